@@ -12,6 +12,8 @@
 // each one that ends is asked for again, so that all of them run through the measurement;
 // the "effects" counter is the average number running. The CPU time is the whole
 // process's (drawing threads included; the local servers' threads wait on their sockets).
+// A last benchmark keeps the map at rest one tick a pass, for the share of a core a
+// resting client takes.
 
 #include "tests/tools/SampleLoginPlayer.h"
 #include "tools/localserver/LocalServers.h"
@@ -30,9 +32,11 @@
 #include "effect/CEffectMgr.h"
 #include "entry/ClientServices.h"
 #include "game/chatcmd/CChatCommandExecutor.h"
+#include "game/mode/CFramePacer.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "platform/registry/Registry.h"
+#include "platform/time/Clock.h"
 #include "platform/ui/MessageBox.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/ScopedTempFolder.h"
@@ -47,6 +51,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -57,6 +62,8 @@ constexpr int kScreenWidth = 1024, kScreenHeight = 768;
 // Passes on the map before the benchmarks start: the map's pictures are loaded and the
 // actors the map server shows are in view.
 constexpr int kSettleFrames = 60;
+// Ticks the resting map runs before it is measured tick by tick: four seconds of the game.
+constexpr int kRestWarmUpTicks = 250;
 // How long the client may take to reach the map at all (the sanitizer build included).
 constexpr std::chrono::seconds kMaxLoginTime{300};
 
@@ -152,6 +159,15 @@ double ResidentMegabytes()
     return 0.0;
 }
 
+// The processor time of the whole process so far, in milliseconds.
+double ProcessCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+}
+
 void BM_MapFrame(benchmark::State& state)
 {
     platform::NRasterDevice* device = DrawingDevice();
@@ -191,6 +207,59 @@ BENCHMARK(BM_MapFrame)
     ->Args({1, 1})
     ->Args({2, 1})
     ->Args({4, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The map at rest as a client with a display keeps it: one 16 ms tick a pass, as the pacer
+// gives them on a display of 60 frames a second (the clock is run by hand, one tick a
+// pass, whatever the pass took). The "core" counter is the processor time of one pass
+// times the ticks in a second: the share of a core a resting client takes (goal: at most
+// 0.25). Headless every pass is shown, where a client with a display leaves a repeated
+// frame out, so this is the upper bound.
+void BM_MapAtRestTickByTick(benchmark::State& state)
+{
+    platform::NRasterDevice* device = DrawingDevice();
+    if (!g_benchMode || !device)
+    {
+        state.SkipWithError("the client is not on the map");
+        return;
+    }
+    device->SetThreads(static_cast<int>(state.range(0)));
+    const uint32_t tick = g_framePacer.GetTickLength();
+    double cpuMs = 0;
+    {
+        platform::ManualClock clock(platform::Clock::Milliseconds());
+        g_framePacer.ResetFrameClock();
+        // The first seconds on a map are no rest: the map's name stands over it and is
+        // drawn into the screen each frame. Those seconds pass first, once a run.
+        static bool rested = false;
+        for (int pass = 0; !rested && pass < kRestWarmUpTicks; ++pass)
+        {
+            clock.Advance(tick);
+            g_benchMode->OnUpdate();
+        }
+        rested = true;
+        const double before = ProcessCpuMs();
+        for (auto _ : state)
+        {
+            clock.Advance(tick);
+            g_benchMode->OnUpdate();
+        }
+        cpuMs = ProcessCpuMs() - before;
+    }
+    g_framePacer.ResetFrameClock();
+    const double perPass = state.iterations() ? cpuMs / static_cast<double>(state.iterations()) : 0.0;
+    state.counters["cpu_ms"] = perPass;
+    state.counters["core"] = perPass / static_cast<double>(tick);
+    state.counters["rss_mb"] = ResidentMegabytes();
+    device->SetThreads(0);
+}
+
+BENCHMARK(BM_MapAtRestTickByTick)
+    ->ArgNames({"threads"})
+    ->Arg(1)
+    ->Arg(4)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

@@ -20,7 +20,9 @@ pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
 # The compound-file container of workbooks (platform/cfb).
 pkg_check_modules(GSF REQUIRED IMPORTED_TARGET libgsf-1)
 # Videos (platform/video): the demuxers, the decoders, the picture and sound converters.
-pkg_check_modules(LIBAV REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libswresample libavutil)
+# Only their headers are used at build time: the libraries are opened when the first
+# video plays (platform/video/AvLibrary), so a start of the client does not load them.
+pkg_check_modules(LIBAV REQUIRED libavformat libavcodec libswscale libswresample libavutil)
 # Compressed embedded fonts (platform/font/NEotFile).
 pkg_check_modules(LIBEOT REQUIRED IMPORTED_TARGET libeot)
 
@@ -32,6 +34,7 @@ target_link_libraries(velkaris_deps INTERFACE
 
 # Libraries only the platform layer may call.
 add_library(velkaris_platform_deps INTERFACE)
+target_include_directories(velkaris_platform_deps SYSTEM INTERFACE ${LIBAV_INCLUDE_DIRS})
 target_link_libraries(velkaris_platform_deps INTERFACE
-  PkgConfig::SDL2 PkgConfig::X11 PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::MPG123 PkgConfig::GSF PkgConfig::LIBAV PkgConfig::LIBEOT
+  PkgConfig::SDL2 PkgConfig::X11 PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::MPG123 PkgConfig::GSF PkgConfig::LIBEOT
   JPEG::JPEG PNG::PNG)

@@ -445,8 +445,11 @@ void C3dGround::ProcessWater()
 
 float C3dGround::GetWaveOffset(const CGndRes::lcWaterSettings& plane, int gx, int gz) const
 {
-    // Speed turns the wave's phase in degrees per tick, pitch in degrees per tile.
-    const double phase = std::fmod(static_cast<double>(m_waterTick) * plane.waveSpeed +
+    // Speed turns the wave's phase in degrees per tick, pitch in degrees per tile; the
+    // phase is the one of the tick the texture frame turned on.
+    const uint32_t cycle = static_cast<uint32_t>(std::max(plane.textureCycle, 1));
+    const uint32_t turned = m_waterTick - m_waterTick % cycle;
+    const double phase = std::fmod(static_cast<double>(turned) * plane.waveSpeed +
                                        static_cast<double>(gx + gz) * plane.wavePitch,
                                    360.0);
     return plane.waveHeight * std::sin(static_cast<float>(phase) * kGroundDegreesToRadians);

@@ -110,7 +110,10 @@ public:
 
     // For tests and tools: the height of a tile corner (0..3, in the corner order).
     float GetTileCornerHeight(int tileX, int tileY, int corner) const;
-    // The wave offset added to a plane's level at grid corner (gx, gz) now.
+    // The wave offset added to a plane's level at grid corner (gx, gz) now. The waves
+    // stand with the texture frame: they move on when it turns, by the ticks it stood, so
+    // the water's picture changes once a texture cycle and a map at rest between turns
+    // draws the same frame again (which costs no drawing).
     float GetWaveOffset(const CGndRes::lcWaterSettings& plane, int gx, int gz) const;
     // The water texture frame a plane shows at the current tick: one frame every
     // textureCycle ticks, round the kWaterFrames frames.

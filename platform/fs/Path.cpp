@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,10 +25,17 @@ struct Listing
     dev_t device = 0;
     ino_t inode = 0;
     struct timespec modified = {};
+    // The folder had last changed well before it was read: a later change moves its
+    // change time on, so a name missing from the listing is missing from the folder.
+    bool settled = false;
     std::unordered_map<std::string, std::vector<std::string>> names;
 };
 
 constexpr size_t kMaxCachedFolders = 4096;
+// A change time this much older than the reading of the folder cannot share its clock
+// tick with a change made while or after it was read, on file systems that keep change
+// times as coarsely as two seconds.
+constexpr time_t kSettledSeconds = 3;
 
 std::mutex g_cacheLock;
 std::unordered_map<std::string, Listing> g_cache; // guarded by g_cacheLock
@@ -40,6 +48,8 @@ bool SameStamp(const Listing& listing, const struct stat& st)
 
 bool ReadListing(const std::string& folder, const struct stat& st, Listing& listing)
 {
+    struct timespec now = {};
+    const bool clock = clock_gettime(CLOCK_REALTIME, &now) == 0;
     DIR* dir = opendir(folder.c_str());
     if (!dir)
         return false;
@@ -47,6 +57,7 @@ bool ReadListing(const std::string& folder, const struct stat& st, Listing& list
     listing.device = st.st_dev;
     listing.inode = st.st_ino;
     listing.modified = st.st_mtim;
+    listing.settled = clock && now.tv_sec - st.st_mtim.tv_sec > kSettledSeconds;
     while (struct dirent* entry = readdir(dir))
     {
         std::string name = entry->d_name;
@@ -90,9 +101,11 @@ std::string FindInFolder(const std::string& folder, const std::string& component
             auto exact = std::find(group.begin(), group.end(), component);
             return exact != group.end() ? *exact : group.front();
         }
-        // A change inside the same clock tick leaves the stamp alone; a miss reads the
-        // folder once more before the name is taken as new.
-        if (fresh || !ReadListing(folder, st, it->second))
+        // A change inside the same clock tick leaves the stamp alone; a miss in a folder
+        // changed lately reads it once more before the name is taken as new. The loose
+        // data folder is asked for hundreds of names it does not hold at start-up, and
+        // a settled folder answers those from its listing.
+        if (fresh || it->second.settled || !ReadListing(folder, st, it->second))
             break;
         fresh = true;
     }

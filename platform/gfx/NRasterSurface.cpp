@@ -452,6 +452,64 @@ void NRasterSurface::CopyArgbRows(const NRasterSurface& frame, const NRect& rect
     }
 }
 
+void NRasterSurface::UpdateArgbBlocks(const NRasterSurface& frame, const NRect& rect, uint32_t* out, size_t pitch,
+                                      int32_t block, bool whole, std::vector<NRect>& changed)
+{
+    frame.Settle();
+    const Level* l = frame.GetLevel(0);
+    if (!l || block <= 0 || rect.left < 0 || rect.top < 0 || rect.right > l->width || rect.bottom > l->height)
+        return;
+    const int bytes = NPixel::BytesPerPixel(frame.m_format);
+    // One row of a block as the picture shows it.
+    std::vector<uint32_t> converted(static_cast<size_t>(block));
+    auto source = [&](int32_t x, int32_t y, int32_t width) -> const uint32_t* {
+        const uint8_t* row = l->bits.data() + static_cast<size_t>(y) * l->pitch + static_cast<size_t>(x) * bytes;
+        uint32_t* to = converted.data();
+        if (bytes == 4)
+        {
+            std::memcpy(to, row, static_cast<size_t>(width) * 4);
+            for (int32_t i = 0; i < width; ++i)
+                to[i] |= 0xFF000000u;
+        }
+        else
+        {
+            for (int32_t i = 0; i < width; ++i)
+                to[i] = NPixel::ToArgb(frame.m_format, NPixel::Load(row + static_cast<size_t>(i) * 2, 2)) | 0xFF000000u;
+        }
+        return to;
+    };
+    for (int32_t by = 0; by < rect.Height(); by += block)
+    {
+        const int32_t rows = std::min(block, rect.Height() - by);
+        NRect run{};
+        for (int32_t bx = 0; bx < rect.Width(); bx += block)
+        {
+            const int32_t width = std::min(block, rect.Width() - bx);
+            const size_t rowBytes = static_cast<size_t>(width) * 4;
+            bool differs = whole;
+            for (int32_t y = by; y < by + rows && !differs; ++y)
+                differs = std::memcmp(source(rect.left + bx, rect.top + y, width),
+                                      out + static_cast<size_t>(y) * pitch + static_cast<size_t>(bx), rowBytes) != 0;
+            if (differs)
+            {
+                for (int32_t y = by; y < by + rows; ++y)
+                    std::memcpy(out + static_cast<size_t>(y) * pitch + static_cast<size_t>(bx),
+                                source(rect.left + bx, rect.top + y, width), rowBytes);
+                if (!run.IsEmpty() && run.right == bx)
+                    run.right = bx + width;
+                else
+                {
+                    if (!run.IsEmpty())
+                        changed.push_back(run);
+                    run = NRect{bx, by, bx + width, by + rows};
+                }
+            }
+        }
+        if (!run.IsEmpty())
+            changed.push_back(run);
+    }
+}
+
 std::vector<uint32_t> NRasterSurface::ReadArgb(int32_t level) const
 {
     Settle();

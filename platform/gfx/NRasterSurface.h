@@ -90,6 +90,14 @@ public:
 
     // The rectangle (inside level 0) as opaque 0xFFRRGGBB rows, for showing a frame.
     static void CopyArgbRows(const NRasterSurface& frame, const NRect& rect, uint32_t* out);
+    // The rectangle written the same way into a picture that holds an earlier frame (out,
+    // the rectangle's size, pitch pixels a row), only where it differs from what the
+    // picture holds: square blocks of block pixels from the rectangle's corner are compared
+    // and those that differ written, or all of them when whole is set. The blocks written
+    // are added to changed, relative to the rectangle, runs of them along a row of blocks
+    // joined into one.
+    static void UpdateArgbBlocks(const NRasterSurface& frame, const NRect& rect, uint32_t* out, size_t pitch,
+                                 int32_t block, bool whole, std::vector<NRect>& changed);
 
     // Whole level as 0xAARRGGBB, row by row.
     std::vector<uint32_t> ReadArgb(int32_t level = 0) const;

@@ -2,13 +2,7 @@
 
 #include "platform/video/MemorySeek.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
+#include "platform/video/AvLibrary.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -31,7 +25,7 @@ constexpr int kMaxSampleRate = 384000;
 std::string AvText(int code)
 {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    Av().av_strerror(code, text, sizeof text);
     return text;
 }
 
@@ -86,28 +80,29 @@ struct VideoSource::State
     // The demuxer reached its end and the decoder was told so.
     bool drained = false;
 
-    State() : packet(av_packet_alloc()), frame(av_frame_alloc()), soundFrame(av_frame_alloc()) {}
+    // Made only once the video libraries are loaded.
+    State() : packet(Av().av_packet_alloc()), frame(Av().av_frame_alloc()), soundFrame(Av().av_frame_alloc()) {}
     ~State()
     {
         CloseDemuxer();
-        avcodec_free_context(&video);
-        avcodec_free_context(&audio);
-        sws_freeContext(scaler);
-        swr_free(&resampler);
-        av_packet_free(&packet);
-        av_frame_free(&frame);
-        av_frame_free(&soundFrame);
+        Av().avcodec_free_context(&video);
+        Av().avcodec_free_context(&audio);
+        Av().sws_freeContext(scaler);
+        Av().swr_free(&resampler);
+        Av().av_packet_free(&packet);
+        Av().av_frame_free(&frame);
+        Av().av_frame_free(&soundFrame);
     }
     State(const State&) = delete;
     State& operator=(const State&) = delete;
 
     void CloseDemuxer()
     {
-        avformat_close_input(&format);
+        Av().avformat_close_input(&format);
         if (io)
         {
-            av_freep(&io->buffer);
-            avio_context_free(&io);
+            Av().av_freep(&io->buffer);
+            Av().avio_context_free(&io);
         }
     }
 
@@ -115,50 +110,50 @@ struct VideoSource::State
     {
         if (picture->width <= 0 || picture->height <= 0 || picture->format < 0)
             return false;
-        scaler = sws_getCachedContext(scaler, picture->width, picture->height,
+        scaler = Av().sws_getCachedContext(scaler, picture->width, picture->height,
                                       static_cast<AVPixelFormat>(picture->format), width, height, AV_PIX_FMT_BGRA,
                                       SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler)
             return false;
         uint8_t* planes[4] = {reinterpret_cast<uint8_t*>(out), nullptr, nullptr, nullptr};
         const int strides[4] = {width * 4, 0, 0, 0};
-        return sws_scale(scaler, picture->data, picture->linesize, 0, picture->height, planes, strides) > 0;
+        return Av().sws_scale(scaler, picture->data, picture->linesize, 0, picture->height, planes, strides) > 0;
     }
 
     void DecodeSound(const AVPacket* sent, const AudioSink& sink)
     {
-        if (avcodec_send_packet(audio, sent) < 0)
+        if (Av().avcodec_send_packet(audio, sent) < 0)
             return;
-        while (avcodec_receive_frame(audio, soundFrame) == 0)
+        while (Av().avcodec_receive_frame(audio, soundFrame) == 0)
         {
             // A track that changes its format on the way is not converted with the old
             // settings: those samples are left out.
             const bool same = soundFrame->format == soundFormat && soundFrame->sample_rate == soundRate &&
                               soundFrame->ch_layout.nb_channels == soundInChannels;
-            const int most = same ? swr_get_out_samples(resampler, soundFrame->nb_samples) : 0;
+            const int most = same ? Av().swr_get_out_samples(resampler, soundFrame->nb_samples) : 0;
             if (most > 0)
             {
                 sound.resize(static_cast<size_t>(most) * static_cast<size_t>(soundChannels));
                 auto* outPlane = reinterpret_cast<uint8_t*>(sound.data());
-                const int made = swr_convert(resampler, &outPlane, most,
+                const int made = Av().swr_convert(resampler, &outPlane, most,
                                              const_cast<const uint8_t**>(soundFrame->extended_data),
                                              soundFrame->nb_samples);
                 if (made > 0 && sink)
                     sink(sound.data(), static_cast<size_t>(made), soundChannels, soundRate);
             }
-            av_frame_unref(soundFrame);
+            Av().av_frame_unref(soundFrame);
         }
     }
 
     bool OpenSound()
     {
         const AVStream* stream = format->streams[audioIndex];
-        const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
-        if (!codec || !(audio = avcodec_alloc_context3(codec)) ||
-            avcodec_parameters_to_context(audio, stream->codecpar) < 0)
+        const AVCodec* codec = Av().avcodec_find_decoder(stream->codecpar->codec_id);
+        if (!codec || !(audio = Av().avcodec_alloc_context3(codec)) ||
+            Av().avcodec_parameters_to_context(audio, stream->codecpar) < 0)
             return false;
         audio->thread_count = 1;
-        if (avcodec_open2(audio, codec, nullptr) < 0)
+        if (Av().avcodec_open2(audio, codec, nullptr) < 0)
             return false;
         soundInChannels = audio->ch_layout.nb_channels;
         soundRate = audio->sample_rate;
@@ -168,37 +163,28 @@ struct VideoSource::State
         soundChannels = std::min(soundInChannels, 2);
         AVChannelLayout inLayout{};
         if (audio->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-            av_channel_layout_default(&inLayout, soundInChannels);
-        else if (av_channel_layout_copy(&inLayout, &audio->ch_layout) < 0)
+            Av().av_channel_layout_default(&inLayout, soundInChannels);
+        else if (Av().av_channel_layout_copy(&inLayout, &audio->ch_layout) < 0)
             return false;
         AVChannelLayout outLayout{};
-        av_channel_layout_default(&outLayout, soundChannels);
-        const bool made = swr_alloc_set_opts2(&resampler, &outLayout, AV_SAMPLE_FMT_S16, soundRate, &inLayout,
+        Av().av_channel_layout_default(&outLayout, soundChannels);
+        const bool made = Av().swr_alloc_set_opts2(&resampler, &outLayout, AV_SAMPLE_FMT_S16, soundRate, &inLayout,
                                               audio->sample_fmt, soundRate, 0, nullptr) >= 0 &&
-                          swr_init(resampler) >= 0;
-        av_channel_layout_uninit(&inLayout);
-        av_channel_layout_uninit(&outLayout);
+                          Av().swr_init(resampler) >= 0;
+        Av().av_channel_layout_uninit(&inLayout);
+        Av().av_channel_layout_uninit(&outLayout);
         return made;
     }
 
     void DropSound()
     {
-        avcodec_free_context(&audio);
-        swr_free(&resampler);
+        Av().avcodec_free_context(&audio);
+        Av().swr_free(&resampler);
         audioIndex = -1;
     }
 };
 
-VideoSource::VideoSource() : m_state(std::make_unique<State>())
-{
-    // A damaged video is reported through Error(); the libraries' own notes about it
-    // stay off the terminal.
-    static const bool quiet = [] {
-        av_log_set_level(AV_LOG_FATAL);
-        return true;
-    }();
-    (void)quiet;
-}
+VideoSource::VideoSource() = default;
 
 VideoSource::~VideoSource() = default;
 
@@ -210,7 +196,18 @@ bool VideoSource::Fail(const std::string& text)
 
 bool VideoSource::HasAudio() const
 {
-    return m_state->audio && m_state->resampler;
+    return m_state && m_state->audio && m_state->resampler;
+}
+
+bool VideoSource::Start()
+{
+    m_state.reset();
+    m_width = m_height = 0;
+    m_frameCount = 0;
+    if (!AvLibrary::Get())
+        return Fail("There is no decoder for videos: " + AvLibrary::LoadError());
+    m_state = std::make_unique<State>();
+    return true;
 }
 
 bool VideoSource::OpenDemuxer()
@@ -218,19 +215,19 @@ bool VideoSource::OpenDemuxer()
     State& s = *m_state;
     s.CloseDemuxer();
     s.drained = false;
-    s.format = avformat_alloc_context();
+    s.format = Av().avformat_alloc_context();
     if (!s.format)
         return Fail("The video cannot be read: out of memory.");
     if (s.fromMemory)
     {
         s.memory.pos = 0;
-        auto* buffer = static_cast<uint8_t*>(av_malloc(kReadBufferBytes));
-        s.io = buffer ? avio_alloc_context(buffer, kReadBufferBytes, 0, &s.memory, ReadMemory, nullptr, SeekInput)
+        auto* buffer = static_cast<uint8_t*>(Av().av_malloc(kReadBufferBytes));
+        s.io = buffer ? Av().avio_alloc_context(buffer, kReadBufferBytes, 0, &s.memory, ReadMemory, nullptr, SeekInput)
                       : nullptr;
         if (!s.io)
         {
-            av_free(buffer);
-            avformat_free_context(s.format);
+            Av().av_free(buffer);
+            Av().avformat_free_context(s.format);
             s.format = nullptr;
             return Fail("The video cannot be read: out of memory.");
         }
@@ -240,31 +237,30 @@ bool VideoSource::OpenDemuxer()
     // A container can name other files or addresses (playlists, references): from memory
     // nothing else is opened, from the disk only plain files.
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", s.fromMemory ? "none" : "file", 0);
+    Av().av_dict_set(&options, "protocol_whitelist", s.fromMemory ? "none" : "file", 0);
     const std::string url = s.fromMemory ? std::string() : "file:" + s.path;
-    int result = avformat_open_input(&s.format, url.c_str(), nullptr, &options);
-    av_dict_free(&options);
+    int result = Av().avformat_open_input(&s.format, url.c_str(), nullptr, &options);
+    Av().av_dict_free(&options);
     if (result < 0)
         return Fail("The video cannot be read: " + AvText(result) + ".");
-    result = avformat_find_stream_info(s.format, nullptr);
+    result = Av().avformat_find_stream_info(s.format, nullptr);
     if (result < 0)
         return Fail("The video's streams cannot be read: " + AvText(result) + ".");
-    const int videoIndex = av_find_best_stream(s.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    const int videoIndex = Av().av_find_best_stream(s.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (videoIndex < 0)
         return Fail("The file holds no video.");
     if (s.video && videoIndex != s.videoIndex)
         return Fail("The video's streams changed while it was read.");
     s.videoIndex = videoIndex;
     if (!s.video)
-        s.audioIndex = av_find_best_stream(s.format, AVMEDIA_TYPE_AUDIO, -1, videoIndex, nullptr, 0);
+        s.audioIndex = Av().av_find_best_stream(s.format, AVMEDIA_TYPE_AUDIO, -1, videoIndex, nullptr, 0);
     return true;
 }
 
 bool VideoSource::OpenMemory(const uint8_t* bytes, size_t size)
 {
-    m_state = std::make_unique<State>();
-    m_width = m_height = 0;
-    m_frameCount = 0;
+    if (!Start())
+        return false;
     if (!bytes || size == 0)
         return Fail("The video is empty.");
     m_state->fromMemory = true;
@@ -274,7 +270,8 @@ bool VideoSource::OpenMemory(const uint8_t* bytes, size_t size)
 
 bool VideoSource::Open(const std::string& path)
 {
-    m_state = std::make_unique<State>();
+    if (!Start())
+        return false;
     m_state->path = path;
     return OpenStreams();
 }
@@ -293,15 +290,15 @@ bool VideoSource::OpenStreams()
     if (par->width > kMaxSide || par->height > kMaxSide)
         return Fail("The video's pictures are too large: " + std::to_string(par->width) + " x " +
                     std::to_string(par->height) + ".");
-    const AVCodec* codec = avcodec_find_decoder(par->codec_id);
+    const AVCodec* codec = Av().avcodec_find_decoder(par->codec_id);
     if (!codec)
         return Fail("There is no decoder for the video's codec.");
-    s.video = avcodec_alloc_context3(codec);
-    if (!s.video || avcodec_parameters_to_context(s.video, par) < 0)
+    s.video = Av().avcodec_alloc_context3(codec);
+    if (!s.video || Av().avcodec_parameters_to_context(s.video, par) < 0)
         return Fail("The video's decoder cannot be set up.");
     s.video->max_pixels = static_cast<int64_t>(kMaxSide) * kMaxSide;
     s.video->thread_count = 1;
-    if (const int result = avcodec_open2(s.video, codec, nullptr); result < 0)
+    if (const int result = Av().avcodec_open2(s.video, codec, nullptr); result < 0)
         return Fail("The video's decoder cannot be opened: " + AvText(result) + ".");
     AVRational rate = stream->avg_frame_rate;
     if (rate.num <= 0 || rate.den <= 0)
@@ -314,10 +311,10 @@ bool VideoSource::OpenStreams()
 
     // The pictures are counted from the video stream's packets, then the reading starts over.
     uint32_t count = 0;
-    while (av_read_frame(s.format, s.packet) >= 0)
+    while (Av().av_read_frame(s.format, s.packet) >= 0)
     {
         count += s.packet->stream_index == s.videoIndex ? 1 : 0;
-        av_packet_unref(s.packet);
+        Av().av_packet_unref(s.packet);
         if (count > kMaxPictures)
             return Fail("The video holds too many pictures.");
     }
@@ -335,16 +332,18 @@ bool VideoSource::OpenStreams()
 
 bool VideoSource::DecodeNext(uint32_t* out)
 {
+    if (!m_state)
+        return false;
     State& s = *m_state;
     if (!s.format || !s.video || !out || m_width <= 0)
         return false;
     for (;;)
     {
-        const int got = avcodec_receive_frame(s.video, s.frame);
+        const int got = Av().avcodec_receive_frame(s.video, s.frame);
         if (got == 0)
         {
             const bool made = s.ToPixels(s.frame, out, m_width, m_height);
-            av_frame_unref(s.frame);
+            Av().av_frame_unref(s.frame);
             if (made)
                 return true;
             continue;
@@ -352,28 +351,30 @@ bool VideoSource::DecodeNext(uint32_t* out)
         // A broken packet's picture is passed over; after the end nothing more comes.
         if (got == AVERROR_EOF || s.drained)
             return false;
-        if (av_read_frame(s.format, s.packet) < 0)
+        if (Av().av_read_frame(s.format, s.packet) < 0)
         {
-            avcodec_send_packet(s.video, nullptr);
+            Av().avcodec_send_packet(s.video, nullptr);
             s.drained = true;
             continue;
         }
         if (s.packet->stream_index == s.videoIndex)
-            avcodec_send_packet(s.video, s.packet);
+            Av().avcodec_send_packet(s.video, s.packet);
         else if (s.packet->stream_index == s.audioIndex && HasAudio())
             s.DecodeSound(s.packet, m_sink);
-        av_packet_unref(s.packet);
+        Av().av_packet_unref(s.packet);
     }
 }
 
 bool VideoSource::Rewind()
 {
+    if (!m_state)
+        return false;
     State& s = *m_state;
     if (!s.video || !OpenDemuxer())
         return false;
-    avcodec_flush_buffers(s.video);
+    Av().avcodec_flush_buffers(s.video);
     if (s.audio)
-        avcodec_flush_buffers(s.audio);
+        Av().avcodec_flush_buffers(s.audio);
     return true;
 }
 

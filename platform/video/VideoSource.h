@@ -9,7 +9,8 @@
 namespace platform
 {
 
-// One video read through libavformat and decoded through libavcodec: opened from a path
+// One video read through libavformat and decoded through libavcodec (loaded on the
+// first open, AvLibrary): opened from a path
 // on the disk or from bytes in memory, its pictures decoded one after the other into
 // 32-bit A8R8G8B8 pixels (libswscale) and its first sound track handed on as
 // interleaved signed 16-bit samples (libswresample), whatever the container and codecs.
@@ -56,6 +57,8 @@ public:
 
 private:
     struct State;
+    // Loads the video libraries and starts a fresh state; false with Error() set.
+    bool Start();
     bool OpenStreams();
     bool OpenDemuxer();
     bool Fail(const std::string& text);

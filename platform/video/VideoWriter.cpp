@@ -2,12 +2,7 @@
 
 #include "platform/video/MemorySeek.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libswscale/swscale.h>
-}
+#include "platform/video/AvLibrary.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -72,18 +67,18 @@ struct VideoWriter::State
     ~State()
     {
         if (format)
-            avformat_free_context(format);
+            Av().avformat_free_context(format);
         if (io)
         {
-            av_freep(&io->buffer);
-            avio_context_free(&io);
+            Av().av_freep(&io->buffer);
+            Av().avio_context_free(&io);
         }
-        avcodec_free_context(&video);
-        avcodec_free_context(&sound);
-        sws_freeContext(scaler);
-        av_frame_free(&picture);
-        av_frame_free(&soundFrame);
-        av_packet_free(&packet);
+        Av().avcodec_free_context(&video);
+        Av().avcodec_free_context(&sound);
+        Av().sws_freeContext(scaler);
+        Av().av_frame_free(&picture);
+        Av().av_frame_free(&soundFrame);
+        Av().av_packet_free(&packet);
     }
 
     // Moves every packet the encoder has ready into the file.
@@ -91,14 +86,14 @@ struct VideoWriter::State
     {
         for (;;)
         {
-            const int got = avcodec_receive_packet(codec, packet);
+            const int got = Av().avcodec_receive_packet(codec, packet);
             if (got == AVERROR(EAGAIN) || got == AVERROR_EOF)
                 return true;
             if (got < 0)
                 return false;
-            av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
+            Av().av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
             packet->stream_index = stream->index;
-            if (av_interleaved_write_frame(format, packet) < 0)
+            if (Av().av_interleaved_write_frame(format, packet) < 0)
                 return false;
         }
     }
@@ -109,8 +104,8 @@ struct VideoWriter::State
         soundFrame->nb_samples = static_cast<int>(frames);
         soundFrame->format = sound->sample_fmt;
         soundFrame->sample_rate = sound->sample_rate;
-        if (av_channel_layout_copy(&soundFrame->ch_layout, &sound->ch_layout) < 0 ||
-            av_frame_get_buffer(soundFrame, 0) < 0)
+        if (Av().av_channel_layout_copy(&soundFrame->ch_layout, &sound->ch_layout) < 0 ||
+            Av().av_frame_get_buffer(soundFrame, 0) < 0)
             return false;
         std::memcpy(soundFrame->data[0], soundWaiting.data(),
                     frames * static_cast<size_t>(channels) * sizeof(int16_t));
@@ -118,8 +113,8 @@ struct VideoWriter::State
         soundFrames += static_cast<int64_t>(frames);
         soundWaiting.erase(soundWaiting.begin(),
                            soundWaiting.begin() + static_cast<std::ptrdiff_t>(frames * static_cast<size_t>(channels)));
-        const bool sent = avcodec_send_frame(sound, soundFrame) >= 0;
-        av_frame_unref(soundFrame);
+        const bool sent = Av().avcodec_send_frame(sound, soundFrame) >= 0;
+        Av().av_frame_unref(soundFrame);
         return sent && Drain(sound, soundStream);
     }
 
@@ -139,30 +134,33 @@ bool VideoWriter::Fail(const std::string& text)
 
 bool VideoWriter::Begin(const Options& options)
 {
+    m_state.reset();
+    if (!AvLibrary::Get())
+        return Fail("There is no encoder for videos: " + AvLibrary::LoadError());
     m_state = std::make_unique<State>();
     State& s = *m_state;
     s.options = options;
     if (options.width <= 0 || options.height <= 0 || options.fps <= 0)
         return Fail("The video needs a size and a frame rate.");
-    if (avformat_alloc_output_context2(&s.format, nullptr, options.container.c_str(), nullptr) < 0 || !s.format)
+    if (Av().avformat_alloc_output_context2(&s.format, nullptr, options.container.c_str(), nullptr) < 0 || !s.format)
         return Fail("No container " + options.container + ".");
-    auto* buffer = static_cast<uint8_t*>(av_malloc(kWriteBufferBytes));
-    s.io = buffer ? avio_alloc_context(buffer, kWriteBufferBytes, 1, &s.output, nullptr, WriteMemory, SeekOutput)
+    auto* buffer = static_cast<uint8_t*>(Av().av_malloc(kWriteBufferBytes));
+    s.io = buffer ? Av().avio_alloc_context(buffer, kWriteBufferBytes, 1, &s.output, nullptr, WriteMemory, SeekOutput)
                   : nullptr;
     if (!s.io)
     {
-        av_free(buffer);
+        Av().av_free(buffer);
         return Fail("Out of memory.");
     }
     s.format->pb = s.io;
     // No version or date goes into the file: the same pictures give the same bytes.
     s.format->flags |= AVFMT_FLAG_CUSTOM_IO | AVFMT_FLAG_BITEXACT;
 
-    const AVCodec* codec = avcodec_find_encoder_by_name(options.codec.c_str());
+    const AVCodec* codec = Av().avcodec_find_encoder_by_name(options.codec.c_str());
     if (!codec)
         return Fail("No video encoder " + options.codec + ".");
-    s.video = avcodec_alloc_context3(codec);
-    s.videoStream = avformat_new_stream(s.format, nullptr);
+    s.video = Av().avcodec_alloc_context3(codec);
+    s.videoStream = Av().avformat_new_stream(s.format, nullptr);
     if (!s.video || !s.videoStream)
         return Fail("Out of memory.");
     s.video->width = options.width;
@@ -182,51 +180,51 @@ bool VideoWriter::Begin(const Options& options)
     }
     if (s.format->oformat->flags & AVFMT_GLOBALHEADER)
         s.video->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if (avcodec_open2(s.video, codec, nullptr) < 0 ||
-        avcodec_parameters_from_context(s.videoStream->codecpar, s.video) < 0)
+    if (Av().avcodec_open2(s.video, codec, nullptr) < 0 ||
+        Av().avcodec_parameters_from_context(s.videoStream->codecpar, s.video) < 0)
         return Fail("The video encoder " + options.codec + " does not take these settings.");
     s.videoStream->time_base = s.video->time_base;
     s.videoStream->avg_frame_rate = s.video->framerate;
 
     if (options.soundRate > 0)
     {
-        const AVCodec* soundCodec = avcodec_find_encoder_by_name(options.soundCodec.c_str());
+        const AVCodec* soundCodec = Av().avcodec_find_encoder_by_name(options.soundCodec.c_str());
         if (!soundCodec || !soundCodec->sample_fmts || soundCodec->sample_fmts[0] != AV_SAMPLE_FMT_S16 ||
             options.soundChannels < 1 || options.soundChannels > 2)
             return Fail("No sound encoder " + options.soundCodec + " for 16-bit samples.");
-        s.sound = avcodec_alloc_context3(soundCodec);
-        s.soundStream = avformat_new_stream(s.format, nullptr);
+        s.sound = Av().avcodec_alloc_context3(soundCodec);
+        s.soundStream = Av().avformat_new_stream(s.format, nullptr);
         if (!s.sound || !s.soundStream)
             return Fail("Out of memory.");
         s.sound->sample_fmt = AV_SAMPLE_FMT_S16;
         s.sound->sample_rate = options.soundRate;
-        av_channel_layout_default(&s.sound->ch_layout, options.soundChannels);
+        Av().av_channel_layout_default(&s.sound->ch_layout, options.soundChannels);
         s.sound->time_base = AVRational{1, options.soundRate};
         s.sound->bit_rate = 64000;
         s.sound->flags |= AV_CODEC_FLAG_BITEXACT;
         if (s.format->oformat->flags & AVFMT_GLOBALHEADER)
             s.sound->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-        if (avcodec_open2(s.sound, soundCodec, nullptr) < 0 ||
-            avcodec_parameters_from_context(s.soundStream->codecpar, s.sound) < 0)
+        if (Av().avcodec_open2(s.sound, soundCodec, nullptr) < 0 ||
+            Av().avcodec_parameters_from_context(s.soundStream->codecpar, s.sound) < 0)
             return Fail("The sound encoder " + options.soundCodec + " does not take these settings.");
         s.soundStream->time_base = s.sound->time_base;
     }
 
-    s.picture = av_frame_alloc();
-    s.soundFrame = av_frame_alloc();
-    s.packet = av_packet_alloc();
+    s.picture = Av().av_frame_alloc();
+    s.soundFrame = Av().av_frame_alloc();
+    s.packet = Av().av_packet_alloc();
     if (!s.picture || !s.soundFrame || !s.packet)
         return Fail("Out of memory.");
     s.picture->format = s.video->pix_fmt;
     s.picture->width = options.width;
     s.picture->height = options.height;
-    if (av_frame_get_buffer(s.picture, 0) < 0)
+    if (Av().av_frame_get_buffer(s.picture, 0) < 0)
         return Fail("Out of memory.");
-    s.scaler = sws_getContext(options.width, options.height, AV_PIX_FMT_BGRA, options.width, options.height,
+    s.scaler = Av().sws_getContext(options.width, options.height, AV_PIX_FMT_BGRA, options.width, options.height,
                               s.video->pix_fmt, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!s.scaler)
         return Fail("The pictures cannot be converted for the encoder.");
-    if (avformat_write_header(s.format, nullptr) < 0)
+    if (Av().avformat_write_header(s.format, nullptr) < 0)
         return Fail("The container's header cannot be written.");
     s.headerWritten = true;
     return true;
@@ -237,13 +235,13 @@ bool VideoWriter::AddPicture(const uint32_t* pixels)
     if (!m_state || !pixels)
         return false;
     State& s = *m_state;
-    if (av_frame_make_writable(s.picture) < 0)
+    if (Av().av_frame_make_writable(s.picture) < 0)
         return Fail("Out of memory.");
     const uint8_t* planes[4] = {reinterpret_cast<const uint8_t*>(pixels), nullptr, nullptr, nullptr};
     const int strides[4] = {s.options.width * 4, 0, 0, 0};
-    sws_scale(s.scaler, planes, strides, 0, s.options.height, s.picture->data, s.picture->linesize);
+    Av().sws_scale(s.scaler, planes, strides, 0, s.options.height, s.picture->data, s.picture->linesize);
     s.picture->pts = s.pictures++;
-    if (avcodec_send_frame(s.video, s.picture) < 0 || !s.Drain(s.video, s.videoStream))
+    if (Av().avcodec_send_frame(s.video, s.picture) < 0 || !s.Drain(s.video, s.videoStream))
         return Fail("A picture cannot be encoded.");
     return true;
 }
@@ -281,14 +279,14 @@ bool VideoWriter::Finish(std::vector<uint8_t>& out)
             if (!s.SendSound(s.soundWaiting.size() / static_cast<size_t>(s.options.soundChannels)))
                 return Fail("Sound cannot be encoded.");
         }
-        if (avcodec_send_frame(s.sound, nullptr) < 0 || !s.Drain(s.sound, s.soundStream))
+        if (Av().avcodec_send_frame(s.sound, nullptr) < 0 || !s.Drain(s.sound, s.soundStream))
             return Fail("Sound cannot be encoded.");
     }
-    if (avcodec_send_frame(s.video, nullptr) < 0 || !s.Drain(s.video, s.videoStream))
+    if (Av().avcodec_send_frame(s.video, nullptr) < 0 || !s.Drain(s.video, s.videoStream))
         return Fail("A picture cannot be encoded.");
-    if (av_write_trailer(s.format) < 0)
+    if (Av().av_write_trailer(s.format) < 0)
         return Fail("The container cannot be finished.");
-    avio_flush(s.io);
+    Av().avio_flush(s.io);
     out = std::move(s.output.bytes);
     m_state.reset();
     return true;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 using platform::Path;
 
 namespace
@@ -101,6 +104,24 @@ TEST_F(PathTest, SeesFilesMadeAfterTheFolderWasListed)
 {
     EXPECT_EQ(Host("Data\\Late.TXT"), dir / "Data/Late.TXT");
     dir.Write("Data/late.txt");
+    EXPECT_EQ(Host("Data\\Late.TXT"), dir / "Data/late.txt");
+}
+
+TEST_F(PathTest, AFolderUnchangedForLongAnswersMissingNamesFromItsListing)
+{
+    // The folder last changed an hour ago: its listing is complete for that change time.
+    namespace fs = std::filesystem;
+    const fs::path folder = dir / "Data";
+    const fs::file_time_type old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(folder, old);
+    EXPECT_EQ(Host("Data\\Late.TXT"), dir / "Data/Late.TXT");
+    // A file that comes in while the change time stays as it was is not looked for: the
+    // miss is answered from the listing, without reading the folder again.
+    dir.Write("Data/late.txt");
+    fs::last_write_time(folder, old);
+    EXPECT_EQ(Host("Data\\Late.TXT"), dir / "Data/Late.TXT");
+    // A change the folder's time shows is seen.
+    fs::last_write_time(folder, old + std::chrono::minutes(30));
     EXPECT_EQ(Host("Data\\Late.TXT"), dir / "Data/late.txt");
 }
 

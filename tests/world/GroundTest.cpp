@@ -252,10 +252,23 @@ TEST(Ground, WavesMoveWithTheWaterTick)
     EXPECT_NEAR(ground.GetWaveOffset(plane, 0, 0), 0.0f, 1e-5f);
     EXPECT_NEAR(ground.GetWaveOffset(plane, 1, 0), 2.0f, 1e-5f); // a quarter wave a tile
     EXPECT_NEAR(ground.GetWaveOffset(plane, 0, 2), 0.0f, 1e-4f);
-    for (int i = 0; i < 3; ++i)
+    // The texture turns every three ticks, and the waves with it: they stand in between.
+    plane.textureCycle = 3;
+    for (int i = 0; i < 2; ++i)
+    {
         ground.ProcessWater();
+        EXPECT_NEAR(ground.GetWaveOffset(plane, 0, 0), 0.0f, 1e-5f) << i;
+        EXPECT_EQ(ground.GetWaterFrame(plane), 0) << i;
+    }
+    ground.ProcessWater();
     EXPECT_EQ(ground.GetWaterTick(), 3u);
     EXPECT_NEAR(ground.GetWaveOffset(plane, 0, 0), 2.0f, 1e-5f); // 90 degrees later
+    EXPECT_EQ(ground.GetWaterFrame(plane), 1);
+    ground.ProcessWater();
+    EXPECT_NEAR(ground.GetWaveOffset(plane, 0, 0), 2.0f, 1e-5f);
+    // A texture that turns every tick moves the waves every tick.
+    plane.textureCycle = 1;
+    EXPECT_NEAR(ground.GetWaveOffset(plane, 0, 0), 1.7320508f, 1e-4f); // 120 degrees
     plane.waveHeight = 0.0f;
     EXPECT_EQ(ground.GetWaveOffset(plane, 5, 5), 0.0f);
 }

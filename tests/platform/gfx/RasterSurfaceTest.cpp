@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 TEST(NPixel, PacksAndWidensEveryFormat)
 {
@@ -148,4 +152,103 @@ TEST(NMemoryPresentTarget, KeepsTheSourceRectangleOfTheLastFrame)
     EXPECT_EQ(target.FrameWidth(), 2);
     EXPECT_EQ(target.Frame()[0], 0xFFABCDEFu);
     EXPECT_EQ(target.PresentCount(), 1u);
+}
+
+namespace
+{
+
+// A frame of 100 x 70 (blocks of 32: four across, the last 4 wide; three down, the last
+// 6 high) in the format, every pixel its own colour.
+void FillBlockFrame(platform::NRasterSurface& frame, platform::NPixelFormat format)
+{
+    frame.Create(100, 70, format);
+    for (int32_t y = 0; y < 70; ++y)
+        for (int32_t x = 0; x < 100; ++x)
+            frame.SetArgb(x, y, 0x00010203u * static_cast<uint32_t>(x) + 0x00030100u * static_cast<uint32_t>(y));
+}
+
+std::vector<uint32_t> Opaque(const platform::NRasterSurface& frame, const platform::NRect& r)
+{
+    std::vector<uint32_t> out(static_cast<size_t>(r.Width()) * static_cast<size_t>(r.Height()));
+    platform::NRasterSurface::CopyArgbRows(frame, r, out.data());
+    return out;
+}
+
+} // namespace
+
+TEST(NRasterSurface, UpdateArgbBlocksWritesAndNamesOnlyTheBlocksThatDiffer)
+{
+    using platform::NRect;
+    constexpr size_t kPitch = 110; // wider than the picture: rows do not follow each other
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<int32_t, int32_t>> changedPixels;
+        std::vector<NRect> sent;
+    } cases[] = {
+        {"the same frame", {}, {}},
+        {"one pixel", {{40, 33}}, {{32, 32, 64, 64}}},
+        {"the last, narrow block of the last row", {{99, 69}}, {{96, 64, 100, 70}}},
+        {"two blocks side by side join", {{31, 0}, {32, 5}}, {{0, 0, 64, 32}}},
+        {"blocks apart stay apart", {{0, 0}, {70, 10}}, {{0, 0, 32, 32}, {64, 0, 96, 32}}},
+        {"one a row", {{5, 5}, {5, 40}}, {{0, 0, 32, 32}, {0, 32, 32, 64}}},
+    };
+    for (platform::NPixelFormat format : {platform::NPixelFormat::X8R8G8B8, platform::NPixelFormat::R5G6B5})
+    {
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.name) + (format == platform::NPixelFormat::R5G6B5 ? ", 16-bit" : ", 32-bit"));
+            platform::NRasterSurface frame;
+            FillBlockFrame(frame, format);
+            const NRect all{0, 0, 100, 70};
+            std::vector<uint32_t> picture(kPitch * 70, 0xDEADBEEFu);
+            std::vector<NRect> sent;
+            platform::NRasterSurface::UpdateArgbBlocks(frame, all, picture.data(), kPitch, 32, false, sent);
+            ASSERT_EQ(sent.size(), 3u); // every block of a picture that held another frame, one run a row
+            for (const auto& [x, y] : c.changedPixels)
+                frame.SetArgb(x, y, 0x00FFFFFFu);
+            sent.clear();
+            platform::NRasterSurface::UpdateArgbBlocks(frame, all, picture.data(), kPitch, 32, false, sent);
+            ASSERT_EQ(sent.size(), c.sent.size());
+            for (size_t i = 0; i < sent.size(); ++i)
+            {
+                EXPECT_EQ(sent[i].left, c.sent[i].left) << i;
+                EXPECT_EQ(sent[i].top, c.sent[i].top) << i;
+                EXPECT_EQ(sent[i].right, c.sent[i].right) << i;
+                EXPECT_EQ(sent[i].bottom, c.sent[i].bottom) << i;
+            }
+            // The picture holds the frame, opaque, and nothing was written past its rows.
+            const std::vector<uint32_t> expected = Opaque(frame, all);
+            for (int32_t y = 0; y < 70; ++y)
+            {
+                ASSERT_TRUE(std::equal(expected.begin() + y * 100, expected.begin() + (y + 1) * 100,
+                                       picture.begin() + static_cast<long>(y * kPitch)))
+                    << "row " << y;
+                for (size_t x = 100; x < kPitch; ++x)
+                    ASSERT_EQ(picture[static_cast<size_t>(y) * kPitch + x], 0xDEADBEEFu);
+            }
+        }
+    }
+}
+
+TEST(NRasterSurface, UpdateArgbBlocksSendsAWholeFrameWhenToldAndTakesASourceRectangle)
+{
+    platform::NRasterSurface frame;
+    FillBlockFrame(frame, platform::NPixelFormat::X8R8G8B8);
+    // A part of the frame: its blocks count from the part's corner.
+    const platform::NRect part{10, 20, 60, 70};
+    std::vector<uint32_t> picture = Opaque(frame, part);
+    std::vector<platform::NRect> sent;
+    platform::NRasterSurface::UpdateArgbBlocks(frame, part, picture.data(), 50, 32, false, sent);
+    EXPECT_TRUE(sent.empty());
+    platform::NRasterSurface::UpdateArgbBlocks(frame, part, picture.data(), 50, 32, true, sent);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].right, 50);
+    EXPECT_EQ(sent[0].bottom, 32);
+    EXPECT_EQ(sent[1].top, 32);
+    EXPECT_EQ(sent[1].bottom, 50);
+    // A rectangle outside the frame writes nothing.
+    sent.clear();
+    platform::NRasterSurface::UpdateArgbBlocks(frame, {50, 0, 120, 10}, picture.data(), 70, 32, true, sent);
+    EXPECT_TRUE(sent.empty());
 }

@@ -1,5 +1,5 @@
-// Frames put on a real window: they reach the screen, and the client maps no GL driver
-// to do it.
+// Frames put on a real window: they reach the screen, the client maps no GL driver to do
+// it, and a frame that changes a little sends only the blocks that changed.
 #include "platform/gfx/NRasterSurface.h"
 #include "platform/gfx/NSdlPresentTarget.h"
 #include "platform/ui/Window.h"
@@ -20,6 +20,12 @@ namespace
 
 constexpr int kLeft = 20, kTop = 30, kWidth = 160, kHeight = 120;
 constexpr uint32_t kColour = 0x2080C0;
+constexpr uint32_t kOtherColour = 0xE0A040;
+
+uint32_t Rgb(const ScreenRgb& pixel)
+{
+    return static_cast<uint32_t>(pixel.r) << 16 | static_cast<uint32_t>(pixel.g) << 8 | static_cast<uint32_t>(pixel.b);
+}
 
 // What the child saw.
 enum ChildResult
@@ -27,6 +33,8 @@ enum ChildResult
     kPresentedWithoutGl = 0,
     kGlMapped = 1,
     kOtherColourOnScreen = 2,
+    kNotOnlyTheChangedBlock = 3,
+    kChangeNotShown = 4,
     kNotShown = 9,
 };
 
@@ -79,9 +87,24 @@ int PresentIn(const std::string& display, const std::string& frameBuffer)
             if (!screen.Read(frameBuffer))
                 _exit(kNotShown);
             const ScreenRgb middle = screen.At(kLeft + kWidth / 2, kTop + kHeight / 2);
-            if ((static_cast<uint32_t>(middle.r) << 16 | static_cast<uint32_t>(middle.g) << 8 |
-                 static_cast<uint32_t>(middle.b)) != kColour)
+            if (Rgb(middle) != kColour)
                 _exit(kOtherColourOnScreen);
+            // A frame with one small square changed sends only the block that holds it,
+            // and the rest of the window keeps what it showed.
+            const platform::NRect square{100, 70, 110, 80};
+            frame.Fill(&square, kOtherColour);
+            if (!target.Show(frame, {0, 0, kWidth, kHeight}) || target.LastSent().size() != 1 ||
+                target.LastSent()[0].left != 64 || target.LastSent()[0].top != 64 ||
+                target.LastSent()[0].right != 128 || target.LastSent()[0].bottom != kHeight)
+                _exit(kNotOnlyTheChangedBlock);
+            if (!screen.Read(frameBuffer))
+                _exit(kNotShown);
+            if (Rgb(screen.At(kLeft + 105, kTop + 75)) != kOtherColour ||
+                Rgb(screen.At(kLeft + 20, kTop + 20)) != kColour || Rgb(screen.At(kLeft + 115, kTop + 75)) != kColour)
+                _exit(kChangeNotShown);
+            // The same frame again sends nothing.
+            if (!target.Show(frame, {0, 0, kWidth, kHeight}) || !target.LastSent().empty())
+                _exit(kNotOnlyTheChangedBlock);
             const std::string gl = MappedGlLibrary();
             if (!gl.empty())
             {
@@ -99,7 +122,7 @@ int PresentIn(const std::string& display, const std::string& frameBuffer)
 
 } // namespace
 
-TEST(NSdlPresentTarget, FramesReachTheWindowWithoutAGlDriver)
+TEST(NSdlPresentTarget, FramesReachTheWindowWithoutAGlDriverAndOnlyChangedBlocksAreSent)
 {
     ScopedTempFolder fb;
     VirtualDisplay display(fb.Path(), 320, 240);
