@@ -202,6 +202,14 @@ const std::map<std::string, std::string>& CaptionTable()
         {"voriza\\btn_moveitem", "Move"},
         {"grade_enchant\\btn_start", "Start"},
         {"basic_interface\\btn_items", "Items"},
+        // The title bars' minimise and close buttons, the skill window's level arrows and
+        // its raise buttons.
+        {"basic_interface\\sys_mini", "_"},
+        {"basic_interface\\sys_close", "x"},
+        {"basic_interface\\big_sys_close", "x"},
+        {"basic_interface\\arw_left", "<"},
+        {"basic_interface\\arw_right", ">"},
+        {"basic_interface\\skill_up", "+"},
         // The storage's search, sort list and category boxes, the tip of the day's back
         // button and the party board's whisper button.
         {"bt_search", "Find"},

@@ -528,7 +528,7 @@ end
 -- The names the chat and the skill windows show for the skills.
 SkillNames = {
   [1] = "First Step", [2] = "Quick Hands", [3] = "Stone Skin", [4] = "Old Lore", [5] = "Spark",
-  [28] = "Mending Light", [60] = "Candle", [61] = "Lantern", [62] = "Ember Ring",
+  [28] = "Mending Light", [60] = "Candle", [61] = "Lantern", [62] = "Flare",
   [8001] = "Soft Paw", [8002] = "Burrow", [8003] = "Pounce",
   [10000] = "Guild Banner", [10001] = "Guild Hearth", [10004] = "Night Watch", [10010] = "Rally Call",
 }
@@ -913,8 +913,8 @@ end
 
 constexpr const char* kSampleLuaNaviMaps = R"(
 Navi_Map = {
-  { "sampleton", "Sampleton Meadow", 5001, 48, 48 },
-  { "sampleton_east", "Sampleton East Field", 5001, 48, 48 },
+  { "sampleton", "Meadow", 5001, 48, 48 },
+  { "sampleton_east", "East Field", 5001, 48, 48 },
 }
 )";
 
