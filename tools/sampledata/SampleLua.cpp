@@ -703,7 +703,7 @@ QuestDescriptions = {
              rewards = { { 501, 3 } } },
   [7002] = { title = "Thistle Count", icon = "ico_dq.bmp", summary = "Clear the thistle beasts from the lower field.",
              lines = { "The lower field is overgrown." }, rewards = {} },
-  [7003] = { title = "Puffling Census", icon = "ico_ep.bmp", summary = "Count the pufflings hopping below the guide.",
+  [7003] = { title = "Puffling Census", icon = "ico_ep.bmp", summary = "Count the pufflings nearby.",
              lines = { "The guide wants to know how many pufflings live on the meadow." },
              rewards = { { 501, 2 } }, exp = "300", jobExp = "120" },
 }
