@@ -218,7 +218,7 @@ const std::map<std::string, std::string>& CaptionTable()
         {"basic_interface\\arw_right", ">"},
         {"basic_interface\\skill_up", "+"},
         // The chat window's tab buttons (filters, detach and attach, add, delete), its lock,
-        // whisper-list, size and chat-mode buttons.
+        // whisper-list, size and chat-mode buttons and its chat-mode mark.
         {"uirenewal\\chat\\option", "*"},
         {"uirenewal\\chat\\stickoff", "^"},
         {"uirenewal\\chat\\stickon", "v"},
@@ -232,6 +232,8 @@ const std::map<std::string, std::string>& CaptionTable()
         {"uirenewal\\chat\\size_btn", "="},
         {"uirenewal\\chat\\send_btn0", ">"},
         {"uirenewal\\chat\\send_btn", ">"},
+        {"uirenewal\\chat\\chatmode", "C"},
+        {"basic_interface\\chatmode", "C"},
         // The storage's search, sort list and category boxes, the tip of the day's back
         // button and the party board's whisper button.
         {"bt_search", "Find"},
