@@ -177,6 +177,7 @@ local function InterfaceKeys()
     { 13, 0, "Enter", "Chat line", 131 },
     { 90, 18, "Alt+Z", "Pause letter shortcuts", 135 },
     { 83, 18, "Alt+S", "Skill list", 102 },
+    { 69, 18, "Alt+E", "Items", 109 },
     { 75, 18, "Alt+K", "Emotion shortcuts", 114 },
     { 67, 18, "Alt+C", "Cash shop", 137 },
     { 78, 18, "Alt+N", "Minimap", 150 },
@@ -187,7 +188,7 @@ local function InterfaceKeys()
     { 45, 0, "Insert", "Sit or stand", 112 },
   }
   local unbound = {
-    [5] = "Party", [6] = "Chat room", [9] = "Items", [17] = "Shortcut list", [38] = "Replay",
+    [5] = "Party", [6] = "Chat room", [17] = "Shortcut list", [38] = "Replay",
     [39] = "Replay play or pause", [40] = "Replay faster", [41] = "Replay slower", [42] = "Navigation",
     [46] = "Bank", [51] = "Mail",
   }
