@@ -109,15 +109,19 @@ NFont::NFont(std::shared_ptr<Face> face, const NFontRequest& request, std::strin
     ppem = std::clamp(ppem, 1, kFontMaxPixels);
     FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(ppem));
 
-    m_ascent = static_cast<int32_t>(std::ceil(static_cast<double>(asc) * ppem / upem));
-    m_descent = static_cast<int32_t>(std::ceil(static_cast<double>(desc) * ppem / upem));
     if (request.height > 0)
     {
-        // The cell is exactly the asked height, as GDI makes it.
-        const int32_t extra = m_ascent + m_descent - request.height;
-        if (extra > 0)
-            m_descent = std::max(0, m_descent - extra);
-        m_ascent = request.height - m_descent;
+        // The cell is exactly the asked height, as GDI makes it, split between ascent and
+        // descent as the face splits its own: the baseline stands at the nearest pixel, so
+        // that text drawn a pixel into a label of the font's height keeps its bottom row.
+        m_ascent = static_cast<int32_t>(std::lround(static_cast<double>(asc) * request.height / (asc + desc)));
+        m_ascent = std::clamp(m_ascent, 0, request.height);
+        m_descent = request.height - m_ascent;
+    }
+    else
+    {
+        m_ascent = static_cast<int32_t>(std::ceil(static_cast<double>(asc) * ppem / upem));
+        m_descent = static_cast<int32_t>(std::ceil(static_cast<double>(desc) * ppem / upem));
     }
 
     m_emboldenSynthetic = request.weight >= 600 && !(f->style_flags & FT_STYLE_FLAG_BOLD);

@@ -332,7 +332,8 @@ TEST(SampleData, TheHotKeyDataAnswersTheKeysTheClientAsksAbout)
     EXPECT_STREQ(name, "Ctrl+`");
 
     // The interface keys stand at their behaviour's index less 100, where the hotkey guide
-    // asks for them: Status at 47, Equipment at 1, Sit at 12; Mail at 51 has no key.
+    // asks for them: Status at 47, Equipment at 1, Sit at 12, the bag at 9 (Alt+E, as its
+    // close button's tip says); Mail at 51 has no key.
     ASSERT_TRUE(lua.CallFunc("GetOriginalHotKeyListSize", "d>d", 2, &size));
     EXPECT_EQ(size, 55);
     const struct
@@ -340,7 +341,7 @@ TEST(SampleData, TheHotKeyDataAnswersTheKeysTheClientAsksAbout)
         int index, key, modifier;
         const char* description;
     } guide[] = {{47, 65, 18, "Status"}, {1, 81, 18, "Equipment"}, {2, 83, 18, "Skill list"},
-                 {12, 45, 0, "Sit or stand"}, {37, 67, 18, "Cash shop"}, {51, 0, 0, "Mail"}, {9, 0, 0, "Items"}};
+                 {12, 45, 0, "Sit or stand"}, {37, 67, 18, "Cash shop"}, {51, 0, 0, "Mail"}, {9, 69, 18, "Items"}};
     for (const auto& g : guide)
     {
         ASSERT_TRUE(lua.CallFunc("GetHotKey", "dd>ddss", 2, g.index, &key, &modifier, &name, &description));

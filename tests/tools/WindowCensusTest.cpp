@@ -6,15 +6,17 @@
 // way: a message without its text ("NO MSG"), a box (every resource that fails to load
 // shows one, a button's or an icon's picture among them), a game message box, a text
 // drawn in a script other than the sample's English (Latin letters), Korean bytes drawn
-// as Latin-1 letters among them. The census names
-// every id of the factory's table; an id that is not opened says why. What the login and
-// the map show before the census begins, and the way out after it, are checked the same.
+// as Latin-1 letters among them, a tab strip that runs past its window's edge. The census
+// names every id of the factory's table; an id that is not opened says why. What the
+// login and the map show before the census begins, and the way out after it, are checked
+// the same.
 //
 // Run by its own test entry (window_census), not by tools_tests.
 #include "tests/tools/SampleClientRun.h"
 #include "tools/localserver/LocalServers.h"
 #include "tools/sampledata/SampleData.h"
 
+#include "controls/lists/UITabControl.h"
 #include "entry/ClientServices.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
@@ -158,6 +160,44 @@ void CensusSaveCrop(const std::string& path, int x, int y, int w, int h)
     platform::NPngFile::Save(path, part, w, h);
 }
 
+// Tab strips of the window (its children's too) that run past the window's edges: their
+// last tabs are cut and a player cannot read or pick them. Each is named with its place
+// in the window and the captions of its tabs.
+std::string CensusCutTabStrips(const UIWindow& window)
+{
+    std::string problems;
+    struct Walk
+    {
+        const UIWindow& top;
+        std::string& problems;
+        void Over(const UIWindow& w, int x, int y)
+        {
+            for (const UIWindow* child : w.m_children)
+            {
+                if (!child || !child->m_show)
+                    continue;
+                const int cx = x + child->m_x, cy = y + child->m_y;
+                // A child parked outside (a rename field, a hidden page) is no tab strip a
+                // player meets.
+                if (const auto* tabs = dynamic_cast<const UITabControl*>(child);
+                    tabs && tabs->GetTabCount() > 0 &&
+                    (cx < 0 || cy < 0 || cx + tabs->m_width > top.m_width || cy + tabs->m_height > top.m_height))
+                {
+                    std::string names;
+                    for (const std::string& name : tabs->m_tabNames)
+                        names += (names.empty() ? "" : ", ") + name;
+                    problems += " tab strip at " + std::to_string(cx) + "," + std::to_string(cy) + " " +
+                                std::to_string(tabs->m_width) + "x" + std::to_string(tabs->m_height) +
+                                " runs past the window's edge (" + names + ");";
+                }
+                Over(*child, cx, cy);
+            }
+        }
+    } walk{window, problems};
+    walk.Over(window, 0, 0);
+    return problems;
+}
+
 // The census as the client's frames walk it: one window per few frames.
 class CensusWalk
 {
@@ -292,6 +332,7 @@ private:
                       std::to_string(w->m_width) + "x" + std::to_string(w->m_height);
             CensusSaveCrop(m_shots + "/window_" + std::to_string(id) + ".png", w->m_x, w->m_y, w->m_width,
                            w->m_height);
+            m_problems += CensusCutTabStrips(*w);
         }
         else if (m_line == "opened")
             m_line += ", not shown";

@@ -17,6 +17,8 @@
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
 #include "tests/windows/ItemWindowFixture.h"
+#include "tests/support/ScopedDataFolder.h"
+#include "ui/InterfaceStyle.h"
 #include "ui/UIRectInfo.h"
 #include "windows/items/UIItemBaseWnd.h"
 #include "windows/items/UIItemDropCntWnd.h"
@@ -26,6 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -175,6 +179,25 @@ TEST_F(ItemGrid, ADropTheBaseDoesNotTakeEndsTheDrag)
 class Inventory : public ItemWindowFixture
 {
 protected:
+    // Two-letter tab names, as the first service's: the strip is 4 x 33 + 1 = 133 high.
+    Inventory() { UseTabNames({"ab", "cd", "ef", "gh"}); }
+    // The message table with these names for the four tabs (every other text "m<id>"),
+    // read as a service that reads the table; the bag takes them when it is made.
+    void UseTabNames(const std::vector<std::string>& names)
+    {
+        const int ids[UIItemWnd::kTabCount] = {1465, 2050, 1471, 2051};
+        std::map<int, std::string> byId;
+        for (size_t i = 0; i < names.size() && i < std::size(ids); ++i)
+            byId[ids[i]] = names[i];
+        std::string texts;
+        for (int id = 0; id < kMsgStringCount; ++id)
+            texts += (byId.count(id) ? byId[id] : "m" + std::to_string(id)) + "#";
+        data.Write("data\\msgStringTable.txt", texts);
+        const int service = g_serviceType;
+        g_serviceType = 1;
+        LoadMsgStringTable();
+        g_serviceType = service;
+    }
     UIItemWnd* Open()
     {
         return dynamic_cast<UIItemWnd*>(g_windowMgr.MakeWindow(WID_ITEM));
@@ -204,6 +227,8 @@ protected:
             out.push_back(item.index);
         return out;
     }
+
+    ScopedDataFolder data;
 };
 
 TEST_F(Inventory, OpensAtItsPlaceWithTheGridAndTheTabs)
@@ -213,24 +238,70 @@ TEST_F(Inventory, OpensAtItsPlaceWithTheGridAndTheTabs)
     EXPECT_EQ(w->m_x, 0);
     EXPECT_EQ(w->m_y, 120);
     EXPECT_EQ(w->m_width, 280);
-    EXPECT_EQ(w->m_height, 120);
-    EXPECT_EQ(w->m_columns, 7);
-    EXPECT_EQ(w->m_visibleRows, 2);
     ASSERT_NE(w->TabControl(), nullptr);
     EXPECT_EQ(w->TabControl()->m_x, 3);
     EXPECT_EQ(w->TabControl()->m_y, 18);
     EXPECT_EQ(w->TabControl()->GetTabCount(), 4);
-    // The classic look keeps the tab strip's 18 pixels below the rows.
+    ASSERT_EQ(w->TabControl()->m_height, 133);
+    // The classic look is at least the tab strip, the title and the bottom bar high
+    // (133 + 38), and grows by whole rows from there: 120 asked opens 171 high.
+    EXPECT_EQ(w->m_height, 171);
+    EXPECT_EQ(w->m_columns, 7);
+    EXPECT_EQ(w->m_visibleRows, 4);
     w->SendMsg(nullptr, 14, 7, 500, 500);
     EXPECT_EQ(w->m_width, 312);
-    EXPECT_EQ(w->m_height, 216);
+    EXPECT_EQ(w->m_height, 235);
     EXPECT_EQ(w->m_columns, 8);
-    EXPECT_EQ(w->m_visibleRows, 5);
-    EXPECT_EQ(w->ExpandedHeight(), 216);
+    EXPECT_EQ(w->m_visibleRows, 6);
+    EXPECT_EQ(w->ExpandedHeight(), 235);
     w->SendMsg(nullptr, 14, 7, 100, 50);
     EXPECT_EQ(w->m_width, 248);
-    EXPECT_EQ(w->m_height, 88);
-    EXPECT_EQ(w->m_visibleRows, 1);
+    EXPECT_EQ(w->m_height, 171);
+    EXPECT_EQ(w->m_visibleRows, 4);
+}
+
+// Every tab of the bag stands inside it, above the bottom bar, whatever the grip asks
+// and in both looks: the classic look's sizes start at the strip's length, and the
+// renewed look's four rows become as many more as longer names (English ones among them)
+// need, up to its seven. Two-letter names keep the renewed look's own sizes.
+TEST_F(Inventory, EveryTabStandsInsideTheBagInBothLooks)
+{
+    const struct
+    {
+        std::vector<std::string> names;
+        int style;
+        int strip;
+        int smallW, smallH, largeW, largeH;
+    } cases[] = {
+        {{"ab", "cd", "ef", "gh"}, 0, 133, 248, 171, 312, 235},
+        {{"ab", "cd", "ef", "gh"}, 1, 133, 216, 206, 280, 302},
+        {{"Use", "Kit", "Etc", "Own"}, 0, 181, 248, 219, 312, 219},
+        {{"Use", "Kit", "Etc", "Own"}, 1, 181, 216, 238, 280, 302},
+        // Too long for the most rows: the renewed look stays at its largest.
+        {{"Personal", "Kit", "Etc", "Own"}, 1, 421, 216, 302, 280, 302},
+    };
+    for (const auto& c : cases)
+    {
+        UseTabNames(c.names);
+        InterfaceStyle::Set(c.style);
+        UIItemWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        const std::string label = c.names[0] + (c.style ? " renewed" : " classic");
+        ASSERT_NE(w->TabControl(), nullptr);
+        EXPECT_EQ(w->TabControl()->m_height, c.strip) << label;
+        for (const auto& [askW, askH, width, height] :
+             {std::array<int, 4>{100, 50, c.smallW, c.smallH}, std::array<int, 4>{1000, 1000, c.largeW, c.largeH}})
+        {
+            w->SendMsg(nullptr, 14, 7, askW, askH);
+            EXPECT_EQ(w->m_width, width) << label << " " << askW << "x" << askH;
+            EXPECT_EQ(w->m_height, height) << label << " " << askW << "x" << askH;
+            if (c.strip + 38 <= 302)
+                EXPECT_LE(w->TabControl()->m_y + w->TabControl()->m_height, w->m_height - 20) << label;
+        }
+        g_windowMgr.DeleteWindow(WID_ITEM);
+        g_windowMgr.ProcessInput();
+    }
+    InterfaceStyle::Set(-1);
 }
 
 TEST_F(Inventory, EachTabListsItsKindsAndThePersonalTabItsMarkedItems)
@@ -460,24 +531,24 @@ TEST_F(Inventory, RollingUpKeepsTheHeightAndASavedRecordOpensRolledUp)
 {
     UIItemWnd* w = Open();
     ASSERT_NE(w, nullptr);
-    w->SendMsg(nullptr, 14, 7, 280, 200);
-    ASSERT_EQ(w->m_height, 184);
+    w->SendMsg(nullptr, 14, 7, 280, 210);
+    ASSERT_EQ(w->m_height, 203);
     w->SendMsg(nullptr, 6, UIItemWnd::kMiniId);
     EXPECT_EQ(w->m_height, 17);
-    EXPECT_EQ(w->ExpandedHeight(), 184);
+    EXPECT_EQ(w->ExpandedHeight(), 203);
     w->OnLBtnDblClk(100, 5); // the title bar rolls it down
-    EXPECT_EQ(w->m_height, 184);
+    EXPECT_EQ(w->m_height, 203);
     g_windowMgr.DeleteWindow(WID_ITEM);
     g_windowMgr.ProcessInput();
 
-    SaveRecord(40, 40, 17, 152, 2);
+    SaveRecord(40, 40, 17, 235, 2);
     UIItemWnd* again = Open();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->m_height, 17);
     EXPECT_EQ(again->CurrentTab(), 2);
     EXPECT_EQ(again->m_x, 40);
     again->SendMsg(nullptr, 6, UIItemWnd::kMiniId);
-    EXPECT_EQ(again->m_height, 152);
+    EXPECT_EQ(again->m_height, 235);
 }
 
 // A saved place within 10 pixels of the screen's edge (a record only holds places fully on
@@ -490,16 +561,16 @@ TEST_F(Inventory, ASavedPlaceNearTheScreenEdgeComesBackFlush)
         int x, y;
         int expectedX, expectedY;
     } cases[] = {
-        {7, 600 - 120 - 9, 0, 600 - 120},
+        {7, 600 - 171 - 9, 0, 600 - 171},
         {800 - 280 - 10, 10, 800 - 280, 0},
-        {11, 600 - 120 - 11, 11, 600 - 120 - 11},
+        {11, 600 - 171 - 11, 11, 600 - 171 - 11},
     };
     for (const auto& c : cases)
     {
-        SaveRecord(c.x, c.y, 120, 120, 0);
+        SaveRecord(c.x, c.y, 171, 171, 0);
         UIItemWnd* w = Open();
         ASSERT_NE(w, nullptr);
-        ASSERT_EQ(w->m_height, 120);
+        ASSERT_EQ(w->m_height, 171);
         EXPECT_EQ(w->m_x, c.expectedX) << c.x << "," << c.y;
         EXPECT_EQ(w->m_y, c.expectedY) << c.x << "," << c.y;
         g_windowMgr.DeleteWindow(WID_ITEM);

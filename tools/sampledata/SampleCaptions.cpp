@@ -139,6 +139,13 @@ const std::map<std::string, std::string>& CaptionTable()
         {"basic_interface\\btn_e_off", "Off"},
         {"basic_interface\\bt_shopinfo", "Info"},
         {"inventory\\bt_sort", "Sort"},
+        // The bag's expansion and sell-lock buttons, and the tick of its drop-lock and
+        // compare boxes (their unticked pictures stay plain).
+        {"inventory\\icon_num", "+"},
+        {"inventory\\bt_itemdeal_lock", "L"},
+        {"inventory\\bt_itemdeal_lock_on", "L"},
+        {"inventory\\item_drop_lock_on", "v"},
+        {"inventory\\item_compare_on", "v"},
         {"swap_equipment\\btn_change2", "Swap"},
         // The other windows' buttons.
         {"tipbox\\bt_arrowl", "<"},
@@ -202,6 +209,31 @@ const std::map<std::string, std::string>& CaptionTable()
         {"voriza\\btn_moveitem", "Move"},
         {"grade_enchant\\btn_start", "Start"},
         {"basic_interface\\btn_items", "Items"},
+        // The title bars' minimise and close buttons, the skill window's level arrows and
+        // its raise buttons.
+        {"basic_interface\\sys_mini", "_"},
+        {"basic_interface\\sys_close", "x"},
+        {"basic_interface\\big_sys_close", "x"},
+        {"basic_interface\\arw_left", "<"},
+        {"basic_interface\\arw_right", ">"},
+        {"basic_interface\\skill_up", "+"},
+        // The chat window's tab buttons (filters, detach and attach, add, delete), its lock,
+        // whisper-list, size and chat-mode buttons and its chat-mode mark.
+        {"uirenewal\\chat\\option", "*"},
+        {"uirenewal\\chat\\stickoff", "^"},
+        {"uirenewal\\chat\\stickon", "v"},
+        {"uirenewal\\chat\\add", "+"},
+        {"uirenewal\\chat\\del", "x"},
+        {"uirenewal\\chat\\lock_dragwnd", "L"},
+        {"uirenewal\\chat\\unlock_dragwnd", "U"},
+        {"uirenewal\\chat\\dialog_btn0", "v"},
+        {"uirenewal\\chat\\dialog_btn", "v"},
+        {"uirenewal\\chat\\size_btn0", "="},
+        {"uirenewal\\chat\\size_btn", "="},
+        {"uirenewal\\chat\\send_btn0", ">"},
+        {"uirenewal\\chat\\send_btn", ">"},
+        {"uirenewal\\chat\\chatmode", "C"},
+        {"basic_interface\\chatmode", "C"},
         // The storage's search, sort list and category boxes, the tip of the day's back
         // button and the party board's whisper button.
         {"bt_search", "Find"},

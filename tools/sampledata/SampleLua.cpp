@@ -177,6 +177,7 @@ local function InterfaceKeys()
     { 13, 0, "Enter", "Chat line", 131 },
     { 90, 18, "Alt+Z", "Pause letter shortcuts", 135 },
     { 83, 18, "Alt+S", "Skill list", 102 },
+    { 69, 18, "Alt+E", "Items", 109 },
     { 75, 18, "Alt+K", "Emotion shortcuts", 114 },
     { 67, 18, "Alt+C", "Cash shop", 137 },
     { 78, 18, "Alt+N", "Minimap", 150 },
@@ -187,7 +188,7 @@ local function InterfaceKeys()
     { 45, 0, "Insert", "Sit or stand", 112 },
   }
   local unbound = {
-    [5] = "Party", [6] = "Chat room", [9] = "Items", [17] = "Shortcut list", [38] = "Replay",
+    [5] = "Party", [6] = "Chat room", [17] = "Shortcut list", [38] = "Replay",
     [39] = "Replay play or pause", [40] = "Replay faster", [41] = "Replay slower", [42] = "Navigation",
     [46] = "Bank", [51] = "Mail",
   }
@@ -528,7 +529,7 @@ end
 -- The names the chat and the skill windows show for the skills.
 SkillNames = {
   [1] = "First Step", [2] = "Quick Hands", [3] = "Stone Skin", [4] = "Old Lore", [5] = "Spark",
-  [28] = "Mending Light", [60] = "Candle", [61] = "Lantern", [62] = "Ember Ring",
+  [28] = "Mending Light", [60] = "Candle", [61] = "Lantern", [62] = "Flare",
   [8001] = "Soft Paw", [8002] = "Burrow", [8003] = "Pounce",
   [10000] = "Guild Banner", [10001] = "Guild Hearth", [10004] = "Night Watch", [10010] = "Rally Call",
 }
@@ -703,7 +704,7 @@ QuestDescriptions = {
              rewards = { { 501, 3 } } },
   [7002] = { title = "Thistle Count", icon = "ico_dq.bmp", summary = "Clear the thistle beasts from the lower field.",
              lines = { "The lower field is overgrown." }, rewards = {} },
-  [7003] = { title = "Puffling Census", icon = "ico_ep.bmp", summary = "Count the pufflings hopping below the guide.",
+  [7003] = { title = "Puffling Census", icon = "ico_ep.bmp", summary = "Count the pufflings nearby.",
              lines = { "The guide wants to know how many pufflings live on the meadow." },
              rewards = { { 501, 2 } }, exp = "300", jobExp = "120" },
 }
@@ -913,8 +914,8 @@ end
 
 constexpr const char* kSampleLuaNaviMaps = R"(
 Navi_Map = {
-  { "sampleton", "Sampleton Meadow", 5001, 48, 48 },
-  { "sampleton_east", "Sampleton East Field", 5001, 48, 48 },
+  { "sampleton", "Meadow", 5001, 48, 48 },
+  { "sampleton_east", "East Field", 5001, 48, 48 },
 }
 )";
 

@@ -207,8 +207,8 @@ std::vector<SampleData::File> SampleMap::Files()
     // of it, where the route guide's warp leads.
     // The harbour is where a sample party member stands elsewhere; the map is not part of
     // the sample, but the party and messenger windows name it.
-    const std::string displayName = name + ".rsw#Sampleton Meadow#\r\n" + name +
-                                    "_east.rsw#Sampleton East Field#\r\nharbor.rsw#Sampleton Harbour#\r\n";
+    const std::string displayName = name + ".rsw#Meadow#\r\n" + name +
+                                    "_east.rsw#East Field#\r\nharbor.rsw#Harbour#\r\n";
     files.push_back({"data\\mapNameTable.txt", std::vector<uint8_t>(displayName.begin(), displayName.end())});
     files.push_back({"data\\model\\sample_crate.rsm", fixtures::RsmBytes(SampleMapCrate(5.0f, 10.0f, "sample_crate.bmp"))});
     files.push_back({"data\\model\\sample_screen.rsm",

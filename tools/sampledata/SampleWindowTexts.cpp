@@ -24,7 +24,7 @@ const std::vector<SampleTexts::Text>& SampleWindowTexts::Texts()
         {1327, "Worn once, this item stays bound to you. Wear it?"},
         // The skill window: the last tab, the description switch, the points left.
         {1093, "Other"},
-        {1376, "Show descriptions"},
+        {1376, "Descriptions"},
         {284, "Skill points : %d"},
         {2343, "Skill points : "},
         // The party board: its title, columns, job filter, region list and help; the job

@@ -23,8 +23,8 @@ end
 constexpr const char* kSampleWorldViewTable = R"(-- Map rectangles: area id, map, left, top, right, bottom, label, level text.
 local maps = {
   sampleton_maps = {
-    { 100, "sampleton.rsw", 120, 110, 220, 200, "Sampleton Meadow", "Lv 1-5" },
-    { 101, "sampleton_east.rsw", 220, 110, 320, 200, "Sampleton East Field", "Lv 3-8" },
+    { 100, "sampleton.rsw", 120, 110, 220, 200, "Meadow", "Lv 1-5" },
+    { 101, "sampleton_east.rsw", 220, 110, 320, 200, "East Field", "Lv 3-8" },
   },
 }
 function querymaptable_load(name, row)

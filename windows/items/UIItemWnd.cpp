@@ -68,8 +68,6 @@ constexpr int kInvAskedItem = 12802;
 constexpr int kInvMagnifierA = 611;
 constexpr int kInvMagnifierB = 12325;
 constexpr int kInvTitleHeight = 17;
-// The tab strip's height as the classic look's resize counts it (its thickness and line).
-constexpr int kInvTabStrip = kInvTitleHeight + 1;
 constexpr uint32_t kInvPersonalTabColour = 0xFFDECE;
 constexpr uint32_t kInvRed = 0x0000FF;
 constexpr uint32_t kInvCountColour = 0x232323;
@@ -347,8 +345,9 @@ void UIItemWnd::RollUp()
 
 void UIItemWnd::ResizeClassic(int width, int height)
 {
-    // The tab strip's thickness: the window keeps room for it below the rows.
-    const int tabs = m_tabControl ? kInvTabStrip : 0;
+    // The tabs stand one under the other down the left edge: the window is at least as
+    // tall as their strip with the title and the bottom bar, and its rows fill the rest.
+    const int tabs = TabStripLength();
     width = std::clamp(width, 232, 320);
     const int w = (width - 280) / kCell * kCell + 280;
     height = std::max(std::clamp(height, 102, 240), tabs + kChromeHeight);
@@ -366,13 +365,29 @@ void UIItemWnd::ResizeClassic(int width, int height)
     AfterResize();
 }
 
+int UIItemWnd::TabStripLength() const
+{
+    return m_tabControl ? m_tabControl->m_height : 0;
+}
+
+int UIItemWnd::RenewedMinimumRows() const
+{
+    // Four rows hold a strip of two-letter tab names; longer names (the English ones
+    // among them) get the rows their strip needs above the bottom bar, as the classic
+    // look gives them, up to the most the renewed look has.
+    const int needed = TabStripLength() + kChromeHeight - kRenewedChrome;
+    const int rows = needed <= 0 ? 0 : (needed + kCell - 1) / kCell;
+    return std::clamp(rows, kRenewedMinRows, kRenewedMaxRows);
+}
+
 void UIItemWnd::ResizeRenewed(int width, int height)
 {
     const int columns = std::clamp(width - 56 < 0 ? 0 : (width - 56) / kCell, 5, 7);
-    const int rows = std::clamp(height - 78 < 0 ? 0 : (height - 78) / kCell, 4, 7);
+    const int rows = std::clamp(height - kRenewedChrome < 0 ? 0 : (height - kRenewedChrome) / kCell,
+                                RenewedMinimumRows(), kRenewedMaxRows);
     if (columns == m_columns && rows == m_visibleRows)
         return;
-    const int w = kCell * columns + 56, h = kCell * rows + 78;
+    const int w = kCell * columns + 56, h = kCell * rows + kRenewedChrome;
     Resize(w, h);
     m_columns = columns;
     m_visibleRows = rows;

@@ -36,6 +36,10 @@ public:
     static constexpr int kBaseCapacity = 100;
     static constexpr uint16_t kPersonalTabPacket = 0x0907;
     static constexpr uint16_t kMagnifyPacket = 0x0A35;
+    // The renewed look's title, vodo and bottom bars, and its rows.
+    static constexpr int kRenewedChrome = 78;
+    static constexpr int kRenewedMinRows = 4;
+    static constexpr int kRenewedMaxRows = 7;
 
     UIItemWnd();
     ~UIItemWnd() override;
@@ -79,6 +83,10 @@ private:
     void RollUp();
     void ResizeClassic(int width, int height);
     void ResizeRenewed(int width, int height);
+    // The length of the tab strip down the left edge; 0 before it is made.
+    int TabStripLength() const;
+    // The fewest rows of the renewed look: those that keep the tab strip inside.
+    int RenewedMinimumRows() const;
     void AfterResize();
     void ApplyLayout(intptr_t record);
     void ToggleSellLock();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <vector>
 
 // Present in builds with the leak checker (AddressSanitizer) only.
@@ -104,6 +105,47 @@ TEST(FontLibraryTest, HeightFollowsTheCellAndCharacterSignRule)
         // The em is h pixels, so the cell with its ascent and descent is taller.
         EXPECT_GT(character->CellHeight(), h);
     }
+}
+
+// A cell of a given height is split between ascent and descent as the face splits its
+// own (read here from a large em, good to a 500th): the baseline stands at the nearest
+// pixel, never a pixel low, in the Latin and the Korean stand-ins.
+TEST(FontLibraryTest, TheCellsBaselineStandsWhereTheFaceSplitsItToTheNearestPixel)
+{
+    for (const char* face : {"Arial", "Gulim", "Verdana"})
+    {
+        auto large = Font(face, -512);
+        ASSERT_TRUE(large);
+        const double share = static_cast<double>(large->Ascent()) / large->CellHeight();
+        for (int32_t h = 8; h <= 24; ++h)
+        {
+            auto cell = Font(face, h);
+            ASSERT_TRUE(cell);
+            EXPECT_EQ(cell->Ascent() + cell->Descent(), h) << face << " " << h;
+            EXPECT_LE(std::abs(cell->Ascent() - share * h), 0.52) << face << " " << h;
+        }
+    }
+}
+
+// The status panel's HP and SP numbers: the English service's font of 11 + 3 (a 14-pixel
+// cell) drawn a pixel into their 12-pixel labels keeps every row of the digits.
+TEST(DeviceContextTest, DigitsDrawnAPixelIntoATwelvePixelLabelKeepTheirBottomRow)
+{
+    auto ink = [](int32_t targetHeight) {
+        auto dib = platform::NDibSection::Create(120, targetHeight);
+        Fill(*dib, 0xFFFFFFFF);
+        platform::NDeviceContext dc;
+        dc.SelectBitmap(dib.get());
+        dc.SelectFont(Font("Arial", 14));
+        dc.SetBkMode(platform::NDeviceContext::kTransparent);
+        dc.TextOut(1, 1, u"0123456789");
+        return Ink(*dib, 0xFFFFFFFF);
+    };
+    const InkBox whole = ink(30);
+    ASSERT_FALSE(whole.Empty());
+    const InkBox label = ink(12);
+    EXPECT_LE(whole.bottom, 12);
+    EXPECT_EQ(label.count, whole.count);
 }
 
 TEST(DeviceContextTest, DrawsLatinInkInsideTheCellWithAlphaZero)
