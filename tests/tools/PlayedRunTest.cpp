@@ -91,6 +91,13 @@ constexpr int kNumberBoxHalfWidth = 30, kNumberBoxTop = 75, kNumberBoxBottom = 1
 constexpr const char* kMonsterHit = "fight: the monster has ";
 constexpr const char* kMonsterDied = "fight: the monster died and dropped ";
 constexpr const char* kDropTaken = "fight: the drop ";
+// The drop looked for round where the monster was last seen (a box that far each way and
+// below), the least of it that must show, and how far from its pixel nearest that point
+// its other pixels are taken in (a berry's width and height, so that a second berry
+// beside it stays out).
+constexpr int kDropSearchX = 120, kDropSearchUp = 80, kDropSearchDown = 100;
+constexpr size_t kDropMinPixels = 8;
+constexpr int kDropReachX = 24, kDropReachY = 20;
 // Pixels of the experience line in the chat window (yellow) that must come with the kill,
 // and how many pixels lower the sitting figure's top must be at the least.
 constexpr int kExpLineMinPixels = 60;
@@ -494,6 +501,41 @@ protected:
             }
         // A few samples are enough: the monster may stand half hidden behind the player.
         if (n < 6)
+            return false;
+        cx = static_cast<int>(sx / n), cy = static_cast<int>(sy / n);
+        return true;
+    }
+
+    // Where to click the drop, a sample berry (dark yellow, redder than the yellow of texts,
+    // numbers and lines), as it shows near a point of the screen: the middle of its pixels
+    // round the one nearest the point. Lying on the player's cell it shows at both sides of
+    // the player's figure, and the middle of the two sides is on its picture behind the
+    // figure. False when none shows in the rectangle.
+    bool DropAt(int x, int y, int w, int h, int nearX, int nearY, int& cx, int& cy)
+    {
+        ScreenImage screen;
+        if (!screen.Read(m_display->FrameBuffer()))
+            return false;
+        const auto berry = [](const ScreenRgb& c) {
+            return c.r >= 140 && c.b * 100 <= c.r * 35 && c.g * 100 >= c.r * 78 && c.g * 100 <= c.r * 92;
+        };
+        std::vector<std::pair<int, int>> seen;
+        for (int py = std::max(y, 0); py < std::min(y + h, screen.height); ++py)
+            for (int px = std::max(x, 0); px < std::min(x + w, screen.width); ++px)
+                if (berry(screen.At(px, py)))
+                    seen.emplace_back(px, py);
+        if (seen.size() < kDropMinPixels)
+            return false;
+        const auto distance = [&](const std::pair<int, int>& p) {
+            return (p.first - nearX) * (p.first - nearX) + (p.second - nearY) * (p.second - nearY);
+        };
+        const std::pair<int, int> nearest = *std::min_element(
+            seen.begin(), seen.end(), [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
+        long sx = 0, sy = 0, n = 0;
+        for (const auto& [px, py] : seen)
+            if (std::abs(px - nearest.first) <= kDropReachX && std::abs(py - nearest.second) <= kDropReachY)
+                sx += px, sy += py, ++n;
+        if (n < static_cast<long>(kDropMinPixels))
             return false;
         cx = static_cast<int>(sx / n), cy = static_cast<int>(sy / n);
         return true;
@@ -975,18 +1017,27 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
         return false;
     })) << "the monster was last seen at " << lastX << "," << lastY;
     EXPECT_NE(Requests().find(kMonsterHit, fightFrom), std::string::npos) << Requests();
-    // Its drop, where it fell, picked up.
+    // Its drop, found on the screen where the monster fell, clicked on its picture: also
+    // when it lies under the player's figure, the click picks it up. Each look finds it
+    // anew; a click taken by anything else (a damage number still fading over it, the
+    // sample's other berry nearer the point) leaves it there for the next look.
     nextClick = PlayedClock::now() + std::chrono::milliseconds(1500);
+    int dropX = -1, dropY = -1, dropClicks = 0;
     ASSERT_TRUE(Step("drop picked up", kStepSeconds, nullptr, [&] {
         if (Requests().find(kDropTaken, fightFrom) != std::string::npos)
             return true;
-        if (PlayedClock::now() >= nextClick)
+        if (PlayedClock::now() >= nextClick &&
+            DropAt(lastX - kDropSearchX, lastY - kDropSearchUp, 2 * kDropSearchX, kDropSearchUp + kDropSearchDown,
+                   lastX, lastY, dropX, dropY))
         {
-            ClickAt(lastX - wx, lastY - wy + 14);
+            if (dropClicks++ == 0)
+                Screenshot("drop where the monster died");
+            ClickAt(dropX - wx, dropY - wy);
             nextClick = PlayedClock::now() + std::chrono::milliseconds(2000);
         }
         return false;
-    }));
+    })) << "the monster was last seen at " << lastX << "," << lastY << "; the drop was last clicked at " << dropX
+        << "," << dropY << " (" << dropClicks << " clicks)";
 
     // Insert sits the player down and stands it up: the figure shows lower while it sits.
     const int bodyX = wx + ww / 2 - 20, bodyY = wy + wh / 2 - 200;
