@@ -508,9 +508,10 @@ protected:
 
     // Where to click the drop, a sample berry (dark yellow, redder than the yellow of texts,
     // numbers and lines), as it shows near a point of the screen: the middle of its pixels
-    // round the one nearest the point. Lying on the player's cell it shows at both sides of
-    // the player's figure, and the middle of the two sides is on its picture behind the
-    // figure. False when none shows in the rectangle.
+    // round the one nearest the point. Lying on the player's cell it shows only at the sides
+    // of the player's figure; the middle of what shows is on its picture all the same, and
+    // the client gives the click to the picture before the figure. False when none shows in
+    // the rectangle.
     bool DropAt(int x, int y, int w, int h, int nearX, int nearY, int& cx, int& cy)
     {
         ScreenImage screen;
