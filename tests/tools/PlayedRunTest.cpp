@@ -91,12 +91,17 @@ constexpr int kNumberBoxHalfWidth = 30, kNumberBoxTop = 75, kNumberBoxBottom = 1
 constexpr const char* kMonsterHit = "fight: the monster has ";
 constexpr const char* kMonsterDied = "fight: the monster died and dropped ";
 constexpr const char* kDropTaken = "fight: the drop ";
-// The drop looked for round where the monster was last seen (a box that far each way and
-// below), the least of it that must show, and how far from its pixel nearest that point
-// its other pixels are taken in (a berry's width and height, so that a second berry
-// beside it stays out).
-constexpr int kDropSearchX = 120, kDropSearchUp = 80, kDropSearchDown = 100;
+// The drop looked for round the player, in the middle of the picture (a box that far each
+// way, above and below: the cells round the player, clear of the windows at the edges);
+// the least of it and of its glow that must show; how far from the glow's middle the
+// berry may be; and how far from its pixel nearest the glow its other pixels are taken in
+// (a berry's width and height, so that a second berry beside it stays out).
+constexpr int kDropSearchX = 300, kDropSearchUp = 220, kDropSearchDown = 200;
 constexpr size_t kDropMinPixels = 8;
+constexpr long kDropGlowMinPixels = 10;
+constexpr int kDropNearGlow = 50;
+// The most of the monster's pink that may show round the drop's middle for a click on it.
+constexpr int kDropMaxPink = 6;
 constexpr int kDropReachX = 24, kDropReachY = 20;
 // Pixels of the experience line in the chat window (yellow) that must come with the kill,
 // and how many pixels lower the sitting figure's top must be at the least.
@@ -483,6 +488,12 @@ protected:
         return PixelsOf(x, y, w, h, [](const ScreenRgb& c) { return c.r >= 200 && c.g <= 80 && c.b >= 200; });
     }
 
+    // The sample monster's pink.
+    static bool MonsterPink(const ScreenRgb& c)
+    {
+        return c.r > 150 && c.b > 120 && c.g >= 60 && c.g < 140 && c.r > c.b && c.b > c.g + 40;
+    }
+
     // The middle of the sample monster's pink in a screen rectangle, false when none shows.
     // Its HP bar's magenta is no part of it: counted in, it pulls the middle under the
     // monster, where a click lands on the ground.
@@ -495,8 +506,7 @@ protected:
         for (int py = std::max(y, 0); py < std::min(y + h, screen.height); py += 2)
             for (int px = std::max(x, 0); px < std::min(x + w, screen.width); px += 2)
             {
-                const ScreenRgb c = screen.At(px, py);
-                if (c.r > 150 && c.b > 120 && c.g >= 60 && c.g < 140 && c.r > c.b && c.b > c.g + 40)
+                if (MonsterPink(screen.At(px, py)))
                     sx += px, sy += py, ++n;
             }
         // A few samples are enough: the monster may stand half hidden behind the player.
@@ -506,13 +516,17 @@ protected:
         return true;
     }
 
-    // Where to click the drop, a sample berry (dark yellow, redder than the yellow of texts,
-    // numbers and lines), as it shows near a point of the screen: the middle of its pixels
-    // round the one nearest the point. Lying on the player's cell it shows only at the sides
-    // of the player's figure; the middle of what shows is on its picture all the same, and
-    // the client gives the click to the picture before the figure. False when none shows in
-    // the rectangle.
-    bool DropAt(int x, int y, int w, int h, int nearX, int nearY, int& cx, int& cy)
+    // Where to click the monster's drop in a screen rectangle: the middle of its picture as
+    // it shows. The drop is a sample berry (dark yellow, redder than the yellow of texts,
+    // numbers and lines) with a cyan glow on the ground under it, which tells it from the
+    // sample's other berry. The berry's pixels nearest the glow are taken (within a
+    // berry's size of the nearest one), and none farther than kDropNearGlow from it, nor
+    // with the monster's pink over them: then something stands over the drop. Without a
+    // glow in sight, those nearest the fallback point. Lying on the player's cell the drop
+    // shows only at the sides of the player's figure; the middle of what shows is on its
+    // picture all the same, and the client gives the click to the picture before the
+    // figure. False when the drop does not show.
+    bool DropAt(int x, int y, int w, int h, int fallbackX, int fallbackY, int& cx, int& cy)
     {
         ScreenImage screen;
         if (!screen.Read(m_display->FrameBuffer()))
@@ -520,18 +534,30 @@ protected:
         const auto berry = [](const ScreenRgb& c) {
             return c.r >= 140 && c.b * 100 <= c.r * 35 && c.g * 100 >= c.r * 78 && c.g * 100 <= c.r * 92;
         };
+        const auto glow = [](const ScreenRgb& c) { return c.r >= 100 && c.r <= 160 && c.g >= 230 && c.b >= 200; };
         std::vector<std::pair<int, int>> seen;
+        long gx = 0, gy = 0, glowPixels = 0;
         for (int py = std::max(y, 0); py < std::min(y + h, screen.height); ++py)
             for (int px = std::max(x, 0); px < std::min(x + w, screen.width); ++px)
-                if (berry(screen.At(px, py)))
+            {
+                const ScreenRgb c = screen.At(px, py);
+                if (berry(c))
                     seen.emplace_back(px, py);
+                else if (glow(c))
+                    gx += px, gy += py, ++glowPixels;
+            }
         if (seen.size() < kDropMinPixels)
             return false;
+        const bool glowing = glowPixels >= kDropGlowMinPixels;
+        const int nearX = glowing ? static_cast<int>(gx / glowPixels) : fallbackX;
+        const int nearY = glowing ? static_cast<int>(gy / glowPixels) : fallbackY;
         const auto distance = [&](const std::pair<int, int>& p) {
             return (p.first - nearX) * (p.first - nearX) + (p.second - nearY) * (p.second - nearY);
         };
         const std::pair<int, int> nearest = *std::min_element(
             seen.begin(), seen.end(), [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
+        if (glowing && distance(nearest) > kDropNearGlow * kDropNearGlow)
+            return false;
         long sx = 0, sy = 0, n = 0;
         for (const auto& [px, py] : seen)
             if (std::abs(px - nearest.first) <= kDropReachX && std::abs(py - nearest.second) <= kDropReachY)
@@ -539,7 +565,12 @@ protected:
         if (n < static_cast<long>(kDropMinPixels))
             return false;
         cx = static_cast<int>(sx / n), cy = static_cast<int>(sy / n);
-        return true;
+        // The monster walking over it (its row is the one it died on) would take the click.
+        int pink = 0;
+        for (int py = std::max(cy - kDropReachY, 0); py <= std::min(cy + kDropReachY, screen.height - 1); ++py)
+            for (int px = std::max(cx - kDropReachX, 0); px <= std::min(cx + kDropReachX, screen.width - 1); ++px)
+                pink += MonsterPink(screen.At(px, py)) ? 1 : 0;
+        return pink < kDropMaxPink;
     }
 
     // The middle of the sample guide's green (bluer than the grass) in a screen rectangle.
@@ -1018,18 +1049,18 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
         return false;
     })) << "the monster was last seen at " << lastX << "," << lastY;
     EXPECT_NE(Requests().find(kMonsterHit, fightFrom), std::string::npos) << Requests();
-    // Its drop, found on the screen where the monster fell, clicked on its picture: also
-    // when it lies under the player's figure, the click picks it up. Each look finds it
-    // anew; a click taken by anything else (a damage number still fading over it, the
-    // sample's other berry nearer the point) leaves it there for the next look.
+    // Its drop, found on the screen where it fell, clicked on its picture: also when it lies
+    // under the player's figure, the click picks it up. Each look finds it anew, as the
+    // camera follows a player still walking from a click of the fight; while the body or
+    // the monster back at its home stands over it, the next look waits for it to show.
     nextClick = PlayedClock::now() + std::chrono::milliseconds(1500);
     int dropX = -1, dropY = -1, dropClicks = 0;
     ASSERT_TRUE(Step("drop picked up", kStepSeconds, nullptr, [&] {
         if (Requests().find(kDropTaken, fightFrom) != std::string::npos)
             return true;
         if (PlayedClock::now() >= nextClick &&
-            DropAt(lastX - kDropSearchX, lastY - kDropSearchUp, 2 * kDropSearchX, kDropSearchUp + kDropSearchDown,
-                   lastX, lastY, dropX, dropY))
+            DropAt(wx + ww / 2 - kDropSearchX, wy + wh / 2 - kDropSearchUp, 2 * kDropSearchX,
+                   kDropSearchUp + kDropSearchDown, lastX, lastY, dropX, dropY))
         {
             if (dropClicks++ == 0)
                 Screenshot("drop where the monster died");
