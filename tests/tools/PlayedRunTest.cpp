@@ -91,6 +91,7 @@ constexpr int kNumberBoxHalfWidth = 30, kNumberBoxTop = 75, kNumberBoxBottom = 1
 constexpr const char* kMonsterHit = "fight: the monster has ";
 constexpr const char* kMonsterDied = "fight: the monster died and dropped ";
 constexpr const char* kDropTaken = "fight: the drop ";
+constexpr const char* kMonsterBack = "fight: the monster is back";
 // The drop looked for round the player, in the middle of the picture (a box that far each
 // way, above and below: the cells round the player, clear of the windows at the edges);
 // the least of it and of its glow that must show; how far from the glow's middle the
@@ -100,8 +101,12 @@ constexpr int kDropSearchX = 300, kDropSearchUp = 220, kDropSearchDown = 200;
 constexpr size_t kDropMinPixels = 8;
 constexpr long kDropGlowMinPixels = 10;
 constexpr int kDropNearGlow = 50;
-// The most of the monster's pink that may show round the drop's middle for a click on it.
+// Once the monster is back (walking its row, which is the one it died on), the drop is
+// clicked only while the monster's pink shows less than this round it (a box that far each
+// way from the drop's middle: two cells and more, which the monster does not walk before
+// the click lands).
 constexpr int kDropMaxPink = 6;
+constexpr int kDropClearX = 110, kDropClearY = 70;
 constexpr int kDropReachX = 24, kDropReachY = 20;
 // Pixels of the experience line in the chat window (yellow) that must come with the kill,
 // and how many pixels lower the sitting figure's top must be at the least.
@@ -315,12 +320,16 @@ protected:
     bool ClickAt(int clientX, int clientY)
     {
         int x = 0, y = 0, w = 0, h = 0;
-        if (!ClientWindow(x, y, w, h))
-            return false;
-        const std::string sx = std::to_string(x + clientX), sy = std::to_string(y + clientY);
+        return ClientWindow(x, y, w, h) && ClickOnScreen(x + clientX, y + clientY);
+    }
+
+    // A click at a point of the screen, in one run of xdotool: a step that knows where the
+    // client's window stands clicks a moment after it looked.
+    bool ClickOnScreen(int x, int y)
+    {
         // Down and up a little apart, as a hand clicks, so that a frame sees the press.
-        return Xdo({"mousemove", "--sync", sx, sy}) && Xdo({"mousedown", "1"}) &&
-               Xdo({"sleep", "0.15", "mouseup", "1"});
+        return Xdo({"mousemove", "--sync", std::to_string(x), std::to_string(y), "mousedown", "1", "sleep", "0.15",
+                    "mouseup", "1"});
     }
 
     bool Keys(const std::vector<std::string>& keys)
@@ -520,13 +529,14 @@ protected:
     // it shows. The drop is a sample berry (dark yellow, redder than the yellow of texts,
     // numbers and lines) with a cyan glow on the ground under it, which tells it from the
     // sample's other berry. The berry's pixels nearest the glow are taken (within a
-    // berry's size of the nearest one), and none farther than kDropNearGlow from it, nor
-    // with the monster's pink over them: then something stands over the drop. Without a
-    // glow in sight, those nearest the fallback point. Lying on the player's cell the drop
-    // shows only at the sides of the player's figure; the middle of what shows is on its
-    // picture all the same, and the client gives the click to the picture before the
-    // figure. False when the drop does not show.
-    bool DropAt(int x, int y, int w, int h, int fallbackX, int fallbackY, int& cx, int& cy)
+    // berry's size of the nearest one), and none farther than kDropNearGlow from it: then
+    // something stands over the drop. Without a glow in sight, those nearest the fallback
+    // point. Lying on the player's cell the drop shows only at the sides of the player's
+    // figure; the middle of what shows is on its picture all the same, and the client gives
+    // the click to the picture before the figure. With clearX and clearY (not 0), the box
+    // that far round the drop's middle must be clear of the monster's pink. False when the
+    // drop does not show (or the monster is near it).
+    bool DropAt(int x, int y, int w, int h, int fallbackX, int fallbackY, int clearX, int clearY, int& cx, int& cy)
     {
         ScreenImage screen;
         if (!screen.Read(m_display->FrameBuffer()))
@@ -565,10 +575,11 @@ protected:
         if (n < static_cast<long>(kDropMinPixels))
             return false;
         cx = static_cast<int>(sx / n), cy = static_cast<int>(sy / n);
-        // The monster walking over it (its row is the one it died on) would take the click.
+        if (clearX == 0)
+            return true;
         int pink = 0;
-        for (int py = std::max(cy - kDropReachY, 0); py <= std::min(cy + kDropReachY, screen.height - 1); ++py)
-            for (int px = std::max(cx - kDropReachX, 0); px <= std::min(cx + kDropReachX, screen.width - 1); ++px)
+        for (int py = std::max(cy - clearY, 0); py <= std::min(cy + clearY, screen.height - 1); ++py)
+            for (int px = std::max(cx - clearX, 0); px <= std::min(cx + clearX, screen.width - 1); ++px)
                 pink += MonsterPink(screen.At(px, py)) ? 1 : 0;
         return pink < kDropMaxPink;
     }
@@ -1051,20 +1062,25 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
     EXPECT_NE(Requests().find(kMonsterHit, fightFrom), std::string::npos) << Requests();
     // Its drop, found on the screen where it fell, clicked on its picture: also when it lies
     // under the player's figure, the click picks it up. Each look finds it anew, as the
-    // camera follows a player still walking from a click of the fight; while the body or
-    // the monster back at its home stands over it, the next look waits for it to show.
+    // camera follows a player still walking from a click of the fight. Until the monster
+    // is back its body lies on the drop (the drop's picture, drawn after it, takes the
+    // click); once it is back it walks the row the drop lies on, and the drop is clicked
+    // only while the monster is away from it, at once after the look.
     nextClick = PlayedClock::now() + std::chrono::milliseconds(1500);
     int dropX = -1, dropY = -1, dropClicks = 0;
     ASSERT_TRUE(Step("drop picked up", kStepSeconds, nullptr, [&] {
-        if (Requests().find(kDropTaken, fightFrom) != std::string::npos)
+        const std::string requests = Requests();
+        if (requests.find(kDropTaken, fightFrom) != std::string::npos)
             return true;
+        const bool back = requests.find(kMonsterBack, fightFrom) != std::string::npos;
         if (PlayedClock::now() >= nextClick &&
             DropAt(wx + ww / 2 - kDropSearchX, wy + wh / 2 - kDropSearchUp, 2 * kDropSearchX,
-                   kDropSearchUp + kDropSearchDown, lastX, lastY, dropX, dropY))
+                   kDropSearchUp + kDropSearchDown, lastX, lastY, back ? kDropClearX : 0, back ? kDropClearY : 0,
+                   dropX, dropY))
         {
+            ClickOnScreen(dropX, dropY);
             if (dropClicks++ == 0)
-                Screenshot("drop where the monster died");
-            ClickAt(dropX - wx, dropY - wy);
+                Screenshot("drop clicked");
             nextClick = PlayedClock::now() + std::chrono::milliseconds(2000);
         }
         return false;
