@@ -6,6 +6,7 @@
 #include "actor/CGameActor.h"
 #include "actor/CItem.h"
 #include "actor/CPlayer.h"
+#include "actor/IPcSpriteNames.h"
 #include "actor/GROUND_ITEM_INFO.h"
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
@@ -29,6 +30,7 @@
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/support/ActWriter.h"
+#include "tests/support/ImfWriter.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/ScopedRestore.h"
@@ -68,7 +70,51 @@ void WriteClickSprite(ScopedDataFolder& data)
     const auto actBytes = act.Bytes();
     data.Write("data\\sprite\\clicktest.spr", std::string(sprBytes.begin(), sprBytes.end()));
     data.Write("data\\sprite\\clicktest.act", std::string(actBytes.begin(), actBytes.end()));
+
+    // The player's body: 12 x 40, narrower and taller than the sprite above, standing on
+    // the point as well.
+    fixtures::SprWriter body;
+    fixtures::SprWriter::PaletteImage bodyImage;
+    bodyImage.width = 12;
+    bodyImage.height = 40;
+    bodyImage.indexes.assign(12 * 40, 1);
+    body.paletteImages.push_back(bodyImage);
+    body.palette[4] = body.palette[6] = 120;
+    fixtures::ActWriter bodyAct;
+    fixtures::ActWriter::Clip bodyClip;
+    bodyClip.y = -20;
+    fixtures::ActWriter::Motion bodyMotion;
+    bodyMotion.clips.push_back(bodyClip);
+    bodyAct.actions.assign(104, {bodyMotion});
+    bodyAct.delays.assign(104, 4.0f);
+    const auto bodySprBytes = body.Bytes();
+    const auto bodyActBytes = bodyAct.Bytes();
+    data.Write("data\\sprite\\clickbody.spr", std::string(bodySprBytes.begin(), bodySprBytes.end()));
+    data.Write("data\\sprite\\clickbody.act", std::string(bodyActBytes.begin(), bodyActBytes.end()));
+    // The body is the one layer drawn (priority 1; the head's 0 has no files).
+    fixtures::ImfWriter imf;
+    imf.layers = {std::vector<std::vector<fixtures::ImfWriter::Entry>>(104, {{1, 0, 0}}),
+                  std::vector<std::vector<fixtures::ImfWriter::Entry>>(104, {{0, 0, 0}})};
+    const auto imfBytes = imf.Bytes();
+    data.Write("data\\imf\\clickbody.imf", std::string(imfBytes.begin(), imfBytes.end()));
 }
+
+// The player drawn as the body above alone.
+class ClickBodyNames : public IPcSpriteNames
+{
+public:
+    std::string Body(int kind, int, int, int) override { return kind == 0 ? "clickbody.act" : "clickbody.spr"; }
+    std::string BodyPalette(int, int, int, int) override { return {}; }
+    std::string Head(int, int, int, int) override { return {}; }
+    std::string HairPalette(int, int, int, int) override { return {}; }
+    std::string Headgear(int, int, int, int) override { return {}; }
+    std::string Weapon(int, int, int, int) override { return {}; }
+    std::string WeaponGlow(int, int, int, int) override { return {}; }
+    std::string Shield(int, int, int, int) override { return {}; }
+    std::string Robe(int, int, int, int, bool) override { return {}; }
+    std::string LayerOffsets(int, int) override { return "clickbody.imf"; }
+    std::string Monster(int, int) override { return {}; }
+};
 
 class WorldClickOrdersTest : public ::testing::Test
 {
@@ -384,4 +430,57 @@ TEST_F(WorldClickOrdersTest, AStallCellIsMarkedChosenWithAClickAndAskedAbout)
     g_windowMgr.OnProcess();
     Mode().ProcessInput();
     EXPECT_FALSE(view.GetMarkedCell(&cellX, &cellY));
+}
+
+TEST_F(WorldClickOrdersTest, AnItemLyingUnderThePlayersOwnFigureIsPickedUpByAClickOnIt)
+{
+    ClickBodyNames names;
+    IPcSpriteNames::Install(&names);
+    struct NamesGuard
+    {
+        ~NamesGuard() { IPcSpriteNames::Install(nullptr); }
+    } namesGuard;
+    auto* player = dynamic_cast<CPlayer*>(Mode().GetWorld()->GetPlayer());
+    ASSERT_NE(player, nullptr);
+    // As start-up's set-up hook does: the player takes the account id and its look.
+    player->SetupFromSession();
+    // A drop on the player's own cell, drawn behind the figure, wider than it at its feet.
+    constexpr int kDrop = 3301;
+    AddItem(kDrop, 1, 1);
+    // One frame: the clicks below read the boxes it filed.
+    int itemX = 0, itemY = 0;
+    ASSERT_TRUE(DrawnAt(kDrop, &itemX, &itemY));
+    CActorPickNode::lcPick item, figure;
+    for (const CActorPickNode::lcPick& pick : g_actorPickNode.GetPicks())
+    {
+        if (pick.objectId == kDrop)
+            item = pick;
+        else if (pick.objectId == kClickAccount)
+            figure = pick;
+    }
+    // The figure covers the item's middle and stands taller: a click there lands on both.
+    ASSERT_TRUE(figure.Contains(static_cast<float>(itemX), static_cast<float>(itemY)));
+    ASSERT_LT(figure.top, item.top);
+
+    const struct
+    {
+        const char* where;
+        int x, y;
+    } clicks[] = {
+        {"the item's middle, over the figure", itemX, itemY},
+        {"the item's edge beside the figure", static_cast<int>(item.right) - 1, itemY},
+    };
+    for (const auto& click : clicks)
+    {
+        SCOPED_TRACE(click.where);
+        Click(click.x, click.y);
+        // 0x0362 with the item's id; no walk to the player's own cell.
+        EXPECT_EQ(Sent(1), (std::vector<std::vector<uint8_t>>{{0x62, 0x03, 0xE5, 0x0C, 0x00, 0x00}}));
+    }
+
+    // Above the item, on the figure alone: the player's own cell is walked to, nothing picked.
+    Click(static_cast<int>((figure.left + figure.right) / 2), static_cast<int>(figure.top) + 2);
+    const auto sent = Sent(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(PacketReader(sent[0]).U16(0), 0x035Fu);
 }

@@ -91,6 +91,23 @@ constexpr int kNumberBoxHalfWidth = 30, kNumberBoxTop = 75, kNumberBoxBottom = 1
 constexpr const char* kMonsterHit = "fight: the monster has ";
 constexpr const char* kMonsterDied = "fight: the monster died and dropped ";
 constexpr const char* kDropTaken = "fight: the drop ";
+constexpr const char* kMonsterBack = "fight: the monster is back";
+// The drop looked for round the player, in the middle of the picture (a box that far each
+// way, above and below: the cells round the player, clear of the windows at the edges);
+// the least of it and of its glow that must show; how far from the glow's middle the
+// berry may be; and how far from its pixel nearest the glow its other pixels are taken in
+// (a berry's width and height, so that a second berry beside it stays out).
+constexpr int kDropSearchX = 300, kDropSearchUp = 220, kDropSearchDown = 200;
+constexpr size_t kDropMinPixels = 8;
+constexpr long kDropGlowMinPixels = 10;
+constexpr int kDropNearGlow = 50;
+// Once the monster is back (walking its row, which is the one it died on), the drop is
+// clicked only while the monster's pink shows less than this round it (a box that far each
+// way from the drop's middle: two cells and more, which the monster does not walk before
+// the click lands).
+constexpr int kDropMaxPink = 6;
+constexpr int kDropClearX = 110, kDropClearY = 70;
+constexpr int kDropReachX = 24, kDropReachY = 20;
 // Pixels of the experience line in the chat window (yellow) that must come with the kill,
 // and how many pixels lower the sitting figure's top must be at the least.
 constexpr int kExpLineMinPixels = 60;
@@ -303,12 +320,16 @@ protected:
     bool ClickAt(int clientX, int clientY)
     {
         int x = 0, y = 0, w = 0, h = 0;
-        if (!ClientWindow(x, y, w, h))
-            return false;
-        const std::string sx = std::to_string(x + clientX), sy = std::to_string(y + clientY);
+        return ClientWindow(x, y, w, h) && ClickOnScreen(x + clientX, y + clientY);
+    }
+
+    // A click at a point of the screen, in one run of xdotool: a step that knows where the
+    // client's window stands clicks a moment after it looked.
+    bool ClickOnScreen(int x, int y)
+    {
         // Down and up a little apart, as a hand clicks, so that a frame sees the press.
-        return Xdo({"mousemove", "--sync", sx, sy}) && Xdo({"mousedown", "1"}) &&
-               Xdo({"sleep", "0.15", "mouseup", "1"});
+        return Xdo({"mousemove", "--sync", std::to_string(x), std::to_string(y), "mousedown", "1", "sleep", "0.15",
+                    "mouseup", "1"});
     }
 
     bool Keys(const std::vector<std::string>& keys)
@@ -491,6 +512,12 @@ protected:
         return PixelsOf(x, y, w, h, [](const ScreenRgb& c) { return c.r >= 200 && c.g <= 80 && c.b >= 200; });
     }
 
+    // The sample monster's pink.
+    static bool MonsterPink(const ScreenRgb& c)
+    {
+        return c.r > 150 && c.b > 120 && c.g >= 60 && c.g < 140 && c.r > c.b && c.b > c.g + 40;
+    }
+
     // The middle of the sample monster's pink in a screen rectangle, false when none shows.
     // Its HP bar's magenta is no part of it: counted in, it pulls the middle under the
     // monster, where a click lands on the ground.
@@ -503,8 +530,7 @@ protected:
         for (int py = std::max(y, 0); py < std::min(y + h, screen.height); py += 2)
             for (int px = std::max(x, 0); px < std::min(x + w, screen.width); px += 2)
             {
-                const ScreenRgb c = screen.At(px, py);
-                if (c.r > 150 && c.b > 120 && c.g >= 60 && c.g < 140 && c.r > c.b && c.b > c.g + 40)
+                if (MonsterPink(screen.At(px, py)))
                     sx += px, sy += py, ++n;
             }
         // A few samples are enough: the monster may stand half hidden behind the player.
@@ -512,6 +538,65 @@ protected:
             return false;
         cx = static_cast<int>(sx / n), cy = static_cast<int>(sy / n);
         return true;
+    }
+
+    // Where to click the monster's drop in a screen rectangle: the middle of its picture as
+    // it shows. The drop is a sample berry (dark yellow, redder than the yellow of texts,
+    // numbers and lines) with a cyan glow on the ground under it, which tells it from the
+    // sample's other berry. The berry's pixels nearest the glow are taken (within a
+    // berry's size of the nearest one), and none farther than kDropNearGlow from it: then
+    // something stands over the drop. Without a glow in sight, those nearest the fallback
+    // point. Lying on the player's cell the drop shows only at the sides of the player's
+    // figure; the middle of what shows is on its picture all the same, and the client gives
+    // the click to the picture before the figure. With clearX and clearY (not 0), the box
+    // that far round the drop's middle must be clear of the monster's pink. False when the
+    // drop does not show (or the monster is near it).
+    bool DropAt(int x, int y, int w, int h, int fallbackX, int fallbackY, int clearX, int clearY, int& cx, int& cy)
+    {
+        ScreenImage screen;
+        if (!screen.Read(m_display->FrameBuffer()))
+            return false;
+        const auto berry = [](const ScreenRgb& c) {
+            return c.r >= 140 && c.b * 100 <= c.r * 35 && c.g * 100 >= c.r * 78 && c.g * 100 <= c.r * 92;
+        };
+        const auto glow = [](const ScreenRgb& c) { return c.r >= 100 && c.r <= 160 && c.g >= 230 && c.b >= 200; };
+        std::vector<std::pair<int, int>> seen;
+        long gx = 0, gy = 0, glowPixels = 0;
+        for (int py = std::max(y, 0); py < std::min(y + h, screen.height); ++py)
+            for (int px = std::max(x, 0); px < std::min(x + w, screen.width); ++px)
+            {
+                const ScreenRgb c = screen.At(px, py);
+                if (berry(c))
+                    seen.emplace_back(px, py);
+                else if (glow(c))
+                    gx += px, gy += py, ++glowPixels;
+            }
+        if (seen.size() < kDropMinPixels)
+            return false;
+        const bool glowing = glowPixels >= kDropGlowMinPixels;
+        const int nearX = glowing ? static_cast<int>(gx / glowPixels) : fallbackX;
+        const int nearY = glowing ? static_cast<int>(gy / glowPixels) : fallbackY;
+        const auto distance = [&](const std::pair<int, int>& p) {
+            return (p.first - nearX) * (p.first - nearX) + (p.second - nearY) * (p.second - nearY);
+        };
+        const std::pair<int, int> nearest = *std::min_element(
+            seen.begin(), seen.end(), [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
+        if (glowing && distance(nearest) > kDropNearGlow * kDropNearGlow)
+            return false;
+        long sx = 0, sy = 0, n = 0;
+        for (const auto& [px, py] : seen)
+            if (std::abs(px - nearest.first) <= kDropReachX && std::abs(py - nearest.second) <= kDropReachY)
+                sx += px, sy += py, ++n;
+        if (n < static_cast<long>(kDropMinPixels))
+            return false;
+        cx = static_cast<int>(sx / n), cy = static_cast<int>(sy / n);
+        if (clearX == 0)
+            return true;
+        int pink = 0;
+        for (int py = std::max(cy - clearY, 0); py <= std::min(cy + clearY, screen.height - 1); ++py)
+            for (int px = std::max(cx - clearX, 0); px <= std::min(cx + clearX, screen.width - 1); ++px)
+                pink += MonsterPink(screen.At(px, py)) ? 1 : 0;
+        return pink < kDropMaxPink;
     }
 
     // The middle of the sample guide's green (bluer than the grass) in a screen rectangle.
@@ -990,18 +1075,32 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
         return false;
     })) << "the monster was last seen at " << lastX << "," << lastY;
     EXPECT_NE(Requests().find(kMonsterHit, fightFrom), std::string::npos) << Requests();
-    // Its drop, where it fell, picked up.
+    // Its drop, found on the screen where it fell, clicked on its picture: also when it lies
+    // under the player's figure, the click picks it up. Each look finds it anew, as the
+    // camera follows a player still walking from a click of the fight. Until the monster
+    // is back its body lies on the drop (the drop's picture, drawn after it, takes the
+    // click); once it is back it walks the row the drop lies on, and the drop is clicked
+    // only while the monster is away from it, at once after the look.
     nextClick = PlayedClock::now() + std::chrono::milliseconds(1500);
+    int dropX = -1, dropY = -1, dropClicks = 0;
     ASSERT_TRUE(Step("drop picked up", kStepSeconds, nullptr, [&] {
-        if (Requests().find(kDropTaken, fightFrom) != std::string::npos)
+        const std::string requests = Requests();
+        if (requests.find(kDropTaken, fightFrom) != std::string::npos)
             return true;
-        if (PlayedClock::now() >= nextClick)
+        const bool back = requests.find(kMonsterBack, fightFrom) != std::string::npos;
+        if (PlayedClock::now() >= nextClick &&
+            DropAt(wx + ww / 2 - kDropSearchX, wy + wh / 2 - kDropSearchUp, 2 * kDropSearchX,
+                   kDropSearchUp + kDropSearchDown, lastX, lastY, back ? kDropClearX : 0, back ? kDropClearY : 0,
+                   dropX, dropY))
         {
-            ClickAt(lastX - wx, lastY - wy + 14);
+            ClickOnScreen(dropX, dropY);
+            if (dropClicks++ == 0)
+                Screenshot("drop clicked");
             nextClick = PlayedClock::now() + std::chrono::milliseconds(2000);
         }
         return false;
-    }));
+    })) << "the monster was last seen at " << lastX << "," << lastY << "; the drop was last clicked at " << dropX
+        << "," << dropY << " (" << dropClicks << " clicks)";
 
     // Insert sits the player down and stands it up: the figure shows lower while it sits.
     const int bodyX = wx + ww / 2 - 20, bodyY = wy + wh / 2 - 200;
