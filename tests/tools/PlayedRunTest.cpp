@@ -461,8 +461,12 @@ protected:
         const pid_t pid = PlayedSpawn({"/usr/bin/gdb", "-batch", "-nx", "-ex", "thread apply all bt 30", "-p",
                                        std::to_string(m_client)},
                                       m_run, {}, out, m_run / "client-stacks.err");
+        // Its processor time beside the machine's load tells a starved client from a stuck one.
+        const std::string stat = PlayedRead("/proc/" + std::to_string(m_client) + "/stat");
+        const std::string load = PlayedRead("/proc/loadavg");
         PlayedWait(pid, 120);
-        return "client threads (" + out.string() + "):\n" + PlayedTail(PlayedRead(out), 120);
+        return "client /proc stat: " + stat + "load: " + load + "client threads (" + out.string() + "):\n" +
+               PlayedTail(PlayedRead(out), 120);
     }
 
     // The pixels of a screen rectangle whose colour passes the test.
