@@ -16,7 +16,8 @@ namespace
 // Captions by the picture's name in the interface folder, lower case, without its state
 // suffix. Buttons whose caption the client draws itself (the login window's intro and
 // join buttons, character select's start and deletion buttons, character making's make
-// button) are left out, so their words do not stand twice.
+// button, the refining window's refine, again and return buttons) are left out, so their
+// words do not stand twice.
 const std::map<std::string, std::string>& CaptionTable()
 {
     static const std::map<std::string, std::string> table = {
@@ -183,11 +184,6 @@ const std::map<std::string, std::string>& CaptionTable()
         {"quil_navi\\btn_move", "Move"},
         {"quil_navi\\btn_share", "Share"},
         {"quil_navi\\btn_tipbox", "Tips"},
-        {"refining_renewal\\bt_refining", "Refine"},
-        {"refining_renewal\\bt_refining_again_fail", "Again"},
-        {"refining_renewal\\bt_refining_again_success", "Again"},
-        {"refining_renewal\\bt_refining_return_fail", "Back"},
-        {"refining_renewal\\bt_refining_return_success", "Back"},
         {"reputation\\btn_search", "Search"},
         {"selectpackage\\btn_close", "Close"},
         {"selectpackage\\btn_select", "Select"},
