@@ -516,28 +516,49 @@ bool TapsInside(const NRasterSampler::Level& l, const int32_t* fu, const int32_t
     return _mm_movemask_epi8(outside) == 0;
 }
 
-// BilinearRun for taps that all stay inside the level: each group of four pixels finds
-// its texels and blends them at once, with no addressing. A tap with no weight on the
-// next column or row reads its own texel again in that place.
-void BilinearInside(const NRasterSampler::Level& l, const int32_t* fu, const int32_t* fv, int n, uint32_t* out)
+// BilinearRun for taps that all stay inside the level (kWrap false) or on a level that
+// wraps by mask on both axes (kWrap true): each group of four pixels finds its texels
+// and blends them at once, with no addressing beyond the masks. Inside, a tap with no
+// weight on the next column or row reads its own texel again in that place.
+template <bool kWrap>
+void BilinearGroups(const NRasterSampler::Level& l, const int32_t* fu, const int32_t* fv, int n, uint32_t* out)
 {
     const size_t width = static_cast<size_t>(l.width);
+    const int* texels = reinterpret_cast<const int*>(l.texels);
     const __m128i k255 = _mm_set1_epi32(255);
     for (int i = 0; i < n; i += 4)
     {
-        alignas(16) uint32_t c00[4], c10[4], c01[4], c11[4];
+        // The offsets of each pixel's four texels; the texels go straight into registers
+        // (through memory they would wait for the stores to land).
+        size_t o00[4], o10[4], o01[4], o11[4];
         for (int k = 0; k < 4; ++k)
         {
             const int32_t u = fu[i + k], v = fv[i + k];
-            const uint32_t* p = l.texels + static_cast<size_t>(v >> 8) * width + static_cast<size_t>(u >> 8);
-            const size_t right = (u & 255) != 0 ? 1 : 0, down = (v & 255) != 0 ? width : 0;
-            c00[k] = p[0];
-            c10[k] = p[right];
-            c01[k] = p[down];
-            c11[k] = p[down + right];
+            if constexpr (kWrap)
+            {
+                const size_t x0 = static_cast<size_t>((u >> 8) & l.maskU);
+                const size_t x1 = static_cast<size_t>(((u >> 8) + 1) & l.maskU);
+                const size_t r0 = static_cast<size_t>((v >> 8) & l.maskV) * width;
+                const size_t r1 = static_cast<size_t>(((v >> 8) + 1) & l.maskV) * width;
+                o00[k] = r0 + x0;
+                o10[k] = r0 + x1;
+                o01[k] = r1 + x0;
+                o11[k] = r1 + x1;
+            }
+            else
+            {
+                o00[k] = static_cast<size_t>(v >> 8) * width + static_cast<size_t>(u >> 8);
+                const size_t right = (u & 255) != 0 ? 1 : 0, down = (v & 255) != 0 ? width : 0;
+                o10[k] = o00[k] + right;
+                o01[k] = o00[k] + down;
+                o11[k] = o01[k] + right;
+            }
         }
+        auto gather = [texels](const size_t (&o)[4]) {
+            return _mm_set_epi32(texels[o[3]], texels[o[2]], texels[o[1]], texels[o[0]]);
+        };
         const __m128i fx = _mm_and_si128(wide::Load(fu + i), k255), fy = _mm_and_si128(wide::Load(fv + i), k255);
-        wide::Store(out + i, wide::Bilerp(wide::Load(c00), wide::Load(c10), wide::Load(c01), wide::Load(c11), fx, fy));
+        wide::Store(out + i, wide::Bilerp(gather(o00), gather(o10), gather(o01), gather(o11), fx, fy));
     }
 }
 
@@ -547,9 +568,10 @@ void BilinearRun(const NRasterSampler& s, const NRasterTap& tap, const int32_t* 
                  uint32_t* out)
 {
     const NRasterSampler::Level& l = s.levels[tap.level0];
-    if (tap.inside || TapsInside(l, fu, fv, n))
+    const bool inside = tap.inside || TapsInside(l, fu, fv, n);
+    if (inside || (l.maskU >= 0 && l.maskV >= 0))
     {
-        BilinearInside(l, fu, fv, n, out);
+        inside ? BilinearGroups<false>(l, fu, fv, n, out) : BilinearGroups<true>(l, fu, fv, n, out);
         return;
     }
     alignas(16) int32_t x0[kRun], x1[kRun], y0[kRun], y1[kRun], fx[kRun], fy[kRun];
@@ -587,37 +609,43 @@ void BilinearRun(const NRasterSampler& s, const NRasterTap& tap, const int32_t* 
     };
     axis(s.addressU, l.maskU, l.width, fu, x0, x1, fx);
     axis(s.addressV, l.maskV, l.height, fv, y0, y1, fy);
-    alignas(16) uint32_t c00[kRun], c10[kRun], c01[kRun], c11[kRun];
-    const bool border = (l.maskU < 0 && s.addressU == D3DTADDRESS_BORDER) ||
-                        (l.maskV < 0 && s.addressV == D3DTADDRESS_BORDER);
-    if (border)
-        for (int i = 0; i < n; ++i)
-        {
-            c00[i] = Texel(s, l, x0[i], y0[i]);
-            c10[i] = Texel(s, l, x1[i], y0[i]);
-            c01[i] = Texel(s, l, x0[i], y1[i]);
-            c11[i] = Texel(s, l, x1[i], y1[i]);
-        }
-    else
-    {
-        const size_t width = static_cast<size_t>(l.width);
-        for (int i = 0; i < n; ++i)
-        {
-            const uint32_t* r0 = l.texels + static_cast<size_t>(y0[i]) * width;
-            const uint32_t* r1 = l.texels + static_cast<size_t>(y1[i]) * width;
-            c00[i] = r0[x0[i]];
-            c10[i] = r0[x1[i]];
-            c01[i] = r1[x0[i]];
-            c11[i] = r1[x1[i]];
-        }
-    }
-    for (uint32_t* c : {c00, c10, c01, c11})
-        wide::ClearTail(c, n);
+    // Past n the last group reads texel (0, 0) and writes 0.
+    for (int32_t* a : {x0, x1, y0, y1})
+        wide::ClearTail(a, n);
     wide::ClearTail(fx, n);
     wide::ClearTail(fy, n);
+    const bool border = (l.maskU < 0 && s.addressU == D3DTADDRESS_BORDER) ||
+                        (l.maskV < 0 && s.addressV == D3DTADDRESS_BORDER);
+    const size_t width = static_cast<size_t>(l.width);
+    // The texels go straight into registers (through memory they would wait for the
+    // stores to land).
     for (int i = 0; i < n; i += 4)
-        wide::Store(out + i, wide::Bilerp(wide::Load(c00 + i), wide::Load(c10 + i), wide::Load(c01 + i),
-                                          wide::Load(c11 + i), wide::Load(fx + i), wide::Load(fy + i)));
+    {
+        __m128i c00, c10, c01, c11;
+        if (border)
+        {
+            auto texel = [&](const int32_t* xs, const int32_t* ys, int k)
+            { return static_cast<int>(Texel(s, l, xs[i + k], ys[i + k])); };
+            c00 = _mm_set_epi32(texel(x0, y0, 3), texel(x0, y0, 2), texel(x0, y0, 1), texel(x0, y0, 0));
+            c10 = _mm_set_epi32(texel(x1, y0, 3), texel(x1, y0, 2), texel(x1, y0, 1), texel(x1, y0, 0));
+            c01 = _mm_set_epi32(texel(x0, y1, 3), texel(x0, y1, 2), texel(x0, y1, 1), texel(x0, y1, 0));
+            c11 = _mm_set_epi32(texel(x1, y1, 3), texel(x1, y1, 2), texel(x1, y1, 1), texel(x1, y1, 0));
+        }
+        else
+        {
+            auto texel = [&](const int32_t* xs, const int32_t* ys, int k)
+            {
+                return static_cast<int>(
+                    l.texels[static_cast<size_t>(ys[i + k]) * width + static_cast<size_t>(xs[i + k])]);
+            };
+            c00 = _mm_set_epi32(texel(x0, y0, 3), texel(x0, y0, 2), texel(x0, y0, 1), texel(x0, y0, 0));
+            c10 = _mm_set_epi32(texel(x1, y0, 3), texel(x1, y0, 2), texel(x1, y0, 1), texel(x1, y0, 0));
+            c01 = _mm_set_epi32(texel(x0, y1, 3), texel(x0, y1, 2), texel(x0, y1, 1), texel(x0, y1, 0));
+            c11 = _mm_set_epi32(texel(x1, y1, 3), texel(x1, y1, 2), texel(x1, y1, 1), texel(x1, y1, 0));
+        }
+        wide::Store(out + i, wide::Bilerp(c00, c10, c01, c11, wide::Load(fx + i), wide::Load(fy + i)));
+    }
+    wide::ClearTail(out, n);
 }
 
 // What a run of pixels needs from the triangle walk: their depth and perspective
@@ -801,9 +829,17 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
             __m128i c = wide::Load(color + i);
             if constexpr (kBlend != kBlendOff)
             {
-                alignas(16) uint32_t dst[4] = {0, 0, 0, 0};
-                std::memcpy(dst, out + i, sizeof(uint32_t) * static_cast<size_t>(m));
-                const __m128i d = _mm_or_si128(wide::Load(dst), destAlpha);
+                // A whole group is read at once; a part through memory, never past the row.
+                __m128i d;
+                if (m == 4)
+                    d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+                else
+                {
+                    alignas(16) uint32_t dst[4] = {0, 0, 0, 0};
+                    std::memcpy(dst, out + i, sizeof(uint32_t) * static_cast<size_t>(m));
+                    d = wide::Load(dst);
+                }
+                d = _mm_or_si128(d, destAlpha);
                 if constexpr (kBlend == kBlendSrcAlpha)
                     c = wide::BlendSrcAlpha(c, d);
                 else if constexpr (kBlend == kBlendAdd) // Mul(x, 255) is x

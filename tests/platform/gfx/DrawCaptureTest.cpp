@@ -1,6 +1,6 @@
 // A frame captured from the device holds what it drew, in order, with the textures as
-// they were; replayed through OpenGL on the software driver it gives the device's
-// picture within the two renderers' rounding.
+// they were; replayed through OpenGL on the software driver (in a child process) it
+// gives the device's picture within the two renderers' rounding.
 
 #include "platform/gfx/ND3DTypes.h"
 #include "platform/gfx/NDrawCapture.h"
@@ -9,9 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 // A namespace of its own: the other device tests batched with this file have a Rig too.
 namespace draw_capture
@@ -172,9 +176,67 @@ TEST(DrawCapture, LeavesOutOtherTargetsAndCounts)
     EXPECT_EQ(rig.capture.Width(), kSide);
 }
 
-// The replay on the software driver, drawing on the calling thread. Its picture is compared with the device's: each
-// channel within a few steps (the two round and sample differently), and every pixel
-// that the device covered covered by the replay too.
+// What the replay gave in a child process, so that the driver's libraries are never
+// mapped in the tests' own (a test of the window's present checks that none is).
+struct ReplayResult
+{
+    bool opened = false, loaded = false, onSoftwareDriver = false;
+    int32_t pixels = 0;    // the picture's size
+    int32_t far = 0;       // pixels with a channel more than a few steps from the device's
+    uint32_t skipped = 0;
+};
+
+// Replays the capture on the software driver drawing on the calling thread (no threads
+// of its own) and compares its picture with the device's.
+ReplayResult Replay(const NDrawCapture& capture, const std::vector<uint32_t>& device)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {};
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        close(fds[0]);
+        ReplayResult r;
+        NGlReplay replay;
+        r.opened = replay.Open(0);
+        r.loaded = r.opened && replay.Load(capture);
+        if (!r.loaded)
+            std::fprintf(stderr, "replay: %s\n", replay.Error().c_str());
+        r.onSoftwareDriver = replay.Renderer().find("llvmpipe") != std::string::npos;
+        if (r.loaded)
+        {
+            replay.DrawFrame();
+            const std::vector<uint32_t> gl = replay.ReadFrame();
+            r.pixels = static_cast<int32_t>(gl.size());
+            r.skipped = replay.Skipped();
+            // Edges and filtering round differently: a pixel may differ by a step or two
+            // on its own, a wrong state changes whole areas.
+            for (size_t i = 0; i < gl.size() && i < device.size(); ++i)
+                for (int shift = 0; shift < 24; shift += 8)
+                    if (std::abs(static_cast<int>((gl[i] >> shift) & 0xFF) -
+                                 static_cast<int>((device[i] >> shift) & 0xFF)) > 12)
+                    {
+                        ++r.far;
+                        break;
+                    }
+        }
+        const bool written = write(fds[1], &r, sizeof r) == static_cast<ssize_t>(sizeof r);
+        _exit(written ? 0 : 1);
+    }
+    close(fds[1]);
+    ReplayResult r;
+    const bool read = pid > 0 && ::read(fds[0], &r, sizeof r) == static_cast<ssize_t>(sizeof r);
+    close(fds[0]);
+    int status = 0;
+    if (pid > 0)
+        waitpid(pid, &status, 0);
+    return read ? r : ReplayResult{};
+}
+
+// The replay's picture against the device's: each channel within a few steps (the two
+// round and sample differently), so that a state replayed wrongly shows.
 struct ReplayCase
 {
     const char* name;
@@ -185,11 +247,11 @@ struct ReplayCase
     bool fog;
 };
 
-class DrawCaptureReplayThreads : public ::testing::TestWithParam<ReplayCase>
+class DrawCaptureReplay : public ::testing::TestWithParam<ReplayCase>
 {
 };
 
-TEST_P(DrawCaptureReplayThreads, GivesTheDevicesPicture)
+TEST_P(DrawCaptureReplay, GivesTheDevicesPicture)
 {
     const ReplayCase& c = GetParam();
     Rig rig;
@@ -221,30 +283,17 @@ TEST_P(DrawCaptureReplayThreads, GivesTheDevicesPicture)
     rig.Quad(20, 0, 44, 64, 0.7f, 0xFFE02020);
     rig.capture.End();
     rig.dev.Flush();
-    const std::vector<uint32_t> device = rig.target.ReadArgb();
 
-    NGlReplay replay;
-    ASSERT_TRUE(replay.Open(0)) << replay.Error();
-    ASSERT_TRUE(replay.Load(rig.capture)) << replay.Error();
-    EXPECT_NE(replay.Renderer().find("llvmpipe"), std::string::npos) << replay.Renderer();
-    replay.DrawFrame();
-    const std::vector<uint32_t> gl = replay.ReadFrame();
-    ASSERT_EQ(gl.size(), device.size());
-    // Edges and filtering round differently: a pixel may differ by a step or two on its
-    // own, a wrong state changes whole areas.
-    int far = 0;
-    for (size_t i = 0; i < gl.size(); ++i)
-        for (int shift = 0; shift < 24; shift += 8)
-            if (std::abs(static_cast<int>((gl[i] >> shift) & 0xFF) - static_cast<int>((device[i] >> shift) & 0xFF)) > 12)
-            {
-                ++far;
-                break;
-            }
-    EXPECT_LE(far, kSide) << far << " pixels differ";
-    EXPECT_EQ(replay.Skipped(), 0u);
+    const ReplayResult r = Replay(rig.capture, rig.target.ReadArgb());
+    ASSERT_TRUE(r.opened);
+    ASSERT_TRUE(r.loaded);
+    EXPECT_TRUE(r.onSoftwareDriver);
+    EXPECT_EQ(r.pixels, kSide * kSide);
+    EXPECT_LE(r.far, kSide) << r.far << " pixels differ";
+    EXPECT_EQ(r.skipped, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, DrawCaptureReplayThreads,
+INSTANTIATE_TEST_SUITE_P(States, DrawCaptureReplay,
                          ::testing::Values(ReplayCase{"Plain", D3DCULL_NONE, true, false, false, false},
                                            ReplayCase{"CullsClockwise", D3DCULL_CW, true, false, false, false},
                                            ReplayCase{"KeepsCounterClockwise", D3DCULL_CW, false, false, false, false},
@@ -255,16 +304,19 @@ INSTANTIATE_TEST_SUITE_P(States, DrawCaptureReplayThreads,
                                            ReplayCase{"VertexFog", D3DCULL_NONE, true, false, false, true}),
                          [](const ::testing::TestParamInfo<ReplayCase>& info) { return info.param.name; });
 
-TEST(DrawCaptureReplayThreads, RefusesAnEmptyCaptureAndLoadBeforeOpen)
+TEST(DrawCaptureReplay, RefusesAnEmptyCapture)
 {
+    // Before Open: refused without touching a driver.
     NDrawCapture empty;
     NGlReplay replay;
     EXPECT_FALSE(replay.Load(empty));
     EXPECT_FALSE(replay.Error().empty());
-    ASSERT_TRUE(replay.Open(0)) << replay.Error();
-    EXPECT_FALSE(replay.Load(empty));
     replay.DrawFrame(); // nothing loaded: draws nothing
     EXPECT_TRUE(replay.ReadFrame().empty());
+    // Open: refused as drawing nothing.
+    const ReplayResult r = Replay(empty, {});
+    EXPECT_TRUE(r.opened);
+    EXPECT_FALSE(r.loaded);
 }
 
 } // namespace draw_capture
