@@ -34,6 +34,7 @@ enum BlendKind
     kBlendSrcAlpha,  // SRCALPHA, INVSRCALPHA
     kBlendAdd,       // ONE, ONE
     kBlendDestColor, // DESTCOLOR, ZERO
+    kBlendGlow,      // SRCALPHA, ONE: the effects' light added by its alpha
     kBlendCount,
 };
 
@@ -846,6 +847,8 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
                     c = _mm_adds_epu8(c, d);
                 else if constexpr (kBlend == kBlendDestColor)
                     c = wide::Mul(c, d);
+                else if constexpr (kBlend == kBlendGlow) // Mul(x, 255) is x
+                    c = _mm_adds_epu8(wide::Mul(c, wide::BlendFactor(D3DBLEND_SRCALPHA, c, d)), d);
                 else
                     c = wide::BlendFactors(p, c, d);
             }
@@ -1204,6 +1207,8 @@ BlendKind PickBlend(const NRasterState& st)
         return kBlendAdd;
     if (st.srcBlend == D3DBLEND_DESTCOLOR && st.destBlend == D3DBLEND_ZERO)
         return kBlendDestColor;
+    if (st.srcBlend == D3DBLEND_SRCALPHA && st.destBlend == D3DBLEND_ONE)
+        return kBlendGlow;
     return kBlendGeneric;
 }
 
