@@ -78,6 +78,8 @@ void DrawScene(benchmark::State& state, platform::NRasterDevice::Path path)
         state.SkipWithError("device did not open");
         return;
     }
+    // A frame before the timing: the textures' first conversions are not the frame's.
+    rig.DrawFrame(kBackgrounds[1]);
     size_t frame = 0;
     for (auto _ : state)
         rig.DrawFrame(kBackgrounds[frame++ % 2]);
@@ -143,6 +145,8 @@ void DrawReferenceSceneLlvmpipe(benchmark::State& state)
         return;
     }
     state.SetLabel(replay.Renderer());
+    // A frame before the timing: the driver compiles its shaders when they first draw.
+    replay.DrawFrame();
     for (auto _ : state)
         replay.DrawFrame();
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
