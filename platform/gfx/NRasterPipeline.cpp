@@ -1,12 +1,16 @@
 #include "platform/gfx/NRasterPipeline.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace platform
@@ -563,6 +567,116 @@ void BilinearGroups(const NRasterSampler::Level& l, const int32_t* fu, const int
     }
 }
 
+#if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
+#define VK_AVX2_GROUPS 1
+// BilinearGroups eight pixels at a time where the processor has AVX2, with the same
+// 16-bit sums as wide::Bilerp lane for lane (each 128-bit half of a register holds
+// what one SSE2 register holds there). A last group of four goes the SSE2 way.
+namespace wide8
+{
+
+#define VK_AVX2 [[gnu::target("avx2"), gnu::always_inline]] inline
+
+VK_AVX2 __m256i Low(__m256i x) { return _mm256_unpacklo_epi8(x, _mm256_setzero_si256()); }
+VK_AVX2 __m256i High(__m256i x) { return _mm256_unpackhi_epi8(x, _mm256_setzero_si256()); }
+
+VK_AVX2 void Spread(__m256i v32, __m256i& low, __m256i& high)
+{
+    __m256i v16 = _mm256_packs_epi32(v32, v32);
+    v16 = _mm256_unpacklo_epi16(v16, v16);
+    low = _mm256_unpacklo_epi32(v16, v16);
+    high = _mm256_unpackhi_epi32(v16, v16);
+}
+
+VK_AVX2 __m256i BilerpHalf(__m256i c00, __m256i c10, __m256i c01, __m256i c11, __m256i fx, __m256i fy)
+{
+    const __m256i k256 = _mm256_set1_epi16(256), kByte = _mm256_set1_epi16(0xFF);
+    const __m256i ifx = _mm256_sub_epi16(k256, fx), ify = _mm256_sub_epi16(k256, fy);
+    const __m256i top = _mm256_add_epi16(_mm256_mullo_epi16(c00, ifx), _mm256_mullo_epi16(c10, fx));
+    const __m256i bot = _mm256_add_epi16(_mm256_mullo_epi16(c01, ifx), _mm256_mullo_epi16(c11, fx));
+    const __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(top, 8), ify),
+                                        _mm256_mullo_epi16(_mm256_srli_epi16(bot, 8), fy));
+    const __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(top, kByte), ify),
+                                        _mm256_mullo_epi16(_mm256_and_si256(bot, kByte), fy));
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(hi, _mm256_srli_epi16(lo, 8)), _mm256_set1_epi16(128)), 8);
+}
+
+VK_AVX2 __m256i Bilerp(__m256i p00, __m256i p10, __m256i p01, __m256i p11, __m256i fx, __m256i fy)
+{
+    __m256i fxl, fxh, fyl, fyh;
+    Spread(fx, fxl, fxh);
+    Spread(fy, fyl, fyh);
+    return _mm256_packus_epi16(BilerpHalf(Low(p00), Low(p10), Low(p01), Low(p11), fxl, fyl),
+                               BilerpHalf(High(p00), High(p10), High(p01), High(p11), fxh, fyh));
+}
+
+VK_AVX2 __m256i Gather(const int* texels, const int32_t (&at)[8])
+{
+    return _mm256_set_epi32(texels[at[7]], texels[at[6]], texels[at[5]], texels[at[4]], texels[at[3]],
+                            texels[at[2]], texels[at[1]], texels[at[0]]);
+}
+
+#undef VK_AVX2
+
+} // namespace wide8
+
+template <bool kWrap>
+[[gnu::target("avx2")]] void BilinearGroups8(const NRasterSampler::Level& l, const int32_t* fu, const int32_t* fv,
+                                             int n, uint32_t* out)
+{
+    const int* texels = reinterpret_cast<const int*>(l.texels);
+    const __m256i width = _mm256_set1_epi32(l.width), k255 = _mm256_set1_epi32(255);
+    const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1);
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        // The runs' arrays are aligned for SSE2 only.
+        const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(fu + i));
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(fv + i));
+        const __m256i tu = _mm256_srai_epi32(u, 8), tv = _mm256_srai_epi32(v, 8);
+        const __m256i fx = _mm256_and_si256(u, k255), fy = _mm256_and_si256(v, k255);
+        alignas(32) int32_t o[4][8];
+        if constexpr (kWrap)
+        {
+            const __m256i mu = _mm256_set1_epi32(l.maskU), mv = _mm256_set1_epi32(l.maskV);
+            const __m256i x0 = _mm256_and_si256(tu, mu), x1 = _mm256_and_si256(_mm256_add_epi32(tu, one), mu);
+            const __m256i r0 = _mm256_mullo_epi32(_mm256_and_si256(tv, mv), width);
+            const __m256i r1 = _mm256_mullo_epi32(_mm256_and_si256(_mm256_add_epi32(tv, one), mv), width);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o[0]), _mm256_add_epi32(r0, x0));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o[1]), _mm256_add_epi32(r0, x1));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o[2]), _mm256_add_epi32(r1, x0));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o[3]), _mm256_add_epi32(r1, x1));
+        }
+        else
+        {
+            // No weight on the next column or row: the same texel again (it may be the last).
+            const __m256i right = _mm256_andnot_si256(_mm256_cmpeq_epi32(fx, zero), one);
+            const __m256i down = _mm256_andnot_si256(_mm256_cmpeq_epi32(fy, zero), width);
+            const __m256i o00 = _mm256_add_epi32(_mm256_mullo_epi32(tv, width), tu);
+            const __m256i o01 = _mm256_add_epi32(o00, down);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o[0]), o00);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o[1]), _mm256_add_epi32(o00, right));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o[2]), o01);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o[3]), _mm256_add_epi32(o01, right));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            wide8::Bilerp(wide8::Gather(texels, o[0]), wide8::Gather(texels, o[1]),
+                                          wide8::Gather(texels, o[2]), wide8::Gather(texels, o[3]), fx, fy));
+    }
+    if (i < n)
+        BilinearGroups<kWrap>(l, fu + i, fv + i, n - i, out + i);
+}
+
+std::atomic<bool> g_eightWide{true};
+
+bool EightWide()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has && g_eightWide.load(std::memory_order_relaxed);
+}
+#endif
+
 // The texels of a run sampled bilinearly at indices in 1/256 of a texel; the indices
 // are read and the texels written up to n rounded up to four (the indices past n are 0).
 void BilinearRun(const NRasterSampler& s, const NRasterTap& tap, const int32_t* fu, const int32_t* fv, int n,
@@ -572,6 +686,13 @@ void BilinearRun(const NRasterSampler& s, const NRasterTap& tap, const int32_t* 
     const bool inside = tap.inside || TapsInside(l, fu, fv, n);
     if (inside || (l.maskU >= 0 && l.maskV >= 0))
     {
+#if defined(VK_AVX2_GROUPS)
+        if (EightWide())
+        {
+            inside ? BilinearGroups8<false>(l, fu, fv, n, out) : BilinearGroups8<true>(l, fu, fv, n, out);
+            return;
+        }
+#endif
         inside ? BilinearGroups<false>(l, fu, fv, n, out) : BilinearGroups<true>(l, fu, fv, n, out);
         return;
     }
@@ -1213,6 +1334,16 @@ BlendKind PickBlend(const NRasterState& st)
 }
 
 } // namespace
+
+bool NRasterPipeline::AllowEightWide(bool allow)
+{
+#if defined(VK_AVX2_GROUPS)
+    return g_eightWide.exchange(allow);
+#else
+    (void)allow;
+    return false;
+#endif
+}
 
 bool NRasterPipeline::Prepare(const NRasterState& st)
 {
