@@ -226,6 +226,55 @@ inline int Lerp8(const Weights& w, int c0, int c1, int c2)
     return Clamp255(static_cast<int>(w.p0 * c0 + w.p1 * c1 + w.p2 * c2 + 0.5f));
 }
 
+#if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
+#define VK_AVX2_GROUPS 1
+std::atomic<bool> g_eightWide{true};
+
+// Whether taps are worked on eight at a time (the processor has AVX2 and no test turned
+// it off).
+bool EightWide()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has && g_eightWide.load(std::memory_order_relaxed);
+}
+
+// The first groups of eight of Indices' loop, with the same operations in the same
+// order; answers where it stopped, or -1 when a coordinate is far or not finite.
+[[gnu::target("avx2")]] int Indices8(float w, float h, const float (&us)[3], const float (&vs)[3], int n,
+                                     const float* p0s, const float* p1s, const float* p2s, int32_t* fu, int32_t* fv)
+{
+    const __m256 vu0 = _mm256_set1_ps(us[0]), vu1 = _mm256_set1_ps(us[1]), vu2 = _mm256_set1_ps(us[2]);
+    const __m256 vv0 = _mm256_set1_ps(vs[0]), vv1 = _mm256_set1_ps(vs[1]), vv2 = _mm256_set1_ps(vs[2]);
+    const __m256 vw = _mm256_set1_ps(w), vh = _mm256_set1_ps(h), half = _mm256_set1_ps(0.5f);
+    const __m256 scale = _mm256_set1_ps(256.0f), limit = _mm256_set1_ps(8192.0f), sign = _mm256_set1_ps(-0.0f);
+    __m256 inside = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        const __m256 a = _mm256_loadu_ps(p0s + i), b = _mm256_loadu_ps(p1s + i), c = _mm256_loadu_ps(p2s + i);
+        const __m256 tu = _mm256_sub_ps(
+            _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(a, vu0), _mm256_mul_ps(b, vu1)), _mm256_mul_ps(c, vu2)),
+                          vw),
+            half);
+        const __m256 tv = _mm256_sub_ps(
+            _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(a, vv0), _mm256_mul_ps(b, vv1)), _mm256_mul_ps(c, vv2)),
+                          vh),
+            half);
+        inside = _mm256_and_ps(inside, _mm256_and_ps(_mm256_cmp_ps(_mm256_andnot_ps(sign, tu), limit, _CMP_LT_OQ),
+                                                     _mm256_cmp_ps(_mm256_andnot_ps(sign, tv), limit, _CMP_LT_OQ)));
+        const __m256 fa = _mm256_add_ps(_mm256_mul_ps(tu, scale), half);
+        const __m256 fb = _mm256_add_ps(_mm256_mul_ps(tv, scale), half);
+        const __m256i ia = _mm256_cvttps_epi32(fa), ib = _mm256_cvttps_epi32(fb);
+        // Truncation rounds up below zero: one less there makes it the floor.
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(fu + i),
+                            _mm256_add_epi32(ia, _mm256_castps_si256(_mm256_cmp_ps(fa, _mm256_cvtepi32_ps(ia), _CMP_LT_OQ))));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(fv + i),
+                            _mm256_add_epi32(ib, _mm256_castps_si256(_mm256_cmp_ps(fb, _mm256_cvtepi32_ps(ib), _CMP_LT_OQ))));
+    }
+    return _mm256_movemask_ps(inside) == 0xFF ? i : -1;
+}
+#endif
+
 // The bilinear indices of a run of pixels for a tap of one level, four at once where
 // the processor has SSE2; false (and nothing to use) when the tap is not of that kind
 // or a coordinate of the run is far or not finite.
@@ -239,6 +288,15 @@ bool Indices(const NRasterSampler& s, const NRasterTap& tap, const NRasterTriang
     const float u0 = t.u[set][0], u1 = t.u[set][1], u2 = t.u[set][2];
     const float v0 = t.v[set][0], v1 = t.v[set][1], v2 = t.v[set][2];
     int i = 0;
+#if defined(VK_AVX2_GROUPS)
+    if (EightWide())
+    {
+        const float us[3] = {u0, u1, u2}, vs[3] = {v0, v1, v2};
+        i = Indices8(w, h, us, vs, n, p0s, p1s, p2s, fu, fv);
+        if (i < 0)
+            return false;
+    }
+#endif
 #if defined(__SSE2__)
     // Four pixels at a time with the same operations in the same order.
     const __m128 vu0 = _mm_set1_ps(u0), vu1 = _mm_set1_ps(u1), vu2 = _mm_set1_ps(u2);
@@ -567,8 +625,7 @@ void BilinearGroups(const NRasterSampler::Level& l, const int32_t* fu, const int
     }
 }
 
-#if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
-#define VK_AVX2_GROUPS 1
+#if defined(VK_AVX2_GROUPS)
 // BilinearGroups eight pixels at a time where the processor has AVX2, with the same
 // 16-bit sums as wide::Bilerp lane for lane (each 128-bit half of a register holds
 // what one SSE2 register holds there). A last group of four goes the SSE2 way.
@@ -668,13 +725,6 @@ template <bool kWrap>
         BilinearGroups<kWrap>(l, fu + i, fv + i, n - i, out + i);
 }
 
-std::atomic<bool> g_eightWide{true};
-
-bool EightWide()
-{
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has && g_eightWide.load(std::memory_order_relaxed);
-}
 #endif
 
 // The texels of a run sampled bilinearly at indices in 1/256 of a texel; the indices

@@ -49,6 +49,9 @@ struct Rig
             for (int x = 0; x < 8; ++x)
                 texture.SetArgb(x, y, (x + y < 4 ? 0x40000000u : 0xFF000000u) |
                                           static_cast<uint32_t>(x * 30 << 16 | y * 30 << 8 | 0x60));
+        // No drawing threads: the replay forks, and a thread still starting could hold
+        // the allocator's lock in the child.
+        dev.SetThreads(1);
         dev.SetRenderTarget(&target);
         dev.SetDepthBuffer(&depth);
         NRasterDevice::SetCapture(&capture);
