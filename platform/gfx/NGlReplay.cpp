@@ -358,6 +358,7 @@ struct NGlReplay::Impl
     GLuint framebuffer = 0, colour = 0, depth = 0, vertexArray = 0, buffer = 0;
     std::vector<GLuint> textures, samplers, programs;
     int32_t width = 0, height = 0;
+    bool opaque = false; // the device's target keeps no alpha
 
     struct Program
     {
@@ -545,6 +546,7 @@ bool NGlReplay::Load(const NDrawCapture& capture)
     const Gl& gl = m.gl;
     m.width = capture.Width();
     m.height = capture.Height();
+    m.opaque = capture.Format() != NPixelFormat::A8R8G8B8;
     if (m.width <= 0 || m.height <= 0)
     {
         m_error = "the capture drew nothing";
@@ -873,6 +875,10 @@ std::vector<uint32_t> NGlReplay::ReadFrame() const
     const size_t w = static_cast<size_t>(m.width);
     for (int32_t y = 0; y < m.height; ++y)
         std::copy_n(rows.data() + static_cast<size_t>(m.height - 1 - y) * w, w, out.data() + static_cast<size_t>(y) * w);
+    // A target without alpha reads back opaque, as the device's does.
+    if (m.opaque)
+        for (uint32_t& pixel : out)
+            pixel |= 0xFF000000u;
     return out;
 }
 

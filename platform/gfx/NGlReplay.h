@@ -41,7 +41,8 @@ public:
     bool Load(const NDrawCapture& capture);
     // Draws the loaded frame and waits until the driver has finished it.
     void DrawFrame();
-    // The frame as 0xAARRGGBB rows, top row first.
+    // The frame as 0xAARRGGBB rows, top row first; opaque where the captured target
+    // has no alpha.
     std::vector<uint32_t> ReadFrame() const;
 
     // Draws of the capture left out (a primitive type or state the replay has not).

@@ -186,6 +186,7 @@ struct ReplayResult
     bool opened = false, loaded = false, onSoftwareDriver = false;
     int32_t pixels = 0;    // the picture's size
     int32_t far = 0;       // pixels with a channel more than a few steps from the device's
+    int32_t seeThrough = 0; // pixels not opaque, where the device's target keeps no alpha
     uint32_t skipped = 0;
 };
 
@@ -216,6 +217,8 @@ ReplayResult Replay(const NDrawCapture& capture, const std::vector<uint32_t>& de
             r.skipped = replay.Skipped();
             // Edges and filtering round differently: a pixel may differ by a step or two
             // on its own, a wrong state changes whole areas.
+            for (const uint32_t pixel : gl)
+                r.seeThrough += (pixel >> 24) != 0xFF ? 1 : 0;
             for (size_t i = 0; i < gl.size() && i < device.size(); ++i)
                 for (int shift = 0; shift < 24; shift += 8)
                     if (std::abs(static_cast<int>((gl[i] >> shift) & 0xFF) -
@@ -293,6 +296,7 @@ TEST_P(DrawCaptureReplay, GivesTheDevicesPicture)
     EXPECT_TRUE(r.onSoftwareDriver);
     EXPECT_EQ(r.pixels, kSide * kSide);
     EXPECT_LE(r.far, kSide) << r.far << " pixels differ";
+    EXPECT_EQ(r.seeThrough, 0);
     EXPECT_EQ(r.skipped, 0u);
 }
 
