@@ -11,6 +11,8 @@ packages=(
   libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev libmpg123-dev libgsf-1-dev
   fonts-nanum fonts-dejavu-core fonts-liberation
   xvfb xdotool python3-xlib
+  # The renderer's benchmark replays its frame through OpenGL on Mesa's software driver.
+  libegl-dev libgl-dev libegl-mesa0 libgl1-mesa-dri
   python3-xlrd python3-xlwt python3-olefile
   # Videos (demuxers, decoders, picture and sound converters) and compressed embedded fonts.
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev libeot-dev

@@ -45,6 +45,7 @@ struct KeyMixer
 
 std::atomic<int> g_defaultThreads{0};
 std::atomic<NRasterDevice::Path> g_defaultPath{NRasterDevice::Path::Binned};
+std::atomic<NDrawCapture*> g_capture{nullptr};
 
 // Every live device, for ForgetSurface. Never destroyed: surfaces in static objects go
 // away after the other statics. Lock order: this list, then a device's mutex.
@@ -88,6 +89,11 @@ int NRasterDevice::DefaultThreads()
 void NRasterDevice::SetDefaultPath(Path path)
 {
     g_defaultPath = path;
+}
+
+void NRasterDevice::SetCapture(NDrawCapture* capture)
+{
+    g_capture.store(capture, std::memory_order_release);
 }
 
 NRasterDevice::NRasterDevice() : m_path(g_defaultPath.load()), m_workers(DefaultThreads())
@@ -277,6 +283,8 @@ bool NRasterDevice::Clear(const NRect* rect, uint32_t flags, uint32_t argb, floa
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     NRect r = rect ? *rect : m_viewport;
+    if (NDrawCapture* capture = g_capture.load(std::memory_order_acquire); capture && m_target)
+        capture->AddClear(m_target, r, flags, argb, z);
     NRasterSurface* target = (flags & D3DCLEAR_TARGET) ? m_target : nullptr;
     NRasterSurface* depth = (flags & D3DCLEAR_ZBUFFER) ? m_depth : nullptr;
     // Queued when the tiles of the current target cover everything it clears.
@@ -413,6 +421,14 @@ bool NRasterDevice::Draw(uint32_t type, uint32_t fvf, const void* vertices, uint
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     ++m_draws;
     const NRasterState st = BuildState();
+    if (NDrawCapture* capture = g_capture.load(std::memory_order_acquire); capture && capture->Recording())
+    {
+        std::vector<NRasterVertex> copy;
+        copy.reserve(count);
+        for (uint32_t i = 0; i < count; ++i)
+            copy.push_back(vertexAt(i));
+        capture->AddDraw(st, type, std::move(copy));
+    }
     if (m_path == Path::Binned)
         return Queue(st, type, count, vertexAt, KeyDraw(st, type, fvf, vertices, vertexCount, indices, indexCount));
     Flush();

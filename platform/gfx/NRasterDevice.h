@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/gfx/NDrawCapture.h"
 #include "platform/gfx/NRasterPipeline.h"
 #include "platform/gfx/NRasterSurface.h"
 #include "platform/gfx/NRasterWorkers.h"
@@ -54,6 +55,10 @@ public:
 
     // Draws everything queued.
     void Flush();
+
+    // Every device also hands its clears and draws to this capture while it records
+    // (null: none); the capture must outlive its use.
+    static void SetCapture(NDrawCapture* capture);
 
     // Back to Direct3D's default states, no target, no textures.
     void Reset();

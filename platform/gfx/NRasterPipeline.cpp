@@ -1,12 +1,16 @@
 #include "platform/gfx/NRasterPipeline.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace platform
@@ -34,6 +38,7 @@ enum BlendKind
     kBlendSrcAlpha,  // SRCALPHA, INVSRCALPHA
     kBlendAdd,       // ONE, ONE
     kBlendDestColor, // DESTCOLOR, ZERO
+    kBlendGlow,      // SRCALPHA, ONE: the effects' light added by its alpha
     kBlendCount,
 };
 
@@ -221,6 +226,55 @@ inline int Lerp8(const Weights& w, int c0, int c1, int c2)
     return Clamp255(static_cast<int>(w.p0 * c0 + w.p1 * c1 + w.p2 * c2 + 0.5f));
 }
 
+#if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
+#define VK_AVX2_GROUPS 1
+std::atomic<bool> g_eightWide{true};
+
+// Whether taps are worked on eight at a time (the processor has AVX2 and no test turned
+// it off).
+bool EightWide()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has && g_eightWide.load(std::memory_order_relaxed);
+}
+
+// The first groups of eight of Indices' loop, with the same operations in the same
+// order; answers where it stopped, or -1 when a coordinate is far or not finite.
+[[gnu::target("avx2")]] int Indices8(float w, float h, const float (&us)[3], const float (&vs)[3], int n,
+                                     const float* p0s, const float* p1s, const float* p2s, int32_t* fu, int32_t* fv)
+{
+    const __m256 vu0 = _mm256_set1_ps(us[0]), vu1 = _mm256_set1_ps(us[1]), vu2 = _mm256_set1_ps(us[2]);
+    const __m256 vv0 = _mm256_set1_ps(vs[0]), vv1 = _mm256_set1_ps(vs[1]), vv2 = _mm256_set1_ps(vs[2]);
+    const __m256 vw = _mm256_set1_ps(w), vh = _mm256_set1_ps(h), half = _mm256_set1_ps(0.5f);
+    const __m256 scale = _mm256_set1_ps(256.0f), limit = _mm256_set1_ps(8192.0f), sign = _mm256_set1_ps(-0.0f);
+    __m256 inside = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        const __m256 a = _mm256_loadu_ps(p0s + i), b = _mm256_loadu_ps(p1s + i), c = _mm256_loadu_ps(p2s + i);
+        const __m256 tu = _mm256_sub_ps(
+            _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(a, vu0), _mm256_mul_ps(b, vu1)), _mm256_mul_ps(c, vu2)),
+                          vw),
+            half);
+        const __m256 tv = _mm256_sub_ps(
+            _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(a, vv0), _mm256_mul_ps(b, vv1)), _mm256_mul_ps(c, vv2)),
+                          vh),
+            half);
+        inside = _mm256_and_ps(inside, _mm256_and_ps(_mm256_cmp_ps(_mm256_andnot_ps(sign, tu), limit, _CMP_LT_OQ),
+                                                     _mm256_cmp_ps(_mm256_andnot_ps(sign, tv), limit, _CMP_LT_OQ)));
+        const __m256 fa = _mm256_add_ps(_mm256_mul_ps(tu, scale), half);
+        const __m256 fb = _mm256_add_ps(_mm256_mul_ps(tv, scale), half);
+        const __m256i ia = _mm256_cvttps_epi32(fa), ib = _mm256_cvttps_epi32(fb);
+        // Truncation rounds up below zero: one less there makes it the floor.
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(fu + i),
+                            _mm256_add_epi32(ia, _mm256_castps_si256(_mm256_cmp_ps(fa, _mm256_cvtepi32_ps(ia), _CMP_LT_OQ))));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(fv + i),
+                            _mm256_add_epi32(ib, _mm256_castps_si256(_mm256_cmp_ps(fb, _mm256_cvtepi32_ps(ib), _CMP_LT_OQ))));
+    }
+    return _mm256_movemask_ps(inside) == 0xFF ? i : -1;
+}
+#endif
+
 // The bilinear indices of a run of pixels for a tap of one level, four at once where
 // the processor has SSE2; false (and nothing to use) when the tap is not of that kind
 // or a coordinate of the run is far or not finite.
@@ -234,6 +288,15 @@ bool Indices(const NRasterSampler& s, const NRasterTap& tap, const NRasterTriang
     const float u0 = t.u[set][0], u1 = t.u[set][1], u2 = t.u[set][2];
     const float v0 = t.v[set][0], v1 = t.v[set][1], v2 = t.v[set][2];
     int i = 0;
+#if defined(VK_AVX2_GROUPS)
+    if (EightWide())
+    {
+        const float us[3] = {u0, u1, u2}, vs[3] = {v0, v1, v2};
+        i = Indices8(w, h, us, vs, n, p0s, p1s, p2s, fu, fv);
+        if (i < 0)
+            return false;
+    }
+#endif
 #if defined(__SSE2__)
     // Four pixels at a time with the same operations in the same order.
     const __m128 vu0 = _mm_set1_ps(u0), vu1 = _mm_set1_ps(u1), vu2 = _mm_set1_ps(u2);
@@ -516,30 +579,153 @@ bool TapsInside(const NRasterSampler::Level& l, const int32_t* fu, const int32_t
     return _mm_movemask_epi8(outside) == 0;
 }
 
-// BilinearRun for taps that all stay inside the level: each group of four pixels finds
-// its texels and blends them at once, with no addressing. A tap with no weight on the
-// next column or row reads its own texel again in that place.
-void BilinearInside(const NRasterSampler::Level& l, const int32_t* fu, const int32_t* fv, int n, uint32_t* out)
+// BilinearRun for taps that all stay inside the level (kWrap false) or on a level that
+// wraps by mask on both axes (kWrap true): each group of four pixels finds its texels
+// and blends them at once, with no addressing beyond the masks. Inside, a tap with no
+// weight on the next column or row reads its own texel again in that place.
+template <bool kWrap>
+void BilinearGroups(const NRasterSampler::Level& l, const int32_t* fu, const int32_t* fv, int n, uint32_t* out)
 {
     const size_t width = static_cast<size_t>(l.width);
+    const int* texels = reinterpret_cast<const int*>(l.texels);
     const __m128i k255 = _mm_set1_epi32(255);
     for (int i = 0; i < n; i += 4)
     {
-        alignas(16) uint32_t c00[4], c10[4], c01[4], c11[4];
+        // The offsets of each pixel's four texels; the texels go straight into registers
+        // (through memory they would wait for the stores to land).
+        size_t o00[4], o10[4], o01[4], o11[4];
         for (int k = 0; k < 4; ++k)
         {
             const int32_t u = fu[i + k], v = fv[i + k];
-            const uint32_t* p = l.texels + static_cast<size_t>(v >> 8) * width + static_cast<size_t>(u >> 8);
-            const size_t right = (u & 255) != 0 ? 1 : 0, down = (v & 255) != 0 ? width : 0;
-            c00[k] = p[0];
-            c10[k] = p[right];
-            c01[k] = p[down];
-            c11[k] = p[down + right];
+            if constexpr (kWrap)
+            {
+                const size_t x0 = static_cast<size_t>((u >> 8) & l.maskU);
+                const size_t x1 = static_cast<size_t>(((u >> 8) + 1) & l.maskU);
+                const size_t r0 = static_cast<size_t>((v >> 8) & l.maskV) * width;
+                const size_t r1 = static_cast<size_t>(((v >> 8) + 1) & l.maskV) * width;
+                o00[k] = r0 + x0;
+                o10[k] = r0 + x1;
+                o01[k] = r1 + x0;
+                o11[k] = r1 + x1;
+            }
+            else
+            {
+                o00[k] = static_cast<size_t>(v >> 8) * width + static_cast<size_t>(u >> 8);
+                const size_t right = (u & 255) != 0 ? 1 : 0, down = (v & 255) != 0 ? width : 0;
+                o10[k] = o00[k] + right;
+                o01[k] = o00[k] + down;
+                o11[k] = o01[k] + right;
+            }
         }
+        auto gather = [texels](const size_t (&o)[4]) {
+            return _mm_set_epi32(texels[o[3]], texels[o[2]], texels[o[1]], texels[o[0]]);
+        };
         const __m128i fx = _mm_and_si128(wide::Load(fu + i), k255), fy = _mm_and_si128(wide::Load(fv + i), k255);
-        wide::Store(out + i, wide::Bilerp(wide::Load(c00), wide::Load(c10), wide::Load(c01), wide::Load(c11), fx, fy));
+        wide::Store(out + i, wide::Bilerp(gather(o00), gather(o10), gather(o01), gather(o11), fx, fy));
     }
 }
+
+#if defined(VK_AVX2_GROUPS)
+// BilinearGroups eight pixels at a time where the processor has AVX2, with the same
+// 16-bit sums as wide::Bilerp lane for lane (each 128-bit half of a register holds
+// what one SSE2 register holds there). A last group of four goes the SSE2 way.
+namespace wide8
+{
+
+#define VK_AVX2 [[gnu::target("avx2"), gnu::always_inline]] inline
+
+VK_AVX2 __m256i Low(__m256i x) { return _mm256_unpacklo_epi8(x, _mm256_setzero_si256()); }
+VK_AVX2 __m256i High(__m256i x) { return _mm256_unpackhi_epi8(x, _mm256_setzero_si256()); }
+
+VK_AVX2 void Spread(__m256i v32, __m256i& low, __m256i& high)
+{
+    __m256i v16 = _mm256_packs_epi32(v32, v32);
+    v16 = _mm256_unpacklo_epi16(v16, v16);
+    low = _mm256_unpacklo_epi32(v16, v16);
+    high = _mm256_unpackhi_epi32(v16, v16);
+}
+
+VK_AVX2 __m256i BilerpHalf(__m256i c00, __m256i c10, __m256i c01, __m256i c11, __m256i fx, __m256i fy)
+{
+    const __m256i k256 = _mm256_set1_epi16(256), kByte = _mm256_set1_epi16(0xFF);
+    const __m256i ifx = _mm256_sub_epi16(k256, fx), ify = _mm256_sub_epi16(k256, fy);
+    const __m256i top = _mm256_add_epi16(_mm256_mullo_epi16(c00, ifx), _mm256_mullo_epi16(c10, fx));
+    const __m256i bot = _mm256_add_epi16(_mm256_mullo_epi16(c01, ifx), _mm256_mullo_epi16(c11, fx));
+    const __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(top, 8), ify),
+                                        _mm256_mullo_epi16(_mm256_srli_epi16(bot, 8), fy));
+    const __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(top, kByte), ify),
+                                        _mm256_mullo_epi16(_mm256_and_si256(bot, kByte), fy));
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(hi, _mm256_srli_epi16(lo, 8)), _mm256_set1_epi16(128)), 8);
+}
+
+VK_AVX2 __m256i Bilerp(__m256i p00, __m256i p10, __m256i p01, __m256i p11, __m256i fx, __m256i fy)
+{
+    __m256i fxl, fxh, fyl, fyh;
+    Spread(fx, fxl, fxh);
+    Spread(fy, fyl, fyh);
+    return _mm256_packus_epi16(BilerpHalf(Low(p00), Low(p10), Low(p01), Low(p11), fxl, fyl),
+                               BilerpHalf(High(p00), High(p10), High(p01), High(p11), fxh, fyh));
+}
+
+VK_AVX2 __m256i Gather(const int* texels, const int32_t (&at)[8])
+{
+    return _mm256_set_epi32(texels[at[7]], texels[at[6]], texels[at[5]], texels[at[4]], texels[at[3]],
+                            texels[at[2]], texels[at[1]], texels[at[0]]);
+}
+
+#undef VK_AVX2
+
+} // namespace wide8
+
+template <bool kWrap>
+[[gnu::target("avx2")]] void BilinearGroups8(const NRasterSampler::Level& l, const int32_t* fu, const int32_t* fv,
+                                             int n, uint32_t* out)
+{
+    const int* texels = reinterpret_cast<const int*>(l.texels);
+    const __m256i width = _mm256_set1_epi32(l.width), k255 = _mm256_set1_epi32(255);
+    const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1);
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        // The runs' arrays are aligned for SSE2 only.
+        const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(fu + i));
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(fv + i));
+        const __m256i tu = _mm256_srai_epi32(u, 8), tv = _mm256_srai_epi32(v, 8);
+        const __m256i fx = _mm256_and_si256(u, k255), fy = _mm256_and_si256(v, k255);
+        alignas(32) int32_t o[4][8];
+        if constexpr (kWrap)
+        {
+            const __m256i mu = _mm256_set1_epi32(l.maskU), mv = _mm256_set1_epi32(l.maskV);
+            const __m256i x0 = _mm256_and_si256(tu, mu), x1 = _mm256_and_si256(_mm256_add_epi32(tu, one), mu);
+            const __m256i r0 = _mm256_mullo_epi32(_mm256_and_si256(tv, mv), width);
+            const __m256i r1 = _mm256_mullo_epi32(_mm256_and_si256(_mm256_add_epi32(tv, one), mv), width);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o[0]), _mm256_add_epi32(r0, x0));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o[1]), _mm256_add_epi32(r0, x1));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o[2]), _mm256_add_epi32(r1, x0));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o[3]), _mm256_add_epi32(r1, x1));
+        }
+        else
+        {
+            // No weight on the next column or row: the same texel again (it may be the last).
+            const __m256i right = _mm256_andnot_si256(_mm256_cmpeq_epi32(fx, zero), one);
+            const __m256i down = _mm256_andnot_si256(_mm256_cmpeq_epi32(fy, zero), width);
+            const __m256i o00 = _mm256_add_epi32(_mm256_mullo_epi32(tv, width), tu);
+            const __m256i o01 = _mm256_add_epi32(o00, down);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o[0]), o00);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o[1]), _mm256_add_epi32(o00, right));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o[2]), o01);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o[3]), _mm256_add_epi32(o01, right));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            wide8::Bilerp(wide8::Gather(texels, o[0]), wide8::Gather(texels, o[1]),
+                                          wide8::Gather(texels, o[2]), wide8::Gather(texels, o[3]), fx, fy));
+    }
+    if (i < n)
+        BilinearGroups<kWrap>(l, fu + i, fv + i, n - i, out + i);
+}
+
+#endif
 
 // The texels of a run sampled bilinearly at indices in 1/256 of a texel; the indices
 // are read and the texels written up to n rounded up to four (the indices past n are 0).
@@ -547,9 +733,17 @@ void BilinearRun(const NRasterSampler& s, const NRasterTap& tap, const int32_t* 
                  uint32_t* out)
 {
     const NRasterSampler::Level& l = s.levels[tap.level0];
-    if (tap.inside || TapsInside(l, fu, fv, n))
+    const bool inside = tap.inside || TapsInside(l, fu, fv, n);
+    if (inside || (l.maskU >= 0 && l.maskV >= 0))
     {
-        BilinearInside(l, fu, fv, n, out);
+#if defined(VK_AVX2_GROUPS)
+        if (EightWide())
+        {
+            inside ? BilinearGroups8<false>(l, fu, fv, n, out) : BilinearGroups8<true>(l, fu, fv, n, out);
+            return;
+        }
+#endif
+        inside ? BilinearGroups<false>(l, fu, fv, n, out) : BilinearGroups<true>(l, fu, fv, n, out);
         return;
     }
     alignas(16) int32_t x0[kRun], x1[kRun], y0[kRun], y1[kRun], fx[kRun], fy[kRun];
@@ -587,37 +781,43 @@ void BilinearRun(const NRasterSampler& s, const NRasterTap& tap, const int32_t* 
     };
     axis(s.addressU, l.maskU, l.width, fu, x0, x1, fx);
     axis(s.addressV, l.maskV, l.height, fv, y0, y1, fy);
-    alignas(16) uint32_t c00[kRun], c10[kRun], c01[kRun], c11[kRun];
-    const bool border = (l.maskU < 0 && s.addressU == D3DTADDRESS_BORDER) ||
-                        (l.maskV < 0 && s.addressV == D3DTADDRESS_BORDER);
-    if (border)
-        for (int i = 0; i < n; ++i)
-        {
-            c00[i] = Texel(s, l, x0[i], y0[i]);
-            c10[i] = Texel(s, l, x1[i], y0[i]);
-            c01[i] = Texel(s, l, x0[i], y1[i]);
-            c11[i] = Texel(s, l, x1[i], y1[i]);
-        }
-    else
-    {
-        const size_t width = static_cast<size_t>(l.width);
-        for (int i = 0; i < n; ++i)
-        {
-            const uint32_t* r0 = l.texels + static_cast<size_t>(y0[i]) * width;
-            const uint32_t* r1 = l.texels + static_cast<size_t>(y1[i]) * width;
-            c00[i] = r0[x0[i]];
-            c10[i] = r0[x1[i]];
-            c01[i] = r1[x0[i]];
-            c11[i] = r1[x1[i]];
-        }
-    }
-    for (uint32_t* c : {c00, c10, c01, c11})
-        wide::ClearTail(c, n);
+    // Past n the last group reads texel (0, 0) and writes 0.
+    for (int32_t* a : {x0, x1, y0, y1})
+        wide::ClearTail(a, n);
     wide::ClearTail(fx, n);
     wide::ClearTail(fy, n);
+    const bool border = (l.maskU < 0 && s.addressU == D3DTADDRESS_BORDER) ||
+                        (l.maskV < 0 && s.addressV == D3DTADDRESS_BORDER);
+    const size_t width = static_cast<size_t>(l.width);
+    // The texels go straight into registers (through memory they would wait for the
+    // stores to land).
     for (int i = 0; i < n; i += 4)
-        wide::Store(out + i, wide::Bilerp(wide::Load(c00 + i), wide::Load(c10 + i), wide::Load(c01 + i),
-                                          wide::Load(c11 + i), wide::Load(fx + i), wide::Load(fy + i)));
+    {
+        __m128i c00, c10, c01, c11;
+        if (border)
+        {
+            auto texel = [&](const int32_t* xs, const int32_t* ys, int k)
+            { return static_cast<int>(Texel(s, l, xs[i + k], ys[i + k])); };
+            c00 = _mm_set_epi32(texel(x0, y0, 3), texel(x0, y0, 2), texel(x0, y0, 1), texel(x0, y0, 0));
+            c10 = _mm_set_epi32(texel(x1, y0, 3), texel(x1, y0, 2), texel(x1, y0, 1), texel(x1, y0, 0));
+            c01 = _mm_set_epi32(texel(x0, y1, 3), texel(x0, y1, 2), texel(x0, y1, 1), texel(x0, y1, 0));
+            c11 = _mm_set_epi32(texel(x1, y1, 3), texel(x1, y1, 2), texel(x1, y1, 1), texel(x1, y1, 0));
+        }
+        else
+        {
+            auto texel = [&](const int32_t* xs, const int32_t* ys, int k)
+            {
+                return static_cast<int>(
+                    l.texels[static_cast<size_t>(ys[i + k]) * width + static_cast<size_t>(xs[i + k])]);
+            };
+            c00 = _mm_set_epi32(texel(x0, y0, 3), texel(x0, y0, 2), texel(x0, y0, 1), texel(x0, y0, 0));
+            c10 = _mm_set_epi32(texel(x1, y0, 3), texel(x1, y0, 2), texel(x1, y0, 1), texel(x1, y0, 0));
+            c01 = _mm_set_epi32(texel(x0, y1, 3), texel(x0, y1, 2), texel(x0, y1, 1), texel(x0, y1, 0));
+            c11 = _mm_set_epi32(texel(x1, y1, 3), texel(x1, y1, 2), texel(x1, y1, 1), texel(x1, y1, 0));
+        }
+        wide::Store(out + i, wide::Bilerp(c00, c10, c01, c11, wide::Load(fx + i), wide::Load(fy + i)));
+    }
+    wide::ClearTail(out, n);
 }
 
 // What a run of pixels needs from the triangle walk: their depth and perspective
@@ -801,15 +1001,25 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
             __m128i c = wide::Load(color + i);
             if constexpr (kBlend != kBlendOff)
             {
-                alignas(16) uint32_t dst[4] = {0, 0, 0, 0};
-                std::memcpy(dst, out + i, sizeof(uint32_t) * static_cast<size_t>(m));
-                const __m128i d = _mm_or_si128(wide::Load(dst), destAlpha);
+                // A whole group is read at once; a part through memory, never past the row.
+                __m128i d;
+                if (m == 4)
+                    d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+                else
+                {
+                    alignas(16) uint32_t dst[4] = {0, 0, 0, 0};
+                    std::memcpy(dst, out + i, sizeof(uint32_t) * static_cast<size_t>(m));
+                    d = wide::Load(dst);
+                }
+                d = _mm_or_si128(d, destAlpha);
                 if constexpr (kBlend == kBlendSrcAlpha)
                     c = wide::BlendSrcAlpha(c, d);
                 else if constexpr (kBlend == kBlendAdd) // Mul(x, 255) is x
                     c = _mm_adds_epu8(c, d);
                 else if constexpr (kBlend == kBlendDestColor)
                     c = wide::Mul(c, d);
+                else if constexpr (kBlend == kBlendGlow) // Mul(x, 255) is x
+                    c = _mm_adds_epu8(wide::Mul(c, wide::BlendFactor(D3DBLEND_SRCALPHA, c, d)), d);
                 else
                     c = wide::BlendFactors(p, c, d);
             }
@@ -1168,10 +1378,22 @@ BlendKind PickBlend(const NRasterState& st)
         return kBlendAdd;
     if (st.srcBlend == D3DBLEND_DESTCOLOR && st.destBlend == D3DBLEND_ZERO)
         return kBlendDestColor;
+    if (st.srcBlend == D3DBLEND_SRCALPHA && st.destBlend == D3DBLEND_ONE)
+        return kBlendGlow;
     return kBlendGeneric;
 }
 
 } // namespace
+
+bool NRasterPipeline::AllowEightWide(bool allow)
+{
+#if defined(VK_AVX2_GROUPS)
+    return g_eightWide.exchange(allow);
+#else
+    (void)allow;
+    return false;
+#endif
+}
 
 bool NRasterPipeline::Prepare(const NRasterState& st)
 {

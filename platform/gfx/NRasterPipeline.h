@@ -74,6 +74,11 @@ public:
     // Draws the part of the triangle inside the tile; returns the pixels written.
     uint64_t Draw(const NRasterTriangle& t, const NRect& tile) const;
 
+    // Bilinear taps are sampled eight at a time where the processor has AVX2, else four
+    // at a time; both give the same bits. Tests turn the wider way off to compare.
+    // Returns the setting before.
+    static bool AllowEightWide(bool allow);
+
     // True when the span routine is one of the specialised ones.
     bool IsSpecialised() const { return specialised; }
 

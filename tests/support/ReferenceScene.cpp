@@ -212,9 +212,9 @@ void ReferenceScene::Queue(CRenderer& r)
     DrawLine(w * 0.05f, h * 0.1f, w * 0.5f, h * 0.25f, 2, nullptr, 0xFFFFE040);
 }
 
-bool ReferenceScene::DrawFrame(CRenderer& r)
+bool ReferenceScene::DrawFrame(CRenderer& r, uint32_t background)
 {
-    r.SetBackgroundColor(0xFF6080A0);
+    r.SetBackgroundColor(background);
     r.ClearBackground();
     Queue(r);
     if (!r.DrawScene())

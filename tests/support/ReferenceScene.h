@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,7 +23,9 @@ public:
     // Sets the fog and the two-pass mode and queues every primitive of one frame.
     void Queue(CRenderer& renderer);
     // Queues, clears, draws and flips one frame; false when the scene did not begin.
-    bool DrawFrame(CRenderer& renderer);
+    // Benchmarks alternate the background so that no tile repeats the frame before.
+    static constexpr uint32_t kBackground = 0xFF6080A0;
+    bool DrawFrame(CRenderer& renderer, uint32_t background = kBackground);
 
 private:
     std::unique_ptr<CTexture> m_ground, m_lightmap, m_box, m_cutout, m_grille, m_sprite, m_glow, m_window;

@@ -95,6 +95,16 @@ TEST(NRasterPipelineThreads, SpecialisedTilesDrawTheBitsOfTheGenericPath)
     for (platform::NPixelFormat format :
          {platform::NPixelFormat::X8R8G8B8, platform::NPixelFormat::R5G6B5, platform::NPixelFormat::A8R8G8B8})
     {
+        // The last target samples four taps at a time, the others eight where the
+        // processor can: both ways must give the generic path's bits.
+        const bool eightWide = format != platform::NPixelFormat::A8R8G8B8;
+        SCOPED_TRACE(eightWide ? "eight taps at a time" : "four taps at a time");
+        const bool wasEightWide = platform::NRasterPipeline::AllowEightWide(eightWide);
+        struct Restore
+        {
+            bool was;
+            ~Restore() { platform::NRasterPipeline::AllowEightWide(was); }
+        } restore{wasEightWide};
         TwinDevices twins(format);
         // Textures of every format, square and not, powers of two and not, with mips.
         platform::NRasterSurface textures[6];
@@ -585,4 +595,55 @@ TEST(NRasterPipelineThreads, UntexturedStagesDrawTheBitsOfTheGenericPath)
                         << static_cast<int>(format) << " op " << s.colorOp << " blend " << blend.first << "," << blend.second
                         << " fog " << fog;
                 }
+}
+
+// Taps that wrap around a texture of power-of-two sides (by mask on both axes, or by
+// mask on one and clamped on the other) and taps that stay inside, sampled eight or four
+// at a time: each way draws as the generic path draws them.
+TEST(NRasterPipelineThreads, WrappedAndInsideTapsDrawTheBitsOfTheGenericPathEightOrFourAtATime)
+{
+    std::mt19937 random(79);
+    platform::NRasterSurface texture;
+    ASSERT_TRUE(texture.Create(16, 8, platform::NPixelFormat::A8R8G8B8));
+    FillRandom(texture, random);
+    struct Case
+    {
+        uint32_t addressU, addressV;
+        float lo, hi; // the quad's texture coordinates run from lo to hi on both axes
+    };
+    const Case cases[] = {{platform::D3DTADDRESS_WRAP, platform::D3DTADDRESS_WRAP, -1.3f, 2.6f},
+                          {platform::D3DTADDRESS_WRAP, platform::D3DTADDRESS_CLAMP, -0.7f, 1.9f},
+                          {platform::D3DTADDRESS_WRAP, platform::D3DTADDRESS_WRAP, 0.2f, 0.8f},
+                          {platform::D3DTADDRESS_CLAMP, platform::D3DTADDRESS_CLAMP, 0.1f, 0.9f}};
+    for (const bool eightWide : {true, false})
+    {
+        const bool was = platform::NRasterPipeline::AllowEightWide(eightWide);
+        for (const Case& c : cases)
+        {
+            TwinDevices twins(platform::NPixelFormat::X8R8G8B8);
+            twins.Both(
+                [&](platform::NRasterDevice& d)
+                {
+                    d.Clear(nullptr, platform::D3DCLEAR_TARGET | platform::D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f);
+                    d.SetRenderState(platform::D3DRS_CULLMODE, platform::D3DCULL_NONE);
+                    d.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_MODULATE);
+                    d.SetTextureStageState(0, platform::D3DTSS_ALPHAOP, platform::D3DTOP_MODULATE);
+                    d.SetSamplerState(0, platform::D3DSAMP_ADDRESSU, c.addressU);
+                    d.SetSamplerState(0, platform::D3DSAMP_ADDRESSV, c.addressV);
+                    d.SetSamplerState(0, platform::D3DSAMP_MAGFILTER, platform::D3DTEXF_LINEAR);
+                    d.SetSamplerState(0, platform::D3DSAMP_MINFILTER, platform::D3DTEXF_LINEAR);
+                    d.SetTexture(0, &texture);
+                    // Odd sizes, so that runs end in groups of eight, of four and less.
+                    PipelineLmTL v[4] = {{0.5f, 0.5f, 0.5f, 1, 0xFFFFFFFF, 0, c.lo, c.lo, 0, 0},
+                                         {47.3f, 0.5f, 0.5f, 1, 0xFFFFFFFF, 0, c.hi, c.lo, 0, 0},
+                                         {0.5f, 38.7f, 0.5f, 1, 0xFFFFFFFF, 0, c.lo, c.hi, 0, 0},
+                                         {47.3f, 38.7f, 0.5f, 1, 0xFFFFFFFF, 0, c.hi, c.hi, 0, 0}};
+                    d.Draw(platform::D3DPT_TRIANGLESTRIP, platform::kFvfLmTLVertex, v, 4, nullptr, 0);
+                });
+            EXPECT_EQ(PipelineBytes(twins.target[0]), PipelineBytes(twins.target[1]))
+                << (eightWide ? "eight" : "four") << " at a time, coordinates " << c.lo << " to " << c.hi;
+            EXPECT_GT(twins.dev[0].PixelsWritten(), 1500u);
+        }
+        platform::NRasterPipeline::AllowEightWide(was);
+    }
 }
