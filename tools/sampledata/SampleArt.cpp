@@ -51,9 +51,12 @@ struct SampleSprite
     std::vector<uint8_t> act;
 };
 
+// A picture drawn row by row: '.' leaves the texel clear, 'X' is the dark edge, '#' the fill.
+using SampleArtRows = std::vector<const char*>;
+
 SampleSprite SampleArtSprite(int count, int actions, int width, int height, uint32_t rgb, bool disc,
                              int attachY = INT32_MIN, int clipCount = 1, int clipY = INT32_MIN, float delay = 4.0f,
-                             int stillActions = 8, int sitDrop = 0, int clipX = 0)
+                             int stillActions = 8, int sitDrop = 0, int clipX = 0, const SampleArtRows& rows = {})
 {
     // By default the picture stands on the feet; clipY moves its middle elsewhere.
     if (clipY == INT32_MIN)
@@ -73,6 +76,12 @@ SampleSprite SampleArtSprite(int count, int actions, int width, int height, uint
                 const int dx = 2 * x - width + 1, dy = 2 * y - height + 1;
                 const bool inside = !disc || dx * dx * height * height + dy * dy * width * width <=
                                                  width * width * height * height;
+                if (!rows.empty())
+                {
+                    const char texel = rows[static_cast<size_t>(y)][x];
+                    image.indexes.push_back(texel == 'X' ? 40 : texel == '#' ? 255 : 0);
+                    continue;
+                }
                 // A lighter band moves down the frames, so a walk shows.
                 const bool band = ((y + n * 3) / 4) % 4 == 0;
                 image.indexes.push_back(inside ? static_cast<uint8_t>(band ? 255 : 200) : 0);
@@ -346,10 +355,15 @@ std::vector<SampleData::File> SampleArt::Files()
 {
     using platform::AcpLiteral;
     std::vector<SampleData::File> files;
-    // The mouse cursor: every action of the pointer sheet an arrow-sized square.
-    // The pointer's picture hangs from its top left corner, the point the mouse is at.
+    // The mouse cursor: every action of the pointer sheet a light arrow with a dark edge,
+    // seen on the map and on the light windows alike. The pointer's picture hangs from its
+    // top left corner, the arrow's tip, the point the mouse is at.
+    static const SampleArtRows kArrow = {
+        "X...........", "XX..........", "X#X.........", "X##X........", "X###X.......", "X####X......",
+        "X#####X.....", "X######X....", "X###XXXXX...", "X#XX#X......", "XX..X#X.....", "X....XX.....",
+    };
     SampleArtAddSprite(files, "cursors",
-                       SampleArtSprite(1, 12, 12, 12, 0xF0F0F0, false, INT32_MIN, 1, 6, 4.0f, 8, 0, 6));
+                       SampleArtSprite(1, 12, 12, 12, 0xF0F0F0, false, INT32_MIN, 1, 6, 4.0f, 8, 0, 6, kArrow));
     SampleArtAddSprite(files, "shadow", SampleArtSprite(1, 1, 24, 10, 0x202020, true));
     SampleArtAddSprite(files, AcpLiteral("이팩트\\숫자"), SampleArtSprite(10, 1, 8, 12, 0xFFE060, false));
     // The damage numbers of the four coloured damage skins (the first skin uses the
