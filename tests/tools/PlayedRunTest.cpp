@@ -50,6 +50,9 @@ using PlayedClock = std::chrono::steady_clock;
 constexpr int kDisplayWidth = 1280, kDisplayHeight = 1024;
 // Time limits of the steps, for a sanitizer-built client on a loaded two-core machine.
 constexpr int kStartSeconds = 120, kStepSeconds = 60, kMapSeconds = 180;
+// An ending client saves, releases everything and (in the sanitizer build) checks its heap
+// for leaks: on a busy machine that is as much work as a start.
+constexpr int kEndSeconds = kStartSeconds;
 // The hotkey of the sample data's world map, and the chat line typed on the map.
 constexpr const char* kHotkeyModifier = "ctrl";
 constexpr const char* kHotkey = "grave";
@@ -1138,7 +1141,7 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
     }));
     int qx = 0, qy = 0, qw = 0, qh = 0;
     ASSERT_TRUE(MadeAt(155, qx, qy, qw, qh)) << Trace();
-    ASSERT_TRUE(Step("quit from the game menu", kStepSeconds, [&] { return ClickAt(qx + kQuitX, qy + kQuitY); },
+    ASSERT_TRUE(Step("quit from the game menu", kEndSeconds, [&] { return ClickAt(qx + kQuitX, qy + kQuitY); },
                      [this] { return waitpid(m_client, &m_clientStatus, WNOHANG) == m_client; }));
     EXPECT_TRUE(HasLine(Requests(), "map: quit")) << Requests();
     EXPECT_TRUE(HasLineStarting(Requests(), "web: /charconfig/save")) << Requests();
@@ -1268,7 +1271,7 @@ TEST_F(PlayedRun, TheVisitIsRecordedAndWatched)
                      [&] { return fs::exists(file) && fs::file_size(file) > 0; }));
 
     // The window closed as a window manager's close button closes it.
-    ASSERT_TRUE(Step("closed by the window", kStepSeconds, [this] { return CloseWindow(); },
+    ASSERT_TRUE(Step("closed by the window", kEndSeconds, [this] { return CloseWindow(); },
                      [this] { return waitpid(m_client, &m_clientStatus, WNOHANG) == m_client; }));
     EXPECT_TRUE(HasLineStarting(Requests(), "web: /charconfig/save")) << Requests();
     ExpectCleanEnd();
@@ -1327,7 +1330,7 @@ TEST_F(PlayedRun, TheVisitIsRecordedAndWatched)
         return Trace().find("window 187 made at ", stopAt) != std::string::npos &&
                Trace().find("mode game ", stopAt) != std::string::npos;
     }));
-    ASSERT_TRUE(Step("replay closed by the window", kStepSeconds, [this] { return CloseWindow(); },
+    ASSERT_TRUE(Step("replay closed by the window", kEndSeconds, [this] { return CloseWindow(); },
                      [this] { return waitpid(m_client, &m_clientStatus, WNOHANG) == m_client; }));
     ExpectCleanEnd();
     for (const char* load : {"web: /userconfig/load", "web: /charconfig/load"})
