@@ -238,8 +238,10 @@ bool EightWide()
     return has && g_eightWide.load(std::memory_order_relaxed);
 }
 
-// The first groups of eight of Indices' loop, with the same operations in the same
-// order; answers where it stopped, or -1 when a coordinate is far or not finite.
+// Indices' loop eight at a time, with the same operations in the same order; answers
+// where it stopped, or -1 when a coordinate is far or not finite. The last group runs
+// past n (the run's arrays hold n rounded up to eight): the lanes past n are written
+// and their coordinates not checked.
 [[gnu::target("avx2")]] int Indices8(float w, float h, const float (&us)[3], const float (&vs)[3], int n,
                                      const float* p0s, const float* p1s, const float* p2s, int32_t* fu, int32_t* fv)
 {
@@ -247,10 +249,12 @@ bool EightWide()
     const __m256 vv0 = _mm256_set1_ps(vs[0]), vv1 = _mm256_set1_ps(vs[1]), vv2 = _mm256_set1_ps(vs[2]);
     const __m256 vw = _mm256_set1_ps(w), vh = _mm256_set1_ps(h), half = _mm256_set1_ps(0.5f);
     const __m256 scale = _mm256_set1_ps(256.0f), limit = _mm256_set1_ps(8192.0f), sign = _mm256_set1_ps(-0.0f);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256 inside = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
     int i = 0;
-    for (; i + 8 <= n; i += 8)
+    for (; i < n; i += 8)
     {
+        const __m256 past = _mm256_castsi256_ps(_mm256_cmpgt_epi32(lane, _mm256_set1_epi32(n - i - 1)));
         const __m256 a = _mm256_loadu_ps(p0s + i), b = _mm256_loadu_ps(p1s + i), c = _mm256_loadu_ps(p2s + i);
         const __m256 tu = _mm256_sub_ps(
             _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(a, vu0), _mm256_mul_ps(b, vu1)), _mm256_mul_ps(c, vu2)),
@@ -260,8 +264,9 @@ bool EightWide()
             _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(a, vv0), _mm256_mul_ps(b, vv1)), _mm256_mul_ps(c, vv2)),
                           vh),
             half);
-        inside = _mm256_and_ps(inside, _mm256_and_ps(_mm256_cmp_ps(_mm256_andnot_ps(sign, tu), limit, _CMP_LT_OQ),
-                                                     _mm256_cmp_ps(_mm256_andnot_ps(sign, tv), limit, _CMP_LT_OQ)));
+        inside = _mm256_and_ps(
+            inside, _mm256_or_ps(past, _mm256_and_ps(_mm256_cmp_ps(_mm256_andnot_ps(sign, tu), limit, _CMP_LT_OQ),
+                                                     _mm256_cmp_ps(_mm256_andnot_ps(sign, tv), limit, _CMP_LT_OQ))));
         const __m256 fa = _mm256_add_ps(_mm256_mul_ps(tu, scale), half);
         const __m256 fb = _mm256_add_ps(_mm256_mul_ps(tv, scale), half);
         const __m256i ia = _mm256_cvttps_epi32(fa), ib = _mm256_cvttps_epi32(fb);
@@ -273,8 +278,10 @@ bool EightWide()
     }
     return _mm256_movemask_ps(inside) == 0xFF ? i : -1;
 }
-// The first groups of eight of the span's depth and perspective weights, with the same
-// operations in the same order as its groups of four; answers where it stopped.
+// The span's depth and perspective weights eight at a time, with the same operations in
+// the same order as its groups of four; answers where it stopped. The last group runs
+// past n (the run's arrays hold n rounded up to eight): the lanes past n hold the
+// weights of pixels past the run, which nothing reads.
 struct WeightInputs
 {
     double d0, d1, s0, s1;
@@ -291,7 +298,7 @@ struct WeightInputs
     const __m256d vs0 = _mm256_set1_pd(in.s0), vs1 = _mm256_set1_pd(in.s1);
     // The runs' arrays are aligned for SSE2 only.
     int i = 0;
-    for (; i + 8 <= n; i += 8)
+    for (; i < n; i += 8)
     {
         const __m256d k0 = _mm256_set_pd(i + 3, i + 2, i + 1, i), k1 = _mm256_set_pd(i + 7, i + 6, i + 5, i + 4);
         const __m256 b0 = _mm256_mul_ps(_mm256_set_m128(_mm256_cvtpd_ps(_mm256_sub_pd(vd0, _mm256_mul_pd(vs0, k1))),
@@ -414,6 +421,7 @@ template <int kBlend>
 
 // Pixels are shaded in runs of this many at a time.
 constexpr int kRun = 64;
+static_assert(kRun % 8 == 0, "runs are worked on in whole groups of eight");
 
 #if defined(__SSE2__)
 // Four packed A8R8G8B8 pixels at a time: the same integer sums as the scalar

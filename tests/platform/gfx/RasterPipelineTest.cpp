@@ -599,8 +599,8 @@ TEST(NRasterPipelineThreads, UntexturedStagesDrawTheBitsOfTheGenericPath)
 
 // Taps that wrap around a texture of power-of-two sides (by mask on both axes, or by
 // mask on one and clamped on the other), taps clamped at the edges of textures of any
-// sides, taps that wrap or mirror around a texture of other sides and taps that stay
-// inside, sampled eight or four at a time: each way draws as the generic path draws them.
+// sides, taps that wrap or mirror around a texture of other sides, taps that stay inside
+// and taps far away, sampled eight or four at a time: each way draws as the generic path draws them.
 TEST(NRasterPipelineThreads, WrappedClampedAndInsideTapsDrawTheBitsOfTheGenericPathEightOrFourAtATime)
 {
     std::mt19937 random(79);
@@ -625,7 +625,10 @@ TEST(NRasterPipelineThreads, WrappedClampedAndInsideTapsDrawTheBitsOfTheGenericP
         {platform::D3DTADDRESS_CLAMP, platform::D3DTADDRESS_CLAMP, -0.4f, 1.3f, &odd},
         {platform::D3DTADDRESS_WRAP, platform::D3DTADDRESS_CLAMP, -0.7f, 1.9f, &odd},
         {platform::D3DTADDRESS_CLAMP, platform::D3DTADDRESS_MIRROR, -0.7f, 1.9f, &odd},
-        {platform::D3DTADDRESS_CLAMP, platform::D3DTADDRESS_BORDER, -0.7f, 1.9f, &square}};
+        {platform::D3DTADDRESS_CLAMP, platform::D3DTADDRESS_BORDER, -0.7f, 1.9f, &square},
+        // Far coordinates, whose texel indices do not fit in 32 bits, in the runs' first
+        // and last pixels.
+        {platform::D3DTADDRESS_WRAP, platform::D3DTADDRESS_WRAP, -2.0e6f, 2.0e6f, &square}};
     for (const bool eightWide : {true, false})
     {
         const bool was = platform::NRasterPipeline::AllowEightWide(eightWide);
