@@ -728,9 +728,80 @@ VK_AVX2 __m256i Gather(const int* texels, const int32_t (&at)[8])
                             texels[at[2]], texels[at[1]], texels[at[0]]);
 }
 
+// wide::Div255, Mul16, Mul, SpreadAlpha, Lightmap and Fog for eight pixels, lane for lane.
+VK_AVX2 __m256i Div255(__m256i x)
+{
+    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+VK_AVX2 __m256i Mul16(__m256i a, __m256i b) { return Div255(_mm256_mullo_epi16(a, b)); }
+
+VK_AVX2 __m256i Mul(__m256i a, __m256i b)
+{
+    return _mm256_packus_epi16(Mul16(Low(a), Low(b)), Mul16(High(a), High(b)));
+}
+
+VK_AVX2 __m256i SpreadAlpha(__m256i x16)
+{
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x16, 0xFF), 0xFF);
+}
+
+VK_AVX2 __m256i Lightmap(__m256i c, __m256i lm)
+{
+    const __m256i lo = _mm256_add_epi16(Low(lm), Mul16(Low(c), SpreadAlpha(Low(lm))));
+    const __m256i hi = _mm256_add_epi16(High(lm), Mul16(High(c), SpreadAlpha(High(lm))));
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    return _mm256_or_si256(_mm256_andnot_si256(alpha, _mm256_packus_epi16(lo, hi)), _mm256_and_si256(alpha, c));
+}
+
+VK_AVX2 __m256i Fog(__m256i c, __m256i fogColor, __m256i f)
+{
+    __m256i fl, fh;
+    Spread(f, fl, fh);
+    const __m256i k255 = _mm256_set1_epi16(255);
+    const __m256i lo = Div255(_mm256_add_epi16(_mm256_mullo_epi16(Low(c), fl),
+                                               _mm256_mullo_epi16(Low(fogColor), _mm256_sub_epi16(k255, fl))));
+    const __m256i hi = Div255(_mm256_add_epi16(_mm256_mullo_epi16(High(c), fh),
+                                               _mm256_mullo_epi16(High(fogColor), _mm256_sub_epi16(k255, fh))));
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    return _mm256_or_si256(_mm256_andnot_si256(alpha, _mm256_packus_epi16(lo, hi)), _mm256_and_si256(alpha, c));
+}
+
+VK_AVX2 __m256i Load(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+VK_AVX2 __m256i LoadInts(const int32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+VK_AVX2 void Store(uint32_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+
 #undef VK_AVX2
 
 } // namespace wide8
+
+// Texture times diffuse (then the light map added, kLightmap) for the whole groups of
+// eight of n pixels; answers where it stopped.
+template <bool kLightmap>
+[[gnu::target("avx2")]] int Modulate8(const uint32_t* tex0, const uint32_t* diffuse, const uint32_t* tex1, int n,
+                                      uint32_t* color)
+{
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        __m256i c = wide8::Mul(wide8::Load(tex0 + i), wide8::Load(diffuse + i));
+        if constexpr (kLightmap)
+            c = wide8::Lightmap(c, wide8::Load(tex1 + i));
+        wide8::Store(color + i, c);
+    }
+    return i;
+}
+
+// The fog of the whole groups of eight of n pixels; answers where it stopped.
+[[gnu::target("avx2")]] int Fog8(uint32_t fogColor, const int32_t* f, int n, uint32_t* color)
+{
+    const __m256i vf = _mm256_set1_epi32(static_cast<int>(fogColor));
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        wide8::Store(color + i, wide8::Fog(wide8::Load(color + i), vf, wide8::LoadInts(f + i)));
+    return i;
+}
 
 // How BilinearGroups8 finds a tap's texels: every tap inside the level; wrapped by mask
 // on both axes; or on each axis wrapped by mask or clamped to the level's edge.
@@ -1046,13 +1117,20 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
             }
         }
         else
-            for (int i = 0; i < n4; i += 4)
+        {
+            int i = 0;
+#if defined(VK_AVX2_GROUPS)
+            if (EightWide())
+                i = Modulate8<kCombine == kCombineLightmap>(tex[0], diffuse, tex[1], n4, color);
+#endif
+            for (; i < n4; i += 4)
             {
                 __m128i c = wide::Mul(wide::Load(tex[0] + i), wide::Load(diffuse + i));
                 if constexpr (kCombine == kCombineLightmap)
                     c = wide::Lightmap(c, wide::Load(tex[1] + i));
                 wide::Store(color + i, c);
             }
+        }
     }
     if (p.alphaTest)
     {
@@ -1118,7 +1196,12 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
             wide::ClearTail(f, n);
         }
         const __m128i fogColor = _mm_set1_epi32(static_cast<int>(Pack(p.fogColor)));
-        for (int i = 0; i < n4; i += 4)
+        int i = 0;
+#if defined(VK_AVX2_GROUPS)
+        if (EightWide())
+            i = Fog8(Pack(p.fogColor), f, n4, color);
+#endif
+        for (; i < n4; i += 4)
             wide::Store(color + i, wide::Fog(wide::Load(color + i), fogColor, wide::Load(f + i)));
     }
 
