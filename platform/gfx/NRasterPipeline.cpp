@@ -238,8 +238,10 @@ bool EightWide()
     return has && g_eightWide.load(std::memory_order_relaxed);
 }
 
-// The first groups of eight of Indices' loop, with the same operations in the same
-// order; answers where it stopped, or -1 when a coordinate is far or not finite.
+// Indices' loop eight at a time, with the same operations in the same order; answers
+// where it stopped, or -1 when a coordinate is far or not finite. The last group runs
+// past n (the run's arrays hold n rounded up to eight): the lanes past n are written
+// and their coordinates not checked.
 [[gnu::target("avx2")]] int Indices8(float w, float h, const float (&us)[3], const float (&vs)[3], int n,
                                      const float* p0s, const float* p1s, const float* p2s, int32_t* fu, int32_t* fv)
 {
@@ -247,10 +249,12 @@ bool EightWide()
     const __m256 vv0 = _mm256_set1_ps(vs[0]), vv1 = _mm256_set1_ps(vs[1]), vv2 = _mm256_set1_ps(vs[2]);
     const __m256 vw = _mm256_set1_ps(w), vh = _mm256_set1_ps(h), half = _mm256_set1_ps(0.5f);
     const __m256 scale = _mm256_set1_ps(256.0f), limit = _mm256_set1_ps(8192.0f), sign = _mm256_set1_ps(-0.0f);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256 inside = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
     int i = 0;
-    for (; i + 8 <= n; i += 8)
+    for (; i < n; i += 8)
     {
+        const __m256 past = _mm256_castsi256_ps(_mm256_cmpgt_epi32(lane, _mm256_set1_epi32(n - i - 1)));
         const __m256 a = _mm256_loadu_ps(p0s + i), b = _mm256_loadu_ps(p1s + i), c = _mm256_loadu_ps(p2s + i);
         const __m256 tu = _mm256_sub_ps(
             _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(a, vu0), _mm256_mul_ps(b, vu1)), _mm256_mul_ps(c, vu2)),
@@ -260,8 +264,9 @@ bool EightWide()
             _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(a, vv0), _mm256_mul_ps(b, vv1)), _mm256_mul_ps(c, vv2)),
                           vh),
             half);
-        inside = _mm256_and_ps(inside, _mm256_and_ps(_mm256_cmp_ps(_mm256_andnot_ps(sign, tu), limit, _CMP_LT_OQ),
-                                                     _mm256_cmp_ps(_mm256_andnot_ps(sign, tv), limit, _CMP_LT_OQ)));
+        inside = _mm256_and_ps(
+            inside, _mm256_or_ps(past, _mm256_and_ps(_mm256_cmp_ps(_mm256_andnot_ps(sign, tu), limit, _CMP_LT_OQ),
+                                                     _mm256_cmp_ps(_mm256_andnot_ps(sign, tv), limit, _CMP_LT_OQ))));
         const __m256 fa = _mm256_add_ps(_mm256_mul_ps(tu, scale), half);
         const __m256 fb = _mm256_add_ps(_mm256_mul_ps(tv, scale), half);
         const __m256i ia = _mm256_cvttps_epi32(fa), ib = _mm256_cvttps_epi32(fb);
@@ -272,6 +277,54 @@ bool EightWide()
                             _mm256_add_epi32(ib, _mm256_castps_si256(_mm256_cmp_ps(fb, _mm256_cvtepi32_ps(ib), _CMP_LT_OQ))));
     }
     return _mm256_movemask_ps(inside) == 0xFF ? i : -1;
+}
+// The span's depth and perspective weights eight at a time, with the same operations in
+// the same order as its groups of four; answers where it stopped. The last group runs
+// past n (the run's arrays hold n rounded up to eight): the lanes past n hold the
+// weights of pixels past the run, which nothing reads.
+struct WeightInputs
+{
+    double d0, d1, s0, s1;
+    float ia, z0, z1, z2, q0, q1, q2;
+};
+
+[[gnu::target("avx2")]] int Weights8(const WeightInputs& in, int n, float* zs, float* p0s, float* p1s, float* p2s,
+                                     float* sums)
+{
+    const __m256 via = _mm256_set1_ps(in.ia), one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
+    const __m256 vz0 = _mm256_set1_ps(in.z0), vz1 = _mm256_set1_ps(in.z1), vz2 = _mm256_set1_ps(in.z2);
+    const __m256 vq0 = _mm256_set1_ps(in.q0), vq1 = _mm256_set1_ps(in.q1), vq2 = _mm256_set1_ps(in.q2);
+    const __m256d vd0 = _mm256_set1_pd(in.d0), vd1 = _mm256_set1_pd(in.d1);
+    const __m256d vs0 = _mm256_set1_pd(in.s0), vs1 = _mm256_set1_pd(in.s1);
+    // The runs' arrays are aligned for SSE2 only.
+    int i = 0;
+    for (; i < n; i += 8)
+    {
+        const __m256d k0 = _mm256_set_pd(i + 3, i + 2, i + 1, i), k1 = _mm256_set_pd(i + 7, i + 6, i + 5, i + 4);
+        const __m256 b0 = _mm256_mul_ps(_mm256_set_m128(_mm256_cvtpd_ps(_mm256_sub_pd(vd0, _mm256_mul_pd(vs0, k1))),
+                                                        _mm256_cvtpd_ps(_mm256_sub_pd(vd0, _mm256_mul_pd(vs0, k0)))),
+                                        via);
+        const __m256 b1 = _mm256_mul_ps(_mm256_set_m128(_mm256_cvtpd_ps(_mm256_sub_pd(vd1, _mm256_mul_pd(vs1, k1))),
+                                                        _mm256_cvtpd_ps(_mm256_sub_pd(vd1, _mm256_mul_pd(vs1, k0)))),
+                                        via);
+        const __m256 b2 = _mm256_sub_ps(_mm256_sub_ps(one, b0), b1);
+        const __m256 zv =
+            _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(b0, vz0), _mm256_mul_ps(b1, vz1)), _mm256_mul_ps(b2, vz2));
+        // zv < 0 ? 0 : (1 < zv ? 1 : zv)
+        const __m256 below = _mm256_cmp_ps(zv, zero, _CMP_LT_OQ), above = _mm256_cmp_ps(one, zv, _CMP_LT_OQ);
+        const __m256 clamped = _mm256_or_ps(_mm256_and_ps(above, one), _mm256_andnot_ps(above, zv));
+        _mm256_storeu_ps(zs + i, _mm256_andnot_ps(below, clamped));
+        const __m256 w0 = _mm256_mul_ps(b0, vq0), w1 = _mm256_mul_ps(b1, vq1), w2 = _mm256_mul_ps(b2, vq2);
+        const __m256 sum = _mm256_add_ps(_mm256_add_ps(w0, w1), w2);
+        const __m256 nonzero = _mm256_cmp_ps(sum, zero, _CMP_NEQ_UQ);
+        const __m256 inv =
+            _mm256_or_ps(_mm256_and_ps(nonzero, _mm256_div_ps(one, sum)), _mm256_andnot_ps(nonzero, one));
+        _mm256_storeu_ps(p0s + i, _mm256_mul_ps(w0, inv));
+        _mm256_storeu_ps(p1s + i, _mm256_mul_ps(w1, inv));
+        _mm256_storeu_ps(p2s + i, _mm256_mul_ps(w2, inv));
+        _mm256_storeu_ps(sums + i, sum);
+    }
+    return i;
 }
 #endif
 
@@ -368,6 +421,7 @@ template <int kBlend>
 
 // Pixels are shaded in runs of this many at a time.
 constexpr int kRun = 64;
+static_assert(kRun % 8 == 0, "runs are worked on in whole groups of eight");
 
 #if defined(__SSE2__)
 // Four packed A8R8G8B8 pixels at a time: the same integer sums as the scalar
@@ -674,55 +728,159 @@ VK_AVX2 __m256i Gather(const int* texels, const int32_t (&at)[8])
                             texels[at[2]], texels[at[1]], texels[at[0]]);
 }
 
+// wide::Div255, Mul16, Mul, SpreadAlpha, Lightmap and Fog for eight pixels, lane for lane.
+VK_AVX2 __m256i Div255(__m256i x)
+{
+    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+VK_AVX2 __m256i Mul16(__m256i a, __m256i b) { return Div255(_mm256_mullo_epi16(a, b)); }
+
+VK_AVX2 __m256i Mul(__m256i a, __m256i b)
+{
+    return _mm256_packus_epi16(Mul16(Low(a), Low(b)), Mul16(High(a), High(b)));
+}
+
+VK_AVX2 __m256i SpreadAlpha(__m256i x16)
+{
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x16, 0xFF), 0xFF);
+}
+
+VK_AVX2 __m256i Lightmap(__m256i c, __m256i lm)
+{
+    const __m256i lo = _mm256_add_epi16(Low(lm), Mul16(Low(c), SpreadAlpha(Low(lm))));
+    const __m256i hi = _mm256_add_epi16(High(lm), Mul16(High(c), SpreadAlpha(High(lm))));
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    return _mm256_or_si256(_mm256_andnot_si256(alpha, _mm256_packus_epi16(lo, hi)), _mm256_and_si256(alpha, c));
+}
+
+VK_AVX2 __m256i Fog(__m256i c, __m256i fogColor, __m256i f)
+{
+    __m256i fl, fh;
+    Spread(f, fl, fh);
+    const __m256i k255 = _mm256_set1_epi16(255);
+    const __m256i lo = Div255(_mm256_add_epi16(_mm256_mullo_epi16(Low(c), fl),
+                                               _mm256_mullo_epi16(Low(fogColor), _mm256_sub_epi16(k255, fl))));
+    const __m256i hi = Div255(_mm256_add_epi16(_mm256_mullo_epi16(High(c), fh),
+                                               _mm256_mullo_epi16(High(fogColor), _mm256_sub_epi16(k255, fh))));
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    return _mm256_or_si256(_mm256_andnot_si256(alpha, _mm256_packus_epi16(lo, hi)), _mm256_and_si256(alpha, c));
+}
+
+VK_AVX2 __m256i Load(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+VK_AVX2 __m256i LoadInts(const int32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+VK_AVX2 void Store(uint32_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+
 #undef VK_AVX2
 
 } // namespace wide8
 
-template <bool kWrap>
-[[gnu::target("avx2")]] void BilinearGroups8(const NRasterSampler::Level& l, const int32_t* fu, const int32_t* fv,
-                                             int n, uint32_t* out)
+// Texture times diffuse (then the light map added, kLightmap) for the whole groups of
+// eight of n pixels; answers where it stopped.
+template <bool kLightmap>
+[[gnu::target("avx2")]] int Modulate8(const uint32_t* tex0, const uint32_t* diffuse, const uint32_t* tex1, int n,
+                                      uint32_t* color)
 {
-    const int* texels = reinterpret_cast<const int*>(l.texels);
-    const __m256i width = _mm256_set1_epi32(l.width), k255 = _mm256_set1_epi32(255);
-    const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1);
     int i = 0;
     for (; i + 8 <= n; i += 8)
     {
-        // The runs' arrays are aligned for SSE2 only.
-        const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(fu + i));
-        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(fv + i));
-        const __m256i tu = _mm256_srai_epi32(u, 8), tv = _mm256_srai_epi32(v, 8);
-        const __m256i fx = _mm256_and_si256(u, k255), fy = _mm256_and_si256(v, k255);
-        alignas(32) int32_t o[4][8];
-        if constexpr (kWrap)
-        {
-            const __m256i mu = _mm256_set1_epi32(l.maskU), mv = _mm256_set1_epi32(l.maskV);
-            const __m256i x0 = _mm256_and_si256(tu, mu), x1 = _mm256_and_si256(_mm256_add_epi32(tu, one), mu);
-            const __m256i r0 = _mm256_mullo_epi32(_mm256_and_si256(tv, mv), width);
-            const __m256i r1 = _mm256_mullo_epi32(_mm256_and_si256(_mm256_add_epi32(tv, one), mv), width);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(o[0]), _mm256_add_epi32(r0, x0));
-            _mm256_store_si256(reinterpret_cast<__m256i*>(o[1]), _mm256_add_epi32(r0, x1));
-            _mm256_store_si256(reinterpret_cast<__m256i*>(o[2]), _mm256_add_epi32(r1, x0));
-            _mm256_store_si256(reinterpret_cast<__m256i*>(o[3]), _mm256_add_epi32(r1, x1));
-        }
-        else
-        {
-            // No weight on the next column or row: the same texel again (it may be the last).
-            const __m256i right = _mm256_andnot_si256(_mm256_cmpeq_epi32(fx, zero), one);
-            const __m256i down = _mm256_andnot_si256(_mm256_cmpeq_epi32(fy, zero), width);
-            const __m256i o00 = _mm256_add_epi32(_mm256_mullo_epi32(tv, width), tu);
-            const __m256i o01 = _mm256_add_epi32(o00, down);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(o[0]), o00);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(o[1]), _mm256_add_epi32(o00, right));
-            _mm256_store_si256(reinterpret_cast<__m256i*>(o[2]), o01);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(o[3]), _mm256_add_epi32(o01, right));
-        }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
-                            wide8::Bilerp(wide8::Gather(texels, o[0]), wide8::Gather(texels, o[1]),
-                                          wide8::Gather(texels, o[2]), wide8::Gather(texels, o[3]), fx, fy));
+        __m256i c = wide8::Mul(wide8::Load(tex0 + i), wide8::Load(diffuse + i));
+        if constexpr (kLightmap)
+            c = wide8::Lightmap(c, wide8::Load(tex1 + i));
+        wide8::Store(color + i, c);
     }
-    if (i < n)
-        BilinearGroups<kWrap>(l, fu + i, fv + i, n - i, out + i);
+    return i;
+}
+
+// The fog of the whole groups of eight of n pixels; answers where it stopped.
+[[gnu::target("avx2")]] int Fog8(uint32_t fogColor, const int32_t* f, int n, uint32_t* color)
+{
+    const __m256i vf = _mm256_set1_epi32(static_cast<int>(fogColor));
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        wide8::Store(color + i, wide8::Fog(wide8::Load(color + i), vf, wide8::LoadInts(f + i)));
+    return i;
+}
+
+// How BilinearGroups8 finds a tap's texels: every tap inside the level; wrapped by mask
+// on both axes; or on each axis wrapped by mask or clamped to the level's edge.
+enum GroupAddressing
+{
+    kGroupsInside,
+    kGroupsWrap,
+    kGroupsClamp,
+};
+
+// One group of eight taps at indices u and v, addressed as kAddressing says.
+template <int kAddressing>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i BilinearGroup8(const NRasterSampler::Level& l, __m256i u,
+                                                                          __m256i v)
+{
+    const __m256i width = _mm256_set1_epi32(l.width), k255 = _mm256_set1_epi32(255);
+    const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1);
+    const __m256i tu = _mm256_srai_epi32(u, 8), tv = _mm256_srai_epi32(v, 8);
+    const __m256i fx = _mm256_and_si256(u, k255), fy = _mm256_and_si256(v, k255);
+    alignas(32) int32_t o[4][8];
+    if constexpr (kAddressing == kGroupsInside)
+    {
+        // No weight on the next column or row: the same texel again (it may be the last).
+        const __m256i right = _mm256_andnot_si256(_mm256_cmpeq_epi32(fx, zero), one);
+        const __m256i down = _mm256_andnot_si256(_mm256_cmpeq_epi32(fy, zero), width);
+        const __m256i o00 = _mm256_add_epi32(_mm256_mullo_epi32(tv, width), tu);
+        const __m256i o01 = _mm256_add_epi32(o00, down);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o[0]), o00);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o[1]), _mm256_add_epi32(o00, right));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o[2]), o01);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o[3]), _mm256_add_epi32(o01, right));
+    }
+    else
+    {
+        // Clamped: an axis without a mask keeps every bit and is held to 0..size-1, while
+        // one with a mask is wrapped into that range already.
+        const __m256i mu = _mm256_set1_epi32(l.maskU), mv = _mm256_set1_epi32(l.maskV);
+        const __m256i lastU = _mm256_set1_epi32(l.width - 1), lastV = _mm256_set1_epi32(l.height - 1);
+        __m256i x0 = _mm256_and_si256(tu, mu), x1 = _mm256_and_si256(_mm256_add_epi32(tu, one), mu);
+        __m256i y0 = _mm256_and_si256(tv, mv), y1 = _mm256_and_si256(_mm256_add_epi32(tv, one), mv);
+        if constexpr (kAddressing == kGroupsClamp)
+        {
+            x0 = _mm256_min_epi32(_mm256_max_epi32(x0, zero), lastU);
+            x1 = _mm256_min_epi32(_mm256_max_epi32(x1, zero), lastU);
+            y0 = _mm256_min_epi32(_mm256_max_epi32(y0, zero), lastV);
+            y1 = _mm256_min_epi32(_mm256_max_epi32(y1, zero), lastV);
+        }
+        const __m256i r0 = _mm256_mullo_epi32(y0, width), r1 = _mm256_mullo_epi32(y1, width);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o[0]), _mm256_add_epi32(r0, x0));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o[1]), _mm256_add_epi32(r0, x1));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o[2]), _mm256_add_epi32(r1, x0));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o[3]), _mm256_add_epi32(r1, x1));
+    }
+    const int* texels = reinterpret_cast<const int*>(l.texels);
+    return wide8::Bilerp(wide8::Gather(texels, o[0]), wide8::Gather(texels, o[1]), wide8::Gather(texels, o[2]),
+                         wide8::Gather(texels, o[3]), fx, fy);
+}
+
+template <int kAddressing>
+[[gnu::target("avx2")]] void BilinearGroups8(const NRasterSampler::Level& l, const int32_t* fu, const int32_t* fv,
+                                             int n, uint32_t* out)
+{
+    // The indices are there up to n rounded up to four: whole groups of eight, then at
+    // most one of four.
+    const int n4 = (n + 3) & ~3;
+    int i = 0;
+    for (; i + 8 <= n4; i += 8)
+        // The runs' arrays are aligned for SSE2 only.
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            BilinearGroup8<kAddressing>(l, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(fu + i)),
+                                                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(fv + i))));
+    if (i < n4)
+    {
+        // The last group of four in the low half; the high half samples texel (0, 0) and
+        // is dropped.
+        const __m256i u = _mm256_zextsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(fu + i)));
+        const __m256i v = _mm256_zextsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(fv + i)));
+        _mm_store_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(BilinearGroup8<kAddressing>(l, u, v)));
+    }
 }
 
 #endif
@@ -734,18 +892,20 @@ void BilinearRun(const NRasterSampler& s, const NRasterTap& tap, const int32_t* 
 {
     const NRasterSampler::Level& l = s.levels[tap.level0];
     const bool inside = tap.inside || TapsInside(l, fu, fv, n);
-    if (inside || (l.maskU >= 0 && l.maskV >= 0))
-    {
+    const bool wrap = l.maskU >= 0 && l.maskV >= 0;
 #if defined(VK_AVX2_GROUPS)
-        if (EightWide())
-        {
-            inside ? BilinearGroups8<false>(l, fu, fv, n, out) : BilinearGroups8<true>(l, fu, fv, n, out);
-            return;
-        }
-#endif
-        inside ? BilinearGroups<false>(l, fu, fv, n, out) : BilinearGroups<true>(l, fu, fv, n, out);
-        return;
+    if (EightWide())
+    {
+        if (inside)
+            return BilinearGroups8<kGroupsInside>(l, fu, fv, n, out);
+        if (wrap)
+            return BilinearGroups8<kGroupsWrap>(l, fu, fv, n, out);
+        if ((l.maskU >= 0 || s.addressU == D3DTADDRESS_CLAMP) && (l.maskV >= 0 || s.addressV == D3DTADDRESS_CLAMP))
+            return BilinearGroups8<kGroupsClamp>(l, fu, fv, n, out);
     }
+#endif
+    if (inside || wrap)
+        return inside ? BilinearGroups<false>(l, fu, fv, n, out) : BilinearGroups<true>(l, fu, fv, n, out);
     alignas(16) int32_t x0[kRun], x1[kRun], y0[kRun], y1[kRun], fx[kRun], fy[kRun];
 
     // The two texel indices of each pixel along one axis, mapped into the level with
@@ -833,6 +993,30 @@ struct Run
     const int32_t *fu[2], *fv[2];
 };
 
+// The live flags (one byte each) of four pixels from the four bits of a mask.
+constexpr uint32_t LiveBytes(int mask)
+{
+    return (mask & 1 ? 0x1u : 0u) | (mask & 2 ? 0x100u : 0u) | (mask & 4 ? 0x10000u : 0u) |
+           (mask & 8 ? 0x1000000u : 0u);
+}
+
+// How many of four live flags (bytes of 0 or 1) are set: their sum lands in the top byte.
+constexpr int CountLive(uint32_t bytes)
+{
+    return static_cast<int>((bytes * 0x01010101u) >> 24);
+}
+
+// Keeps the live flags of pixels i to i + 3 whose bit in mask is set; returns how many
+// stay live.
+inline int KeepLive(uint8_t* live, int i, int mask)
+{
+    uint32_t bytes;
+    std::memcpy(&bytes, live + i, 4);
+    bytes &= LiveBytes(mask);
+    std::memcpy(live + i, &bytes, 4);
+    return CountLive(bytes);
+}
+
 // Shades a run of a specialised draw four pixels at a time; returns the pixels written.
 template <int kCombine, int kBlend>
 uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run& r)
@@ -844,8 +1028,19 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
     {
         const float* depth = r.depthRow + r.x;
         if (p.zFunc == D3DCMP_LESSEQUAL)
-            for (int i = 0; i < n; ++i)
+        {
+            // Whole groups of four, never past the run (the row may end there).
+            int i = 0;
+            for (; i + 4 <= n; i += 4)
+            {
+                const int mask = _mm_movemask_ps(_mm_cmple_ps(_mm_load_ps(r.zs + i), _mm_loadu_ps(depth + i)));
+                const uint32_t bytes = LiveBytes(mask);
+                std::memcpy(live + i, &bytes, 4);
+                alive += CountLive(bytes);
+            }
+            for (; i < n; ++i)
                 alive += live[i] = r.zs[i] <= depth[i];
+        }
         else
             for (int i = 0; i < n; ++i)
                 alive += live[i] = Compare(p.zFunc, r.zs[i], depth[i]);
@@ -922,18 +1117,36 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
             }
         }
         else
-            for (int i = 0; i < n4; i += 4)
+        {
+            int i = 0;
+#if defined(VK_AVX2_GROUPS)
+            if (EightWide())
+                i = Modulate8<kCombine == kCombineLightmap>(tex[0], diffuse, tex[1], n4, color);
+#endif
+            for (; i < n4; i += 4)
             {
                 __m128i c = wide::Mul(wide::Load(tex[0] + i), wide::Load(diffuse + i));
                 if constexpr (kCombine == kCombineLightmap)
                     c = wide::Lightmap(c, wide::Load(tex[1] + i));
                 wide::Store(color + i, c);
             }
+        }
     }
     if (p.alphaTest)
     {
         alive = 0;
-        for (int i = 0; i < n; ++i)
+        int i = 0;
+        if (p.alphaFrom >= 0)
+        {
+            // The alphas that pass are those from alphaFrom on.
+            const __m128i below = _mm_set1_epi32(p.alphaFrom - 1);
+            for (; i + 4 <= n; i += 4)
+            {
+                const __m128i a = _mm_srli_epi32(wide::Load(color + i), 24);
+                alive += KeepLive(live, i, _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(a, below))));
+            }
+        }
+        for (; i < n; ++i)
             alive += live[i] = live[i] && p.alphaPass[color[i] >> 24];
         if (alive == 0)
             return 0;
@@ -983,7 +1196,12 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
             wide::ClearTail(f, n);
         }
         const __m128i fogColor = _mm_set1_epi32(static_cast<int>(Pack(p.fogColor)));
-        for (int i = 0; i < n4; i += 4)
+        int i = 0;
+#if defined(VK_AVX2_GROUPS)
+        if (EightWide())
+            i = Fog8(Pack(p.fogColor), f, n4, color);
+#endif
+        for (; i < n4; i += 4)
             wide::Store(color + i, wide::Fog(wide::Load(color + i), fogColor, wide::Load(f + i)));
     }
 
@@ -1044,9 +1262,29 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
                                Unpack(color[i]));
         }
     if (p.depthWrite)
-        for (int i = 0; i < n; ++i)
+    {
+        // Whole groups of four, the pixels that are not live keeping their depth; never
+        // past the run (the row may end there, or another tile's pixels begin).
+        float* depth = r.depthRow + r.x;
+        int i = 0;
+        for (; i + 4 <= n; i += 4)
+        {
+            uint32_t bytes;
+            std::memcpy(&bytes, live + i, 4);
+            if (bytes == 0)
+                continue;
+            const __m128 keep = _mm_castsi128_ps(
+                _mm_cmpeq_epi32(_mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(bytes)),
+                                                                     _mm_setzero_si128()),
+                                                   _mm_setzero_si128()),
+                                _mm_setzero_si128()));
+            const __m128 old = _mm_loadu_ps(depth + i);
+            _mm_storeu_ps(depth + i, _mm_or_ps(_mm_and_ps(keep, old), _mm_andnot_ps(keep, _mm_load_ps(r.zs + i))));
+        }
+        for (; i < n; ++i)
             if (live[i])
-                r.depthRow[r.x + i] = r.zs[i];
+                depth[i] = r.zs[i];
+    }
     return static_cast<uint64_t>(alive);
 }
 #endif
@@ -1101,6 +1339,10 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, int32_t y, int
         {
             const double d0 = static_cast<double>(r0), d1 = static_cast<double>(r1);
             const double s0d = static_cast<double>(step0), s1d = static_cast<double>(step1);
+#if defined(VK_AVX2_GROUPS)
+            if (EightWide())
+                done = Weights8(WeightInputs{d0, d1, s0d, s1d, ia, z0, z1, z2, q0, q1, q2}, n, zs, p0s, p1s, p2s, sums);
+#endif
 #if defined(__SSE2__)
             // Four pixels at a time with the same operations in the same order.
             const __m128 via = _mm_set1_ps(ia), one = _mm_set1_ps(1.0f), zero = _mm_setzero_ps();
@@ -1417,6 +1659,10 @@ bool NRasterPipeline::Prepare(const NRasterState& st)
     alphaTest = st.alphaTest;
     for (int a = 0; a < 256; ++a)
         alphaPass[a] = Compare(st.alphaFunc, a, static_cast<int>(st.alphaRef & 0xFF));
+    // Most tests pass the alphas from some value on (256: none).
+    alphaFrom = static_cast<int>(std::find(alphaPass, alphaPass + 256, true) - alphaPass);
+    if (std::find(alphaPass + alphaFrom, alphaPass + 256, false) != alphaPass + 256)
+        alphaFrom = -1;
     fog = st.fog;
     tableFog = st.fog && st.fogTableMode != D3DFOG_NONE;
     fogStart = st.fogStart;

@@ -97,6 +97,7 @@ public:
     uint32_t zFunc = 0;
     bool alphaTest = false;
     bool alphaPass[256];
+    int alphaFrom = -1; // alphaPass holds for the alphas from this one on (256: none); -1 when not so
     bool fog = false, tableFog = false, needFog = false;
     float fogStart = 0.0f, fogEnd = 1.0f;
     raster::Color fogColor{};

@@ -19,9 +19,9 @@ void NRasterWorkers::Resize(int threads)
 {
     Stop();
     m_stopping = false;
-    const int extra = std::clamp(threads, 1, 64) - 1;
+    const int extra = std::clamp(threads, 1, kMaxThreads) - 1;
     for (int i = 0; i < extra; ++i)
-        m_threads.emplace_back([this, seen = m_generation] { Work(seen); });
+        m_threads.emplace_back([this, seen = m_generation, i] { Work(seen, i + 1); });
 }
 
 void NRasterWorkers::Stop()
@@ -36,12 +36,16 @@ void NRasterWorkers::Stop()
     m_threads.clear();
 }
 
-void NRasterWorkers::Drain()
+void NRasterWorkers::Drain(int stripe)
 {
     const std::function<void(int)>& job = *m_job;
-    for (int i = m_next.fetch_add(1, std::memory_order_relaxed); i < m_count;
-         i = m_next.fetch_add(1, std::memory_order_relaxed))
-        job(i);
+    for (int k = 0; k < m_stripeCount; ++k)
+    {
+        Stripe& s = m_stripes[(stripe + k) % m_stripeCount];
+        for (int i = s.next.fetch_add(1, std::memory_order_relaxed); i < s.end;
+             i = s.next.fetch_add(1, std::memory_order_relaxed))
+            job(i);
+    }
 }
 
 void NRasterWorkers::Run(int count, const std::function<void(int)>& job)
@@ -57,14 +61,19 @@ void NRasterWorkers::Run(int count, const std::function<void(int)>& job)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_job = &job;
-        m_count = count;
-        m_next.store(0, std::memory_order_relaxed);
+        m_stripeCount = Threads();
+        for (int p = 0; p < m_stripeCount; ++p)
+        {
+            const auto first = static_cast<int64_t>(count) * p / m_stripeCount;
+            m_stripes[p].next.store(static_cast<int>(first), std::memory_order_relaxed);
+            m_stripes[p].end = static_cast<int>(static_cast<int64_t>(count) * (p + 1) / m_stripeCount);
+        }
         m_busy = 0;
         m_open = true;
         ++m_generation;
     }
     m_wake.notify_all();
-    Drain();
+    Drain(0);
     // Every index is taken; those the pool threads took are done when the threads that
     // joined have left the job, before it (and the caller's frame) goes.
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -73,7 +82,7 @@ void NRasterWorkers::Run(int count, const std::function<void(int)>& job)
     m_job = nullptr;
 }
 
-void NRasterWorkers::Work(uint64_t seen)
+void NRasterWorkers::Work(uint64_t seen, int stripe)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;)
@@ -86,7 +95,7 @@ void NRasterWorkers::Work(uint64_t seen)
             continue;
         ++m_busy;
         lock.unlock();
-        Drain();
+        Drain(stripe);
         lock.lock();
         if (--m_busy == 0)
             m_done.notify_one();

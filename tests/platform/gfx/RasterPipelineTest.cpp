@@ -598,23 +598,37 @@ TEST(NRasterPipelineThreads, UntexturedStagesDrawTheBitsOfTheGenericPath)
 }
 
 // Taps that wrap around a texture of power-of-two sides (by mask on both axes, or by
-// mask on one and clamped on the other) and taps that stay inside, sampled eight or four
-// at a time: each way draws as the generic path draws them.
-TEST(NRasterPipelineThreads, WrappedAndInsideTapsDrawTheBitsOfTheGenericPathEightOrFourAtATime)
+// mask on one and clamped on the other), taps clamped at the edges of textures of any
+// sides, taps that wrap or mirror around a texture of other sides, taps that stay inside
+// and taps far away, sampled eight or four at a time: each way draws as the generic path draws them.
+TEST(NRasterPipelineThreads, WrappedClampedAndInsideTapsDrawTheBitsOfTheGenericPathEightOrFourAtATime)
 {
     std::mt19937 random(79);
-    platform::NRasterSurface texture;
-    ASSERT_TRUE(texture.Create(16, 8, platform::NPixelFormat::A8R8G8B8));
-    FillRandom(texture, random);
+    platform::NRasterSurface square, odd;
+    ASSERT_TRUE(square.Create(16, 8, platform::NPixelFormat::A8R8G8B8));
+    ASSERT_TRUE(odd.Create(6, 5, platform::NPixelFormat::A8R8G8B8));
+    FillRandom(square, random);
+    FillRandom(odd, random);
     struct Case
     {
         uint32_t addressU, addressV;
         float lo, hi; // the quad's texture coordinates run from lo to hi on both axes
+        platform::NRasterSurface* texture;
     };
-    const Case cases[] = {{platform::D3DTADDRESS_WRAP, platform::D3DTADDRESS_WRAP, -1.3f, 2.6f},
-                          {platform::D3DTADDRESS_WRAP, platform::D3DTADDRESS_CLAMP, -0.7f, 1.9f},
-                          {platform::D3DTADDRESS_WRAP, platform::D3DTADDRESS_WRAP, 0.2f, 0.8f},
-                          {platform::D3DTADDRESS_CLAMP, platform::D3DTADDRESS_CLAMP, 0.1f, 0.9f}};
+    const Case cases[] = {
+        {platform::D3DTADDRESS_WRAP, platform::D3DTADDRESS_WRAP, -1.3f, 2.6f, &square},
+        {platform::D3DTADDRESS_WRAP, platform::D3DTADDRESS_CLAMP, -0.7f, 1.9f, &square},
+        {platform::D3DTADDRESS_CLAMP, platform::D3DTADDRESS_WRAP, -0.7f, 1.9f, &square},
+        {platform::D3DTADDRESS_WRAP, platform::D3DTADDRESS_WRAP, 0.2f, 0.8f, &square},
+        {platform::D3DTADDRESS_CLAMP, platform::D3DTADDRESS_CLAMP, 0.1f, 0.9f, &square},
+        {platform::D3DTADDRESS_CLAMP, platform::D3DTADDRESS_CLAMP, -0.7f, 1.9f, &square},
+        {platform::D3DTADDRESS_CLAMP, platform::D3DTADDRESS_CLAMP, -0.4f, 1.3f, &odd},
+        {platform::D3DTADDRESS_WRAP, platform::D3DTADDRESS_CLAMP, -0.7f, 1.9f, &odd},
+        {platform::D3DTADDRESS_CLAMP, platform::D3DTADDRESS_MIRROR, -0.7f, 1.9f, &odd},
+        {platform::D3DTADDRESS_CLAMP, platform::D3DTADDRESS_BORDER, -0.7f, 1.9f, &square},
+        // Far coordinates, whose texel indices do not fit in 32 bits, in the runs' first
+        // and last pixels.
+        {platform::D3DTADDRESS_WRAP, platform::D3DTADDRESS_WRAP, -2.0e6f, 2.0e6f, &square}};
     for (const bool eightWide : {true, false})
     {
         const bool was = platform::NRasterPipeline::AllowEightWide(eightWide);
@@ -632,7 +646,7 @@ TEST(NRasterPipelineThreads, WrappedAndInsideTapsDrawTheBitsOfTheGenericPathEigh
                     d.SetSamplerState(0, platform::D3DSAMP_ADDRESSV, c.addressV);
                     d.SetSamplerState(0, platform::D3DSAMP_MAGFILTER, platform::D3DTEXF_LINEAR);
                     d.SetSamplerState(0, platform::D3DSAMP_MINFILTER, platform::D3DTEXF_LINEAR);
-                    d.SetTexture(0, &texture);
+                    d.SetTexture(0, c.texture);
                     // Odd sizes, so that runs end in groups of eight, of four and less.
                     PipelineLmTL v[4] = {{0.5f, 0.5f, 0.5f, 1, 0xFFFFFFFF, 0, c.lo, c.lo, 0, 0},
                                          {47.3f, 0.5f, 0.5f, 1, 0xFFFFFFFF, 0, c.hi, c.lo, 0, 0},
@@ -641,7 +655,8 @@ TEST(NRasterPipelineThreads, WrappedAndInsideTapsDrawTheBitsOfTheGenericPathEigh
                     d.Draw(platform::D3DPT_TRIANGLESTRIP, platform::kFvfLmTLVertex, v, 4, nullptr, 0);
                 });
             EXPECT_EQ(PipelineBytes(twins.target[0]), PipelineBytes(twins.target[1]))
-                << (eightWide ? "eight" : "four") << " at a time, coordinates " << c.lo << " to " << c.hi;
+                << (eightWide ? "eight" : "four") << " at a time, address " << c.addressU << " " << c.addressV
+                << ", coordinates " << c.lo << " to " << c.hi << ", " << c.texture->Width() << " wide";
             EXPECT_GT(twins.dev[0].PixelsWritten(), 1500u);
         }
         platform::NRasterPipeline::AllowEightWide(was);
