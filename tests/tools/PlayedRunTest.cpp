@@ -789,7 +789,9 @@ protected:
     }
 
     // What a window manager sends for its close button: WM_DELETE_WINDOW, to the client's
-    // window.
+    // window. The sender waits for the display server's answer to a request after it
+    // (sync) before it ends: a client that ends right after writing its requests may have
+    // them thrown away unread, as the server takes the closed connection for gone at once.
     bool CloseWindow()
     {
         int x = 0, y = 0, w = 0, h = 0;
@@ -803,7 +805,7 @@ protected:
             "data = (32, [d.intern_atom('WM_DELETE_WINDOW'), X.CurrentTime, 0, 0, 0])\n"
             "w.send_event(protocol.event.ClientMessage(window=w, client_type=d.intern_atom('WM_PROTOCOLS'), "
             "data=data))\n"
-            "d.flush()\n";
+            "d.sync()\n";
         const pid_t pid = PlayedSpawn({"/usr/bin/python3", "-c", kClose, m_window}, m_run,
                                       {{"DISPLAY", m_display->Name()}}, m_run / "close.out", m_run / "close.err");
         return PlayedWait(pid, 30) == 0;
