@@ -6,6 +6,8 @@
 #include "resource/CBitmapRes.h"
 #include "ui/UIReplayHooks.h"
 
+#include <algorithm>
+
 const CBitmapRes* UICheckBox::LoadBitmap(const std::string& name)
 {
     return g_serviceType != 0 ? GetUIBitmap(name) : GetBitmapByName(name);
@@ -104,9 +106,15 @@ void UICheckBox::OnDraw()
     const CBitmapRes* bitmap = StateBitmap();
     if (bitmap)
         DrawBitmap(0, (m_height - bitmap->GetHeight()) / 2, bitmap, 0);
-    if (!m_label.empty())
-        TextOutA(bitmap ? bitmap->GetWidth() + 3 : 3, 0, m_label.c_str(), 0, 0, m_labelHeight, m_labelColor, false,
-                 false);
+    if (m_label.empty())
+        return;
+    // The label's cell starts at the box's top. A cell taller than the box (the English
+    // faces are drawn three pixels taller than asked) is raised until its bottom stands on
+    // the box's bottom edge: the descenders show, and what is cut is the blank leading
+    // above the letters.
+    const int cell = GetTextHeight(m_label.c_str(), 0, 0, m_labelHeight, false, false);
+    TextOutA(bitmap ? bitmap->GetWidth() + 3 : 3, std::min(0, m_height - cell), m_label.c_str(), 0, 0, m_labelHeight,
+             m_labelColor, false, false);
 }
 
 void UICheckBox::OnLBtnDown(int /*x*/, int /*y*/)

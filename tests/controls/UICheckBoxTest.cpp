@@ -110,3 +110,30 @@ TEST_F(CheckBoxTest, RadioReportsWithoutChangingUntilTheWindowAnswers)
     EXPECT_EQ(text.draws.back().colour, UIRadioBtn::kDisabledColour);
     EXPECT_EQ(text.draws.back().x, 13);
 }
+
+// A label whose font cell is taller than the box stands on the box's bottom edge, so its
+// descenders are not cut; one that fits starts at the top.
+TEST_F(CheckBoxTest, ALabelTallerThanTheBoxStandsOnItsBottomEdge)
+{
+    BitmapFolder folder;
+    ASSERT_TRUE(folder.Add("on.bmp", 12, 12, 0xFF0000));
+    ASSERT_TRUE(folder.Add("off.bmp", 12, 12, 0x00FF00));
+    window = Open(1, 0, 0, 300, 200);
+    auto* box = new UICheckBox;
+    box->Create(60, 12);
+    window->AddChild(box);
+    box->SetBitmapsAndLabel("on.bmp", "off.bmp", "Fog");
+    const struct
+    {
+        int labelHeight, y;
+    } cases[] = {{12, 0}, {10, 0}, {15, -3}, {16, -4}};
+    for (const auto& c : cases)
+    {
+        box->m_labelHeight = c.labelHeight;
+        text.draws.clear();
+        box->OnDraw();
+        ASSERT_EQ(text.draws.size(), 1u) << c.labelHeight;
+        EXPECT_EQ(text.draws[0].y, c.y) << "label height " << c.labelHeight;
+        EXPECT_EQ(text.draws[0].x, 12 + 3);
+    }
+}
