@@ -1,5 +1,6 @@
 // The sample data folder: written the same twice, readable by the client's own readers,
 // and its Lua data answering the calls the client makes at start-up.
+#include "tools/sampledata/SampleArt.h"
 #include "tools/sampledata/SampleData.h"
 #include "tools/sampledata/SampleEffects.h"
 #include "tools/sampledata/SampleTexts.h"
@@ -531,4 +532,28 @@ TEST(SampleData, TheMessagesASampleRunCanMeetHaveTexts)
         ASSERT_LT(static_cast<size_t>(c.id), fields.size()) << c.when;
         EXPECT_FALSE(fields[static_cast<size_t>(c.id)].empty()) << c.id << ": " << c.when;
     }
+}
+
+TEST(SampleData, TheRecordingBarsLampLightsRedAndPulsesWhileARecordingRuns)
+{
+    // The bar shows lamp 1 at rest and lamps 1 to 4 in turn while it records.
+    std::map<int, uint32_t> middles;
+    for (const SampleData::File& f : SampleArt::Files())
+        for (int lamp = 1; lamp <= 5; ++lamp)
+            if (f.name.size() > 20 && f.name.find("replay_recrun_" + std::to_string(lamp) + ".bmp") != std::string::npos)
+            {
+                // A 24-bit picture stored bottom up: the middle pixel's blue, green, red.
+                ASSERT_GT(f.bytes.size(), 54u);
+                const uint32_t offset = f.bytes[10] | f.bytes[11] << 8 | f.bytes[12] << 16 | f.bytes[13] << 24;
+                const size_t at = offset + (24 - 1 - 12) * 72 + 12 * 3;
+                ASSERT_LT(at + 2, f.bytes.size());
+                middles[lamp] = f.bytes[at + 2] << 16 | f.bytes[at + 1] << 8 | f.bytes[at];
+            }
+    ASSERT_EQ(middles.size(), 5u);
+    for (int lamp = 1; lamp <= 4; ++lamp)
+    {
+        const uint32_t rgb = middles[lamp];
+        EXPECT_GT(rgb >> 16, 2 * ((rgb >> 8) & 0xFF)) << "lamp " << lamp << " is red";
+    }
+    EXPECT_NE(middles[1], middles[3]) << "the light changes while a recording runs";
 }

@@ -198,6 +198,25 @@ std::vector<uint8_t> SampleArtPanel(int width, int height, uint32_t fill, uint32
     return fixtures::Bmp24(width, height, pixels);
 }
 
+// The recording bar's lamp: a panel with a round light in its middle in the colour given.
+std::vector<uint8_t> SampleArtLamp(int size, uint32_t light)
+{
+    constexpr uint32_t kFill = 0xFFD0DCE8u, kEdge = 0xFF506880u;
+    std::vector<uint32_t> pixels(static_cast<size_t>(size) * size, kFill);
+    const double centre = (size - 1) / 2.0, radius = size / 2.0 - 5.0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+        {
+            uint32_t& px = pixels[static_cast<size_t>(y) * size + x];
+            const double d = std::hypot(x - centre, y - centre);
+            if (x < 2 || y < 2 || x >= size - 2 || y >= size - 2 || (d > radius && d <= radius + 1.0))
+                px = kEdge;
+            else if (d <= radius)
+                px = light;
+        }
+    return fixtures::Bmp24(size, size, pixels);
+}
+
 // A slot bar's picture: a panel with `count` sunken 24 x 24 slots, 29 pixels apart from
 // (`firstX`, `top`), where the bar draws its icons, so an empty bar shows its places.
 std::vector<uint8_t> SampleArtSlotBar(int width, int height, int firstX, int top, int count)
@@ -704,8 +723,12 @@ std::vector<SampleData::File> SampleArt::Files()
     for (const char* button : {"btn_start_", "btn_stop_", "btn_save_", "btn_setup_", "btn_close_"})
         for (const char* state : {"a", "b"})
             addPart((std::string("replay_interface\\") + button + state).c_str(), 24, 24);
+    // The lamps: the first stands at rest, the first four light up in turn while a
+    // recording runs (a red light that pulses), the fifth stands beside the settings.
+    const uint32_t lamps[] = {0xFF902828u, 0xFFC03030u, 0xFFF04040u, 0xFFC03030u, 0xFF8090A0u};
     for (int lamp = 1; lamp <= 5; ++lamp)
-        addPart(("replay_interface\\replay_recrun_" + std::to_string(lamp)).c_str(), 24, 24);
+        files.push_back({ui + "replay_interface\\replay_recrun_" + std::to_string(lamp) + ".bmp",
+                         SampleArtLamp(24, lamps[lamp - 1])});
     addPart("replay_interface\\replay_base", 197, 138);
     for (const char* button : {"replay_stop_", "replay_end_", "replay_speedadd_", "replay_speedmin_", "replay_start_",
                                "replay_pause_"})
