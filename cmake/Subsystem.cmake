@@ -189,10 +189,12 @@ set(VELKARIS_FIXTURE_SOURCES ActWriter BsonWriter ChatWindowArt DPakFixture EotF
   ScriptedCharServer ScriptedMapServer SprWriter StrWriter WorldFixtures WorldMapFixture AchievementFixture)
 list(TRANSFORM VELKARIS_FIXTURE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/tests/support/)
 list(TRANSFORM VELKARIS_FIXTURE_SOURCES APPEND .cpp)
-# Counts the threads each test starts (in each test program itself, not in a library:
-# it replaces the C library's thread start).
-set(VELKARIS_THREAD_WATCH_SOURCE ${PROJECT_SOURCE_DIR}/tests/support/ThreadStartWatch.cpp)
-set_source_files_properties(${VELKARIS_THREAD_WATCH_SOURCE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+# Compiled into each test program itself, not into a library: the count of the threads
+# each test starts (it replaces the C library's thread start), and the program's own
+# settings file, chosen before any test reaches the settings.
+set(VELKARIS_TEST_PROGRAM_SOURCES ${PROJECT_SOURCE_DIR}/tests/support/ThreadStartWatch.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/PrivateRegistry.cpp)
+set_source_files_properties(${VELKARIS_TEST_PROGRAM_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
 function(velkaris_fixtures)
   if(TARGET vk_fixtures)
@@ -216,7 +218,7 @@ function(velkaris_test_support)
   endif()
   velkaris_fixtures()
   file(GLOB_RECURSE support CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
-  list(REMOVE_ITEM support ${VELKARIS_FIXTURE_SOURCES} ${VELKARIS_THREAD_WATCH_SOURCE})
+  list(REMOVE_ITEM support ${VELKARIS_FIXTURE_SOURCES} ${VELKARIS_TEST_PROGRAM_SOURCES})
   if(support)
     add_library(vk_testsupport STATIC ${support})
     set_target_properties(vk_testsupport PROPERTIES VELKARIS_TEST_CODE ON)
@@ -384,7 +386,7 @@ function(velkaris_tests)
       file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
       if(sources)
         set(target ${sub}_tests)
-        add_executable(${target} ${sources} ${VELKARIS_THREAD_WATCH_SOURCE})
+        add_executable(${target} ${sources} ${VELKARIS_TEST_PROGRAM_SOURCES})
         set_target_properties(${target} PROPERTIES VELKARIS_TEST_CODE ON)
         target_link_libraries(${target} PRIVATE ${support_lib})
         if(sub STREQUAL "tools")

@@ -35,7 +35,7 @@ function(velkaris_thread_tests)
 
   velkaris_fixtures()
   file(GLOB_RECURSE support CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
-  list(REMOVE_ITEM support ${VELKARIS_FIXTURE_SOURCES} ${VELKARIS_THREAD_WATCH_SOURCE})
+  list(REMOVE_ITEM support ${VELKARIS_FIXTURE_SOURCES} ${VELKARIS_TEST_PROGRAM_SOURCES})
   add_library(vk_testsupport STATIC ${support})
   set_target_properties(vk_testsupport PROPERTIES VELKARIS_TEST_CODE ON)
   # Not batched, so that only the support sources the threaded suites call are linked.
@@ -44,7 +44,7 @@ function(velkaris_thread_tests)
   target_compile_definitions(vk_testsupport PRIVATE VELKARIS_TEST_SUPPORT_DIR="${PROJECT_SOURCE_DIR}/tests/support")
   velkaris_pch(vk_testsupport support)
 
-  add_executable(threads_tests ${threaded} ${VELKARIS_THREAD_WATCH_SOURCE})
+  add_executable(threads_tests ${threaded} ${VELKARIS_TEST_PROGRAM_SOURCES})
   set_target_properties(threads_tests PROPERTIES VELKARIS_TEST_CODE ON)
   target_link_libraries(threads_tests PRIVATE vk_testsupport)
   # The local servers' threaded suites drive the tool's library.
