@@ -376,3 +376,17 @@ TEST(RegistryPathTest, DefaultFileFollowsTheEnvironment)
     restore("XDG_CONFIG_HOME", config);
     restore("HOME", home);
 }
+
+// A test program never keeps its settings in the user's own file.
+TEST(RegistryPathTest, ATestProgramsSettingsFileIsNotTheUsers)
+{
+    const std::string own = Registry::DefaultPath();
+    const char* file = std::getenv("VELKARIS_REGISTRY_FILE");
+    ASSERT_NE(file, nullptr);
+    const std::string kept = file;
+    unsetenv("VELKARIS_REGISTRY_FILE");
+    const std::string users = Registry::DefaultPath();
+    setenv("VELKARIS_REGISTRY_FILE", kept.c_str(), 1);
+    EXPECT_NE(own, users);
+    EXPECT_FALSE(own.empty());
+}
