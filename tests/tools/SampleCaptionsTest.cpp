@@ -138,6 +138,10 @@ TEST_F(SampleCaptionsTest, TheNewcomersButtonsSayWhatTheyDoInEveryState)
         {"replay_interface\\replay_start_a.bmp", "Play"},
         {"UIRenewal\\MenuIcon\\bt_skill_normal.bmp", "Skill"},
         {"UIRenewal\\MenuIcon\\bt_repute_old_disabled.bmp", "Fame"},
+        // The world view's close and search buttons, and a combo box's drop button.
+        {"basic_interface\\world_close_off.bmp", "x"},
+        {"navigation_interface\\NaviSearch_A.bmp", "Find"},
+        {"basic_interface\\txtbox_btn_a.bmp", "v"},
     };
     for (const auto& c : cases)
         ExpectCaptioned(c.picture, c.caption);

@@ -81,6 +81,10 @@ const std::map<std::string, std::string>& CaptionTable()
         {"replay_interface\\btn_setup", "Set"},
         {"replay_interface\\btn_close", "x"},
         {"replay_interface\\btn_selectserver", "Server"},
+        // The world map's close and search buttons, and the drop button of the combo boxes.
+        {"basic_interface\\world_close", "x"},
+        {"navigation_interface\\navisearch", "Find"},
+        {"basic_interface\\txtbox_btn", "v"},
         {"replay_interface\\replay_stop", "Stop"},
         {"replay_interface\\replay_end", "End"},
         {"replay_interface\\replay_speedadd", "Faster"},
