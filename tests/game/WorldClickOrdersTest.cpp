@@ -49,48 +49,39 @@ namespace
 
 constexpr int kClickAccount = 2000001;
 
-// One 16 x 24 sprite whose every action shows it standing on the point.
-void WriteClickSprite(ScopedDataFolder& data)
+// "data\\sprite\\<name>.spr" and ".act": one width x height picture of a single colour
+// (palette entry 1), standing on the point in every action.
+void WriteStandingSprite(ScopedDataFolder& data, const std::string& name, int width, int height, uint8_t red,
+                         uint8_t green, uint8_t blue)
 {
     fixtures::SprWriter spr;
     fixtures::SprWriter::PaletteImage image;
-    image.width = 16;
-    image.height = 24;
-    image.indexes.assign(16 * 24, 1);
+    image.width = width;
+    image.height = height;
+    image.indexes.assign(static_cast<size_t>(width) * height, 1);
     spr.paletteImages.push_back(image);
-    spr.palette[4] = spr.palette[5] = spr.palette[6] = 200;
+    spr.palette[4] = red;
+    spr.palette[5] = green;
+    spr.palette[6] = blue;
     fixtures::ActWriter act;
     fixtures::ActWriter::Clip clip;
-    clip.y = -12;
+    clip.y = -height / 2;
     fixtures::ActWriter::Motion motion;
     motion.clips.push_back(clip);
     act.actions.assign(104, {motion});
     act.delays.assign(104, 4.0f);
     const auto sprBytes = spr.Bytes();
     const auto actBytes = act.Bytes();
-    data.Write("data\\sprite\\clicktest.spr", std::string(sprBytes.begin(), sprBytes.end()));
-    data.Write("data\\sprite\\clicktest.act", std::string(actBytes.begin(), actBytes.end()));
+    data.Write("data\\sprite\\" + name + ".spr", std::string(sprBytes.begin(), sprBytes.end()));
+    data.Write("data\\sprite\\" + name + ".act", std::string(actBytes.begin(), actBytes.end()));
+}
 
-    // The player's body: 12 x 40, narrower and taller than the sprite above, standing on
-    // the point as well.
-    fixtures::SprWriter body;
-    fixtures::SprWriter::PaletteImage bodyImage;
-    bodyImage.width = 12;
-    bodyImage.height = 40;
-    bodyImage.indexes.assign(12 * 40, 1);
-    body.paletteImages.push_back(bodyImage);
-    body.palette[4] = body.palette[6] = 120;
-    fixtures::ActWriter bodyAct;
-    fixtures::ActWriter::Clip bodyClip;
-    bodyClip.y = -20;
-    fixtures::ActWriter::Motion bodyMotion;
-    bodyMotion.clips.push_back(bodyClip);
-    bodyAct.actions.assign(104, {bodyMotion});
-    bodyAct.delays.assign(104, 4.0f);
-    const auto bodySprBytes = body.Bytes();
-    const auto bodyActBytes = bodyAct.Bytes();
-    data.Write("data\\sprite\\clickbody.spr", std::string(bodySprBytes.begin(), bodySprBytes.end()));
-    data.Write("data\\sprite\\clickbody.act", std::string(bodyActBytes.begin(), bodyActBytes.end()));
+// One 16 x 24 sprite whose every action shows it standing on the point; the player's
+// body, 12 x 40, narrower and taller, standing on the point as well.
+void WriteClickSprite(ScopedDataFolder& data)
+{
+    WriteStandingSprite(data, "clicktest", 16, 24, 200, 200, 200);
+    WriteStandingSprite(data, "clickbody", 12, 40, 120, 0, 120);
     // The body is the one layer drawn (priority 1; the head's 0 has no files).
     fixtures::ImfWriter imf;
     imf.layers = {std::vector<std::vector<fixtures::ImfWriter::Entry>>(104, {{1, 0, 0}}),

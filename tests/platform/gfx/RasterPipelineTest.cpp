@@ -87,6 +87,23 @@ float Uniform(std::mt19937& random, float lo, float hi)
     return lo + (hi - lo) * static_cast<float>(random() % 10001) / 10000.0f;
 }
 
+// A cleared target about to draw a texture modulated by the vertex colours, filtered
+// linearly, with the given address modes (a green border).
+void LinearTexturedState(platform::NRasterDevice& d, const platform::NRasterSurface* texture, uint32_t addressU,
+                         uint32_t addressV)
+{
+    d.Clear(nullptr, platform::D3DCLEAR_TARGET | platform::D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f);
+    d.SetRenderState(platform::D3DRS_CULLMODE, platform::D3DCULL_NONE);
+    d.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_MODULATE);
+    d.SetTextureStageState(0, platform::D3DTSS_ALPHAOP, platform::D3DTOP_MODULATE);
+    d.SetSamplerState(0, platform::D3DSAMP_ADDRESSU, addressU);
+    d.SetSamplerState(0, platform::D3DSAMP_ADDRESSV, addressV);
+    d.SetSamplerState(0, platform::D3DSAMP_BORDERCOLOR, 0xFF20E040);
+    d.SetSamplerState(0, platform::D3DSAMP_MAGFILTER, platform::D3DTEXF_LINEAR);
+    d.SetSamplerState(0, platform::D3DSAMP_MINFILTER, platform::D3DTEXF_LINEAR);
+    d.SetTexture(0, texture);
+}
+
 } // namespace
 
 TEST(NRasterPipelineThreads, SpecialisedTilesDrawTheBitsOfTheGenericPath)
@@ -302,16 +319,7 @@ TEST(NRasterPipelineThreads, TapsAtTheTexturesEdgesDrawTheBitsOfTheGenericPath)
                 twins.Both(
                     [&](platform::NRasterDevice& d)
                     {
-                        d.Clear(nullptr, platform::D3DCLEAR_TARGET | platform::D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f);
-                        d.SetRenderState(platform::D3DRS_CULLMODE, platform::D3DCULL_NONE);
-                        d.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_MODULATE);
-                        d.SetTextureStageState(0, platform::D3DTSS_ALPHAOP, platform::D3DTOP_MODULATE);
-                        d.SetSamplerState(0, platform::D3DSAMP_ADDRESSU, mode);
-                        d.SetSamplerState(0, platform::D3DSAMP_ADDRESSV, mode);
-                        d.SetSamplerState(0, platform::D3DSAMP_BORDERCOLOR, 0xFF20E040);
-                        d.SetSamplerState(0, platform::D3DSAMP_MAGFILTER, platform::D3DTEXF_LINEAR);
-                        d.SetSamplerState(0, platform::D3DSAMP_MINFILTER, platform::D3DTEXF_LINEAR);
-                        d.SetTexture(0, &texture);
+                        LinearTexturedState(d, &texture, mode, mode);
                         // From the first texels' centres to the last ones', moved by a few
                         // 1/256 of a texel at the far side.
                         const float uFirst = 0.5f / kW, vFirst = 0.5f / kH;
@@ -354,16 +362,7 @@ TEST(NRasterPipelineThreads, TrianglesBoundedAtTheTexturesEdgesDrawTheBitsOfTheG
                 twins.Both(
                     [&](platform::NRasterDevice& dev)
                     {
-                        dev.Clear(nullptr, platform::D3DCLEAR_TARGET | platform::D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f);
-                        dev.SetRenderState(platform::D3DRS_CULLMODE, platform::D3DCULL_NONE);
-                        dev.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_MODULATE);
-                        dev.SetTextureStageState(0, platform::D3DTSS_ALPHAOP, platform::D3DTOP_MODULATE);
-                        dev.SetSamplerState(0, platform::D3DSAMP_ADDRESSU, mode);
-                        dev.SetSamplerState(0, platform::D3DSAMP_ADDRESSV, mode);
-                        dev.SetSamplerState(0, platform::D3DSAMP_BORDERCOLOR, 0xFF20E040);
-                        dev.SetSamplerState(0, platform::D3DSAMP_MAGFILTER, platform::D3DTEXF_LINEAR);
-                        dev.SetSamplerState(0, platform::D3DSAMP_MINFILTER, platform::D3DTEXF_LINEAR);
-                        dev.SetTexture(0, &texture);
+                        LinearTexturedState(dev, &texture, mode, mode);
                         // d steps past the edge texels' centres (negative: inside them).
                         const float uEdge = high ? (kW - 0.5f) / kW + d * kStepU : 0.5f / kW - d * kStepU;
                         const float vEdge = high ? (kH - 0.5f) / kH + d * kStepV : 0.5f / kH - d * kStepV;
@@ -638,15 +637,7 @@ TEST(NRasterPipelineThreads, WrappedClampedAndInsideTapsDrawTheBitsOfTheGenericP
             twins.Both(
                 [&](platform::NRasterDevice& d)
                 {
-                    d.Clear(nullptr, platform::D3DCLEAR_TARGET | platform::D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f);
-                    d.SetRenderState(platform::D3DRS_CULLMODE, platform::D3DCULL_NONE);
-                    d.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_MODULATE);
-                    d.SetTextureStageState(0, platform::D3DTSS_ALPHAOP, platform::D3DTOP_MODULATE);
-                    d.SetSamplerState(0, platform::D3DSAMP_ADDRESSU, c.addressU);
-                    d.SetSamplerState(0, platform::D3DSAMP_ADDRESSV, c.addressV);
-                    d.SetSamplerState(0, platform::D3DSAMP_MAGFILTER, platform::D3DTEXF_LINEAR);
-                    d.SetSamplerState(0, platform::D3DSAMP_MINFILTER, platform::D3DTEXF_LINEAR);
-                    d.SetTexture(0, c.texture);
+                    LinearTexturedState(d, c.texture, c.addressU, c.addressV);
                     // Odd sizes, so that runs end in groups of eight, of four and less.
                     PipelineLmTL v[4] = {{0.5f, 0.5f, 0.5f, 1, 0xFFFFFFFF, 0, c.lo, c.lo, 0, 0},
                                          {47.3f, 0.5f, 0.5f, 1, 0xFFFFFFFF, 0, c.hi, c.lo, 0, 0},
