@@ -135,6 +135,11 @@ TEST_F(ActorEffects, TheLevelUpStyleEffectNeedsTheEffectsSwitchAndAnActorThatIsN
 {
     constexpr int kEffectSwitch = 8;
     const int saved = CCmdSwitchTable::Instance().Get(kEffectSwitch);
+    // An object of id 0 in view is still no actor for this packet.
+    auto* none = new LoggingActor(log);
+    none->aid = 0;
+    log.names[0] = "Z";
+    ASSERT_TRUE(map.mode.GetWorld()->AddActor(none));
     const struct
     {
         int effectsOn, aid;
