@@ -12,7 +12,6 @@
 #include "data/social/CPlayerNameDictionary.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/language/LanguageGlobals.h"
-#include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/messages/CGameMsgHandlers.h"
 #include "game/mode/SkillSessionValues.h"
@@ -30,6 +29,7 @@
 #include "tests/game/StubbedGameMessages.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/ScopedSessionScript.h"
 
 #include <array>
 #include <initializer_list>
@@ -552,11 +552,8 @@ TEST_F(PartyGuildPackets, MarkedActorsAreKeptOnce)
 
 TEST_F(PartyGuildPackets, NameInfoFillsTheCardWithTheTitleOfItsId)
 {
-    CLuaBridge lua;
-    lua.Open();
-    const std::string script = "function GetTitleString(id) return 'Title ' .. id end";
-    ASSERT_TRUE(lua.RunBuffer(script.c_str(), static_cast<int>(script.size())));
-    ScopedRestore<CLuaBridge*> bridge{g_sessionMgr.m_sessionLua, &lua};
+    const ScopedSessionScript titles{"function GetTitleString(id) return 'Title ' .. id end"};
+    ASSERT_TRUE(titles.Ran());
     Run(PacketWriter(0x0A30).U32(5000).Text(std::string(24, 'N'), 24).Text("Ferns", 24).Text("Oaks", 24)
             .Text("Steward", 24).U32(12).Done());
     const CActorNameCard& card = map.mode.GetNameCard(5000);

@@ -12,6 +12,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionOptions.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/ScopedSessionScript.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIRectInfo.h"
@@ -262,11 +263,8 @@ TEST_F(EquipWindow, AChosenTitleStaysMarkedUntilTheEquipmentWindowCloses)
 
 TEST_F(EquipWindow, TheTitlesTabShowsTheTitleOfTheLastNameInfoWhateverActorItNamed)
 {
-    CLuaBridge lua;
-    lua.Open();
-    const std::string script = "function GetTitleString(id) return 'Title ' .. id end";
-    ASSERT_TRUE(lua.RunBuffer(script.c_str(), static_cast<int>(script.size())));
-    ScopedRestore<CLuaBridge*> bridge{g_sessionMgr.m_sessionLua, &lua};
+    const ScopedSessionScript titles{"function GetTitleString(id) return 'Title ' .. id end"};
+    ASSERT_TRUE(titles.Ran());
     ScopedRestore<int> current{g_windowSession.currentTitleId, 0};
     UIEquipWnd* w = Open();
     ASSERT_NE(w, nullptr);
