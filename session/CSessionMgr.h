@@ -1087,6 +1087,8 @@ public:
     int m_baseLevel = 0;
     int m_jobLevel = 0;
     int m_weight = 0, m_maxWeight = 0;
+    // The weight share (%) the server warns at (0x0ADE); 0 until it sends one above 0.
+    int m_weightWarningPercent = 0;
     std::array<int, 6> m_stats{};
     std::array<std::pair<int, int>, 6> m_statusPairs{};
     std::map<int, int> m_statusValues;

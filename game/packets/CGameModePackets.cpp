@@ -500,7 +500,7 @@ void CGameMode::RecvParamChange(const PacketReader& p)
         if (session.m_maxWeight == 0)
             return;
         const int now = weightPercent(session.m_weight, session.m_maxWeight);
-        const int t = m_weightWarningPercent;
+        const int t = session.m_weightWarningPercent;
         if (now > old)
         {
             if (now >= t && old < t)
