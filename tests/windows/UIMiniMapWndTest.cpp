@@ -11,6 +11,7 @@
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/ScopedWorkingFolder.h"
 #include "tests/windows/MapAndQuestFixture.h"
+#include "ui/InterfaceStyle.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UITagTextHooks.h"
 #include "windows/navigation/MinimapMemoFile.h"
@@ -162,6 +163,39 @@ TEST_F(UIMiniMapWndTest, OpensWithTheHeadFacilitiesAndWarpsAndNavigatesOnAClick)
     EXPECT_EQ(shop->m_show, 0) << "unchecking hides the facilities";
     map->SaveInfo();
     EXPECT_EQ(g_windowMgr.Layout(LAYOUT_MINIMAP).extras[3], 0);
+}
+
+TEST_F(UIMiniMapWndTest, FacilityMarksTakeTheStylesSizeAndPlaceFromTheFirstOpening)
+{
+    // The shop's corner as placed: the classic 14-pixel mark stays there, the new 20-pixel
+    // one sits 3 pixels up and left, whichever style the minimap opened in.
+    const auto [x, y] = UIMiniMapWnd::CellToPixel(UIMiniMapWnd::ScaleFor(100, 200), 40, 50, 6);
+    const struct
+    {
+        int style, size, shift, otherShift;
+    } cases[] = {{1, 20, -3, 0}, {0, 14, 0, -3}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.style);
+        InterfaceStyle::Set(c.style);
+        g_windowMgr.MakeWindow(WID_MINI_MAP);
+        UIMiniMapWnd* map = Minimap();
+        ASSERT_NE(map, nullptr);
+        UIWindow* shop = Child(map, 1001);
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(std::make_pair(shop->m_x, shop->m_y), std::make_pair(x + c.shift, y + c.shift));
+        EXPECT_EQ(std::make_pair(shop->m_width, shop->m_height), std::make_pair(c.size, c.size));
+        // The other style and back: the same two places; the same style again moves nothing.
+        InterfaceStyle::Set(1 - c.style);
+        map->SendMsg(nullptr, 169);
+        EXPECT_EQ(std::make_pair(shop->m_x, shop->m_y), std::make_pair(x + c.otherShift, y + c.otherShift));
+        map->SendMsg(nullptr, 169);
+        EXPECT_EQ(shop->m_x, x + c.otherShift);
+        InterfaceStyle::Set(c.style);
+        map->SendMsg(nullptr, 169);
+        EXPECT_EQ(std::make_pair(shop->m_x, shop->m_y), std::make_pair(x + c.shift, y + c.shift));
+        g_windowMgr.RemoveAllWindows();
+    }
 }
 
 TEST_F(UIMiniMapWndTest, MemberAndQuestMarksFollowTheGameMode)
