@@ -278,6 +278,32 @@ TEST_F(UIMiniMapWndTest, NotesArePlacedTypedSavedAndDeleted)
     EXPECT_EQ(map->m_memoButtons[1]->m_x, UIMiniMapWnd::kHidden);
 }
 
+TEST_F(UIMiniMapWndTest, ANoteTypedAfterTheMinimapWasClosedIsSavedAtItsPoint)
+{
+    g_windowMgr.MakeWindow(WID_MINI_MAP);
+    UIMiniMapWnd* map = Minimap();
+    ASSERT_NE(map, nullptr);
+    map->SendMsg(nullptr, 6, UIMiniMapWnd::kMemoButtonId);
+    map->OnLBtnDown(120, 300);
+    auto* memo = dynamic_cast<UIEditctrlWnd*>(g_windowMgr.GetWindow(WID_EDITCTRL));
+    ASSERT_NE(memo, nullptr);
+    map->SendMsg(nullptr, 6, UIFrameWnd::kCloseButtonId);
+    g_windowMgr.ProcessInput();
+    ASSERT_EQ(Minimap(), nullptr);
+    ASSERT_TRUE(WindowOpen(WID_EDITCTRL)) << "the note box stays";
+
+    memo->m_edit->SetText("well");
+    memo->SendMsg(memo->m_edit, 0);
+    EXPECT_EQ(MemoFileText(), "114\t294\twell\r\n");
+    EXPECT_FALSE(WindowOpen(WID_EDITCTRL));
+    g_windowMgr.ProcessInput();
+    g_windowMgr.MakeWindow(WID_MINI_MAP);
+    map = Minimap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(std::make_pair(map->m_memoButtons[0]->m_x, map->m_memoButtons[0]->m_y), std::make_pair(114, 294));
+    EXPECT_EQ(map->m_memoButtons[0]->m_toolTip, " well");
+}
+
 TEST(MinimapMemoFile, LinesAreReadWithinTheWindowAndBadOnesPassedOver)
 {
     using Note = MinimapMemoFile::Note;

@@ -327,16 +327,6 @@ void UIMiniMapWnd::ReloadMemos()
     Invalidate();
 }
 
-bool UIMiniMapWnd::SaveMemo(const std::string& text)
-{
-    if (!m_info)
-        return false;
-    if (!MinimapMemoFile::Append(MemoPath(), {m_info->x, m_info->y, text}))
-        return false;
-    ReloadMemos();
-    return true;
-}
-
 void UIMiniMapWnd::DeleteMemo(int index)
 {
     if (g_windowMgr.ErrorMsg(MsgStr(kDeleteQuestionMsg), 2, 0, 0, 0, MinimapUi("메시지").c_str(), 280, 120) != 182)
