@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -134,27 +135,28 @@ TEST_F(HudSwitchesOnMap, TheCameraWindowComesBackOnTheNextMapWhileTheServerLeftI
 
 TEST_F(HudSwitchesOnMap, TheMileageCounterShowsTheServersValuesAndKeepsCountingOnTheNextMap)
 {
-    // 12 points, 100 seconds of the hour gone, the second background.
+    // 12 points, 100 seconds of the hour gone, the second background; the next map
+    // opens the counter again where it had got to.
     Receive(Mileage(1, 2, 12, 100));
-    auto* counter = dynamic_cast<UIMileageWnd*>(g_windowMgr.GetWindow(WID_MILEAGE));
-    ASSERT_NE(counter, nullptr);
-    EXPECT_EQ(counter->m_show, 1);
-    EXPECT_EQ(counter->TimeText(), "58 : 20");
-    EXPECT_EQ(counter->Points(), 12);
-    clock.Advance(3000);
-    counter->OnProcess();
-    EXPECT_EQ(counter->TimeText(), "58 : 17");
-
-    // The next map opens the counter again where it had got to.
-    ChangeMap();
-    counter = dynamic_cast<UIMileageWnd*>(g_windowMgr.GetWindow(WID_MILEAGE));
-    ASSERT_NE(counter, nullptr);
-    EXPECT_EQ(counter->m_show, 1);
-    EXPECT_EQ(counter->TimeText(), "58 : 17");
-    EXPECT_EQ(counter->Points(), 12);
-    clock.Advance(1000);
-    counter->OnProcess();
-    EXPECT_EQ(counter->TimeText(), "58 : 16");
+    const struct
+    {
+        bool changeMap;
+        uint32_t waitMs;
+        const char* time;
+    } steps[] = {
+        {false, 0, "58 : 20"}, {false, 3000, "58 : 17"}, {true, 0, "58 : 17"}, {false, 1000, "58 : 16"}};
+    for (const auto& step : steps)
+    {
+        if (step.changeMap)
+            ChangeMap();
+        auto* counter = dynamic_cast<UIMileageWnd*>(g_windowMgr.GetWindow(WID_MILEAGE));
+        ASSERT_NE(counter, nullptr);
+        clock.Advance(step.waitMs);
+        counter->OnProcess();
+        EXPECT_EQ(counter->m_show, 1);
+        EXPECT_EQ(counter->TimeText(), step.time);
+        EXPECT_EQ(counter->Points(), 12);
+    }
 
     // An inactive notice hides it, and no later map opens it.
     Receive(Mileage(0, 1, 12, 0));
