@@ -1,5 +1,5 @@
 # The check of the shared state's fields (scripts/check-field-use.py, scripts/field-use.txt):
-# a clang plugin built here, scripts/field-use/FieldUsePlugin.cpp, reads the product
+# a clang plugin built here (scripts/field-use/), reads the product
 # sources of this build's compile_commands.json, syntax only, and the check fails on a
 # field written and never read, or read and never written, that its list does not allow.
 # Only clang loads the plugin, and only the clang whose headers it was built with: the
@@ -24,7 +24,8 @@ function(velkaris_field_use_check)
     set_tests_properties(field_use PROPERTIES WILL_FAIL TRUE)
     return()
   endif()
-  add_library(field_use_plugin MODULE ${PROJECT_SOURCE_DIR}/scripts/field-use/FieldUsePlugin.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/scripts/field-use/*.cpp)
+  add_library(field_use_plugin MODULE ${sources})
   target_include_directories(field_use_plugin SYSTEM PRIVATE ${VELKARIS_CLANG_INCLUDE} ${VELKARIS_LLVM_INCLUDE})
   # Built as LLVM itself is: without run-time type information. It runs inside the
   # compiler, so it carries no sanitizer, and is optimised whatever the build type.

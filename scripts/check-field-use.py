@@ -5,7 +5,7 @@ or reads and never writes, and fails on any that its list does not allow.
 The shared state is what packet handlers write and windows read: the records and globals
 that scripts/field-use.txt names, and every record they hold by value (as a member, an
 array's element or a standard container's element), field by field. A clang plugin
-(scripts/field-use/FieldUsePlugin.cpp) reads each batch of product sources of the build's
+(scripts/field-use/, built as field_use_plugin.so) reads each batch of product sources of the build's
 compile_commands.json, syntax only, and lists every access of a field or a global with
 whether it reads, writes or may do both (the plugin's header says how each counts). Only
 the levels at and above the lowest folder the list names are read: the levels below it
@@ -117,6 +117,21 @@ def run_unit(unit, plugin, source):
     directory, file, args = unit
     done = subprocess.run(plugin_command(args, plugin, source), cwd=directory, capture_output=True, text=True)
     return file, done.returncode, done.stdout, done.stderr
+
+
+def scan(chosen, plugin, source, jobs, facts, saved):
+    """Runs the plugin over the compile commands and adds what it lists to facts."""
+    failed = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
+        for file, code, out, err in pool.map(lambda u: run_unit(u, plugin, source), chosen):
+            if code != 0:
+                failed.append(f"{file}:\n{err}")
+            facts.add(out)
+            if saved:
+                saved.write(out)
+    if failed:
+        print("check-field-use: the plugin failed on:\n" + "\n".join(failed))
+    return not failed
 
 
 class Facts:
@@ -234,23 +249,29 @@ def main():
 
     started = time.monotonic()
     facts = Facts()
+    runs = len(chosen)
     if opts.from_facts:
         facts.add(open(opts.from_facts, encoding="utf-8").read())
     else:
-        failed = []
         saved = open(opts.save_facts, "w", encoding="utf-8") if opts.save_facts else None
-        with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, opts.jobs)) as pool:
-            for file, code, out, err in pool.map(lambda u: run_unit(u, plugin, source), chosen):
-                if code != 0:
-                    failed.append(f"{file}:\n{err}")
-                facts.add(out)
-                if saved:
-                    saved.write(out)
+        if not scan(chosen, plugin, source, opts.jobs, facts, saved):
+            return 1
+        # A covered record defined in a lower level (an item record, a text reader) has
+        # code of its own there: that level is read too.
+        _, covered = checked_keys(facts, coverage)
+        lower = set()
+        for name in covered:
+            for where, _, _ in facts.fields.get(name, {}).values():
+                top = where.split("/", 1)[0]
+                if top in stack and top not in levels:
+                    lower.add(top)
+        if lower:
+            more = units(opts.build, source, lower)
+            runs += len(more)
+            if not scan(more, plugin, source, opts.jobs, facts, saved):
+                return 1
         if saved:
             saved.close()
-        if failed:
-            print("check-field-use: the plugin failed on:\n" + "\n".join(failed))
-            return 1
 
     keys, covered = checked_keys(facts, coverage)
     for name, header in coverage.records.items():
@@ -278,7 +299,7 @@ def main():
     used = resource.getrusage(resource.RUSAGE_CHILDREN)
     allowed = sum(1 for key in found if key in coverage.allowed)
     print(f"check-field-use: {len(keys)} fields and globals of {len(covered)} records checked over "
-          f"{len(chosen)} compiler runs ({time.monotonic() - started:.0f} s, "
+          f"{runs} compiler runs ({time.monotonic() - started:.0f} s, "
           f"{used.ru_utime + used.ru_stime:.0f} s CPU); {len(found)} findings, {allowed} listed")
     if faults:
         print(f"check-field-use: {faults} fault(s): a finding not in the list, or a listed one gone")
