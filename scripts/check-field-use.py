@@ -98,18 +98,12 @@ def units(build, source, levels):
 
 
 def plugin_command(args, plugin, source):
-    out = [args[0]]
-    skip = False
-    for arg in args[1:]:
-        if skip:
-            skip = False
-            continue
-        if arg == "-o":
-            skip = True
-            continue
-        if arg == "-c":
-            continue
-        out.append(arg)
+    """The compile command without its object file, as a syntax-only run of the plugin."""
+    out = list(args)
+    if "-o" in out:
+        at = out.index("-o")
+        del out[at:at + 2]
+    out = [arg for arg in out if arg != "-c"]
     return out[:1] + ["-fsyntax-only", f"-fplugin={plugin}", f"-fplugin-arg-fielduse-root={source}"] + out[1:]
 
 

@@ -42,12 +42,7 @@ bool FieldUseVisitor::VisitCXXRecordDecl(CXXRecordDecl* rd)
     {
         if (fd->getName().empty())
             continue;
-        QualType t = fd->getType();
-        std::string flags = Flags(t, false);
-        m_out << "F " << name << ' ' << fd->getName() << ' ' << Where(fd->getLocation()) << ' ' << flags;
-        for (const std::string& held : Held(t))
-            m_out << ' ' << held;
-        m_out << '\n';
+        Declared("F " + name + ' ' + fd->getName().str(), fd->getLocation(), fd->getType(), false);
     }
     // Static data members count as the record's fields.
     for (Decl* d : rd->decls())
@@ -55,11 +50,7 @@ bool FieldUseVisitor::VisitCXXRecordDecl(CXXRecordDecl* rd)
         auto* vd = dyn_cast<VarDecl>(d);
         if (!vd || !vd->isStaticDataMember())
             continue;
-        m_out << "F " << name << ' ' << vd->getName() << ' ' << Where(vd->getLocation()) << ' '
-              << Flags(vd->getType(), vd->isConstexpr());
-        for (const std::string& held : Held(vd->getType()))
-            m_out << ' ' << held;
-        m_out << '\n';
+        Declared("F " + name + ' ' + vd->getName().str(), vd->getLocation(), vd->getType(), vd->isConstexpr());
     }
     return true;
 }
@@ -68,13 +59,16 @@ bool FieldUseVisitor::VisitVarDecl(VarDecl* vd)
 {
     if (!IsTreeVariable(vd) || vd->isStaticDataMember() || vd != vd->getCanonicalDecl())
         return true;
-    QualType t = vd->getType();
-    m_out << "V " << vd->getQualifiedNameAsString() << ' ' << Where(vd->getLocation()) << ' '
-          << Flags(t, vd->isConstexpr());
-    for (const std::string& held : Held(t))
+    Declared("V " + vd->getQualifiedNameAsString(), vd->getLocation(), vd->getType(), vd->isConstexpr());
+    return true;
+}
+
+void FieldUseVisitor::Declared(const std::string& head, SourceLocation loc, QualType type, bool constexprVar)
+{
+    m_out << head << ' ' << Where(loc) << ' ' << Flags(type, constexprVar);
+    for (const std::string& held : Held(type))
         m_out << ' ' << held;
     m_out << '\n';
-    return true;
 }
 
 bool FieldUseVisitor::VisitMemberExpr(MemberExpr* me)

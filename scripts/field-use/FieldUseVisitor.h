@@ -92,6 +92,10 @@ public:
     void Flush();
 
 private:
+    // One line of a declaration: its head ("F record field" or "V variable"), place, flags
+    // and the records it holds.
+    void Declared(const std::string& head, SourceLocation loc, QualType type, bool constexprVar);
+
     void WriteByInit(FieldDecl* fd, Expr* init);
 
     void Record(const std::string& key, unsigned access, SourceLocation loc);
