@@ -22,7 +22,10 @@ public:
     static constexpr int kEditType = 2;
     static constexpr int kInsertNaviLinkMsg = 153;
     static constexpr int kItemLinkMsg = 98;
+    // A key-down the main window hands the focused control (virtual key, key data); an
+    // answer of kKeyTaken keeps the key from the language object.
     static constexpr int kKeyDownMsg = 256;
+    static constexpr int kKeyTaken = 3;
 
     UIEditCtrl();
     ~UIEditCtrl() override;

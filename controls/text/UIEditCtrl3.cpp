@@ -21,7 +21,6 @@ namespace UIEditCtrl3Parts
 const std::string kItemOpen = "<ITEML>";
 const std::string kItemClose = "</ITEML>";
 constexpr uint32_t kLinkColour = 0x0082F2E1; // red 225, green 242, blue 130
-constexpr int kKeyTaken = 3;
 
 bool EndsWithCrLf(const std::string& line)
 {
@@ -403,9 +402,12 @@ void UIEditCtrl3::DrawText()
 
 int64_t UIEditCtrl3::OnKey(int vk)
 {
-    m_verticalStep = 0;
+    // Up and Down moved the caret as messages 18 and 19 just before their key-down comes:
+    // their step stays, so that a Down right after an Up comes back exactly.
+    if (vk != platform::VK_UP && vk != platform::VK_DOWN)
+        m_verticalStep = 0;
     if (!g_language)
-        return UIEditCtrl3Parts::kKeyTaken;
+        return kKeyTaken;
     SyncFromInput();
     BuildLines();
     const int tag = static_cast<int>(std::string(g_language->GetCharsetTag(false)).size());
@@ -449,7 +451,7 @@ int64_t UIEditCtrl3::OnKey(int vk)
     }
     SyncFromInput();
     Invalidate();
-    return UIEditCtrl3Parts::kKeyTaken;
+    return kKeyTaken;
 }
 
 void UIEditCtrl3::MoveLine(bool up)
