@@ -94,6 +94,15 @@ public:
 protected:
     // The byte length of the text's leading whole characters that fit in maxLength bytes.
     static size_t WholeCharsWithin(const std::string& text, int maxLength);
+    // The length limit: a text over the maximum is cut on a character boundary and padded
+    // with blanks to the maximum. With reloadInput a focused control's language object gets
+    // the cut text first, without the blanks.
+    void CutToMaxLength(bool reloadInput);
+    // Where the text starts: 3, less the width of the bytes scrolled out at the left while
+    // the start is not fixed.
+    int ScrolledStartX();
+    // The text an unfocused control shows: the mask character once per byte, or the text.
+    std::string UnfocusedShownText() const;
     // What SetText does once a text is stored: the length limit, then the language object
     // given the shown text with all of it selected (focused), or the caret at the end.
     void ShowStoredText(const std::string& shown);

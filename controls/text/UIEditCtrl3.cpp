@@ -96,14 +96,7 @@ void UIEditCtrl3::UpdateScrollBar()
 
 void UIEditCtrl3::LimitTextLength()
 {
-    const std::string before = m_text;
-    UIEditCtrl::LimitTextLength();
-    if (m_text != before && HasFocus())
-    {
-        g_language->ClearInput();
-        g_language->ClearInput();
-        g_language->InsertText(m_text.c_str());
-    }
+    CutToMaxLength(true);
 }
 
 void UIEditCtrl3::SetText(const char* text)
@@ -157,13 +150,23 @@ void UIEditCtrl3::FixLineBreaks(int width)
             SplitTextLines(m_lines[i].c_str(), &pieces, &breaks, width);
             if (pieces.size() > 1)
             {
-                m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(i));
+                const auto at = static_cast<std::ptrdiff_t>(i);
+                m_lines.erase(m_lines.begin() + at);
                 const bool hard = m_hardBreaks[i];
-                m_hardBreaks.erase(m_hardBreaks.begin() + static_cast<std::ptrdiff_t>(i));
-                m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(i), pieces.begin(), pieces.end());
+                m_hardBreaks.erase(m_hardBreaks.begin() + at);
+                // The last piece of a wrapped line runs on at the front of the next line (which
+                // is checked in its turn), so the paragraph reflows; the piece before a hard
+                // break, or at the end of the text, stays a line of its own.
+                const bool runsOn = !hard && i < m_lines.size();
+                if (runsOn)
+                {
+                    m_lines[i].insert(0, pieces.back());
+                    pieces.pop_back();
+                }
+                m_lines.insert(m_lines.begin() + at, pieces.begin(), pieces.end());
                 std::vector<bool> flags(pieces.size(), false);
                 flags.back() = hard;
-                m_hardBreaks.insert(m_hardBreaks.begin() + static_cast<std::ptrdiff_t>(i), flags.begin(), flags.end());
+                m_hardBreaks.insert(m_hardBreaks.begin() + at, flags.begin(), flags.end());
             }
         }
         // A label cut by the wrap moves whole to the next line.
