@@ -74,15 +74,8 @@ void UINpcTextEditDialogWnd::InsertItemLink(const ITEM_RECORD* item)
         return;
     if (!m_links)
         m_links = std::make_unique<UIItemTagOnMegaPhone>();
-    const std::string name = item->GetDisplayName();
-    if (!m_links->CanInsertTag(name, m_edit->m_width))
-        return;
-    m_links->SetBaseText(m_edit->GetText(), m_edit->m_width);
-    const std::string text = m_links->AppendTagCaption(name);
-    m_edit->SetText(text.c_str());
-    m_edit->MoveCaretToEnd();
-    m_links->AddItemTag(*item, UIItemTagCtrl::kChatLinkColour);
-    Invalidate();
+    if (m_links->InsertLinkInto(*m_edit, *item, UIItemTagCtrl::kChatLinkColour))
+        Invalidate();
 }
 
 int64_t UINpcTextEditDialogWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
