@@ -1114,6 +1114,12 @@ public:
     int8_t m_silentAckCount = 0;
     // The player belongs to a clan (clan chat is sent only then).
     uint8_t m_clanMember = 0;
+    // Ten inventory indexes the session holds back from an exchange (0: the record is
+    // free): an index among them is refused, and while any is held only money is added.
+    static constexpr size_t kReservedItems = 10;
+    std::array<int, kReservedItems> m_reservedItemIndexes{};
+    bool IsInReservedSet(int index) const;
+    int CountReservedSet() const;
     // Base levels from which the super-novice family's chant no longer works; unset
     // caps are never reached.
     int m_superNoviceLevelCap = INT_MAX;

@@ -627,6 +627,8 @@ public:
     void StartBarterItemDrag(int sourceKind, const BarterMarketItem& entry, int count, int slot);
     void StartExpandedBarterItemDrag(int sourceKind, const ExpandedBarterMarketItem& entry, int count, int slot);
     void ClearDragState();
+    // Names where the drag comes from and its item; an item of -1 changes nothing.
+    void SetDragSource(int kind, int item);
     std::string GetDragItemIdText() const;
     bool RefuseAmmoDrag();
     static bool IsItemMoveAllowed(int windowId, int sourceKind);
@@ -729,10 +731,11 @@ public:
     void RecordChatRoomEvent();
     bool RecordSkillUseEvent(int message, int skillId, int target, int level);
     static void RecordWhisperEvent(const char* name, const char* text);
+    // The amount of an item added to the exchange (event 903).
+    static void RecordTradeAmountEvent(int amount);
 
     uint32_t m_replayPauseTime = 0;
     int m_replayEventValue = 0;
-    uint8_t m_replayItemMoveFlag = 0;
     int m_replayCooldownsRestored = 0;
     std::vector<std::array<int32_t, 5>> m_replayCooldowns;
     // The chat room the player set up (message 43): title, password and four values.
