@@ -5,6 +5,7 @@
 #include "actor/CMercenaryAI.h"
 #include "actor/SCompanionCommand.h"
 #include "app/CMouse.h"
+#include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/messages/CGameMsgHandlers.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeGlobals.h"
@@ -623,4 +624,22 @@ TEST_F(GameModeInputTest, AMonsterOnThePlayersCellIsAttackedWhereverItsBoxHoldsT
         Mode().ProcessInput();
         clock.Advance(1000);
     }
+}
+
+// "/aura" and "/aura2" take the player's level auras off and put them on again at once,
+// so that the new choice shows without waiting for the next look change.
+TEST_F(GameModeInputTest, TheAuraCommandsRestartThePlayersLevelAuras)
+{
+    CCmdSwitchTable& table = CCmdSwitchTable::Instance();
+    const int aura = table.Get(104), aura2 = table.Get(105);
+    table.Set(104, 0);
+    table.Set(105, 0);
+    for (int command : {104, 105})
+    {
+        playerLog.clear();
+        Mode().ExecuteChatCommand(command, nullptr);
+        EXPECT_NE(std::find(playerLog.begin(), playerLog.end(), "109(976,0,0,0)"), playerLog.end()) << command;
+    }
+    table.Set(104, aura);
+    table.Set(105, aura2);
 }
