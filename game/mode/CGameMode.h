@@ -369,8 +369,9 @@ public:
     bool PickCellUnderCursor(int* cellX, int* cellY) const;
     // The macro reporter's picking: a player clicked in character mode goes on its list;
     // in range mode the cells around the cell under the mouse are marked and a right
-    // press reports them. Only with the mouse over no window.
-    void HandleMacroReporterPick(const CActorPickNode::lcPick* picked, int f);
+    // press reports them. Only with the mouse over no window. True when the press went
+    // to the reporter: it does nothing else then.
+    bool HandleMacroReporterPick(const CActorPickNode::lcPick* picked, int f);
     // The attack range of a skill in cells, from the player's record and the skill script.
     int GetSkillAttackRange(int skillId, int level) const;
 

@@ -14,6 +14,9 @@
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowMgr.h"
 #include "world/CActorPickNode.h"
 #include "world/CView.h"
 #include "world/CWorld.h"
@@ -559,6 +562,19 @@ TEST_F(GameModeInputTest, TheMacroReporterPicksPlayersOrReportsTheCellsAroundThe
     release(platform::WM_LBUTTONUP, 320, 230);
     EXPECT_EQ(calls, std::vector<std::string>{"actor 3101"});
     EXPECT_LT(View().GetMarkedAreaRange(), 0);
+    // A monster picked for the report is not attacked by the same press.
+    calls.clear();
+    AddActor(3102, 1002, 6, 6);
+    g_actorPickNode.Clear();
+    AddPick(3102, CActorPickNode::kActor, 1002);
+    playerLog.clear();
+    LeftClick(320, 230);
+    EXPECT_EQ(calls, std::vector<std::string>{"actor 3102"});
+    for (const std::string& m : playerLog)
+        EXPECT_NE(m.rfind("10(", 0), 0u) << m;
+    release(platform::WM_LBUTTONUP, 320, 230);
+    g_actorPickNode.Clear();
+    AddPick(3101, CActorPickNode::kActor, 7);
 
     // Range mode: the cells around the mouse are marked every frame and a right press
     // reports the cell under it with the range.
@@ -642,4 +658,30 @@ TEST_F(GameModeInputTest, TheAuraCommandsRestartThePlayersLevelAuras)
     }
     table.Set(104, aura);
     table.Set(105, aura2);
+}
+
+// While the collection window is open the world's objects take no click: a monster under
+// the mouse is neither aimed at nor attacked; the ground still is walked on.
+TEST_F(GameModeInputTest, TheOpenCollectionWindowKeepsClicksOffTheWorldsObjects)
+{
+    constexpr int kCollectionWindow = 196;
+    UIWindowFactory::Register(kCollectionWindow, [](const UIWindowIdRow&) { return new UIWindow; });
+    UIWindow* collection = g_windowMgr.MakeWindow(kCollectionWindow);
+    ASSERT_NE(collection, nullptr);
+    collection->Move(600, 440); // away from the click
+    AddActor(3001, 1002, 6, 6);
+    AddPick(3001, CActorPickNode::kActor, 1002);
+    LeftClick(320, 230);
+    EXPECT_NE(Mode().GetCursorType(), CGameMode::CURSOR_ATTACK);
+    for (const std::string& m : playerLog)
+        EXPECT_NE(m.rfind("10(", 0), 0u) << m;
+    InputTestMouse(platform::WM_LBUTTONUP, 320, 230);
+    Mode().ProcessInput();
+    clock.Advance(1000);
+
+    g_windowMgr.DeleteWindow(kCollectionWindow);
+    UIWindowFactory::Unregister(kCollectionWindow);
+    playerLog.clear();
+    LeftClick(320, 230);
+    EXPECT_NE(std::find(playerLog.begin(), playerLog.end(), "10(3001,1,0,0)"), playerLog.end());
 }
