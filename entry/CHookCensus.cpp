@@ -69,7 +69,7 @@ static_assert(EntryCount<RegistryValueWriter>() == 3, "count every registry writ
 static_assert(EntryCount<WorldHooks>() == 13, "count every world hook below");
 static_assert(EntryCount<ActorHooks>() == 23, "count every actor hook below");
 static_assert(EntryCount<ObjectHooks>() == 9, "count every object hook below");
-static_assert(EntryCount<ActorEffectHooks>() == 15, "count every actor effect hook below");
+static_assert(EntryCount<ActorEffectHooks>() == 16, "count every actor effect hook below");
 static_assert(EntryCount<GameModeHooks>() == 36, "count every game mode hook below");
 static_assert(EntryCount<SkillActionHooks>() == 9, "count every skill action hook below");
 static_assert(EntryCount<ContentPacketHooks>() == 2, "count every content packet hook below");
@@ -371,6 +371,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
 
         // What the actors' effects and statuses ask of the levels above.
         VK_HOOK("actorEffects.", g_actorEffectHooks, launchEffect),
+        VK_HOOK("actorEffects.", g_actorEffectHooks, setEffectParam),
         VK_HOOK("actorEffects.", g_actorEffectHooks, hasEffect),
         VK_HOOK("actorEffects.", g_actorEffectHooks, killEffect),
         VK_HOOK("actorEffects.", g_actorEffectHooks, effectCall),

@@ -678,7 +678,10 @@ public:
     // A value of the parameter map (the trait values and their derived values, ids 219 to
     // 233); an id not yet present is inserted as 0.
     int GetParamValue(int id) { return m_intTable[id]; }
-    bool IsEligiblePartyTarget(int aid) const;
+    // The actor menu's level-link entry: a player of level 70 or more (not of the baby
+    // family, and while the feature flag is on) for a party member in view of level 50 or
+    // less who is neither of the baby family nor of jobs 4001..4021.
+    bool IsPartyLevelLinkTarget(int aid) const;
 
     // ---- Prohibition log, mini-party file, emblem cache -------------------------------
     struct PROHIBITION_RECORD

@@ -10,7 +10,9 @@
 #include "game/services/ItemUseEffects.h"
 #include "game/services/MsgEffectKinds.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
+#include "world/WorldHooks.h"
 
 #include "tests/actor/StubVelEffect.h"
 #include "tests/game/GameModeOnMap.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,6 +97,7 @@ protected:
     ScopedRestore<std::function<VelEffectMade()>> maker{g_actorHooks.makeVelEffect};
     ScopedRestore<std::function<bool(int)>> registered{g_actorHooks.isRegisteredEffect};
     ScopedRestore<decltype(ActorEffectHooks::launchEffect)> launch{g_actorEffectHooks.launchEffect};
+    ScopedRestore<decltype(ActorEffectHooks::setEffectParam)> setParam{g_actorEffectHooks.setEffectParam};
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     std::vector<std::string> messages;
 };
@@ -264,7 +268,40 @@ TEST_F(GameModeEffectsTest, StartEffectGoesThroughTheManagerOrTheSourcesLauncher
                            " " + std::to_string(colour));
         return id != 600;
     };
+    std::vector<std::string> params;
+    g_actorEffectHooks.setEffectParam = [&params](int owner, int id, int param) {
+        params.push_back(std::to_string(owner) + " " + std::to_string(id) + " " + std::to_string(param));
+    };
     EXPECT_TRUE(map.mode.StartEffect(539, source, target, -1));
     EXPECT_FALSE(map.mode.StartEffect(600, source, target, -1));
     EXPECT_EQ(launched, (std::vector<std::string>{"900 539 -> 901 -1", "900 980 -> 901 -1", "900 600 -> 901 -1"}));
+    EXPECT_TRUE(params.empty());
+    // A parameter goes into the new effect once it runs, not into its launch.
+    launched.clear();
+    EXPECT_TRUE(map.mode.StartEffect(539, source, target, 3));
+    EXPECT_EQ(launched, (std::vector<std::string>{"900 539 -> 901 -1", "900 980 -> 901 -1"}));
+    EXPECT_EQ(params, (std::vector<std::string>{"900 539 3"}));
+}
+
+// The player's HUD effect hears of the player only while the interface shows.
+TEST_F(GameModeEffectsTest, ThePlayersHudEffectIsSignalledUnlessTheInterfaceIsHidden)
+{
+    ScopedRestore<int> own{g_sessionMgr.m_accountId, 900};
+    ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] {
+                                                                auto* made = new CGameActor;
+                                                                made->aid = 900;
+                                                                return static_cast<CGameObject*>(made);
+                                                            }};
+    CGameObject* made = map.mode.GetWorld()->CreatePlayer();
+    ASSERT_NE(made, nullptr);
+    CGameActor* me = made->AsActor();
+    ASSERT_TRUE(me->LaunchEffect(164, 0.0f, 0.0f, 0.0f, 0));
+    me->effect164 = me->GetEffects().back();
+    ScopedRestore<int> hidden{g_windowMgr.m_hideState, 2};
+    map.mode.PingPlayerEffect(900);
+    EXPECT_TRUE(messages.empty());
+    g_windowMgr.m_hideState = 1;
+    map.mode.PingPlayerEffect(900);
+    map.mode.PingPlayerEffect(901);
+    EXPECT_EQ(messages, (std::vector<std::string>{"164: 44 1 from 900"}));
 }
