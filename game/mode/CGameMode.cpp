@@ -32,6 +32,7 @@
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
 #include "ui/UIWindow.h"
+#include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "world/C3dGround.h"
 #include "world/CActorPickNode.h"
@@ -192,7 +193,16 @@ void CGameMode::RunInitStep(int step)
     case 10:
         g_windowMgr.SetWallpaper(nullptr);
         g_windowMgr.RemoveAllWindowsExceptChat();
+        // The loading screen shows alone: the chat and whisper windows kept across maps
+        // wait hidden until the map's windows are made again (the basic window brings the
+        // chat back as its layout says, the reset the whisper windows).
+        if (UIWindow* chat = g_windowMgr.GetWindow(WID_NEW_CHAT))
+            chat->SetShow(0);
+        for (UIWindow* w : g_windowMgr.m_windowList)
+            if (w->m_id == WID_WHISPER)
+                w->SetShow(0);
         g_windowMgr.MakeWindow(kLoadingWindow);
+        g_windowMgr.SendMsg(4, 0, 0, 0, 0);
         GameModePresentOnce();
         break;
     case 11:
