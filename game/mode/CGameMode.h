@@ -768,10 +768,13 @@ private:
     void DrawFrame();
     // The server's on-screen clock, while the session's clock is shown.
     void DrawTimeCounter();
-    // The player's rank counters on a battle map.
+    // On a battle map, or where the session's map rules show them: the player's rank
+    // counters, and for the first of several the time since it took the lead with the
+    // time-attack mark over its first 3 seconds.
     void DrawRankCounters();
     // The dragged item's or skill's sprite at the mouse.
     void DrawDragObject();
+    static bool IsStorageWindowDragged();
     // The aimed skill's level beside the cursor.
     void DrawSkillLevelCursor();
     void RegisterKeepAlive();
@@ -804,4 +807,12 @@ private:
     int m_trackedSecond = 0;
     std::unique_ptr<CChatPipeline> m_chatPipeline;
     CTimeCounter m_timeCounter;
+    // The fonts and marks drawn on the screen; each mode asks for its files anew.
+    std::unique_ptr<CScreenSprite> m_timeFont;
+    std::unique_ptr<CScreenSprite> m_rankFont;
+    std::unique_ptr<CScreenSprite> m_timeAttackMark;
+    // The lead's time counter, the lead it counts from and the marks drawn since.
+    CTimeCounter m_timeAttackCounter;
+    uint32_t m_timeAttackStart = 0;
+    int m_timeAttackDraws = 0;
 };
