@@ -6,6 +6,9 @@
 #include "actor/CGameActor.h"
 #include "actor/CMsgEffect.h"
 #include "game/mode/CGameMode.h"
+#include "game/packets/CPacketDispatch.h"
+#include "app/net/PacketWriter.h"
+#include "app/net/PacketReader.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/services/ItemUseEffects.h"
 #include "game/services/MsgEffectKinds.h"
@@ -304,4 +307,36 @@ TEST_F(GameModeEffectsTest, ThePlayersHudEffectIsSignalledUnlessTheInterfaceIsHi
     map.mode.PingPlayerEffect(900);
     map.mode.PingPlayerEffect(901);
     EXPECT_EQ(messages, (std::vector<std::string>{"164: 44 1 from 900"}));
+}
+
+// A character whose state says it carries a falcon gets the falcon following it; the
+// falcon flies off when the state no longer says so.
+TEST_F(GameModeEffectsTest, AFalconFollowsACharacterWhileItsStateCarriesOne)
+{
+    ScopedRestore<decltype(ActorHooks::newMsgEffect)> hook{
+        g_actorHooks.newMsgEffect,
+        [this](int kind, int64_t anchor, CGameObject* owner, uint8_t flag) {
+            return map.mode.NewMsgEffect(kind, anchor, owner, flag);
+        }};
+    CGameActor* hunter = AddActor(710);
+    hunter->isPc = 1;
+    const auto state = [this](int option) {
+        const auto bytes = PacketWriter(0x0229).U32(710).U16(0).U16(0).U32(static_cast<uint32_t>(option)).U8(0).Done();
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(bytes)));
+    };
+    const auto falcons = [this] {
+        int n = 0;
+        for (CGameObject* object : map.mode.GetWorld()->GetGameObjects())
+            if (const auto* e = dynamic_cast<const CMsgEffect*>(object); e && e->GetOwnerId() == 710 && e->GetType() == 18)
+                ++n;
+        return n;
+    };
+    state(0x20);
+    EXPECT_EQ(falcons(), 0);
+    state(0x10 | 0x20);
+    state(0x10);
+    EXPECT_EQ(falcons(), 1) << "one falcon however often the state says so";
+    state(0);
+    map.mode.GetWorld()->ProcessGameObjects();
+    EXPECT_EQ(falcons(), 0);
 }
