@@ -106,6 +106,16 @@ public:
         int accountId = 0;
         std::vector<int> kinds;
     };
+    // The café mileage the server sent last (0x0A15), kept across maps: while it is
+    // active each map entry opens the counter with it again, and the counter keeps the
+    // elapsed seconds of the hour up to date as it counts.
+    struct MileageNotice
+    {
+        int active = 0;
+        int points = 0;
+        int elapsedSeconds = 0;
+        int background = 1;
+    };
 
     CSessionMgr();
     ~CSessionMgr();
@@ -1090,6 +1100,9 @@ public:
     int m_baseLevel = 0;
     int m_jobLevel = 0;
     int m_weight = 0, m_maxWeight = 0;
+    // The weight share (%) the server warns at (0x0ADE); 0 until it sends one above 0.
+    int m_weightWarningPercent = 0;
+    MileageNotice m_mileage;
     std::array<int, 6> m_stats{};
     std::array<std::pair<int, int>, 6> m_statusPairs{};
     std::map<int, int> m_statusValues;
