@@ -530,11 +530,8 @@ endfunction()
 # information: only its list is wanted. Only the sanitizer build, whose sources are
 # compiled one section per function, makes it.
 function(velkaris_reach_check)
-  if(NOT VELKARIS_SANITIZE OR NOT TARGET velkaris)
-    return()
-  endif()
   find_package(Python3 COMPONENTS Interpreter)
-  if(NOT Python3_Interpreter_FOUND)
+  if(NOT VELKARIS_SANITIZE OR NOT TARGET velkaris OR NOT Python3_Interpreter_FOUND)
     return()
   endif()
   set(script ${PROJECT_SOURCE_DIR}/scripts/unreached.py)
