@@ -966,6 +966,10 @@ public:
     bool IsGarmentDrawnOnTop(int a, int b, bool mountedJob);
     // Only a kind of 0 changes: type + 1 for types 1..6, else 1.
     static void DefaultPaletteKind(int* kind, int type);
+    // Whether an attack of this sprite job and sex with these weapons (classes, or item
+    // ids for two weapons) swings the second attack action; the item descriptions give
+    // the view numbers and Lua "GetRealWeaponId" the class.
+    bool UsesAlternateAttackMotion(int job, int sex, int rightWeapon, int leftWeapon) const;
     // The layer action's motion that goes with a body frame when the layer has a whole
     // multiple of the body's motions; null otherwise or without both actions.
     static const CMotion* GetLayerFrame(const CActRes* base, const CActRes* layer, int action, int bodyFrame,
