@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -160,6 +161,22 @@ TEST(GameModeMapEntry, EntryAndExitSetTheOwnCardReplayTheBlockListAndKeepTheChat
 // not come from the web service, says so; later maps say neither.
 TEST(GameModeMapEntry, TheFirstMapAfterALoginSaysWhenTheAccountSettingsWereNotLoaded)
 {
+TEST(GameModeMapEntry, EveryMapStartsWithoutTheLastMapsStatValuesAndWithFreshRandomValues)
+{
+    using Blocks = std::array<std::array<uint8_t, 48>, 5>;
+    ScopedRestore<std::array<int, 6>> stats{g_sessionMgr.m_stats, {9, 8, 7, 6, 5, 4}};
+    Blocks marked{};
+    for (auto& block : marked)
+        block.fill(3);
+    ScopedRestore<Blocks> blocks{g_sessionMgr.m_randomBlocks, marked};
+    {
+        GameModeOnMap map(std::vector<std::string>(8, "........"));
+        // The status values come again with the map's status packets.
+        EXPECT_EQ(g_sessionMgr.m_stats, (std::array<int, 6>{}));
+        EXPECT_EQ(g_sessionMgr.m_randomBlocks, Blocks{});
+    }
+}
+
     ScopedRestore<bool> firstEntry(g_firstMapEntry, true);
     ScopedRestore<CGuildInfo> guild(g_guildInfo, CGuildInfo());
     g_guildInfo.guildId = 41; // the last character's guild
