@@ -370,7 +370,7 @@ TEST_F(SessionNames, BlankAsciiFriendAndGuildTests)
     EXPECT_TRUE(s.IsAccountCharacterName("Alt"));
 }
 
-TEST_F(SessionNames, KnownSendersNeedAnExactName)
+TEST_F(SessionNames, KnownSendersNeedAnExactNameOrAMessageTag)
 {
     CSessionMgr& s = *session;
     s.SetCharName("Me");
@@ -381,7 +381,9 @@ TEST_F(SessionNames, KnownSendersNeedAnExactName)
     EXPECT_TRUE(s.IsKnownSenderName("Me"));
     EXPECT_TRUE(s.IsKnownSenderName("Cleo"));
     EXPECT_TRUE(s.IsKnownSenderName("Anna"));
-    EXPECT_FALSE(s.IsKnownSenderName("Stranger</MSG>"));
+    EXPECT_TRUE(s.IsKnownSenderName("Stranger</MSG>"));
+    EXPECT_TRUE(s.IsKnownSenderName("<MSG>2901</MSG> team"));
+    EXPECT_FALSE(s.IsKnownSenderName("Stranger</MSG"));
     EXPECT_FALSE(s.IsKnownSenderName("Anna "));
     EXPECT_FALSE(s.IsKnownSenderName(""));
 }
