@@ -101,11 +101,6 @@ public:
         int high = 0;
         int period = 0;
     };
-    struct AccountPrivilege
-    {
-        int accountId = 0;
-        std::vector<int> kinds;
-    };
 
     CSessionMgr();
     ~CSessionMgr();
@@ -593,9 +588,10 @@ public:
     void RefreshHomunSkillWindows();
     void RefreshMercSkillWindows();
     void RefreshSkillWindows();
-    // Display only: what an account may do is the servers' decision.
+    // Display only: what an account may do is the servers' decision. Kind 7 for the
+    // administrator list; on the home service kinds 5, 2 and 1 for the deployment's
+    // privileged accounts (the client information's, by their place in its list).
     bool HasAccountPrivilege(int kind) const;
-    void SetAccountPrivileges(std::vector<AccountPrivilege> privileges) { m_accountPrivileges = std::move(privileges); }
     static bool IsDefaultService();
     bool IsScreenWaveHeld() const;
     void PreloadCommonSprites();
@@ -1123,7 +1119,6 @@ public:
     int m_superNoviceLevelCap = INT_MAX;
     int m_expandedSuperNoviceLevelCap = INT_MAX;
     std::vector<std::string> m_accountCharNames;
-    std::vector<AccountPrivilege> m_accountPrivileges;
     std::array<int, 6> m_loginFlags{};
     // -- Pet record
     int m_petRenamed = 0;
