@@ -108,6 +108,9 @@ struct CShellHooks
         std::function<void()> resetForLogin;
         // The teardown at exit, after everything else.
         std::function<void()> shutdown;
+        // The language folder changed: the tables of texts in the data language load
+        // again from it.
+        std::function<void()> reloadLanguageTables;
     } session;
 
     // The data of the account and its character that other subsystems keep.
