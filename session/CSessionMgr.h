@@ -740,7 +740,11 @@ public:
     // than 0 and 1.
     static constexpr size_t kShortcutListSize = 5 + 7 * kShortcutsPerBar;
     bool ReadShortcutList(const uint8_t* packet, size_t length);
+    // Stores an entry at a display index (column + 9 x row) of bar 0 or 1, or empties it
+    // (id 0), and announces each change to the game mode (message 313, which sends it to
+    // the server); a new entry first leaves the other slots of its stored row.
     void SetShortcut(char isSkill, int id, short level, int slot, int bar);
+    // The same for the two quick slots (announced as 36 and 37 of bar 0).
     void SetExtraShortcut(char isSkill, int id, short level, int index);
     void ClearGuildSkillShortcuts();
     void ClearShortcutItemIds();
