@@ -1,5 +1,6 @@
 #include "RecordingSessionHost.h"
 #include "app/CClientConfig.h"
+#include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/ScopedRestore.h"
