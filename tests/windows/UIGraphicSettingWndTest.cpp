@@ -246,7 +246,7 @@ TEST_F(GraphicSettings, TheEmblemFrameSaysItsStateOnlyWhenTurned)
     UICheckBox* frame = settings->BoxOf(UIGraphicSettingWnd::EMBLEM_FRAME);
     frame->SetCheck(1);
     frame->SetCheck(0);
-    const std::vector<std::pair<std::string, intptr_t>> expected = {{Msg(3527), 0xFFFF64}, {Msg(3528), 0xFFFF64}};
+    const std::vector<std::pair<std::string, intptr_t>> expected = {{Msg(3527), 0x64FFFF}, {Msg(3528), 0x64FFFF}};
     EXPECT_EQ(lines(), expected);
     settings->LoadValues();
     EXPECT_EQ(lines().size(), 2u);

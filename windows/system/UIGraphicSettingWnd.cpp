@@ -60,7 +60,8 @@ constexpr int kLightmap = 117;
 constexpr int kMusicMsg = 90;
 constexpr int kEmblemRedrawMsg = 3;
 constexpr int kChatLineMsg = 1;
-constexpr uint32_t kEmblemLineColour = 0xFFFF64;
+// Yellow FFFF64, in the chat colours' byte order.
+constexpr uint32_t kEmblemLineColour = UIWindow::TextColour(0xFFFF64);
 constexpr int kSliderLength = 181;
 constexpr int kBoxWidth = 181;
 constexpr int kBoxHeight = 16;
