@@ -679,8 +679,9 @@ public:
     int FindPairValue(int id) const;
     void SetPairValue(int id, int value);
     // Status values the server sends one at a time: types 13..18 as a base and bonus
-    // pair each, types 219..224 as a base in the value map (missing: 0) with a bonus
-    // beside it. Storing any other type does nothing and answers false.
+    // pair each, types 219..224 (the trait values) as a base in the parameter map, which
+    // the status window draws (missing: 0), with a bonus beside it. Storing any other
+    // type does nothing and answers false.
     bool SetStatusValue(int type, int base, int bonus);
     std::pair<int, int> GetStatusPair(int type) const;
     int GetStatusValue(int type) const;
@@ -1102,7 +1103,6 @@ public:
     MileageNotice m_mileage;
     std::array<int, 6> m_stats{};
     std::array<std::pair<int, int>, 6> m_statusPairs{};
-    std::map<int, int> m_statusValues;
     std::array<int, 6> m_statusValueBonuses{};
     // The plain player values the parameter packets carry (parameter ids 0, 3, 4, 9, 12
     // and 41..54), by parameter id, for the windows that show them.

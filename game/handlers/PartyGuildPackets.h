@@ -53,8 +53,6 @@ struct SPartyState
     std::string invitingPartyName;
     std::string lastTradeRequester;
     std::array<int, 2> lastFamilyRequest{}; // account id, character id
-    // The title id the equipment window draws (0x0A30).
-    int titleId = 0;
     std::map<int, SPartyMemberLook> looks;
 };
 extern SPartyState g_partyState;
