@@ -1,19 +1,18 @@
 // The basic information window in both styles: its place and size from the factory, its
 // saved record, the fold, the texts it writes and the menu bar it drags along.
-#include "tests/windows/HudFixture.h"
+#include "windows/hud/UIBasicInfoWnd.h"
 #include "app/net/PacketReader.h"
-#include "resource/CResMgr.h"
-#include "tests/support/ImageWriters.h"
 #include "app/net/PacketWriter.h"
-#include "game/mode/CGameMode.h"
-#include "game/packets/CPacketDispatch.h"
-#include "tests/support/ScopedRestore.h"
-#include "ui/UIRectInfo.h"
-#include "controls/gauges/UIBarGraphPlayer.h"
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/gauges/UIBarGraphPlayer.h"
 #include "controls/gauges/UIINT64BarGraph.h"
 #include "controls/text/UIStaticText2.h"
-#include "windows/hud/UIBasicInfoWnd.h"
+#include "game/mode/CGameMode.h"
+#include "game/packets/CPacketDispatch.h"
+#include "resource/CResMgr.h"
+#include "tests/support/ScopedRestore.h"
+#include "tests/windows/HudFixture.h"
+#include "ui/UIRectInfo.h"
 #include "windows/hud/UIHpSpGage.h"
 #include "windows/hud/UIJobIcon.h"
 #include "windows/hud/UIWeightText.h"
@@ -151,10 +150,9 @@ TEST_F(ClassicBasicInfo, ValidRecordKeepsPlaceFoldAndBarFlagAndSaveInfoWritesThe
 TEST_F(ClassicBasicInfo, TheFoldButtonIsTheFramesOwnInTheTitleCorner)
 {
     // The frame windows' fold pictures, as the sample data has them.
-    const std::vector<uint8_t> picture = fixtures::Bmp24(12, 12, std::vector<uint32_t>(144, 0xFFD0DCE8u));
     for (const char* state : {"off", "on"})
-        ASSERT_TRUE(data.Write(std::string("data/texture/유저인터페이스/basic_interface/sys_mini_") + state + ".bmp",
-                               std::string(picture.begin(), picture.end())));
+        ASSERT_TRUE(data.WriteUIPicture(std::string("basic_interface/sys_mini_") + state + ".bmp", 12, 12,
+                                        0xFFD0DCE8u));
     CResMgr::GetInstance()->UnloadAll();
     UIBasicInfoWnd* w = Make();
     ASSERT_NE(w, nullptr);

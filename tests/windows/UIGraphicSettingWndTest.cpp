@@ -17,7 +17,6 @@
 #include "platform/gfx/NMemoryPresentTarget.h"
 #include "resource/CResMgr.h"
 #include "resource/SpriteReduction.h"
-#include "tests/support/ImageWriters.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/windows/SmallHudFixture.h"
@@ -111,10 +110,9 @@ protected:
 TEST_F(GraphicSettings, TabsPlaceTheirControlsAndMoveTheOthersAway)
 {
     // The frame's system button picture, as the sample data has it.
-    const std::vector<uint8_t> picture = fixtures::Bmp24(12, 12, std::vector<uint32_t>(144, 0xFFD0DCE8u));
     for (const char* state : {"off", "on"})
-        ASSERT_TRUE(data.Write(std::string("data/texture/유저인터페이스/basic_interface/sys_base_") + state + ".bmp",
-                               std::string(picture.begin(), picture.end())));
+        ASSERT_TRUE(data.WriteUIPicture(std::string("basic_interface/sys_base_") + state + ".bmp", 12, 12,
+                                        0xFFD0DCE8u));
     CResMgr::GetInstance()->UnloadAll();
     AnsweredSettings* settings = Make();
     ASSERT_NE(settings, nullptr);
@@ -122,7 +120,8 @@ TEST_F(GraphicSettings, TabsPlaceTheirControlsAndMoveTheOthersAway)
     EXPECT_EQ(settings->m_height, 370);
     EXPECT_EQ(settings->CurrentTab(), UIGraphicSettingWnd::BASIC);
     // The title bar carries the frame's system button in its corner.
-    const auto frameButtonAt = [settings](const char* picture) -> const UIWindow* {
+    const auto frameButtonAt = [settings](const char* picture) -> const UIWindow*
+    {
         for (const UIWindow* child : settings->m_children)
             if (const auto* button = dynamic_cast<const UIBitmapButton*>(child);
                 button && button->m_bitmapNames[0].find(picture) != std::string::npos)
@@ -246,7 +245,8 @@ TEST_F(GraphicSettings, TheEmblemFrameSaysItsStateOnlyWhenTurned)
     UICheckBox* frame = settings->BoxOf(UIGraphicSettingWnd::EMBLEM_FRAME);
     frame->SetCheck(1);
     frame->SetCheck(0);
-    const std::vector<std::pair<std::string, intptr_t>> expected = {{Msg(3527), 0x64FFFF}, {Msg(3528), 0x64FFFF}};
+    const std::vector<std::pair<std::string, intptr_t>> expected = {{Msg(3527), 0x64FFFF},
+                                                                    {Msg(3528), 0x64FFFF}};
     EXPECT_EQ(lines(), expected);
     settings->LoadValues();
     EXPECT_EQ(lines().size(), 2u);
