@@ -599,8 +599,8 @@ void CGameMode::RecvPacket01AB(const PacketReader& p)
 
 void CGameMode::RecvNumberEffect(const PacketReader& p)
 {
-    // The session keeps no switch for it yet: the map's flag decides.
-    if (!m_world || !m_world->numberEffectFlag)
+    // Shown where the session's map rules or the battle map's flag show the counters.
+    if (!m_world || (!m_world->numberEffectFlag && !m_world->pvpFlag && !g_sessionMgr.m_mapRankDisplay))
         return;
     const int id = static_cast<int>(p.U32(2));
     const int number = p.I32(6);
