@@ -158,6 +158,8 @@ public:
     // ---- Status values ---------------------------------------------------------------
     void SetHp(int value);
     void SetMaxHp(int value);
+    // The cart value: status 673 brings it (0 when that status ends); the equipment
+    // window hears of every change.
     void SetEquipWindowValue(int value);
     void SetCharName(const char* name);
     const char* GetCharName() const;
@@ -1099,6 +1101,8 @@ public:
     std::array<int, 3> m_randomStatusValues{};
     int m_lowMemory = 0;
     int m_partyTargetFlag = 0;
+    // Above 0 while the player has a cart (the value of status 673): the equipment and
+    // menu windows offer the cart, a state change empties it when 0 or less.
     int m_equipWindowValue = 0;
     int m_ammoIndex = 0;
     int m_swapAmmoIndex = 0;

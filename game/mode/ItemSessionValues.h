@@ -29,8 +29,6 @@ struct GuildStorageLogRow
 struct ItemSessionValues
 {
     int cartCount = 0, cartMaxCount = 0;
-    // Above 0 while the player has a cart.
-    int cartValue = 0;
     // Tenths, as the server sends them divided by 10.
     int cartWeight = 0, cartMaxWeight = 0;
     // 0 the ordinary storage, otherwise the second storage form.

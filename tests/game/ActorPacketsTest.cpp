@@ -1,8 +1,10 @@
 #include "actor/ACTSTRUCT.h"
 #include "actor/CGameActor.h"
 #include "app/CClientConfig.h"
+#include "app/CSoundMgr.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "foundation/data/ITEM_RECORD.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "game/mode/CGameMode.h"
@@ -262,6 +264,52 @@ TEST_F(ActorPackets, ThePlayersBodyAndHealthStatesShowAsStatusIcons)
     Run(PacketWriter(0x0229).U32(kMonsterId).U16(1).U16(1).U32(0).U8(0).Done());
     Run(PacketWriter(0x0119).U32(kOwnId).U16(1).U16(1).U16(0).U8(0).Done());
     EXPECT_EQ(shown(), std::vector<int>{});
+}
+
+TEST_F(ActorPackets, AStateChangeWithoutTheCartStatusEmptiesTheCartAndClosesItsWindow)
+{
+    ScopedRestore<int> cart{g_sessionMgr.m_equipWindowValue, 0};
+    ScopedRestore<CSessionMgr::ItemList> cartItems{g_sessionMgr.m_cart, {}};
+    // The cart status starts with its value and ends with the plain status change.
+    const auto cartStatus = [this](int value) {
+        if (value > 0)
+            Run(PacketWriter(0x0983).U16(673).U32(kOwnId).U8(1).U32(9999).U32(9999).U32(static_cast<uint32_t>(value))
+                    .U32(0).U32(0).Done());
+        else
+            Run(PacketWriter(0x0196).U16(673).U32(kOwnId).U8(0).Done());
+    };
+    ITEM_RECORD wheel;
+    wheel.index = 2;
+    wheel.SetItemId(501);
+    wheel.count = 3;
+    const auto pushCart = [&] {
+        g_sessionMgr.m_cart = {wheel};
+        ASSERT_NE(g_windowMgr.MakeWindow(WID_MERCHANT_ITEM), nullptr);
+    };
+
+    // With the cart status on, state changes of either form leave the cart alone.
+    cartStatus(1);
+    pushCart();
+    Run(PacketWriter(0x0119).U32(kOwnId).U16(0).U16(0).U16(0).U8(0).Done());
+    Run(PacketWriter(0x0229).U32(kOwnId).U16(0).U16(0).U32(0).U8(0).Done());
+    EXPECT_NE(g_windowMgr.GetWindow(WID_MERCHANT_ITEM), nullptr);
+    EXPECT_EQ(g_sessionMgr.GetCartCount(), 1);
+
+    // Another actor's state change never touches the player's cart.
+    cartStatus(0);
+    Run(PacketWriter(0x0119).U32(kMonsterId).U16(0).U16(0).U16(0).U8(0).Done());
+    EXPECT_NE(g_windowMgr.GetWindow(WID_MERCHANT_ITEM), nullptr);
+
+    // Once the status ended, the player's next state change of either form empties it.
+    for (const uint16_t form : {uint16_t{0x0119}, uint16_t{0x0229}})
+    {
+        pushCart();
+        PacketWriter change(form);
+        change.U32(kOwnId).U16(0).U16(0);
+        Run((form == 0x0119 ? change.U16(0) : change.U32(0)).U8(0).Done());
+        EXPECT_EQ(g_windowMgr.GetWindow(WID_MERCHANT_ITEM), nullptr) << std::hex << form;
+        EXPECT_EQ(g_sessionMgr.GetCartCount(), 0) << std::hex << form;
+    }
 }
 
 TEST_F(ActorPackets, ATargetOutOfReachPlacesBothAndTheResurrectedPlayerMayActAgain)

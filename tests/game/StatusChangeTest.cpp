@@ -187,13 +187,16 @@ protected:
     ScopedRestore<int> minEffect{g_sessionMgr.m_isMinEffect, 0};
     ScopedRestore<int> disguise{g_disguiseFlag, 0};
     ScopedRestore<int> variant{g_spriteVariantFlag, 0};
-    ScopedRestore<int> label{g_equipLabelState, 0};
+    ScopedRestore<int> cart{g_sessionMgr.m_equipWindowValue, 0};
     ScopedRestore<int> mailValue{g_mailStatusValue, 0};
     LoggingActor* player = nullptr;
     LoggingActor* member = nullptr;
     LoggingActor* offline = nullptr;
     LoggingActor* stranger = nullptr;
     int refreshes = 0;
+
+    // The cart value the status packet at the start of a replay recording carries.
+    static uint32_t RecordedCartValue() { return PacketReader(g_sessionMgr.MakeStatusChangePacket()).U32(17); }
 };
 
 using Line = StatusChatWnd::Line;
@@ -353,8 +356,9 @@ TEST_F(StatusChange, PlainSideEffectsRunForThePlayerAndTheirActorOnlyRowsForMemb
 
     Plain(1149, kMemberId, 0);
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"msg M 110 1149 0 0", "msg M 106"}));
+    g_sessionMgr.m_equipWindowValue = 2;
     Plain(673, kOwnId, 0);
-    EXPECT_EQ(g_equipLabelState, 0);
+    EXPECT_EQ(RecordedCartValue(), 0u) << "the cart status ended: a recording starts without it";
 }
 
 TEST_F(StatusChange, TimedStatusesKeepTheirEndTimeValueAndOneGauge)
@@ -463,7 +467,7 @@ TEST_F(StatusChange, TimedSideEffectsForThePlayerAndForMembers)
     EXPECT_EQ(g_mailStatusValue, 44);
     EXPECT_EQ(CountIcons(824), 0) << "824 keeps no icon";
     Timed(673, kOwnId, 1, 1000, 1000, 3);
-    EXPECT_EQ(g_equipLabelState, 3);
+    EXPECT_EQ(RecordedCartValue(), 3u) << "a recording starts with the cart status";
     log.Take();
 
     // 1192 from the status list starts the player's own effect, from 0x0983 a managed one.
