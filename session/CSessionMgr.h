@@ -403,6 +403,8 @@ public:
     void SetPartyMemberExtra(int accountId, int value);
     void SetPartyMemberPosition(int accountId, int16_t x, int16_t y);
     void SetPartyMemberMapState(int accountId, int value);
+    // The member's state word (0: logged in and well).
+    void SetPartyMemberField(int accountId, int value);
     PARTY_MEMBER GetPartyMember(int accountId) const;
     PARTY_MEMBER GetPartyMemberByName(const char* name) const;
     PARTY_MEMBER GetPartyMemberAt(int position) const;

@@ -294,7 +294,10 @@ void Resurrected(CGameMode& mode, const PacketReader& p)
     else
         SendTo(FindActor(mode, id), CGameActor::MSG_STAND_UP);
     if (g_sessionMgr.GetPartyMember(id).accountId == id && id != 0)
+    {
+        g_sessionMgr.SetPartyMemberField(id, 0);
         g_sessionMgr.RefreshPartyWindows();
+    }
 }
 
 void Slide(CGameMode& mode, const PacketReader& p)

@@ -321,6 +321,18 @@ TEST_F(PartyGuildPackets, MemberStateValuesGaugesAndItemNotices)
     Run(PacketWriter(0x0AB2).U32(99).U8(1).Done()); // not in the party
     EXPECT_EQ(g_sessionMgr.GetPartyMember(7).state, 1);
     EXPECT_EQ(g_sessionMgr.GetPartyMemberCount(), 1);
+    {
+        // Brought back to life, the member is shown well again in the party windows.
+        ScopedPartyInfoHost scoped;
+        Run(PacketWriter(0x0148).U32(99).U16(0).Done()); // not in the party
+        EXPECT_EQ(scoped.host.partyRefreshes, 0);
+        Run(PacketWriter(0x0148).U32(7).U16(0).Done());
+        EXPECT_EQ(g_sessionMgr.GetPartyMember(7).state, 0);
+        EXPECT_EQ(g_sessionMgr.CountActivePartyMembers(), 1);
+        EXPECT_EQ(scoped.host.messengerRefreshes, 1);
+        EXPECT_EQ(scoped.host.partyRefreshes, 1);
+        Run(PacketWriter(0x0AB2).U32(7).U8(1).Done());
+    }
     Run(PacketWriter(0x0ABD).U32(7).U16(5).U16(6).Done());
     EXPECT_EQ(g_partyState.looks[7].values, (std::array<int, 2>{5, 6}));
 
