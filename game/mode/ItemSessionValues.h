@@ -34,8 +34,6 @@ struct ItemSessionValues
     // 0 the ordinary storage, otherwise the second storage form.
     int storageKind = 0;
     uint8_t storageBusy = 0;
-    // The storage title the list packets carry (the storage window shows it).
-    std::string storageTitle;
     // 1 once a framed storage list has ended: the storage window shows the items instead
     // of its waiting notice.
     uint8_t storageListComplete = 0;
