@@ -634,7 +634,6 @@ TEST_F(PartyGuildPackets, RequestsOpenTheirWindowsOrAreRefusedWhileRequestsAreOf
     EXPECT_EQ((std::array<intptr_t, 3>{trades[0].msg, trades[0].b, trades[0].c}), (std::array<intptr_t, 3>{50, 0, 0}));
     EXPECT_EQ(trades[1].text, "Tam");
     EXPECT_EQ((std::array<intptr_t, 2>{trades[1].b, trades[1].c}), (std::array<intptr_t, 2>{31, 80}));
-    EXPECT_EQ(g_partyState.lastTradeRequester, "Tam");
 
     Run(PacketWriter(0x02C6).U32(9).Text("Reeds", 24).Done());
     EXPECT_EQ(WindowMessages(WID_JOIN_PARTY_ACCEPT).at(0).text, "Reeds");
@@ -653,6 +652,26 @@ TEST_F(PartyGuildPackets, RequestsOpenTheirWindowsOrAreRefusedWhileRequestsAreOf
     Run(PacketWriter(0x0207).U32(31).U32(32).Text("Tam", 24).Done());
     EXPECT_TRUE(PartyGuildWnd::s_messages.empty());
     EXPECT_EQ(GameMessages(), (std::vector<std::array<intptr_t, 3>>{{50, 4, 0}, {175, 31, 32}}));
+}
+
+TEST_F(PartyGuildPackets, TheTradeWindowNamesTheLastRequesterThePlayerCouldAnswer)
+{
+    Record(WID_EXCHANGE_ACCEPT, 1);
+    Record(WID_EXCHANGE, 1);
+    const auto partnerShown = [] {
+        const auto messages = WindowMessages(WID_EXCHANGE);
+        return messages.empty() ? std::string("(no window)") : messages.back().text;
+    };
+    Run(PacketWriter(0x01F4).Text("Tam", 24).U32(31).U16(80).Done());
+    // A request refused unseen names nobody.
+    g_partyState.refuseRequests = 1;
+    Run(PacketWriter(0x00E5).Text("Wenna", 24).Done());
+    g_partyState.refuseRequests = 0;
+    Run(PacketWriter(0x00E7).U8(3).Done());
+    EXPECT_EQ(partnerShown(), "Tam");
+    Run(PacketWriter(0x00E5).Text("Wenna", 24).Done());
+    Run(PacketWriter(0x01F5).U8(3).U32(32).U16(70).Done());
+    EXPECT_EQ(partnerShown(), "Wenna");
 }
 
 TEST_F(PartyGuildPackets, PartyOptionsPrintALineForEachKnownValue)
