@@ -938,14 +938,19 @@ TEST_F(PartyGuildPackets, OnlineStateRecountsAndTellsTheGameMode)
     EXPECT_EQ(g_guildInfo.onlineCount, 2);
     EXPECT_EQ(g_guildInfo.members[1].headStyle, 17);
     Run(PacketWriter(0x016D).U32(10).U32(20).U32(0).Done());
-    Run(PacketWriter(0x016D).U32(99).U32(98).U32(0).Done()); // not a member
     EXPECT_EQ(g_guildInfo.onlineCount, 1);
-    const auto sent = GameMessages();
-    std::vector<intptr_t> numbers;
-    for (const auto& m : sent)
-        numbers.push_back(m[0]);
-    // 140 only where the dictionary knows the name; 171 when a member goes offline.
-    EXPECT_EQ(numbers, (std::vector<intptr_t>{140, 140, 171}));
+    // A character the loaded list lacks: the notice still names it when the name is known,
+    // and its marker still goes when it logs off.
+    g_playerNameDictionary.AddName(98, "Orla");
+    Run(PacketWriter(0x016D).U32(99).U32(98).U32(0).Done());
+    Run(PacketWriter(0x01F2).U32(97).U32(96).U32(1).U16(1).U16(17).U16(3).Done()); // name unknown
+    EXPECT_EQ(g_guildInfo.onlineCount, 1);
+    // 140 (with the online value) only where the dictionary knows the name; 171 (with the
+    // account id) when a member goes offline.
+    std::vector<std::array<intptr_t, 2>> told;
+    for (const auto& m : GameMessages())
+        told.push_back({m[0], m[0] == 171 ? m[1] : m[2]});
+    EXPECT_EQ(told, (std::vector<std::array<intptr_t, 2>>{{140, 1}, {140, 0}, {171, 10}, {140, 0}, {171, 99}}));
 }
 
 // ---- Departures ------------------------------------------------------------------------
