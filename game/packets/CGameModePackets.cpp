@@ -599,8 +599,8 @@ void CGameMode::RecvPacket01AB(const PacketReader& p)
 
 void CGameMode::RecvNumberEffect(const PacketReader& p)
 {
-    // The session keeps no switch for it yet: the map's flag decides.
-    if (!m_world || !m_world->numberEffectFlag)
+    // Shown on maps whose properties ask for the rank display, or where the world asks.
+    if (!m_world || (g_sessionMgr.m_mapRankDisplay == 0 && m_world->numberEffectFlag == 0))
         return;
     const int id = static_cast<int>(p.U32(2));
     const int number = p.I32(6);
