@@ -1,4 +1,5 @@
 #include "entry/GameModeWiring.h"
+#include "entry/GameBalloons.h"
 #include "entry/ReplayWiring.h"
 
 #include "3dlib/CTexMgr.h"
@@ -21,7 +22,6 @@
 #include "effect/launcher/CVelEffect.h"
 #include "effect/launcher/routines/CFootprintSpawner.h"
 #include "foundation/shell/CShellHooks.h"
-#include "foundation/text/ClientText.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/chatcmd/CChatCommandExecutor.h"
 #include "game/chatcmd/CChatLog.h"
@@ -44,8 +44,6 @@
 #include "ui/UIManagerHooks.h"
 #include "ui/UITagTextHooks.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/TextSplit.h"
-#include "controls/balloons/UITransBalloonText.h"
 #include "controls/balloons/UIVerticalNameBalloonText.h"
 #include "windows/hud/UIPlayerHpSpGage.h"
 #include "windows/hud/UIStatusIconTooltip.h"
@@ -57,92 +55,8 @@
 #include "world/WorldHooks.h"
 #include "maps/CPathFinder.h"
 
-#include <cstdio>
 #include <string>
 #include <thread>
-#include <vector>
-
-namespace
-{
-
-// The balloon given as a translucent text balloon, or a new one added to the window
-// manager's list (which owns it).
-UITransBalloonText* TransBalloon(UIWindow* balloon)
-{
-    auto* text = dynamic_cast<UITransBalloonText*>(balloon);
-    if (!text)
-    {
-        text = new UITransBalloonText;
-        text->Create(8, 8);
-        g_windowMgr.AddWindowToList(text);
-    }
-    return text;
-}
-
-// The hourly play-time balloon near the top of the screen, made on first need.
-UIWindow* ShowPlayTimeNotice(UIWindow* balloon, int hours)
-{
-    UITransBalloonText* text = TransBalloon(balloon);
-    char line[100] = {};
-    std::snprintf(line, sizeof line, ClientText::Get(ClientText::PlayHours), hours);
-    text->SetText(line, 72);
-    text->AddLine(ClientText::Get(ClientText::PlayHoursWarning));
-    const auto& r = g_shellHooks.render;
-    const int width = r.screenWidth ? r.screenWidth() : 640;
-    text->Move((width - 640) / 2 - text->m_width / 2 + 320, 51);
-    text->m_textColor = 0x62B0FF;
-    return text;
-}
-
-// An announcement balloon near the top of the screen, made on first need: the text in
-// one colour or as lines of their own colour, then placed.
-UIWindow* ShowAnnouncement(UIWindow* balloon, const SAnnouncement& announcement)
-{
-    UITransBalloonText* text = TransBalloon(balloon);
-    if (!announcement.text.empty())
-    {
-        if (announcement.colourLines)
-        {
-            std::vector<std::string> lines;
-            SplitTextByLength(announcement.text, &lines, 72);
-            for (size_t i = 0; i < lines.size(); ++i)
-            {
-                if (i == 0)
-                    text->SetColorLine(lines[i].c_str(), announcement.colour);
-                else
-                    text->AddColorLine(lines[i].c_str(), announcement.colour);
-            }
-        }
-        else
-        {
-            text->SetText(announcement.text.c_str(), 72);
-            text->m_textColor = announcement.colour;
-            text->m_shadowColor = 0;
-        }
-        if (announcement.fontSize)
-            text->SetFontSize(announcement.fontSize);
-    }
-    if (const UIWindow* above = announcement.above)
-    {
-        text->Move(above->m_x, above->m_y + above->m_height + 17);
-        return text;
-    }
-    const auto& r = g_shellHooks.render;
-    const int width = r.screenWidth ? r.screenWidth() : 640;
-    text->Move((width - 640) / 2 - text->m_width / 2 + 320, 51);
-    return text;
-}
-
-// A translucent text balloon of the game mode (the aimed skill's name and hint).
-UIWindow* ShowGameTextBalloon(UIWindow* balloon, const std::string& line, uint32_t colour)
-{
-    UITransBalloonText* text = TransBalloon(balloon);
-    text->SetText(line.c_str(), 72);
-    text->m_textColor = colour;
-    return text;
-}
-
-} // namespace
 
 void WireGameMode()
 {

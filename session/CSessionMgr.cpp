@@ -610,7 +610,7 @@ bool CSessionMgr::SetStatusValue(int type, int base, int bonus)
         m_statusPairs[static_cast<size_t>(type - kFirstPairedStatus)] = {base, bonus};
     else if (type >= kFirstMappedStatus && type <= kLastMappedStatus)
     {
-        m_statusValues[type] = base;
+        m_intTable[type] = base;
         m_statusValueBonuses[static_cast<size_t>(type - kFirstMappedStatus)] = bonus;
     }
     else
@@ -627,8 +627,8 @@ std::pair<int, int> CSessionMgr::GetStatusPair(int type) const
 
 int CSessionMgr::GetStatusValue(int type) const
 {
-    const auto it = m_statusValues.find(type);
-    return it == m_statusValues.end() ? 0 : it->second;
+    const auto it = m_intTable.find(type);
+    return it == m_intTable.end() ? 0 : it->second;
 }
 
 int CSessionMgr::GetStatusValueBonus(int type) const

@@ -106,6 +106,16 @@ public:
         int accountId = 0;
         std::vector<int> kinds;
     };
+    // The café mileage the server sent last (0x0A15), kept across maps: while it is
+    // active each map entry opens the counter with it again, and the counter keeps the
+    // elapsed seconds of the hour up to date as it counts.
+    struct MileageNotice
+    {
+        int active = 0;
+        int points = 0;
+        int elapsedSeconds = 0;
+        int background = 1;
+    };
 
     CSessionMgr();
     ~CSessionMgr();
@@ -673,8 +683,9 @@ public:
     int FindPairValue(int id) const;
     void SetPairValue(int id, int value);
     // Status values the server sends one at a time: types 13..18 as a base and bonus
-    // pair each, types 219..224 as a base in the value map (missing: 0) with a bonus
-    // beside it. Storing any other type does nothing and answers false.
+    // pair each, types 219..224 (the trait values) as a base in the parameter map, which
+    // the status window draws (missing: 0), with a bonus beside it. Storing any other
+    // type does nothing and answers false.
     bool SetStatusValue(int type, int base, int bonus);
     std::pair<int, int> GetStatusPair(int type) const;
     int GetStatusValue(int type) const;
@@ -1091,9 +1102,11 @@ public:
     int m_baseLevel = 0;
     int m_jobLevel = 0;
     int m_weight = 0, m_maxWeight = 0;
+    // The weight share (%) the server warns at (0x0ADE); 0 until it sends one above 0.
+    int m_weightWarningPercent = 0;
+    MileageNotice m_mileage;
     std::array<int, 6> m_stats{};
     std::array<std::pair<int, int>, 6> m_statusPairs{};
-    std::map<int, int> m_statusValues;
     std::array<int, 6> m_statusValueBonuses{};
     // The plain player values the parameter packets carry (parameter ids 0, 3, 4, 9, 12
     // and 41..54), by parameter id, for the windows that show them.

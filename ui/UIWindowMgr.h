@@ -465,9 +465,12 @@ public:
     // Shown states kept for the skill description (46) and the round-box tooltip (276).
     int m_skillDescribeShown = 0;
     int m_roundBoxTooltipShown = 0;
-    // Button windows shown as the session says (mileage, roulette, cash point, camera
-    // information); the session's code sets them.
-    int m_mileageButtonShown = 0;
+    // The flags the factory shows these windows by, on creation and on reuse: the
+    // mileage counter (chat-command switch 217, which only clears it: the counter shows
+    // until then), the roulette icon (switch 218; the switch table keeps both values
+    // here), the cash button (the cash-shop list) and the camera information (packet
+    // 0x0A78, read again at each map entry).
+    int m_mileageButtonShown = 1;
     int m_rouletteButtonShown = 0;
     int m_cashButtonShown = 0;
     int m_cameraInfoShown = 0;

@@ -5,6 +5,7 @@
 #include "app/CSoundMgr.h"
 #include "game/mode/CFramePacer.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIWindowMgr.h"
 
 #include <algorithm>
 
@@ -17,6 +18,8 @@ constexpr int kSound = 11;
 constexpr int kFixedCamera = 54;
 constexpr int kLightmap = 117;
 constexpr int kButtonSoundOnly = 193;
+constexpr int kMileageCounter = 217;
+constexpr int kRouletteIcon = 218;
 } // namespace CmdSwitchTableIds
 
 CCmdSwitchTable& CCmdSwitchTable::Instance()
@@ -58,6 +61,11 @@ int* CCmdSwitchTable::Ref(int id)
     }
     if (id == I::kLightmap)
         return &g_lightmapOn;
+    // The window factory shows the mileage counter and the roulette icon by these.
+    if (id == I::kMileageCounter)
+        return &g_windowMgr.m_mileageButtonShown;
+    if (id == I::kRouletteIcon)
+        return &g_windowMgr.m_rouletteButtonShown;
     return &m_values[static_cast<size_t>(id)];
 }
 

@@ -8,8 +8,9 @@
 // The on/off values of the chat commands that switch an option, by command id. The 37
 // switches the option scripts may read and set by command word (the saved ones) each
 // own a value; the other toggles of the chat line keep theirs here too. A value whose
-// keeper is the sound manager is that keeper's; the frame pacer, the fixed camera and
-// the lightmap switch get a value set here as soon as it changes.
+// keeper is the sound manager, the lightmap switch or the window manager (the mileage
+// counter and roulette icon flags) is that keeper's; the frame pacer and the fixed
+// camera get a value set here as soon as it changes.
 class CCmdSwitchTable
 {
 public:

@@ -95,10 +95,12 @@ void RecvNoticeBalloon(CGameMode& mode, const PacketReader& p)
     {
         NoticeEffect(mode, kAlarmEffect);
     }
+    // Every kind, one without a text among them, sets the balloon's font and colours.
     SAnnouncement notice;
     notice.text = text;
     notice.colour = kNoticeColour;
     notice.fontSize = kNoticeFontSize;
+    notice.styledWithoutText = true;
     mode.m_noticeBalloonTime = platform::Clock::Milliseconds();
     if (g_gameModeHooks.showAnnouncement)
         mode.m_noticeBalloon = g_gameModeHooks.showAnnouncement(mode.m_noticeBalloon, notice);

@@ -4,6 +4,7 @@
 #include "actor/CGameActor.h"
 #include "game/handlers/CSkillRuleTable.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/GameModeGlobals.h"
 #include "game/handlers/SkillActionHooks.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
@@ -92,6 +93,7 @@ void CGameMode::RecvSkillEffect(int skillId, int level, int sourceId, int target
                 g_windowMgr.DeleteWindow(kHomunInfoWindow);
                 g_windowMgr.DeleteWindow(kHomunSkillWindow);
                 g_sessionMgr.ResetHomunInfo();
+                g_ownHomunInView = 0;
             }
             if (target && target != source)
                 source->FaceTo(target->position.x, target->position.z);

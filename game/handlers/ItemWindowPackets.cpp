@@ -393,9 +393,9 @@ void InstallItemWindowPackets(CPacketDispatch& d)
         if (!g_windowMgr.GetWindow(kRandomUpgradeBoxWindow))
             Msg(g_windowMgr.MakeWindow(kRandomUpgradeBoxWindow), 23, static_cast<intptr_t>(p.U32(2)));
     });
-    d.SetHandler(0x0ADE, [](CGameMode& m, P p) {
+    d.SetHandler(0x0ADE, [](CGameMode&, P p) {
         if (p.I32(2) > 0)
-            m.m_weightWarningPercent = p.I32(2);
+            g_sessionMgr.m_weightWarningPercent = p.I32(2);
     });
     d.SetHandler(0x0AA7, [](CGameMode&, P p) { ItemCountLimits(static_cast<int>(p.U16(2))); });
     d.SetHandler(0x0AA9, [](CGameMode&, P p) { ParaShopList(p); });

@@ -52,8 +52,6 @@ struct SPartyState
     int refuseRequests = 0;
     std::string invitingPartyName;
     std::array<int, 2> lastFamilyRequest{}; // account id, character id
-    // The title id the equipment window draws (0x0A30).
-    int titleId = 0;
     std::map<int, SPartyMemberLook> looks;
 };
 extern SPartyState g_partyState;

@@ -15,6 +15,7 @@
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/WindowSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/GamePacketHelpers.h"
 #include "session/CSessionMgr.h"
@@ -170,14 +171,14 @@ void RecvPacket0BAB(CGameMode& mode, int aid, int hp, int maxHp, int sp, int max
     g_windowMgr.UpdateMiniPartyGauges(aid, hp, maxHp, sp, maxSp);
 }
 
-// 0x0B67: a party member obtained an item.
+// 0x0B67: a party member obtained an item; only an online member (state 0) is announced.
 void RecvPacket0B67(const PacketReader& p)
 {
     const int aid = p.I32(2);
     if (aid == g_sessionMgr.m_accountId)
         return;
     const PARTY_MEMBER member = g_sessionMgr.GetPartyMember(aid);
-    if (member.flags == 0)
+    if (member.flags == 0 || member.state != 0)
         return;
     ITEM_RECORD item;
     item.typeCode = static_cast<int>(p.U8(30));
@@ -308,8 +309,9 @@ void RecvPacket07FC(const PacketReader& p)
 
 void RecvPacket0A30(CGameMode& mode, const PacketReader& p)
 {
+    // Whatever actor it names, the title id is the one the equipment window draws.
     const int titleId = p.I32(102);
-    g_partyState.titleId = titleId;
+    g_windowSession.currentTitleId = titleId;
     std::string title;
     g_sessionMgr.GetTitleString(&title, titleId);
     mode.GetNameCards().SetNameInfo(p.I32(2), p.Text(6, 24), p.Text(30, 24), p.Text(54, 24), p.Text(78, 24), title,

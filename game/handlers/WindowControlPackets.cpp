@@ -10,7 +10,9 @@
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/ItemSessionValues.h"
 #include "game/mode/ShopSessionValues.h"
+#include "game/mode/SkillSessionValues.h"
 #include "game/mode/WindowPacketHooks.h"
 #include "game/mode/WindowSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
@@ -31,6 +33,9 @@ namespace WindowControlPackets
 constexpr uint32_t kRed = 0x000000FF;
 constexpr uint32_t kSettingColour = 0x0064FFFF;
 constexpr size_t kWarpNameField = 16;
+constexpr int kStatusWindow = 11;
+// The status window places its raise buttons again and redraws its values.
+constexpr int kMsgStatusRefresh = 35;
 
 void ToWindow(int id, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0)
 {
@@ -155,7 +160,7 @@ void RecvInventoryExtension(int value)
 {
     if (value < 0 || value > 100)
         return;
-    g_windowSession.inventoryExtension = value;
+    g_itemSession.inventoryExpansion = value;
     ToWindow(8, 23);
 }
 
@@ -179,7 +184,7 @@ void RecvExtensionOffer(CGameMode& mode, int result, uint32_t itemId)
     ITEM_RECORD item;
     item.SetItemId(static_cast<int>(itemId));
     item.identified = true;
-    const int extension = g_windowSession.inventoryExtension;
+    const int extension = g_itemSession.inventoryExpansion;
     const std::string text = FormatMsgText(MsgStr(3561), {CSessionMgr::GetItemDisplayName(item),
                                                          std::to_string(extension + 100),
                                                          std::to_string(extension + 110)});
@@ -187,15 +192,15 @@ void RecvExtensionOffer(CGameMode& mode, int result, uint32_t itemId)
     mode.SendMsg(answer == 182 ? 311 : 312);
 }
 
-// 0x0B25: the answer to a status request.
-void RecvStatusAnswer(CGameMode& mode, uint16_t key, int flag, uint32_t value)
+// 0x0B25: the answer to a status request (a trait raise asks with its parameter id). The
+// value goes to the parameter map the status window draws, which then refreshes.
+void RecvStatusAnswer(uint16_t key, int flag, uint32_t value)
 {
-    g_windowSession.statusRequestFlag = 0;
+    g_skillSession.statusPending = 0;
     if (flag != 1)
         return;
-    g_windowSession.statusValues[key] = static_cast<int>(value);
-    if (g_windowMgr.GetWindow(11))
-        mode.RefreshStatusWindows();
+    g_sessionMgr.m_intTable[key] = static_cast<int>(value);
+    ToWindow(kStatusWindow, kMsgStatusRefresh);
 }
 
 // 0x00B4: the NPC's talk text. The text is cut at a whole character to what the talk
@@ -357,8 +362,8 @@ void InstallWindowControlPackets(CPacketDispatch& d)
         else
             W::ExtensionFailure(result);
     });
-    d.SetHandler(0x0B25, [](M m, P p) {
-        W::RecvStatusAnswer(m, static_cast<uint16_t>(p.U16(2)), static_cast<int>(p.U8(4)), p.U8(5));
+    d.SetHandler(0x0B25, [](M, P p) {
+        W::RecvStatusAnswer(static_cast<uint16_t>(p.U16(2)), static_cast<int>(p.U8(4)), p.U8(5));
     });
     d.SetHandler(0x08D6, [](M, P) {
         UIWindow* dialog = g_windowMgr.GetWindow(351);

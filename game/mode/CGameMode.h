@@ -656,8 +656,6 @@ public:
     int m_mapChangeFlag = 0;
     uint32_t m_mapChangeTime = 0;
     int m_connected = 0;
-    // The weight share (%) past which the player is warned; set by the server.
-    int m_weightWarningPercent = 0;
     // The hourly play-time notice, made on first need; the window manager owns it.
     UIWindow* m_playTimeBalloon = nullptr;
     uint32_t m_playTimeBalloonTime = 0;

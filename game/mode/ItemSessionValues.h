@@ -61,6 +61,7 @@ struct ItemSessionValues
     uint8_t dropLock = 0;
     uint8_t sellLock = 0;
     uint8_t personalTabSorted = 0;
+    // Places added to the inventory's 100 (0 to 100), as the server last said (0x0B18).
     int inventoryExpansion = 0;
     // The weight share at which the weight text turns red.
     int overweightPercent = 90;

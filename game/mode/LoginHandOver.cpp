@@ -30,5 +30,8 @@ void HandOverLoginSession(const CLoginSession& login, CSessionMgr& session)
     session.m_selectedServerName = login.selectedServerName;
     session.m_accountCharNames = login.charNames;
     session.SetServerTime(static_cast<int>(login.serverTime));
+    // The weight share the server warned at while the character was chosen.
+    if (login.value0ADE > 0)
+        session.m_weightWarningPercent = login.value0ADE;
     g_playStartTime = login.acceptedLoginTime;
 }

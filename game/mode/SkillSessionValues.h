@@ -24,7 +24,8 @@ struct SkillSessionValues
     uint8_t skillLock = 0;
     // The aimed skill is aimed at players.
     uint8_t playerTargetFlag = 0;
-    // A status raise and a skill raise are on their way to the server.
+    // A status raise and a skill raise are on their way to the server; the status answers
+    // (0x00BC, 0x0B25) and the skill updates clear them.
     int statusPending = 0;
     int skillUpPending = 0;
     // The toggled skill's time, its saved copy, and the last target of skill 93.

@@ -15,12 +15,6 @@ struct WindowSessionValues
 {
     // The title shown with the player's name.
     int currentTitleId = 0;
-    // Places added to the inventory's 100 (0 to 100).
-    int inventoryExtension = 0;
-    // The status values the status answers bring, by key.
-    std::map<uint16_t, int> statusValues;
-    // A status request is on its way; its answer clears it.
-    int statusRequestFlag = 0;
     // The four configuration settings (0 and 1 numbers, 2 and 3 switches).
     std::array<int, 4> configSettings{};
     // The on-screen clock: its kind (0 to 3), value and whether it shows.

@@ -61,7 +61,6 @@ constexpr int64_t kPetWorryIntervalMs = 5000;
 constexpr int kPetWorrySituation = 2;
 // The game-mode message that starts a map's music (a = the map name).
 constexpr int kMsgPlayMapBgm = 307;
-bool g_cameraInfoShown = false;
 
 void ChatLine(const std::string& text, uint32_t colour, int kind = 0)
 {
@@ -186,12 +185,13 @@ void CGameMode::RecvCameraInfo(const PacketReader& p)
         UIWindow* window = g_windowMgr.GetWindow(GameModePackets::kCameraInfoWindow);
         if (!window)
             window = g_windowMgr.MakeWindow(GameModePackets::kCameraInfoWindow);
-        GameModePackets::g_cameraInfoShown = !GameModePackets::g_cameraInfoShown;
+        // The flag the window factory and the map entry read.
+        int& shown = g_windowMgr.m_cameraInfoShown;
+        shown = shown == 0 ? 1 : 0;
         g_windowMgr.SendMsg(3, 0, 0, 0, 0);
-        GameModePackets::ChatLine(GameModePackets::g_cameraInfoShown ? "Camera Info On" : "Camera Info Off",
-                                  0x64FFFF);
+        GameModePackets::ChatLine(shown != 0 ? "Camera Info On" : "Camera Info Off", 0x64FFFF);
         if (window)
-            window->SetShow(GameModePackets::g_cameraInfoShown ? 1 : 0);
+            window->SetShow(shown);
         return;
     }
     if (!m_view)
@@ -534,7 +534,7 @@ void CGameMode::RecvParamChange(const PacketReader& p)
         if (session.m_maxWeight == 0)
             return;
         const int now = weightPercent(session.m_weight, session.m_maxWeight);
-        const int t = m_weightWarningPercent;
+        const int t = session.m_weightWarningPercent;
         if (now > old)
         {
             if (now >= t && old < t)

@@ -336,15 +336,14 @@ void SkillReceiveUpdate(uint16_t packetId, const PacketReader& p)
     info.range = p.I16(8);
     info.upgradable = static_cast<int>(p.U8(10));
     info.apCost = info.GetLevelUseApAmount(info.level);
+    // A raise in flight is told of every owner's update.
+    g_sessionMgr.m_playerSkills.UpdateLevelChange(info);
     if (packetId == 0x0239)
         g_sessionMgr.AddHomunSkill(info, true);
     else if (packetId == 0x029E)
         g_sessionMgr.AddMercSkill(info, true);
     else
-    {
-        g_sessionMgr.m_playerSkills.UpdateLevelChange(info);
         g_sessionMgr.UpdatePlayerSkill(info);
-    }
 }
 
 // The skills offered to choose from: the window keeps the asking value, then each skill.

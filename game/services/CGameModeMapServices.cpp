@@ -51,6 +51,8 @@ constexpr int kExpBarWindow = 349;
 constexpr int kMenuIconWindow = 307;
 constexpr int kLayoutMsg = 60;
 constexpr int kCameraInfoWindow = 289;
+constexpr int kMileageWindow = 267;
+constexpr int kMileageValuesMsg = 34;
 constexpr int kToggleHpSpGaugeMsg = 41;
 // "The account settings could not be loaded; restart to try again."
 constexpr int kAccountSettingsNotLoadedMsg = 3457;
@@ -311,6 +313,11 @@ void CGameMode::ResetMapState()
     session.ResetMercInfo();
     // A navigation started before the map change goes on from the new map.
     CNavigationMgr::Instance().OnMapEntered();
+    // The café mileage counter comes back with the values it had counted to.
+    if (const CSessionMgr::MileageNotice& mileage = session.m_mileage; mileage.active != 0)
+        if (UIWindow* counter = g_windowMgr.MakeWindow(GameModeMapServices::kMileageWindow))
+            counter->SendMsg(nullptr, GameModeMapServices::kMileageValuesMsg, 1, mileage.points,
+                             mileage.elapsedSeconds, mileage.background);
     // The map's signboards join the world's objects, which left with the last map.
     if (g_signBoardMgr)
         g_signBoardMgr->CreateSignBoards();

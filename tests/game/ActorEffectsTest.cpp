@@ -1,6 +1,7 @@
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/handlers/ActorEffectPackets.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeGlobals.h"
@@ -72,7 +73,7 @@ protected:
     ScopedRestore<int> hp{g_sessionMgr.m_hp, 100};
     ScopedRestore<std::vector<CSessionMgr::PlayerStatus>> icons{g_sessionMgr.m_playerStatusList};
     ScopedRestore<std::array<std::pair<int, int>, 6>> statusPairs{g_sessionMgr.m_statusPairs};
-    ScopedRestore<std::map<int, int>> statusValues{g_sessionMgr.m_statusValues};
+    ScopedRestore<std::map<int, int>> params{g_sessionMgr.m_intTable};
     ScopedRestore<std::array<int, 6>> statusBonuses{g_sessionMgr.m_statusValueBonuses};
     LoggingActor* player = nullptr;
     LoggingActor* other = nullptr;
@@ -128,6 +129,134 @@ TEST_F(ActorEffects, NoticesEffectsAndRemovalsReachTheActorsTheyName)
     Run(PacketWriter(0x018F).U16(2).U32(501).Done());
     Run(PacketWriter(0x018F).U16(8).U32(501).Done());
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"P:305", "msg P 109 305 0 0", "P:305"}));
+}
+
+TEST_F(ActorEffects, TheLevelUpStyleEffectNeedsTheEffectsSwitchAndAnActorThatIsNotNone)
+{
+    constexpr int kEffectSwitch = 8;
+    const int saved = CCmdSwitchTable::Instance().Get(kEffectSwitch);
+    // An object of id 0 in view is still no actor for this packet.
+    auto* none = new LoggingActor(log);
+    none->aid = 0;
+    log.names[0] = "Z";
+    ASSERT_TRUE(map.mode.GetWorld()->AddActor(none));
+    const struct
+    {
+        int effectsOn, aid;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {1, kOtherId, {"A:347"}}, {1, kOwnId, {"P:347"}}, {1, kAbsentId, {}}, {1, 0, {}}, {0, kOtherId, {}},
+        {0, kOwnId, {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.effectsOn << " " << c.aid);
+        CCmdSwitchTable::Instance().Set(kEffectSwitch, c.effectsOn);
+        Run(PacketWriter(0x01EA).U32(static_cast<uint32_t>(c.aid)).Done());
+        EXPECT_EQ(log.Take(), c.shown);
+    }
+    CCmdSwitchTable::Instance().Set(kEffectSwitch, saved);
+}
+
+TEST_F(ActorEffects, AnEffectByIdTakesItsSimplifiedIdTheSmokeOfItsKindAndFallsBackOnTheActor)
+{
+    other->position = Vec3f{10.0f, 0.0f, 20.0f};
+    const std::string at = " @(10,0,20)";
+    const struct
+    {
+        int effectId, simplified;
+        bool managerRefuses;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {1021, 0, false, {"e:974" + at + " smoke int 1250", "eA:1021" + at}}, // the smoke has no owner
+        {90, 0, false, {"eA:90" + at}},
+        {90, 1, false, {"eA:1162" + at}},
+        {92, 1, false, {"eA:1163" + at}},
+        {95, 1, false, {"eA:1161" + at}},
+        {96, 1, false, {"eA:96" + at}},
+        {90, 1, true, {"A:90"}}, // the actor starts the packet's own id
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.effectId << " " << c.simplified << " " << c.managerRefuses);
+        ScopedRestore<int> simplified{g_sessionMgr.m_isMinEffect, c.simplified};
+        recording.host.refusedManaged.clear();
+        if (c.managerRefuses)
+            recording.host.refusedManaged = {1162};
+        Run(PacketWriter(0x01F3).U32(kOtherId).U32(static_cast<uint32_t>(c.effectId)).Done());
+        EXPECT_EQ(log.Take(), c.shown);
+    }
+    recording.host.refusedManaged.clear();
+    Run(PacketWriter(0x01F3).U32(kAbsentId).U32(1021).Done());
+    EXPECT_TRUE(log.Take().empty());
+
+    // Effect 568 on a homunculus raises its level by one; on another actor it does not.
+    for (const int job : {6001, 1002})
+    {
+        other->SetJob(job);
+        other->level = 4;
+        Run(PacketWriter(0x01F3).U32(kOtherId).U32(568).Done());
+        EXPECT_EQ(other->level, job == 6001 ? 5 : 4) << job;
+        log.Take();
+    }
+}
+
+TEST_F(ActorEffects, TwoSignedValuesReachThePlayerOrTheActorInView)
+{
+    const struct
+    {
+        int aid;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {kOwnId, {"msg P 144 -2 300 0"}}, {kOtherId, {"msg A 144 -2 300 0"}}, {kAbsentId, {}},
+    };
+    for (const auto& c : cases)
+    {
+        Run(PacketWriter(0x08D2).U32(static_cast<uint32_t>(c.aid)).U16(0xFFFE).U16(300).Done());
+        EXPECT_EQ(log.Take(), c.shown) << c.aid;
+    }
+}
+
+TEST_F(ActorEffects, TheTimedStatusPacketsHandTheirFieldsFromTheirOwnOffsets)
+{
+    // 0x08FF: actor, status, remaining time, three values; always on, the list form.
+    const auto listed = [](int aid, int status, int remaining, int v1, int v2, int v3) {
+        return PacketWriter(0x08FF).U32(static_cast<uint32_t>(aid)).U16(static_cast<uint32_t>(status))
+            .U32(static_cast<uint32_t>(remaining)).U32(static_cast<uint32_t>(v1)).U32(static_cast<uint32_t>(v2))
+            .U32(static_cast<uint32_t>(v3)).Done();
+    };
+    // 0x043F: status, actor, flag, remaining time, three values; the single form.
+    const auto single = [](int status, int aid, int flag, int remaining, int v1, int v2, int v3) {
+        return PacketWriter(0x043F).U16(static_cast<uint32_t>(status)).U32(static_cast<uint32_t>(aid))
+            .U8(static_cast<uint32_t>(flag)).U32(static_cast<uint32_t>(remaining)).U32(static_cast<uint32_t>(v1))
+            .U32(static_cast<uint32_t>(v2)).U32(static_cast<uint32_t>(v3)).Done();
+    };
+    struct Icon
+    {
+        int status, value, remaining;
+        bool operator==(const Icon&) const = default;
+    };
+    const auto icons = [] {
+        std::vector<Icon> out;
+        for (const auto& s : g_sessionMgr.m_playerStatusList)
+            out.push_back({s.statusId, s.value, s.remainingTime});
+        return out;
+    };
+    // Status 339 shows its first value, 1244 its second.
+    Run(listed(kOwnId, 339, 5000, 7, 8, 9));
+    Run(single(1244, kOwnId, 1, 6000, 7, 8, 9));
+    EXPECT_EQ(icons(), (std::vector<Icon>{{339, 7, 5000}, {1244, 8, 6000}}));
+    // The single form's flag 0 takes the status off; another actor's status is no icon.
+    Run(single(339, kOwnId, 0, 0, 0, 0, 0));
+    Run(listed(kOtherId, 339, 5000, 7, 8, 9));
+    EXPECT_EQ(icons(), (std::vector<Icon>{{1244, 8, 6000}}));
+    log.Take();
+    // Status 1192 on the player: the list form starts the actor's effect, the single form
+    // the managed one (each after the managed one is taken off).
+    Run(listed(kOwnId, 1192, 1000, 0, 0, 0));
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{"remove eP:1867", "P:1004", "msg P 110 1192 1 0"}));
+    Run(single(1192, kOwnId, 1, 1000, 0, 0, 0));
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{"remove eP:1867", "eP:1867", "msg P 110 1192 1 0"}));
 }
 
 TEST_F(ActorEffects, TheHoldNeedsBothActorsButAReleaseFreesWhoeverIsThere)
@@ -231,11 +360,15 @@ TEST_F(ActorEffects, StatePacketsWriteCellsMarkersValuesAndTexts)
     EXPECT_EQ(s.GetStatusPair(14), (std::pair<int, int>{0, 0}));
     EXPECT_EQ(s.GetStatusPair(15), (std::pair<int, int>{40, 7}));
     EXPECT_EQ(s.GetStatusPair(18), (std::pair<int, int>{-2, 5}));
-    EXPECT_EQ((std::vector<int>{s.GetStatusValue(219), s.GetStatusValue(221), s.GetStatusValue(224)}),
+    // The trait values are the ones the status window draws.
+    EXPECT_EQ((std::vector<int>{g_sessionMgr.GetParamValue(219), g_sessionMgr.GetParamValue(221),
+                                g_sessionMgr.GetParamValue(224)}),
               (std::vector<int>{30, 12, 8}));
     EXPECT_EQ((std::vector<int>{s.GetStatusValueBonus(219), s.GetStatusValueBonus(221), s.GetStatusValueBonus(224)}),
               (std::vector<int>{2, 3, -1}));
-    EXPECT_EQ(s.m_statusValues.size(), 3u) << "no other type reaches the value map";
+    EXPECT_EQ((std::vector<int>{s.GetStatusValue(218), s.GetStatusValue(225), g_sessionMgr.GetParamValue(225)}),
+              (std::vector<int>{0, 0, 0}))
+        << "no other type reaches the value map";
     for (const auto& [base, bonus] : s.m_statusPairs)
         EXPECT_NE(base, 77);
 

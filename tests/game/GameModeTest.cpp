@@ -285,8 +285,10 @@ TEST(LoginHandOver, TheSessionTakesTheAccountCharacterAndMapEntryOfTheLogin)
     login.serverTime = 123456;
     login.acceptedLoginTime = 777;
     login.charNames = {"Alpha", "Bravo"};
+    login.value0ADE = 70;
 
     CSessionMgr& session = g_sessionMgr;
+    ScopedRestore<int> threshold{session.m_weightWarningPercent, 0};
     HandOverLoginSession(login, session);
     EXPECT_EQ(session.m_accountId, 2000001);
     EXPECT_EQ(session.m_charId, 150003);
@@ -302,4 +304,5 @@ TEST(LoginHandOver, TheSessionTakesTheAccountCharacterAndMapEntryOfTheLogin)
     EXPECT_EQ(session.m_selectedServerName, "Northwind");
     EXPECT_EQ(session.m_accountCharNames, login.charNames);
     EXPECT_EQ(g_playStartTime, 777u);
+    EXPECT_EQ(session.m_weightWarningPercent, 70) << "the share the character server sent";
 }

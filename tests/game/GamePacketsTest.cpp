@@ -198,7 +198,7 @@ TEST_F(GamePackets, WeightWarningsFollowTheShareCarriedInTheirOrder)
         int value;
         std::vector<int> lines; // message strings shown, in order
     };
-    mode.m_weightWarningPercent = 50;
+    ScopedRestore<int> threshold(g_sessionMgr.m_weightWarningPercent, 50);
     ScopedRestore<int> weight(g_sessionMgr.m_weight, 0);
     ScopedRestore<int> maximum(g_sessionMgr.m_maxWeight, 0);
     const Step steps[] = {

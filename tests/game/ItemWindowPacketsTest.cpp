@@ -362,12 +362,12 @@ TEST_F(ItemWindowPackets, BoxesLimitsAndTheNpcNumberInput)
     Run(PacketWriter(0x0AB4).U32(15).Done());
     EXPECT_EQ(windows.Take(), (Lines{"302:23(14,0)"}));
 
-    map.mode.m_weightWarningPercent = 50;
+    ScopedRestore<int> threshold{g_sessionMgr.m_weightWarningPercent, 50};
     Run(PacketWriter(0x0ADE).U32(0).Done());
     Run(PacketWriter(0x0ADE).U32(0xFFFFFFFF).Done());
-    EXPECT_EQ(map.mode.m_weightWarningPercent, 50);
+    EXPECT_EQ(g_sessionMgr.m_weightWarningPercent, 50);
     Run(PacketWriter(0x0ADE).U32(80).Done());
-    EXPECT_EQ(map.mode.m_weightWarningPercent, 80);
+    EXPECT_EQ(g_sessionMgr.m_weightWarningPercent, 80);
 
     g_windowMgr.MakeWindow(40);
     Run(PacketWriter(0x0AA7).U16(150).Done());

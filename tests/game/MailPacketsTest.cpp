@@ -254,6 +254,47 @@ TEST_F(MailPackets, AttachmentsAddUpByIndexAndResultsPrintTheirLines)
     EXPECT_EQ(g_sessionMgr.m_mailAttachedAmount, 95);
 }
 
+TEST_F(MailPackets, ARemovedAttachmentGoesBackToTheInventoryNeverMoreThanItHeld)
+{
+    ScopedRestore<CSessionMgr::ItemList> inventory{g_sessionMgr.m_inventory, {}};
+    ScopedRestore<int> weight{g_sessionMgr.m_mailAttachedAmount, 0};
+    ITEM_RECORD held;
+    held.index = 12;
+    held.hasIndex = 1;
+    held.SetItemId(1201);
+    held.typeCode = 3;
+    held.count = 10;
+    held.identified = true;
+    g_sessionMgr.AddInventoryItem(held, false);
+    Run(PacketWriter(0x0A05).U8(0).U16(12).U16(5).U32(1201).U8(3).U8(1).U8(0).U8(0).Zero(16).Zero(25).U16(40).U8(0)
+            .U32(0).Done());
+    ASSERT_EQ(g_sessionMgr.GetMailAttachItem(0).count, 5);
+    ASSERT_EQ(g_sessionMgr.GetInventoryItem(12).count, 5);
+    Lines();
+    const struct
+    {
+        int result, index, amount, weight;
+        int attached, inInventory, weightAfter;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {0, 12, 2, 70, 5, 5, 40, {"m2602"}}, // refused: nothing moves
+        {2, 12, 2, 70, 5, 5, 40, {"m2602"}},
+        {1, 12, 2, 30, 3, 7, 30, {}},        // two of five go back
+        {1, 99, 1, 25, 3, 7, 25, {}},        // an index not attached moves nothing
+        {1, 12, 9, 0, 0, 10, 0, {}},         // more than attached: only the three held
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.result << " " << c.index << " " << c.amount);
+        Run(PacketWriter(0x0A07).U8(static_cast<uint32_t>(c.result)).U16(static_cast<uint32_t>(c.index))
+                .U16(static_cast<uint32_t>(c.amount)).U16(static_cast<uint32_t>(c.weight)).Done());
+        EXPECT_EQ(g_sessionMgr.GetMailAttachItem(0).count, c.attached);
+        EXPECT_EQ(g_sessionMgr.GetInventoryItem(12).count, c.inInventory);
+        EXPECT_EQ(g_sessionMgr.m_mailAttachedAmount, c.weightAfter);
+        EXPECT_EQ(Lines(), c.lines);
+    }
+}
+
 TEST_F(MailPackets, TakingItemsClearsOnlyTheItemsBitAndRefreshesWithoutTheLetter)
 {
     Letter(0, 7, 1);

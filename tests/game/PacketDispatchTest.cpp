@@ -7,6 +7,7 @@
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/PacketCase.h"
 #include "platform/time/Clock.h"
+#include "session/CSessionMgr.h"
 
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
@@ -192,6 +193,27 @@ TEST_F(MapTraffic, AnUnknownIdDropsWhatWasReceivedButKeepsWhatWaitsToBeSent)
     Deliver(TrafficSevenBytes(4), 7);
     EXPECT_EQ(Dispatched(), (std::vector<uint16_t>{0x0A22, 0x0A22}));
     connection->SetHoldSends(false);
+}
+
+TEST_F(MapTraffic, TheLoadedMapAnswerFreesTheHotkeysAndDropsTheSendsHeldSoFar)
+{
+    CVelConnection* connection = InstanceCVelConnection();
+    g_sessionMgr.SetStateFlag({5, 1, 0});
+    connection->SetHoldSends(true);
+    uint8_t held[2] = {0x7D, 0x00};
+    connection->SendPacket(2, held);
+    ASSERT_EQ(connection->GetHeldSize(), 2);
+
+    Deliver(PacketWriter(0x0B1B).Done(), 2);
+    // The hotkeys read entry 5 of the client state: free again.
+    EXPECT_EQ(g_sessionMgr.GetStateFlag(5), 0);
+    EXPECT_EQ(connection->GetHeldSize(), 0);
+    // Releasing the hold later sends nothing of what was held: a request made after it
+    // is the first the server gets.
+    connection->SetHoldSends(false);
+    mode.SendMsg(121, 0xBEEF);
+    ASSERT_TRUE(mapclient::PumpUntil([this] { return server.WaitForPacket(0x0178, 0); }));
+    EXPECT_EQ(ClientSent(), std::vector<uint16_t>{0x0178});
 }
 
 TEST_F(MapTraffic, TheRawAccountIdAheadOfTheFirstPacketIsSkipped)

@@ -15,6 +15,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "game/messages/CGameMsgHandlers.h"
 #include "game/mode/SkillSessionValues.h"
+#include "game/mode/WindowSessionValues.h"
 #include "session/CSessionHost.h"
 #include "session/CSkillInfo.h"
 #include "ui/ItemNameSegments.h"
@@ -28,6 +29,7 @@
 #include "tests/game/StubbedGameMessages.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/ScopedSessionScript.h"
 
 #include <array>
 #include <initializer_list>
@@ -228,6 +230,7 @@ protected:
     ScopedRestore<uint8_t> notice{g_sessionMgr.m_noticeToggle, 0};
     ScopedRestore<uint8_t> clanMember{g_sessionMgr.m_clanMember, 0};
     ScopedRestore<party_packets::SPartyState> state{g_partyState, {}};
+    ScopedRestore<int> titleId{g_windowSession.currentTitleId, 0};
     ScopedRestore<CGuildInfo> guild{g_guildInfo, {}};
     ScopedRestore<CClanInfo> clan{g_clanInfo, {}};
     ScopedRestore<CPlayerNameDictionary> names{g_playerNameDictionary, {}};
@@ -353,7 +356,8 @@ TEST_F(PartyGuildPackets, MemberStateValuesGaugesAndItemNotices)
     EXPECT_EQ((std::array<intptr_t, 3>{gauges[0].a, gauges[0].b, gauges[0].c}), (std::array<intptr_t, 3>{34, 7, 90}));
     EXPECT_EQ((std::array<intptr_t, 3>{gauges[1].a, gauges[1].b, gauges[1].c}), (std::array<intptr_t, 3>{158, 7, -1}));
 
-    // An item a member obtained is announced; one of a stranger or of the player is not.
+    // An item an online member obtained is announced; one of an offline member (Wenna's
+    // state is 1 now), of a stranger or of the player is not.
     const auto obtained = [](uint32_t aid) {
         return PacketWriter(0x0B67).U32(aid).U32(1201).U8(1).U8(0).U32(0).U32(0).U32(0).U32(0).U16(2).U8(4).U8(0)
             .U8(0).Done();
@@ -361,6 +365,9 @@ TEST_F(PartyGuildPackets, MemberStateValuesGaugesAndItemNotices)
     Run(obtained(7));
     Run(obtained(99));
     Run(obtained(2000001));
+    EXPECT_TRUE(Lines().empty());
+    Run(PacketWriter(0x0AB2).U32(7).U8(0).Done());
+    Run(obtained(7));
     ASSERT_EQ(Lines().size(), 1u);
     EXPECT_EQ(Lines()[0].rfind("mWenna", 0), 0u) << Lines()[0];
     EXPECT_EQ(RecordingChatWnd::s_lines[0].second, 0x00FFFF00u);
@@ -555,8 +562,10 @@ TEST_F(PartyGuildPackets, MarkedActorsAreKeptOnce)
 
 // ---- Name cards and the clan -----------------------------------------------------------
 
-TEST_F(PartyGuildPackets, NameInfoFillsTheCardAndTheTitleIdEvenForOthers)
+TEST_F(PartyGuildPackets, NameInfoFillsTheCardWithTheTitleOfItsId)
 {
+    const ScopedSessionScript titles{"function GetTitleString(id) return 'Title ' .. id end"};
+    ASSERT_TRUE(titles.Ran());
     Run(PacketWriter(0x0A30).U32(5000).Text(std::string(24, 'N'), 24).Text("Ferns", 24).Text("Oaks", 24)
             .Text("Steward", 24).U32(12).Done());
     const CActorNameCard& card = map.mode.GetNameCard(5000);
@@ -564,7 +573,8 @@ TEST_F(PartyGuildPackets, NameInfoFillsTheCardAndTheTitleIdEvenForOthers)
     EXPECT_EQ(card.partyName, "Ferns");
     EXPECT_EQ(card.guildName, "Oaks");
     EXPECT_EQ(card.guildPosition, "Steward");
-    EXPECT_EQ(g_partyState.titleId, 12);
+    EXPECT_EQ(card.title, "Title 12");
+    // The title the equipment window draws is tested with the window.
 }
 
 TEST_F(PartyGuildPackets, TheClanTakesOnlyTheRelatedNamesThePacketHoldsCutTo23)

@@ -87,6 +87,7 @@ public:
     explicit RecordingSkillHost(SkillEffectLog& log) : m_log(log) {}
 
     std::set<int> refused;                  // launcher ids that fail
+    std::set<int> refusedManaged;           // managed ids the manager makes nothing of
     std::set<int> registered;               // managed ids with an allocator
     std::set<std::pair<int, int>> running;  // (owner, id) of managed effects running
     std::map<int, int> durations;
@@ -114,6 +115,8 @@ public:
     bool IsRegisteredEffect(int id) override { return registered.count(id) != 0; }
     CEffect* LaunchManagedEffect(int owner, int id, const Vec3f& p, int target, int param, bool, int) override
     {
+        if (refusedManaged.count(id))
+            return nullptr;
         std::string line = "e" + (owner ? m_log.Name(owner) : std::string()) + ":" + std::to_string(id);
         if (!(p == Vec3f()))
             line += " @" + SkillEffectLog::Pos(p);
@@ -184,6 +187,8 @@ public:
     }
     void AddEffectPoint(CEffect* e, const Vec3f& p) override { Line(e) += " pt" + SkillEffectLog::Pos(p); }
     void SetEffectEndTime(CEffect* e, uint32_t tick) override { Line(e) += " end " + std::to_string(tick); }
+    void SetEffectIntParam(CEffect* e, int value) override { Line(e) += " int " + std::to_string(value); }
+    void SetGroundSmokeRecord(CEffect* e) override { Line(e) += " smoke"; }
     int GetEffectDuration(int id) override { return durations.count(id) ? durations[id] : 0; }
     void PlayWave(const char* name, const Vec3f& p, int range, int radius, float factor, int flag) override
     {

@@ -26,6 +26,7 @@
 
 #include <array>
 #include <list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,29 @@ TEST_F(SkillLists, SkillUsesAndTheirRefusals)
     EXPECT_EQ(requests.Sent(map.mode), (Bytes{{0x4C, 0x0B}}));
 }
 
+TEST_F(SkillLists, ATraitRaiseHoldsTheNextRaiseUntilTheStatusAnswerWhateverItsFlag)
+{
+    ScopedRestore<std::map<int, int>> params{g_sessionMgr.m_intTable, {}};
+    const Bytes traitRaise{{0x24, 0x0B, 221, 0, 1, 0}};
+    const Bytes baseRaise{{0xBB, 0x00, 13, 0, 1}};
+    for (int flag : {0, 1})
+    {
+        SCOPED_TRACE(flag);
+        g_skillSession.statusPending = 0;
+        Msg(314, 221, 1);
+        EXPECT_EQ(requests.Sent(map.mode), traitRaise);
+        // Unanswered: neither a base raise nor another trait raise goes out.
+        Msg(30, 13, 1);
+        Msg(314, 222, 1);
+        EXPECT_EQ(requests.Sent(map.mode), Bytes{});
+        Run(PacketWriter(0x0B25).U16(221).U8(static_cast<uint32_t>(flag)).U8(200).Done());
+        // Only a flagged answer brings a value for the status window's trait row.
+        EXPECT_EQ(g_sessionMgr.GetParamValue(221), flag == 1 ? 200 : 0);
+        Msg(30, 13, 1);
+        EXPECT_EQ(requests.Sent(map.mode), baseRaise);
+    }
+}
+
 TEST_F(SkillLists, TheSkillChoiceAimsByTargetKindAndTheLevelStaysWithinTheSkill)
 {
     struct LevelUseTest
@@ -317,6 +341,34 @@ private:
     std::vector<std::string>& m_seen;
 };
 } // namespace
+
+TEST_F(SkillLists, EveryOwnersSkillUpdateTakesTheLevelOfARaiseInFlight)
+{
+    ScopedRestore<CPlayerSkillBundle> bundle{g_sessionMgr.m_playerSkills, {}};
+    ScopedRestore<std::list<CSkillInfo>> mercSkills{g_sessionMgr.m_mercSkills, {}};
+    const struct
+    {
+        uint16_t packet;
+        int skill;
+    } cases[] = {{0x010E, 28}, {0x0239, 8001}, {0x029E, 8201}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.packet);
+        g_sessionMgr.m_playerSkills = CPlayerSkillBundle{};
+        if (c.packet == 0x010E)
+            Learn(c.skill, 2);
+        CSkillInfo tree;
+        tree.skillId = c.skill;
+        tree.level = 2;
+        g_sessionMgr.m_playerSkills.AddTreeSkill(0, tree);
+        CSkillInfo raised = tree;
+        raised.level = 6;
+        g_sessionMgr.m_playerSkills.RecordLevelChange(raised);
+        // Level 4 lies on the way from 2 to 6: the list shows the level aimed at.
+        Run(PacketWriter(c.packet).U16(static_cast<uint32_t>(c.skill)).U16(4).U16(9).U16(1).U8(1).Done());
+        EXPECT_EQ(g_sessionMgr.GetSkillInfo(c.skill).level, 6);
+    }
+}
 
 TEST_F(SkillLists, OneSkillUpdatesTakeThePacketsValuesAndTheSpellListNeedsASkill)
 {

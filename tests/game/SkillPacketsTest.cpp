@@ -6,10 +6,12 @@
 #include "foundation/lua/CLuaBridge.h"
 #include "game/handlers/CSkillRuleTable.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/GameModeGlobals.h"
 #include "game/handlers/SkillActionHooks.h"
 #include "game/packets/CPacketDispatch.h"
 #include "platform/text/Random.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIWindow.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
@@ -26,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -242,6 +245,39 @@ TEST_F(SkillPackets, AFailedSkillIsAnnouncedAndFacedButShowsNothing)
     map.mode.CellToWorld(5, 9, &x, &z);
     reference.FaceTo(x, z);
     EXPECT_FLOAT_EQ(S->angle, reference.angle);
+}
+
+TEST_F(SkillPackets, TheHomunculusVanishesForItsOwnerOnlyEvenWhenTheSkillFails)
+{
+    constexpr int kHomunInfoWindow = 113, kHomunSkillWindow = 114;
+    for (int id : {kHomunInfoWindow, kHomunSkillWindow})
+        UIWindowFactory::Register(id, [](const UIWindowIdRow&) { return new UIWindow; });
+    ScopedRestore<int> seen{g_ownHomunInView};
+    ScopedRestore<int> homunId{g_sessionMgr.m_homunId, 70};
+    ScopedRestore<HomunRecord> homun{g_sessionMgr.m_homun};
+    const struct
+    {
+        int sourceId, result;
+        bool vanished;
+    } cases[] = {{kSourceId, 1, false}, {3000, 0, true}, {3000, 1, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.sourceId << " " << c.result);
+        for (int id : {kHomunInfoWindow, kHomunSkillWindow})
+            ASSERT_NE(g_windowMgr.MakeWindow(id), nullptr);
+        g_ownHomunInView = 1;
+        g_sessionMgr.m_homun.skillPoints = 4;
+        Effect(244, 1, c.sourceId, kTargetId, c.result);
+        EXPECT_EQ(g_windowMgr.GetWindow(kHomunInfoWindow) == nullptr, c.vanished);
+        EXPECT_EQ(g_windowMgr.GetWindow(kHomunSkillWindow) == nullptr, c.vanished);
+        EXPECT_EQ(g_sessionMgr.m_homun.skillPoints, c.vanished ? 0 : 4);
+        EXPECT_EQ(g_ownHomunInView, c.vanished ? 0 : 1);
+    }
+    for (int id : {kHomunInfoWindow, kHomunSkillWindow})
+    {
+        g_windowMgr.DeleteWindow(id);
+        UIWindowFactory::Unregister(id);
+    }
 }
 
 TEST_F(SkillPackets, NumbersShowTheAmountAndPickTheFlashBySize)
@@ -576,6 +612,38 @@ TEST_F(SkillPackets, ACastAnnouncesShowsItsGaugeAndEffectsAndMarksItsTarget)
     // Unknown casters are ignored.
     Run(SkillPacketsCast(9999, kTargetId, 0, 0, 737, 1600, 0));
     EXPECT_EQ(log.Take(), SkillLines{});
+}
+
+TEST_F(SkillPackets, TheNewestCastFormCarriesTheNoAnnounceFlagAndTheMotionValue)
+{
+    // 0x0B1A: the 0x07FB fields, then the motion value at 25.
+    const auto cast = [](int skill, uint32_t castTime, int flag, int motion) {
+        return PacketWriter(0x0B1A).U32(kSourceId).U32(kTargetId).U16(0).U16(0).U16(static_cast<uint32_t>(skill))
+            .U32(0).U32(castTime).U8(static_cast<uint32_t>(flag)).U32(static_cast<uint32_t>(motion)).Done();
+    };
+    const struct
+    {
+        int flag;
+        bool shouted;
+    } flags[] = {{0, true}, {1, false}, {2, false}}; // only a flag of 0 announces
+    for (const auto& c : flags)
+    {
+        Run(cast(737, 1600, c.flag, 0));
+        const SkillLines lines = log.Take();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front() == "shout 737 S 0", c.shouted) << c.flag;
+    }
+    // Skill 5203 sets the caster's motion speed from the motion value: 216 of the most
+    // 432 is half speed. Any other skill leaves it.
+    const float before = S->GetMotionSpeedFactor();
+    Run(cast(737, 1600, 1, 216));
+    EXPECT_FLOAT_EQ(S->GetMotionSpeedFactor(), before);
+    log.Take();
+    Run(cast(5203, 1600, 1, 216));
+    EXPECT_FLOAT_EQ(S->GetMotionSpeedFactor(), before * 0.5f);
+    const SkillLines lines = log.Take();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "eT:1711 +600"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "eT:1712 +600"), lines.end());
 }
 
 TEST_F(SkillPackets, CastEffectsFollowTheFacingAndTheSimplifiedFlag)

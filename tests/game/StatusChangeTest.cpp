@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -189,6 +190,8 @@ protected:
     ScopedRestore<int> variant{g_spriteVariantFlag, 0};
     ScopedRestore<int> cart{g_sessionMgr.m_equipWindowValue, 0};
     ScopedRestore<int> mailValue{g_mailStatusValue, 0};
+    // A transformation status of the player changes the session's transform jobs.
+    ScopedRestore<std::array<int, 3>> transforms{g_sessionMgr.m_transformJobs};
     LoggingActor* player = nullptr;
     LoggingActor* member = nullptr;
     LoggingActor* offline = nullptr;

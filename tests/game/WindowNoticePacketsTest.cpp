@@ -11,6 +11,7 @@
 #include "game/handlers/WindowControlPackets.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
+#include "game/mode/ItemSessionValues.h"
 #include "game/mode/WindowSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/GamePacketHelpers.h"
@@ -452,6 +453,51 @@ TEST_F(WindowNoticePackets, TheTitleChangesOnlyOnSuccess)
     EXPECT_EQ(Notes(10)[0].msg, 60);
 }
 
+TEST_F(WindowNoticePackets, TheEquipmentNoticeTellsTheWindowOnceOrWithItsLineTwice)
+{
+    g_windowMgr.MakeWindow(10);
+    const struct
+    {
+        int result;
+        Lines lines;
+        size_t told;
+    } cases[] = {{0, {}, 1}, {1, {"m3956"}, 2}, {2, {"m3956"}, 2}, {3, {}, 1}, {255, {}, 1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.result);
+        WindowNoticeRecordingWnd::s_notes.clear();
+        RecordingChatWnd::s_lines.clear();
+        Run(PacketWriter(0x0BAE).U8(static_cast<uint32_t>(c.result)).Done());
+        if (!c.lines.empty())
+        {
+            ASSERT_EQ(RecordingChatWnd::s_lines.size(), 1u);
+            EXPECT_EQ(RecordingChatWnd::s_lines[0].second, 0x0000FFu);
+        }
+        EXPECT_EQ(TakeLines(), c.lines);
+        const auto notes = Notes(10);
+        ASSERT_EQ(notes.size(), c.told);
+        for (const auto& n : notes)
+            EXPECT_EQ((std::vector<intptr_t>{n.msg, n.a}), (std::vector<intptr_t>{106, 570}));
+    }
+    // Without the window only the line remains.
+    g_windowMgr.DeleteWindow(10);
+    WindowNoticeRecordingWnd::s_notes.clear();
+    Run(PacketWriter(0x0BAE).U8(1).Done());
+    EXPECT_EQ(TakeLines(), (Lines{"m3956"}));
+    EXPECT_TRUE(WindowNoticeRecordingWnd::s_notes.empty());
+}
+
+TEST_F(WindowNoticePackets, TheSecondCostumeWindowOpensOnTheServersWord)
+{
+    g_windowMgr.DeleteWindow(259);
+    UIWindowFactory::Register(259, [](const UIWindowIdRow&) { return new WindowNoticeRecordingWnd(259); });
+    EXPECT_EQ(g_windowMgr.GetWindow(259), nullptr);
+    Run(PacketWriter(0x0A02).U16(0).Done());
+    EXPECT_NE(g_windowMgr.GetWindow(259), nullptr);
+    g_windowMgr.DeleteWindow(259);
+    UIWindowFactory::Unregister(259);
+}
+
 TEST_F(WindowNoticePackets, ThePartnerNameIsCutAtItsField)
 {
     Run(PacketWriter(0x01E6).Text(std::string(30, 'p'), 24).Done());
@@ -604,31 +650,33 @@ TEST_F(WindowNoticePackets, WindowsByKindAndTheGraphicSetting)
     EXPECT_EQ(Notes(99)[1].a, 31);
 }
 
-TEST_F(WindowNoticePackets, TheInventoryExtensionTakesZeroToAHundred)
+TEST_F(WindowNoticePackets, TheInventoryExtensionTakesZeroToAHundredAndTheOfferCountsFromIt)
 {
-    for (int value : {20, 101, -1, 0x8000})
-        Run(PacketWriter(0x0B18).U16(static_cast<uint32_t>(value)).Done());
-    EXPECT_EQ(g_windowSession.inventoryExtension, 20);
-    Run(PacketWriter(0x0B18).U16(100).Done());
-    EXPECT_EQ(g_windowSession.inventoryExtension, 100);
-    g_windowSession.inventoryExtension = 20;
-    Run(PacketWriter(0x0B15).U8(0).U32(1201).Done());
-    const auto* box = dynamic_cast<const UIMessageBox*>(g_windowMgr.m_msgBoxWnd);
-    ASSERT_NE(box, nullptr);
-    EXPECT_NE(box->Text().find("|120|130"), std::string::npos);
+    ScopedRestore<int> expansion{g_itemSession.inventoryExpansion, 0};
+    g_windowMgr.MakeWindow(8);
+    const struct
+    {
+        uint32_t sent;
+        bool taken;
+        const char* offered; // the places the next extension offer asks about
+    } cases[] = {
+        {20, true, "|120|130"},  {101, false, "|120|130"}, {0xFFFF, false, "|120|130"},
+        {0x8000, false, "|120|130"}, {100, true, "|200|210"}, {0, true, "|100|110"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.sent);
+        WindowNoticeRecordingWnd::s_notes.clear();
+        Run(PacketWriter(0x0B18).U16(c.sent).Done());
+        EXPECT_EQ(Notes(8).size(), c.taken ? 1u : 0u) << "the inventory window hears of a taken value";
+        Run(PacketWriter(0x0B15).U8(0).U32(1201).Done());
+        const auto* box = dynamic_cast<const UIMessageBox*>(g_windowMgr.m_msgBoxWnd);
+        ASSERT_NE(box, nullptr);
+        EXPECT_NE(box->Text().find(c.offered), std::string::npos) << box->Text();
+    }
     Run(PacketWriter(0x0B17).U8(3).Done());
     Run(PacketWriter(0x0B17).U8(0).Done());
     EXPECT_EQ(TakeLines(), (Lines{"m3564", "m3566"}));
-}
-
-TEST_F(WindowNoticePackets, TheStatusAnswerClearsTheRequestAndKeepsFlaggedValues)
-{
-    g_windowSession.statusRequestFlag = 1;
-    Run(PacketWriter(0x0B25).U16(7).U8(0).U8(200).Done());
-    EXPECT_EQ(g_windowSession.statusRequestFlag, 0);
-    EXPECT_TRUE(g_windowSession.statusValues.empty());
-    Run(PacketWriter(0x0B25).U16(7).U8(1).U8(200).Done());
-    EXPECT_EQ(g_windowSession.statusValues.at(7), 200);
 }
 
 TEST_F(WindowNoticePackets, NpcTalkTextIsCutAtAWholeCharacterAndNextGoesToTheNewerDialog)

@@ -2,6 +2,8 @@
 // icons, the mileage counter, the warp list and the region selection overlay.
 #include "app/CMouse.h"
 #include "controls/lists/UIListBox.h"
+#include "session/CSessionMgr.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/windows/SmallHudFixture.h"
 #include "ui/UIManagerHooks.h"
 #include "windows/navigation/UIShowWarpWnd.h"
@@ -150,9 +152,10 @@ TEST_F(SmallHudWindows, RouletteIconAsksOnlyWhileTheRouletteIsClosed)
 
 TEST_F(SmallHudWindows, MileageCounterCountsDownOnceASecondWhileShown)
 {
-    g_windowMgr.m_mileageButtonShown = 1;
+    ScopedRestore<CSessionMgr::MileageNotice> mileage{g_sessionMgr.m_mileage, {}};
     auto* counter = static_cast<UIMileageWnd*>(g_windowMgr.MakeWindow(WID_MILEAGE));
     ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->m_show, 1) << "shown until the chat command clears its switch";
     EXPECT_EQ(counter->Tooltip(), "m2619 300");
     counter->SendMsg(nullptr, UIMileageWnd::kMsgValues, 1, 12, 0, 1);
     EXPECT_EQ(counter->TimeText(), "60 : 00");
@@ -169,7 +172,7 @@ TEST_F(SmallHudWindows, MileageCounterCountsDownOnceASecondWhileShown)
     clock.Advance(500);
     counter->OnProcess();
     EXPECT_EQ(counter->RemainingSeconds(), 3596);
-    EXPECT_EQ(counter->ElapsedSeconds(), 4);
+    EXPECT_EQ(g_sessionMgr.m_mileage.elapsedSeconds, 4) << "the session counts along";
     // Hidden, it stands still.
     counter->SetShow(0);
     clock.Advance(5000);
@@ -184,10 +187,12 @@ TEST_F(SmallHudWindows, MileageCounterCountsDownOnceASecondWhileShown)
     counter->OnProcess();
     EXPECT_EQ(counter->RemainingSeconds(), 3500);
 
-    // An inactive record clears the session's flag and hides the counter.
+    // An inactive record clears the session's active flag and hides the counter; its
+    // switch stays, so the next record shows it again.
     counter->SendMsg(nullptr, UIMileageWnd::kMsgValues, 0);
-    EXPECT_EQ(g_windowMgr.m_mileageButtonShown, 0);
+    EXPECT_EQ(g_sessionMgr.m_mileage.active, 0);
     EXPECT_EQ(counter->m_show, 0);
+    EXPECT_EQ(g_windowMgr.MakeWindow(WID_MILEAGE)->m_show, 1);
 }
 
 TEST_F(SmallHudWindows, MileageClickAsksForTheCafePageExceptOnType20Maps)

@@ -1,6 +1,11 @@
 // The basic information window in both styles: its place and size from the factory, its
 // saved record, the fold, the texts it writes and the menu bar it drags along.
 #include "tests/windows/HudFixture.h"
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
+#include "game/mode/CGameMode.h"
+#include "game/packets/CPacketDispatch.h"
+#include "tests/support/ScopedRestore.h"
 #include "ui/UIRectInfo.h"
 #include "controls/gauges/UIBarGraphPlayer.h"
 #include "controls/buttons/UIBitmapButton.h"
@@ -12,6 +17,9 @@
 #include "windows/hud/UIWeightText.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
 
 namespace
 {
@@ -188,6 +196,31 @@ TEST_F(ClassicBasicInfo, SummaryAndLabelsShowTruncatedSharesAndTheWeightTurnsRed
     // The vodo line sits 5 pixels from the right edge and the weight line 4 left of it.
     EXPECT_EQ(w->m_vodoLabel->m_fullText, "Vodo: 0");
     EXPECT_EQ(w->m_weightLabel->m_y, 115);
+}
+
+TEST_F(ClassicBasicInfo, TheWeightTurnsRedAtTheShareTheServerSent)
+{
+    // The share comes with 0x0ADE; until one above 0 arrives the line turns red at 50%.
+    ScopedRestore<int> threshold{g_sessionMgr.m_weightWarningPercent, 0};
+    CGameMode mode;
+    UIBasicInfoWnd* w = Make();
+    ASSERT_NE(w, nullptr);
+    const struct
+    {
+        std::optional<int32_t> sent;
+        int weight;
+        int red;
+    } cases[] = {{std::nullopt, 49, 0}, {std::nullopt, 50, 255}, {80, 50, 0},  {80, 79, 0},
+                 {80, 80, 255},         {0, 79, 0},              {-5, 80, 255}, {30, 30, 255}};
+    for (const auto& c : cases)
+    {
+        if (c.sent)
+            ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(
+                mode, PacketReader(PacketWriter(0x0ADE).U32(static_cast<uint32_t>(*c.sent)).Done())));
+        g_sessionMgr.m_weight = c.weight;
+        w->SendMsg(nullptr, UIBasicInfoWnd::kMsgRefresh);
+        EXPECT_EQ(w->m_weightLabel->m_red, c.red) << "weight " << c.weight << " after " << c.sent.value_or(-1);
+    }
 }
 
 TEST_F(ClassicBasicInfo, OtherButtonsGoToTheMenuBarOnlyWhenItIsOpen)

@@ -2,13 +2,17 @@
 // tests, a two-slot headgear, the drops, double clicks and buttons that become game-mode
 // requests or packets, the title list, the hover highlight of a dragged item and the
 // saved record.
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "game/packets/CPacketDispatch.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/WindowSessionValues.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionOptions.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/ScopedSessionScript.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIRectInfo.h"
@@ -255,6 +259,30 @@ TEST_F(EquipWindow, AChosenTitleStaysMarkedUntilTheEquipmentWindowCloses)
     // Closing the equipment window clears the marks.
     g_windowMgr.DeleteWindow(WID_EQUIP);
     EXPECT_TRUE(UIListBoxTitle::Marks().empty());
+}
+
+TEST_F(EquipWindow, TheTitlesTabShowsTheTitleOfTheLastNameInfoWhateverActorItNamed)
+{
+    const ScopedSessionScript titles{"function GetTitleString(id) return 'Title ' .. id end"};
+    ASSERT_TRUE(titles.Ran());
+    ScopedRestore<int> current{g_windowSession.currentTitleId, 0};
+    UIEquipWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(nullptr, UIEquipWnd::kMsgTab, UIEquipWnd::kTitleTab);
+    const auto shownTitle = [&] {
+        text.draws.clear();
+        w->OnDraw();
+        std::vector<std::string> titles;
+        for (const auto& d : text.draws)
+            if (d.text.rfind("Title ", 0) == 0)
+                titles.push_back(d.text);
+        return titles;
+    };
+    EXPECT_EQ(shownTitle(), std::vector<std::string>{"Title 0"});
+    // Another actor's name information (object 5000) sets the title drawn too.
+    ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(
+        mode, PacketReader(PacketWriter(0x0A30).U32(5000).Text("Quillon", 24).Zero(72).U32(12).Done())));
+    EXPECT_EQ(shownTitle(), std::vector<std::string>{"Title 12"});
 }
 
 TEST_F(EquipWindow, ATitleChoiceAndUnequipAllSendTheirPackets)

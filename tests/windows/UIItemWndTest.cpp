@@ -4,6 +4,8 @@
 // and the sell-lock notice.
 #include "windows/items/UIItemWnd.h"
 #include "app/CMouse.h"
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
 #include "controls/gauges/UIResizer.h"
 #include "controls/gauges/UIScrollBar.h"
 #include "controls/lists/UITabControl.h"
@@ -11,6 +13,7 @@
 #include "data/barter/CBarterMarketItemMgr.h"
 #include "data/barter/CExpandedBarterMarketItemMgr.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/packets/CPacketDispatch.h"
 #include "game/mode/SDragState.h"
 #include "maps/CMapPropertyMgr.h"
 #include "platform/ime/KeyboardState.h"
@@ -258,6 +261,35 @@ TEST_F(Inventory, OpensAtItsPlaceWithTheGridAndTheTabs)
     EXPECT_EQ(w->m_width, 248);
     EXPECT_EQ(w->m_height, 171);
     EXPECT_EQ(w->m_visibleRows, 4);
+}
+
+// The bag's count shows the places the server's extension gives: 100 and the extension,
+// which takes only 0 to 100.
+TEST_F(Inventory, TheCountShowsTheHundredPlacesAndTheServersExtension)
+{
+    Hold(20, 501, 0, 3);
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    const auto shownLimit = [&] {
+        text.draws.clear();
+        w->OnDraw();
+        std::vector<std::string> limits;
+        for (const auto& d : text.draws)
+            if (!d.text.empty() && d.text[0] == '/')
+                limits.push_back(d.text);
+        return limits;
+    };
+    EXPECT_EQ(shownLimit(), std::vector<std::string>{"/100"});
+    const struct
+    {
+        uint32_t sent;
+        const char* limit;
+    } cases[] = {{20, "/120"}, {101, "/120"}, {0xFFFF, "/120"}, {100, "/200"}, {0, "/100"}};
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(mode, PacketReader(PacketWriter(0x0B18).U16(c.sent).Done())));
+        EXPECT_EQ(shownLimit(), std::vector<std::string>{c.limit}) << c.sent;
+    }
 }
 
 // Every tab of the bag stands inside it, above the bottom bar, whatever the grip asks

@@ -11,6 +11,7 @@
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/ScopedWorkingFolder.h"
 #include "tests/windows/MapAndQuestFixture.h"
+#include "ui/InterfaceStyle.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UITagTextHooks.h"
 #include "windows/navigation/MinimapMemoFile.h"
@@ -164,6 +165,39 @@ TEST_F(UIMiniMapWndTest, OpensWithTheHeadFacilitiesAndWarpsAndNavigatesOnAClick)
     EXPECT_EQ(g_windowMgr.Layout(LAYOUT_MINIMAP).extras[3], 0);
 }
 
+TEST_F(UIMiniMapWndTest, FacilityMarksTakeTheStylesSizeAndPlaceFromTheFirstOpening)
+{
+    // The shop's corner as placed: the classic 14-pixel mark stays there, the new 20-pixel
+    // one sits 3 pixels up and left, whichever style the minimap opened in.
+    const auto [x, y] = UIMiniMapWnd::CellToPixel(UIMiniMapWnd::ScaleFor(100, 200), 40, 50, 6);
+    const struct
+    {
+        int style, size, shift, otherShift;
+    } cases[] = {{1, 20, -3, 0}, {0, 14, 0, -3}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.style);
+        InterfaceStyle::Set(c.style);
+        g_windowMgr.MakeWindow(WID_MINI_MAP);
+        UIMiniMapWnd* map = Minimap();
+        ASSERT_NE(map, nullptr);
+        UIWindow* shop = Child(map, 1001);
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(std::make_pair(shop->m_x, shop->m_y), std::make_pair(x + c.shift, y + c.shift));
+        EXPECT_EQ(std::make_pair(shop->m_width, shop->m_height), std::make_pair(c.size, c.size));
+        // The other style and back: the same two places; the same style again moves nothing.
+        InterfaceStyle::Set(1 - c.style);
+        map->SendMsg(nullptr, 169);
+        EXPECT_EQ(std::make_pair(shop->m_x, shop->m_y), std::make_pair(x + c.otherShift, y + c.otherShift));
+        map->SendMsg(nullptr, 169);
+        EXPECT_EQ(shop->m_x, x + c.otherShift);
+        InterfaceStyle::Set(c.style);
+        map->SendMsg(nullptr, 169);
+        EXPECT_EQ(std::make_pair(shop->m_x, shop->m_y), std::make_pair(x + c.shift, y + c.shift));
+        g_windowMgr.RemoveAllWindows();
+    }
+}
+
 TEST_F(UIMiniMapWndTest, MemberAndQuestMarksFollowTheGameMode)
 {
     g_windowMgr.MakeWindow(WID_MINI_MAP);
@@ -242,6 +276,32 @@ TEST_F(UIMiniMapWndTest, NotesArePlacedTypedSavedAndDeleted)
     EXPECT_EQ(MemoFileText(), "1\t13\t\r\n");
     EXPECT_EQ(map->m_memoButtons[0]->m_x, 1) << "the notes are read again";
     EXPECT_EQ(map->m_memoButtons[1]->m_x, UIMiniMapWnd::kHidden);
+}
+
+TEST_F(UIMiniMapWndTest, ANoteTypedAfterTheMinimapWasClosedIsSavedAtItsPoint)
+{
+    g_windowMgr.MakeWindow(WID_MINI_MAP);
+    UIMiniMapWnd* map = Minimap();
+    ASSERT_NE(map, nullptr);
+    map->SendMsg(nullptr, 6, UIMiniMapWnd::kMemoButtonId);
+    map->OnLBtnDown(120, 300);
+    auto* memo = dynamic_cast<UIEditctrlWnd*>(g_windowMgr.GetWindow(WID_EDITCTRL));
+    ASSERT_NE(memo, nullptr);
+    map->SendMsg(nullptr, 6, UIFrameWnd::kCloseButtonId);
+    g_windowMgr.ProcessInput();
+    ASSERT_EQ(Minimap(), nullptr);
+    ASSERT_TRUE(WindowOpen(WID_EDITCTRL)) << "the note box stays";
+
+    memo->m_edit->SetText("well");
+    memo->SendMsg(memo->m_edit, 0);
+    EXPECT_EQ(MemoFileText(), "114\t294\twell\r\n");
+    EXPECT_FALSE(WindowOpen(WID_EDITCTRL));
+    g_windowMgr.ProcessInput();
+    g_windowMgr.MakeWindow(WID_MINI_MAP);
+    map = Minimap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(std::make_pair(map->m_memoButtons[0]->m_x, map->m_memoButtons[0]->m_y), std::make_pair(114, 294));
+    EXPECT_EQ(map->m_memoButtons[0]->m_toolTip, " well");
 }
 
 TEST(MinimapMemoFile, LinesAreReadWithinTheWindowAndBadOnesPassedOver)

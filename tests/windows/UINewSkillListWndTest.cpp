@@ -5,6 +5,8 @@
 #include "app/CMouse.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/lists/UITabControl.h"
+#include "foundation/language/LanguageGlobals.h"
+#include "foundation/text/MsgStringTable.h"
 #include "platform/ui/WindowMessages.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/windows/ChatWindowsFixture.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace
@@ -339,6 +342,40 @@ TEST_F(SkillListWindow, HitTestsOfBothViews)
     } simple[] = {{40, 34, 0}, {39, 34, -1}, {300, 65, 0}, {300, 66, 1}, {300, 353, 9}, {300, 354, -1}};
     for (const auto& c : simple)
         EXPECT_EQ(w->HitTestSkill(c.x, c.y), c.index) << c.x << "," << c.y;
+}
+
+TEST_F(SkillListWindow, TheSimpleViewsPointsLineFillsMessage284AsDataNotAsAFormat)
+{
+    // A message text comes from a data file: its "%s" takes the number as text and the
+    // rest of the line stands as written.
+    const auto load = [this](const std::string& points) {
+        std::string texts;
+        for (int id = 0; id < kMsgStringCount; ++id)
+            texts += (id == 284 ? points : "m" + std::to_string(id)) + "#";
+        data.Write("data\\msgStringTable.txt", texts);
+        ScopedRestore<int> loading{g_serviceType, 1};
+        LoadMsgStringTable();
+    };
+    const struct
+    {
+        const char* message;
+        const char* shown;
+    } cases[] = {{"Points left: %s", "Points left: 5"}, {"%d points", "5 points"}, {"%s and %s %n", "5 and  %n"}};
+    g_sessionMgr.m_isSimpleSkillWnd = 1;
+    for (const auto& c : cases)
+    {
+        load(c.message);
+        UINewSkillListWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        text.draws.clear();
+        w->OnDraw();
+        bool shown = false;
+        for (const TextDraw& d : text.draws)
+            shown = shown || (d.text == c.shown && d.x == 30 && d.y == w->m_height - 23);
+        EXPECT_TRUE(shown) << c.message;
+        g_windowMgr.Reset();
+    }
+    load("m284");
 }
 
 TEST(SkillListWindowTables, FirstJobsAndPrerequisiteTabs)

@@ -1,7 +1,10 @@
 // The status window over the session's status values: the attack-speed figure, the raise
 // buttons that stand only where the points cover the cost, the raise requests, the
 // expanded trait rows and the saved record with its minimised and expanded states.
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
 #include "game/mode/SkillSessionValues.h"
+#include "game/packets/CPacketDispatch.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "ui/UIRectInfo.h"
 #include "controls/buttons/UIBitmapButton.h"
@@ -99,6 +102,39 @@ TEST_F(StatusWindow, RaiseButtonsStandWhereThePointsCoverTheCostAndAClickAsksThe
     ASSERT_EQ(mode.Requests().size(), 1u);
     EXPECT_EQ(mode.Requests()[0].msg, UIStatusWnd::kModeRaiseTrait);
     EXPECT_EQ(mode.Requests()[0].a, 224);
+}
+
+TEST_F(StatusWindow, AStatusAnswerShowsItsTraitValueAndPlacesTheTraitButtonsAgain)
+{
+    g_skillSession.wideStatus = {4, 0, 4, 4, 4, 4};
+    UIStatusWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->IsExpanded());
+    const auto answer = [this](int key, int flag, int value) {
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(
+            mode, PacketReader(PacketWriter(0x0B25).U16(static_cast<uint32_t>(key)).U8(static_cast<uint32_t>(flag))
+                                   .U8(static_cast<uint32_t>(value)).Done())));
+    };
+    // The third trait row (wisdom, 221) shows the answered value, a byte read unsigned;
+    // an answer without its flag brings none.
+    const auto row = [&](int i) {
+        text.draws.clear();
+        w->OnDraw();
+        std::vector<std::string> shown;
+        for (const auto& d : text.draws)
+            if (d.y == 144 + 16 * i && d.x < 60)
+                shown.push_back(d.text);
+        return shown;
+    };
+    answer(221, 0, 7);
+    EXPECT_EQ(row(2), std::vector<std::string>{"0"});
+    answer(221, 1, 200);
+    EXPECT_EQ(row(2), std::vector<std::string>{"200"});
+    // Trait points answered: the window places the raise buttons the points now cover.
+    EXPECT_EQ(w->TraitRaiseButton(0)->m_x, UIStatusWnd::kTraitAway);
+    answer(231, 1, 3);
+    EXPECT_EQ(w->TraitRaiseButton(0)->m_y, 145);
+    EXPECT_EQ(w->TraitRaiseButton(1)->m_y, UIStatusWnd::kAwayY);
 }
 
 TEST_F(StatusWindow, TheSavedRecordBringsBackTheExpandedAndMinimisedStates)

@@ -2,8 +2,11 @@
 
 #include "controls/text/UIEditCtrl.h"
 #include "foundation/text/MsgStringTable.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
+#include "windows/navigation/MinimapMemoFile.h"
 #include "windows/navigation/UIMiniMapWnd.h"
 
 void UIEditctrlWnd::OnCreate(int cx, int /*cy*/)
@@ -30,12 +33,17 @@ void UIEditctrlWnd::OnDraw()
 
 void UIEditctrlWnd::Save()
 {
-    auto* minimap = dynamic_cast<UIMiniMapWnd*>(g_windowMgr.GetWindow(WID_MINI_MAP));
-    // The point belongs to the minimap's record; without the minimap there is no point.
-    if (!minimap || !m_edit)
+    if (!m_edit)
         return;
-    if (minimap->SaveMemo(m_edit->GetText()))
-        g_windowMgr.DeleteWindow(WID_EDITCTRL);
+    // The point is kept in the minimap's record, which the manager holds also while the
+    // minimap is closed; the note goes to the current map's file either way.
+    const UIRectInfo& record = g_windowMgr.Layout(LAYOUT_MINIMAP);
+    if (!MinimapMemoFile::Append(MinimapMemoFile::PathFor(g_sessionMgr.m_currentMapName),
+                                 {record.x, record.y, m_edit->GetText()}))
+        return;
+    if (auto* minimap = dynamic_cast<UIMiniMapWnd*>(g_windowMgr.GetWindow(WID_MINI_MAP)))
+        minimap->ReloadMemos();
+    g_windowMgr.DeleteWindow(WID_EDITCTRL);
 }
 
 int64_t UIEditctrlWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)

@@ -194,7 +194,7 @@ void UIMiniMapWnd::AddFacilities()
 void UIMiniMapWnd::ApplyStyle()
 {
     const int style = g_windowMgr.IsNewUIQuil() ? 1 : 0;
-    auto restyle = [&](UIBitmapButton* button, const char* classicFolder, size_t at)
+    auto restyle = [&](UIBitmapButton* button, const char* classicFolder, size_t at, bool move)
     {
         if (!button)
             return;
@@ -204,17 +204,21 @@ void UIMiniMapWnd::ApplyStyle()
         for (int state = 0; state < 4; ++state)
             if (!button->m_bitmapNames[static_cast<size_t>(state)].empty())
                 button->SetBitmapName(button->m_bitmapNames[static_cast<size_t>(state)].c_str(), state, false);
-        // The marks are centred on their points in either size: a change of style moves
-        // them by the difference (the first style is the one they were placed for).
         const int size = style == 1 ? 20 : 14;
         button->Resize(size, size);
-        if (m_style != -1 && m_style != style)
+        if (move)
             button->Move(button->m_x + (style == 1 ? -3 : 3), button->m_y + (style == 1 ? -3 : 3));
     };
+    // The larger marks of the new style sit 3 pixels up and left of the classic ones, so
+    // that both centre on their cells. A facility mark is placed where the classic one
+    // stands: opening in the new style moves it too. A note's mark stands where its file
+    // line puts it (a deletion writes the marks back, and reading the notes again places
+    // them unmoved), so only a change of style moves it.
+    const bool changed = m_style != -1 && m_style != style;
     for (UIBitmapButton* memo : m_memoButtons)
-        restyle(memo, "minimap", kMinimapMemoStyleAt);
+        restyle(memo, "minimap", kMinimapMemoStyleAt, changed);
     for (const auto& [index, button] : m_facilityButtons)
-        restyle(button, "Information", kMinimapFacilityStyleAt);
+        restyle(button, "Information", kMinimapFacilityStyleAt, changed || (m_style == -1 && style == 1));
     m_style = style;
     Invalidate();
 }
@@ -321,16 +325,6 @@ void UIMiniMapWnd::ReloadMemos()
         }
     }
     Invalidate();
-}
-
-bool UIMiniMapWnd::SaveMemo(const std::string& text)
-{
-    if (!m_info)
-        return false;
-    if (!MinimapMemoFile::Append(MemoPath(), {m_info->x, m_info->y, text}))
-        return false;
-    ReloadMemos();
-    return true;
 }
 
 void UIMiniMapWnd::DeleteMemo(int index)

@@ -64,9 +64,6 @@ public:
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
                     intptr_t d = 0) override;
 
-    // Appends the note at the remembered point to the map's memo file and shows the notes
-    // again; false when the file could not be written.
-    bool SaveMemo(const std::string& text);
     // The map's memo file ("" when the map's name is no plain name).
     std::string MemoPath() const;
     // Rebuilds the memo buttons from the file.

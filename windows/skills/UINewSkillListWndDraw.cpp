@@ -6,6 +6,7 @@
 #include "controls/lists/UITabControl.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
@@ -96,9 +97,8 @@ void UINewSkillListWnd::OnDraw()
     const int points = g_sessionMgr.m_plainParams[12];
     if (Simple())
     {
-        char line[128];
-        std::snprintf(line, sizeof line, MsgStr(284), m_pointsLeft);
-        TextOutA(30, m_height - 23, line, 0, 0, 12, 0, false, false);
+        const std::string line = FormatMsgText(MsgStr(284), {std::to_string(m_pointsLeft)});
+        TextOutA(30, m_height - 23, line.c_str(), 0, 0, 12, 0, false, false);
         DrawList();
     }
     else

@@ -6,6 +6,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
+#include "session/CSessionMgr.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/common/UIWindowPackets.h"
@@ -35,36 +36,48 @@ void UIMileageWnd::OnCreate(int /*cx*/, int /*cy*/)
     m_lastTick = platform::Clock::Milliseconds();
 }
 
+int UIMileageWnd::Points()
+{
+    return g_sessionMgr.m_mileage.points;
+}
+
+int UIMileageWnd::RemainingSeconds()
+{
+    return kHourSeconds - g_sessionMgr.m_mileage.elapsedSeconds;
+}
+
 void UIMileageWnd::OnProcess()
 {
-    if (!m_show || m_points >= kMaxPoints || m_remaining <= 0)
+    const int remaining = RemainingSeconds();
+    if (!m_show || Points() >= kMaxPoints || remaining <= 0)
         return;
     const uint32_t now = platform::Clock::Milliseconds();
     const uint32_t passed = now - m_lastTick;
     if (passed < 1000)
         return;
-    m_remaining = std::max(0, m_remaining - static_cast<int>(passed / 1000));
+    g_sessionMgr.m_mileage.elapsedSeconds = kHourSeconds - std::max(0, remaining - static_cast<int>(passed / 1000));
     m_lastTick = now - passed % 1000;
     Invalidate();
 }
 
 std::string UIMileageWnd::TimeText() const
 {
-    if (m_points >= kMaxPoints)
+    if (Points() >= kMaxPoints)
         return "-- : --";
-    return fmt::format("{:02d} : {:02d}", m_remaining / 60, m_remaining % 60);
+    const int remaining = RemainingSeconds();
+    return fmt::format("{:02d} : {:02d}", remaining / 60, remaining % 60);
 }
 
 void UIMileageWnd::OnDraw()
 {
     ClearDC(kTransparentKey);
-    const std::string picture = fmt::format("basic_interface\\mileage_bg{}.bmp", m_background);
+    const std::string picture = fmt::format("basic_interface\\mileage_bg{}.bmp", g_sessionMgr.m_mileage.background);
     if (const CBitmapRes* background = GetUIBitmap(UIPath(picture.c_str())))
         DrawBitmap(0, 0, background, 1);
     const std::string time = TimeText();
     TextOutWithOutlineCentered(0, 15, time.c_str(), m_width, static_cast<int>(time.size()),
                                UIMileageWndParts::kWhite, UIMileageWndParts::kBlack, 0, 12, false);
-    const std::string points = std::to_string(m_points);
+    const std::string points = std::to_string(Points());
     TextOutWithOutlineRightAligned(m_width - 9, m_height - 16, points.c_str(),
                                    static_cast<int>(points.size()), UIMileageWndParts::kWhite,
                                    UIMileageWndParts::kBlack, 0, 12, false);
@@ -95,18 +108,20 @@ int64_t UIMileageWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b,
 {
     if (msg != kMsgValues)
         return UIWindow::SendMsg(sender, msg, a, b, c, d);
+    CSessionMgr::MileageNotice& mileage = g_sessionMgr.m_mileage;
     if (a == 0)
     {
-        g_windowMgr.m_mileageButtonShown = 0;
+        mileage.active = 0;
         SetShow(0);
         Invalidate();
         return 0;
     }
     // An active counter takes the server's values: the time left is what remains of the
     // hour after the elapsed seconds.
-    m_points = std::max(0, static_cast<int>(b));
-    m_remaining = kHourSeconds - std::clamp(static_cast<int>(c), 0, kHourSeconds);
-    m_background = std::max(1, static_cast<int>(d));
+    mileage.active = 1;
+    mileage.points = std::max(0, static_cast<int>(b));
+    mileage.elapsedSeconds = std::clamp(static_cast<int>(c), 0, kHourSeconds);
+    mileage.background = std::max(1, static_cast<int>(d));
     m_lastTick = platform::Clock::Milliseconds();
     Invalidate();
     return 0;

@@ -8,8 +8,9 @@
 // The café mileage counter (267): the points and the time left until the next point,
 // counted down once a second while shown and below the 300-point cap. A click (on any
 // map but the type-20 ones) asks for the mileage page (0x0A16). Message 34 carries the
-// server's values (active flag, points, elapsed seconds, background number); an inactive
-// one clears the session's mileage flag and hides the counter.
+// server's values (active flag, points, elapsed seconds, background number) into the
+// session, which keeps them across maps and which the counter shows; an inactive one
+// clears the session's active flag and hides the counter.
 class UIMileageWnd : public UIFrameWnd
 {
 public:
@@ -30,15 +31,11 @@ public:
 
     // "MM : SS" of the time left, or "-- : --" at the cap.
     std::string TimeText() const;
-    int Points() const { return m_points; }
-    int RemainingSeconds() const { return m_remaining; }
-    int ElapsedSeconds() const { return kHourSeconds - m_remaining; }
+    static int Points();
+    static int RemainingSeconds();
     const std::string& Tooltip() const { return m_tooltip; }
 
 private:
     uint32_t m_lastTick = 0;
-    int m_points = 0;
-    int m_remaining = 0;
-    int m_background = 1;
     std::string m_tooltip;
 };
