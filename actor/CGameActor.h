@@ -390,6 +390,8 @@ public:
     uint8_t shopState = 0;
     int32_t petAction = 0;
     int32_t status1149Value = 0;
+    // The falcon follows the character (its message effect runs).
+    bool falconShown = false;
     int32_t storedNumber = 0;
     int32_t storedExtra = 0;
     int32_t statusMarkFlag = 0;
@@ -425,6 +427,9 @@ private:
     void OnAction(const ACTSTRUCT& act);
     void OnQueueHit(const SHitInfo& hit);
     void OnState(const SActorStateInfo& state);
+    // A character with the falcon option has its falcon follow it (the game mode's
+    // message effect of the bird kind); the falcon goes when the option does.
+    void UpdateFalcon();
     void LaunchArrivalEffect();
     // The messages of effects, statuses and skill use; false for any other message.
     bool OnEffectMessage(CGameObject* sender, int msg, int64_t a, int64_t b, int64_t c, int64_t d,

@@ -12,6 +12,7 @@
 #include "actor/STextInfo.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "actor/CMsgEffect.h"
 #include "world/CWorld.h"
 
 #include <algorithm>
@@ -34,6 +35,10 @@ int Narrow(int64_t value)
 constexpr int kMvpMarkKind = 0;
 // Option bit that hides an actor.
 constexpr uint32_t kOptionHidden = 0x2;
+// The falcon option and the message effect of the falcon: its kind and its type.
+constexpr uint32_t kOptionFalcon = 0x10;
+constexpr int kFalconKind = 14;
+constexpr int kFalconType = 18;
 // The longest motion an action record may ask for, and the one played when it gives none.
 constexpr int32_t kMaxMotionMs = 10000;
 constexpr uint32_t kDefaultMotionMs = CGameActor::kMotionSpeedLimit;
@@ -363,6 +368,25 @@ void CGameActor::OnState(const SActorStateInfo& state)
     option = static_cast<uint32_t>(state.option);
     stateFlag = state.flag;
     isVisible2 = (option & kOptionHidden) ? 0 : 1;
+    UpdateFalcon();
+}
+
+void CGameActor::UpdateFalcon()
+{
+    const bool wanted = isPc && (option & kOptionFalcon) != 0;
+    if (wanted == falconShown)
+        return;
+    if (!wanted)
+    {
+        falconShown = false;
+        if (CWorld* world = ActorWorld())
+            for (CGameObject* object : world->GetGameObjects())
+                if (auto* follower = dynamic_cast<CMsgEffect*>(object);
+                    follower && follower->GetOwnerId() == aid && follower->GetType() == kFalconType)
+                    follower->Finish();
+        return;
+    }
+    falconShown = g_actorHooks.newMsgEffect && g_actorHooks.newMsgEffect(kFalconKind, 0, this, 0) != nullptr;
 }
 
 void CGameActor::LaunchArrivalEffect()

@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang libclang-rt-dev pkg-config ccache lld
+  # The headers the field check's clang plugin is built with (cmake/FieldUse.cmake).
+  libclang-dev llvm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libpng-dev libjpeg-dev liblua5.1-0-dev libjsoncpp-dev libfmt-dev
   libcurl4-openssl-dev libmd-dev nlohmann-json3-dev

@@ -657,7 +657,7 @@ void CSessionMgr::SetPairValue(int id, int value)
     m_pairValues.emplace_back(id, value);
 }
 
-bool CSessionMgr::IsEligiblePartyTarget(int aid) const
+bool CSessionMgr::IsPartyLevelLinkTarget(int aid) const
 {
     if (m_baseLevel < 70)
         return false;

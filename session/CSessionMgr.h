@@ -693,7 +693,10 @@ public:
     // A value of the parameter map (the trait values and their derived values, ids 219 to
     // 233); an id not yet present is inserted as 0.
     int GetParamValue(int id) { return m_intTable[id]; }
-    bool IsEligiblePartyTarget(int aid) const;
+    // The actor menu's level-link entry: a player of level 70 or more (not of the baby
+    // family, and while the feature flag is on) for a party member in view of level 50 or
+    // less who is neither of the baby family nor of jobs 4001..4021.
+    bool IsPartyLevelLinkTarget(int aid) const;
 
     // ---- Prohibition log, mini-party file, emblem cache -------------------------------
     struct PROHIBITION_RECORD
@@ -1133,6 +1136,12 @@ public:
     int8_t m_silentAckCount = 0;
     // The player belongs to a clan (clan chat is sent only then).
     uint8_t m_clanMember = 0;
+    // Ten inventory indexes the session holds back from an exchange (0: the record is
+    // free): an index among them is refused, and while any is held only money is added.
+    static constexpr size_t kReservedItems = 10;
+    std::array<int, kReservedItems> m_reservedItemIndexes{};
+    bool IsInReservedSet(int index) const;
+    int CountReservedSet() const;
     // Base levels from which the super-novice family's chant no longer works; unset
     // caps are never reached.
     int m_superNoviceLevelCap = INT_MAX;

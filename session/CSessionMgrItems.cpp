@@ -1000,3 +1000,15 @@ int CSessionMgr::GetTransparentItemAlpha(int itemId) const
                                        static_cast<float>(std::min(t.low, t.high)));
     return std::clamp(alpha, 0, 255);
 }
+
+bool CSessionMgr::IsInReservedSet(int index) const
+{
+    return index != 0 && std::find(m_reservedItemIndexes.begin(), m_reservedItemIndexes.end(), index) !=
+                             m_reservedItemIndexes.end();
+}
+
+int CSessionMgr::CountReservedSet() const
+{
+    return static_cast<int>(
+        std::count_if(m_reservedItemIndexes.begin(), m_reservedItemIndexes.end(), [](int i) { return i != 0; }));
+}

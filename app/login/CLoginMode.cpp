@@ -1200,6 +1200,9 @@ bool CLoginMode::HandleAccountPacket(uint16_t id, const PacketReader& p)
                                   std::to_string(local.tm_mday), std::to_string(local.tm_hour),
                                   std::to_string(local.tm_min), std::to_string(local.tm_sec)});
         Box(2348, text);
+        // The notices of the time left follow, in the game as well.
+        if (g_shellHooks.session.startShutdownCountdown)
+            g_shellHooks.session.startShutdownCountdown(static_cast<int32_t>(p.U32(2)), p.I32(6));
         return true;
     }
     case 0x0ADE:

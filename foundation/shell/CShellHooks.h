@@ -108,6 +108,9 @@ struct CShellHooks
         std::function<void()> resetForLogin;
         // The teardown at exit, after everything else.
         std::function<void()> shutdown;
+        // The server's shutdown notice: a countdown to the target time (seconds since
+        // 1970) that the time scheduler runs from the value on, in the game mode too.
+        std::function<void(int32_t targetTime, int32_t value)> startShutdownCountdown;
     } session;
 
     // The data of the account and its character that other subsystems keep.

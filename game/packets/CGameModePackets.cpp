@@ -633,8 +633,8 @@ void CGameMode::RecvPacket01AB(const PacketReader& p)
 
 void CGameMode::RecvNumberEffect(const PacketReader& p)
 {
-    // Shown on maps whose properties ask for the rank display, or where the world asks.
-    if (!m_world || (g_sessionMgr.m_mapRankDisplay == 0 && m_world->numberEffectFlag == 0))
+    // Shown where the session's map rules or the battle map's flag show the counters.
+    if (!m_world || (!m_world->numberEffectFlag && !m_world->pvpFlag && !g_sessionMgr.m_mapRankDisplay))
         return;
     const int id = static_cast<int>(p.U32(2));
     const int number = p.I32(6);

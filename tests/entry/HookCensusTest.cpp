@@ -9,6 +9,7 @@
 #include "data/social/CWhisperBlockMgr.h"
 #include "entry/CHookCensus.h"
 #include "entry/ClientServices.h"
+#include "tests/entry/WiredChild.h"
 #include "foundation/shell/CShellHooks.h"
 #include "game/chatcmd/CChatCommandExecutor.h"
 #include "game/handlers/SkillActionHooks.h"
@@ -25,8 +26,11 @@
 #include "foundation/text/CodePageText.h"
 #include "foundation/thread/CAsyncWorkMgr.h"
 #include "foundation/thread/NMessageMgr.h"
+#include "game/mode/CPartialShutDownSchedule.h"
+#include "game/mode/CTimeScheduler.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/SDragState.h"
+#include "platform/time/CalendarClock.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "tests/actor/ActorTestFiles.h"
@@ -44,48 +48,14 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace
 {
-
-// Runs body in a child process after the start-up wiring; what body returns comes back
-// (an empty text when all is well). A child that dies answers with how it ended.
-std::string InWiredChild(const std::function<std::string()>& body)
-{
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        return "no pipe";
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0)
-    {
-        close(pipeFds[0]);
-        WireClientServices();
-        const std::string out = body();
-        const ssize_t written = write(pipeFds[1], out.data(), out.size());
-        close(pipeFds[1]);
-        _exit(written == static_cast<ssize_t>(out.size()) ? 0 : 1);
-    }
-    close(pipeFds[1]);
-    std::string out;
-    char buffer[4096];
-    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        out.append(buffer, static_cast<size_t>(n));
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        out += "child ended with status " + std::to_string(status);
-    return out;
-}
 
 // The tags of the issues open for the subsystems still to come.
 const std::set<std::string> kOpenIssues = {
@@ -342,6 +312,36 @@ TEST(HookCensus, TypedChatGoesByTheChatModeOnlyWhileThePlayerHasThatCompany)
                 out << "clan mode in a clan sent " << msg(3) << "\n";
             if (msg(0) != 6)
                 out << "normal mode sent " << msg(0) << "\n";
+            return out.str();
+        });
+    EXPECT_EQ(problems, "");
+}
+
+// The server's shutdown notice at the login leaves a countdown with the time scheduler,
+// which outlives the switch to the game: 40 minutes before the target its first notice
+// is due when 30 are left.
+TEST(HookCensus, TheShutdownNoticeLeavesACountdownWithTheTimeScheduler)
+{
+    const std::string problems = InWiredChild(
+        []
+        {
+            std::ostringstream out;
+            platform::ManualCalendar calendar(1000000);
+            if (!CTimeScheduler::GetInstance())
+                CTimeScheduler::CreateInstance();
+            CTimeScheduler& scheduler = *CTimeScheduler::GetInstance();
+            const size_t before = scheduler.GetCount();
+            if (!g_shellHooks.session.startShutdownCountdown)
+                return std::string("no countdown hook");
+            g_shellHooks.session.startShutdownCountdown(1000000 + 2400, 1000000);
+            if (scheduler.GetCount() != before + 1)
+                return std::string("no countdown scheduled");
+            const auto* countdown = dynamic_cast<const CPartialShutDownSchedule*>(
+                scheduler.FindSchedule(CSchedule::NextId() - 1));
+            if (!countdown)
+                return std::string("the new schedule is no countdown");
+            if (countdown->m_targetTime != 1000000 + 2400 || countdown->m_interval != 600 || !countdown->m_active)
+                out << "countdown to " << countdown->m_targetTime << " every " << countdown->m_interval << "\n";
             return out.str();
         });
     EXPECT_EQ(problems, "");

@@ -1,4 +1,5 @@
 #include "3dlib/ViewGlobals.h"
+#include "data/social/CClanInfo.h"
 #include "data/social/CWhisperBlockMgr.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/lua/CLuaBridge.h"
@@ -14,6 +15,7 @@
 #include "platform/text/Random.h"
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionMgr.h"
+#include "ui/IUIChatWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -172,6 +174,51 @@ TEST_F(ChatCommands, TogglesReachTheValuesOtherPartsRead)
     EXPECT_EQ(Lines().back(), "Guild Emblem Off");
 }
 
+// The chat window as the battle mode sees it: its input line opens on ToggleInput.
+class InputChatWnd : public RecordingChatWnd, public IUIChatWindow
+{
+public:
+    inline static int s_toggles = 0;
+    void ToggleInput() override
+    {
+        ++s_toggles;
+        g_windowMgr.m_chatMode = 1;
+    }
+    void RelayoutInput() override {}
+    UIWindow* InputLine() override { return nullptr; }
+    UIWindow* SecondEdit() override { return nullptr; }
+    UIWindow* SubWindow() override { return nullptr; }
+    UIWindow* WhisperNameBox() override { return nullptr; }
+    std::vector<std::string>& WhisperNames() override { return m_names; }
+    unsigned& WhisperIndex() override { return m_index; }
+    void SaveHistory() override {}
+
+private:
+    std::vector<std::string> m_names;
+    unsigned m_index = 0;
+};
+
+// Leaving the battle mode opens the chat input line when it is closed, before its text;
+// an open line and entering the mode leave it as it is.
+TEST_F(ChatCommands, LeavingTheBattleModeOpensTheChatInputLine)
+{
+    UIWindowFactory::Register(WID_NEW_CHAT, [](const UIWindowIdRow&) { return new InputChatWnd; });
+    g_windowMgr.DeleteWindow(WID_NEW_CHAT);
+    g_windowMgr.MakeWindow(WID_NEW_CHAT);
+    ScopedRestore<uint8_t> chatMode{g_windowMgr.m_chatMode, 0};
+    InputChatWnd::s_toggles = 0;
+    Run(133);
+    EXPECT_EQ(InputChatWnd::s_toggles, 0);
+    EXPECT_EQ(Lines().back(), MsgStr(785));
+    Run(133);
+    EXPECT_EQ(InputChatWnd::s_toggles, 1);
+    EXPECT_EQ(g_windowMgr.m_chatMode, 1);
+    EXPECT_EQ(Lines().back(), MsgStr(786));
+    Run(133);
+    Run(133);
+    EXPECT_EQ(InputChatWnd::s_toggles, 1) << "the line was open already";
+}
+
 TEST_F(ChatCommands, EffectsOffTellsTheServer)
 {
     Run(8);
@@ -233,6 +280,7 @@ TEST_F(ChatCommands, TypedLinesGoTheWayTheirPrefixModeAndKeysSay)
         int key;
         int msg;
         const char* sentText;
+        uint8_t clan = 0;
     };
     const Case cases[] = {
         {"hello", 0, false, 0, 6, "hello"},
@@ -246,7 +294,13 @@ TEST_F(ChatCommands, TypedLinesGoTheWayTheirPrefixModeAndKeysSay)
         {"hello", 1, true, platform::VK_CONTROL, 6, "hello"},
         // Guild mode without a guild goes the default way.
         {"hello", 2, false, 0, 6, "hello"},
+        // Clan mode sends clan chat while the player is in a clan; without one, the
+        // default way.
+        {"hello", 3, false, 0, 289, "hello", 1},
+        {"%hello", 3, true, 0, 289, "hello", 1},
+        {"hello", 3, false, 0, 6, "hello", 0},
     };
+    ScopedRestore<uint8_t> clan{g_clanInfo.hasClan, 0};
     for (const Case& c : cases)
     {
         g_sessionMgr.ClearParty();
@@ -261,6 +315,7 @@ TEST_F(ChatCommands, TypedLinesGoTheWayTheirPrefixModeAndKeysSay)
         if (c.key)
             platform::KeyboardState::SetDown(static_cast<uint32_t>(c.key), true);
         CChatCommandExecutor::s_chatSendMode = c.sendMode;
+        g_clanInfo.hasClan = c.clan;
         g_windowMgr.m_lastChatText = c.line;
         CGameMsgHandlers::Instance().ClearStubCalls();
         Run(0);
