@@ -610,8 +610,12 @@ void CGameMode::ApplyTimedStatus(int objectId, int flag, int statusId, int remai
                 timers->SetCooldown(statusId == 46 ? 577 : 9999, endTime, total);
             break;
         case 175:
+            // A cooldown already running takes the new end and keeps its own length.
             for (int skill = 10000; timers && skill <= 10019; ++skill)
-                timers->SetCooldown(skill, endTime, total);
+                if (CCooltimerMgr::Cooldown* running = timers->FindCooldown(skill))
+                    running->endTime = endTime;
+                else
+                    timers->SetCooldown(skill, endTime, total);
             break;
         case 824:
             g_mailStatusValue = value2;
