@@ -12,6 +12,7 @@
 #include "foundation/text/LeadingNumber.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
+#include "session/CSessionMgr.h"
 
 #include <cstring>
 
@@ -77,14 +78,11 @@ void ForEachKeyedLine(const std::vector<char*>& list, Take take)
     }
 }
 
-// Names keep blanks where the tables write underscores; the text is changed in place.
+// Names keep blanks where the tables write underscores; the text is changed in place, one
+// character of the code page at a time so that a trail byte is never taken for one.
 const char* UnderscoresToBlanks(char* text)
 {
-    if (text)
-        for (char* p = text; *p; ++p)
-            if (*p == '_')
-                *p = ' ';
-    return text;
+    return text ? CSessionMgr::UnderscoreToSpace(text, text) : text;
 }
 
 void ReadTable(std::vector<char*>& fields, const char* name, int mode)

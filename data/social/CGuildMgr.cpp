@@ -58,6 +58,9 @@ void CGuildMgr::AddBadEmblemFile(const std::string& path)
 bool CGuildMgr::SaveEmblem(const uint8_t* data, size_t size, uint32_t guildId, int32_t version)
 {
     namespace fs = std::filesystem;
+    // The player's own guild learns its new version with the picture, whichever way it came.
+    if (g_sessionMgr.IsOwnGuildId(static_cast<int>(guildId)))
+        SetEmblemVersion(static_cast<int>(guildId), version);
     const std::string name = MakeEmblemFileName(guildId, version);
     std::vector<uint8_t> packed(kMaxPackedSize);
     uLongf packedSize = static_cast<uLongf>(packed.size());

@@ -450,9 +450,6 @@ void RecvPacket0152(CGameMode& mode, const PacketReader& p)
     if (length < 12)
         return;
     const int guildId = p.I32(4), version = p.I32(8);
-    // The player's own guild learns its new version with the picture.
-    if (g_sessionMgr.IsOwnGuildId(guildId))
-        g_guildMgr.SetEmblemVersion(guildId, version);
     g_guildMgr.SaveEmblem(p.Data() + 12, length - 12, static_cast<uint32_t>(guildId), version);
     if (guildId != g_guildInfo.guildId)
         return;

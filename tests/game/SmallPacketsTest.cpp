@@ -1,6 +1,8 @@
 #include "app/net/PacketWriter.h"
+#include "data/social/CGuildMgr.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/MsgStringTable.h"
+#include "session/CSessionHost.h"
 #include "ui/UIPlaceholderWnd.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowMgr.h"
@@ -78,6 +80,38 @@ TEST_F(SmallPackets, AnEmblemInPiecesIsSavedOnlyWhenEveryPieceBelongsToOneCapped
     EXPECT_EQ(EmblemFiles(folder.Path()), 1u);
     EXPECT_EQ(shown.received.size(), 1u);
     map.mode.RemoveActorWindow(&shown);
+}
+
+TEST_F(SmallPackets, AnEmblemInPiecesOfThePlayersOwnGuildBecomesItsShownVersion)
+{
+    // The running client's session asks the map's player for its guild.
+    class PlayerGuildHost : public CSessionHost
+    {
+    public:
+        bool GetLocalPlayerGuildId(int* id) override
+        {
+            *id = 70;
+            return true;
+        }
+    } host;
+    struct HostBack
+    {
+        CSessionHost* previous = &g_sessionMgr.Host();
+        ~HostBack() { g_sessionMgr.SetHost(previous); }
+    } back;
+    g_sessionMgr.SetHost(&host);
+    ScopedTempFolder folder;
+    ScopedRestore<std::string> emblems{g_sessionMgr.m_emblemFolder, folder.Path()};
+    Run(EmblemPiece(0, 70, 4, {}));
+    Run(EmblemPiece(1, 70, 4, std::vector<uint8_t>(10, 'a')));
+    Run(EmblemPiece(2, 70, 4, {}));
+    Run(EmblemPiece(0, 71, 5, {}));
+    Run(EmblemPiece(2, 71, 5, {}));
+    const std::string own = g_guildMgr.KnownEmblemFileName(70);
+    const std::string other = g_guildMgr.KnownEmblemFileName(71);
+    g_guildMgr.SetEmblemVersion(70, 0);
+    EXPECT_EQ(own, CGuildMgr::MakeEmblemFileName(70, 4)) << "the player's guild shows the picture it received";
+    EXPECT_EQ(other, "") << "another guild's version comes with its actors";
 }
 
 TEST_F(SmallPackets, DynamicNpcResultsShowTheirLineAndOtherResultsNothing)

@@ -58,14 +58,6 @@ void MakeCharBox(int msgId)
     g_windowMgr.ErrorMsg(MsgStr(msgId), 0, 1, 0, 0, nullptr, 280, 120);
 }
 
-bool MakeCharHasControlBytes(const std::string& name)
-{
-    return std::any_of(name.begin(), name.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b < 0x20 || b == 0x7F;
-    });
-}
-
 std::string MakeCharLower(std::string text)
 {
     for (char& c : text)
@@ -212,7 +204,7 @@ bool UINewMakeCharWnd::MakeIfNameFits(UIWindow* window, const std::string& name,
     const bool ascii = g_serviceType != 1 || std::none_of(name.begin(), name.end(), [](char c) {
                            return static_cast<unsigned char>(c) >= 0x80;
                        });
-    const bool clean = g_textFilter.IsCleanText(name.c_str()) && !MakeCharHasControlBytes(name);
+    const bool clean = g_textFilter.IsCleanText(name.c_str()) && !CSessionMgr::ContainsControlChar(name);
     const bool spaced = name.empty() || name.front() == ' ' || name.back() == ' ';
     if (!clean || !ascii)
     {

@@ -84,6 +84,18 @@ TEST_F(ItemTables, ItemFilesGiveNamesAndLinesAndLeaveTheEventTablesUnread)
     EXPECT_EQ(FindItemDesc(777), nullptr) << "no Event table is read beside item.txt";
 }
 
+TEST_F(ItemTables, UnderscoresBecomeBlanksButTrailBytesStay)
+{
+    // In code page 932 the second byte of a double-byte character may be '_' (0x5F).
+    const uint32_t page = platform::CodePage::SystemAnsi();
+    ASSERT_TRUE(platform::CodePage::SetSystemAnsi(932));
+    data.Write("data\\item.txt", "501#\r\nBig_\x81\x5F_Herb#\r\nLine.#\r\nidenitfied equal unidentified#\r\n");
+    LoadItemTables();
+    const std::string name = Text(GetItemDesc(501)->identifiedDisplayName);
+    platform::CodePage::SetSystemAnsi(page);
+    EXPECT_EQ(name, "Big \x81\x5F Herb");
+}
+
 TEST_F(ItemTables, UnknownIdsGetTheFallbackEvenAfterAReload)
 {
     LoadItemTables();
