@@ -91,6 +91,22 @@ void IntRun(std::vector<Field>& fields, uint16_t firstTag, std::array<int, N>& v
         fields.push_back(Int(static_cast<uint16_t>(firstTag + i), &values[i]));
 }
 
+// Appends one record built by the shared builders: from a member's bytes, or from a byte
+// vector (a list record's nested groups, a block made up first).
+void AppendBlockRecord(std::vector<uint8_t>& out, uint16_t tag, const void* data, size_t length)
+{
+    std::vector<uint8_t> record;
+    MakeTaggedBlock(record, static_cast<int16_t>(tag), data, static_cast<int>(length));
+    out.insert(out.end(), record.begin(), record.end());
+}
+
+void AppendVectorRecord(std::vector<uint8_t>& out, uint16_t tag, const std::vector<uint8_t>& data)
+{
+    std::vector<uint8_t> record;
+    MakeTlvRecord(record, static_cast<int16_t>(tag), data);
+    out.insert(out.end(), record.begin(), record.end());
+}
+
 void AppendField(std::vector<uint8_t>& out, const Field& f)
 {
     switch (f.kind)
@@ -105,10 +121,10 @@ void AppendField(std::vector<uint8_t>& out, const Field& f)
         for (size_t i = 0; i < f.width; ++i)
             for (int b = 0; b < 4; ++b)
                 bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(values[i]) >> (8 * b)));
-        AppendTaggedBlock(out, f.tag, bytes.data(), bytes.size());
+        AppendVectorRecord(out, f.tag, bytes);
         break;
     }
-    case Kind::kBytes: AppendTaggedBlock(out, f.tag, f.member, f.width); break;
+    case Kind::kBytes: AppendBlockRecord(out, f.tag, f.member, f.width); break;
     case Kind::kText:
     case Kind::kCText:
     {
@@ -122,7 +138,7 @@ void AppendField(std::vector<uint8_t>& out, const Field& f)
         const auto* text = static_cast<const std::string*>(f.member);
         std::vector<uint8_t> block(f.width, 0);
         std::memcpy(block.data(), text->data(), std::min(text->size(), f.width - 1));
-        AppendTaggedBlock(out, f.tag, block.data(), block.size());
+        AppendVectorRecord(out, f.tag, block);
         break;
     }
     }
@@ -485,7 +501,7 @@ std::vector<uint8_t> CSessionMgr::WriteQuestSnapshot() const
     // The layout the quest list is written in: hunt entries of 71 bytes.
     AppendTaggedValue<int32_t>(out, 3502, 51);
     const std::vector<uint8_t> quests = SnapshotHost().WriteQuestSnapshot();
-    AppendTaggedBlock(out, 3510, quests.data(), quests.size());
+    AppendVectorRecord(out, 3510, quests);
     AppendTaggedMarker(out, 3501);
     return out;
 }
@@ -498,10 +514,10 @@ std::vector<uint8_t> CSessionMgr::WritePartySnapshot() const
         AppendField(out, f);
     std::vector<uint8_t> list;
     WritePartyListSnapshot(list, m_partyMembers);
-    AppendTaggedBlock(out, 4015, list.data(), list.size());
+    AppendVectorRecord(out, 4015, list);
     list.clear();
     WritePartyListSnapshot(list, m_friends);
-    AppendTaggedBlock(out, 4016, list.data(), list.size());
+    AppendVectorRecord(out, 4016, list);
     AppendTaggedMarker(out, 4001);
     return out;
 }
@@ -519,7 +535,7 @@ std::vector<uint8_t> CSessionMgr::WriteItemSnapshot() const
     {
         data.clear();
         WriteItemListSnapshot(data, *list);
-        AppendTaggedBlock(out, tag++, data.data(), data.size());
+        AppendVectorRecord(out, tag++, data);
     }
     tag = kItemArrayFirstTag;
     for (const TenItems* slots : ItemArrays(s))
@@ -527,7 +543,7 @@ std::vector<uint8_t> CSessionMgr::WriteItemSnapshot() const
         data.clear();
         for (const ITEM_RECORD& item : *slots)
             item.WriteSnapshot(data);
-        AppendTaggedBlock(out, tag++, data.data(), data.size());
+        AppendVectorRecord(out, tag++, data);
     }
     AppendTaggedMarker(out, 4501);
     return out;
@@ -580,10 +596,10 @@ std::vector<uint8_t> CSessionMgr::WriteHotkeySnapshot() const
     AppendTaggedMarker(out, 7000);
     std::vector<uint8_t> data;
     AppendShortcuts(data, m_shortcutBars[0].data(), m_shortcutBars[0].size());
-    AppendTaggedBlock(out, 7100, data.data(), data.size());
+    AppendVectorRecord(out, 7100, data);
     data.clear();
     AppendShortcuts(data, m_shortcutBarExtra.data(), m_shortcutBarExtra.size());
-    AppendTaggedBlock(out, 7101, data.data(), data.size());
+    AppendVectorRecord(out, 7101, data);
     AppendTaggedMarker(out, 7001);
     return out;
 }

@@ -42,10 +42,11 @@ CGameActor* PlayerOrActor(CGameMode& mode, int id)
     return world ? world->GetGameActorByAID(id) : nullptr;
 }
 
-// 0x01D2: the actor's delay, kept for its id and running from now on the actor.
+// 0x01D2: the actor's delay, kept by the session for its id and running from now on the
+// actor.
 void RecvDelay(CGameMode& mode, int id, int32_t delayMs)
 {
-    g_actorSession.SetActorDelay(id, delayMs);
+    g_sessionMgr.SetPairValue(id, delayMs);
     if (CGameActor* actor = PlayerOrActor(mode, id))
         actor->delayEndTime = platform::Clock::Milliseconds() + static_cast<uint32_t>(delayMs);
 }

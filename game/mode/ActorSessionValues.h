@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <utility>
-#include <vector>
 
 // Values of the player's session that the actor state packets keep about other actors;
 // they live as long as the program, across map changes.
@@ -19,11 +17,6 @@ struct ActorSessionValues
         std::array<int32_t, 4> values{};
     };
     TrackedNpc trackedNpc;
-    // The last delay the server gave each actor (actor id, ms), in order of first arrival.
-    std::vector<std::pair<int, int32_t>> actorDelays;
-
-    // Updates the actor's entry, or appends one.
-    void SetActorDelay(int actorId, int32_t delayMs);
 };
 
 extern ActorSessionValues g_actorSession;

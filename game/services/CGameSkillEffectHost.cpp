@@ -14,6 +14,12 @@ CGameMode* SkillEffectHostMode()
 
 } // namespace
 
+void CGameSkillEffectHost::StartEffect(int effectId, CGameActor* owner, CGameActor* target, int parameter)
+{
+    if (CGameMode* mode = SkillEffectHostMode())
+        mode->StartEffect(effectId, owner, target, parameter);
+}
+
 void CGameSkillEffectHost::NewArrowEffect(const Vec3f& from, const Vec3f& to, float speed)
 {
     if (CGameMode* mode = SkillEffectHostMode())

@@ -8,6 +8,7 @@
 class CGameSkillEffectHost : public CActorSkillEffectHost
 {
 public:
+    void StartEffect(int effectId, CGameActor* owner, CGameActor* target, int parameter) override;
     void NewArrowEffect(const Vec3f& from, const Vec3f& to, float speed) override;
     // 1 when a launcher was made, else 0.
     int SpawnEffectLauncher(const Vec3f& position, int effectId, int lifetimeFrames, int parameter) override;

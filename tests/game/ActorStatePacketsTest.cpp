@@ -82,6 +82,7 @@ protected:
     ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer,
                                                             [] { return new RecordingActor(kOwnId, 1); }};
     ScopedRestore<int> account{g_sessionMgr.m_accountId, kOwnId};
+    ScopedRestore<std::vector<std::pair<int, int>>> delays{g_sessionMgr.m_pairValues, {}};
     ScopedRestore<std::function<CWorld*()>> world{g_actorHooks.currentWorld};
     ScopedRestore<std::function<VelEffectMade()>> maker{g_actorHooks.makeVelEffect};
     ScopedRestore<std::function<void(int, int)>> remover{g_actorHooks.removeEffect};
@@ -102,8 +103,9 @@ TEST_F(ActorStatePackets, DelaysAreKeptByActorAndRunFromNowOnThePlayerOrTheActor
     Run(PacketWriter(0x01D2).U32(kOwnId).U32(900).Done());
     EXPECT_EQ(player->delayEndTime, 50900u);
     EXPECT_EQ(other->delayEndTime, 50300u);
-    EXPECT_EQ(g_actorSession.actorDelays,
-              (std::vector<std::pair<int, int32_t>>{{kOwnId, 900}, {110005, 300}, {424242, 100}}));
+    EXPECT_EQ(g_sessionMgr.m_pairValues,
+              (std::vector<std::pair<int, int>>{{kOwnId, 900}, {110005, 300}, {424242, 100}}));
+    EXPECT_EQ(g_sessionMgr.FindPairValue(110005), 300);
 }
 
 TEST_F(ActorStatePackets, DevotionLinksAreRedrawnOnlyWhileEffectsAreShown)

@@ -7,6 +7,8 @@
 #include "actor/CMsgEffect.h"
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
+#include "game/services/CGameSkillEffectHost.h"
+#include "app/CModeMgr.h"
 #include "app/net/PacketWriter.h"
 #include "app/net/PacketReader.h"
 #include "game/mode/GameModeGlobals.h"
@@ -284,6 +286,22 @@ TEST_F(GameModeEffectsTest, StartEffectGoesThroughTheManagerOrTheSourcesLauncher
     EXPECT_TRUE(map.mode.StartEffect(539, source, target, 3));
     EXPECT_EQ(launched, (std::vector<std::string>{"900 539 -> 901 -1", "900 980 -> 901 -1"}));
     EXPECT_EQ(params, (std::vector<std::string>{"900 539 3"}));
+}
+
+// The skill-effect rows that start a game-mode effect reach the running map's game mode;
+// without one they start nothing.
+TEST_F(GameModeEffectsTest, TheSkillEffectHostStartsEffectsThroughTheRunningGameMode)
+{
+    CGameActor* source = AddActor(900);
+    CGameActor* target = AddActor(901);
+    target->position = Vec3f{12.0f, 0.0f, 34.0f};
+    CGameSkillEffectHost host;
+    host.StartEffect(30, source, target, 7);
+    EXPECT_TRUE(messages.empty()) << "no game mode runs";
+    g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
+    host.StartEffect(30, source, target, 7);
+    g_modeMgr.Reset();
+    EXPECT_EQ(messages, (std::vector<std::string>{"30: 14 0 from 901 at 12,34", "30: 44 7 from 901"}));
 }
 
 // The player's HUD effect hears of the player only while the interface shows.
