@@ -379,7 +379,9 @@ bool CChatCommandExecutor::RunToggle(int command)
     if (!row)
         return false;
     CCmdSwitchTable& table = CCmdSwitchTable::Instance();
-    const int value = table.Flip(command);
+    // "/mineffect" flips the effects in force, and the player's choice follows them.
+    const int value =
+        command == CCmdSwitchTable::kMinEffectCommand ? g_sessionMgr.ToggleMinEffect() : table.Flip(command);
     const bool on = value != 0;
     switch (command)
     {
@@ -418,9 +420,6 @@ bool CChatCommandExecutor::RunToggle(int command)
     case 221:
         if (UIWindow* zoom = g_windowMgr.GetWindow(14))
             zoom->SendMsg(nullptr, 6, 497, 0, 0, 0);
-        break;
-    case 227:
-        table.m_minEffectChoice = value;
         break;
     case 239:
         g_maxCameraDistance = on ? 480.0f : 400.0f;

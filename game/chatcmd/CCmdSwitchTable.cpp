@@ -41,7 +41,6 @@ void CCmdSwitchTable::Reset()
     m_values[I::kSkip] = 1;
     m_values[I::kBgm] = 1;
     m_values[I::kSound] = 1;
-    m_minEffectChoice = 0;
     m_changed.clear();
 }
 
@@ -61,6 +60,10 @@ int* CCmdSwitchTable::Ref(int id)
     }
     if (id == I::kLightmap)
         return &g_lightmapOn;
+    // "/mineffect" is the player's own choice of minimal effects, which the session keeps
+    // beside the value a map may force.
+    if (id == kMinEffectCommand)
+        return &g_sessionMgr.m_minEffectOption;
     // The window factory shows the mileage counter and the roulette icon by these.
     if (id == I::kMileageCounter)
         return &g_windowMgr.m_mileageButtonShown;
@@ -122,7 +125,5 @@ void CCmdSwitchTable::SetCmdOnOff(const std::string& text, int value)
         return;
     *ref = value;
     Apply(id);
-    if (id == kMinEffectCommand)
-        m_minEffectChoice = value;
     m_changed.push_back({text, id, ref});
 }

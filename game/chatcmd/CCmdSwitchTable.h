@@ -8,9 +8,10 @@
 // The on/off values of the chat commands that switch an option, by command id. The 37
 // switches the option scripts may read and set by command word (the saved ones) each
 // own a value; the other toggles of the chat line keep theirs here too. A value whose
-// keeper is the sound manager, the lightmap switch or the window manager (the mileage
-// counter and roulette icon flags) is that keeper's; the frame pacer and the fixed
-// camera get a value set here as soon as it changes.
+// keeper is the sound manager, the lightmap switch, the window manager (the mileage
+// counter and roulette icon flags) or the session (the minimal-effect choice) is that
+// keeper's; the frame pacer and the fixed camera get a value set here as soon as it
+// changes.
 class CCmdSwitchTable
 {
 public:
@@ -49,10 +50,6 @@ public:
     // empty word, an unknown one or a command without a switch.
     void SetCmdOnOff(const std::string& text, int value);
     const std::vector<Changed>& ChangedSwitches() const { return m_changed; }
-
-    // The player's own "/mineffect" choice, which a map that forces minimal effects
-    // overrides only while the player is on it.
-    int m_minEffectChoice = 0;
 
     // Every value back to its start (the program's first run).
     void Reset();

@@ -105,6 +105,8 @@ protected:
     ScopedRestore<std::string> pending{g_windowMgr.m_lastChatText, ""};
     ScopedRestore<int> service{g_serviceType, 0};
     ScopedRestore<float> cameraReach{g_maxCameraDistance};
+    ScopedRestore<int> minEffect{g_sessionMgr.m_isMinEffect, 0};
+    ScopedRestore<int> minEffectChoice{g_sessionMgr.m_minEffectOption, 0};
     // The requests the commands send are read from the stub log.
     StubbedGameMessages requests{GameMsgTable::ITEM, GameMsgTable::NPC, GameMsgTable::SKILL,
                                  GameMsgTable::SOCIAL, GameMsgTable::COMPANION};
@@ -266,9 +268,31 @@ TEST_F(ChatCommands, TheScriptsReadAndSetSwitchesByWord)
     EXPECT_EQ(table.ChangedSwitches().size(), 1u);
     EXPECT_EQ(table.Get(6), 0);
 
-    // "/mineffect" also becomes the player's own choice.
+    // "/mineffect" is the player's own choice, kept by the session.
     CGameMode::SetCmdOnOff("/mineffect", 1);
-    EXPECT_EQ(table.m_minEffectChoice, 1);
+    EXPECT_EQ(g_sessionMgr.m_minEffectOption, 1);
+}
+
+// "/mineffect" on a map that forces minimal effects turns them off, and the player's
+// choice follows; the next one turns both on.
+TEST_F(ChatCommands, MinEffectFlipsTheEffectsInForceAndThePlayersChoice)
+{
+    g_sessionMgr.m_isMinEffect = 1;
+    g_sessionMgr.m_minEffectOption = 0;
+    const struct
+    {
+        int inForce, choice, text;
+    } steps[] = {{0, 0, 688}, {1, 1, 687}, {0, 0, 688}};
+    for (const auto& step : steps)
+    {
+        RecordingChatWnd::s_lines.clear();
+        Run(CCmdSwitchTable::kMinEffectCommand);
+        EXPECT_EQ(g_sessionMgr.m_isMinEffect, step.inForce);
+        EXPECT_EQ(g_sessionMgr.m_minEffectOption, step.choice);
+        EXPECT_EQ(CCmdSwitchTable::Instance().Get(CCmdSwitchTable::kMinEffectCommand), step.choice);
+        ASSERT_FALSE(RecordingChatWnd::s_lines.empty());
+        EXPECT_EQ(RecordingChatWnd::s_lines.back().first, MsgStr(step.text));
+    }
 }
 
 TEST_F(ChatCommands, TypedLinesGoTheWayTheirPrefixModeAndKeysSay)
