@@ -658,7 +658,7 @@ void CSessionMgr::SetPairValue(int id, int value)
     m_pairValues.emplace_back(id, value);
 }
 
-bool CSessionMgr::IsPartyLevelLinkTarget(int aid) const
+bool CSessionMgr::IsEligiblePartyTarget(int aid) const
 {
     if (m_baseLevel < 70)
         return false;

@@ -184,16 +184,6 @@ public:
         m_merc = MercRecord();
     }
 
-    // Forgets each selected cached id (-1 = none); a map entry forgets the first.
-    void ResetCachedIds(bool first, bool second, bool third)
-    {
-        const bool pick[3] = {first, second, third};
-        for (size_t i = 0; i < m_cachedIds.size(); ++i)
-            if (pick[i])
-                m_cachedIds[i] = -1;
-    }
-    std::array<int, 3> m_cachedIds{-1, -1, -1};
-
     // ---- Inventory -------------------------------------------------------------------
     void AddInventoryItem(const ITEM_RECORD& item, bool refresh);
     void SetInventoryItem(const ITEM_RECORD& item, bool refresh);
@@ -692,7 +682,7 @@ public:
     // The actor menu's level-link entry: a player of level 70 or more (not of the baby
     // family, and while the feature flag is on) for a party member in view of level 50 or
     // less who is neither of the baby family nor of jobs 4001..4021.
-    bool IsPartyLevelLinkTarget(int aid) const;
+    bool IsEligiblePartyTarget(int aid) const;
 
     // ---- Prohibition log, mini-party file, emblem cache -------------------------------
     struct PROHIBITION_RECORD

@@ -171,7 +171,8 @@ void CGameMode::RunInitStep(int step)
         RestoreReplayCooldowns();
         break;
     case 5:
-        session.ResetCachedIds(true, false, false);
+        // A transformation of the third kind ends with the map; the other two last.
+        session.ClearTransformJobs(true, false, false);
         break;
     case 6:
         CreateWorld();

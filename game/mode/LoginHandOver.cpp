@@ -16,8 +16,11 @@ void HandOverLoginSession(const CLoginSession& login, CSessionMgr& session)
     session.SetCharName(name);
     session.SetJob(c.job);
     // The character's own sex when the character server told it, else the account's.
-    session.m_sexValue = login.hasCharacter ? c.sex : login.sex;
-    session.GetSex();
+    session.SetSex(login.hasCharacter ? c.sex : login.sex);
+    // A new login starts untransformed, with the other players drawn plainly (no chat
+    // shows the switch at the login).
+    session.ClearTransformJobs(true, true, true);
+    session.m_noticeToggle = 0;
     session.m_headStyle = c.hairStyle;
     session.m_headPalette = c.hairColor;
     session.m_bodyPalette = c.clothesColor;

@@ -435,7 +435,8 @@ void CGameMode::RecvActorAction(int sourceId, int targetId, int startTime, int s
     act.startTime = startTime;
     act.hitCount = hitCount;
     act.sourceMotionTime = sourceMotion == 0 ? A::kDefaultMotion : sourceMotion;
-    act.targetMotionTime = targetMotion != 0 || action == 0 || action == 4 ? targetMotion : A::kDefaultMotion;
+    act.targetMotionTime =
+        targetMotion != 0 || CSessionMgr::IsAttackActionType(action) ? targetMotion : A::kDefaultMotion;
     act.flag = flag != 0 ? 1 : 0;
 
     CSessionMgr& session = g_sessionMgr;

@@ -483,8 +483,7 @@ void CGameMode::RecvParamChange(const PacketReader& p)
     case 12:
         session.m_plainParams[12] = value;
         session.UpdateWindows();
-        for (int window : {37, 36, 159})
-            toWindow(window, 23);
+        session.RefreshSkillWindows();
         return;
     case 5:
     {

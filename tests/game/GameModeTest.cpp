@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <numeric>
@@ -80,7 +81,10 @@ TEST_F(GameModeLifecycle, EntersAndLeavesTheMapStepByStepLeavingNoKeepAliveBehin
     CGameMode mode;
     mode.m_nameBalloonPos = 1;
     mode.m_sixEntryList = {1, 2, 3, 4, 5, 6, 7, 8};
+    // A transformation of the third kind ends with the map, the other two carry over.
+    ScopedRestore<std::array<int, 3>> transforms{g_sessionMgr.m_transformJobs, {1200, -1, 1300}};
     mode.OnInit("nowhere.rsw");
+    EXPECT_EQ(g_sessionMgr.GetTransformJob(), 1200);
     EXPECT_EQ(mode.GetNameBalloonLayout(), 0);
     mode.m_nameBalloonPos = 1;
 
@@ -312,7 +316,7 @@ TEST(LoginHandOver, TheSessionTakesTheAccountCharacterAndMapEntryOfTheLogin)
     login.hasCharacter = true;
     std::strcpy(login.character.name, "Charlie");
     login.character.job = 4;
-    login.character.sex = 1;
+    login.character.sex = 3;
     login.character.hairStyle = 7;
     login.character.hairColor = 3;
     login.character.clothesColor = 2;
@@ -329,12 +333,18 @@ TEST(LoginHandOver, TheSessionTakesTheAccountCharacterAndMapEntryOfTheLogin)
 
     CSessionMgr& session = g_sessionMgr;
     ScopedRestore<int> threshold{session.m_weightWarningPercent, 0};
+    ScopedRestore<std::array<int, 3>> transforms{session.m_transformJobs};
+    ScopedRestore<uint8_t> faded{session.m_noticeToggle, 1};
+    session.SetTransformJob(1200, 0);
+    session.SetTransformJob(1300, 1);
     HandOverLoginSession(login, session);
     EXPECT_EQ(session.m_accountId, 2000001);
     EXPECT_EQ(session.m_charId, 150003);
     EXPECT_STREQ(session.GetCharName(), "Charlie");
     EXPECT_EQ(session.m_jobId, 4);
-    EXPECT_EQ(session.GetSex(), 1);
+    EXPECT_EQ(session.GetSex(), 1) << "only the lowest bit";
+    EXPECT_EQ(session.GetTransformJob(), -1) << "a login ends every transformation";
+    EXPECT_EQ(session.m_noticeToggle, 0);
     EXPECT_EQ(session.m_headStyle, 7);
     EXPECT_EQ(session.m_headPalette, 3);
     EXPECT_EQ(session.m_bodyPalette, 2);

@@ -479,17 +479,17 @@ TEST_F(SessionNames, EligiblePartyTargetNeedsLevelPartyAndJob)
     s.m_partyTargetFlag = 1;
     s.m_jobId = 7;
     s.m_baseLevel = 69;
-    EXPECT_FALSE(s.IsPartyLevelLinkTarget(9));
+    EXPECT_FALSE(s.IsEligiblePartyTarget(9));
     s.m_baseLevel = 70;
-    EXPECT_TRUE(s.IsPartyLevelLinkTarget(9));
+    EXPECT_TRUE(s.IsEligiblePartyTarget(9));
     host.actorInfo[9].level = 51;
-    EXPECT_FALSE(s.IsPartyLevelLinkTarget(9));
+    EXPECT_FALSE(s.IsEligiblePartyTarget(9));
     host.actorInfo[9].level = 50;
     host.actorInfo[9].job = 4010;
-    EXPECT_FALSE(s.IsPartyLevelLinkTarget(9));
+    EXPECT_FALSE(s.IsEligiblePartyTarget(9));
     host.gameMode = false;
     host.actorInfo[9].job = 7;
-    EXPECT_FALSE(s.IsPartyLevelLinkTarget(9));
+    EXPECT_FALSE(s.IsEligiblePartyTarget(9));
 }
 
 TEST_F(SessionNames, PrivilegesFollowTheAccountsPlaceInTheConfiguredLists)
