@@ -5,6 +5,7 @@
 #include "session/CSessionMgr.h"
 #include "session/StatusIconTable.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -76,7 +77,8 @@ std::string* CSessionMgr::FormatAirplaneTimeLeft(std::string* out) const
     {
         if (s.statusId != 1140)
             continue;
-        const int r = static_cast<int>(s.endTime - platform::Clock::Milliseconds());
+        // A pass that has run out shows no time left rather than a negative one.
+        const int r = std::max(0, static_cast<int>(s.endTime - platform::Clock::Milliseconds()));
         const int hours = r / 3600000;
         const int seconds = r / 1000 - hours * 3600;
         char buf[48];

@@ -3,6 +3,7 @@
 #include "foundation/language/CodePageMessageBox.h"
 #include "foundation/lua/LuaDataScript.h"
 #include "foundation/lua/LuaNumberToInt.h"
+#include "session/CSessionMgr.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,11 +12,6 @@ CPetEvolutionMgr* g_petEvolutionMgr = nullptr;
 
 namespace
 {
-
-bool IsPetEgg(int32_t itemId)
-{
-    return itemId >= 9001 && itemId <= 9499;
-}
 
 std::string Filled(const char* format, int value)
 {
@@ -84,9 +80,9 @@ std::vector<LuaDataScript::Function> CPetEvolutionMgr::ScriptFunctions()
              std::string refusal;
              if (!ReadNumbers(args, 4, &n, &refusal))
                  return {false, refusal};
-             if (!IsPetEgg(n[0]))
+             if (!CSessionMgr::IsPetEgg(n[0]))
                  return {false, Filled("PetEgg Item %d not found or not petegg", n[0])};
-             if (!IsPetEgg(n[1]))
+             if (!CSessionMgr::IsPetEgg(n[1]))
                  return {false, Filled("Revolutuion PetEgg Item %d not found or not petegg", n[1])};
              if (n[3] <= 0)
                  return {false, Filled("Material Item Cnt %d Error", n[3])};
@@ -99,7 +95,7 @@ std::vector<LuaDataScript::Function> CPetEvolutionMgr::ScriptFunctions()
              std::string refusal;
              if (!ReadNumbers(args, 1, &n, &refusal))
                  return {false, refusal};
-             if (!IsPetEgg(n[0]))
+             if (!CSessionMgr::IsPetEgg(n[0]))
                  return {false, Filled("PetEgg Item %d not found or not petegg", n[0])};
              const Answer answer = AddAutoFeedingPet(n[0]);
              return answer.first ? answer : Answer{false, Filled("InsertPetAutoFeeding : %s", answer.second)};

@@ -5,6 +5,7 @@
 #include "data/navigation/CNavigationMgr.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
+#include "platform/time/Clock.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/NavigationMaps.h"
@@ -93,6 +94,26 @@ TEST_F(AirshipWindow, TheChecksRunInOrderAndTheLastFailureSpeaks)
             << c.from << " -> " << c.to << (c.dead ? " dead" : "");
         EXPECT_EQ(refused, c.refused) << c.from << " -> " << c.to << (c.dead ? " dead" : "");
     }
+}
+
+// The free-pass button counts down the pass the player holds, and stops at nothing left.
+TEST_F(AirshipWindow, TheFreePassButtonShowsTheTimeLeft)
+{
+    platform::ManualClock clock(5000000);
+    g_sessionMgr.m_currentMapName = "dock";
+    ASSERT_TRUE(g_navigationMgr.ShowLocation("isle", 1000, 0));
+    auto* airship = dynamic_cast<UIPrivateAirplaneWnd*>(g_windowMgr.MakeWindow(WID_PRIVATE_AIRPLANE));
+    ASSERT_NE(airship, nullptr);
+    UIBmpTextButton2* pass = airship->PayButtons()[2];
+    g_sessionMgr.m_playerStatusList.push_back({UIPrivateAirplaneWnd::kFreePassStatus, 5000000 + 1000 + 3723000});
+    const auto shown = [&] {
+        clock.Advance(1000);
+        airship->OnProcess();
+        return pass->m_lines.size() > 1 ? pass->m_lines[1].text : std::string("(none)");
+    };
+    EXPECT_EQ(shown(), "1:2:3");
+    clock.Advance(3723000);
+    EXPECT_EQ(shown(), "0:0:0");
 }
 
 // The window opens on the target's map: a refused flight disables every button; a free

@@ -76,15 +76,8 @@ bool UIPrivateAirplaneWnd::FreePassActive()
 
 std::string UIPrivateAirplaneWnd::FreePassTimeText()
 {
-    for (const CSessionMgr::PlayerStatus& status : g_sessionMgr.m_playerStatusList)
-        if (status.statusId == kFreePassStatus)
-        {
-            const int32_t left = static_cast<int32_t>(status.endTime - platform::Clock::Milliseconds());
-            const int seconds = left > 0 ? left / 1000 : 0;
-            return std::to_string(seconds / 3600) + ":" + std::to_string(seconds / 60 % 60) + ":" +
-                   std::to_string(seconds % 60);
-        }
-    return "00:00:00";
+    std::string text;
+    return *g_sessionMgr.FormatAirplaneTimeLeft(&text);
 }
 
 void UIPrivateAirplaneWnd::OnCreate(int /*cx*/, int /*cy*/)
