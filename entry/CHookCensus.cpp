@@ -290,7 +290,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("gameMode.", g_gameModeHooks, macroReporterPicking),
         VK_HOOK("gameMode.", g_gameModeHooks, macroReportActor),
         VK_HOOK("gameMode.", g_gameModeHooks, macroReportRange),
-        VK_HOOK("gameMode.", g_gameModeHooks, wheelSlotSkill),
+        VK_HOOK("gameMode.", g_gameModeHooks, slotSkill),
         VK_HOOK("gameMode.", g_gameModeHooks, makeNameBalloon),
         VK_HOOK("gameMode.", g_gameModeHooks, makeStatusTooltip),
         VK_HOOK("gameMode.", g_gameModeHooks, showTextBalloon),

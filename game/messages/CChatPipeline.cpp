@@ -152,7 +152,9 @@ void CChatPipeline::SendWhisper(const char* target)
         return;
     m_lastLine = line;
     const std::string name = target ? std::string(target, strnlen(target, 24)) : std::string();
-    m_whisperPartner = name;
+    // The partner and the line are the mode's two whisper texts, which a replayed sent
+    // whisper sets too; the acknowledgement reads them.
+    m_mode.m_whisperTexts[0] = name;
     if (name == g_sessionMgr.GetCharName())
     {
         g_windowMgr.m_lastChatText.clear();
@@ -162,7 +164,7 @@ void CChatPipeline::SendWhisper(const char* target)
     std::string whisper = tag + g_windowMgr.m_lastChatText.substr(0, kWhisperBuffer - 3);
     if (whisper.size() > kWhisperBuffer)
         whisper.resize(kWhisperBuffer);
-    m_whisperLine = whisper;
+    m_mode.m_whisperTexts[1] = whisper;
     g_windowMgr.m_lastChatText.clear();
     if (whisper.size() >= kWhisperSendLimit)
         return;

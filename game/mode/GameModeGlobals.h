@@ -67,10 +67,10 @@ extern int g_quickSpellWheel;
 extern int g_wheelUsed;
 // The camera shakes when the game asks for it (the player's option; on by default).
 extern int g_screenShakeOn;
-// The minimap: switched on, its zoom, the Quil drawing style and the town facilities shown.
+// The minimap: switched on, its zoom and the town facilities shown. It is drawn in the
+// Quil style while the interface's newer look (the option "NewUI_Quil") is on.
 extern int g_minimapOn;
 extern float g_minimapZoom;
-extern int g_minimapQuilStyle;
 extern int g_minimapFacilitiesShown;
 // Values the status changes set until the session holds them: the disguise switch (actors
 // drawn with a monster look of the day), the player's sprite variant, the start tick and

@@ -257,6 +257,8 @@ enum FramedListKind : uint8_t
 {
     FRAMED_INVENTORY = 0,
     FRAMED_CART = 1,
+    FRAMED_STORAGE = 2,
+    FRAMED_SECOND_STORAGE = 3,
     FRAMED_LAST_KIND = 3,
 };
 constexpr int kFramedHeader = 5;
@@ -280,6 +282,9 @@ void ItemFramedStart(const PacketReader& p)
         g_sessionMgr.ClearCart();
         return;
     }
+    // The storage opened is the ordinary one or its second form; the requests that move
+    // items in and out take the ids of the form open.
+    g_itemSession.storageKind = kind == FRAMED_SECOND_STORAGE ? 1 : 0;
     const std::string title = p.Text(kFramedHeader, static_cast<size_t>(std::max(titleBytes, 0)));
     if (g_windowMgr.MakeWindow(kStorageWindow) && !title.empty())
         g_itemSession.storageTitle = title;

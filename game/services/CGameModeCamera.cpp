@@ -166,13 +166,14 @@ void CGameMode::WheelCamera(int inputResult)
         g_wheelUsed = 1;
         if (UIWindow* bar = g_windowMgr.GetWindow(GameModeCamera::kShortcutWindow))
         {
-            const int skill = g_gameModeHooks.wheelSlotSkill ? g_gameModeHooks.wheelSlotSkill(delta > 0) : 0;
+            const int column = delta > 0 ? 7 : 6;
+            const int skill = g_gameModeHooks.slotSkill ? g_gameModeHooks.slotSkill(column) : 0;
             if (skill == GameModeCamera::kCountedToggleSkill)
                 g_sessionMgr.SetStateFlag({GameModeCamera::kToggleCountFlag,
                                            g_sessionMgr.GetStateFlag(GameModeCamera::kToggleCountFlag) + 1, 0});
             else
                 g_sessionMgr.StopToggledSkill();
-            bar->SendMsg(nullptr, GameModeCamera::kShortcutWheelMsg, delta > 0 ? 7 : 6, 0, 0);
+            bar->SendMsg(nullptr, GameModeCamera::kShortcutWheelMsg, column, 0, 0);
         }
         return;
     }

@@ -350,8 +350,6 @@ TEST_F(ChatPipelineTest, AWhisperCarriesTheTargetInItsNameFieldAndNeverGoesToOne
     EXPECT_EQ(sent[0], expected);
     EXPECT_EQ(target, "Brannock");
     EXPECT_EQ(recorded, "psst");
-    EXPECT_EQ(mode.GetChatPipeline().GetWhisperPartner(), "Brannock");
-    EXPECT_EQ(mode.GetChatPipeline().GetWhisperLine(), "psst");
 
     sent.clear();
     Say(11, "to me", reinterpret_cast<intptr_t>("Tamsin"));

@@ -813,3 +813,140 @@ TEST_F(GameModeInputTest, MovingTheStorageWindowHoldsTheDraggedItemsPicture)
     g_windowMgr.DeleteWindow(33);
     UIWindowFactory::Unregister(33);
 }
+
+// A notice on the screen keeps clicks on the ground from walking: every click of its first
+// five seconds, then the click that takes it away; the click after that walks.
+TEST_F(GameModeInputTest, ANoticeUpKeepsClicksFromWalkingUntilAClickTakesItAway)
+{
+    int x = 0, y = 0;
+    ASSERT_TRUE(CellOnScreen(6, 6, &x, &y));
+    auto* notice = new UIWindow;
+    notice->Create(40, 20);
+    g_windowMgr.AddWindow(notice);
+    Mode().m_noticeBalloon = notice;
+    Mode().m_noticeBalloonTime = platform::Clock::Milliseconds();
+    const auto click = [&](uint32_t after) {
+        InputTestMouse(platform::WM_LBUTTONUP, x, y);
+        Mode().ProcessInput();
+        clock.Advance(after);
+        playerLog.clear();
+        LeftClick(x, y);
+        std::vector<std::string> walks;
+        for (const std::string& m : playerLog)
+            if (m.rfind("17(", 0) == 0)
+                walks.push_back(m);
+        return walks;
+    };
+    EXPECT_TRUE(click(0).empty());
+    EXPECT_TRUE(click(4000).empty());
+    EXPECT_TRUE(g_windowMgr.IsListed(notice));
+    EXPECT_TRUE(click(1500).empty());
+    EXPECT_EQ(Mode().m_noticeBalloon, nullptr);
+    EXPECT_EQ(click(1000), (std::vector<std::string>{"17(6,6,0,0)"}));
+    EXPECT_FALSE(g_windowMgr.IsListed(notice));
+}
+
+// A click on a blocked cell walks to the cell one step from it toward the player.
+TEST_F(GameModeInputTest, AClickOnABlockedCellWalksOneStepFromItTowardThePlayer)
+{
+    CGameActor* player = Mode().GetWorld()->GetPlayer()->AsActor();
+    ASSERT_NE(player, nullptr);
+    const struct
+    {
+        int playerX, playerY;
+        const char* walk;
+    } cases[] = {{7, 1, "17(5,2,0,0)"}, {1, 6, "17(3,4,0,0)"}, {4, 7, "17(4,4,0,0)"}};
+    for (const auto& c : cases)
+    {
+        player->PlaceAtCell(c.playerX, c.playerY);
+        int x = 0, y = 0;
+        ASSERT_TRUE(CellOnScreen(4, 3, &x, &y));
+        playerLog.clear();
+        LeftClick(x, y);
+        EXPECT_EQ(playerLog, (std::vector<std::string>{c.walk})) << c.playerX << "," << c.playerY;
+        InputTestMouse(platform::WM_LBUTTONUP, x, y);
+        Mode().ProcessInput();
+        clock.Advance(1000);
+    }
+}
+
+namespace
+{
+
+// The shortcut bar as the right button sees it: the uses it is asked for (message 41).
+class QuickSpellBar : public UIWindow
+{
+public:
+    std::vector<intptr_t> uses;
+    int64_t SendMsg(UIWindow*, int msg, intptr_t a, intptr_t, intptr_t, intptr_t) override
+    {
+        if (msg == 41)
+            uses.push_back(a);
+        return 0;
+    }
+};
+
+} // namespace
+
+// With "/quickspell" on, a right press uses the shortcut bar's ninth slot: its toggled
+// skill counts the press, any other skill ends the running toggle first; a right double
+// click then leaves the camera turned. Off, the press is the camera's alone.
+TEST_F(GameModeInputTest, WithQuickSpellTheRightButtonUsesTheShortcutBarsNinthSlot)
+{
+    UIWindowFactory::Register(36, [](const UIWindowIdRow&) { return new QuickSpellBar; });
+    g_windowMgr.DeleteWindow(36);
+    g_windowMgr.MakeWindow(36);
+    auto* bar = dynamic_cast<QuickSpellBar*>(g_windowMgr.GetWindow(36));
+    ASSERT_NE(bar, nullptr);
+    int skill = 2036;
+    ScopedRestore<std::function<int(int)>> slot{g_gameModeHooks.slotSkill,
+                                                [&skill](int column) { return column == 8 ? skill : 0; }};
+    CCmdSwitchTable& switches = CCmdSwitchTable::Instance();
+    const int wasOn = switches.Get(118);
+    const int count = g_sessionMgr.GetStateFlag(4);
+    const auto press = [this] {
+        InputTestMouse(platform::WM_RBUTTONDOWN, 320, 240);
+        Mode().ProcessInput();
+        InputTestMouse(platform::WM_RBUTTONUP, 320, 240);
+        Mode().ProcessInput();
+        clock.Advance(1000);
+    };
+    switches.Set(118, 1);
+    press();
+    EXPECT_EQ(bar->uses, (std::vector<intptr_t>{8}));
+    EXPECT_EQ(g_sessionMgr.GetStateFlag(4), count + 1);
+
+    skill = 28;
+    g_sessionMgr.SetStateFlag({2, 1, 0}); // the toggled skill runs
+    press();
+    EXPECT_EQ(bar->uses, (std::vector<intptr_t>{8, 8}));
+    EXPECT_EQ(g_sessionMgr.GetStateFlag(2), 0);
+    EXPECT_EQ(g_sessionMgr.GetStateFlag(4), count + 1);
+
+    // A double click keeps the camera's turn while the option is on (its first press
+    // uses the slot), and turns it back to 0 once the option is off.
+    const auto doubleClick = [this] {
+        for (int i = 0; i < 2; ++i)
+        {
+            InputTestMouse(platform::WM_RBUTTONDOWN, 320, 240);
+            Mode().ProcessInput();
+            InputTestMouse(platform::WM_RBUTTONUP, 320, 240);
+            Mode().ProcessInput();
+        }
+        clock.Advance(1000);
+    };
+    View().SetTargetLongitude(30.0f);
+    doubleClick();
+    EXPECT_FLOAT_EQ(View().GetTargetLongitude(), 30.0f);
+    EXPECT_EQ(bar->uses.size(), 3u);
+    switches.Set(118, 0);
+    doubleClick();
+    EXPECT_FLOAT_EQ(View().GetTargetLongitude(), 0.0f);
+    press();
+    EXPECT_EQ(bar->uses.size(), 3u);
+
+    switches.Set(118, wasOn);
+    g_sessionMgr.SetStateFlag({4, count, 0});
+    g_windowMgr.DeleteWindow(36);
+    UIWindowFactory::Unregister(36);
+}

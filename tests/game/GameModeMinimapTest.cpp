@@ -5,6 +5,9 @@
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
+#include "platform/text/CodePage.h"
+#include "ui/InterfaceStyle.h"
 #include "platform/time/Clock.h"
 #include "actor/CGameActor.h"
 #include "ui/UIPlaceholderWnd.h"
@@ -67,7 +70,18 @@ protected:
         ASSERT_NE(player, nullptr);
         player->AsActor()->PlaceAtCell(1, 1);
         g_gameModeHooks.drawMinimap = [this](const SMinimapDraw& draw) { draws.push_back(draw); };
+        // The classic look unless a test chooses the newer one.
+        if (const CSessionOptions* options = g_sessionMgr.Options())
+            savedLook = options->newUiQuil;
+        InterfaceStyle::Set(0);
     }
+    void TearDown() override
+    {
+        InterfaceStyle::Set(-1);
+        if (CSessionOptions* options = g_sessionMgr.Options())
+            options->newUiQuil = savedLook;
+    }
+    int savedLook = 1;
     std::vector<SMinimapDraw> Icons(int kind) const
     {
         std::vector<SMinimapDraw> out;
@@ -254,4 +268,32 @@ TEST_F(GameModeMinimapTest, QuestMarksWithAnIconAndThePickedShopAreDrawnAsShadow
     map.mode.DrawMinimap();
     EXPECT_EQ(Icons(4).size(), 1u);
     map.mode.m_npcQuestMarks.clear();
+}
+
+// In the interface's newer look the minimap takes the Quil pictures: the player's arrow,
+// each party member's own picture and the markers' compass; in the classic look the
+// arrow of the map folder and plain squares.
+TEST_F(GameModeMinimapTest, TheNewerLookDrawsTheMinimapFromTheQuilPictures)
+{
+    map.mode.m_partyMemberCells = {{3001, {1, 2}}};
+    SMinimapMarker marker;
+    marker.x = 2, marker.y = 1, marker.kind = 1, marker.placedTime = 100000;
+    map.mode.m_minimapMarkers[1] = marker;
+    const auto picture = [this](int kind) { return Icons(kind).empty() ? std::string() : Icons(kind)[0].picture; };
+
+    InterfaceStyle::Set(1);
+    map.mode.DrawMinimap();
+    EXPECT_EQ(picture(5), platform::AcpLiteral("유저인터페이스\\quilminimap\\map_arrow.tga"));
+    EXPECT_EQ(picture(0), platform::AcpLiteral("유저인터페이스\\quilminimap\\party_0.bmp"));
+    EXPECT_EQ(picture(1), platform::AcpLiteral("유저인터페이스\\quilminimap\\compass.bmp"));
+    EXPECT_TRUE(Icons(2).empty());
+
+    InterfaceStyle::Set(0);
+    draws.clear();
+    map.mode.DrawMinimap();
+    EXPECT_EQ(picture(5), platform::AcpLiteral("유저인터페이스\\map\\map_arrow.bmp"));
+    EXPECT_EQ(Icons(2).size(), 1u);
+    EXPECT_EQ(picture(1), "");
+    map.mode.m_partyMemberCells.clear();
+    map.mode.m_minimapMarkers.clear();
 }
