@@ -398,13 +398,18 @@ int ShopBuyCash(CGameMode& mode, intptr_t a)
 int ShopSellList07E4(intptr_t a, bool withList)
 {
     const std::vector<ITEM_RECORD> list = withList ? ShopSellList() : std::vector<ITEM_RECORD>();
-    if (withList && (list.empty() || list.size() > 508))
+    // A list too long for the packet stays as it is; an empty one sends nothing, and the
+    // lists are cleared either way.
+    if (withList && list.size() > 508)
         return 0;
-    PacketWriter p(0x07E4);
-    p.LengthField().U32(static_cast<uint32_t>(a)).U32(withList ? 1 : 0);
-    for (const ITEM_RECORD& r : list)
-        p.U16(static_cast<uint32_t>(r.index)).U16(static_cast<uint32_t>(r.count));
-    SendWholeRequest(p);
+    if (!withList || !list.empty())
+    {
+        PacketWriter p(0x07E4);
+        p.LengthField().U32(static_cast<uint32_t>(a)).U32(withList ? 1 : 0);
+        for (const ITEM_RECORD& r : list)
+            p.U16(static_cast<uint32_t>(r.index)).U16(static_cast<uint32_t>(r.count));
+        SendWholeRequest(p);
+    }
     g_sessionMgr.ClearNpcShopLists();
     return 0;
 }

@@ -419,6 +419,7 @@ TEST_F(GameModeLifecycle, LeavingAMapKeepsTheTexturesStillDrawn)
     EXPECT_STREQ(drawn->name, "exit_drawn.bmp");
     g_texMgr.GetTexture("exit_idle.bmp");
     EXPECT_EQ(loads, (std::map<std::string, int>{{"exit_drawn.bmp", 1}, {"exit_idle.bmp", 2}}));
+    g_texMgr.DeleteAll();
     g_texMgr.SetImageSource({});
 }
 
