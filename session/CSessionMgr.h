@@ -1138,8 +1138,6 @@ public:
     // Whisper acknowledgements still to be counted down instead of shown (the away
     // replies the client sends by itself).
     int8_t m_silentAckCount = 0;
-    // The player belongs to a clan (clan chat is sent only then).
-    uint8_t m_clanMember = 0;
     // Ten inventory indexes the session holds back from an exchange (0: the record is
     // free): an index among them is refused, and while any is held only money is added.
     static constexpr size_t kReservedItems = 10;

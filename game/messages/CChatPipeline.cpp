@@ -1,6 +1,7 @@
 #include "game/messages/CChatPipeline.h"
 
 #include "app/net/PacketWriter.h"
+#include "data/social/CClanInfo.h"
 #include "foundation/file/CFile.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
@@ -119,7 +120,7 @@ void CChatPipeline::SendChat(Channel channel)
 
 void CChatPipeline::SendClanChat()
 {
-    if (!g_sessionMgr.m_clanMember)
+    if (g_clanInfo.hasClan != 1)
         return;
     const std::string line = TakeTypedLine(kLineBuffer);
     if (line.empty())

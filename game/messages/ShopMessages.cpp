@@ -295,8 +295,9 @@ int ShopOpenNewerShop(intptr_t a, intptr_t b, bool second)
     return 0;
 }
 
-// A purchase request goes whole or not at all: at most this many bytes.
-constexpr size_t kPurchaseBuffer = 2048;
+// A purchase request goes whole or not at all: at most this many rows.
+constexpr size_t kBarterRows = 145;
+constexpr size_t kExpandedBarterRows = 170;
 
 // Message 308: the barter purchase of the cart, each row with the inventory index of the
 // item it is paid with (0xFFFF when the player holds none).
@@ -304,7 +305,7 @@ int ShopBuyBarter(CGameMode& mode)
 {
     const std::vector<BarterMarketItem>& cart = g_barterMarketItemMgr.GetCartList();
     const size_t rows = static_cast<size_t>(g_barterMarketItemMgr.GetCartSize());
-    if (rows == 0 || 4 + 14 * rows > kPurchaseBuffer || mode.m_tradingFlag)
+    if (rows == 0 || rows > kBarterRows || mode.m_tradingFlag)
         return 0;
     PacketWriter p(0x0B0F);
     p.LengthField();
@@ -327,7 +328,7 @@ int ShopBuyExpandedBarter(CGameMode& mode)
 {
     const std::vector<ExpandedBarterMarketItem>& cart = g_expandedBarterMarketItemMgr.GetCartList();
     const size_t rows = static_cast<size_t>(g_expandedBarterMarketItemMgr.GetCartSize());
-    if (rows == 0 || 4 + 12 * rows > kPurchaseBuffer || mode.m_tradingFlag)
+    if (rows == 0 || rows > kExpandedBarterRows || mode.m_tradingFlag)
         return 0;
     PacketWriter p(0x0B57);
     p.LengthField();

@@ -61,13 +61,13 @@ void ItemNotice(int msgId, uint32_t colour, int kind = 0)
     ItemChatLine(MsgStr(msgId), colour, kind);
 }
 
-// The first removal from the inventory after an item went into the exchange ends the
-// exchange's item list.
-void EndExchangeOnRemoval(CGameMode& mode)
+// The first change of the inventory while an exchange is open comes from the exchange that
+// went through: the exchange is over and its offer list is emptied.
+void EndExchangeOnItemChange(CGameMode& mode)
 {
-    if (!mode.m_items.exchangeFlag)
+    if (!mode.m_tradingFlag)
         return;
-    mode.m_items.exchangeFlag = 0;
+    mode.m_tradingFlag = 0;
     g_sessionMgr.ClearExchangeItems();
 }
 
@@ -81,7 +81,7 @@ void ItemsTakenOut(CGameMode& mode, int index, int amount)
         mode.SendMsg(kMsgCancelMailItems);
         g_windowMgr.DeleteWindow(kMailComposeWindow);
     }
-    EndExchangeOnRemoval(mode);
+    EndExchangeOnItemChange(mode);
     g_sessionMgr.RemoveInventoryItem(index, amount);
     mode.m_items.dropPending = 0;
     mode.m_items.itemMovedFlag = 1;
@@ -577,11 +577,7 @@ void ItemReceiveObtained(CGameMode& mode, const ItemObtainLayout& l, const Packe
     ItemWindowMsg(notice, 34, reinterpret_cast<intptr_t>(&r));
     if (result == 3)
     {
-        if (mode.m_items.exchangeFlag)
-        {
-            mode.m_items.exchangeFlag = 0;
-            g_sessionMgr.ClearExchangeItems();
-        }
+        EndExchangeOnItemChange(mode);
         g_sessionMgr.SetInventoryItem(r, true);
     }
     if (l.menuIcon)
@@ -813,7 +809,7 @@ void InstallItemAnswers(CPacketDispatch& d)
             ItemNotice(1953, kRed, 6);
     });
     d.SetHandler(0x00AF, [](CGameMode& m, P p) {
-        EndExchangeOnRemoval(m);
+        EndExchangeOnItemChange(m);
         const int index = static_cast<int>(p.U16(2));
         const int amount = p.I16(4);
         const ITEM_RECORD r = g_sessionMgr.GetInventoryItem(index);

@@ -355,7 +355,7 @@ void CGameMode::RestoreReplayState()
     const std::vector<uint8_t> groundItems = stream.GetBlock(16);
     for (const TaggedRecord& record : Records(groundItems, TAG_GROUND_ITEMS))
         if (record.tag == TAG_GROUND_ITEM && record.length == kGroundItemBody)
-            DispatchBody(*this, record);
+            RecvGroundItemAppear(PacketReader(record.data, record.length));
     const std::vector<uint8_t> skillUnits = stream.GetBlock(17);
     for (const TaggedRecord& record : Records(skillUnits, TAG_SKILL_UNITS))
         if ((record.tag == TAG_SKILL_UNIT && record.length == kSkillUnitBody) ||
@@ -377,6 +377,9 @@ void CGameMode::RestoreReplayState()
     stream.ResetPlayback();
     stream.StartClock();
     m_replayEventValue = 0;
+    // The chat window shows through the playback only when the recording captured chat.
+    if (UIWindow* chat = g_windowMgr.GetWindow(WID_NEW_CHAT))
+        chat->SetShow(stream.GetOptionFlags()[CReplayStream::kChatOptionFlag] != 0 ? 1 : 0);
 }
 
 // ---- Playback control -----------------------------------------------------------------------
@@ -497,7 +500,7 @@ void CGameMode::RecordWhisperEvent(const char* name, const char* text)
 {
     using namespace CGameModeReplay;
     CReplayStream& stream = *CReplayStream::GetInstance();
-    if (!Recording() || stream.GetOptionFlags()[6] != 1)
+    if (!Recording() || stream.GetOptionFlags()[CReplayStream::kChatOptionFlag] != 1)
         return;
     std::vector<uint8_t> event = EventHeader(906);
     event.resize(254, 0);

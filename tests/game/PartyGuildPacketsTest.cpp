@@ -228,7 +228,7 @@ protected:
     ScopedRestore<uint8_t> partyFlag{g_sessionMgr.m_partyFlag, 0};
     ScopedRestore<int> charId{g_sessionMgr.m_charId};
     ScopedRestore<uint8_t> notice{g_sessionMgr.m_noticeToggle, 0};
-    ScopedRestore<uint8_t> clanMember{g_sessionMgr.m_clanMember, 0};
+    ScopedRestore<uint8_t> clanMember{g_clanInfo.hasClan, 0};
     ScopedRestore<party_packets::SPartyState> state{g_partyState, {}};
     ScopedRestore<int> titleId{g_windowSession.currentTitleId, 0};
     ScopedRestore<CGuildInfo> guild{g_guildInfo, {}};
@@ -594,7 +594,6 @@ TEST_F(PartyGuildPackets, TheClanTakesOnlyTheRelatedNamesThePacketHoldsCutTo23)
     EXPECT_EQ(g_clanInfo.hasClan, 1);
     EXPECT_EQ(g_clanInfo.clanId, 77);
     EXPECT_TRUE(g_clanInfo.relations.empty());
-    EXPECT_EQ(g_sessionMgr.m_clanMember, 1);
     EXPECT_EQ(map.mode.GetNameCard(2000001).guildPosition, "Moss");
 
     // Counts of 2 and 200 with three names held: three relations, no read past the end.
@@ -619,7 +618,6 @@ TEST_F(PartyGuildPackets, TheClanTakesOnlyTheRelatedNamesThePacketHoldsCutTo23)
     Run(PacketWriter(0x0989).Done());
     EXPECT_EQ(g_clanInfo.hasClan, 0);
     EXPECT_TRUE(g_clanInfo.relations.empty());
-    EXPECT_EQ(g_sessionMgr.m_clanMember, 0);
     EXPECT_EQ(map.mode.GetNameCard(2000001).guildPosition, "");
 
     // Another actor's clan name takes the rest of the packet; 8 bytes leave it empty.

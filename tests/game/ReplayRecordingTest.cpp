@@ -211,6 +211,10 @@ TEST(ReplayRecording, RecordedMapTrafficPlaysBackAtItsPace)
         };
         deliver(server.ActorAppears(150077, 0, 1, 3, 4, "Brannoc"));
         ASSERT_NE(map.mode.GetWorld()->GetActorByAID(150077), nullptr);
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(
+            map.mode,
+            PacketReader(PacketWriter(0x009D).U32(880001).U32(501).U8(1).U16(3).U16(4).U16(2).U8(0).U8(0).Done())));
+        ASSERT_EQ(map.mode.GetWorld()->GetItems().size(), 1u);
 
         g_navigationMgr.searchText = "brackwood";
         g_navigationMgr.guidanceState = 2;
@@ -247,6 +251,8 @@ TEST(ReplayRecording, RecordedMapTrafficPlaysBackAtItsPace)
         EXPECT_EQ(entry.U16(2), 84u + 7u);
         EXPECT_EQ(entry.U32(5), 150077u);
         EXPECT_EQ(entry.Text(84, 7), "Brannoc");
+        // So does the item lying on the ground.
+        EXPECT_EQ(map.mode.GetWorld()->GetItems().size(), 1u);
         // So does the navigation state.
         EXPECT_EQ(g_navigationMgr.searchText, "brackwood");
         EXPECT_EQ(g_navigationMgr.GetGuidanceState(), 2);
@@ -1066,4 +1072,48 @@ TEST(ReplayRecording, StatusesRunningWhenARecordingStartsComeBackWithTheirTimeLe
     timers.Clear();
     if (madeTimers)
         CCooltimerMgr::DestroyInstance();
+}
+
+// Entering the map of a playback shows the chat window kept across maps when the recording
+// captured chat, and keeps it hidden when it did not.
+TEST(ReplayRecording, APlaybackShowsTheChatWindowOnlyWhenTheRecordingCapturedChat)
+{
+    ScopedRestore<int> account{g_sessionMgr.m_accountId, kReplayOwnId};
+    InReplayFolder here;
+    ASSERT_TRUE(here.inside.Entered());
+    CReplayStream& stream = *CReplayStream::GetInstance();
+    CReplayMgr& manager = *CReplayMgr::GetInstance();
+    manager.SetUseGivenName(false);
+    platform::ManualClock clock(100000);
+    const std::vector<std::string> rows(8, "........");
+    {
+        GameModeOnMap map(rows);
+        ASSERT_EQ(map.mode.SendMsg(274), 0);
+        ASSERT_EQ(stream.GetMode(), CReplayStream::MODE_RECORDING);
+        clock.Advance(1000);
+        map.mode.SendMsg(275);
+        ASSERT_EQ(stream.GetMode(), CReplayStream::MODE_IDLE);
+    }
+    FactoryWindows chat{{WID_NEW_CHAT, [] { return new DropTarget; }}};
+    for (const uint8_t captured : {1, 0})
+    {
+        manager.SetStream(&stream);
+        manager.RefreshList();
+        ASSERT_TRUE(manager.Select(0));
+        ASSERT_EQ(manager.OpenFile(CReplayStream::OPEN_READ), CReplayMgr::OPEN_DONE);
+        std::array<uint8_t, CReplayStream::kOptionFlags> flags = stream.GetOptionFlags();
+        flags[CReplayStream::kChatOptionFlag] = captured;
+        stream.SetOptionFlags(flags.data(), flags.size());
+        stream.SetMode(CReplayStream::MODE_PAUSED);
+        UIWindow* window = g_windowMgr.MakeWindow(WID_NEW_CHAT);
+        ASSERT_NE(window, nullptr);
+        {
+            GameModeOnMap map(rows);
+            ASSERT_EQ(g_windowMgr.GetWindow(WID_NEW_CHAT), window);
+            EXPECT_EQ(window->m_show != 0, captured != 0) << "chat captured: " << int{captured};
+        }
+        stream.SetMode(CReplayStream::MODE_IDLE);
+        stream.CloseFile();
+    }
+    manager.SetUseGivenName(true);
 }
