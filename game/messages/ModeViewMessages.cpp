@@ -4,7 +4,6 @@
 #include "game/messages/ModeViewMessages.h"
 
 #include "actor/CGameActor.h"
-#include "actor/SPositionInfo.h"
 #include "app/CSoundMgr.h"
 #include "app/net/PacketWriter.h"
 #include "foundation/language/CLanguage.h"
@@ -239,17 +238,6 @@ void ShakeScreen(CGameMode& mode, intptr_t code)
         view->StartShake(true, static_cast<int>(code), 1.0f, 0.24f, 0.2f);
 }
 
-void PlaceClickMarker(CGameMode& mode, intptr_t x, intptr_t z, intptr_t flag)
-{
-    CGameObject* pointer = mode.GetMousePointer();
-    if (!pointer)
-        return;
-    SPositionInfo place;
-    place.position.x = std::bit_cast<float>(static_cast<uint32_t>(x));
-    place.position.z = std::bit_cast<float>(static_cast<uint32_t>(z));
-    pointer->SendMsg(nullptr, 1, 0, flag, 0, 0, &place);
-}
-
 } // namespace ModeViewMessages
 
 void InstallModeViewMessages(CGameMsgHandlers& h)
@@ -257,8 +245,10 @@ void InstallModeViewMessages(CGameMsgHandlers& h)
     using namespace ModeViewMessages;
     using M = CGameMode&;
     using A = intptr_t;
+    // The point's two floats travel as their bits.
     h.SetHandler(4, [](M mode, A a, A b, A c, A) {
-        PlaceClickMarker(mode, a, b, c);
+        mode.ShowClickMarker(std::bit_cast<float>(static_cast<uint32_t>(a)), std::bit_cast<float>(static_cast<uint32_t>(b)),
+                             static_cast<int>(c));
         return 0;
     });
     h.SetHandler(5, [](M mode, A a, A, A, A) {

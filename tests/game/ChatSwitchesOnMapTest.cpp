@@ -4,6 +4,7 @@
 // the minimap and the windows that snap together.
 #include "app/net/PacketReader.h"
 #include "actor/CGameActor.h"
+#include "actor/CPlayer.h"
 #include "app/net/PacketWriter.h"
 #include "game/handlers/PartyGuildPackets.h"
 #include "game/mode/CGameMode.h"
@@ -14,6 +15,7 @@
 #include "ui/UIWindowMgr.h"
 #include "world/CView.h"
 #include "world/CWorld.h"
+#include "world/WorldHooks.h"
 
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
@@ -80,6 +82,9 @@ protected:
     ScopedRestore<std::string> awayText{g_sessionMgr.m_autoMessageText, " out fishing"};
     ScopedRestore<int8_t> silentAcks{g_sessionMgr.m_silentAckCount, 0};
     ScopedRestore<std::string> pending{g_windowMgr.m_lastChatText, ""};
+    ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] {
+                                                                return static_cast<CGameObject*>(new CPlayer);
+                                                            }};
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     NumberedMsgStrings texts{map.data};
     RequestCapture requests;

@@ -408,7 +408,9 @@ TEST_F(GameModeInputTest, QuickSpell2TurnsTheWheelToTheShortcutBar)
     std::vector<intptr_t> turns;
     constexpr int kShortcutBar = 36;
     UIWindowFactory::Register(kShortcutBar, [&turns](const UIWindowIdRow&) { return new WheelShortcutBar(turns); });
-    g_windowMgr.MakeWindow(kShortcutBar);
+    g_windowMgr.DeleteWindow(kShortcutBar);
+    g_windowMgr.ProcessInput();
+    ASSERT_NE(dynamic_cast<WheelShortcutBar*>(g_windowMgr.MakeWindow(kShortcutBar)), nullptr);
     auto wheel = [this](int delta) {
         clock.Advance(16);
         InputTestMouse(platform::WM_MOUSEWHEEL, 0, 0, static_cast<uint32_t>(static_cast<uint16_t>(delta)) << 16);
@@ -417,6 +419,7 @@ TEST_F(GameModeInputTest, QuickSpell2TurnsTheWheelToTheShortcutBar)
     };
     View().SetTargetDistance(300.0f);
     ScopedChatSwitches::Type(Mode(), "/quickspell2");
+    ASSERT_EQ(CCmdSwitchTable::Instance().Get(119), 1);
     wheel(120);
     wheel(-120);
     EXPECT_EQ(turns, (std::vector<intptr_t>{7, 6}));

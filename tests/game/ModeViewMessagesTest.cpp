@@ -191,6 +191,7 @@ TEST(GaugeUnderThePlayer, FollowsThePlayersFeetAndRisesAboveThemWhileTheScreenWa
     ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer,
                                                             [] { return static_cast<CGameObject*>(new CPlayer); }};
     GameModeOnMap map{std::vector<std::string>(8, "........")};
+    ScopedRestore<int> screenHeight{g_windowMgr.m_screenHeight, 480};
     g_gameModeHooks.makeHpSpGauge = []() -> UIWindow* {
         auto* gauge = new UIWindow;
         gauge->Create(62, 22);
