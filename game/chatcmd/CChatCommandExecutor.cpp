@@ -535,7 +535,8 @@ bool CChatCommandExecutor::RunSpecialToggle(int command, const ChatCommandArgs&)
         return true;
     }
     case 248:
-        g_windowMgr.m_shopTitlesShown = g_windowMgr.m_shopTitlesShown == 0 ? 1 : 0;
+        // The open shop signs show or hide with the value.
+        g_windowMgr.SetShopTitlesShown(g_windowMgr.m_shopTitlesShown == 0);
         return true;
     default:
         return false;

@@ -12,6 +12,7 @@
 #include "game/packets/CPacketDispatch.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIFrameWnd.h"
+#include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CView.h"
 #include "world/CWorld.h"
@@ -236,5 +237,22 @@ TEST_F(ChatSwitchesOnMap, WindowSnappingPullsAMovedWindowOntoItsNeighboursEdge)
     EXPECT_EQ(right->m_x, 200) << "snapped against the left window's right edge";
     g_windowMgr.RemoveWindow(left);
     g_windowMgr.RemoveWindow(right);
+    g_windowMgr.ProcessInput();
+}
+
+TEST_F(ChatSwitchesOnMap, ShowShopHidesAndShowsTheOpenShopSigns)
+{
+    ScopedRestore<uint8_t> shown{g_windowMgr.m_shopTitlesShown, 1};
+    auto* sign = new UIFrameWnd;
+    sign->Create(100, 20);
+    sign->m_id = WID_MERCHANT_SHOP_TITLE;
+    g_windowMgr.AddWindow(sign);
+    ASSERT_EQ(sign->m_show, 1);
+
+    Type("/showshop");
+    EXPECT_EQ(sign->m_show, 0) << "the sign of the shop in view goes";
+    Type("/showshop");
+    EXPECT_EQ(sign->m_show, 1) << "and comes back";
+    g_windowMgr.RemoveWindow(sign);
     g_windowMgr.ProcessInput();
 }
