@@ -464,6 +464,31 @@ TEST_F(GameModeInputTest, TheFarCameraCommandMovesTheOutdoorZoomLimit)
     EXPECT_FLOAT_EQ(zoomOut(), 400.0f);
 }
 
+// A rider sitting on one of the listed mounts zooms out to three times the outdoor limit,
+// and the camera stays out there as the view follows.
+TEST_F(GameModeInputTest, ASittingRiderZoomsOutPastTheOutdoorLimit)
+{
+    ScopedRestore<int> job{g_sessionMgr.m_jobId, 4047};
+    ASSERT_EQ(g_sessionMgr.GetMountedJob(), 4047);
+    CGameObject* object = Mode().GetWorld()->GetPlayer();
+    ASSERT_NE(object, nullptr);
+    object->AsActor()->ChangeState(CGameActor::STATE_SIT, 0);
+    ASSERT_EQ(object->AsActor()->GetActionState(), CGameActor::STATE_SIT);
+    View().SetTargetDistance(300.0f);
+    View().SetTargetLatitude(-45.0f);
+    for (int i = 0; i < 60; ++i)
+    {
+        clock.Advance(16);
+        InputTestMouse(platform::WM_MOUSEWHEEL, 0, 0, static_cast<uint32_t>(static_cast<uint16_t>(120)) << 16);
+        g_mouse.Update();
+        Mode().WheelCamera(0);
+        View().OnUpdate();
+    }
+    EXPECT_FLOAT_EQ(View().GetTargetDistance(), 1200.0f);
+    EXPECT_FLOAT_EQ(View().GetTargetLatitude(), -50.0f) << "past 400 the view tilts to -50";
+    EXPECT_GT(View().GetDistance(), 400.0f) << "the camera itself moves out there";
+}
+
 TEST_F(GameModeInputTest, AnAimedSkillGoesToTheTargetAndAnOverweightPlayerDoesNotAttack)
 {
     AddActor(3101, 1002, 5, 5);
