@@ -1131,8 +1131,9 @@ public:
     std::array<int, 3> m_transformJobs{-1, -1, -1};
     uint8_t m_noticeToggle = 0;
     // Set while the player is away and whispers get the auto-reply text; the chat command
-    // flips it, Escape clears it while the auto-reply window is open.
-    uint8_t m_autoMessage = 0;
+    // flips it (its switch value is this int), Escape clears it while the auto-reply
+    // window is open.
+    int m_autoMessage = 0;
     // The text whispered back while the player is away.
     std::string m_autoMessageText;
     // Whisper acknowledgements still to be counted down instead of shown (the away

@@ -281,6 +281,8 @@ public:
     void SetTrackedValues(int first, int second);
     int GetTrackedValue(int which) const { return which == 0 ? m_trackedFirst : m_trackedSecond; }
     void AddWorldObject(CGameObject* object);
+    // The click marker at a ground point, red with the flag set (game-mode message 4).
+    void ShowClickMarker(float x, float z, int colourFlag);
 
     // Small queries and requests.
     bool IsItemProcessWndOpen() const;

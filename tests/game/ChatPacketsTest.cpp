@@ -145,7 +145,7 @@ protected:
     UIWindow balloons[2];
     int made = 0;
     ScopedRestore<int> service{g_serviceType, 0};
-    ScopedRestore<uint8_t> away{g_sessionMgr.m_autoMessage, 0};
+    ScopedRestore<int> away{g_sessionMgr.m_autoMessage, 0};
     ScopedRestore<std::string> awayText{g_sessionMgr.m_autoMessageText, ""};
     ScopedRestore<int8_t> silent{g_sessionMgr.m_silentAckCount, 0};
     ScopedRestore<std::string> pending{g_windowMgr.m_lastChatText, ""};

@@ -121,7 +121,7 @@ protected:
     ScopedRestore<int> job{g_sessionMgr.m_jobId, 0};
     ScopedRestore<int> level{g_sessionMgr.m_baseLevel, 1};
     ScopedRestore<uint8_t> clan{g_clanInfo.hasClan, 0};
-    ScopedRestore<uint8_t> away{g_sessionMgr.m_autoMessage, 0};
+    ScopedRestore<int> away{g_sessionMgr.m_autoMessage, 0};
     ScopedRestore<int8_t> silent{g_sessionMgr.m_silentAckCount, 0};
 };
 

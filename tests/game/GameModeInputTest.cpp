@@ -1,10 +1,12 @@
 // The input of a frame on a small map: what a click on each kind of picked object does,
 // walking on the ground and its repeat, the cursor, and the camera on the right button
 // and the wheel with their limits.
+#include "3dlib/ViewGlobals.h"
 #include "actor/CGameActor.h"
 #include "actor/CMercenaryAI.h"
 #include "actor/SCompanionCommand.h"
 #include "app/CMouse.h"
+#include "game/chatcmd/CChatCommandExecutor.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/messages/CGameMsgHandlers.h"
 #include "foundation/lua/CLuaBridge.h"
@@ -32,6 +34,7 @@
 #include "tests/support/ActWriter.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
+#include "tests/game/ScopedChatSwitches.h"
 #include "tests/game/StubbedGameMessages.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
@@ -381,6 +384,109 @@ TEST_F(GameModeInputTest, TheWheelStepsOncePer16MsAndStaysWithinItsLimits)
     std::vector<std::string> messages = InputTestModeMessages();
     EXPECT_NE(std::find(messages.begin(), messages.end(), "94(0,0)"), messages.end());
     Mode().m_targeting.mode = 0;
+}
+
+namespace
+{
+// The shortcut bar as the wheel reaches it: the turns it is told of.
+class WheelShortcutBar : public UIWindow
+{
+public:
+    explicit WheelShortcutBar(std::vector<intptr_t>& turns) : m_turns(turns) {}
+    int64_t SendMsg(UIWindow*, int msg, intptr_t a, intptr_t, intptr_t, intptr_t) override
+    {
+        if (msg == 41)
+            m_turns.push_back(a);
+        return 0;
+    }
+
+private:
+    std::vector<intptr_t>& m_turns;
+};
+} // namespace
+
+// "/quickspell2" gives the wheel to the shortcut bar's slots; typed again, the wheel zooms.
+TEST_F(GameModeInputTest, QuickSpell2TurnsTheWheelToTheShortcutBar)
+{
+    ScopedChatSwitches switches;
+    CCmdSwitchTable::Instance().Set(119, 0);
+    g_sessionMgr.m_chatCommands.BuildCommandTables(0, 0);
+    std::vector<intptr_t> turns;
+    constexpr int kShortcutBar = 36;
+    UIWindowFactory::Register(kShortcutBar, [&turns](const UIWindowIdRow&) { return new WheelShortcutBar(turns); });
+    g_windowMgr.DeleteWindow(kShortcutBar);
+    g_windowMgr.ProcessInput();
+    ASSERT_NE(dynamic_cast<WheelShortcutBar*>(g_windowMgr.MakeWindow(kShortcutBar)), nullptr);
+    auto wheel = [this](int delta) {
+        clock.Advance(16);
+        InputTestMouse(platform::WM_MOUSEWHEEL, 0, 0, static_cast<uint32_t>(static_cast<uint16_t>(delta)) << 16);
+        g_mouse.Update();
+        Mode().WheelCamera(0);
+    };
+    View().SetTargetDistance(300.0f);
+    ScopedChatSwitches::Type(Mode(), "/quickspell2");
+    ASSERT_EQ(CCmdSwitchTable::Instance().Get(119), 1);
+    wheel(120);
+    wheel(-120);
+    EXPECT_EQ(turns, (std::vector<intptr_t>{7, 6}));
+    EXPECT_FLOAT_EQ(View().GetTargetDistance(), 300.0f);
+    ScopedChatSwitches::Type(Mode(), "/quickspell2");
+    wheel(120);
+    EXPECT_EQ(turns.size(), 2u);
+    EXPECT_FLOAT_EQ(View().GetTargetDistance(), 324.3f);
+    g_windowMgr.DeleteWindow(kShortcutBar);
+    UIWindowFactory::Unregister(kShortcutBar);
+}
+
+// The far-camera command lets the wheel zoom out to 480 outdoors, and back to 400.
+TEST_F(GameModeInputTest, TheFarCameraCommandMovesTheOutdoorZoomLimit)
+{
+    ScopedChatSwitches switches;
+    ScopedRestore<float> reach{g_maxCameraDistance};
+    CCmdSwitchTable::Instance().Set(239, 0);
+    auto zoomOut = [this] {
+        for (int i = 0; i < 12; ++i)
+        {
+            clock.Advance(16);
+            InputTestMouse(platform::WM_MOUSEWHEEL, 0, 0, static_cast<uint32_t>(static_cast<uint16_t>(120)) << 16);
+            g_mouse.Update();
+            Mode().WheelCamera(0);
+        }
+        return View().GetTargetDistance();
+    };
+    const auto farCamera = [this] { Mode().SendMsg(CChatCommandExecutor::MSG_RUN_CHAT_COMMAND, 239, 0); };
+    View().SetTargetDistance(300.0f);
+    EXPECT_FLOAT_EQ(zoomOut(), 400.0f);
+    farCamera();
+    EXPECT_FLOAT_EQ(zoomOut(), 480.0f);
+    farCamera();
+    View().SetTargetDistance(300.0f);
+    EXPECT_FLOAT_EQ(zoomOut(), 400.0f);
+}
+
+// A rider sitting on one of the listed mounts zooms out to three times the outdoor limit,
+// and the camera stays out there as the view follows.
+TEST_F(GameModeInputTest, ASittingRiderZoomsOutPastTheOutdoorLimit)
+{
+    ScopedRestore<int> job{g_sessionMgr.m_jobId, 4047};
+    ASSERT_EQ(g_sessionMgr.GetMountedJob(), 4047);
+    CGameObject* object = Mode().GetWorld()->GetPlayer();
+    ASSERT_NE(object, nullptr);
+    object->AsActor()->ChangeState(CGameActor::STATE_SIT, 0);
+    ASSERT_EQ(object->AsActor()->GetActionState(), CGameActor::STATE_SIT);
+    View().SetTargetDistance(300.0f);
+    View().SetTargetLatitude(-45.0f);
+    for (int i = 0; i < 60; ++i)
+    {
+        clock.Advance(16);
+        InputTestMouse(platform::WM_MOUSEWHEEL, 0, 0, static_cast<uint32_t>(static_cast<uint16_t>(120)) << 16);
+        g_mouse.Update();
+        Mode().WheelCamera(0);
+        View().OnUpdate();
+    }
+    EXPECT_FLOAT_EQ(View().GetTargetDistance(), 1200.0f);
+    EXPECT_FLOAT_EQ(View().GetTargetLatitude(), -50.0f) << "past 400 the view tilts to -50";
+    EXPECT_GT(View().GetDistance(), 400.0f) << "the camera itself moves out there";
 }
 
 TEST_F(GameModeInputTest, AnAimedSkillGoesToTheTargetAndAnOverweightPlayerDoesNotAttack)
