@@ -635,9 +635,9 @@ GuildStorageLogRow GuildReadLogEntry(const PacketReader& p, size_t at)
     row.lastByte = static_cast<uint8_t>(p.U8(at + 88));
     ITEM_RECORD item;
     item.SetItemId(p.I32(at + 4));
-    item.identified = row.identified != 0;
-    item.typeCode = row.typeCode;
-    item.refineLevel = row.refineLevel;
+    item.identified = p.U8(at + 21) != 0;
+    item.typeCode = static_cast<int>(p.U16(at + 22));
+    item.refineLevel = static_cast<int>(p.U8(at + 89));
     for (size_t i = 0; i < row.cards.size() && i < item.cards.size(); ++i)
         item.cards[i] = row.cards[i];
     item.grade = static_cast<int16_t>(p.U8(at + 90));
