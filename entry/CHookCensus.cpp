@@ -72,7 +72,7 @@ static_assert(EntryCount<ObjectHooks>() == 9, "count every object hook below");
 static_assert(EntryCount<ActorEffectHooks>() == 16, "count every actor effect hook below");
 static_assert(EntryCount<GameModeHooks>() == 36, "count every game mode hook below");
 static_assert(EntryCount<SkillActionHooks>() == 9, "count every skill action hook below");
-static_assert(EntryCount<ContentPacketHooks>() == 2, "count every content packet hook below");
+static_assert(EntryCount<ContentPacketHooks>() == 3, "count every content packet hook below");
 static_assert(EntryCount<WindowPacketHooks>() == 7, "count every window packet hook below");
 static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
 static_assert(EntryCount<VelEffectViewHooks>() == 1, "count every launcher view hook below");
@@ -310,6 +310,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("skillAction.", g_skillActionHooks, hasEfstAction),
         VK_HOOK("contentPackets.", g_contentPacketHooks, showAchievementBalloon),
         VK_HOOK("contentPackets.", g_contentPacketHooks, showQuestNoticeBalloon),
+        VK_HOOK("contentPackets.", g_contentPacketHooks, dropInboxLetter),
 
         // What the window packets ask of the windows of the dialogs and events.
         VK_HOOK("windowPackets.", g_windowPacketHooks, showTip),

@@ -11,6 +11,7 @@
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/handlers/PartyGuildPackets.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/ItemSessionValues.h"
@@ -30,6 +31,7 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace GameModeItemPackets
 {
@@ -971,20 +973,13 @@ void InstallBankAndStorage(CPacketDispatch& d)
         g_itemSession.storageLockB = 0;
     });
     d.SetHandler(0x09DA, [](CGameMode&, P p) {
-        ItemSessionValues& s = g_itemSession;
         const int result = p.I16(4);
-        if (result != 0 && result != 1)
-        {
-            ItemNotice(result == 2 ? 2543 : 1816, kRed);
-            s.guildLog.clear();
-            s.guildLogKind1.clear();
-            s.guildLogOther.clear();
-            return;
-        }
-        // The count the server names, never more than the entries the packet holds.
+        std::vector<GuildStorageLogRow> rows;
+        // The count the server names, never more than the entries the packet holds; an
+        // error result carries none.
         constexpr int kEntry = 93;
         const int fits = std::max(0, (ItemPacketLength(p) - 8) / kEntry);
-        const int count = std::min(std::max(0, static_cast<int>(p.I16(6))), fits);
+        const int count = result == 0 || result == 1 ? std::min(std::max(0, static_cast<int>(p.I16(6))), fits) : 0;
         for (int i = 0; i < count; ++i)
         {
             const size_t at = 8 + static_cast<size_t>(i) * kEntry;
@@ -1006,15 +1001,9 @@ void InstallBankAndStorage(CPacketDispatch& d)
             row.typeCode = item.typeCode;
             row.refineLevel = item.refineLevel;
             row.lastByte = static_cast<uint8_t>(p.U8(at + 92));
-            s.guildLog.push_back(row);
+            rows.push_back(row);
         }
-        if (result != 1)
-            return;
-        std::stable_sort(s.guildLog.begin(), s.guildLog.end(),
-                         [](const GuildStorageLogRow& a, const GuildStorageLogRow& b) { return a.text2 > b.text2; });
-        for (const GuildStorageLogRow& row : s.guildLog)
-            (row.kind == 1 ? s.guildLogKind1 : s.guildLogOther).push_back(row);
-        g_windowMgr.MakeWindow(253);
+        guild_packets::StoreGuildStorageLog(result, std::move(rows));
     });
 }
 
