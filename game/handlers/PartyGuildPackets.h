@@ -48,8 +48,6 @@ struct SPartyState
     std::array<int, 2> itemOptions{}; // the two item options of the member packets
     // Experience sharing, item pickup and item distribution (0x07D8).
     std::array<int, 3> options{};
-    // While not 0, trade and friend requests are refused without a window.
-    int refuseRequests = 0;
     std::string invitingPartyName;
     std::array<int, 2> lastFamilyRequest{}; // account id, character id
     std::map<int, SPartyMemberLook> looks;

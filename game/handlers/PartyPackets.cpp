@@ -14,6 +14,7 @@
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/WindowSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
@@ -378,9 +379,21 @@ void RecvPacket0220(CGameMode& mode, const PacketReader& p)
 
 // ---- Requests --------------------------------------------------------------------------
 
+// The player's "no trade" switch (a chat command): while it is on, trade and friend
+// requests are refused without a window.
+namespace
+{
+constexpr int kRefuseRequestsCommand = 134;
+
+bool RefusesRequests()
+{
+    return CCmdSwitchTable::Instance().Get(kRefuseRequestsCommand) != 0;
+}
+} // namespace
+
 void RecvTradeRequest(CGameMode& mode, const std::string& name, int requesterId, int level)
 {
-    if (g_partyState.refuseRequests != 0)
+    if (RefusesRequests())
     {
         mode.SendMsg(kPartyMsgTradeAnswer, 4);
         return;
@@ -401,7 +414,7 @@ void RecvPartyInvitation(int partyId, const std::string& partyName)
 void RecvFriendRequest(CGameMode& mode, const PacketReader& p)
 {
     const int aid = p.I32(2), cid = p.I32(6);
-    if (g_clientConfig.IsYellowAid(g_sessionMgr.m_accountId) || g_partyState.refuseRequests != 0)
+    if (g_clientConfig.IsYellowAid(g_sessionMgr.m_accountId) || RefusesRequests())
     {
         mode.SendMsg(kPartyMsgRefuseFriend, aid, cid);
         return;
