@@ -684,8 +684,6 @@ public:
     int m_npcDialogActive = 0;
     uint32_t m_npcDialogId = 0;
     int m_playerDead = 0;
-    // Skill units the server keeps as actors, by id.
-    std::list<int> m_skillUnitActorIds;
     // The target of each object's latest action, by object id.
     std::map<int, int> m_actionTargets;
     // The map-rule flag of types 5 and 6.

@@ -1,9 +1,12 @@
 // The minimap: the picture's part around the player kept inside the picture, icons
 // through it and pulled to the edge, server markers that go after 15 seconds and blink,
 // the town's facilities and the members told to the minimap window, and the cell steps.
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
+#include "game/packets/CPacketDispatch.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
 #include "platform/text/CodePage.h"
@@ -254,8 +257,11 @@ TEST_F(GameModeMinimapTest, QuestMarksWithAnIconAndThePickedShopAreDrawnAsShadow
 {
     // x, y, kind and icon: icon 0 is not shown, and a mark put off the map draws nothing.
     map.mode.m_npcQuestMarks = {{77, {2, 2, 1, 5}}, {55, {3, 3, 2, 0}}, {66, {-1, -1, 9999, 3}}};
-    ScopedRestore<int> pickedX{g_sessionMgr.m_storeSearch.indexA, 2};
-    ScopedRestore<int> pickedY{g_sessionMgr.m_storeSearch.indexB, 3};
+    ScopedRestore<int> pickedX{g_sessionMgr.m_storeSearch.indexA, -1};
+    ScopedRestore<int> pickedY{g_sessionMgr.m_storeSearch.indexB, -1};
+    // The server answers the picked shop with its cell (0x083D); the minimap marks it.
+    const std::vector<uint8_t> cell = PacketWriter(0x083D).U16(2).U16(3).Done();
+    ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(cell)));
     map.mode.DrawMinimap();
     std::vector<std::string> pictures;
     for (const SMinimapDraw& d : Icons(4))

@@ -13,6 +13,7 @@
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/messages/CGameMsgHandlers.h"
 #include "game/mode/SkillSessionValues.h"
 #include "game/mode/WindowSessionValues.h"
@@ -629,6 +630,9 @@ TEST_F(PartyGuildPackets, TheClanTakesOnlyTheRelatedNamesThePacketHoldsCutTo23)
 
 // ---- Requests and party options --------------------------------------------------------
 
+// The chat command that switches requests off.
+constexpr int kNoTradeCommand = 134;
+
 TEST_F(PartyGuildPackets, RequestsOpenTheirWindowsOrAreRefusedWhileRequestsAreOff)
 {
     Record(WID_EXCHANGE_ACCEPT, 1);
@@ -653,8 +657,13 @@ TEST_F(PartyGuildPackets, RequestsOpenTheirWindowsOrAreRefusedWhileRequestsAreOf
     EXPECT_EQ(WindowMessages(WID_COUPLE_ACCEPT).at(0).a, 32);
     EXPECT_TRUE(GameMessages().empty());
 
-    // Requests off: trade and friend requests are answered at once, with no window.
-    g_partyState.refuseRequests = 1;
+    // Requests off ("/notrade"): trade and friend requests are answered at once, with no
+    // window.
+    const int noTrade = CCmdSwitchTable::Instance().Get(kNoTradeCommand);
+    ScopeExit restoreNoTrade([noTrade] { CCmdSwitchTable::Instance().Set(kNoTradeCommand, noTrade); });
+    CCmdSwitchTable::Instance().Set(kNoTradeCommand, 0);
+    map.mode.ExecuteChatCommand(kNoTradeCommand, nullptr);
+    CGameMsgHandlers::Instance().ClearStubCalls();
     PartyGuildWnd::s_messages.clear();
     Run(PacketWriter(0x01F4).Text("Tam", 24).U32(31).U16(80).Done());
     Run(PacketWriter(0x0207).U32(31).U32(32).Text("Tam", 24).Done());
@@ -672,9 +681,11 @@ TEST_F(PartyGuildPackets, TheTradeWindowNamesTheLastRequesterThePlayerCouldAnswe
     };
     Run(PacketWriter(0x01F4).Text("Tam", 24).U32(31).U16(80).Done());
     // A request refused unseen names nobody.
-    g_partyState.refuseRequests = 1;
+    const int noTrade = CCmdSwitchTable::Instance().Get(kNoTradeCommand);
+    ScopeExit restoreNoTrade([noTrade] { CCmdSwitchTable::Instance().Set(kNoTradeCommand, noTrade); });
+    CCmdSwitchTable::Instance().Set(kNoTradeCommand, 1);
     Run(PacketWriter(0x00E5).Text("Wenna", 24).Done());
-    g_partyState.refuseRequests = 0;
+    CCmdSwitchTable::Instance().Set(kNoTradeCommand, 0);
     Run(PacketWriter(0x00E7).U8(3).Done());
     EXPECT_EQ(partnerShown(), "Tam");
     Run(PacketWriter(0x00E5).Text("Wenna", 24).Done());

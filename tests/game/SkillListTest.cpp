@@ -377,6 +377,38 @@ TEST_F(SkillLists, EveryOwnersSkillUpdateTakesTheLevelOfARaiseInFlight)
     }
 }
 
+// The update starts from the owner's own record, looked up in that owner's list even for
+// an id outside the owner's usual range: the record keeps the type the list gave it.
+TEST_F(SkillLists, AnOwnersSkillUpdateKeepsTheTypeOfThatOwnersRecord)
+{
+    ScopedRestore<std::list<CSkillInfo>> homunSkills{g_sessionMgr.m_homunSkills, {}};
+    ScopedRestore<std::list<CSkillInfo>> mercSkills{g_sessionMgr.m_mercSkills, {}};
+    const struct
+    {
+        uint16_t packet;
+        int skill;
+    } cases[] = {{0x0239, 8100}, {0x029E, 8300}, {0x0239, 8210}, {0x029E, 8010}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.skill);
+        g_sessionMgr.m_homunSkills.clear();
+        g_sessionMgr.m_mercSkills.clear();
+        CSkillInfo held;
+        held.skillId = c.skill;
+        held.type = 16;
+        held.level = 1;
+        if (c.packet == 0x0239)
+            g_sessionMgr.AddHomunSkill(held, false);
+        else
+            g_sessionMgr.AddMercSkill(held, false);
+        Run(PacketWriter(c.packet).U16(static_cast<uint32_t>(c.skill)).U16(2).U16(7).U16(1).U8(1).Done());
+        const CSkillInfo after =
+            c.packet == 0x0239 ? g_sessionMgr.GetHomunSkillAt(0) : g_sessionMgr.GetMercSkillAt(0);
+        EXPECT_EQ(after.level, 2);
+        EXPECT_EQ(after.type, 16);
+    }
+}
+
 TEST_F(SkillLists, OneSkillUpdatesTakeThePacketsValuesAndTheSpellListNeedsASkill)
 {
     ScopedRestore<std::list<CSkillInfo>> learned(g_sessionMgr.m_playerSkills.skillList, {});
