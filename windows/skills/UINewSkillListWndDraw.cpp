@@ -42,6 +42,14 @@ std::string Printf(const char* format, int value)
     return text;
 }
 
+// The use level a level-selectable skill shows: the one the player chose, or the skill's
+// level while none is chosen or the choice lies above the level.
+int ShownUseLevel(const CSkillInfo& skill)
+{
+    const int use = g_sessionMgr.GetSkillUseLevel(skill.skillId);
+    return use < 1 || use > skill.level ? skill.level : use;
+}
+
 const CBitmapRes* Basic(const char* name)
 {
     return GetUIBitmap(UIPath((std::string("basic_interface\\") + name).c_str()));
@@ -142,10 +150,10 @@ void UINewSkillListWnd::DrawList()
             const bool raised = live && skill.level > live->level;
             const uint32_t levelColour = raised ? kSkillBlue : text;
             const bool levelUse = g_sessionMgr.IsLevelUseSkill(skill.skillId);
+            const char* label = g_serviceType == 12 ? "Nv :" : "Lv :";
             if (levelUse)
             {
-                const int use = std::clamp(g_sessionMgr.GetSkillUseLevel(skill.skillId), 1, skill.level);
-                const char* label = g_serviceType == 12 ? "Nv :" : "Lv :";
+                const int use = ShownUseLevel(skill);
                 TextOutA(m_pending ? 113 : 124, y + 47, label, 0, 0, 12, text, false, false);
                 const int at = 112 + (m_pending ? 25 : 37);
                 TextOutA(at, y + 47, Printf("%2d", use).c_str(), 0, 0, 12,
@@ -157,7 +165,7 @@ void UINewSkillListWnd::DrawList()
             }
             else
             {
-                TextOutA(113, y + 47, "Lv :", 0, 0, 12, text, false, false);
+                TextOutA(113, y + 47, label, 0, 0, 12, text, false, false);
                 TextOutA(137, y + 47, Printf("%d", skill.level).c_str(), 0, 0, 12, levelColour, false, false);
             }
             std::string sp;
@@ -242,9 +250,11 @@ void UINewSkillListWnd::DrawTree()
         std::string level;
         if (g_sessionMgr.IsLevelUseSkill(skill.skillId) && skill.level > 0)
         {
-            const int use = std::clamp(g_sessionMgr.GetSkillUseLevel(skill.skillId), 1, skill.level);
-            const int top =
-                std::max({target, g_sessionMgr.m_playerSkills.GetTreeSkillLevel(skill.skillId), skill.level});
+            const int use = ShownUseLevel(skill);
+            // The highest of the level aimed at, the tree's level and the server's list's.
+            const CPlayerSkillBundle& bundle = g_sessionMgr.m_playerSkills;
+            const int top = std::max(
+                {target, bundle.GetTreeSkillLevel(skill.skillId), bundle.GetSkillInfo(skill.skillId).level});
             const std::string useText = Printf("%d", use);
             const std::string rest = " / " + Printf("%d", top);
             const int width = GetTextWidth((useText + rest).c_str(), 0, 0, 11, true, false);
