@@ -1,6 +1,7 @@
 #include "windows/npc/UIQuilNew_DialogWnd.h"
 
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "controls/gauges/UIScrollBar.h"
 #include "controls/lists/UINewSayDialog_ChooseList.h"
 #include "foundation/data/TaggedBlock.h"
