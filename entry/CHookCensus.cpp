@@ -82,7 +82,7 @@ static_assert(EntryCount<CSignBoardMgr::Hooks>() == 2, "count every signboard ho
 static_assert(EntryCount<UIManagerHooks>() == 24, "count every window manager hook below");
 static_assert(EntryCount<UISnapHooks>() == 11, "count every snap hook below");
 static_assert(EntryCount<UIReplayHooks>() == 9, "count every window replay hook below");
-static_assert(EntryCount<UITagTextHooks>() == 10, "count every tagged text hook below");
+static_assert(EntryCount<UITagTextHooks>() == 11, "count every tagged text hook below");
 
 } // namespace
 
@@ -446,6 +446,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("uiTagText.", g_uiTagTextHooks, makeScrollBar),
         VK_HOOK("uiTagText.", g_uiTagTextHooks, setScrollRange),
         VK_HOOK("uiTagText.", g_uiTagTextHooks, setScrollPos),
+        VK_HOOK("uiTagText.", g_uiTagTextHooks, setScrollSkin),
         VK_HOOK("uiTagText.", g_uiTagTextHooks, itemName),
         VK_HOOK("uiTagText.", g_uiTagTextHooks, showTip),
         VK_HOOK("uiTagText.", g_uiTagTextHooks, openQuest),
