@@ -1031,14 +1031,12 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
                 Screenshot("damage number over the monster");
             }
         }
-        if (hit)
-        {
-            if (seen && mostNumber >= kNumberMinPixels &&
-                MonsterBarPixels(mx - 60, my - 10, 120, 50) >= kMonsterBarMinPixels)
-                return true;
-            if (mostNumber >= kNumberMinPixels)
-                return false;
-        }
+        // The bar is looked for in the same frames: a number seen while the bar had turned
+        // low, or before it was drawn, has the skill used again on the monster (or on its
+        // next spawn) until both show together.
+        if (hit && seen && mostNumber >= kNumberMinPixels &&
+            MonsterBarPixels(mx - 60, my - 10, 120, 50) >= kMonsterBarMinPixels)
+            return true;
         if (PlayedClock::now() >= nextSkill && seen)
         {
             Xdo({"mousemove", "--sync", std::to_string(wx + skx + kSkillIconX), std::to_string(wy + sky + kSkillIconY),
