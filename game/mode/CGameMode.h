@@ -536,7 +536,6 @@ public:
         uint32_t lastWalkTime = 0;
         uint32_t lastRefreshTime = 0;
         uint32_t lastPressTime = 0;
-        uint32_t noticeTime = 0;
         int prevX = 0, prevY = 0;
         int rightPressX = 0, rightPressY = 0;
         int clickTarget = 0;
@@ -546,7 +545,6 @@ public:
         int targetOffsetX = 0, targetOffsetY = 0;
         int continuousAttack = 0;
         int idleCounter = 0;
-        int noticeShown = 0;
         int followId = 0;
         int companionTarget = 0;
     };
@@ -666,6 +664,8 @@ public:
     // first need, and when each was last set.
     UIWindow* m_noticeBalloon = nullptr;
     uint32_t m_noticeBalloonTime = 0;
+    // A notice is up while its balloon is: the click on the ground does not walk then.
+    bool IsNoticeUp() const;
     UIWindow* m_broadcastBalloon = nullptr;
     uint32_t m_broadcastBalloonTime = 0;
     // Cells of the party and guild members the server reports, by actor id; an actor

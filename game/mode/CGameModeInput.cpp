@@ -224,8 +224,12 @@ void CGameMode::ProcessInput()
     {
         m_input.idleCounter = 0;
         SendMsg(kMsgLeftPressed);
-        if (m_input.noticeShown && now - m_input.noticeTime > kNoticeMs)
-            m_input.noticeShown = 0;
+        // A press takes down a notice that has been up for a while.
+        if (IsNoticeUp() && now - m_noticeBalloonTime > kNoticeMs)
+        {
+            g_windowMgr.RemoveWindow(m_noticeBalloon);
+            m_noticeBalloon = nullptr;
+        }
         m_input.lastPressTime = now;
     }
 
@@ -509,7 +513,7 @@ int CGameMode::HandleGroundClick(int a)
         }
         return 1;
     }
-    if (KeyDown(platform::VK_CONTROL) || m_input.noticeShown || (a != 0 && a != 2) || m_drag.sourceKind != 0 || !player)
+    if (KeyDown(platform::VK_CONTROL) || IsNoticeUp() || (a != 0 && a != 2) || m_drag.sourceKind != 0 || !player)
         return a;
     const uint32_t now = platform::Clock::Milliseconds();
     const bool pressWalk = left == CMouse::BUTTON_PRESSED && right != CMouse::BUTTON_HELD;

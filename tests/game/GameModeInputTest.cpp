@@ -813,3 +813,37 @@ TEST_F(GameModeInputTest, MovingTheStorageWindowHoldsTheDraggedItemsPicture)
     g_windowMgr.DeleteWindow(33);
     UIWindowFactory::Unregister(33);
 }
+
+// A notice up keeps a click on the ground from walking; a press once it has been up for
+// 5,000 ms takes it down, and the next click walks.
+TEST_F(GameModeInputTest, ANoticeUpKeepsTheGroundClickFromWalkingUntilAPressTakesItDown)
+{
+    auto* notice = new UIWindow;
+    notice->Create(8, 8);
+    g_windowMgr.AddWindowToList(notice);
+    Mode().m_noticeBalloon = notice;
+    Mode().m_noticeBalloonTime = platform::Clock::Milliseconds();
+    const auto walks = [this] {
+        return std::count_if(playerLog.begin(), playerLog.end(),
+                             [](const std::string& m) { return m.rfind("17(", 0) == 0; });
+    };
+    int x = 0, y = 0;
+    ASSERT_TRUE(CellOnScreen(3, 2, &x, &y));
+    LeftClick(x, y);
+    EXPECT_EQ(walks(), 0);
+    EXPECT_EQ(Mode().m_noticeBalloon, notice); // still young: the press leaves it up
+    EXPECT_TRUE(g_windowMgr.IsListed(notice));
+
+    InputTestMouse(platform::WM_LBUTTONUP, x, y);
+    Mode().ProcessInput();
+    clock.Advance(5001);
+    LeftClick(x, y);
+    EXPECT_EQ(walks(), 0);
+    EXPECT_EQ(Mode().m_noticeBalloon, nullptr); // the window manager takes it down
+
+    InputTestMouse(platform::WM_LBUTTONUP, x, y);
+    Mode().ProcessInput();
+    clock.Advance(1000);
+    LeftClick(x, y);
+    EXPECT_EQ(walks(), 1);
+}

@@ -3,13 +3,17 @@
 #include "actor/CGameActor.h"
 #include "app/CClientConfig.h"
 #include "app/CMouse.h"
+#include "data/social/CClanInfo.h"
 #include "data/social/CGuildInfo.h"
+#include "data/social/CGuildMgr.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
+#include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/INameBalloon.h"
+#include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionHost.h"
@@ -261,6 +265,51 @@ TEST_F(GameModeNamesTest, HoveringShowsBalloonsExceptOverWarpsAndHidesNamesWhere
     homun->objectType = 8;
     map.mode.ShowHoverNameBalloon(*homun);
     EXPECT_EQ(Hover()->lines, (std::vector<std::string>{std::string(24, 'b')}));
+}
+
+TEST_F(GameModeNamesTest, BalloonEmblemsFollowTheFirstRuleThatApplies)
+{
+    ScopedRestore<uint8_t> hasClan{g_clanInfo.hasClan, 1};
+    ScopedRestore<int> clanId{g_clanInfo.clanId, 3};
+    const int emblemSwitch = CCmdSwitchTable::Instance().Get(64);
+    g_guildMgr.SetEmblemVersion(77, 2);
+
+    // The player's own emblem is its clan's, from the clan record.
+    CGameActor* player = map.mode.GetWorld()->GetPlayer()->AsActor();
+    ASSERT_NE(player, nullptr);
+    map.mode.GetNameCards().SetNameInfo(player->aid, "Self", "", "", "", "", "", 0);
+    map.mode.ShowHoverNameBalloon(*player);
+    ASSERT_NE(Hover(), nullptr);
+    EXPECT_EQ(Hover()->emblem, platform::AcpLiteral("유저인터페이스\\clan_system\\clan_emblem03.bmp"));
+    g_clanInfo.hasClan = 0;
+    map.mode.ShowHoverNameBalloon(*player);
+    EXPECT_EQ(Hover()->emblem, "");
+
+    // A guild member shows the guild's emblem while the "/emblem" switch is on.
+    CGameActor* member = AddActor(9101, 1, "Member");
+    member->SetGuildId(77);
+    CCmdSwitchTable::Instance().Set(64, 0);
+    map.mode.ShowHoverNameBalloon(*member);
+    EXPECT_EQ(Hover()->emblem, "");
+    CCmdSwitchTable::Instance().Set(64, 1);
+    map.mode.ShowHoverNameBalloon(*member);
+    const std::string shown = Hover()->emblem;
+    EXPECT_NE(shown.find("_77_2"), std::string::npos) << shown;
+    EXPECT_FALSE(Hover()->guildEmblem);
+    // The target balloon follows the same rules.
+    map.mode.ShowTargetNameBalloon(*member);
+    ASSERT_NE(map.mode.m_targetBalloon, nullptr);
+    EXPECT_EQ(static_cast<NamesTestBalloon*>(map.mode.m_targetBalloon)->emblem, shown);
+
+    // An NPC's group number comes before everything.
+    CGameActor* npc = AddActor(9102, 100, "Keeper");
+    npc->SetGuildId(77);
+    map.mode.GetNameCards().SetNameInfo(9102, "Keeper", "", "", "", "", "", 4);
+    map.mode.ShowHoverNameBalloon(*npc);
+    EXPECT_EQ(Hover()->emblem, platform::AcpLiteral("유저인터페이스\\group\\group_4.bmp"));
+
+    CCmdSwitchTable::Instance().Set(64, emblemSwitch);
+    g_guildMgr.ClearEmblemVersions();
 }
 
 TEST_F(GameModeNamesTest, EmblemWindowsAreListedAndLeaveTheListWithTheirActor)
