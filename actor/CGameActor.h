@@ -424,6 +424,13 @@ protected:
     // A queued hit lands: the hit motion, unless the actor is dead, walking, or the hit
     // did no damage or has no reaction time.
     virtual void OnHit(const SHitInfo& hit);
+    // The motion an attack swings: the first attack action here; player characters
+    // choose the second for some jobs and weapons.
+    virtual Motion AttackMotion() const { return MOTION_ATTACK; }
+    // The weapon class a hit by this actor sounds like: none (-1) but a player's.
+    virtual int StrikeWeapon() const { return -1; }
+    // The sound of a plain blow that lands with damage.
+    void PlayHitSound(const SHitInfo& hit);
     // The world the actor is filed in, else the game mode's.
     CWorld* ActorWorld() const;
 

@@ -1,5 +1,6 @@
 // The actor message handler: appearing, moving, acting, being hit, state words, leaving.
 #include "actor/ACTSTRUCT.h"
+#include "actor/ActorEffectHooks.h"
 #include "actor/ActorHooks.h"
 #include "actor/CGameActor.h"
 #include "actor/SActorAppearance.h"
@@ -313,7 +314,7 @@ void CGameActor::OnAction(const ACTSTRUCT& act)
     }
     SetMotionSpeed(act.sourceMotionTime);
     const uint32_t swing = MotionDuration(act.sourceMotionTime);
-    PlayMotion(MOTION_ATTACK, kPlayOnce, swing);
+    PlayMotion(AttackMotion(), kPlayOnce, swing);
     if (!target)
         return;
     SHitInfo hit;
@@ -323,6 +324,7 @@ void CGameActor::OnAction(const ACTSTRUCT& act)
     hit.damage = act.damage;
     hit.hitCount = act.hitCount;
     hit.motionTime = act.targetMotionTime;
+    hit.weapon = StrikeWeapon();
     target->SendMsg(this, MSG_QUEUE_HIT, 0, 0, 0, 0, &hit);
 }
 
@@ -360,12 +362,26 @@ void CGameActor::OnHit(const SHitInfo& hit)
     // White digits of the ordinary kind rise over the one hit, a miss (0) shows none.
     constexpr uint32_t kHitDamageColour = 0xFFFFFFFFu;
     if (hit.skillId != 0)
+    {
         ShowSkillHit(hit);
+    }
     else if (hit.damage > 0 && m_stateKind != STATE_DEAD)
+    {
         ShowNumber(hit.damage, kHitDamageColour, 0);
+        PlayHitSound(hit);
+    }
     if (m_stateKind == STATE_DEAD || m_walking || hit.damage <= 0 || hit.motionTime <= 0)
         return;
     PlayMotion(MOTION_HIT, kPlayOnce, MotionDuration(hit.motionTime));
+}
+
+void CGameActor::PlayHitSound(const SHitInfo& hit)
+{
+    // A player sounds like the armour of its job, anyone else like the striker's weapon
+    // (a monster's blow like none).
+    const char* name = isPc ? g_sessionMgr.GetHitWaveName(GetJob()) : g_sessionMgr.GetWeaponHitWaveName(hit.weapon);
+    if (name && g_actorEffectHooks.playSound)
+        g_actorEffectHooks.playSound(name, position);
 }
 
 void CGameActor::OnState(const SActorStateInfo& state)

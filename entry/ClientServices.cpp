@@ -586,6 +586,7 @@ void WireClientServices()
         if (!g_sessionMgr.Init())
             std::exit(kMissingFontExitCode);
     };
+    g_shellHooks.session.reloadLanguageTables = [] { g_sessionMgr.ReloadLanguageTables(); };
     g_shellHooks.session.saveOptions = [] {
         // The old file stays whole when the save fails; the player's changes are lost.
         if (!g_sessionMgr.SaveOptions())

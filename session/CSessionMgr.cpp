@@ -453,13 +453,14 @@ bool CSessionMgr::HasAccountPrivilege(int kind) const
         return true;
     if (!IsDefaultService())
         return false;
-    for (const AccountPrivilege& entry : m_accountPrivileges)
+    const std::vector<int>& ids = g_clientConfig.privilegeAids;
+    for (size_t place = 0; place < ids.size() && place < CClientConfig::kPrivilegeAccounts; ++place)
     {
-        if (entry.accountId != m_accountId)
+        if (ids[place] != m_accountId)
             continue;
-        for (int k : entry.kinds)
-            if (k == kind)
-                return true;
+        const bool granted = place == 0 ? kind == 5 : place == 3 ? kind == 1 : kind == 2 || kind == 1;
+        if (granted)
+            return true;
     }
     return false;
 }

@@ -101,11 +101,6 @@ public:
         int high = 0;
         int period = 0;
     };
-    struct AccountPrivilege
-    {
-        int accountId = 0;
-        std::vector<int> kinds;
-    };
     // The café mileage the server sent last (0x0A15), kept across maps: while it is
     // active each map entry opens the counter with it again, and the counter keeps the
     // elapsed seconds of the hour up to date as it counts.
@@ -603,9 +598,10 @@ public:
     void RefreshHomunSkillWindows();
     void RefreshMercSkillWindows();
     void RefreshSkillWindows();
-    // Display only: what an account may do is the servers' decision.
+    // Display only: what an account may do is the servers' decision. Kind 7 for the
+    // administrator list; on the home service kinds 5, 2 and 1 for the deployment's
+    // privileged accounts (the client information's, by their place in its list).
     bool HasAccountPrivilege(int kind) const;
-    void SetAccountPrivileges(std::vector<AccountPrivilege> privileges) { m_accountPrivileges = std::move(privileges); }
     static bool IsDefaultService();
     bool IsScreenWaveHeld() const;
     void PreloadCommonSprites();
@@ -758,7 +754,11 @@ public:
     // than 0 and 1.
     static constexpr size_t kShortcutListSize = 5 + 7 * kShortcutsPerBar;
     bool ReadShortcutList(const uint8_t* packet, size_t length);
+    // Stores an entry at a display index (column + 9 x row) of bar 0 or 1, or empties it
+    // (id 0), and announces each change to the game mode (message 313, which sends it to
+    // the server); a new entry first leaves the other slots of its stored row.
     void SetShortcut(char isSkill, int id, short level, int slot, int bar);
+    // The same for the two quick slots (announced as 36 and 37 of bar 0).
     void SetExtraShortcut(char isSkill, int id, short level, int index);
     void ClearGuildSkillShortcuts();
     void ClearShortcutItemIds();
@@ -980,6 +980,10 @@ public:
     bool IsGarmentDrawnOnTop(int a, int b, bool mountedJob);
     // Only a kind of 0 changes: type + 1 for types 1..6, else 1.
     static void DefaultPaletteKind(int* kind, int type);
+    // Whether an attack of this sprite job and sex with these weapons (classes, or item
+    // ids for two weapons) swings the second attack action; the item descriptions give
+    // the view numbers and Lua "GetRealWeaponId" the class.
+    bool UsesAlternateAttackMotion(int job, int sex, int rightWeapon, int leftWeapon) const;
     // The layer action's motion that goes with a body frame when the layer has a whole
     // multiple of the body's motions; null otherwise or without both actions.
     static const CMotion* GetLayerFrame(const CActRes* base, const CActRes* layer, int action, int bodyFrame,
@@ -1141,7 +1145,6 @@ public:
     int m_superNoviceLevelCap = INT_MAX;
     int m_expandedSuperNoviceLevelCap = INT_MAX;
     std::vector<std::string> m_accountCharNames;
-    std::vector<AccountPrivilege> m_accountPrivileges;
     std::array<int, 6> m_loginFlags{};
     // -- Pet record
     int m_petRenamed = 0;

@@ -933,6 +933,8 @@ uint32_t CSessionMgr::GetItemNameColor(const ITEM_RECORD& item)
 {
     if (!item.identified)
         return 0xFFAAAAAA;
+    if (const uint32_t enchant = item.GetEnchantColor(); enchant != 0)
+        return enchant;
     if (item.kind == 2)
         return 0xFFFFFF00;
     return 0xFFFFFFFF;

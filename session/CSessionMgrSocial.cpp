@@ -623,5 +623,6 @@ bool CSessionMgr::IsKnownSenderName(const std::string& name) const
     for (const CSessionHost::GuildMember& m : m_host->GetGuildMembers())
         if (m.name == name)
             return true;
-    return false;
+    // A sender the server names through a message tag is the service itself.
+    return name.find("</MSG>") != std::string::npos;
 }

@@ -181,7 +181,11 @@ void CGameMode::ProcessInput()
 
     m_input.targetOffsetX = 0;
     m_input.targetOffsetY = 0;
-    if (f == 0 && picked)
+    CSessionOptions* options = g_sessionMgr.Options();
+    if (f == 0 && options)
+        options->SelectMonsterSnap(m_targeting.mode == 2 || m_targeting.mode == 4);
+    // With the snap of the action on, the cursor's aim moves onto the target's middle.
+    if (f == 0 && picked && options && options->isMonsterSnapOn)
     {
         const bool aimable = m_targeting.skillId == kCaptureSkill
                                  ? picked->kind == CActorPickNode::kOwnedObject

@@ -307,6 +307,10 @@ void CGameMode::ResetMapState()
         }
     }
 
+    // The per-map values: the six stat values the status packets fill again, the random
+    // values drawn anew, the storage and the shop lists.
+    session.ClearStatBlock();
+    session.RerollRandomValues();
     session.ClearStorage();
     session.ClearNpcShopLists();
     session.m_shopMakeItems.clear();

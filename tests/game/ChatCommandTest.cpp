@@ -1,4 +1,5 @@
 #include "3dlib/ViewGlobals.h"
+#include "app/CClientConfig.h"
 #include "data/social/CClanInfo.h"
 #include "data/social/CWhisperBlockMgr.h"
 #include "foundation/language/LanguageGlobals.h"
@@ -510,6 +511,8 @@ TEST_F(ChatCommands, TheChatLogGoesToTheFirstFreeFileLineByLine)
 {
     constexpr int kAccount = 2000077;
     ScopedRestore<int> account{g_sessionMgr.m_accountId, kAccount};
+    // Recording the chat is the administrators' feature.
+    ScopedRestore<std::vector<int>> admins{g_clientConfig.adminAids, {}};
     ScopedRestore<std::string> folder{g_currentDirectory, data.Folder().Path()};
     ASSERT_TRUE(data.Folder().Write("Chat/Chat.txt", std::string("old\r\n")));
     ASSERT_TRUE(data.Folder().Write("Chat/Chat001.txt", std::string("older\r\n")));
@@ -519,7 +522,7 @@ TEST_F(ChatCommands, TheChatLogGoesToTheFirstFreeFileLineByLine)
     EXPECT_EQ(Lines().back(), MsgStr(95));
     EXPECT_EQ(CCmdSwitchTable::Instance().Get(102), 0);
 
-    g_sessionMgr.SetAccountPrivileges({{kAccount, {7}}});
+    g_clientConfig.adminAids = {kAccount};
     Run(102);
     EXPECT_EQ(CCmdSwitchTable::Instance().Get(102), 1);
     EXPECT_EQ(Lines().back(), "Chatting Auto Save Start..");
@@ -530,16 +533,16 @@ TEST_F(ChatCommands, TheChatLogGoesToTheFirstFreeFileLineByLine)
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "Tamsel : hello\r\nBrisk : hi\r\n");
 
     // Without the privilege a line is not kept even while recording is on.
-    g_sessionMgr.SetAccountPrivileges({});
+    g_clientConfig.adminAids.clear();
     EXPECT_FALSE(CChatLog::Instance().WriteLine("lost"));
-    g_sessionMgr.SetAccountPrivileges({{kAccount, {7}}});
+    g_clientConfig.adminAids = {kAccount};
     Run(102);
     EXPECT_EQ(Lines().back(), "Chatting Auto Save END");
     const auto again = data.Folder().Read("Chat/Chat002.txt");
     EXPECT_EQ(std::string(again.begin(), again.end()), "Tamsel : hello\r\nBrisk : hi\r\n");
     const auto untouched = data.Folder().Read("Chat/Chat.txt");
     EXPECT_EQ(std::string(untouched.begin(), untouched.end()), "old\r\n");
-    g_sessionMgr.SetAccountPrivileges({});
+    g_clientConfig.adminAids.clear();
     CChatLog::Instance().Forget();
 }
 
@@ -550,8 +553,10 @@ TEST_F(ChatCommands, TheChatLogIsTheOwnersAloneAndNeverFollowsALink)
 {
     constexpr int kAccount = 2000078;
     ScopedRestore<int> account{g_sessionMgr.m_accountId, kAccount};
+    // Recording the chat is the administrators' feature.
+    ScopedRestore<std::vector<int>> admins{g_clientConfig.adminAids, {}};
     const std::string base = data.Folder().Path();
-    g_sessionMgr.SetAccountPrivileges({{kAccount, {7}}});
+    g_clientConfig.adminAids = {kAccount};
     CChatLog& log = CChatLog::Instance();
     log.Forget();
     ASSERT_TRUE(log.PickFileName(base));
@@ -569,7 +574,7 @@ TEST_F(ChatCommands, TheChatLogIsTheOwnersAloneAndNeverFollowsALink)
     log.Close();
     const auto bytes = data.Folder().Read("Chat/Chat001.txt");
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "Tamsel : meet at the gate\r\nBrisk : soon\r\n");
-    g_sessionMgr.SetAccountPrivileges({});
+    g_clientConfig.adminAids.clear();
     log.Forget();
 }
 

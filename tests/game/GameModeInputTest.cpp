@@ -7,14 +7,17 @@
 #include "app/CMouse.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/messages/CGameMsgHandlers.h"
+#include "foundation/lua/CLuaBridge.h"
+#include "foundation/shell/CShellHooks.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/CScreenCounters.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionMgr.h"
-#include "foundation/shell/CShellHooks.h"
+#include "session/CSessionOptions.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
@@ -30,12 +33,15 @@
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/game/StubbedGameMessages.h"
+#include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/SprWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 
 #include <memory>
 #include <string>
@@ -410,6 +416,46 @@ TEST_F(GameModeInputTest, AnAimedSkillGoesToTheTargetAndAnOverweightPlayerDoesNo
     EXPECT_TRUE(Mode().CheckOverweight());
     g_sessionMgr.m_weight = 89;
     EXPECT_FALSE(Mode().CheckOverweight());
+}
+
+TEST_F(GameModeInputTest, TheAimSnapsOntoTheTargetOnlyWhileTheSnapOfTheActionIsOn)
+{
+    CLuaBridge lua;
+    std::unique_ptr<CSessionOptions> savedOptions = std::move(g_sessionMgr.m_options);
+    g_sessionMgr.m_options = std::make_unique<CSessionOptions>(lua);
+    ScopeExit restoreOptions([&savedOptions] { g_sessionMgr.m_options = std::move(savedOptions); });
+    std::map<std::string, int> switches;
+    ScopedRestore<std::function<int(const std::string&)>> getSwitch{
+        g_shellHooks.scripts.getCmdOnOff, [&switches](const std::string& name) {
+            const auto it = switches.find(name);
+            return it == switches.end() ? -1 : it->second;
+        }};
+    AddActor(3101, 1002, 5, 5);
+    AddPick(3101, CActorPickNode::kActor, 1002); // its box's middle is (320, 230)
+    const struct
+    {
+        int skillSnap, snap, targeting;
+        bool snapped;
+    } cases[] = {
+        {1, 0, 2, true}, {0, 1, 2, false}, {1, 0, 4, true},
+        {0, 1, 0, true}, {1, 0, 0, false}, {0, 0, 0, false},
+    };
+    for (const auto& c : cases)
+    {
+        switches = {{"/skillsnap", c.skillSnap}, {"/snap", c.snap}};
+        Mode().m_targeting = {c.targeting, c.targeting ? 28 : 0, c.targeting ? 3 : 0};
+        InputTestMouse(platform::WM_MOUSEMOVE, 310, 215);
+        Mode().ProcessInput();
+        SCOPED_TRACE(std::to_string(c.skillSnap) + " " + std::to_string(c.snap) + " " + std::to_string(c.targeting));
+        EXPECT_EQ(g_sessionMgr.Options()->isMonsterSnapOn, c.snapped ? 1 : 0);
+        // The aimed level's digit stands beside the target's middle, or beside the mouse.
+        const auto cells = CScreenCounters::SkillLevelCells(3, 310, 215, Mode().m_input.targetOffsetX,
+                                                            Mode().m_input.targetOffsetY);
+        ASSERT_EQ(cells.size(), 1u);
+        EXPECT_EQ(cells[0].x, c.snapped ? 344 : 334);
+        EXPECT_EQ(cells[0].y, c.snapped ? 230 : 215);
+    }
+    Mode().m_targeting = {};
 }
 
 TEST_F(GameModeInputTest, AltClicksAndTheCompanionsOwnSkillsOrderTheCompanion)
