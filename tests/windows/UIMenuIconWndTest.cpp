@@ -2,6 +2,8 @@
 // clicks on release while an icon holds the mouse, refusals and the requests it sends.
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/pictures/UIStaticBitmap.h"
+#include "game/mode/ItemSessionValues.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/windows/HudFixture.h"
 #include "ui/UIReplayHooks.h"
 #include "windows/hud/UIBasicInfoWnd.h"
@@ -168,6 +170,32 @@ TEST_F(MenuIconBar, BankAndAttendanceSendTheirRequests)
     Open(WID_CHECK_ATTENDANCE);
     bar->SendMsg(nullptr, 6, 535);
     EXPECT_EQ(sent.size(), 3u);
+}
+
+TEST_F(MenuIconBar, TheCartButtonOpensTheCartWhileOneIsAttachedAndClosesItAgain)
+{
+    ScopedRestore<int> cart{g_itemSession.cartValue, 0};
+    UIMenuIconWnd* bar = Make();
+    // Items the cart list still holds open nothing once no cart is attached.
+    ITEM_RECORD left;
+    left.index = 2;
+    g_sessionMgr.AddCartItem(left);
+    bar->SendMsg(nullptr, 6, 242);
+    EXPECT_FALSE(g_windowMgr.GetWindow(WID_MERCHANT_ITEM));
+    g_sessionMgr.ClearCart();
+
+    // An attached cart opens, empty as it is; the next press closes it.
+    g_itemSession.cartValue = 1;
+    bar->SendMsg(nullptr, 6, 242);
+    EXPECT_TRUE(g_windowMgr.GetWindow(WID_MERCHANT_ITEM));
+    bar->SendMsg(nullptr, 6, 242);
+    g_windowMgr.ProcessInput();
+    EXPECT_FALSE(g_windowMgr.GetWindow(WID_MERCHANT_ITEM));
+
+    // Nothing while the merge window is open.
+    Open(WID_MERGE_ITEM);
+    bar->SendMsg(nullptr, 6, 242);
+    EXPECT_FALSE(g_windowMgr.GetWindow(WID_MERCHANT_ITEM));
 }
 
 TEST_F(MenuIconBar, MailIsRefusedWhileAnItemImprovementWindowIsOpenInOrder)
