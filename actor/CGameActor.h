@@ -342,13 +342,14 @@ public:
 
     // ---- Fields the game mode, the handlers and the effects read and write -----------
     uint8_t objectType = 0; // 0 player character, 7 pet, 8 homunculus, 9 mercenary; set at creation
+    // The entry's style byte: above 0 for a boss monster, whose name balloon and level aura
+    // show it.
     uint8_t bossType = 0;
     uint16_t level = 0;
     uint16_t font = 0;
     int32_t viewId = 0;
     int32_t playerOnlyValue = 0;
     uint8_t hideName = 0;
-    uint8_t style = 0;
     int32_t ownerId = 0;
     uint8_t clanFlag = 0;
     int32_t clanNumber = 0;

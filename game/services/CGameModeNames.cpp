@@ -240,7 +240,7 @@ void CGameMode::ShowHoverNameBalloon(CGameActor& actor)
     const int job = actor.GetJob();
     const bool monster = g_sessionMgr.IsMonsterActor(actor.aid);
     if (monster)
-        m_hoverBalloon->SetLines(card, !CSessionMgr::IsPcJob(job), job == kPlainStyleJob ? 0 : actor.style);
+        m_hoverBalloon->SetLines(card, !CSessionMgr::IsPcJob(job), job == kPlainStyleJob ? 0 : actor.bossType);
     else if (actor.objectType == 7 || actor.objectType == 8)
     {
         // A companion's name is chosen by its owner: it is filtered, in a buffer that
@@ -294,7 +294,7 @@ void CGameMode::ShowTargetNameBalloon(CGameActor& actor)
     const bool monster = g_sessionMgr.IsMonsterActor(actor.aid);
     const bool cut = monster ? !CSessionMgr::IsPcJob(job)
                          : (CSessionMgr::IsPcJob(job) ? g_sessionMgr.IsNpcActorOrJob(actor.aid, job) : true);
-    m_targetBalloon->SetLines(card, cut, monster ? actor.style : 0);
+    m_targetBalloon->SetLines(card, cut, monster ? actor.bossType : 0);
     bool guildEmblem = false;
     m_targetBalloon->SetName(EmblemPath(actor, card, monster, m_world, &guildEmblem), guildEmblem);
     m_targetBalloon->SetColours(GetNameColor(actor.GetSpriteJob(), actor.aid), 0);

@@ -3,6 +3,8 @@
 #include "actor/CGameActor.h"
 #include "app/CClientConfig.h"
 #include "app/CMouse.h"
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
 #include "data/social/CClanInfo.h"
 #include "data/social/CGuildInfo.h"
 #include "data/social/CGuildMgr.h"
@@ -13,6 +15,7 @@
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/INameBalloon.h"
+#include "game/packets/CPacketDispatch.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
@@ -236,6 +239,34 @@ TEST_F(GameModeNamesTest, MonstersFarAboveOrBelowThePlayerAreColouredByLevel)
     map.mode.ShowHoverNameBalloon(*pet);
     EXPECT_EQ(Hover()->colour, 0xC8C8C8u);
     EXPECT_EQ(balloons.size(), 1u); // one hover balloon, filled again
+}
+
+// The style byte the entry brings with a monster reaches both balloons' lines; the hover
+// balloon of job 20269 draws its lines plain.
+TEST_F(GameModeNamesTest, TheEntrysStyleByteStylesAMonstersBalloonLines)
+{
+    NamesTestHost host(map.mode.GetWorld());
+    g_sessionMgr.SetHost(&host);
+    const struct
+    {
+        int aid, job, style, hoverStyle;
+    } cases[] = {{7201, 1002, 2, 2}, {7202, 1002, 0, 0}, {7203, 20269, 1, 0}};
+    for (const auto& c : cases)
+    {
+        const std::vector<uint8_t> entry = PacketWriter(0x09FF).LengthField().U8(5).U32(c.aid).U32(0).U16(200)
+                                               .Zero(8).U16(static_cast<uint32_t>(c.job)).Zero(56)
+                                               .U8(static_cast<uint32_t>(c.style)).U16(0).Text("Bramble", 7).Done();
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(entry)));
+        CGameActor* monster = map.mode.GetWorld()->GetActorByAID(c.aid);
+        ASSERT_NE(monster, nullptr);
+        map.mode.GetNameCards().SetNameInfo(c.aid, "Bramble", "", "", "", "", "", 0);
+        map.mode.ShowHoverNameBalloon(*monster);
+        map.mode.ShowTargetNameBalloon(*monster);
+        ASSERT_NE(Hover(), nullptr);
+        ASSERT_NE(map.mode.m_targetBalloon, nullptr);
+        EXPECT_EQ(Hover()->style, c.hoverStyle) << c.aid;
+        EXPECT_EQ(static_cast<NamesTestBalloon*>(map.mode.m_targetBalloon)->style, c.style) << c.aid;
+    }
 }
 
 TEST_F(GameModeNamesTest, HoveringShowsBalloonsExceptOverWarpsAndHidesNamesWhereTheMapSays)
