@@ -163,6 +163,8 @@ public:
     // ---- Status values ---------------------------------------------------------------
     void SetHp(int value);
     void SetMaxHp(int value);
+    // The cart value: status 673 brings it (0 when that status ends); the equipment
+    // window hears of every change.
     void SetEquipWindowValue(int value);
     void SetCharName(const char* name);
     const char* GetCharName() const;
@@ -406,6 +408,8 @@ public:
     void SetPartyMemberExtra(int accountId, int value);
     void SetPartyMemberPosition(int accountId, int16_t x, int16_t y);
     void SetPartyMemberMapState(int accountId, int value);
+    // The member's state word (0: logged in and well).
+    void SetPartyMemberField(int accountId, int value);
     PARTY_MEMBER GetPartyMember(int accountId) const;
     PARTY_MEMBER GetPartyMemberByName(const char* name) const;
     PARTY_MEMBER GetPartyMemberAt(int position) const;
@@ -1119,6 +1123,8 @@ public:
     std::array<int, 3> m_randomStatusValues{};
     int m_lowMemory = 0;
     int m_partyTargetFlag = 0;
+    // Above 0 while the player has a cart (the value of status 673): the equipment and
+    // menu windows offer the cart, a state change empties it when 0 or less.
     int m_equipWindowValue = 0;
     int m_ammoIndex = 0;
     int m_swapAmmoIndex = 0;

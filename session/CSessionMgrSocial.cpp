@@ -113,6 +113,12 @@ void CSessionMgr::SetPartyMemberMapState(int accountId, int value)
         m->mapState = value;
 }
 
+void CSessionMgr::SetPartyMemberField(int accountId, int value)
+{
+    if (PARTY_MEMBER* m = FindMember(m_partyMembers, accountId))
+        m->state = value;
+}
+
 PARTY_MEMBER CSessionMgr::GetPartyMember(int accountId) const
 {
     for (const PARTY_MEMBER& m : m_partyMembers)

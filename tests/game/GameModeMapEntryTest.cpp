@@ -5,6 +5,7 @@
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/text/MsgStringTable.h"
+#include "maps/CMapPropertyMgr.h"
 #include "game/messages/CGameMsgHandlers.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeGlobals.h"
@@ -454,6 +455,25 @@ TEST(GameModeMapEntry, ThePlayersNumberIsAnnouncedAcrossElevenAndOtherActorsAreT
         // A map without the number display ignores the packet.
         run(2000001, 11, 4);
         EXPECT_EQ(player->storedNumber, 0);
+        // A map whose properties ask for the rank display shows it (property 17, bit 5 of
+        // the map's property packet), as the world's own flag does.
+        ASSERT_NE(CMapPropertyMgr::CreateInstance(), nullptr);
+        ScopedRestore<int> propertyType{g_sessionMgr.m_mapPropertyType};
+        ScopedRestore<int> minEffect{g_sessionMgr.m_isMinEffect};
+        const auto properties = [&map](uint32_t bits) {
+            const auto bytes = PacketWriter(0x099B).U16(78).U32(bits).Done();
+            ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(bytes)));
+        };
+        properties(1u << 5);
+        RecordingChatWnd::s_lines.clear();
+        run(2000001, 11, 4);
+        EXPECT_EQ(RecordingChatWnd::s_lines,
+                  (std::vector<std::pair<std::string, uint32_t>>{{"Rowan up to 11", 0xFFFF}}));
+        properties(0);
+        CMapPropertyMgr::DestroyInstance();
+        player->storedNumber = 0;
+        run(2000001, 11, 4);
+        EXPECT_EQ(player->storedNumber, 0) << "the next map's properties ask no more";
         world.numberEffectFlag = 1;
 
         player->storedNumber = 10;

@@ -4,7 +4,6 @@
 #include "controls/common/ControlBitmaps.h"
 #include "controls/pictures/UIStaticBitmap.h"
 #include "foundation/text/MsgStringTable.h"
-#include "game/mode/ItemSessionValues.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
 #include "ui/UIWindowId.h"
@@ -224,9 +223,9 @@ void UIMenuIconWnd::ToggleCart()
 {
     if (g_windowMgr.GetWindow(WID_MERGE_ITEM))
         return;
-    // The session's cart flag says whether a cart is attached; an attached cart opens even
-    // when it holds nothing.
-    if (!g_windowMgr.DeleteWindow(WID_MERCHANT_ITEM) && g_itemSession.cartValue > 0)
+    // The cart status says whether a cart is attached; an attached cart opens even when it
+    // holds nothing.
+    if (!g_windowMgr.DeleteWindow(WID_MERCHANT_ITEM) && g_sessionMgr.m_equipWindowValue > 0)
         g_windowMgr.MakeWindow(WID_MERCHANT_ITEM);
 }
 
