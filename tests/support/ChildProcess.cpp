@@ -239,7 +239,9 @@ void ChildProcess::Stop(int graceSeconds)
     if (!Running())
         return;
     Signal(SIGTERM);
-    if (!Wait(graceSeconds))
+    // A child that has begun a sanitizer report is given the time to finish it: naming the
+    // frames of its stacks takes a while in a large program on a busy machine.
+    if (!Wait(graceSeconds) && !(ChildReports::HoldsFault(Reports()) && Wait(kReportSeconds)))
         Kill();
 }
 

@@ -37,6 +37,9 @@ class ChildProcess
 public:
     using Setup = ChildSetup;
 
+    // How long a child stopped while it writes a sanitizer report is given to finish it.
+    static constexpr int kReportSeconds = 120;
+
     ChildProcess() = default;
     // Stops a child still running (Stop) and checks how it ended.
     ~ChildProcess();
@@ -64,7 +67,8 @@ public:
     bool Running();
     // Waits up to the time for the child to end; true when it has.
     bool Wait(int seconds);
-    // Ends the child on purpose: SIGTERM, and SIGKILL when it has not ended after the grace.
+    // Ends the child on purpose: SIGTERM, and SIGKILL when it has not ended after the grace
+    // (or, once it has begun a sanitizer report, after kReportSeconds more).
     void Stop(int graceSeconds = 5);
     // Ends it at once, with SIGKILL.
     void Kill();
