@@ -95,7 +95,18 @@ bool ChildProcess::Fork(const std::function<int()>& body, const Setup& setup)
             else
                 setenv(name.c_str(), value.c_str(), 1);
         }
-        const int code = TakeSetup(setup) ? body() : 126;
+        int code = 126;
+        // An exception leaves the child here: past the body it would run the rest of the
+        // test program a second time.
+        try
+        {
+            if (TakeSetup(setup))
+                code = body();
+        }
+        catch (...)
+        {
+            code = 125;
+        }
         std::fflush(nullptr);
         _exit(code);
     }
