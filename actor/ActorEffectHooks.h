@@ -32,6 +32,8 @@ struct ActorEffectHooks
     // refused.
     std::function<bool(int ownerId, int effectId, const Vec3f& position, int targetId, int colourParam)>
         launchEffect;
+    // Effect manager: gives the owner's newest effect of the id a parameter; empty: nothing.
+    std::function<void(int ownerId, int effectId, int param)> setEffectParam;
     // Effect manager: the owner runs an effect of the id; empty: none.
     std::function<bool(int ownerId, int effectId)> hasEffect;
     // Effect manager: ends the owner's effect of the id at once; empty: nothing.

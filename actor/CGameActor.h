@@ -390,6 +390,8 @@ public:
     uint8_t shopState = 0;
     int32_t petAction = 0;
     int32_t status1149Value = 0;
+    // The falcon follows the character (its message effect runs).
+    bool falconShown = false;
     int32_t storedNumber = 0;
     int32_t storedExtra = 0;
     int32_t statusMarkFlag = 0;
@@ -414,6 +416,13 @@ protected:
     // A queued hit lands: the hit motion, unless the actor is dead, walking, or the hit
     // did no damage or has no reaction time.
     virtual void OnHit(const SHitInfo& hit);
+    // The motion an attack swings: the first attack action here; player characters
+    // choose the second for some jobs and weapons.
+    virtual Motion AttackMotion() const { return MOTION_ATTACK; }
+    // The weapon class a hit by this actor sounds like: none (-1) but a player's.
+    virtual int StrikeWeapon() const { return -1; }
+    // The sound of a plain blow that lands with damage.
+    void PlayHitSound(const SHitInfo& hit);
     // The world the actor is filed in, else the game mode's.
     CWorld* ActorWorld() const;
 
@@ -425,6 +434,9 @@ private:
     void OnAction(const ACTSTRUCT& act);
     void OnQueueHit(const SHitInfo& hit);
     void OnState(const SActorStateInfo& state);
+    // A character with the falcon option has its falcon follow it (the game mode's
+    // message effect of the bird kind); the falcon goes when the option does.
+    void UpdateFalcon();
     void LaunchArrivalEffect();
     // The messages of effects, statuses and skill use; false for any other message.
     bool OnEffectMessage(CGameObject* sender, int msg, int64_t a, int64_t b, int64_t c, int64_t d,

@@ -1,5 +1,6 @@
 // The actor message handler: appearing, moving, acting, being hit, state words, leaving.
 #include "actor/ACTSTRUCT.h"
+#include "actor/ActorEffectHooks.h"
 #include "actor/ActorHooks.h"
 #include "actor/CGameActor.h"
 #include "actor/SActorAppearance.h"
@@ -12,6 +13,7 @@
 #include "actor/STextInfo.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "actor/CMsgEffect.h"
 #include "world/CWorld.h"
 
 #include <algorithm>
@@ -34,6 +36,10 @@ int Narrow(int64_t value)
 constexpr int kMvpMarkKind = 0;
 // Option bit that hides an actor.
 constexpr uint32_t kOptionHidden = 0x2;
+// The falcon option and the message effect of the falcon: its kind and its type.
+constexpr uint32_t kOptionFalcon = 0x10;
+constexpr int kFalconKind = 14;
+constexpr int kFalconType = 18;
 // The longest motion an action record may ask for, and the one played when it gives none.
 constexpr int32_t kMaxMotionMs = 10000;
 constexpr uint32_t kDefaultMotionMs = CGameActor::kMotionSpeedLimit;
@@ -301,7 +307,7 @@ void CGameActor::OnAction(const ACTSTRUCT& act)
     }
     SetMotionSpeed(act.sourceMotionTime);
     const uint32_t swing = MotionDuration(act.sourceMotionTime);
-    PlayMotion(MOTION_ATTACK, kPlayOnce, swing);
+    PlayMotion(AttackMotion(), kPlayOnce, swing);
     if (!target)
         return;
     SHitInfo hit;
@@ -311,6 +317,7 @@ void CGameActor::OnAction(const ACTSTRUCT& act)
     hit.damage = act.damage;
     hit.hitCount = act.hitCount;
     hit.motionTime = act.targetMotionTime;
+    hit.weapon = StrikeWeapon();
     target->SendMsg(this, MSG_QUEUE_HIT, 0, 0, 0, 0, &hit);
 }
 
@@ -348,12 +355,26 @@ void CGameActor::OnHit(const SHitInfo& hit)
     // White digits of the ordinary kind rise over the one hit, a miss (0) shows none.
     constexpr uint32_t kHitDamageColour = 0xFFFFFFFFu;
     if (hit.skillId != 0)
+    {
         ShowSkillHit(hit);
+    }
     else if (hit.damage > 0 && m_stateKind != STATE_DEAD)
+    {
         ShowNumber(hit.damage, kHitDamageColour, 0);
+        PlayHitSound(hit);
+    }
     if (m_stateKind == STATE_DEAD || m_walking || hit.damage <= 0 || hit.motionTime <= 0)
         return;
     PlayMotion(MOTION_HIT, kPlayOnce, MotionDuration(hit.motionTime));
+}
+
+void CGameActor::PlayHitSound(const SHitInfo& hit)
+{
+    // A player sounds like the armour of its job, anyone else like the striker's weapon
+    // (a monster's blow like none).
+    const char* name = isPc ? g_sessionMgr.GetHitWaveName(GetJob()) : g_sessionMgr.GetWeaponHitWaveName(hit.weapon);
+    if (name && g_actorEffectHooks.playSound)
+        g_actorEffectHooks.playSound(name, position);
 }
 
 void CGameActor::OnState(const SActorStateInfo& state)
@@ -363,6 +384,25 @@ void CGameActor::OnState(const SActorStateInfo& state)
     option = static_cast<uint32_t>(state.option);
     stateFlag = state.flag;
     isVisible2 = (option & kOptionHidden) ? 0 : 1;
+    UpdateFalcon();
+}
+
+void CGameActor::UpdateFalcon()
+{
+    const bool wanted = isPc && (option & kOptionFalcon) != 0;
+    if (wanted == falconShown)
+        return;
+    if (!wanted)
+    {
+        falconShown = false;
+        if (CWorld* world = ActorWorld())
+            for (CGameObject* object : world->GetGameObjects())
+                if (auto* follower = dynamic_cast<CMsgEffect*>(object);
+                    follower && follower->GetOwnerId() == aid && follower->GetType() == kFalconType)
+                    follower->Finish();
+        return;
+    }
+    falconShown = g_actorHooks.newMsgEffect && g_actorHooks.newMsgEffect(kFalconKind, 0, this, 0) != nullptr;
 }
 
 void CGameActor::LaunchArrivalEffect()

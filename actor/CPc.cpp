@@ -12,6 +12,7 @@
 #include "resource/CResMgr.h"
 #include "resource/CSprRes.h"
 #include "resource/FuncRenderBodyLayer.h"
+#include "session/CJobSpriteRules.h"
 #include "session/CSessionMgr.h"
 
 #include <cmath>
@@ -175,6 +176,15 @@ bool CPc::IsGarmentOnTop() const
     if (!lua->CallFunc("_New_DrawOnTop", "ddddd>bd", m_look.robe, sex, GetSpriteJob(), 0, 0, &onTop, &unused))
         return true;
     return onTop;
+}
+
+CGameActor::Motion CPc::AttackMotion() const
+{
+    if (!HasPcBody())
+        return MOTION_ATTACK;
+    return g_sessionMgr.UsesAlternateAttackMotion(GetSpriteJob(), sex, m_look.weapon, m_look.leftHand)
+               ? MOTION_ATTACK2
+               : MOTION_ATTACK;
 }
 
 bool CPc::IsRidingIgnoredLayer(int itemId) const
@@ -442,7 +452,8 @@ void CPc::RebuildHeadgear(int layer)
 
 void CPc::RebuildWeapon()
 {
-    if (!IsWorn(m_look.weapon))
+    // A job without a sprite for this weapon (or for two weapons in hand) shows none.
+    if (!IsWorn(m_look.weapon) || !CJobSpriteRules::HasWeaponSprite(NameJob(), m_look.weapon, m_look.leftHand))
     {
         SetLayer(LAYER_WEAPON_GLOW, {}, {});
         return SetLayer(LAYER_WEAPON, {}, {});

@@ -177,6 +177,9 @@ public:
 
 protected:
     void ApplyLook(const SActorAppearance& appearance) override;
+    // The second attack action for the jobs, sexes and weapons that swing it.
+    Motion AttackMotion() const override;
+    int StrikeWeapon() const override { return m_look.weapon; }
     // A transformation changes the sprite job: the look follows.
     void OnTransformChanged() override;
     // Called after every RebuildLook.

@@ -46,11 +46,6 @@ void CPcCopy::ApplyColour(int red, int green, int blue)
     m_fade.Colour(*this, red, green, blue);
 }
 
-void CPcCopy::SetAlpha(int alpha)
-{
-    m_fade.SetAlpha(*this, alpha);
-}
-
 bool CPcCopy::OnProcess()
 {
     if (!m_fade.Step(*this))

@@ -29,7 +29,6 @@ public:
 protected:
     // The colour message's red, green and blue, or the copy's own fixed colour.
     virtual void ApplyColour(int red, int green, int blue);
-    void SetAlpha(int alpha);
 
 private:
     CActorFade m_fade;

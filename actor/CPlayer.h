@@ -68,9 +68,6 @@ public:
     int32_t lastMoveY = -1;
     int32_t rememberedActorId = 0;
     int32_t skillLevel = 0;
-    // Two rank counters the rank packets keep on the player.
-    int32_t rankCounterA = 0;
-    int32_t rankCounterB = 0;
     // The statuses on the player and their values. They outlive the actor, which a map
     // change makes anew, and belong to the character that set up the last player.
     static std::map<int, int32_t>& ActiveStatuses();

@@ -18,4 +18,6 @@ struct SHitInfo : CMsgPayload
     int32_t skillId = 0; // 0: a plain attack
     int32_t effectA = 0;
     int32_t effectB = 0;
+    // The striker's weapon class when a player character strikes; -1 otherwise.
+    int32_t weapon = -1;
 };

@@ -247,6 +247,13 @@ void CClientConfig::ReadConnectionElement(XmlNode* element)
         }
     }
     adminAids = ReadIdList(element->FindChild("aid"));
+    if (XmlNode* list = element->FindChild("privilegeaccounts"))
+    {
+        privilegeAids.clear();
+        for (XmlNode* n = list->FindChild("account"); n && privilegeAids.size() < kPrivilegeAccounts;
+             n = n->FindNext("account"))
+            privilegeAids.push_back(ConfigToInt(n->GetText()));
+    }
     XmlNode* yellow = element->FindChild("yellow");
     yellowAids = yellow ? ReadIdList(yellow) : adminAids;
 }

@@ -41,6 +41,11 @@ public:
     std::string address, port, domain, registrationWeb;
     int version = 0;
     std::vector<int> adminAids, yellowAids;
+    // The deployment's accounts with special features, in order ("privilegeaccounts" of
+    // the connection, at most four "account" ids): the first may use feature 5, the
+    // second and third features 2 and 1, the fourth feature 1. None by default.
+    std::vector<int> privilegeAids;
+    static constexpr size_t kPrivilegeAccounts = 4;
     // The second-password keypad's generator constants, which the account's server shares
     // ("keypad" of the connection: "multiplier" and "addend"); without them the keypad
     // keeps the digits in order.

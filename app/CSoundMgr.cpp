@@ -303,13 +303,6 @@ void CSoundMgr::StopFade()
     m_fadeRunning = false;
 }
 
-void CSoundMgr::WaitForFade()
-{
-    if (m_fadeThread.joinable())
-        m_fadeThread.join();
-    m_fadeRunning = false;
-}
-
 void CSoundMgr::RunFade(bool fadeIn, uint32_t start)
 {
     // Steps are due by the platform clock from the moment the fade was asked for, the

@@ -57,8 +57,6 @@ public:
     void StopAllSamples();
     void StartFadeIn();
     void StartFadeOut();
-    // Waits for a running fade to end by itself (tests, shutdown of a fade-out).
-    void WaitForFade();
     bool IsFading() const { return m_fadeRunning.load(); }
 
     int GetStreamVolume() const { return m_streamVolume.load(); }

@@ -101,6 +101,13 @@ function(velkaris_layers)
       else()
         velkaris_pch(${target} code)
       endif()
+      # In the sanitizer build every function of a level has a section of its own, so
+      # that the reach check (velkaris_reach_check) sees each one the client never
+      # references. Data stays in one section per batch: a section per global (the
+      # sanitizer makes one for every string) made each program's link half as long again.
+      if(VELKARIS_SANITIZE)
+        target_compile_options(${target} PRIVATE -ffunction-sections)
+      endif()
       # A level may add its own settings (hot sources, extra libraries) here.
       if(EXISTS ${PROJECT_SOURCE_DIR}/${layer}/build.cmake)
         include(${PROJECT_SOURCE_DIR}/${layer}/build.cmake)
@@ -380,6 +387,7 @@ function(velkaris_tests)
   endif()
   velkaris_layer_check()
   velkaris_each_source_check()
+  velkaris_reach_check()
   file(GLOB test_dirs LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/tests/*)
   foreach(dir ${test_dirs})
     get_filename_component(sub ${dir} NAME)
@@ -514,4 +522,67 @@ function(velkaris_layer_check)
   set_tests_properties(layering_check_reports_upward_includes PROPERTIES
     PASS_REGULAR_EXPRESSION "${expected}"
     FAIL_REGULAR_EXPRESSION "Scores.cpp|ScoresTest.cpp|Draws.h|Stall.cpp|every include runs down")
+endfunction()
+
+# The product functions the client never reaches: the client linked once more, every level
+# whole (so that no source is left out for being in a batch nothing names) and with the
+# linker's removal of unreferenced sections, whose list of removed sections the linker
+# writes through scripts/unreached.py. The check compares the product functions on it
+# with the allowed ones (scripts/unreached-allowed.txt). The link keeps no symbols or debug
+# information: only its list is wanted. Only the sanitizer build, whose sources are
+# compiled one section per function, makes it.
+function(velkaris_reach_check)
+  find_package(Python3 COMPONENTS Interpreter)
+  if(NOT VELKARIS_SANITIZE OR NOT TARGET velkaris OR NOT Python3_Interpreter_FOUND)
+    return()
+  endif()
+  set(script ${PROJECT_SOURCE_DIR}/scripts/unreached.py)
+  set(removed ${CMAKE_BINARY_DIR}/velkaris_reach.removed)
+  add_executable(velkaris_reach entry/main.cpp)
+  velkaris_link_stack(velkaris_reach)
+  set(whole WHOLE_ARCHIVE)
+  foreach(layer ${VELKARIS_LAYERS})
+    if(TARGET vk_${layer})
+      list(APPEND whole vk_${layer})
+    endif()
+  endforeach()
+  string(REPLACE ";" "," whole "${whole}")
+  set_target_properties(velkaris_reach PROPERTIES LINK_LIBRARY_OVERRIDE "${whole}"
+    RULE_LAUNCH_LINK "${Python3_EXECUTABLE} ${script} record ${removed} --")
+  target_link_options(velkaris_reach PRIVATE -Wl,--gc-sections,--print-gc-sections,--strip-all)
+  string(REPLACE ";" "," layers "${VELKARIS_LAYERS}")
+  add_test(NAME unreached_functions
+    COMMAND ${Python3_EXECUTABLE} ${script} check ${removed} --layers ${layers} --nm ${CMAKE_NM}
+            --source ${PROJECT_SOURCE_DIR} --allowed ${PROJECT_SOURCE_DIR}/scripts/unreached-allowed.txt)
+  # The check of the check: a small list of removed sections with the levels' symbol
+  # tables and a small allowed list. The report must name the unreached function of a
+  # level and the allowed entry that no longer names one, and nothing of the libraries,
+  # the test support, an inline function, data or the allowed function.
+  set(fixture ${CMAKE_CURRENT_BINARY_DIR}/unreached_fixture)
+  set(removing "removing unused section ${CMAKE_BINARY_DIR}")
+  file(WRITE ${fixture}/removed
+    "${removing}/libvk_game.a(unity_0_cxx.cxx.o):(.text._ZN7CHeater4WarmEi)\n"
+    "${removing}/libvk_game.a(unity_0_cxx.cxx.o):(.text._ZN7CHeater4CoolEv)\n"
+    "${removing}/libvk_game.a(unity_0_cxx.cxx.o):(.text._ZN7CHeater5LevelEv)\n"
+    "${removing}/libvk_game.a(unity_0_cxx.cxx.o):(.rodata._ZN7CHeater5kStepE)\n"
+    "${removing}/libvk_game.a(unity_0_cxx.cxx.o):(.text._ZNSt6vectorIiSaIiEE9push_backERKi)\n"
+    "${removing}/libvk_testsupport.a(Scene.cpp.o):(.text._Z9MakeScenev)\n"
+    "${removing}/libclang_rt.asan-x86_64.a(asan_rtl.cpp.o):(.text._ZN6__asan4InitEv)\n")
+  file(WRITE ${fixture}/symbols
+    "libvk_game.a:unity_0_cxx.cxx.o: 0000000000000000 T _ZN7CHeater4WarmEi\n"
+    "libvk_game.a:unity_0_cxx.cxx.o: 0000000000000000 T _ZN7CHeater4CoolEv\n"
+    "libvk_game.a:unity_0_cxx.cxx.o: 0000000000000000 W _ZN7CHeater5LevelEv\n"
+    "libvk_game.a:unity_0_cxx.cxx.o: 0000000000000000 R _ZN7CHeater5kStepE\n"
+    "libvk_game.a:unity_0_cxx.cxx.o: 0000000000000000 W _ZNSt6vectorIiSaIiEE9push_backERKi\n"
+    "libvk_testsupport.a:Scene.cpp.o: 0000000000000000 T _Z9MakeScenev\n")
+  file(WRITE ${fixture}/allowed
+    "# Heaters\n"
+    "CHeater::Cool    the cooling side is for a later season\n"
+    "CHeater::Freeze  the freezing side is for a later season\n")
+  add_test(NAME unreached_check_reports_findings
+    COMMAND ${Python3_EXECUTABLE} ${script} check ${fixture}/removed --layers ${layers}
+            --symbols ${fixture}/symbols --allowed ${fixture}/allowed)
+  set_tests_properties(unreached_check_reports_findings PROPERTIES
+    PASS_REGULAR_EXPRESSION "CHeater::Warm\\(int\\)\n.*allowed:3: CHeater::Freeze\n.*2 unreached product function\\(s\\), 1 not allowed; 2 allowed entries, 1 stale"
+    FAIL_REGULAR_EXPRESSION "Cool|Level|kStep|push_back|MakeScene|__asan")
 endfunction()

@@ -43,8 +43,6 @@ void CCURLMgr::DestroyInstance()
     g_curlMgr = nullptr;
 }
 
-CCURLMgr* CCURLMgr::GetInstance() { return g_curlMgr; }
-
 std::string CCURLMgr::ToUtf8(const std::string& text)
 {
     return UpToNul(platform::CodePage::ToUtf8(UpToNul(text), static_cast<uint32_t>(g_codePage)));

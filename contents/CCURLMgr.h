@@ -14,7 +14,6 @@ public:
     // instance is kept and start-up stops.
     static bool CreateInstance();
     static void DestroyInstance();
-    static CCURLMgr* GetInstance();
 
     // The text up to its first zero byte, from g_codePage to UTF-8.
     static std::string ToUtf8(const std::string& text);

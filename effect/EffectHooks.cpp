@@ -168,6 +168,17 @@ void InstallEffectHooks()
     };
     // The status, sphere and ball effects of actors are effect classes of the manager.
     g_actorEffectHooks.launchEffect = &EffectHooksLaunch;
+    g_actorEffectHooks.setEffectParam = [](int ownerId, int effectId, int param) {
+        const std::vector<CEffect*>* effects = g_effectMgr ? g_effectMgr->GetOwnerList(ownerId) : nullptr;
+        if (!effects)
+            return;
+        for (auto it = effects->rbegin(); it != effects->rend(); ++it)
+            if (*it && (*it)->m_effectId == effectId)
+            {
+                (*it)->m_colourParam = param;
+                return;
+            }
+    };
     g_actorEffectHooks.hasEffect = [](int ownerId, int effectId) {
         return g_effectMgr && g_effectMgr->HasEffect(ownerId, effectId);
     };

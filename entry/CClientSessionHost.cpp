@@ -34,6 +34,7 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/chat/ChatWindows.h"
+#include "windows/hud/UIShortcutSlots.h"
 
 namespace
 {
@@ -217,6 +218,11 @@ void CClientSessionHost::SendGameModeMsg(int msg, int a, int b, int c, int d)
 {
     if (CMode* mode = g_modeMgr.GetGameMode())
         mode->SendMsg(msg, a, b, c, d);
+}
+
+void CClientSessionHost::RemoveShortcutGauge(int skillId, int displayIndex)
+{
+    UIShortcutSlots::RemoveShortcutGauge(skillId, displayIndex);
 }
 
 bool CClientSessionHost::HasSchedule(int scheduleId)

@@ -40,6 +40,7 @@ public:
     bool IsGameMode() override;
     void RefreshGameStatus() override;
     void SendGameModeMsg(int msg, int a, int b, int c, int d) override;
+    void RemoveShortcutGauge(int skillId, int displayIndex) override;
     bool HasSchedule(int scheduleId) override;
     void DeactivateSchedule(int scheduleId) override;
     // The ranking board: printed once the ranked names are known, 3 seconds at most.

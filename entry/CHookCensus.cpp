@@ -54,7 +54,7 @@ template <typename Table> constexpr size_t EntryCount()
 static_assert(EntryCount<CShellHooks::Render>() == 23, "count every render hook below");
 static_assert(EntryCount<CShellHooks::Windows>() == 16, "count every window hook below");
 static_assert(EntryCount<CShellHooks::Resources>() == 10, "count every resource hook below");
-static_assert(EntryCount<CShellHooks::Session>() == 11, "count every session hook below");
+static_assert(EntryCount<CShellHooks::Session>() == 13, "count every session hook below");
 static_assert(EntryCount<CShellHooks::Data>() == 4, "count every data hook below");
 static_assert(EntryCount<CShellHooks::Files>() == 3, "count every file hook below");
 static_assert(EntryCount<CShellHooks::Language>() == 5, "count every language hook below");
@@ -69,7 +69,7 @@ static_assert(EntryCount<RegistryValueWriter>() == 3, "count every registry writ
 static_assert(EntryCount<WorldHooks>() == 13, "count every world hook below");
 static_assert(EntryCount<ActorHooks>() == 23, "count every actor hook below");
 static_assert(EntryCount<ObjectHooks>() == 9, "count every object hook below");
-static_assert(EntryCount<ActorEffectHooks>() == 15, "count every actor effect hook below");
+static_assert(EntryCount<ActorEffectHooks>() == 16, "count every actor effect hook below");
 static_assert(EntryCount<GameModeHooks>() == 36, "count every game mode hook below");
 static_assert(EntryCount<SkillActionHooks>() == 9, "count every skill action hook below");
 static_assert(EntryCount<ContentPacketHooks>() == 2, "count every content packet hook below");
@@ -159,6 +159,8 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("session.", h.session, stopToggledSkill),
         VK_HOOK("session.", h.session, resetForLogin),
         VK_HOOK("session.", h.session, shutdown),
+        VK_HOOK("session.", h.session, startShutdownCountdown),
+        VK_HOOK("session.", h.session, reloadLanguageTables),
 
         VK_HOOK("data.", h.data, clearGuildRecord),
         VK_HOOK("data.", h.data, resetEntryQueue),
@@ -371,6 +373,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
 
         // What the actors' effects and statuses ask of the levels above.
         VK_HOOK("actorEffects.", g_actorEffectHooks, launchEffect),
+        VK_HOOK("actorEffects.", g_actorEffectHooks, setEffectParam),
         VK_HOOK("actorEffects.", g_actorEffectHooks, hasEffect),
         VK_HOOK("actorEffects.", g_actorEffectHooks, killEffect),
         VK_HOOK("actorEffects.", g_actorEffectHooks, effectCall),

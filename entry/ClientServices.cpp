@@ -74,6 +74,7 @@
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/gauges/UIScrollBar.h"
 #include "controls/buttons/UITextButton.h"
+#include "controls/text/UIEditCtrl.h"
 #include "ui/UIWindowMgr.h"
 #include "controls/balloons/UIModeBalloons.h"
 #include "windows/events/EventWindows.h"
@@ -563,10 +564,17 @@ void WireClientServices()
     g_shellHooks.language.localizedPath = [](const std::string& path) {
         return std::string(g_language ? g_language->GetLocalizedPath(path.c_str()) : path.c_str());
     };
-    // Until the window manager routes keys, typed keys go to the language object.
+    // A key-down goes to the focused control first; the language object applies it
+    // (caret, selection, deletion, clipboard) unless the control took it, as the
+    // multi-line box does to step over its line breaks itself.
     g_shellHooks.windows.onTextKeyDown = [](uint32_t vk, uint32_t lParam) {
+        const auto keyData = static_cast<intptr_t>(static_cast<int32_t>(lParam));
+        if (UIWindow* focus = g_windowMgr.GetFocusEdit())
+            if (focus->SendMsg(nullptr, UIEditCtrl::kKeyDownMsg, static_cast<intptr_t>(vk), keyData) ==
+                UIEditCtrl::kKeyTaken)
+                return;
         if (g_language)
-            g_language->OnKeyDown(static_cast<int>(vk), static_cast<intptr_t>(static_cast<int32_t>(lParam)));
+            g_language->OnKeyDown(static_cast<int>(vk), keyData);
     };
     // The session loads its tables (the message texts among them) once the archives
     // are known and the sound system is up.
@@ -578,6 +586,7 @@ void WireClientServices()
         if (!g_sessionMgr.Init())
             std::exit(kMissingFontExitCode);
     };
+    g_shellHooks.session.reloadLanguageTables = [] { g_sessionMgr.ReloadLanguageTables(); };
     g_shellHooks.session.saveOptions = [] {
         // The old file stays whole when the save fails; the player's changes are lost.
         if (!g_sessionMgr.SaveOptions())

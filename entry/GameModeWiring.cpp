@@ -31,6 +31,7 @@
 #include "game/handlers/WindowControlPackets.h"
 #include "game/mode/CFramePacer.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/CPartialShutDownSchedule.h"
 #include "game/mode/CTimeScheduler.h"
 #include "game/mode/CTimerClock.h"
 #include "game/mode/GameModeHooks.h"
@@ -55,6 +56,7 @@
 #include "world/WorldHooks.h"
 #include "maps/CPathFinder.h"
 
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -72,6 +74,14 @@ void WireGameMode()
     if (ManagerStep* step = FindManagerStep("CTimeScheduler"))
         step->create = [] { return CTimeScheduler::CreateInstance(); };
     SetManagerDestroy("CTimeScheduler", [] { CTimeScheduler::DestroyInstance(); });
+    g_shellHooks.session.startShutdownCountdown = [](int32_t targetTime, int32_t value) {
+        CTimeScheduler* scheduler = CTimeScheduler::GetInstance();
+        if (!scheduler)
+            return;
+        auto countdown = std::make_unique<CPartialShutDownSchedule>(value, 3600, CSchedule::REPEAT);
+        countdown->SetTimes(targetTime, value);
+        scheduler->AddSchedule(countdown.release());
+    };
     if (ManagerStep* step = FindManagerStep("CCooltimerMgr"))
         step->create = [] {
             const bool made = CCooltimerMgr::CreateInstance();

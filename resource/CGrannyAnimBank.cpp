@@ -38,11 +38,6 @@ int CGrannyAnimBank::JobOfModelNumber(int modelNumber)
     return modelNumber >= 0 && modelNumber <= kMaxModelNumber ? kJobs[modelNumber] : 0;
 }
 
-const char* CGrannyAnimBank::SlotName(int slot)
-{
-    return slot >= 0 && slot <= kMaxSlot ? kSlotNames[slot] : "";
-}
-
 void CGrannyAnimBank::SetJobNameSource(JobNameSource source)
 {
     m_jobNames = std::move(source);

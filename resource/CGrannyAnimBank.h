@@ -34,8 +34,6 @@ public:
 
     // The job whose name names the base model file of a model number; 0 outside 0 to 9.
     static int JobOfModelNumber(int modelNumber);
-    // The name of a slot ("stand", "move", "attack", "dead", "damage"); empty outside them.
-    static const char* SlotName(int slot);
     // The file an animation slot comes from: the job's model under "model\3dmob\" for
     // slot 0, "model\3dmob_bone\<number>_<slot name>.gr2" otherwise. Empty outside the
     // model numbers and slots in use, or when the job has no name.

@@ -40,16 +40,6 @@ void CResMgr::RegisterType(const char* extension, const char* folder, CRes* prot
     m_loaded.resize(index + 1);
 }
 
-bool CResMgr::SetPrototype(const char* extension, CRes* prototype)
-{
-    NSyncObject sync(m_section);
-    const int index = GetTypeIndex(extension);
-    if (index < 0)
-        return false;
-    m_prototypes[index] = prototype;
-    return true;
-}
-
 int CResMgr::GetTypeIndex(const char* extension) const
 {
     if (!extension)

@@ -39,8 +39,6 @@ public:
     // prototype keeps the index taken while the class is not available (Get then
     // answers null silently). The strings must outlive the manager.
     void RegisterType(const char* extension, const char* folder, CRes* prototype);
-    // Puts a prototype into a type registered before; false for an unknown extension.
-    bool SetPrototype(const char* extension, CRes* prototype);
 
     CRes* Get(const char* name);
     // Get with one lock (CRes::Lock) taken before the manager lets go of its own, so no

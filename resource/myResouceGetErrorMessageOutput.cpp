@@ -16,12 +16,6 @@ void myResouceGetErrorMessageOutput::SetChatSink(ChatSink sink)
     m_chat = std::move(sink);
 }
 
-void myResouceGetErrorMessageOutput::SetMainThread(std::thread::id id)
-{
-    NSyncObject sync(m_section);
-    m_mainThread = id;
-}
-
 bool myResouceGetErrorMessageOutput::Report(const char* requested, const char* fullName)
 {
     const std::string full = fullName ? fullName : "";

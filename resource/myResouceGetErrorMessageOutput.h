@@ -25,8 +25,6 @@ public:
 
     void SetChatSink(ChatSink sink);
     bool HasChatSink() const { return static_cast<bool>(m_chat); }
-    // The thread allowed to show reports at once; the constructing thread by default.
-    void SetMainThread(std::thread::id id);
 
     // requested: the name as the caller gave it; fullName: the name the file was looked
     // for under. Answers true when this call reported (or queued) the name.

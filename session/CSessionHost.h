@@ -72,6 +72,10 @@ public:
 
     // Game-mode messages.
     virtual void SendGameModeMsg(int /*msg*/, int /*a*/, int /*b*/, int /*c*/, int /*d*/) {}
+    // The cooldown overlays over the shortcut bar's skill icons, by display index: skill
+    // id 0 drops the first overlay at the index in any cooldown, another id drops that
+    // skill's overlay there while its cooldown runs.
+    virtual void RemoveShortcutGauge(int /*skillId*/, int /*displayIndex*/) {}
     // Sets the pending whisper text and asks the game mode to whisper it to the name.
     virtual void SendWhisper(const std::string& /*name*/, const std::string& /*text*/) {}
 

@@ -453,13 +453,14 @@ bool CSessionMgr::HasAccountPrivilege(int kind) const
         return true;
     if (!IsDefaultService())
         return false;
-    for (const AccountPrivilege& entry : m_accountPrivileges)
+    const std::vector<int>& ids = g_clientConfig.privilegeAids;
+    for (size_t place = 0; place < ids.size() && place < CClientConfig::kPrivilegeAccounts; ++place)
     {
-        if (entry.accountId != m_accountId)
+        if (ids[place] != m_accountId)
             continue;
-        for (int k : entry.kinds)
-            if (k == kind)
-                return true;
+        const bool granted = place == 0 ? kind == 5 : place == 3 ? kind == 1 : kind == 2 || kind == 1;
+        if (granted)
+            return true;
     }
     return false;
 }
@@ -657,7 +658,7 @@ void CSessionMgr::SetPairValue(int id, int value)
     m_pairValues.emplace_back(id, value);
 }
 
-bool CSessionMgr::IsEligiblePartyTarget(int aid) const
+bool CSessionMgr::IsPartyLevelLinkTarget(int aid) const
 {
     if (m_baseLevel < 70)
         return false;

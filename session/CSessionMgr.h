@@ -101,11 +101,6 @@ public:
         int high = 0;
         int period = 0;
     };
-    struct AccountPrivilege
-    {
-        int accountId = 0;
-        std::vector<int> kinds;
-    };
     // The café mileage the server sent last (0x0A15), kept across maps: while it is
     // active each map entry opens the counter with it again, and the counter keeps the
     // elapsed seconds of the hour up to date as it counts.
@@ -168,6 +163,8 @@ public:
     // ---- Status values ---------------------------------------------------------------
     void SetHp(int value);
     void SetMaxHp(int value);
+    // The cart value: status 673 brings it (0 when that status ends); the equipment
+    // window hears of every change.
     void SetEquipWindowValue(int value);
     void SetCharName(const char* name);
     const char* GetCharName() const;
@@ -411,6 +408,8 @@ public:
     void SetPartyMemberExtra(int accountId, int value);
     void SetPartyMemberPosition(int accountId, int16_t x, int16_t y);
     void SetPartyMemberMapState(int accountId, int value);
+    // The member's state word (0: logged in and well).
+    void SetPartyMemberField(int accountId, int value);
     PARTY_MEMBER GetPartyMember(int accountId) const;
     PARTY_MEMBER GetPartyMemberByName(const char* name) const;
     PARTY_MEMBER GetPartyMemberAt(int position) const;
@@ -603,9 +602,10 @@ public:
     void RefreshHomunSkillWindows();
     void RefreshMercSkillWindows();
     void RefreshSkillWindows();
-    // Display only: what an account may do is the servers' decision.
+    // Display only: what an account may do is the servers' decision. Kind 7 for the
+    // administrator list; on the home service kinds 5, 2 and 1 for the deployment's
+    // privileged accounts (the client information's, by their place in its list).
     bool HasAccountPrivilege(int kind) const;
-    void SetAccountPrivileges(std::vector<AccountPrivilege> privileges) { m_accountPrivileges = std::move(privileges); }
     static bool IsDefaultService();
     bool IsScreenWaveHeld() const;
     void PreloadCommonSprites();
@@ -689,7 +689,10 @@ public:
     // A value of the parameter map (the trait values and their derived values, ids 219 to
     // 233); an id not yet present is inserted as 0.
     int GetParamValue(int id) { return m_intTable[id]; }
-    bool IsEligiblePartyTarget(int aid) const;
+    // The actor menu's level-link entry: a player of level 70 or more (not of the baby
+    // family, and while the feature flag is on) for a party member in view of level 50 or
+    // less who is neither of the baby family nor of jobs 4001..4021.
+    bool IsPartyLevelLinkTarget(int aid) const;
 
     // ---- Prohibition log, mini-party file, emblem cache -------------------------------
     struct PROHIBITION_RECORD
@@ -755,7 +758,11 @@ public:
     // than 0 and 1.
     static constexpr size_t kShortcutListSize = 5 + 7 * kShortcutsPerBar;
     bool ReadShortcutList(const uint8_t* packet, size_t length);
+    // Stores an entry at a display index (column + 9 x row) of bar 0 or 1, or empties it
+    // (id 0), and announces each change to the game mode (message 313, which sends it to
+    // the server); a new entry first leaves the other slots of its stored row.
     void SetShortcut(char isSkill, int id, short level, int slot, int bar);
+    // The same for the two quick slots (announced as 36 and 37 of bar 0).
     void SetExtraShortcut(char isSkill, int id, short level, int index);
     void ClearGuildSkillShortcuts();
     void ClearShortcutItemIds();
@@ -977,6 +984,10 @@ public:
     bool IsGarmentDrawnOnTop(int a, int b, bool mountedJob);
     // Only a kind of 0 changes: type + 1 for types 1..6, else 1.
     static void DefaultPaletteKind(int* kind, int type);
+    // Whether an attack of this sprite job and sex with these weapons (classes, or item
+    // ids for two weapons) swings the second attack action; the item descriptions give
+    // the view numbers and Lua "GetRealWeaponId" the class.
+    bool UsesAlternateAttackMotion(int job, int sex, int rightWeapon, int leftWeapon) const;
     // The layer action's motion that goes with a body frame when the layer has a whole
     // multiple of the body's motions; null otherwise or without both actions.
     static const CMotion* GetLayerFrame(const CActRes* base, const CActRes* layer, int action, int bodyFrame,
@@ -1112,6 +1123,8 @@ public:
     std::array<int, 3> m_randomStatusValues{};
     int m_lowMemory = 0;
     int m_partyTargetFlag = 0;
+    // Above 0 while the player has a cart (the value of status 673): the equipment and
+    // menu windows offer the cart, a state change empties it when 0 or less.
     int m_equipWindowValue = 0;
     int m_ammoIndex = 0;
     int m_swapAmmoIndex = 0;
@@ -1127,12 +1140,17 @@ public:
     int8_t m_silentAckCount = 0;
     // The player belongs to a clan (clan chat is sent only then).
     uint8_t m_clanMember = 0;
+    // Ten inventory indexes the session holds back from an exchange (0: the record is
+    // free): an index among them is refused, and while any is held only money is added.
+    static constexpr size_t kReservedItems = 10;
+    std::array<int, kReservedItems> m_reservedItemIndexes{};
+    bool IsInReservedSet(int index) const;
+    int CountReservedSet() const;
     // Base levels from which the super-novice family's chant no longer works; unset
     // caps are never reached.
     int m_superNoviceLevelCap = INT_MAX;
     int m_expandedSuperNoviceLevelCap = INT_MAX;
     std::vector<std::string> m_accountCharNames;
-    std::vector<AccountPrivilege> m_accountPrivileges;
     std::array<int, 6> m_loginFlags{};
     // -- Pet record
     int m_petRenamed = 0;

@@ -160,8 +160,9 @@ bool CSessionMgr::ReadShortcutList(const uint8_t* packet, size_t length)
 
 void CSessionMgr::SetShortcut(char isSkill, int id, short level, int slot, int bar)
 {
-    // Only the nine visible slots of the two bars exist.
-    if (slot < 0 || slot > 8)
+    // The slot is the bar's display index, column + 9 x row; the page byte is the row the
+    // bar last found under the mouse.
+    if (slot < 0 || slot >= kShortcutsPerBar)
         return;
     const int itemPage = m_shortcutItemPage;
     int s = 9 * itemPage;
@@ -179,6 +180,8 @@ void CSessionMgr::SetShortcut(char isSkill, int id, short level, int slot, int b
     const bool knownBar = bar == 0 || bar == 1;
     if (id == 0)
     {
+        if (isSkill)
+            m_host->RemoveShortcutGauge(0, slot);
         if (knownBar)
             m_shortcutBars[static_cast<size_t>(bar)][static_cast<size_t>(t)] = ShortcutEntry();
         m_host->SendGameModeMsg(313, t, bar, 0, 0);
@@ -186,14 +189,16 @@ void CSessionMgr::SetShortcut(char isSkill, int id, short level, int slot, int b
     }
     if (knownBar)
     {
+        // The entry stands at most once in the row: the same entry elsewhere in it goes.
         auto& entries = m_shortcutBars[static_cast<size_t>(bar)];
         for (int i = s; i <= s + 8 && i < kShortcutsPerBar; ++i)
         {
             ShortcutEntry& e = entries[static_cast<size_t>(i)];
             const bool same = e.isSkill == static_cast<uint8_t>(isSkill) && e.id == id &&
-                              (e.level == level || !(m_levelUseTest && m_levelUseTest(id)));
+                              (e.level == level || !IsLevelUseSkill(id));
             if (same)
             {
+                m_host->RemoveShortcutGauge(id, 9 * itemPage - s + i);
                 e = ShortcutEntry();
                 m_host->SendGameModeMsg(313, i, bar, 0, 0);
             }
@@ -212,10 +217,10 @@ void CSessionMgr::SetExtraShortcut(char isSkill, int id, short level, int index)
         return;
     for (int i = 0; i < 2; ++i)
     {
+        // A skill and an item that share a number are different entries.
         ShortcutEntry& e = m_shortcutBarExtra[static_cast<size_t>(i)];
-        const bool equal = e.id == id && e.level == level && e.isSkill == static_cast<uint8_t>(isSkill);
-        const bool sameId = e.id == id && !(m_levelUseTest && m_levelUseTest(id));
-        if (e.id != 0 && (equal || sameId))
+        const bool sameEntry = e.isSkill == static_cast<uint8_t>(isSkill) && e.id == id;
+        if (e.id != 0 && sameEntry && (e.level == level || !IsLevelUseSkill(id)))
         {
             e = ShortcutEntry();
             m_host->SendGameModeMsg(313, 36 + i, 0, 0, 0);
@@ -230,15 +235,19 @@ void CSessionMgr::SetExtraShortcut(char isSkill, int id, short level, int index)
 
 void CSessionMgr::ClearGuildSkillShortcuts()
 {
+    // Each guild skill leaves its bar as the bar's own emptying does it: at the display
+    // index that shows the entry, with its overlay and its report.
     for (int bar = 0; bar < 2; ++bar)
         for (int i = 0; i < kShortcutsPerBar; ++i)
         {
-            ShortcutEntry& e = m_shortcutBars[static_cast<size_t>(bar)][static_cast<size_t>(i)];
-            if (e.id != 0 && e.isSkill != 0 && e.id >= 10000 && e.id <= 10019)
-            {
-                e = ShortcutEntry();
-                m_host->SendGameModeMsg(313, i, bar, 0, 0);
-            }
+            const ShortcutEntry& e = m_shortcutBars[static_cast<size_t>(bar)][static_cast<size_t>(i)];
+            if (e.id == 0 || e.isSkill == 0 || e.id < 10000 || e.id > 10019)
+                continue;
+            const int page = bar == 0 ? m_shortcutPage0 : m_shortcutPage1;
+            int display = i - 9 * page;
+            if (display < 0)
+                display += kShortcutsPerBar;
+            SetShortcut(1, 0, 0, display, bar);
         }
 }
 

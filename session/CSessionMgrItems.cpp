@@ -933,6 +933,8 @@ uint32_t CSessionMgr::GetItemNameColor(const ITEM_RECORD& item)
 {
     if (!item.identified)
         return 0xFFAAAAAA;
+    if (const uint32_t enchant = item.GetEnchantColor(); enchant != 0)
+        return enchant;
     if (item.kind == 2)
         return 0xFFFFFF00;
     return 0xFFFFFFFF;
@@ -999,4 +1001,16 @@ int CSessionMgr::GetTransparentItemAlpha(int itemId) const
     const int alpha = static_cast<int>(static_cast<float>(tri) / static_cast<float>(half) * static_cast<float>(d) +
                                        static_cast<float>(std::min(t.low, t.high)));
     return std::clamp(alpha, 0, 255);
+}
+
+bool CSessionMgr::IsInReservedSet(int index) const
+{
+    return index != 0 && std::find(m_reservedItemIndexes.begin(), m_reservedItemIndexes.end(), index) !=
+                             m_reservedItemIndexes.end();
+}
+
+int CSessionMgr::CountReservedSet() const
+{
+    return static_cast<int>(
+        std::count_if(m_reservedItemIndexes.begin(), m_reservedItemIndexes.end(), [](int i) { return i != 0; }));
 }

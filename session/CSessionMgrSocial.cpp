@@ -113,6 +113,12 @@ void CSessionMgr::SetPartyMemberMapState(int accountId, int value)
         m->mapState = value;
 }
 
+void CSessionMgr::SetPartyMemberField(int accountId, int value)
+{
+    if (PARTY_MEMBER* m = FindMember(m_partyMembers, accountId))
+        m->state = value;
+}
+
 PARTY_MEMBER CSessionMgr::GetPartyMember(int accountId) const
 {
     for (const PARTY_MEMBER& m : m_partyMembers)
@@ -623,5 +629,6 @@ bool CSessionMgr::IsKnownSenderName(const std::string& name) const
     for (const CSessionHost::GuildMember& m : m_host->GetGuildMembers())
         if (m.name == name)
             return true;
-    return false;
+    // A sender the server names through a message tag is the service itself.
+    return name.find("</MSG>") != std::string::npos;
 }

@@ -2,6 +2,7 @@
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "resource/CActRes.h"
+#include "session/CJobSpriteRules.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "session/CUIResourcePathBuilder.h"
@@ -190,6 +191,13 @@ void CSessionMgr::DefaultPaletteKind(int* kind, int type)
     if (!kind || *kind != 0)
         return;
     *kind = type >= 1 && type <= 6 ? type + 1 : 1;
+}
+
+bool CSessionMgr::UsesAlternateAttackMotion(int job, int sex, int rightWeapon, int leftWeapon) const
+{
+    return CJobSpriteRules::UsesAlternateAttackMotion(
+        job, sex, rightWeapon, leftWeapon, [this](int itemId) { return GetItemViewId(itemId); },
+        [this](int weaponClass) { return GetRealWeaponId(weaponClass); });
 }
 
 const CMotion* CSessionMgr::GetLayerFrame(const CActRes* base, const CActRes* layer, int action, int bodyFrame,

@@ -1,6 +1,7 @@
 #include "session/CSessionOptions.h"
 
 #include "foundation/lua/CLuaBridge.h"
+#include "foundation/shell/CShellHooks.h"
 #include "foundation/shell/SaveFailures.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/fs/Path.h"
@@ -247,7 +248,7 @@ void CSessionOptions::LoadOptions()
     outdoorViewLatitude = std::clamp(outdoorViewLatitude, -65.0f, -25.0f);
     outdoorViewDistance = std::clamp(outdoorViewDistance, kMinViewDistance, maxOutdoorViewDistance);
 
-    isMonsterSnapOn = monsterSnapOnNoSkill != 0 ? 1 : 0;
+    SelectMonsterSnap(false);
 
     if (display.width == 0 || display.height == 0)
     {
@@ -300,7 +301,10 @@ void CSessionOptions::LoadDamageSkinInfo()
 
 void CSessionOptions::SelectMonsterSnap(bool withSkill)
 {
-    isMonsterSnapOn = (withSkill ? monsterSnapOnSkill : monsterSnapOnNoSkill) != 0 ? 1 : 0;
+    // An unknown switch (-1) counts as off.
+    const auto& get = g_shellHooks.scripts.getCmdOnOff;
+    const int toggle = get ? get(withSkill ? "/skillsnap" : "/snap") : 0;
+    isMonsterSnapOn = toggle > 0 ? 1 : 0;
 }
 
 // ---- Saving -----------------------------------------------------------------------------

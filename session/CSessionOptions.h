@@ -97,6 +97,8 @@ public:
     // while some option's key does not resolve, so that its saved line is not lost.
     static std::string KeptLines(const std::string& hostPath, const std::string& written);
 
+    // The monster snap of the current action: the "/skillsnap" switch while a skill is
+    // aimed, else the "/snap" switch (both kept with the chat-command switches).
     void SelectMonsterSnap(bool withSkill);
     static void SetFlagBit40(int* flags) { *flags |= 0x40; }
 
@@ -135,8 +137,6 @@ public:
     float maxOutdoorViewDistance = 400.0f;
     int zoomOut = 0;
     std::string skinName = "<Basic Skin>";
-    int monsterSnapOnSkill = 0;
-    int monsterSnapOnNoSkill = 0;
     int isMonsterSnapOn = 0;
     uint8_t showBattleFieldIcon = 1;
     uint8_t mouseExclusive = 1;

@@ -1,5 +1,6 @@
 #include "session/CSessionSpriteNameTables.h"
 
+#include "session/CJobSpriteRules.h"
 #include "session/CSessionMgr.h"
 
 std::string CSessionSpriteNameTables::GetSexName(int sex) const
@@ -63,14 +64,14 @@ std::string CSessionSpriteNameTables::GetWeaponNameByItem(int itemId) const
     return m_session.GetWeaponNameByClass(itemId);
 }
 
-int CSessionSpriteNameTables::GetItemClassNum(int /*itemId*/) const
+int CSessionSpriteNameTables::GetItemClassNum(int itemId) const
 {
-    return 0;
+    return m_session.GetItemViewNumber(itemId);
 }
 
-bool CSessionSpriteNameTables::CanEquipShield(int /*job*/, int /*shieldItemOrType*/) const
+bool CSessionSpriteNameTables::CanEquipShield(int job, int shieldItemOrType) const
 {
-    return false;
+    return CJobSpriteRules::HasShieldSprite(job, shieldItemOrType);
 }
 
 int CSessionSpriteNameTables::GetAllJobMountId(int job) const

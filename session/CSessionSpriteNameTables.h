@@ -5,8 +5,8 @@
 class CSessionMgr;
 
 // The session's job look tables as the sprite-path builder reads them: job, sex, head,
-// headgear, weapon and shield words by index. The item questions (view id of a shield,
-// which shields a job carries) have no item table behind them yet: no shield is drawn.
+// headgear, weapon and shield words by index, an item's view number from the item
+// descriptions and which shields a job has sprites for.
 class CSessionSpriteNameTables : public ISpriteNameTables
 {
 public:

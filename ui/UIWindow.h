@@ -259,6 +259,10 @@ public:
     void TextOutWithOutlineShifted(int x, int y, const char* text, int len, uint32_t colour,
                                    uint32_t outlineColour, int face, int height, bool bold);
     void TextOutVertical(int x, int y, const char* text, int len, int face, int height, uint32_t colour);
+    // The text written top to bottom as TextOutVertical writes it, in the font's bold or
+    // plain face, its outline at the four 1-pixel neighbours first.
+    void TextOutVerticalWithOutline(int x, int y, const char* text, int len, uint32_t colour,
+                                    uint32_t outlineColour, int face, int height, bool bold);
     void TextOutWithColorCodes(int x, int y, const char* text, int len, uint32_t* colour, int face,
                                int height, bool shadow);
     void TextOutWithColorCodesEx(int x, int y, const char* text, int len, uint32_t* colour, int face,
@@ -322,6 +326,7 @@ private:
     void MakeSurface(int cx, int cy);
     void DrawTextRun(UITextDC& dc, int x, int y, const char* text, int len, uint32_t colour);
     void OutlineRun(UITextDC& dc, int x, int y, const char* text, int len, uint32_t colour, uint32_t outline);
+    void VerticalRun(int x, int y, const char* text, int len, int face, int height, bool bold, uint32_t colour);
     void ColorCodeRuns(int x, int y, const char* text, int len, uint32_t* colour, int face, int height,
                        bool bold, bool italic, bool shadow, bool opaque, const uint32_t* outline);
     std::list<int> Break(const char* text, std::list<std::string>* lines, int width, int face, int height,

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -384,11 +385,25 @@ void UIWindow::TextOutWithOutlineShifted(int x, int y, const char* text, int len
 
 void UIWindow::TextOutVertical(int x, int y, const char* text, int len, int face, int height, uint32_t colour)
 {
+    VerticalRun(x, y, text, len, face, height, false, colour);
+}
+
+void UIWindow::TextOutVerticalWithOutline(int x, int y, const char* text, int len, uint32_t colour,
+                                          uint32_t outlineColour, int face, int height, bool bold)
+{
+    for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
+        VerticalRun(x + dx, y + dy, text, len, face, height, bold, outlineColour);
+    VerticalRun(x, y, text, len, face, height, bold, colour);
+}
+
+void UIWindow::VerticalRun(int x, int y, const char* text, int len, int face, int height, bool bold,
+                           uint32_t colour)
+{
     auto dc = OpenText();
     if (!dc || !text)
         return;
     len = Length(text, len);
-    dc->SetFont(face, height, false, false);
+    dc->SetFont(face, height, bold, false);
     dc->SetTextColor(colour);
     const char* end = text + len;
     int column = 0;

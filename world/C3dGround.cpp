@@ -327,12 +327,6 @@ const C3dGround::Tile* C3dGround::TileAt(int tileX, int tileY) const
     return &m_tiles[static_cast<size_t>(tileY) * m_width + tileX];
 }
 
-float C3dGround::GetTileCornerHeight(int tileX, int tileY, int corner) const
-{
-    const Tile* tile = TileAt(tileX, tileY);
-    return tile && corner >= 0 && corner < 4 ? tile->h[corner] : 0.0f;
-}
-
 bool C3dGround::CellHeights(int cellX, int cellY, float h[4]) const
 {
     // Two attribute cells per tile on each axis; 2W itself is already off the map.

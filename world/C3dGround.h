@@ -108,8 +108,6 @@ public:
     // Queues the visible tiles and water of one frame on the renderer.
     void Render(const Matrix& view);
 
-    // For tests and tools: the height of a tile corner (0..3, in the corner order).
-    float GetTileCornerHeight(int tileX, int tileY, int corner) const;
     // The wave offset added to a plane's level at grid corner (gx, gz) now. The waves
     // stand with the texture frame: they move on when it turns, by the ticks it stood, so
     // the water's picture changes once a texture cycle and a map at rest between turns

@@ -34,16 +34,6 @@ void CRenderStateCacheDX9::Capture(NRasterDevice* device)
     m_textures = {};
 }
 
-uint32_t CRenderStateCacheDX9::StageState(uint32_t stage, uint32_t type) const
-{
-    return stage < 2 && type < kStageStates ? m_stageStates[stage][type] : 0;
-}
-
-uint32_t CRenderStateCacheDX9::SamplerState(uint32_t sampler, uint32_t type) const
-{
-    return sampler < 2 && type < kSamplerStates ? m_samplerStates[sampler][type] : 0;
-}
-
 HRESULT CRenderStateCacheDX9::SetRenderState(uint32_t state, uint32_t value)
 {
     if (!m_device)

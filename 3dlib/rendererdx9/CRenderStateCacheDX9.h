@@ -31,8 +31,6 @@ public:
 
     platform::NRasterDevice* Device() const { return m_device; }
     uint32_t RenderState(uint32_t state) const { return state < kRenderStates ? m_renderStates[state] : 0; }
-    uint32_t StageState(uint32_t stage, uint32_t type) const;
-    uint32_t SamplerState(uint32_t sampler, uint32_t type) const;
 
     // Device calls made through the cache, and a way to make the next one fail.
     uint64_t DeviceCalls() const { return m_calls; }

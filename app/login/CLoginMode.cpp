@@ -10,6 +10,7 @@
 #include "app/net/PacketIdGenerator.h"
 #include "app/net/PacketReader.h"
 #include "foundation/text/MsgFormat.h"
+#include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
@@ -204,6 +205,21 @@ void CLoginMode::ReturnToAccountLogin()
 {
     g_expectAccountIdEcho = 0;
     m_pendingState = 3;
+}
+
+void CLoginMode::SwitchDataLanguage(int accountServer)
+{
+    const bool arabic = accountServer == 1;
+    if (g_language)
+    {
+        g_language->SetLanguageFolder(arabic ? "uae\\" : "english\\");
+        g_language->SetFolderLanguageId(arabic ? 1 : 9);
+    }
+    // Texts carry their charset tags in Arabic; the login mode keeps that off while it
+    // runs and hands the flag on when it ends.
+    m_savedMultiLanguage = arabic;
+    if (g_shellHooks.session.reloadLanguageTables)
+        g_shellHooks.session.reloadLanguageTables();
 }
 
 void CLoginMode::DropConnectionAndOfferRetry()
@@ -581,6 +597,8 @@ int CLoginMode::SendMsg(int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
         g_loginSession.accountServerIndex = static_cast<int>(a);
         if (g_loginConfig.readConnection)
             g_loginConfig.readConnection(static_cast<int>(a), -1);
+        if (g_serviceType == 19)
+            SwitchDataLanguage(static_cast<int>(a));
         m_pendingState = (g_serviceType == 5 || g_serviceType == 7) ? 13 : 3;
         return 0;
     case LOGIN_MSG_LOGIN_TIMEOUT:
@@ -1200,6 +1218,9 @@ bool CLoginMode::HandleAccountPacket(uint16_t id, const PacketReader& p)
                                   std::to_string(local.tm_mday), std::to_string(local.tm_hour),
                                   std::to_string(local.tm_min), std::to_string(local.tm_sec)});
         Box(2348, text);
+        // The notices of the time left follow, in the game as well.
+        if (g_shellHooks.session.startShutdownCountdown)
+            g_shellHooks.session.startShutdownCountdown(static_cast<int32_t>(p.U32(2)), p.I32(6));
         return true;
     }
     case 0x0ADE:

@@ -227,6 +227,9 @@ private:
     // Closes the connection after a timeout; unless the user cancels, the account login
     // starts again.
     void DropConnectionAndOfferRetry();
+    // Service type 19 takes its data language from the account server chosen: the Arabic
+    // folder for the second, English for any other; the language tables follow.
+    void SwitchDataLanguage(int accountServer);
     void FailToLogin();
     void WipeSecrets();
     void SetSessionFlag(int key, int value);

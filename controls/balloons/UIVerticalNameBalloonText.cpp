@@ -16,10 +16,8 @@ void UIVerticalNameBalloonText::OnDraw()
     for (size_t i = 0; i < m_lines.size(); ++i)
     {
         const int x = 4 + static_cast<int>(i) * (height + 2);
-        const char* line = m_lines[i].c_str();
-        for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
-            TextOutVertical(x + dx, y + dy, line, 0, 0, height, m_shadowColor);
-        TextOutVertical(x, y, line, 0, 0, height, m_textColor);
+        TextOutVerticalWithOutline(x, y, m_lines[i].c_str(), 0, m_textColor, m_shadowColor, 0, height,
+                                   NameFontBold());
     }
 }
 

@@ -16,9 +16,15 @@ void UIItemTagButton::OnDraw()
 
 void UIItemTagButton::OnLBtnDown(int x, int y)
 {
-    if (!Inside(x, y) || !m_parent)
+    if (m_disabled)
         return;
-    m_parent->SendMsg(this, kClickLinkMsg, m_id, m_value, reinterpret_cast<intptr_t>(&m_item), 0);
+    // A press that arrives after the mouse left the button only clears its state. The
+    // button is redrawn before its parent hears of the click, which may rebuild its lines.
+    const bool inside = Inside(x, y);
+    m_state = inside ? 1 : 0;
+    Invalidate();
+    if (inside && m_parent)
+        m_parent->SendMsg(this, kClickLinkMsg, m_id, m_value, reinterpret_cast<intptr_t>(&m_item), 0);
 }
 
 void UIItemTagButton::OnMouseHover(int x, int y)

@@ -90,10 +90,21 @@ bool UIEditCtrl::HasItemLinkTag(const std::string& text)
 
 void UIEditCtrl::LimitTextLength()
 {
+    CutToMaxLength(false);
+}
+
+void UIEditCtrl::CutToMaxLength(bool reloadInput)
+{
     const int maxLength = std::max(m_maxLength, 0);
     if (static_cast<int>(m_text.size()) <= maxLength)
         return;
     m_text.resize(WholeCharsWithin(m_text, maxLength));
+    if (reloadInput && HasFocus() && g_language)
+    {
+        g_language->ClearInput();
+        g_language->ClearInput();
+        g_language->InsertText(m_text.c_str());
+    }
     m_text.resize(static_cast<size_t>(maxLength), ' ');
 }
 
@@ -293,16 +304,25 @@ void UIEditCtrl::DrawShownText(int x, const std::string& shown)
         TextOutA(x, m_textY, shown.c_str(), 0, 0, 12, m_textColor, false, false);
 }
 
-void UIEditCtrl::DrawText()
+int UIEditCtrl::ScrolledStartX()
 {
     int startX = 3 + m_textIndent;
     if (!m_fixedStart && m_scrollOffset != 0)
         startX -= PrefixWidth(m_text, m_scrollOffset);
+    return startX;
+}
+
+std::string UIEditCtrl::UnfocusedShownText() const
+{
+    return m_maskChar ? std::string(m_text.size(), static_cast<char>(m_maskChar)) : m_text;
+}
+
+void UIEditCtrl::DrawText()
+{
+    const int startX = ScrolledStartX();
     if (!HasFocus())
     {
-        const std::string shown =
-            m_maskChar ? std::string(m_text.size(), static_cast<char>(m_maskChar)) : m_text;
-        DrawShownText(startX, shown);
+        DrawShownText(startX, UnfocusedShownText());
         if (m_fixedStart && m_parent)
             m_parent->Invalidate();
         UpdateNaviLinks();

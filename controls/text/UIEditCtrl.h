@@ -22,7 +22,10 @@ public:
     static constexpr int kEditType = 2;
     static constexpr int kInsertNaviLinkMsg = 153;
     static constexpr int kItemLinkMsg = 98;
+    // A key-down the main window hands the focused control (virtual key, key data); an
+    // answer of kKeyTaken keeps the key from the language object.
     static constexpr int kKeyDownMsg = 256;
+    static constexpr int kKeyTaken = 3;
 
     UIEditCtrl();
     ~UIEditCtrl() override;
@@ -91,6 +94,15 @@ public:
 protected:
     // The byte length of the text's leading whole characters that fit in maxLength bytes.
     static size_t WholeCharsWithin(const std::string& text, int maxLength);
+    // The length limit: a text over the maximum is cut on a character boundary and padded
+    // with blanks to the maximum. With reloadInput a focused control's language object gets
+    // the cut text first, without the blanks.
+    void CutToMaxLength(bool reloadInput);
+    // Where the text starts: 3, less the width of the bytes scrolled out at the left while
+    // the start is not fixed.
+    int ScrolledStartX();
+    // The text an unfocused control shows: the mask character once per byte, or the text.
+    std::string UnfocusedShownText() const;
     // What SetText does once a text is stored: the length limit, then the language object
     // given the shown text with all of it selected (focused), or the caret at the end.
     void ShowStoredText(const std::string& shown);

@@ -21,7 +21,6 @@ namespace UIEditCtrl3Parts
 const std::string kItemOpen = "<ITEML>";
 const std::string kItemClose = "</ITEML>";
 constexpr uint32_t kLinkColour = 0x0082F2E1; // red 225, green 242, blue 130
-constexpr int kKeyTaken = 3;
 
 bool EndsWithCrLf(const std::string& line)
 {
@@ -97,14 +96,7 @@ void UIEditCtrl3::UpdateScrollBar()
 
 void UIEditCtrl3::LimitTextLength()
 {
-    const std::string before = m_text;
-    UIEditCtrl::LimitTextLength();
-    if (m_text != before && HasFocus())
-    {
-        g_language->ClearInput();
-        g_language->ClearInput();
-        g_language->InsertText(m_text.c_str());
-    }
+    CutToMaxLength(true);
 }
 
 void UIEditCtrl3::SetText(const char* text)
@@ -158,13 +150,23 @@ void UIEditCtrl3::FixLineBreaks(int width)
             SplitTextLines(m_lines[i].c_str(), &pieces, &breaks, width);
             if (pieces.size() > 1)
             {
-                m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(i));
+                const auto at = static_cast<std::ptrdiff_t>(i);
+                m_lines.erase(m_lines.begin() + at);
                 const bool hard = m_hardBreaks[i];
-                m_hardBreaks.erase(m_hardBreaks.begin() + static_cast<std::ptrdiff_t>(i));
-                m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(i), pieces.begin(), pieces.end());
+                m_hardBreaks.erase(m_hardBreaks.begin() + at);
+                // The last piece of a wrapped line runs on at the front of the next line (which
+                // is checked in its turn), so the paragraph reflows; the piece before a hard
+                // break, or at the end of the text, stays a line of its own.
+                const bool runsOn = !hard && i < m_lines.size();
+                if (runsOn)
+                {
+                    m_lines[i].insert(0, pieces.back());
+                    pieces.pop_back();
+                }
+                m_lines.insert(m_lines.begin() + at, pieces.begin(), pieces.end());
                 std::vector<bool> flags(pieces.size(), false);
                 flags.back() = hard;
-                m_hardBreaks.insert(m_hardBreaks.begin() + static_cast<std::ptrdiff_t>(i), flags.begin(), flags.end());
+                m_hardBreaks.insert(m_hardBreaks.begin() + at, flags.begin(), flags.end());
             }
         }
         // A label cut by the wrap moves whole to the next line.
@@ -403,9 +405,12 @@ void UIEditCtrl3::DrawText()
 
 int64_t UIEditCtrl3::OnKey(int vk)
 {
-    m_verticalStep = 0;
+    // Up and Down moved the caret as messages 18 and 19 just before their key-down comes:
+    // their step stays, so that a Down right after an Up comes back exactly.
+    if (vk != platform::VK_UP && vk != platform::VK_DOWN)
+        m_verticalStep = 0;
     if (!g_language)
-        return UIEditCtrl3Parts::kKeyTaken;
+        return kKeyTaken;
     SyncFromInput();
     BuildLines();
     const int tag = static_cast<int>(std::string(g_language->GetCharsetTag(false)).size());
@@ -449,7 +454,7 @@ int64_t UIEditCtrl3::OnKey(int vk)
     }
     SyncFromInput();
     Invalidate();
-    return UIEditCtrl3Parts::kKeyTaken;
+    return kKeyTaken;
 }
 
 void UIEditCtrl3::MoveLine(bool up)

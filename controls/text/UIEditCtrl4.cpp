@@ -22,8 +22,14 @@ void UIEditCtrl4::DrawText()
         UIEditCtrl::DrawText();
         return;
     }
-    const std::string& shown = m_text.empty() ? m_hintText : m_text;
+    // As an unfocused edit control draws, in the hint colour in hint mode 1; an empty box
+    // shows the hint.
+    std::string shown = UnfocusedShownText();
+    if (shown.empty())
+        shown = m_hintText;
     const uint32_t colour = m_hintMode == 1 ? m_hintColor : m_textColor;
-    TextOutA(3, m_textY, shown.c_str(), 0, 0, 12, colour, false, false);
+    TextOutA(ScrolledStartX(), m_textY, shown.c_str(), 0, 0, 12, colour, false, false);
+    if (m_fixedStart && m_parent)
+        m_parent->Invalidate();
     UpdateNaviLinks();
 }

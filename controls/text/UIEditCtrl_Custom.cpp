@@ -34,14 +34,21 @@ void UIEditCtrl_Custom::DrawShown(int x, int y, const std::string& shown)
 
 void UIEditCtrl_Custom::DrawText()
 {
-    using UIEditCtrl_CustomCaret::BlinkOn;
     const int y = m_textY + m_yOffset;
     if (!HasFocus() || !g_language)
     {
-        const std::string shown = m_maskChar ? std::string(m_text.size(), static_cast<char>(m_maskChar)) : m_text;
+        const std::string shown = UnfocusedShownText();
         DrawShown(TextStartX(shown), y, shown);
-        return;
     }
+    else
+        DrawFocused(y);
+    if (m_fixedStart && m_parent)
+        m_parent->Invalidate();
+}
+
+void UIEditCtrl_Custom::DrawFocused(int y)
+{
+    using UIEditCtrl_CustomCaret::BlinkOn;
     SyncFromInput();
     int low = 0, high = 0;
     const std::string shown = FocusedShownText(&low, &high);
@@ -75,16 +82,5 @@ void UIEditCtrl_Custom::DrawText()
 
 void UIEditCtrl_Custom::LimitTextLength()
 {
-    const int maxLength = std::max(m_maxLength, 0);
-    if (static_cast<int>(m_text.size()) <= maxLength)
-        return;
-    const std::string cut = m_text.substr(0, WholeCharsWithin(m_text, maxLength));
-    if (HasFocus() && g_language)
-    {
-        g_language->ClearInput();
-        g_language->ClearInput();
-        g_language->InsertText(cut.c_str());
-    }
-    m_text = cut;
-    m_text.resize(static_cast<size_t>(maxLength), ' ');
+    CutToMaxLength(true);
 }

@@ -18,6 +18,7 @@ public:
         CENTRED = 2,
     };
 
+    // The text at its place; the parent is redrawn after it while the start is fixed.
     void DrawText() override;
     // Cuts as the base does; the language object gets the cut text without the blank
     // that stands in for a cut double-byte character.
@@ -38,4 +39,7 @@ protected:
 private:
     // The text once, or in the text colour and then the outline colour one pixel left.
     void DrawShown(int x, int y, const std::string& shown);
+    // A focused box: the text from the language object with its selection, composition
+    // box or caret.
+    void DrawFocused(int y);
 };

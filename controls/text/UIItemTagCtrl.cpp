@@ -3,6 +3,7 @@
 #include "controls/buttons/UIItemTagButton.h"
 #include "controls/common/UIControlHooks.h"
 #include "controls/text/ItemLinkCode.h"
+#include "foundation/data/ITEM_RECORD.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTagMgr.h"
@@ -71,6 +72,19 @@ std::string UIItemTagCtrl::AppendTagCaption(const std::string& name)
 {
     m_baseText += Caption(name);
     return m_baseText;
+}
+
+bool UIItemTagCtrl::InsertLinkInto(UIEditCtrl& line, const ITEM_RECORD& item, uint32_t colour)
+{
+    const std::string name = item.GetDisplayName();
+    if (!CanInsertTag(name, line.m_width))
+        return false;
+    SetBaseText(line.GetText(), line.m_width);
+    const std::string text = AppendTagCaption(name);
+    line.SetText(text.c_str());
+    line.MoveCaretToEnd();
+    AddItemTag(item, colour);
+    return true;
 }
 
 void UIItemTagCtrl::AddItemTag(const ITEM_RECORD& item, uint32_t colour)

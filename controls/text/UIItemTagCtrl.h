@@ -50,6 +50,10 @@ public:
     std::string AppendTagCaption(const std::string& name);
     // The link's button over its caption and its entry with the link code.
     void AddItemTag(const ITEM_RECORD& item, uint32_t colour);
+    // An owner's insertion into its edit line (the mail body, the megaphone line): when the
+    // caption fits, the line's text with the caption appended and the caret at its end,
+    // then the link. False when refused.
+    bool InsertLinkInto(UIEditCtrl& line, const ITEM_RECORD& item, uint32_t colour);
     // The per-frame check of the links against the text copy.
     void UpdateEncodedText();
     bool SyncTagsWithText();

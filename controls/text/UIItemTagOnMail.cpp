@@ -53,10 +53,10 @@ void UIItemTagOnMail::PlaceTagButton(UIItemTagButton* button, const std::string&
     UIEditCtrl* body = BodyEdit();
     if (!body || !button)
         return;
-    // The body is a multi-line edit of 14-pixel lines.
-    constexpr int kLineHeight = 14;
+    const auto* multiLine = dynamic_cast<const UIEditCtrl3*>(body);
+    const int lineHeight = multiLine && multiLine->m_lineHeight > 0 ? multiLine->m_lineHeight : 14;
     const int first = FirstVisibleLine(*body);
-    const int visible = body->m_height / kLineHeight;
+    const int visible = body->m_height / lineHeight;
     std::string rest = before;
     int sum = 0;
     size_t k = 0;
@@ -73,5 +73,5 @@ void UIItemTagOnMail::PlaceTagButton(UIItemTagButton* button, const std::string&
         return;
     }
     button->Move(body->m_x + GetTextWidth(before.c_str(), 0, 0, 12, false, false) - sum + 2,
-                 (line - first) * kLineHeight + body->m_y);
+                 (line - first) * lineHeight + body->m_y);
 }

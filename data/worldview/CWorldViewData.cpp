@@ -266,9 +266,13 @@ void CWorldViewData::PrepareView(int screenWidth, int screenHeight)
             world.bitmapHeight = picture->imageHeight;
         }
     }
-    if (m_scaled)
+    // Once in a run (the session keeps the flag): the worlds' rectangles, then the
+    // session's map-position rectangles, authored for the screen size of the same pictures.
+    CSessionMgr& session = g_sessionMgr;
+    if (session.m_mapTables.m_worldMapRectsScaled)
         return;
-    m_scaled = true;
+    session.m_mapTables.m_worldMapRectsScaled = 1;
+    session.ScaleWorldMapRects(screenWidth, screenHeight);
     for (World& world : m_worlds)
     {
         if (world.bitmapWidth <= 0 || world.bitmapHeight <= 0)

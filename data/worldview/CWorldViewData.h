@@ -135,8 +135,9 @@ public:
     // The first world that holds the map (0 when none); it becomes the current world.
     int FindCurrentWorld(const std::string& currentMapFile);
     const Item* FindMapInWorld(const World& world, const std::string& mapFile) const;
-    // The font level from the screen width and, on the first call, every rectangle
-    // scaled from bitmap pixels to the screen.
+    // The font level from the screen width and, on the first call of the run (the
+    // session's flag), every rectangle scaled from bitmap pixels to the screen, and the
+    // session's map-position rectangles with them.
     void PrepareView(int screenWidth, int screenHeight);
     int FontLevel() const { return m_fontLevel; }
     // The current world's bitmap stretched over the rectangle.
@@ -185,7 +186,6 @@ private:
     Settings m_settings;
     int m_currentWorld = 0;
     int m_fontLevel = 0;
-    bool m_scaled = false;
     Target m_target;
     std::list<WorldViewMapRef> m_routePoints;
     std::list<WorldViewMapRef> m_routeMaps;

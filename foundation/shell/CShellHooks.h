@@ -108,6 +108,12 @@ struct CShellHooks
         std::function<void()> resetForLogin;
         // The teardown at exit, after everything else.
         std::function<void()> shutdown;
+        // The server's shutdown notice: a countdown to the target time (seconds since
+        // 1970) that the time scheduler runs from the value on, in the game mode too.
+        std::function<void(int32_t targetTime, int32_t value)> startShutdownCountdown;
+        // The language folder changed: the tables of texts in the data language load
+        // again from it.
+        std::function<void()> reloadLanguageTables;
     } session;
 
     // The data of the account and its character that other subsystems keep.

@@ -7,6 +7,7 @@
 #include "app/CSoundMgr.h"
 #include "app/net/CVelConnection.h"
 #include "app/net/PacketWriter.h"
+#include "data/social/CClanInfo.h"
 #include "data/social/CWhisperBlockMgr.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
@@ -24,8 +25,10 @@
 #include "data/navigation/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/CCooltimerMgr.h"
+#include "ui/IUIChatWindow.h"
 #include "ui/IUIWebBrowser.h"
 #include "ui/UIWindow.h"
+#include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CGameObject.h"
 #include "world/CView.h"
@@ -357,6 +360,8 @@ void CChatCommandExecutor::SendTypedLine(int command)
         msg = guild ? MSG_SEND_PUBLIC_CHAT : MSG_SEND_GUILD_CHAT;
     else if (s_chatSendMode == 1)
         msg = party || !hasParty ? MSG_SEND_PUBLIC_CHAT : MSG_SEND_PARTY_CHAT;
+    else if (s_chatSendMode == 3 && g_clanInfo.hasClan == 1)
+        msg = MSG_SEND_CLAN_CHAT;
     else if (party && hasParty)
         msg = MSG_SEND_PARTY_CHAT;
     else if (guild)
@@ -429,6 +434,8 @@ bool CChatCommandExecutor::RunToggle(int command)
         ChatLine(on ? row->onLiteral : row->offLiteral, kReplyColour);
     else if (row->onText)
         ChatLine(MsgStr(on ? row->onText : row->offText), kReplyColour);
+    if (command == 105)
+        m_mode.RefreshJobEffects(false);
     if (command == 8)
         Send(PacketWriter(0x021D).U32(on ? 0 : 1).Done());
     if (row->refresh)
@@ -456,11 +463,17 @@ bool CChatCommandExecutor::RunSpecialToggle(int command, const ChatCommandArgs&)
             return true;
         }
         ChatLine(MsgStr(table.Flip(104) ? 711 : 712), kReplyColour);
+        // The auras show the new choice at once.
+        m_mode.RefreshJobEffects(false);
         RefreshSettingsWindow();
         return true;
     case 133: {
         const bool on = table.Flip(133) != 0;
         ChatWindowToFront();
+        // Leaving the battle mode gives the keys back to the chat line.
+        if (!on && g_windowMgr.m_chatMode == 0)
+            if (auto* chat = dynamic_cast<IUIChatWindow*>(g_windowMgr.GetWindow(WID_NEW_CHAT)))
+                chat->ToggleInput();
         ChatLine(MsgStr(on ? 785 : 786), kReplyColour);
         return true;
     }

@@ -475,6 +475,9 @@ void RecvActorEffect(CGameMode& mode, int parameterId, int amount)
         return;
     const bool hp = parameterId == 5;
     RaisePlayerValue(hp ? g_sessionMgr.m_hp : g_sessionMgr.m_sp, amount);
+    // A heal draws the session's random values anew.
+    if (amount > 0)
+        g_sessionMgr.RerollRandomValues();
     ShowNumber(*player, amount, hp ? 0xFF00FF00 : 0xFF0000FF);
     LaunchOn(player, hp ? 331 : 332);
 }

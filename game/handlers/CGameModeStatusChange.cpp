@@ -152,13 +152,6 @@ void LaunchStatus432Effects(int ownerId, int value3)
     }
 }
 
-void SetEquipLabelState(int value)
-{
-    g_equipLabelState = value;
-    if (UIWindow* equip = g_windowMgr.GetWindow(10))
-        equip->SendMsg(nullptr, 60, 0, 0);
-}
-
 // Every icon entry of the status leaves the list; a filter narrows the entries.
 template <typename Filter> void RemoveIcons(int statusId, Filter keep)
 {
@@ -308,7 +301,7 @@ void PlainSideEffect(const Change& c)
         break;
     case 673:
         if (c.isPlayer)
-            SetEquipLabelState(0);
+            g_sessionMgr.SetEquipWindowValue(0);
         break;
     case 710:
         if (player)
@@ -447,7 +440,7 @@ TimedNext TimedSideEffect(const Change& c)
         break;
     case 673:
         if (c.isPlayer)
-            SetEquipLabelState(c.value1);
+            g_sessionMgr.SetEquipWindowValue(c.value1);
         break;
     case 893:
         if (player)
@@ -617,8 +610,12 @@ void CGameMode::ApplyTimedStatus(int objectId, int flag, int statusId, int remai
                 timers->SetCooldown(statusId == 46 ? 577 : 9999, endTime, total);
             break;
         case 175:
+            // A cooldown already running takes the new end and keeps its own length.
             for (int skill = 10000; timers && skill <= 10019; ++skill)
-                timers->SetCooldown(skill, endTime, total);
+                if (CCooltimerMgr::Cooldown* running = timers->FindCooldown(skill))
+                    running->endTime = endTime;
+                else
+                    timers->SetCooldown(skill, endTime, total);
             break;
         case 824:
             g_mailStatusValue = value2;

@@ -271,15 +271,16 @@ void RecvMemberOnline(CGameMode& mode, const PacketReader& p, bool byCharId)
 {
     CGuildInfo& g = g_guildInfo;
     const int aid = p.I32(2), cid = p.I32(6), online = p.I32(10);
-    CGuildInfo::Member* m = byCharId ? g.FindMemberByCharId(cid) : g.FindMemberByAccountId(aid);
-    if (!m)
-        return;
-    m->online = online;
-    if (byCharId)
+    // A member the loaded list lacks still has its notice told: the name may be known.
+    if (CGuildInfo::Member* m = byCharId ? g.FindMemberByCharId(cid) : g.FindMemberByAccountId(aid))
     {
-        m->sex = static_cast<int>(p.U16(14));
-        m->headStyle = static_cast<int>(p.U16(16));
-        m->headPalette = static_cast<int>(p.U16(18));
+        m->online = online;
+        if (byCharId)
+        {
+            m->sex = static_cast<int>(p.U16(14));
+            m->headStyle = static_cast<int>(p.U16(16));
+            m->headPalette = static_cast<int>(p.U16(18));
+        }
     }
     g.onlineCount = g.CountOnlineMembers();
     g.Refresh();

@@ -43,11 +43,11 @@ int64_t ReadI64(const PacketReader& p, size_t at)
     return static_cast<int64_t>(static_cast<uint64_t>(p.U32(at)) | (static_cast<uint64_t>(p.U32(at + 4)) << 32));
 }
 
+// One of the account's own characters, the player, a friend, a guild member, or a sender
+// the server names through a message tag.
 bool SenderIsKnown(const std::string& sender)
 {
-    const char* own = g_sessionMgr.GetCharName();
-    return g_sessionMgr.IsFriendName(sender.c_str()) || g_sessionMgr.IsGuildMemberOrGuildName(sender.c_str()) ||
-           (own && sender == own);
+    return g_sessionMgr.IsAccountCharacterName(sender) || g_sessionMgr.IsKnownSenderName(sender);
 }
 
 // The letter of one list record; the record lies whole inside the packet.

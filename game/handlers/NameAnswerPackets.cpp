@@ -11,6 +11,7 @@
 #include "game/packets/GamePacketHelpers.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
+#include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 
 #include <cstdio>
@@ -21,6 +22,8 @@ namespace NameAnswerPackets
 
 constexpr size_t kNameField = 24;
 constexpr int kMessengerWindow = 34;
+// The pet window takes the session's pet name into its name field on this message.
+constexpr int kPetWindowRefreshMsg = 23;
 constexpr uint32_t kRed = 0x0000FF;
 constexpr uint32_t kCyan = 0xFFFF00;
 
@@ -29,16 +32,19 @@ void AnswerLine(const std::string& text, uint32_t colour)
     g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text.c_str()), colour, 0, 0);
 }
 
-// 0x0ADF: the actor's name with its title; the player's pet also takes the name (the pet
-// window reads it from the session when it is built).
+// 0x0ADF: the actor's name with its title; the player's pet also takes the name, which an
+// open pet window shows at once.
 void RecvNameWithTitle(CGameMode& mode, const PacketReader& p)
 {
     const int actorId = p.I32(2);
     const std::string name = p.Text(10, kNameField);
     // The title text is the card's title (shown before the name).
     mode.GetNameCards().SetNameInfo(actorId, name, "", "", "", p.Text(34, kNameField), "", p.I32(6));
-    if (g_sessionMgr.IsMyPet(actorId))
-        g_sessionMgr.m_petName = name;
+    if (!g_sessionMgr.IsMyPet(actorId))
+        return;
+    g_sessionMgr.m_petName = name;
+    if (UIWindow* pet = g_windowMgr.GetWindow(WID_PET_INFO))
+        pet->SendMsg(nullptr, kPetWindowRefreshMsg);
 }
 
 // 0x0104: one member's entry.

@@ -10,6 +10,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "game/messages/GameMsgRequests.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/ItemSessionValues.h"
 #include "game/mode/ItemWindowHooks.h"
 #include "game/mode/ShopSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
@@ -179,7 +180,8 @@ void NpcSellList(const PacketReader& p)
     {
         const size_t at = 4 + i * 10;
         const ITEM_RECORD held = g_sessionMgr.GetInventoryItem(p.I16(at));
-        if (held.GetItemId() == 0)
+        // While the inventory's sell lock is on, its personal tab's items stay unoffered.
+        if (held.GetItemId() == 0 || (g_itemSession.sellLock != 0 && held.tabFlag != 0))
             continue;
         CSessionMgr::ShopEntry e = NpcShopEntry(0, p.I32(at + 2), p.I32(at + 6), held.typeCode);
         e.index = p.I16(at);

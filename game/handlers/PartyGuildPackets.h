@@ -51,7 +51,6 @@ struct SPartyState
     // While not 0, trade and friend requests are refused without a window.
     int refuseRequests = 0;
     std::string invitingPartyName;
-    std::string lastTradeRequester;
     std::array<int, 2> lastFamilyRequest{}; // account id, character id
     std::map<int, SPartyMemberLook> looks;
 };

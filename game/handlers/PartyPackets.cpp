@@ -386,7 +386,8 @@ void RecvTradeRequest(CGameMode& mode, const std::string& name, int requesterId,
         return;
     }
     PartyToWindow(WID_EXCHANGE_ACCEPT, 50, reinterpret_cast<intptr_t>(name.c_str()), requesterId, level);
-    g_partyState.lastTradeRequester = name;
+    // The exchange window takes the partner's name from here once the trade starts.
+    mode.m_items.exchangePartner = name;
 }
 
 void RecvPartyInvitation(int partyId, const std::string& partyName)

@@ -326,6 +326,9 @@ int ItemUse(CGameMode& mode, intptr_t a)
     if (mode.IsItemProcessWndOpen() || s.itemUsePending || s.dropPending || a == 0 || mode.m_tradingFlag)
         return 0;
     const ITEM_RECORD item = g_sessionMgr.GetInventoryItem(static_cast<int>(a));
+    // A hidden, busy or sitting player uses nothing, a package box included.
+    if (ItemUseRefusedByPlayer(mode, item, false))
+        return 0;
     // A package box opens the choice of its sets; the choice is sent with message 325.
     if (const CChoicePackageMgr::Sets* sets = CChoicePackageMgr::GetSets(item.GetItemId()); sets && item.index != 0)
     {
@@ -334,8 +337,6 @@ int ItemUse(CGameMode& mode, intptr_t a)
             w->SendMsg(nullptr, kChoicePackageTakeMsg, reinterpret_cast<intptr_t>(sets), item.GetItemId(), a);
         return 0;
     }
-    if (ItemUseRefusedByPlayer(mode, item, false))
-        return 0;
     mode.m_items.itemUsePending = 1;
     PacketWriter p(0x0439);
     p.U16(static_cast<uint32_t>(a)).U32(static_cast<uint32_t>(g_sessionMgr.m_accountId));

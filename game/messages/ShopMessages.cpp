@@ -176,13 +176,26 @@ int ShopRequestTrade(CGameMode& mode, intptr_t a)
 
 int ShopAddTradeItem(CGameMode& mode, intptr_t a, intptr_t b)
 {
+    // Items the session holds back never go into an exchange; while it holds any back,
+    // only money may.
+    if (g_sessionMgr.IsInReservedSet(static_cast<int>(a)))
+    {
+        ShopNotice(51);
+        return 0;
+    }
+    if (g_sessionMgr.CountReservedSet() > 0 && a != 0)
+    {
+        ShopNotice(297);
+        return 0;
+    }
     SItemActionState& s = mode.m_items;
     if (s.tradeAddPending)
         return 0;
     s.tradeAddPending = 1;
-    s.tradeAddAmount = static_cast<int>(b);
     PacketWriter p(0x00E8);
     SendFixedRequest(p.U16(static_cast<uint32_t>(a)).U32(static_cast<uint32_t>(b)));
+    s.tradeAddAmount = static_cast<int>(b);
+    CGameMode::RecordTradeAmountEvent(static_cast<int>(b));
     return 0;
 }
 
@@ -365,10 +378,14 @@ int ShopSetIllustration(CGameMode& mode, intptr_t a, intptr_t b)
 int ShopBuyCash(CGameMode& mode, intptr_t a)
 {
     const std::vector<ITEM_RECORD> list = ShopBuyList();
-    if (list.empty() || mode.m_tradingFlag)
-        return 0;
+    // An over-long list is neither sent nor cleared; any other ends with the lists cleared.
     if (list.size() > 339)
         return 0;
+    if (list.empty() || mode.m_tradingFlag)
+    {
+        g_sessionMgr.ClearNpcShopLists();
+        return 0;
+    }
     PacketWriter p(0x0288);
     p.LengthField().U32(static_cast<uint32_t>(a)).U16(static_cast<uint32_t>(list.size()));
     for (const ITEM_RECORD& r : list)

@@ -13,7 +13,6 @@
 #include "game/messages/CGameMsgHandlers.h"
 #include "game/messages/GameMsgRequests.h"
 #include "game/mode/CGameMode.h"
-#include "game/mode/ItemSessionValues.h"
 #include "game/mode/SkillSessionValues.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
@@ -145,7 +144,9 @@ int SkillUse(CGameMode& mode, int skill, int target, int level)
         return refuse();
     if (skill == 154 || skill == 41)
     {
-        const int notice = g_sessionMgr.m_sp < (skill == 154 ? 40 : 30) ? 202 : g_itemSession.cartValue < 1 ? 660 : 0;
+        const int notice = g_sessionMgr.m_sp < (skill == 154 ? 40 : 30) ? 202
+                           : g_sessionMgr.m_equipWindowValue < 1        ? 660
+                                                                        : 0;
         if (notice)
         {
             SkillNotice(MsgStr(notice));

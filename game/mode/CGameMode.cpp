@@ -31,7 +31,9 @@
 #include "resource/CResMgr.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
+#include "ui/UIFrameWnd.h"
 #include "ui/UIWindow.h"
+#include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "world/C3dGround.h"
 #include "world/CActorPickNode.h"
@@ -59,6 +61,10 @@ constexpr int kFogCommand = 60;
 // The clock's digits: the font as drawn, blended like every screen sprite.
 constexpr uint32_t kTimeCounterColour = 0xFFFFFFFF;
 constexpr int kScreenSpriteFlags = 517;
+constexpr uint32_t kTimeAttackMarkMs = 3000;
+constexpr int kTimeAttackMarkY = 120;
+// The storage window and its category windows.
+constexpr int kStorageWindows[] = {33, 146, 147, 148, 149, 150, 151, 152, 309};
 
 void GameModeSend(const uint8_t* bytes, int length)
 {
@@ -192,7 +198,16 @@ void CGameMode::RunInitStep(int step)
     case 10:
         g_windowMgr.SetWallpaper(nullptr);
         g_windowMgr.RemoveAllWindowsExceptChat();
+        // The loading screen shows alone: the chat and whisper windows kept across maps
+        // wait hidden until the map's windows are made again (the basic window brings the
+        // chat back as its layout says, the reset the whisper windows).
+        if (UIWindow* chat = g_windowMgr.GetWindow(WID_NEW_CHAT))
+            chat->SetShow(0);
+        for (UIWindow* w : g_windowMgr.m_windowList)
+            if (w->m_id == WID_WHISPER)
+                w->SetShow(0);
         g_windowMgr.MakeWindow(kLoadingWindow);
+        g_windowMgr.SendMsg(4, 0, 0, 0, 0);
         GameModePresentOnce();
         break;
     case 11:
@@ -540,7 +555,7 @@ void CGameMode::DrawFrame()
     g_windowMgr.RenderWallpaper();
     g_windowMgr.Render();
     CMapEntry::DrawBanner();
-    if (m_world && m_world->pvpFlag)
+    if ((m_world && m_world->pvpFlag) || g_sessionMgr.m_mapRankDisplay)
         DrawRankCounters();
     DrawTimeCounter();
     DrawDragObject();
@@ -561,32 +576,72 @@ void CGameMode::DrawFrame()
 
 void CGameMode::DrawTimeCounter()
 {
-    static const CScreenSprite font(platform::AcpLiteral("이팩트\\TimeFont.act"),
-                                    platform::AcpLiteral("이팩트\\TimeFont.spr"));
+    if (!m_timeFont)
+        m_timeFont = std::make_unique<CScreenSprite>(platform::AcpLiteral("이팩트\\TimeFont.act"),
+                                                     platform::AcpLiteral("이팩트\\TimeFont.spr"));
     WindowSessionValues& clock = g_windowSession;
     const auto cells = m_timeCounter.Frame(clock.clockKind, clock.clockValue, clock.clockShown,
                                            platform::Clock::Milliseconds(), ScreenWidth());
     for (const CTimeCounter::Cell& cell : cells)
-        font.Draw(cell.x, cell.y, 0, cell.frame, 1.0f, 0.0f, kTimeCounterColour, kScreenSpriteFlags);
+        m_timeFont->Draw(cell.x, cell.y, 0, cell.frame, 1.0f, 0.0f, kTimeCounterColour, kScreenSpriteFlags);
 }
 
 void CGameMode::DrawRankCounters()
 {
-    static const CScreenSprite font(platform::AcpLiteral("이팩트\\RankFont.act"),
-                                    platform::AcpLiteral("이팩트\\RankFont.spr"));
-    const CPlayer* player = m_world ? dynamic_cast<const CPlayer*>(m_world->GetPlayer()) : nullptr;
+    const CGameActor* player = m_world && m_world->GetPlayer() ? m_world->GetPlayer()->AsActor() : nullptr;
     if (!player)
         return;
-    for (const CScreenCounters::Cell& cell :
-         CScreenCounters::RankCells(player->rankCounterA, player->rankCounterB, ScreenWidth(), ScreenHeight()))
-        font.Draw(cell.x, cell.y, 0, cell.frame, 1.0f, 0.0f, kTimeCounterColour, kScreenSpriteFlags);
+    if (!m_rankFont)
+        m_rankFont = std::make_unique<CScreenSprite>(platform::AcpLiteral("이팩트\\RankFont.act"),
+                                                     platform::AcpLiteral("이팩트\\RankFont.spr"));
+    // The number packet keeps the player's place (its number) among all counted (its
+    // extra value): the count below, the place above it.
+    const int counted = player->storedExtra, place = player->storedNumber;
+    for (const CScreenCounters::Cell& cell : CScreenCounters::RankCells(counted, place, ScreenWidth(), ScreenHeight()))
+        m_rankFont->Draw(cell.x, cell.y, 0, cell.frame, 1.0f, 0.0f, kTimeCounterColour, kScreenSpriteFlags);
+    if (counted <= 1 || place != 1)
+        return;
+    // The lead: the time since it was taken, and the time-attack mark over its first
+    // three seconds, one frame every third draw.
+    if (!m_timeFont)
+        m_timeFont = std::make_unique<CScreenSprite>(platform::AcpLiteral("이팩트\\TimeFont.act"),
+                                                     platform::AcpLiteral("이팩트\\TimeFont.spr"));
+    const uint32_t now = platform::Clock::Milliseconds();
+    int64_t since = g_numberOneTime;
+    int shown = 1;
+    for (const CTimeCounter::Cell& cell : m_timeAttackCounter.Frame(1, since, shown, now, ScreenWidth()))
+        m_timeFont->Draw(cell.x, cell.y, 0, cell.frame, 1.0f, 0.0f, kTimeCounterColour, kScreenSpriteFlags);
+    if (m_timeAttackStart != g_numberOneTime)
+    {
+        m_timeAttackStart = g_numberOneTime;
+        m_timeAttackDraws = 0;
+    }
+    if (now - g_numberOneTime >= kTimeAttackMarkMs)
+        return;
+    if (!m_timeAttackMark)
+        m_timeAttackMark = std::make_unique<CScreenSprite>(platform::AcpLiteral("이팩트\\TimeAttack.act"),
+                                                           platform::AcpLiteral("이팩트\\TimeAttack.spr"));
+    const int frame = m_timeAttackDraws / 3;
+    if (frame < m_timeAttackMark->MotionCount(0))
+        m_timeAttackMark->Draw(ScreenWidth() / 2, kTimeAttackMarkY, 0, frame, 1.0f, 0.0f, kTimeCounterColour,
+                               kScreenSpriteFlags);
+    ++m_timeAttackDraws;
+}
+
+bool CGameMode::IsStorageWindowDragged()
+{
+    for (int id : kStorageWindows)
+        if (const auto* frame = dynamic_cast<const UIFrameWnd*>(g_windowMgr.GetWindow(id)); frame && frame->IsDragging())
+            return true;
+    return false;
 }
 
 void CGameMode::DrawDragObject()
 {
     const int kind = m_drag.sourceKind;
-    // The window manager's own drag picture (kind 29) follows the mouse by itself.
-    if (kind == 0 || kind == kWindowDragPictureKind)
+    // The window manager's own drag picture (kind 29) follows the mouse by itself; while
+    // a storage window is moved by its title the item under it stays where it was.
+    if (kind == 0 || kind == kWindowDragPictureKind || IsStorageWindowDragged())
         return;
     if (m_drag.resourceName.empty())
     {

@@ -369,8 +369,9 @@ public:
     bool PickCellUnderCursor(int* cellX, int* cellY) const;
     // The macro reporter's picking: a player clicked in character mode goes on its list;
     // in range mode the cells around the cell under the mouse are marked and a right
-    // press reports them. Only with the mouse over no window.
-    void HandleMacroReporterPick(const CActorPickNode::lcPick* picked, int f);
+    // press reports them. Only with the mouse over no window. True when the press went
+    // to the reporter: it does nothing else then.
+    bool HandleMacroReporterPick(const CActorPickNode::lcPick* picked, int f);
     // The attack range of a skill in cells, from the player's record and the skill script.
     int GetSkillAttackRange(int skillId, int level) const;
 
@@ -627,6 +628,8 @@ public:
     void StartBarterItemDrag(int sourceKind, const BarterMarketItem& entry, int count, int slot);
     void StartExpandedBarterItemDrag(int sourceKind, const ExpandedBarterMarketItem& entry, int count, int slot);
     void ClearDragState();
+    // Names where the drag comes from and its item; an item of -1 changes nothing.
+    void SetDragSource(int kind, int item);
     std::string GetDragItemIdText() const;
     bool RefuseAmmoDrag();
     static bool IsItemMoveAllowed(int windowId, int sourceKind);
@@ -727,10 +730,11 @@ public:
     void RecordChatRoomEvent();
     bool RecordSkillUseEvent(int message, int skillId, int target, int level);
     static void RecordWhisperEvent(const char* name, const char* text);
+    // The amount of an item added to the exchange (event 903).
+    static void RecordTradeAmountEvent(int amount);
 
     uint32_t m_replayPauseTime = 0;
     int m_replayEventValue = 0;
-    uint8_t m_replayItemMoveFlag = 0;
     int m_replayCooldownsRestored = 0;
     std::vector<std::array<int32_t, 5>> m_replayCooldowns;
     // The chat room the player set up (message 43): title, password and four values.
@@ -762,10 +766,13 @@ private:
     void DrawFrame();
     // The server's on-screen clock, while the session's clock is shown.
     void DrawTimeCounter();
-    // The player's rank counters on a battle map.
+    // On a battle map, or where the session's map rules show them: the player's rank
+    // counters, and for the first of several the time since it took the lead with the
+    // time-attack mark over its first 3 seconds.
     void DrawRankCounters();
     // The dragged item's or skill's sprite at the mouse.
     void DrawDragObject();
+    static bool IsStorageWindowDragged();
     // The aimed skill's level beside the cursor.
     void DrawSkillLevelCursor();
     void RegisterKeepAlive();
@@ -798,4 +805,12 @@ private:
     int m_trackedSecond = 0;
     std::unique_ptr<CChatPipeline> m_chatPipeline;
     CTimeCounter m_timeCounter;
+    // The fonts and marks drawn on the screen; each mode asks for its files anew.
+    std::unique_ptr<CScreenSprite> m_timeFont;
+    std::unique_ptr<CScreenSprite> m_rankFont;
+    std::unique_ptr<CScreenSprite> m_timeAttackMark;
+    // The lead's time counter, the lead it counts from and the marks drawn since.
+    CTimeCounter m_timeAttackCounter;
+    uint32_t m_timeAttackStart = 0;
+    int m_timeAttackDraws = 0;
 };

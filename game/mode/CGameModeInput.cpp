@@ -68,6 +68,7 @@ constexpr uint32_t kOverweightColour = 0x0000FF;
 constexpr uint32_t kStallCellColour = 0x66FF0000;
 // The cells the macro reporter would report: translucent blue.
 constexpr uint32_t kMacroReportAreaColour = 0x660000FF;
+constexpr int kCollectionWindow = 196;
 constexpr int kStallCellQuestion = 2915;
 // The camera: the rotation's reach around the map's default angle, the double-click
 // values, the latitude's reach above and below -45.
@@ -180,7 +181,11 @@ void CGameMode::ProcessInput()
 
     m_input.targetOffsetX = 0;
     m_input.targetOffsetY = 0;
-    if (f == 0 && picked)
+    CSessionOptions* options = g_sessionMgr.Options();
+    if (f == 0 && options)
+        options->SelectMonsterSnap(m_targeting.mode == 2 || m_targeting.mode == 4);
+    // With the snap of the action on, the cursor's aim moves onto the target's middle.
+    if (f == 0 && picked && options && options->isMonsterSnapOn)
     {
         const bool aimable = m_targeting.skillId == kCaptureSkill
                                  ? picked->kind == CActorPickNode::kOwnedObject
@@ -193,7 +198,9 @@ void CGameMode::ProcessInput()
         }
     }
 
-    HandleMacroReporterPick(picked, f);
+    // A pick handed to the macro reporter is that press's whole work.
+    if (HandleMacroReporterPick(picked, f))
+        return;
 
     if (m_tradingFlag || (m_vendingFlag && !PlayerVends(m_world)) || g_windowMgr.IsModalLoopRunning())
     {
@@ -241,7 +248,7 @@ void CGameMode::ProcessInput()
     m_input.prevY = y;
 }
 
-void CGameMode::HandleMacroReporterPick(const CActorPickNode::lcPick* picked, int f)
+bool CGameMode::HandleMacroReporterPick(const CActorPickNode::lcPick* picked, int f)
 {
     using namespace GameModeInput;
     const GameModeHooks& hooks = g_gameModeHooks;
@@ -252,12 +259,19 @@ void CGameMode::HandleMacroReporterPick(const CActorPickNode::lcPick* picked, in
     if (m_view)
         m_view->SetMarkedArea(cellX, cellY, onCell ? range : -1, kMacroReportAreaColour);
     if (!picking || f != 0 || g_windowMgr.IsModalLoopRunning())
-        return;
+        return false;
     if (mode == 0 && g_mouse.GetLBtn() == CMouse::BUTTON_PRESSED && picked &&
         picked->kind == CActorPickNode::kActor && hooks.macroReportActor)
+    {
         hooks.macroReportActor(picked->objectId);
-    else if (onCell && g_mouse.GetRBtn() == CMouse::BUTTON_PRESSED && hooks.macroReportRange)
+        return true;
+    }
+    if (onCell && g_mouse.GetRBtn() == CMouse::BUTTON_PRESSED && hooks.macroReportRange)
+    {
         hooks.macroReportRange(cellX, cellY, range);
+        return true;
+    }
+    return false;
 }
 
 bool CGameMode::MayAttack(const CActorPickNode::lcPick& picked) const
@@ -279,7 +293,8 @@ bool CGameMode::MayAttack(const CActorPickNode::lcPick& picked) const
 
 int CGameMode::HandleWorldClick(int f, const CActorPickNode::lcPick* picked)
 {
-    if (m_targeting.mode == 1)
+    // The collection window holds the world's objects off while it is open.
+    if (m_targeting.mode == 1 || g_windowMgr.GetWindow(GameModeInput::kCollectionWindow))
         return f;
     if (m_world)
     {

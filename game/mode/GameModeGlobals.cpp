@@ -35,6 +35,5 @@ int g_spriteVariantFlag = 0;
 uint32_t g_status373Start = 0;
 int g_status373Value = 0;
 int g_mailStatusValue = 0;
-int g_equipLabelState = 0;
 SPlayerParams g_playerParams;
 SPlayerLook g_playerLook;

@@ -74,13 +74,12 @@ extern int g_minimapQuilStyle;
 extern int g_minimapFacilitiesShown;
 // Values the status changes set until the session holds them: the disguise switch (actors
 // drawn with a monster look of the day), the player's sprite variant, the start tick and
-// value of status 373, the mail's status value and the equipment window's label value.
+// value of status 373 and the mail's status value.
 extern int g_disguiseFlag;
 extern int g_spriteVariantFlag;
 extern uint32_t g_status373Start;
 extern int g_status373Value;
 extern int g_mailStatusValue;
-extern int g_equipLabelState;
 // The player's large parameters and the look values the session does not keep (job, hair,
 // palettes, robe and levels are the session's).
 struct SPlayerParams

@@ -29,15 +29,11 @@ struct GuildStorageLogRow
 struct ItemSessionValues
 {
     int cartCount = 0, cartMaxCount = 0;
-    // Above 0 while the player has a cart.
-    int cartValue = 0;
     // Tenths, as the server sends them divided by 10.
     int cartWeight = 0, cartMaxWeight = 0;
     // 0 the ordinary storage, otherwise the second storage form.
     int storageKind = 0;
     uint8_t storageBusy = 0;
-    // The storage title the list packets carry (the storage window shows it).
-    std::string storageTitle;
     // 1 once a framed storage list has ended: the storage window shows the items instead
     // of its waiting notice.
     uint8_t storageListComplete = 0;

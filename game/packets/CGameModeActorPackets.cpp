@@ -233,6 +233,12 @@ void StateChange(CGameMode& mode, const PacketReader& p, bool wideOption)
         g_sessionMgr.m_playerOption = static_cast<uint32_t>(state.option);
         if (UIWindow* equipment = g_windowMgr.GetWindow(10))
             equipment->SendMsg(nullptr, 60, 0, 0, 0, 0);
+        // Without a cart (status 673 ended or never came) the cart's list and window go.
+        if (g_sessionMgr.m_equipWindowValue <= 0)
+        {
+            g_sessionMgr.ClearCart();
+            g_windowMgr.DeleteWindow(WID_MERCHANT_ITEM);
+        }
     }
     SendTo(FindActor(mode, id), CGameActor::MSG_STATE, 0, 0, &state);
 }
@@ -288,7 +294,10 @@ void Resurrected(CGameMode& mode, const PacketReader& p)
     else
         SendTo(FindActor(mode, id), CGameActor::MSG_STAND_UP);
     if (g_sessionMgr.GetPartyMember(id).accountId == id && id != 0)
+    {
+        g_sessionMgr.SetPartyMemberField(id, 0);
         g_sessionMgr.RefreshPartyWindows();
+    }
 }
 
 void Slide(CGameMode& mode, const PacketReader& p)

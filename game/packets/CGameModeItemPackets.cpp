@@ -39,6 +39,8 @@ using Form = ItemRecordForms::Form;
 constexpr uint32_t kRed = 0x0000FF;
 constexpr uint32_t kNoticeCyan = 0xFFFF00;
 constexpr int kStorageWindow = 33;
+// The storage window's message that puts a text on its title label.
+constexpr int kStorageTitleMsg = 124;
 constexpr int kCartWindow = 40;
 constexpr int kObtainWindow = 58;
 constexpr int kMenuIconWindow = 307;
@@ -91,6 +93,15 @@ void ItemWindowMsg(UIWindow* w, int msg, intptr_t a = 0, intptr_t b = 0, intptr_
 {
     if (w)
         w->SendMsg(nullptr, msg, a, b, c, d);
+}
+
+// A storage list's title on the open storage window; an empty title leaves the label.
+void ItemShowStorageTitle(const std::string& title)
+{
+    if (title.empty())
+        return;
+    if (UIWindow* storage = g_windowMgr.GetWindow(kStorageWindow))
+        storage->SendMsg(nullptr, kStorageTitleMsg, reinterpret_cast<intptr_t>(title.c_str()));
 }
 
 void ItemRefreshWindow(int id)
@@ -235,8 +246,8 @@ void ItemReceiveList(const ItemListRow& row, const PacketReader& p)
     case LIST_STORAGE:
     case LIST_STORAGE_REFRESH:
         g_windowMgr.MakeWindow(kStorageWindow);
-        if (row.header == 28 && p.U8(4) != 0)
-            g_itemSession.storageTitle = p.Text(4, 24);
+        if (row.header == 28)
+            ItemShowStorageTitle(p.Text(4, 24));
         for (int i = 0; i < count; ++i)
             g_sessionMgr.AddStorageItem(record(i), row.destination == LIST_STORAGE_REFRESH);
         ItemRefreshWindow(kStorageWindow);
@@ -280,9 +291,8 @@ void ItemFramedStart(const PacketReader& p)
         g_sessionMgr.ClearCart();
         return;
     }
-    const std::string title = p.Text(kFramedHeader, static_cast<size_t>(std::max(titleBytes, 0)));
-    if (g_windowMgr.MakeWindow(kStorageWindow) && !title.empty())
-        g_itemSession.storageTitle = title;
+    g_windowMgr.MakeWindow(kStorageWindow);
+    ItemShowStorageTitle(p.Text(kFramedHeader, static_cast<size_t>(std::max(titleBytes, 0))));
 }
 
 // The records of one part of a framed list, each put where its list kind keeps it.

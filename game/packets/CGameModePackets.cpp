@@ -26,6 +26,7 @@
 #include "game/packets/CPingLog.h"
 #include "game/packets/GamePacketHelpers.h"
 #include "data/navigation/CNavigationMgr.h"
+#include "platform/text/Random.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
@@ -52,6 +53,14 @@ constexpr int kActorMsgRemoveEffect = 109;
 constexpr int kNumberEffect = 159;
 constexpr int kEffectMsgNumber = 44;
 constexpr int kCameraInfoWindow = 289;
+// The pet's worry about the player's low HP: below this share, on half of the notices, at
+// most every 5 s, in the pet's situation 2.
+constexpr int kPetWorryPercent = 25;
+constexpr int kPetWorryChance = 50;
+constexpr int64_t kPetWorryIntervalMs = 5000;
+constexpr int kPetWorrySituation = 2;
+// The game-mode message that starts a map's music (a = the map name).
+constexpr int kMsgPlayMapBgm = 307;
 
 void ChatLine(const std::string& text, uint32_t colour, int kind = 0)
 {
@@ -90,6 +99,24 @@ std::string DottedAddress(uint32_t address)
     std::snprintf(text, sizeof text, "%u.%u.%u.%u", address & 0xFF, (address >> 8) & 0xFF, (address >> 16) & 0xFF,
                   address >> 24);
     return text;
+}
+
+// A recording or a playback is held across a change of map or of map server; the next
+// map entry resumes it (and makes the recording's bar again).
+void HoldReplayAcrossMapChange()
+{
+    CReplayStream& replay = *CReplayStream::GetInstance();
+    if (replay.GetMode() == CReplayStream::MODE_RECORDING)
+    {
+        replay.SetMode(CReplayStream::MODE_RECORDING_HELD);
+        if (UIWindow* control = g_windowMgr.GetWindow(CGameMode::kReplayRecordWindow))
+            control->SendMsg(nullptr, 87);
+        g_windowMgr.DeleteWindow(CGameMode::kReplayRecordWindow);
+    }
+    else if (replay.GetMode() == CReplayStream::MODE_PLAYING)
+    {
+        replay.SetMode(CReplayStream::MODE_PLAYING_HELD);
+    }
 }
 
 } // namespace GameModePackets
@@ -241,6 +268,8 @@ void CGameMode::RecvMapServerChange(const std::string& mapName, int x, int y, ui
     CVelConnection* connection = InstanceCVelConnection();
     if (connection)
         connection->Disconnect();
+    // The new server sends the player's statuses again.
+    session.m_playerStatusList.clear();
     m_mapChangeFlag = 1;
     m_mapChangeTime = platform::Clock::Milliseconds();
     if (m_world && m_world->GetPlayer())
@@ -274,6 +303,7 @@ void CGameMode::RecvMapServerChange(const std::string& mapName, int x, int y, ui
 
 void CGameMode::RecvEnterAck(const PacketReader& p)
 {
+    GameModePackets::HoldReplayAcrossMapChange();
     CSessionMgr& session = g_sessionMgr;
     session.SetServerTime(static_cast<int>(p.U32(2)));
     const PackedCell cell = UnpackCell(p.Data() + 6, p.Size() >= 9 ? 3 : 0);
@@ -359,19 +389,7 @@ void CGameMode::RecvMapChange(const PacketReader& p)
     }
     CSessionMgr& session = g_sessionMgr;
     session.SetPlayerStates(p.I16(18), p.I16(20), session.m_playerStates[2]);
-    // A recording or a playback is held across the change; the next map entry resumes it.
-    CReplayStream& replay = *CReplayStream::GetInstance();
-    if (replay.GetMode() == CReplayStream::MODE_RECORDING)
-    {
-        replay.SetMode(CReplayStream::MODE_RECORDING_HELD);
-        if (UIWindow* control = g_windowMgr.GetWindow(kReplayRecordWindow))
-            control->SendMsg(nullptr, 87);
-        g_windowMgr.DeleteWindow(kReplayRecordWindow);
-    }
-    else if (replay.GetMode() == CReplayStream::MODE_PLAYING)
-    {
-        replay.SetMode(CReplayStream::MODE_PLAYING_HELD);
-    }
+    GameModePackets::HoldReplayAcrossMapChange();
     const std::string name = file.substr(0, file.size() - 4);
     if (name != session.m_currentMapName)
     {
@@ -383,6 +401,12 @@ void CGameMode::RecvMapChange(const PacketReader& p)
     }
     else
     {
+        // Back on the same map after dying: its music starts again.
+        if (session.IsPlayerInState3())
+        {
+            const std::string map = GetMapName();
+            SendMsg(GameModePackets::kMsgPlayMapBgm, reinterpret_cast<intptr_t>(map.c_str()));
+        }
         ClearWorldObjects();
         ResetMapState();
         FadeOut(false);
@@ -463,12 +487,22 @@ void CGameMode::RecvParamChange(const PacketReader& p)
             toWindow(window, 23);
         return;
     case 5:
+    {
+        // Below a quarter of the HP the pet in view may speak up, at most every 5 s.
+        namespace P = GameModePackets;
+        const bool low =
+            session.m_maxHp > 0 && static_cast<int64_t>(value) * 100 / session.m_maxHp < P::kPetWorryPercent;
+        if (low && session.m_petId != -1 && m_world && m_world->GetActorByAID(session.m_petId) &&
+            platform::Random::Next() % 100 < P::kPetWorryChance &&
+            session.CheckPetTalkInterval(P::kPetWorryIntervalMs))
+            PetReacts(*this, P::kPetWorrySituation);
         if (value != session.m_hp)
         {
             session.SetHp(value);
             session.RefreshStatusWindows();
         }
         return;
+    }
     case 6:
         if (value != session.m_maxHp)
         {
@@ -599,8 +633,8 @@ void CGameMode::RecvPacket01AB(const PacketReader& p)
 
 void CGameMode::RecvNumberEffect(const PacketReader& p)
 {
-    // The session keeps no switch for it yet: the map's flag decides.
-    if (!m_world || !m_world->numberEffectFlag)
+    // Shown where the session's map rules or the battle map's flag show the counters.
+    if (!m_world || (!m_world->numberEffectFlag && !m_world->pvpFlag && !g_sessionMgr.m_mapRankDisplay))
         return;
     const int id = static_cast<int>(p.U32(2));
     const int number = p.I32(6);

@@ -568,10 +568,14 @@ void RecvUserCount(const PacketReader& p)
 {
     const uint32_t count = p.U32(2);
     std::string text;
-    // The crowd word is chosen from the low 16 bits of the number.
-    const uint32_t low = count & 0xFFFF;
+    // The crowd word is chosen from the whole number, taken as a signed count.
+    const auto users = static_cast<int32_t>(count);
     if (g_serviceType == 3 && !g_clientConfig.IsAdminAid(g_sessionMgr.m_accountId))
-        text = MsgStr(low <= 1000 ? 825 : low <= 3000 ? 826 : low <= 6000 ? 827 : low <= 10000 ? 828 : 829);
+        text = MsgStr(users <= 1000    ? 825
+                      : users <= 3000  ? 826
+                      : users <= 6000  ? 827
+                      : users <= 10000 ? 828
+                                       : 829);
     else
         text = FormatMsgText(MsgStr(178), {std::to_string(count)});
     g_windowMgr.SendMsg(3, 0, 0, 0, 0);

@@ -499,6 +499,17 @@ void CGameMode::RecordWhisperEvent(const char* name, const char* text)
     stream.RecordPacketVector(event, CReplayStream::kStampLive, 0);
 }
 
+void CGameMode::RecordTradeAmountEvent(int amount)
+{
+    using namespace CGameModeReplay;
+    if (!Recording())
+        return;
+    std::vector<uint8_t> event = EventHeader(903);
+    PutI32(event, amount);
+    FinishEvent(event);
+    CReplayStream::GetInstance()->RecordPacketVector(event, CReplayStream::kStampLive, 0);
+}
+
 void CGameMode::ReplayUIEvent(const PacketReader& p)
 {
     using namespace CGameModeReplay;
@@ -647,17 +658,17 @@ void CGameMode::ReplayDropEvent(const PacketReader& event)
     m_drag = ReadDropState(event);
     const int type = m_drag.typeCode;
     if (event.I32(kDropRecord + 16) != 1)
-        m_replayItemMoveFlag = IsItemMoveAllowed(target, m_drag.sourceKind) ? 1 : 0;
+        m_items.replayedItemMove = IsItemMoveAllowed(target, m_drag.sourceKind) ? 1 : 0;
     else if ((target == 22 || target == 23 || target == 44) && (type <= 3 || type == 7))
-        m_replayItemMoveFlag = IsItemMoveAllowed(target, m_drag.sourceKind) ? 1 : 0;
+        m_items.replayedItemMove = IsItemMoveAllowed(target, m_drag.sourceKind) ? 1 : 0;
     if (UIWindow* window = g_windowMgr.GetWindow(target))
     {
         UIDragInfo drop = ReadDropInfo(event);
         window->OnDrop(event.I32(10), event.I32(14), &drop);
     }
     if (target == WID_SHORT_CUT || target == WID_QUIK_SLOT)
-        m_replayItemMoveFlag = 0;
-    else if (m_replayItemMoveFlag == 1)
+        m_items.replayedItemMove = 0;
+    else if (m_items.replayedItemMove == 1)
         if (UIWindow* store = g_windowMgr.GetWindow(WID_ITEM_STORE))
             store->SendMsg(nullptr, 29, std::atoi(m_drag.idText.c_str()));
     SendMsg(MSG_CANCEL_DRAG);

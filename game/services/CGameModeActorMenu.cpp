@@ -181,6 +181,8 @@ void CGameMode::OpenActorMenu(const CActorPickNode::lcPick* picked, int flag)
     }
     if (g_sessionMgr.m_partyFlag && g_sessionMgr.GetPartyMemberByName(name.c_str()).name.empty())
         menu.AddNamed(5, 392, name);
+    if (g_sessionMgr.IsPartyLevelLinkTarget(target))
+        menu.AddNamed(36, 887, name);
     // The guild's invitation for a player without a guild, and the master's alliance and
     // hostility requests for a player of another guild.
     const CGuildInfo& guild = g_guildInfo;

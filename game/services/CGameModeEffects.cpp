@@ -166,6 +166,8 @@ bool CGameMode::StartEffect(int effectId, CGameActor* source, CGameActor* target
         const auto& launch = g_actorEffectHooks.launchEffect;
         if (!launch || !launch(source->aid, effectId, at, target->aid, -1))
             return false;
+        if (param != -1 && g_actorEffectHooks.setEffectParam)
+            g_actorEffectHooks.setEffectParam(source->aid, effectId, param);
         if (effectId == GameModeEffects::kPairedEffect)
             launch(source->aid, GameModeEffects::kPairedSecond, at, target->aid, -1);
         return true;
@@ -242,7 +244,8 @@ void CGameMode::RefreshJobEffects(bool playerOnly)
 
 void CGameMode::PingPlayerEffect(int actorId)
 {
-    if (!m_world || actorId != g_sessionMgr.m_accountId)
+    // With the interface hidden (its last step) the player's HUD effect is gone.
+    if (!m_world || actorId != g_sessionMgr.m_accountId || g_windowMgr.m_hideState == 2)
         return;
     CGameActor* player = m_world->GetPlayer() ? m_world->GetPlayer()->AsActor() : nullptr;
     if (player && player->effect164)

@@ -39,12 +39,38 @@ void StartEntryDrag(CGameMode& mode, int sourceKind, const Entry& entry, int cou
     d.identified = 1;
     d.slot = slot;
     d.listEntryValue = entry.index;
+    d.shortcutFlag = 0;
 }
 } // namespace CGameModeItemDrag
 
 void CGameMode::ClearDragState()
 {
-    m_drag = SDragState();
+    // The second item value, the type code, the shortcut name, the shortcut flag, the
+    // options and the further values stay as the last drag left them; a drag that fills
+    // them sets them anew.
+    const SDragState defaults;
+    SDragState& d = m_drag;
+    d.sourceKind = defaults.sourceKind;
+    d.itemNumber = defaults.itemNumber;
+    d.itemValueA = defaults.itemValueA;
+    d.count = defaults.count;
+    d.slot = defaults.slot;
+    d.value = defaults.value;
+    d.identified = defaults.identified;
+    d.resourceName.clear();
+    d.idText.clear();
+    d.extra = defaults.extra;
+    d.cards = defaults.cards;
+    d.listEntryValue = defaults.listEntryValue;
+    d.furtherA = defaults.furtherA;
+}
+
+void CGameMode::SetDragSource(int kind, int item)
+{
+    if (item == -1)
+        return;
+    m_drag.sourceKind = kind;
+    m_drag.itemNumber = item;
 }
 
 void CGameMode::StartItemDrag(int sourceKind, const ITEM_RECORD& item, int count, int slot)

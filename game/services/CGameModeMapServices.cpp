@@ -27,6 +27,7 @@
 #include "session/CSessionMgr.h"
 #include "ui/CSnapMgr.h"
 #include "ui/UIWindow.h"
+#include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CActorPickNode.h"
 #include "world/CGameObject.h"
@@ -197,6 +198,10 @@ void CGameMode::ResetMapState()
     for (int id : GameModeMapServices::kStandardWindows)
         if (!g_windowMgr.GetWindow(id))
             g_windowMgr.MakeWindow(id);
+    // The whisper windows the loading screen hid come back with the map.
+    for (UIWindow* w : g_windowMgr.m_windowList)
+        if (w->m_id == WID_WHISPER)
+            w->SetShow(1);
     // The experience strip belongs to the new style; the camera window comes while its
     // option is on.
     if (UIWindow* strip = g_windowMgr.GetWindow(GameModeMapServices::kExpBarWindow))
@@ -290,6 +295,10 @@ void CGameMode::ResetMapState()
         }
     }
 
+    // The per-map values: the six stat values the status packets fill again, the random
+    // values drawn anew, the storage and the shop lists.
+    session.ClearStatBlock();
+    session.RerollRandomValues();
     session.ClearStorage();
     session.ClearNpcShopLists();
     if (!session.Host().IsReplayPlaying())

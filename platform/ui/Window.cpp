@@ -259,13 +259,6 @@ void Window::CursorPos(int& x, int& y) const
     y = m_cursorY;
 }
 
-void Window::ScreenToClient(int& x, int& y) const
-{
-    const WindowRect r = GetRect();
-    x -= r.left;
-    y -= r.top;
-}
-
 void Window::SetCursorPosForTest(int screenX, int screenY)
 {
     m_cursorX = screenX;

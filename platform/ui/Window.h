@@ -68,7 +68,6 @@ public:
 
     // Cursor in screen coordinates, and converted to the client area.
     void CursorPos(int& x, int& y) const;
-    void ScreenToClient(int& x, int& y) const;
     void ShowSystemCursor(bool show);
     void ConfineCursor(bool confine);
     void Capture(bool capture);

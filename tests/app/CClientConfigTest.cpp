@@ -92,6 +92,7 @@ TEST_F(ClientConfigTest, ReadsTheFirstConnectionAndItsLists)
     <address>10.0.0.5</address><port>6900</port><version>7</version>
     <registrationweb>https://r.example/?a=1&amp;b=2</registrationweb>
     <aid><admin>30</admin><admin>10</admin><admin>20</admin></aid>
+    <privilegeaccounts><account>41</account><account>42</account><account>43</account><account>44</account><account>45</account></privilegeaccounts>
   </connection>
   <connection><address>second</address><yellow><admin>5</admin></yellow></connection>
 </clientinfo>)";
@@ -107,6 +108,8 @@ TEST_F(ClientConfigTest, ReadsTheFirstConnectionAndItsLists)
     EXPECT_TRUE(config.passwordEncrypt2);
     EXPECT_EQ(config.exitWebPage, "https://page.example/");
     EXPECT_EQ(config.adminAids, (std::vector<int>{10, 20, 30}));
+    // The privileged accounts keep their order; a fifth has no place.
+    EXPECT_EQ(config.privilegeAids, (std::vector<int>{41, 42, 43, 44}));
     // Without "yellow" the yellow list is the admin list.
     EXPECT_TRUE(config.IsYellowAid(20));
     EXPECT_FALSE(config.IsAdminAid(5));

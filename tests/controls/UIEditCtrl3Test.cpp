@@ -185,3 +185,38 @@ TEST_F(MultiLineTest, NavigationLinksFollowTheirLineAndHideWhileItIsScrolledOut)
     edit->OnDraw();
     EXPECT_EQ(std::pair(button->m_x, button->m_y), std::pair(-1000, -1000)) << "the caret's line 3 scrolled line 0 out";
 }
+
+TEST_F(MultiLineTest, AFullBoxKeepsTheCutTextWithoutTheBlankThatStandsForACutCharacter)
+{
+    UIEditCtrl3* edit = MakeEdit("abc\xB0\xA1"); // "abc" and one double-byte character
+    edit->m_maxLength = 4;
+    edit->OnDraw();
+    EXPECT_EQ(language.GetInputText(), "abc") << "the typing goes on from the cut text";
+    edit->OnDraw();
+    EXPECT_EQ(edit->GetText(), "abc");
+    text.draws.clear();
+    edit->OnDraw();
+    ASSERT_FALSE(text.draws.empty());
+    EXPECT_EQ(text.draws[0].text, "abc");
+}
+
+// 32 letters fit a line. The label that the wrap cut moves whole to the next line, which
+// then holds 36 letters: its last four run on into the line after it.
+TEST_F(MultiLineTest, ALineOverfilledByAMovedLabelRunsOnIntoTheNextLine)
+{
+    const std::string text28(28, 'x');
+    UIEditCtrl3* edit = MakeEdit("");
+    g_windowMgr.SetFocusEdit(nullptr);
+    edit->SetText((text28 + "<Sword>" + std::string(40, 'y')).c_str());
+    text.draws.clear();
+    edit->OnDraw();
+    EXPECT_EQ(text.Texts(),
+              (std::vector<std::string>{text28, "<Sword>" + std::string(25, 'y'), std::string(15, 'y')}));
+
+    // Before a hard break the rest stays a line of its own.
+    edit->SetText((text28 + "<Sword>" + std::string(27, 'y') + "\r\nzz").c_str());
+    text.draws.clear();
+    edit->OnDraw();
+    EXPECT_EQ(text.Texts(),
+              (std::vector<std::string>{text28, "<Sword>" + std::string(25, 'y'), "yy"}));
+}

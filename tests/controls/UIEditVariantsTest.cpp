@@ -61,6 +61,46 @@ TEST_F(EditVariantsTest, PlaceholderEmptiesOnFocusAndShowsItsHintWhenEmpty)
     EXPECT_EQ(language.GetInputText(), "") << "gaining the focus empties the box";
 }
 
+// Unfocused, a placeholder box draws as every edit control does: scrolled, masked, and
+// with its parent redrawn while its start is fixed.
+TEST_F(EditVariantsTest, AnUnfocusedPlaceholderBoxScrollsMasksAndRedrawsItsParent)
+{
+    struct Case
+    {
+        const char* what;
+        const char* text;
+        int mask;
+        int scroll;
+        int fixed;
+        const char* shown;
+        int x;
+        bool parentRedrawn;
+    } cases[] = {
+        {"scrolled by two letters", "abcdef", 0, 2, 0, "abcdef", 3 - 12, false},
+        {"a fixed start ignores the scroll", "abcdef", 0, 2, 1, "abcdef", 3, true},
+        {"masked, one character a byte", "ab\xB0\xA1", '*', 0, 0, "****", 3, false},
+        {"empty shows the hint unmasked", "", '*', 0, 0, "name", 3, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto* box = Add<UIEditCtrl4>(11);
+        box->SetHintText("name");
+        box->SetText(c.text);
+        box->m_maskChar = c.mask;
+        box->m_scrollOffset = c.scroll;
+        box->m_fixedStart = c.fixed;
+        window->m_dirty = 0;
+        text.draws.clear();
+        box->OnDraw();
+        ASSERT_EQ(text.draws.size(), 1u);
+        EXPECT_EQ(text.draws[0].text, c.shown);
+        EXPECT_EQ(text.draws[0].x, c.x);
+        EXPECT_EQ(window->m_dirty != 0, c.parentRedrawn);
+        window->RemoveChild(box, true);
+    }
+}
+
 TEST_F(EditVariantsTest, OldEntriesWrapBothWaysAndWaitForTheFirstEntry)
 {
     auto* box = Add<UIEditCtrl_OldList>(11);
@@ -173,6 +213,22 @@ TEST_F(EditVariantsTest, ACustomEditShowsTheCaretEveryOtherHalfSecondAndMasksByt
     ASSERT_EQ(text.draws.size(), 2u);
     EXPECT_EQ(text.draws[1].x, text.draws[0].x - 1);
     EXPECT_EQ(text.draws[1].colour, 0x123456u);
+}
+
+TEST_F(EditVariantsTest, ACustomEditWithAFixedStartRedrawsItsParentFocusedOrNot)
+{
+    auto* edit = Add<UIEditCtrl_Custom>(25);
+    edit->SetText("ab");
+    for (const bool fixed : {false, true})
+        for (const bool focused : {false, true})
+        {
+            SCOPED_TRACE(std::string(fixed ? "fixed" : "free") + (focused ? ", focused" : ", unfocused"));
+            g_windowMgr.SetFocusEdit(focused ? edit : nullptr);
+            edit->m_fixedStart = fixed ? 1 : 0;
+            window->m_dirty = 0;
+            edit->OnDraw();
+            EXPECT_EQ(window->m_dirty != 0, fixed);
+        }
 }
 
 TEST_F(EditVariantsTest, ACustomEditCutsWholeCharactersAndKeepsTheBlankOutOfTheInput)

@@ -231,3 +231,26 @@ TEST_F(NameBalloonTest, LinesAreDrawnOutlinedOneBelowTheOther)
         outlines += d.colour == 0x123456;
     EXPECT_GT(outlines, 0);
 }
+
+// A vertical balloon writes each column a character under the other, in the bold face
+// when the balloon look is bold, each character outlined at its four neighbours.
+TEST_F(NameBalloonTest, VerticalColumnsAreDrawnInTheBalloonFaceWithTheirOutline)
+{
+    for (const bool bold : {false, true})
+    {
+        SCOPED_TRACE(bold ? "bold" : "plain");
+        g_clientConfig.nameBalloonB = bold;
+        auto* vertical = new UIVerticalNameBalloonText;
+        vertical->Create(8, 8);
+        g_windowMgr.AddWindow(vertical);
+        vertical->m_shadowColor = 0x123456;
+        vertical->SetSingleLine("Ab");
+        const std::vector<TextDraw> runs = NameRuns(vertical);
+        ASSERT_EQ(runs.size(), 2u) << "one character under the other";
+        EXPECT_EQ(std::pair(runs[0].x, runs[0].y), std::pair(4, 4));
+        EXPECT_EQ(std::pair(runs[1].x, runs[1].y), std::pair(4, 4 + 12));
+        ASSERT_EQ(text.draws.size(), 10u) << "four outline runs before each character's own";
+        for (const TextDraw& d : text.draws)
+            EXPECT_EQ(d.bold, bold) << d.text;
+    }
+}

@@ -3,6 +3,7 @@
 #include "controls/common/ControlBitmaps.h"
 #include "controls/pictures/UIStaticBitmap.h"
 #include "controls/text/UIDescriptRace.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "platform/time/Clock.h"
 #include "resource/CResMgr.h"
 #include "session/CSessionMgr.h"
@@ -13,6 +14,7 @@
 #include "tests/support/ActWriter.h"
 #include "tests/support/ImfWriter.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/support/SprWriter.h"
 
 #include <gtest/gtest.h>
@@ -215,6 +217,40 @@ TEST_F(SlotButtonTest, RacePicturesAskTheCreationWindowAndSkipMissingPreviewFile
     EXPECT_EQ(text.draws[0].x, 50);
     EXPECT_EQ(text.draws[0].colour, 0x99634Cu);
     EXPECT_EQ(text.draws[1].colour, 0xFFFFFFu);
+}
+
+// With Doram not makeable (the scripts' MakeableRace.Doram is false), the Doram picture
+// stays as it is whatever it is told and shows no title, text or preview; the human one
+// still answers.
+TEST_F(SlotButtonTest, WithDoramOffTheDoramPictureIgnoresTheChoiceAndShowsOnlyItsBitmap)
+{
+    ScopedRestore<CExternalSettings> settings(g_sessionMgr.m_externalSettings);
+    CLuaBridge lua;
+    lua.Open();
+    const std::string script = "function GetTableBoolValueForC(t, k) return false end\n"
+                               "function GetTableIntValueForC(t, k) return 0 end";
+    ASSERT_TRUE(lua.RunBuffer(script.c_str(), static_cast<int>(script.size())));
+    g_sessionMgr.m_externalSettings.Load(lua, 9, 0, "");
+    ASSERT_EQ(g_sessionMgr.m_externalSettings.IsDoramMakeable(), 0);
+
+    ProbeWindow* creation = Open(UIDescriptRace::kMakeCharWnd, 0, 0, 400, 300);
+    auto* human = new UIDescriptRace(0);
+    auto* doram = new UIDescriptRace(1);
+    human->Create(300, 160);
+    doram->Create(300, 160);
+    creation->AddChild(human);
+    creation->AddChild(doram);
+    doram->SendMsg(nullptr, UIDescriptRace::kSelectMsg, 1);
+    EXPECT_EQ(doram->m_selected, 0);
+    text.draws.clear();
+    doram->OnDraw();
+    EXPECT_TRUE(text.draws.empty()) << "no title, no description";
+
+    human->SendMsg(nullptr, UIDescriptRace::kSelectMsg, 0);
+    EXPECT_EQ(human->m_selected, 0);
+    text.draws.clear();
+    human->OnDraw();
+    EXPECT_FALSE(text.draws.empty());
 }
 
 namespace

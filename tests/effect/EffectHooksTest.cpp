@@ -1,4 +1,5 @@
 #include "3dlib/RenderGlobals.h"
+#include "actor/ActorEffectHooks.h"
 #include "actor/ActorHooks.h"
 #include "foundation/shell/CShellHooks.h"
 #include "effect/CAllocator.h"
@@ -106,6 +107,21 @@ TEST_F(EffectHooksTest, TheWorldAndTheActorsReachTheManagerThroughTheirHooks)
     g_worldHooks.deleteAllEffects();
     EXPECT_EQ(g_effectMgr->GetOwnerList(7), nullptr);
     EXPECT_EQ(CountingEffect::counts.deletes, 2);
+}
+
+// The game mode's effect from one actor toward another gets its parameter after the
+// launch: the owner's newest effect of the id takes it.
+TEST_F(EffectHooksTest, TheNewestEffectOfTheOwnerTakesTheParameterGivenAfterItsLaunch)
+{
+    CEffect* older = Launch(7, kHooksFake);
+    CEffect* newer = Launch(7, kHooksFake);
+    ASSERT_NE(older, nullptr);
+    ASSERT_NE(newer, older);
+    ASSERT_TRUE(g_actorEffectHooks.setEffectParam);
+    g_actorEffectHooks.setEffectParam(7, kHooksFake, 9);
+    g_actorEffectHooks.setEffectParam(8, kHooksFake, 5); // an owner without effects
+    EXPECT_EQ(newer->m_colourParam, 9);
+    EXPECT_EQ(older->m_colourParam, -1);
 }
 
 TEST_F(EffectHooksTest, TheWorldStartsMapEffectsDrawsThemAndReadsTheirToolData)

@@ -9,6 +9,7 @@
 #include "data/social/CWhisperBlockMgr.h"
 #include "entry/CHookCensus.h"
 #include "entry/ClientServices.h"
+#include "tests/entry/WiredChild.h"
 #include "foundation/shell/CShellHooks.h"
 #include "game/chatcmd/CChatCommandExecutor.h"
 #include "game/handlers/SkillActionHooks.h"
@@ -25,12 +26,14 @@
 #include "foundation/text/CodePageText.h"
 #include "foundation/thread/CAsyncWorkMgr.h"
 #include "foundation/thread/NMessageMgr.h"
+#include "game/mode/CPartialShutDownSchedule.h"
+#include "game/mode/CTimeScheduler.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/SDragState.h"
+#include "platform/time/CalendarClock.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "tests/actor/ActorTestFiles.h"
-#include "tests/support/ChildProcess.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIManagerHooks.h"
@@ -45,7 +48,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -54,25 +56,6 @@
 
 namespace
 {
-
-// Runs body in a child process after the start-up wiring; what body returns comes back
-// (an empty text when all is well). A child that dies answers with how it ended.
-std::string InWiredChild(const std::function<std::string()>& body)
-{
-    ChildProcess child;
-    child.Fork(
-        [&child, &body]
-        {
-            WireClientServices();
-            return child.Tell(body()) ? 0 : 1;
-        });
-    std::string out = child.Answer();
-    if (!child.Wait(600))
-        child.Kill();
-    if (!child.ExitedWith(0))
-        out += "child ended by " + child.Ending();
-    return out;
-}
 
 // The tags of the issues open for the subsystems still to come.
 const std::set<std::string> kOpenIssues = {
@@ -329,6 +312,36 @@ TEST(HookCensus, TypedChatGoesByTheChatModeOnlyWhileThePlayerHasThatCompany)
                 out << "clan mode in a clan sent " << msg(3) << "\n";
             if (msg(0) != 6)
                 out << "normal mode sent " << msg(0) << "\n";
+            return out.str();
+        });
+    EXPECT_EQ(problems, "");
+}
+
+// The server's shutdown notice at the login leaves a countdown with the time scheduler,
+// which outlives the switch to the game: 40 minutes before the target its first notice
+// is due when 30 are left.
+TEST(HookCensus, TheShutdownNoticeLeavesACountdownWithTheTimeScheduler)
+{
+    const std::string problems = InWiredChild(
+        []
+        {
+            std::ostringstream out;
+            platform::ManualCalendar calendar(1000000);
+            if (!CTimeScheduler::GetInstance())
+                CTimeScheduler::CreateInstance();
+            CTimeScheduler& scheduler = *CTimeScheduler::GetInstance();
+            const size_t before = scheduler.GetCount();
+            if (!g_shellHooks.session.startShutdownCountdown)
+                return std::string("no countdown hook");
+            g_shellHooks.session.startShutdownCountdown(1000000 + 2400, 1000000);
+            if (scheduler.GetCount() != before + 1)
+                return std::string("no countdown scheduled");
+            const auto* countdown = dynamic_cast<const CPartialShutDownSchedule*>(
+                scheduler.FindSchedule(CSchedule::NextId() - 1));
+            if (!countdown)
+                return std::string("the new schedule is no countdown");
+            if (countdown->m_targetTime != 1000000 + 2400 || countdown->m_interval != 600 || !countdown->m_active)
+                out << "countdown to " << countdown->m_targetTime << " every " << countdown->m_interval << "\n";
             return out.str();
         });
     EXPECT_EQ(problems, "");

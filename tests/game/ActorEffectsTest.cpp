@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,29 @@ TEST_F(ActorEffects, NumbersWithEffectsShowTheWideValueAndRaiseThePlayersValues)
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"msg P 88 -7 4278255360 114", "P:331"}));
     Run(PacketWriter(0x013D).U16(6).U16(9).Done());
     EXPECT_TRUE(log.Take().empty()) << "only HP and SP";
+}
+
+TEST_F(ActorEffects, AHealThatRaisesHpOrSpDrawsTheSessionsRandomValuesAnew)
+{
+    using Blocks = std::array<std::array<uint8_t, 48>, 5>;
+    ScopedRestore<Blocks> blocks{g_sessionMgr.m_randomBlocks};
+    ScopedRestore<int> sp{g_sessionMgr.m_sp, 50};
+    Blocks marked{};
+    for (auto& block : marked)
+        block.fill(7);
+    const struct
+    {
+        uint32_t parameter;
+        int amount;
+        bool drawn;
+    } cases[] = {{5, -3, false}, {7, 0, false}, {6, 9, false}, {5, 12, true}, {7, 4, true}};
+    for (const auto& c : cases)
+    {
+        g_sessionMgr.m_randomBlocks = marked;
+        Run(PacketWriter(0x013D).U16(c.parameter).U16(static_cast<uint32_t>(c.amount)).Done());
+        EXPECT_EQ(g_sessionMgr.m_randomBlocks == Blocks{}, c.drawn) << c.parameter << " " << c.amount;
+        log.Take();
+    }
 }
 
 TEST_F(ActorEffects, NoticesEffectsAndRemovalsReachTheActorsTheyName)

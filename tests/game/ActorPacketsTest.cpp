@@ -1,8 +1,10 @@
 #include "actor/ACTSTRUCT.h"
 #include "actor/CGameActor.h"
 #include "app/CClientConfig.h"
+#include "app/CSoundMgr.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "foundation/data/ITEM_RECORD.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "game/mode/CGameMode.h"
@@ -22,6 +24,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/RecordingActor.h"
 #include "tests/game/RecordingChatWnd.h"
+#include "tests/game/RequestCapture.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +200,75 @@ TEST_F(ActorPackets, ThePetSpeaksOnAQuarterOfThePlayersAttacksAtMostOnceAMinute)
     EXPECT_EQ(g_sessionMgr.m_petTalkStamp, before);
 }
 
+TEST_F(ActorPackets, ThePetWorriesAboutThePlayersLowHpOnHalfTheNoticesAtMostEveryFiveSeconds)
+{
+    RequestCapture requests;
+    ASSERT_TRUE(requests.connected);
+    ScopedRestore<int> pet{g_sessionMgr.m_petId, 110009};
+    ScopedRestore<int> petClass{g_sessionMgr.m_petClass, 7};
+    ScopedRestore<int> hunger{g_sessionMgr.m_petHunger, 80};
+    ScopedRestore<int> intimacy{g_sessionMgr.m_petIntimacy, 950};
+    ScopedRestore<int> stamp{g_sessionMgr.m_petTalkStamp, 0};
+    ScopedRestore<int> hp{g_sessionMgr.m_hp, 1000};
+    ScopedRestore<int> maxHp{g_sessionMgr.m_maxHp, 1000};
+    World().AddActor(new RecordingActor(110009, 1002));
+    platform::Random::Seed(11);
+    platform::ManualClock clock(1000000);
+    const auto hpNotice = [this](int value) {
+        Run(PacketWriter(0x00B0).U16(5).U32(static_cast<uint32_t>(value)).Done());
+    };
+    // The pet's acts the server hears of: its talk, then its emotion.
+    const auto acts = [this, &requests] {
+        std::vector<uint32_t> out;
+        for (const auto& p : requests.Sent(map.mode))
+            if (p.size() == 6 && p[0] == 0xA9 && p[1] == 0x01)
+                out.push_back(PacketReader(p).U32(2));
+        return out;
+    };
+    const int hungerLevel = CSessionMgr::GetHungerLevel(80);
+    std::vector<uint32_t> worry{static_cast<uint32_t>(g_sessionMgr.GetPetTalkKey(7, 2, hungerLevel))};
+    // An emotion of -1 (none for these levels) is never sent.
+    if (const int emotion = g_sessionMgr.GetPetEmotionValue(hungerLevel, CSessionMgr::GetIntimacyLevel(950), 2);
+        emotion != -1)
+        worry.push_back(static_cast<uint32_t>(emotion));
+
+    // A quarter of the HP or more: never.
+    for (int i = 0; i < 40; ++i)
+    {
+        clock.Advance(5001);
+        hpNotice(250);
+    }
+    EXPECT_TRUE(acts().empty());
+    // Below it, five seconds apart, about half of the notices make it speak.
+    int spoke = 0;
+    for (int i = 0; i < 200; ++i)
+    {
+        clock.Advance(5001);
+        hpNotice(249);
+        const std::vector<uint32_t> said = acts();
+        if (!said.empty())
+        {
+            EXPECT_EQ(said, worry);
+            ++spoke;
+        }
+    }
+    EXPECT_GT(spoke, 70);
+    EXPECT_LT(spoke, 130);
+    // Within five seconds at most once, however many notices.
+    clock.Advance(5001);
+    for (int i = 0; i < 30; ++i)
+        hpNotice(100);
+    EXPECT_LE(acts().size(), worry.size());
+    // Without the pet in view it stays silent.
+    World().DeleteActor(110009);
+    for (int i = 0; i < 20; ++i)
+    {
+        clock.Advance(5001);
+        hpNotice(100);
+    }
+    EXPECT_TRUE(acts().empty());
+}
+
 TEST_F(ActorPackets, TurnsEmotionsHpStatesAndSignsReachTheirActor)
 {
     Run(PacketWriter(0x009C).U32(kMonsterId).U16(2).U8(4).Done());
@@ -264,6 +336,52 @@ TEST_F(ActorPackets, ThePlayersBodyAndHealthStatesShowAsStatusIcons)
     EXPECT_EQ(shown(), std::vector<int>{});
 }
 
+TEST_F(ActorPackets, AStateChangeWithoutTheCartStatusEmptiesTheCartAndClosesItsWindow)
+{
+    ScopedRestore<int> cart{g_sessionMgr.m_equipWindowValue, 0};
+    ScopedRestore<CSessionMgr::ItemList> cartItems{g_sessionMgr.m_cart, {}};
+    // The cart status starts with its value and ends with the plain status change.
+    const auto cartStatus = [this](int value) {
+        if (value > 0)
+            Run(PacketWriter(0x0983).U16(673).U32(kOwnId).U8(1).U32(9999).U32(9999).U32(static_cast<uint32_t>(value))
+                    .U32(0).U32(0).Done());
+        else
+            Run(PacketWriter(0x0196).U16(673).U32(kOwnId).U8(0).Done());
+    };
+    ITEM_RECORD wheel;
+    wheel.index = 2;
+    wheel.SetItemId(501);
+    wheel.count = 3;
+    const auto pushCart = [&] {
+        g_sessionMgr.m_cart = {wheel};
+        ASSERT_NE(g_windowMgr.MakeWindow(WID_MERCHANT_ITEM), nullptr);
+    };
+
+    // With the cart status on, state changes of either form leave the cart alone.
+    cartStatus(1);
+    pushCart();
+    Run(PacketWriter(0x0119).U32(kOwnId).U16(0).U16(0).U16(0).U8(0).Done());
+    Run(PacketWriter(0x0229).U32(kOwnId).U16(0).U16(0).U32(0).U8(0).Done());
+    EXPECT_NE(g_windowMgr.GetWindow(WID_MERCHANT_ITEM), nullptr);
+    EXPECT_EQ(g_sessionMgr.GetCartCount(), 1);
+
+    // Another actor's state change never touches the player's cart.
+    cartStatus(0);
+    Run(PacketWriter(0x0119).U32(kMonsterId).U16(0).U16(0).U16(0).U8(0).Done());
+    EXPECT_NE(g_windowMgr.GetWindow(WID_MERCHANT_ITEM), nullptr);
+
+    // Once the status ended, the player's next state change of either form empties it.
+    for (const uint16_t form : {uint16_t{0x0119}, uint16_t{0x0229}})
+    {
+        pushCart();
+        PacketWriter change(form);
+        change.U32(kOwnId).U16(0).U16(0);
+        Run((form == 0x0119 ? change.U16(0) : change.U32(0)).U8(0).Done());
+        EXPECT_EQ(g_windowMgr.GetWindow(WID_MERCHANT_ITEM), nullptr) << std::hex << form;
+        EXPECT_EQ(g_sessionMgr.GetCartCount(), 0) << std::hex << form;
+    }
+}
+
 TEST_F(ActorPackets, ATargetOutOfReachPlacesBothAndTheResurrectedPlayerMayActAgain)
 {
     Run(PacketWriter(0x0139).U32(kMonsterId).U16(5).U16(6).U16(1).U16(2).U16(9).Done());
@@ -279,6 +397,48 @@ TEST_F(ActorPackets, ATargetOutOfReachPlacesBothAndTheResurrectedPlayerMayActAga
     EXPECT_TRUE(player->Last(CGameActor::MSG_STAND_UP));
     EXPECT_EQ(map.mode.m_playerDead, 0);
     EXPECT_EQ(map.mode.m_npcDialogActive, 0);
+}
+
+// The sound manager runs its music fades on a thread of its own.
+class ActorPacketsMusicThreads : public ActorPackets
+{
+};
+
+TEST_F(ActorPacketsMusicThreads, BackOnTheSameMapAfterDyingTheMapsMusicStartsAgain)
+{
+    // The game mode's answer to the player's state: 3 while dead.
+    class StateHost : public CSessionHost
+    {
+    public:
+        bool IsGameMode() override { return true; }
+        bool GetLocalPlayerState(int* out) override
+        {
+            *out = state;
+            return true;
+        }
+        int state = 0;
+    } host;
+    CSessionHost* before = &g_sessionMgr.Host();
+    g_sessionMgr.SetHost(&host);
+    ScopedRestore<int> soundMode{g_soundSettings.soundMode, 0};
+    ASSERT_TRUE(CSoundMgr::CreateInstance());
+    struct Restore
+    {
+        CSessionHost* host;
+        ~Restore()
+        {
+            CSoundMgr::DestroyInstance();
+            g_sessionMgr.SetHost(host);
+        }
+    } restore{before};
+    ScopedRestore<std::string> current{g_sessionMgr.m_currentMapName, "cells"};
+    const auto backHere = [this] { Run(PacketWriter(0x0091).Text("cells.gat", 16).U16(3).U16(4).Done()); };
+
+    backHere();
+    EXPECT_EQ(g_soundMgr->RequestedMusic(), "") << "alive: the music goes on";
+    host.state = 3;
+    backHere();
+    EXPECT_EQ(g_soundMgr->RequestedMusic(), "bgm\\01.mp3") << "the map's music (none listed: the first)";
 }
 
 TEST_F(ActorPackets, ASkillUnitKeptAsAnActorLeavesTheListOnlyWhenItIsDeleted)

@@ -1,4 +1,6 @@
 #include "3dlib/ViewGlobals.h"
+#include "app/CClientConfig.h"
+#include "data/social/CClanInfo.h"
 #include "data/social/CWhisperBlockMgr.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/lua/CLuaBridge.h"
@@ -14,6 +16,7 @@
 #include "platform/text/Random.h"
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionMgr.h"
+#include "ui/IUIChatWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -172,6 +175,51 @@ TEST_F(ChatCommands, TogglesReachTheValuesOtherPartsRead)
     EXPECT_EQ(Lines().back(), "Guild Emblem Off");
 }
 
+// The chat window as the battle mode sees it: its input line opens on ToggleInput.
+class InputChatWnd : public RecordingChatWnd, public IUIChatWindow
+{
+public:
+    inline static int s_toggles = 0;
+    void ToggleInput() override
+    {
+        ++s_toggles;
+        g_windowMgr.m_chatMode = 1;
+    }
+    void RelayoutInput() override {}
+    UIWindow* InputLine() override { return nullptr; }
+    UIWindow* SecondEdit() override { return nullptr; }
+    UIWindow* SubWindow() override { return nullptr; }
+    UIWindow* WhisperNameBox() override { return nullptr; }
+    std::vector<std::string>& WhisperNames() override { return m_names; }
+    unsigned& WhisperIndex() override { return m_index; }
+    void SaveHistory() override {}
+
+private:
+    std::vector<std::string> m_names;
+    unsigned m_index = 0;
+};
+
+// Leaving the battle mode opens the chat input line when it is closed, before its text;
+// an open line and entering the mode leave it as it is.
+TEST_F(ChatCommands, LeavingTheBattleModeOpensTheChatInputLine)
+{
+    UIWindowFactory::Register(WID_NEW_CHAT, [](const UIWindowIdRow&) { return new InputChatWnd; });
+    g_windowMgr.DeleteWindow(WID_NEW_CHAT);
+    g_windowMgr.MakeWindow(WID_NEW_CHAT);
+    ScopedRestore<uint8_t> chatMode{g_windowMgr.m_chatMode, 0};
+    InputChatWnd::s_toggles = 0;
+    Run(133);
+    EXPECT_EQ(InputChatWnd::s_toggles, 0);
+    EXPECT_EQ(Lines().back(), MsgStr(785));
+    Run(133);
+    EXPECT_EQ(InputChatWnd::s_toggles, 1);
+    EXPECT_EQ(g_windowMgr.m_chatMode, 1);
+    EXPECT_EQ(Lines().back(), MsgStr(786));
+    Run(133);
+    Run(133);
+    EXPECT_EQ(InputChatWnd::s_toggles, 1) << "the line was open already";
+}
+
 TEST_F(ChatCommands, EffectsOffTellsTheServer)
 {
     Run(8);
@@ -233,6 +281,7 @@ TEST_F(ChatCommands, TypedLinesGoTheWayTheirPrefixModeAndKeysSay)
         int key;
         int msg;
         const char* sentText;
+        uint8_t clan = 0;
     };
     const Case cases[] = {
         {"hello", 0, false, 0, 6, "hello"},
@@ -246,7 +295,13 @@ TEST_F(ChatCommands, TypedLinesGoTheWayTheirPrefixModeAndKeysSay)
         {"hello", 1, true, platform::VK_CONTROL, 6, "hello"},
         // Guild mode without a guild goes the default way.
         {"hello", 2, false, 0, 6, "hello"},
+        // Clan mode sends clan chat while the player is in a clan; without one, the
+        // default way.
+        {"hello", 3, false, 0, 289, "hello", 1},
+        {"%hello", 3, true, 0, 289, "hello", 1},
+        {"hello", 3, false, 0, 6, "hello", 0},
     };
+    ScopedRestore<uint8_t> clan{g_clanInfo.hasClan, 0};
     for (const Case& c : cases)
     {
         g_sessionMgr.ClearParty();
@@ -261,6 +316,7 @@ TEST_F(ChatCommands, TypedLinesGoTheWayTheirPrefixModeAndKeysSay)
         if (c.key)
             platform::KeyboardState::SetDown(static_cast<uint32_t>(c.key), true);
         CChatCommandExecutor::s_chatSendMode = c.sendMode;
+        g_clanInfo.hasClan = c.clan;
         g_windowMgr.m_lastChatText = c.line;
         CGameMsgHandlers::Instance().ClearStubCalls();
         Run(0);
@@ -455,6 +511,8 @@ TEST_F(ChatCommands, TheChatLogGoesToTheFirstFreeFileLineByLine)
 {
     constexpr int kAccount = 2000077;
     ScopedRestore<int> account{g_sessionMgr.m_accountId, kAccount};
+    // Recording the chat is the administrators' feature.
+    ScopedRestore<std::vector<int>> admins{g_clientConfig.adminAids, {}};
     ScopedRestore<std::string> folder{g_currentDirectory, data.Folder().Path()};
     ASSERT_TRUE(data.Folder().Write("Chat/Chat.txt", std::string("old\r\n")));
     ASSERT_TRUE(data.Folder().Write("Chat/Chat001.txt", std::string("older\r\n")));
@@ -464,7 +522,7 @@ TEST_F(ChatCommands, TheChatLogGoesToTheFirstFreeFileLineByLine)
     EXPECT_EQ(Lines().back(), MsgStr(95));
     EXPECT_EQ(CCmdSwitchTable::Instance().Get(102), 0);
 
-    g_sessionMgr.SetAccountPrivileges({{kAccount, {7}}});
+    g_clientConfig.adminAids = {kAccount};
     Run(102);
     EXPECT_EQ(CCmdSwitchTable::Instance().Get(102), 1);
     EXPECT_EQ(Lines().back(), "Chatting Auto Save Start..");
@@ -475,16 +533,16 @@ TEST_F(ChatCommands, TheChatLogGoesToTheFirstFreeFileLineByLine)
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "Tamsel : hello\r\nBrisk : hi\r\n");
 
     // Without the privilege a line is not kept even while recording is on.
-    g_sessionMgr.SetAccountPrivileges({});
+    g_clientConfig.adminAids.clear();
     EXPECT_FALSE(CChatLog::Instance().WriteLine("lost"));
-    g_sessionMgr.SetAccountPrivileges({{kAccount, {7}}});
+    g_clientConfig.adminAids = {kAccount};
     Run(102);
     EXPECT_EQ(Lines().back(), "Chatting Auto Save END");
     const auto again = data.Folder().Read("Chat/Chat002.txt");
     EXPECT_EQ(std::string(again.begin(), again.end()), "Tamsel : hello\r\nBrisk : hi\r\n");
     const auto untouched = data.Folder().Read("Chat/Chat.txt");
     EXPECT_EQ(std::string(untouched.begin(), untouched.end()), "old\r\n");
-    g_sessionMgr.SetAccountPrivileges({});
+    g_clientConfig.adminAids.clear();
     CChatLog::Instance().Forget();
 }
 
@@ -495,8 +553,10 @@ TEST_F(ChatCommands, TheChatLogIsTheOwnersAloneAndNeverFollowsALink)
 {
     constexpr int kAccount = 2000078;
     ScopedRestore<int> account{g_sessionMgr.m_accountId, kAccount};
+    // Recording the chat is the administrators' feature.
+    ScopedRestore<std::vector<int>> admins{g_clientConfig.adminAids, {}};
     const std::string base = data.Folder().Path();
-    g_sessionMgr.SetAccountPrivileges({{kAccount, {7}}});
+    g_clientConfig.adminAids = {kAccount};
     CChatLog& log = CChatLog::Instance();
     log.Forget();
     ASSERT_TRUE(log.PickFileName(base));
@@ -514,7 +574,7 @@ TEST_F(ChatCommands, TheChatLogIsTheOwnersAloneAndNeverFollowsALink)
     log.Close();
     const auto bytes = data.Folder().Read("Chat/Chat001.txt");
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "Tamsel : meet at the gate\r\nBrisk : soon\r\n");
-    g_sessionMgr.SetAccountPrivileges({});
+    g_clientConfig.adminAids.clear();
     log.Forget();
 }
 

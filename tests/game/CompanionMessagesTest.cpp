@@ -70,6 +70,7 @@ protected:
     ScopedRestore<int> homunId{g_sessionMgr.m_homunId, -1};
     ScopedRestore<std::vector<int>> admins{g_clientConfig.adminAids, {}};
     ScopedRestore<std::vector<int>> yellow{g_clientConfig.yellowAids, {}};
+    ScopedRestore<std::vector<int>> privileged{g_clientConfig.privilegeAids, {}};
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     NumberedMsgStrings texts{map.data};
     RequestCapture requests;
@@ -161,7 +162,7 @@ TEST_F(CompanionMessagesTest, ChatBanMinutesStayInRangeAndNothingGoesOnTheHidden
     }
 }
 
-TEST_F(CompanionMessagesTest, LowPetActsWaitForACloseBondUnlessTheAccountMay)
+TEST_F(CompanionMessagesTest, LowPetActsWaitForACloseBondWhateverTheAccount)
 {
     const struct
     {
@@ -170,7 +171,7 @@ TEST_F(CompanionMessagesTest, LowPetActsWaitForACloseBondUnlessTheAccountMay)
     } cases[] = {
         {21, 950, false, true},
         {20, 500, false, false},
-        {20, 500, true, true},
+        {20, 500, true, false},
         {11, 899, false, false},
         {11, 900, false, true},
         {25, 100, false, true},
@@ -182,9 +183,11 @@ TEST_F(CompanionMessagesTest, LowPetActsWaitForACloseBondUnlessTheAccountMay)
     for (const auto& c : cases)
     {
         g_sessionMgr.m_petIntimacy = c.intimacy;
-        g_sessionMgr.SetAccountPrivileges(c.privileged
-                                              ? std::vector<CSessionMgr::AccountPrivilege>{{2000001, {3}}}
-                                              : std::vector<CSessionMgr::AccountPrivilege>{});
+        // Kind 3 belongs to no account: neither the administrators nor the deployment's
+        // privileged accounts have it.
+        g_clientConfig.adminAids = c.privileged ? std::vector<int>{2000001} : std::vector<int>{};
+        g_clientConfig.privilegeAids =
+            c.privileged ? std::vector<int>{2000001, 2000001, 2000001, 2000001} : std::vector<int>{};
         Msg(148, c.act);
         const auto act = static_cast<uint32_t>(c.act);
         const Bytes bytes{0xA9,
@@ -195,7 +198,6 @@ TEST_F(CompanionMessagesTest, LowPetActsWaitForACloseBondUnlessTheAccountMay)
                           static_cast<uint8_t>(act >> 24)};
         EXPECT_EQ(requests.Sent(map.mode), c.sent ? Sent{bytes} : Sent{}) << c.act << " at " << c.intimacy;
     }
-    g_sessionMgr.SetAccountPrivileges({});
 }
 
 TEST_F(CompanionMessagesTest, APetCommandThatNeedsFoodIsRefusedInTheChatWithoutIt)

@@ -6,11 +6,16 @@
 #include "actor/CGameActor.h"
 #include "actor/CMsgEffect.h"
 #include "game/mode/CGameMode.h"
+#include "game/packets/CPacketDispatch.h"
+#include "app/net/PacketWriter.h"
+#include "app/net/PacketReader.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/services/ItemUseEffects.h"
 #include "game/services/MsgEffectKinds.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
+#include "world/WorldHooks.h"
 
 #include "tests/actor/StubVelEffect.h"
 #include "tests/game/GameModeOnMap.h"
@@ -19,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,6 +100,7 @@ protected:
     ScopedRestore<std::function<VelEffectMade()>> maker{g_actorHooks.makeVelEffect};
     ScopedRestore<std::function<bool(int)>> registered{g_actorHooks.isRegisteredEffect};
     ScopedRestore<decltype(ActorEffectHooks::launchEffect)> launch{g_actorEffectHooks.launchEffect};
+    ScopedRestore<decltype(ActorEffectHooks::setEffectParam)> setParam{g_actorEffectHooks.setEffectParam};
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     std::vector<std::string> messages;
 };
@@ -264,7 +271,72 @@ TEST_F(GameModeEffectsTest, StartEffectGoesThroughTheManagerOrTheSourcesLauncher
                            " " + std::to_string(colour));
         return id != 600;
     };
+    std::vector<std::string> params;
+    g_actorEffectHooks.setEffectParam = [&params](int owner, int id, int param) {
+        params.push_back(std::to_string(owner) + " " + std::to_string(id) + " " + std::to_string(param));
+    };
     EXPECT_TRUE(map.mode.StartEffect(539, source, target, -1));
     EXPECT_FALSE(map.mode.StartEffect(600, source, target, -1));
     EXPECT_EQ(launched, (std::vector<std::string>{"900 539 -> 901 -1", "900 980 -> 901 -1", "900 600 -> 901 -1"}));
+    EXPECT_TRUE(params.empty());
+    // A parameter goes into the new effect once it runs, not into its launch.
+    launched.clear();
+    EXPECT_TRUE(map.mode.StartEffect(539, source, target, 3));
+    EXPECT_EQ(launched, (std::vector<std::string>{"900 539 -> 901 -1", "900 980 -> 901 -1"}));
+    EXPECT_EQ(params, (std::vector<std::string>{"900 539 3"}));
+}
+
+// The player's HUD effect hears of the player only while the interface shows.
+TEST_F(GameModeEffectsTest, ThePlayersHudEffectIsSignalledUnlessTheInterfaceIsHidden)
+{
+    ScopedRestore<int> own{g_sessionMgr.m_accountId, 900};
+    ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] {
+                                                                auto* made = new CGameActor;
+                                                                made->aid = 900;
+                                                                return static_cast<CGameObject*>(made);
+                                                            }};
+    CGameObject* made = map.mode.GetWorld()->CreatePlayer();
+    ASSERT_NE(made, nullptr);
+    CGameActor* me = made->AsActor();
+    ASSERT_TRUE(me->LaunchEffect(164, 0.0f, 0.0f, 0.0f, 0));
+    me->effect164 = me->GetEffects().back();
+    ScopedRestore<int> hidden{g_windowMgr.m_hideState, 2};
+    map.mode.PingPlayerEffect(900);
+    EXPECT_TRUE(messages.empty());
+    g_windowMgr.m_hideState = 1;
+    map.mode.PingPlayerEffect(900);
+    map.mode.PingPlayerEffect(901);
+    EXPECT_EQ(messages, (std::vector<std::string>{"164: 44 1 from 900"}));
+}
+
+// A character whose state says it carries a falcon gets the falcon following it; the
+// falcon flies off when the state no longer says so.
+TEST_F(GameModeEffectsTest, AFalconFollowsACharacterWhileItsStateCarriesOne)
+{
+    ScopedRestore<decltype(ActorHooks::newMsgEffect)> hook{
+        g_actorHooks.newMsgEffect,
+        [this](int kind, int64_t anchor, CGameObject* owner, uint8_t flag) {
+            return map.mode.NewMsgEffect(kind, anchor, owner, flag);
+        }};
+    CGameActor* hunter = AddActor(710);
+    hunter->isPc = 1;
+    const auto state = [this](int option) {
+        const auto bytes = PacketWriter(0x0229).U32(710).U16(0).U16(0).U32(static_cast<uint32_t>(option)).U8(0).Done();
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(bytes)));
+    };
+    const auto falcons = [this] {
+        int n = 0;
+        for (CGameObject* object : map.mode.GetWorld()->GetGameObjects())
+            if (const auto* e = dynamic_cast<const CMsgEffect*>(object); e && e->GetOwnerId() == 710 && e->GetType() == 18)
+                ++n;
+        return n;
+    };
+    state(0x20);
+    EXPECT_EQ(falcons(), 0);
+    state(0x10 | 0x20);
+    state(0x10);
+    EXPECT_EQ(falcons(), 1) << "one falcon however often the state says so";
+    state(0);
+    map.mode.GetWorld()->ProcessGameObjects();
+    EXPECT_EQ(falcons(), 0);
 }

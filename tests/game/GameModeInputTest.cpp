@@ -5,14 +5,23 @@
 #include "actor/CMercenaryAI.h"
 #include "actor/SCompanionCommand.h"
 #include "app/CMouse.h"
+#include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/messages/CGameMsgHandlers.h"
+#include "foundation/lua/CLuaBridge.h"
+#include "foundation/shell/CShellHooks.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/CScreenCounters.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
+#include "ui/UIFrameWnd.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowMgr.h"
 #include "world/CActorPickNode.h"
 #include "world/CView.h"
 #include "world/CWorld.h"
@@ -20,14 +29,19 @@
 
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/game/GameModeOnMap.h"
+#include "tests/support/ActWriter.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/game/StubbedGameMessages.h"
+#include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/SprWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 
 #include <memory>
 #include <string>
@@ -404,6 +418,46 @@ TEST_F(GameModeInputTest, AnAimedSkillGoesToTheTargetAndAnOverweightPlayerDoesNo
     EXPECT_FALSE(Mode().CheckOverweight());
 }
 
+TEST_F(GameModeInputTest, TheAimSnapsOntoTheTargetOnlyWhileTheSnapOfTheActionIsOn)
+{
+    CLuaBridge lua;
+    std::unique_ptr<CSessionOptions> savedOptions = std::move(g_sessionMgr.m_options);
+    g_sessionMgr.m_options = std::make_unique<CSessionOptions>(lua);
+    ScopeExit restoreOptions([&savedOptions] { g_sessionMgr.m_options = std::move(savedOptions); });
+    std::map<std::string, int> switches;
+    ScopedRestore<std::function<int(const std::string&)>> getSwitch{
+        g_shellHooks.scripts.getCmdOnOff, [&switches](const std::string& name) {
+            const auto it = switches.find(name);
+            return it == switches.end() ? -1 : it->second;
+        }};
+    AddActor(3101, 1002, 5, 5);
+    AddPick(3101, CActorPickNode::kActor, 1002); // its box's middle is (320, 230)
+    const struct
+    {
+        int skillSnap, snap, targeting;
+        bool snapped;
+    } cases[] = {
+        {1, 0, 2, true}, {0, 1, 2, false}, {1, 0, 4, true},
+        {0, 1, 0, true}, {1, 0, 0, false}, {0, 0, 0, false},
+    };
+    for (const auto& c : cases)
+    {
+        switches = {{"/skillsnap", c.skillSnap}, {"/snap", c.snap}};
+        Mode().m_targeting = {c.targeting, c.targeting ? 28 : 0, c.targeting ? 3 : 0};
+        InputTestMouse(platform::WM_MOUSEMOVE, 310, 215);
+        Mode().ProcessInput();
+        SCOPED_TRACE(std::to_string(c.skillSnap) + " " + std::to_string(c.snap) + " " + std::to_string(c.targeting));
+        EXPECT_EQ(g_sessionMgr.Options()->isMonsterSnapOn, c.snapped ? 1 : 0);
+        // The aimed level's digit stands beside the target's middle, or beside the mouse.
+        const auto cells = CScreenCounters::SkillLevelCells(3, 310, 215, Mode().m_input.targetOffsetX,
+                                                            Mode().m_input.targetOffsetY);
+        ASSERT_EQ(cells.size(), 1u);
+        EXPECT_EQ(cells[0].x, c.snapped ? 344 : 334);
+        EXPECT_EQ(cells[0].y, c.snapped ? 230 : 215);
+    }
+    Mode().m_targeting = {};
+}
+
 TEST_F(GameModeInputTest, AltClicksAndTheCompanionsOwnSkillsOrderTheCompanion)
 {
     CGameActor* homunculus = AddActor(3201, 6001, 2, 2);
@@ -558,6 +612,19 @@ TEST_F(GameModeInputTest, TheMacroReporterPicksPlayersOrReportsTheCellsAroundThe
     release(platform::WM_LBUTTONUP, 320, 230);
     EXPECT_EQ(calls, std::vector<std::string>{"actor 3101"});
     EXPECT_LT(View().GetMarkedAreaRange(), 0);
+    // A monster picked for the report is not attacked by the same press.
+    calls.clear();
+    AddActor(3102, 1002, 6, 6);
+    g_actorPickNode.Clear();
+    AddPick(3102, CActorPickNode::kActor, 1002);
+    playerLog.clear();
+    LeftClick(320, 230);
+    EXPECT_EQ(calls, std::vector<std::string>{"actor 3102"});
+    for (const std::string& m : playerLog)
+        EXPECT_NE(m.rfind("10(", 0), 0u) << m;
+    release(platform::WM_LBUTTONUP, 320, 230);
+    g_actorPickNode.Clear();
+    AddPick(3101, CActorPickNode::kActor, 7);
 
     // Range mode: the cells around the mouse are marked every frame and a right press
     // reports the cell under it with the range.
@@ -623,4 +690,172 @@ TEST_F(GameModeInputTest, AMonsterOnThePlayersCellIsAttackedWhereverItsBoxHoldsT
         Mode().ProcessInput();
         clock.Advance(1000);
     }
+}
+
+// "/aura" and "/aura2" take the player's level auras off and put them on again at once,
+// so that the new choice shows without waiting for the next look change.
+TEST_F(GameModeInputTest, TheAuraCommandsRestartThePlayersLevelAuras)
+{
+    CCmdSwitchTable& table = CCmdSwitchTable::Instance();
+    const int aura = table.Get(104), aura2 = table.Get(105);
+    table.Set(104, 0);
+    table.Set(105, 0);
+    for (int command : {104, 105})
+    {
+        playerLog.clear();
+        Mode().ExecuteChatCommand(command, nullptr);
+        EXPECT_NE(std::find(playerLog.begin(), playerLog.end(), "109(976,0,0,0)"), playerLog.end()) << command;
+    }
+    table.Set(104, aura);
+    table.Set(105, aura2);
+}
+
+// While the collection window is open the world's objects take no click: a monster under
+// the mouse is neither aimed at nor attacked; the ground still is walked on.
+TEST_F(GameModeInputTest, TheOpenCollectionWindowKeepsClicksOffTheWorldsObjects)
+{
+    constexpr int kCollectionWindow = 196;
+    UIWindowFactory::Register(kCollectionWindow, [](const UIWindowIdRow&) { return new UIWindow; });
+    UIWindow* collection = g_windowMgr.MakeWindow(kCollectionWindow);
+    ASSERT_NE(collection, nullptr);
+    collection->Move(600, 440); // away from the click
+    AddActor(3001, 1002, 6, 6);
+    AddPick(3001, CActorPickNode::kActor, 1002);
+    LeftClick(320, 230);
+    EXPECT_NE(Mode().GetCursorType(), CGameMode::CURSOR_ATTACK);
+    for (const std::string& m : playerLog)
+        EXPECT_NE(m.rfind("10(", 0), 0u) << m;
+    InputTestMouse(platform::WM_LBUTTONUP, 320, 230);
+    Mode().ProcessInput();
+    clock.Advance(1000);
+
+    g_windowMgr.DeleteWindow(kCollectionWindow);
+    UIWindowFactory::Unregister(kCollectionWindow);
+    playerLog.clear();
+    LeftClick(320, 230);
+    EXPECT_NE(std::find(playerLog.begin(), playerLog.end(), "10(3001,1,0,0)"), playerLog.end());
+}
+
+namespace
+{
+
+// "data\\sprite\\<name>.spr" and ".act": action 0 with one frame per picture, frame f a
+// picture (10 + f) wide and of the given height, so that a drawn quad tells its font by
+// its height and its frame by its width.
+void WriteCounterFont(ScopedDataFolder& data, const std::string& name, int frames, int height)
+{
+    fixtures::SprWriter spr;
+    fixtures::ActWriter act;
+    std::vector<fixtures::ActWriter::Motion> motions;
+    for (int f = 0; f < frames; ++f)
+    {
+        fixtures::SprWriter::PaletteImage image;
+        image.width = static_cast<uint16_t>(10 + f);
+        image.height = static_cast<uint16_t>(height);
+        image.indexes.assign(static_cast<size_t>(image.width) * image.height, 1);
+        spr.paletteImages.push_back(image);
+        fixtures::ActWriter::Motion motion;
+        fixtures::ActWriter::Clip clip;
+        clip.sprIndex = f;
+        motion.clips.push_back(clip);
+        motions.push_back(motion);
+    }
+    spr.palette[4] = 255;
+    act.actions = {motions};
+    act.delays = {4.0f};
+    const auto sprBytes = spr.Bytes();
+    const auto actBytes = act.Bytes();
+    data.Write("data\\sprite\\" + name + ".spr", std::string(sprBytes.begin(), sprBytes.end()));
+    data.Write("data\\sprite\\" + name + ".act", std::string(actBytes.begin(), actBytes.end()));
+}
+
+} // namespace
+
+// Where the session's map rules show them, the player's rank counters are drawn; the
+// player in the lead of several also sees the time since taking it and, over its first
+// three seconds, the time-attack mark, one frame every third draw. Each drawn quad is
+// (font height, frame).
+TEST_F(GameModeInputTest, TheLeadOnARankedMapShowsTheCountersTheTimeAndTheTimeAttackMark)
+{
+    constexpr int kRank = 13, kTime = 17, kMark = 19;
+    WriteCounterFont(map->data, "이팩트\\RankFont", 11, kRank);
+    WriteCounterFont(map->data, "이팩트\\TimeFont", 11, kTime);
+    WriteCounterFont(map->data, "이팩트\\TimeAttack", 2, kMark);
+    std::vector<std::pair<int, int>> drawn;
+    ScopedRestore<decltype(CShellHooks::Render::addQuad)> quads{
+        g_shellHooks.render.addQuad, [&drawn](const CShellHooks::Quad& q, int, const void*) {
+            // A quad spans the picture's pixel centres: one less than its size.
+            const int h = static_cast<int>(q.y[2] - q.y[0] + 0.5f) + 1;
+            if (h == kRank || h == kTime || h == kMark)
+                drawn.emplace_back(h, static_cast<int>(q.x[1] - q.x[0] + 0.5f) + 1 - 10);
+        }};
+    ScopedRestore<int> rules{g_sessionMgr.m_mapRankDisplay, 0};
+    ScopedRestore<uint32_t> lead{g_numberOneTime, 0};
+    CGameActor* player = Mode().GetWorld()->GetPlayer()->AsActor();
+    player->storedNumber = 1; // first
+    player->storedExtra = 5;  // of five
+    const auto frame = [&] {
+        drawn.clear();
+        clock.Advance(20);
+        Mode().OnUpdate();
+        return drawn;
+    };
+    const auto count = [](const std::vector<std::pair<int, int>>& quads, int font) {
+        return std::count_if(quads.begin(), quads.end(), [font](const auto& q) { return q.first == font; });
+    };
+    // A map without the rules shows no counters.
+    EXPECT_EQ(count(frame(), kRank), 0);
+
+    g_sessionMgr.m_mapRankDisplay = 1;
+    g_numberOneTime = platform::Clock::Milliseconds();
+    std::vector<std::pair<int, int>> first = frame();
+    // Five, the separator, one.
+    EXPECT_EQ(count(first, kRank), 3);
+    EXPECT_NE(std::find(first.begin(), first.end(), std::make_pair(kRank, 5)), first.end());
+    EXPECT_NE(std::find(first.begin(), first.end(), std::make_pair(kRank, 10)), first.end());
+    EXPECT_GE(count(first, kTime), 2); // the seconds since the lead was taken
+    EXPECT_EQ(count(first, kMark), 1);
+    EXPECT_NE(std::find(first.begin(), first.end(), std::make_pair(kMark, 0)), first.end());
+    frame();
+    frame();
+    const std::vector<std::pair<int, int>> fourth = frame();
+    EXPECT_NE(std::find(fourth.begin(), fourth.end(), std::make_pair(kMark, 1)), fourth.end());
+    // After the mark's frames, and once three seconds have passed, no mark.
+    frame();
+    frame();
+    EXPECT_EQ(count(frame(), kMark), 0);
+    clock.Advance(3000);
+    EXPECT_EQ(count(frame(), kMark), 0);
+
+    // Second of five: the counters, but no time.
+    player->storedNumber = 2;
+    const std::vector<std::pair<int, int>> second = frame();
+    EXPECT_EQ(count(second, kRank), 3);
+    EXPECT_EQ(count(second, kTime), 0);
+    player->storedNumber = player->storedExtra = 0;
+}
+
+// While the storage window is moved by its title, the dragged item's picture is not
+// drawn at the mouse, and a drag without a picture is not ended by the frame either.
+TEST_F(GameModeInputTest, MovingTheStorageWindowHoldsTheDraggedItemsPicture)
+{
+    UIWindowFactory::Register(33, [](const UIWindowIdRow&) { return new UIFrameWnd; });
+    auto* storage = dynamic_cast<UIFrameWnd*>(g_windowMgr.MakeWindow(33));
+    ASSERT_NE(storage, nullptr);
+    storage->Move(400, 300);
+    InputTestMouse(platform::WM_MOUSEMOVE, 410, 305);
+    storage->OnLBtnDown(10, 5);
+    ASSERT_TRUE(storage->IsDragging());
+    Mode().m_drag.sourceKind = 1;
+    Mode().m_drag.resourceName.clear();
+    clock.Advance(20);
+    Mode().OnUpdate();
+    EXPECT_EQ(Mode().m_drag.sourceKind, 1);
+    storage->OnLBtnUp(10, 5);
+    ASSERT_FALSE(storage->IsDragging());
+    clock.Advance(20);
+    Mode().OnUpdate();
+    EXPECT_EQ(Mode().m_drag.sourceKind, 0);
+    g_windowMgr.DeleteWindow(33);
+    UIWindowFactory::Unregister(33);
 }

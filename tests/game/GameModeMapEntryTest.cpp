@@ -1,9 +1,11 @@
 // What entering and leaving a map keeps and restores beyond the world itself: the own
 // name card, the lists the server must learn again, the chat log and replay notices, the
 // camera of the map's kind, and the name look-ups, cards and illustration of the mode.
+#include "app/CClientConfig.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/text/MsgStringTable.h"
+#include "maps/CMapPropertyMgr.h"
 #include "game/messages/CGameMsgHandlers.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeGlobals.h"
@@ -32,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -110,7 +113,8 @@ TEST(GameModeMapEntry, EntryAndExitSetTheOwnCardReplayTheBlockListAndKeepTheChat
     ScopedRestore<int> character(g_sessionMgr.m_charId, 150003);
     const std::string oldName = g_sessionMgr.GetCharName();
     g_sessionMgr.SetCharName("Rowan");
-    g_sessionMgr.SetAccountPrivileges({{2000001, {7}}});
+    // The chat auto-save is the administrators' feature.
+    ScopedRestore<std::vector<int>> admins(g_clientConfig.adminAids, {2000001});
     ScopedRestore<uint8_t> shopTitles(g_windowMgr.m_shopTitlesShown, 0);
     g_sessionMgr.SetStateFlag({6, 1, 0});
     g_sessionMgr.SetStateFlag({11, 1, 0});
@@ -145,7 +149,7 @@ TEST(GameModeMapEntry, EntryAndExitSetTheOwnCardReplayTheBlockListAndKeepTheChat
     EXPECT_EQ(chatLogCloses, 1);
 
     // Without the privilege the log is neither announced nor closed.
-    g_sessionMgr.SetAccountPrivileges({});
+    g_clientConfig.adminAids.clear();
     RecordingChatWnd::s_lines.clear();
     {
         GameModeOnMap map(std::vector<std::string>(8, "........"));
@@ -158,6 +162,22 @@ TEST(GameModeMapEntry, EntryAndExitSetTheOwnCardReplayTheBlockListAndKeepTheChat
 
 // The first map after a login greets the player and, while the account's settings have
 // not come from the web service, says so; later maps say neither.
+TEST(GameModeMapEntry, EveryMapStartsWithoutTheLastMapsStatValuesAndWithFreshRandomValues)
+{
+    using Blocks = std::array<std::array<uint8_t, 48>, 5>;
+    ScopedRestore<std::array<int, 6>> stats{g_sessionMgr.m_stats, {9, 8, 7, 6, 5, 4}};
+    Blocks marked{};
+    for (auto& block : marked)
+        block.fill(3);
+    ScopedRestore<Blocks> blocks{g_sessionMgr.m_randomBlocks, marked};
+    {
+        GameModeOnMap map(std::vector<std::string>(8, "........"));
+        // The status values come again with the map's status packets.
+        EXPECT_EQ(g_sessionMgr.m_stats, (std::array<int, 6>{}));
+        EXPECT_EQ(g_sessionMgr.m_randomBlocks, Blocks{});
+    }
+}
+
 TEST(GameModeMapEntry, TheFirstMapAfterALoginSaysWhenTheAccountSettingsWereNotLoaded)
 {
     ScopedRestore<bool> firstEntry(g_firstMapEntry, true);
@@ -434,6 +454,25 @@ TEST(GameModeMapEntry, ThePlayersNumberIsAnnouncedAcrossElevenAndOtherActorsAreT
         // A map without the number display ignores the packet.
         run(2000001, 11, 4);
         EXPECT_EQ(player->storedNumber, 0);
+        // A map whose properties ask for the rank display shows it (property 17, bit 5 of
+        // the map's property packet), as the world's own flag does.
+        ASSERT_NE(CMapPropertyMgr::CreateInstance(), nullptr);
+        ScopedRestore<int> propertyType{g_sessionMgr.m_mapPropertyType};
+        ScopedRestore<int> minEffect{g_sessionMgr.m_isMinEffect};
+        const auto properties = [&map](uint32_t bits) {
+            const auto bytes = PacketWriter(0x099B).U16(78).U32(bits).Done();
+            ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(bytes)));
+        };
+        properties(1u << 5);
+        RecordingChatWnd::s_lines.clear();
+        run(2000001, 11, 4);
+        EXPECT_EQ(RecordingChatWnd::s_lines,
+                  (std::vector<std::pair<std::string, uint32_t>>{{"Rowan up to 11", 0xFFFF}}));
+        properties(0);
+        CMapPropertyMgr::DestroyInstance();
+        player->storedNumber = 0;
+        run(2000001, 11, 4);
+        EXPECT_EQ(player->storedNumber, 0) << "the next map's properties ask no more";
         world.numberEffectFlag = 1;
 
         player->storedNumber = 10;

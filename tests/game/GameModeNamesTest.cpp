@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,22 @@ public:
         *job = actor->GetSpriteJob();
         return true;
     }
+    // The characters in view, with the names their cards give.
+    bool IsGameMode() override { return true; }
+    bool HasActor(int actorId) override { return m_world->GetActorByAID(actorId) != nullptr; }
+    ActorInfo GetActorInfo(int actorId) override
+    {
+        ActorInfo info;
+        const CGameActor* actor = m_world->GetActorByAID(actorId);
+        if (!actor || !m_cards)
+            return info;
+        info.found = true;
+        info.level = actor->level;
+        info.job = actor->GetJob();
+        m_cards->GetName(info.nameCardName, actorId);
+        return info;
+    }
+    const CActorNameCardHolder* m_cards = nullptr;
 
 private:
     CWorld* m_world;
@@ -291,6 +308,30 @@ TEST_F(GameModeNamesTest, TheActorMenuListsItsEntriesInTableOrder)
     EXPECT_EQ(map.mode.m_menuCommands, (std::vector<int>{42, 4, 20, 10, 58, 12}));
     EXPECT_EQ(map.mode.m_menuTarget, 9101);
     EXPECT_NE(g_windowMgr.GetWindow(CGameMode::kMenuWindow), nullptr);
+
+    // A player of level 70 or more, while the feature is on, may link levels with a party
+    // member in view of level 50 or less: the entry follows the whisper entries.
+    {
+        NamesTestHost host(map.mode.GetWorld());
+        host.m_cards = &map.mode.GetNameCards();
+        g_sessionMgr.SetHost(&host);
+        ScopedRestore<int> feature{g_sessionMgr.m_partyTargetFlag, 1};
+        ScopedRestore<int> job{g_sessionMgr.m_jobId, 7};
+        ScopedRestore<std::list<PARTY_MEMBER>> party{g_sessionMgr.m_partyMembers, {}};
+        PARTY_MEMBER member;
+        member.accountId = 9101;
+        member.name = "Wren";
+        g_sessionMgr.AddPartyMember(member);
+        map.mode.GetWorld()->GetActorByAID(9101)->level = 40;
+        g_sessionMgr.m_baseLevel = 75;
+        map.mode.OpenActorMenu(&other, 0);
+        EXPECT_EQ(map.mode.m_menuCommands, (std::vector<int>{42, 4, 36, 20, 10, 58, 12}));
+        g_sessionMgr.m_baseLevel = 69;
+        map.mode.OpenActorMenu(&other, 0);
+        EXPECT_EQ(map.mode.m_menuCommands, (std::vector<int>{42, 4, 20, 10, 58, 12}));
+        g_sessionMgr.m_baseLevel = 50;
+        g_sessionMgr.SetHost(previousHost);
+    }
 
     // Hidden, the player loses the first two entries; the rest keep their order. An
     // administrator sees the extra entries.

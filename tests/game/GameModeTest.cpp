@@ -12,10 +12,15 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "world/C3dGround.h"
 #include "world/CWorld.h"
+#include "world/WorldHooks.h"
 
+#include "tests/game/GameModeOnMap.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/MessageBoxRecorder.h"
@@ -23,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <vector>
@@ -113,6 +119,40 @@ TEST_F(GameModeLifecycle, EntersAndLeavesTheMapStepByStepLeavingNoKeepAliveBehin
               platform::kRegSuccess);
     EXPECT_EQ(type, static_cast<uint32_t>(platform::kRegDword));
     EXPECT_EQ(pos, (std::vector<uint8_t>{1, 0, 0, 0}));
+}
+
+// While the map loads the loading bar shows alone: the chat window and the whisper
+// windows kept from the last map are hidden, and come back once the map's windows are
+// made again.
+TEST_F(GameModeLifecycle, TheLoadingScreenHidesTheKeptChatAndWhisperWindowsUntilTheMapIsIn)
+{
+    UIWindowFactory::Register(WID_NEW_CHAT, [](const UIWindowIdRow&) { return new UIWindow; });
+    ScopedRestore<int32_t> chatShown{g_windowMgr.m_switches.chatWndShow, 1};
+    UIWindow* chat = nullptr;
+    UIWindow* whisper = nullptr;
+    std::vector<std::vector<int>> seen; // chat shown, whisper shown, loading window open
+    ScopedRestore<std::function<void(int)>> progress{g_worldHooks.showLoadingProgress, [&](int) {
+                                                         seen.push_back({chat->m_show, whisper->m_show,
+                                                                         g_windowMgr.GetWindow(WID_LOADING) ? 1 : 0});
+                                                     }};
+    {
+        GameModeOnMap map(std::vector<std::string>(8, "........"), [&](ScopedDataFolder&) {
+            chat = g_windowMgr.MakeWindow(WID_NEW_CHAT);
+            whisper = new UIWindow;
+            whisper->Create(40, 20);
+            whisper->SetId(WID_WHISPER);
+            g_windowMgr.AddWindow(whisper);
+        });
+        ASSERT_NE(chat, nullptr);
+        ASSERT_FALSE(seen.empty());
+        for (const std::vector<int>& s : seen)
+            EXPECT_EQ(s, (std::vector<int>{0, 0, 1}));
+        EXPECT_EQ(g_windowMgr.GetWindow(WID_NEW_CHAT), chat);
+        EXPECT_EQ(chat->m_show, 1);
+        EXPECT_EQ(whisper->m_show, 1);
+        EXPECT_EQ(g_windowMgr.GetWindow(WID_LOADING), nullptr);
+    }
+    UIWindowFactory::Unregister(WID_NEW_CHAT);
 }
 
 TEST_F(GameModeLifecycle, SendsOnePendingStatRaisePerSlotAFrameOnceTradingEnds)

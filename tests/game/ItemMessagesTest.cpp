@@ -2,8 +2,10 @@
 // interval and the pending flags on a hand-driven clock, nothing while trading, the
 // swap set's 10-second rule, the storage forms, the drop of a dragged item and the drag
 // record itself.
+#include "actor/CGameActor.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "foundation/data/CSelectPackageItemMgr.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
@@ -13,10 +15,14 @@
 #include "game/packets/CPacketDispatch.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIDragInfo.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
+#include "world/CWorld.h"
+#include "world/WorldHooks.h"
+#include "windows/crafting/ItemOfferWindows.h"
 
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
@@ -27,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -116,6 +123,46 @@ TEST_F(ItemRequests, DropsAndUsesWaitForTheirAnswerAndTheItemInterval)
     EXPECT_EQ(Sent(), Bytes{});
     EXPECT_EQ(Lines(), (std::vector<std::string>{"m1699"}));
     g_windowMgr.DeleteWindow(31);
+}
+
+// A package box opens the choice of its sets, but only for a player who may use items at
+// all: hidden, or sitting with a box that may not be used seated, the player gets nothing.
+TEST_F(ItemRequests, APackageBoxIsRefusedLikeAnyItemBeforeItsChoiceOpens)
+{
+    ItemOfferWindows::RegisterWindowClasses();
+    CSelectPackageItemMgr::DestroyInstance();
+    ASSERT_TRUE(CSelectPackageItemMgr::CreateInstance());
+    ITEM_RECORD box = Held(5, 2, 1);
+    box.SetItemId(611);
+    g_sessionMgr.AddInventoryItem(box, false);
+    CSelectPackageItemMgr::lcPackage* package = g_selectPackageItemMgr->GetOrCreatePackage(611);
+    package->GetOrCreateBox(31, "Set");
+    package->AddItem(31, 501, 1, 0, 0, 0);
+    constexpr int kChoiceWindow = 357;
+
+    ScopedRestore<uint32_t> option{g_sessionMgr.m_playerOption, 0x2};
+    Msg(27, 5);
+    EXPECT_EQ(g_windowMgr.GetWindow(kChoiceWindow), nullptr);
+    g_sessionMgr.m_playerOption = 0;
+
+    ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer,
+                                                            [] { return static_cast<CGameObject*>(new CGameActor); }};
+    CGameObject* made = map.mode.GetWorld()->CreatePlayer();
+    CGameActor* player = made ? made->AsActor() : nullptr;
+    ASSERT_NE(player, nullptr);
+    player->ChangeState(CGameActor::STATE_SIT, 0);
+    ASSERT_EQ(player->GetStateKind(), 6);
+    Msg(27, 5);
+    EXPECT_EQ(g_windowMgr.GetWindow(kChoiceWindow), nullptr);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m663"}));
+
+    player->ChangeState(CGameActor::STATE_STAND, 0);
+    Msg(27, 5);
+    EXPECT_NE(g_windowMgr.GetWindow(kChoiceWindow), nullptr);
+    EXPECT_EQ(Sent(), Bytes{});
+    g_windowMgr.DeleteWindow(kChoiceWindow);
+    CSelectPackageItemMgr::DestroyInstance();
+    ItemOfferWindows::UnregisterWindowClasses();
 }
 
 TEST_F(ItemRequests, EquipAndUnequipKeepTheirIntervalsUntilTheServerAnswers)
@@ -287,4 +334,39 @@ TEST_F(ItemRequests, TheDragRecordStartsFromAnItemAndEndsWithTheCancel)
             const bool allowed = std::find(c.kinds.begin(), c.kinds.end(), kind) != c.kinds.end();
             EXPECT_EQ(CGameMode::IsItemMoveAllowed(c.window, kind), allowed) << c.window << " " << kind;
         }
+}
+
+// The end of a drag clears what says which item moves and from where; the values a drag
+// start always fills anew (type code, second value, options, shortcut name) stay as the
+// last drag left them, and so the window that takes the next shortcut drop reads them.
+TEST_F(ItemRequests, TheEndOfADragKeepsTheValuesEachStartFillsAnew)
+{
+    ITEM_RECORD item = Held(7, 4, 3, 0x02);
+    item.price = 900;
+    item.randomOptionCount = 1;
+    item.randomOptions[0].id = 12;
+    map.mode.StartItemDrag(1, item, 2, 4);
+    Msg(18);
+    UIDragInfo record;
+    map.mode.m_drag.ToRecord(&record);
+    EXPECT_EQ(std::vector<int>(record.values, record.values + 8), (std::vector<int>{0, 0, 0, 900, 0, -1, 4, 0}));
+    EXPECT_STREQ(record.texts[1], "");
+    EXPECT_EQ(record.values2[0], 1);
+    EXPECT_EQ(record.values2[1], 12);
+
+    map.mode.StartShortcutItemDrag(8, 28, "skill_name", 5, 2);
+    map.mode.ClearDragState();
+    map.mode.m_drag.ToRecord(&record);
+    EXPECT_STREQ(record.texts[2], "skill_name");
+    EXPECT_EQ(record.flag2, 1);
+    EXPECT_EQ(record.value, 0);
+
+    // The messenger names the row a press took; an item of -1 changes nothing.
+    map.mode.SetDragSource(5, 3);
+    EXPECT_EQ(map.mode.m_drag.sourceKind, 5);
+    EXPECT_EQ(map.mode.m_drag.itemNumber, 3);
+    map.mode.SetDragSource(9, -1);
+    EXPECT_EQ(map.mode.m_drag.sourceKind, 5);
+    EXPECT_EQ(map.mode.m_drag.itemNumber, 3);
+    map.mode.ClearDragState();
 }

@@ -305,14 +305,14 @@ TEST_F(ItemPackets, StorageListsOpenTheWindowTakeTheTitleAndCartListsAddUp)
     std::vector<uint8_t> e = ItemBytes(32, {{0, 2, 5}, {2, 4, 512}, {7, 2, 2}, {31, 1, 1}});
     Run(List(0x0975, {e}, 28, "Vault of Tern"));
     EXPECT_NE(g_windowMgr.GetWindow(33), nullptr);
-    EXPECT_EQ(g_itemSession.storageTitle, "Vault of Tern");
+    EXPECT_EQ(windows.StorageTitles(), std::vector<std::string>{"Vault of Tern"});
     EXPECT_EQ(g_sessionMgr.GetStorageItem(5).count, 2);
     const std::vector<std::string> storage = windows.Of(33);
     EXPECT_EQ(std::count(storage.begin(), storage.end(), "23(0,0)"), 1) << "refreshed once";
     EXPECT_EQ(storage.back(), "23(0,0)") << "after the records";
     // A title starting with a 0 byte leaves the title; the newer storage list adds.
     Run(List(0x09D2, {ItemBytes(34, {{0, 2, 6}, {2, 4, 513}, {7, 2, 1}})}, 28, ""));
-    EXPECT_EQ(g_itemSession.storageTitle, "Vault of Tern");
+    EXPECT_EQ(windows.StorageTitles(), std::vector<std::string>{"Vault of Tern"});
     EXPECT_EQ(g_sessionMgr.GetStorageCount(), 2);
 
     const std::vector<uint8_t> n34 = ItemBytes(34, {{0, 2, 7}, {2, 4, 514}, {7, 2, 3}});
@@ -749,11 +749,11 @@ TEST_F(ItemPackets, FramedCartAndStorageListsKeepTheirRulesAndUnknownKindsAreDro
     // entries are only added to.
     Run(Framed(0x0B08, 2, {std::vector<uint8_t>(24, 'k')}));
     ASSERT_NE(g_windowMgr.GetWindow(33), nullptr);
-    EXPECT_EQ(g_itemSession.storageTitle, std::string(24, 'k'));
+    EXPECT_EQ(windows.StorageTitles(), std::vector<std::string>{std::string(24, 'k')});
     Run(Framed(0x0B08, 3, {}));
-    EXPECT_EQ(g_itemSession.storageTitle, std::string(24, 'k')) << "an empty title leaves it";
+    EXPECT_EQ(windows.StorageTitles().size(), 1u) << "an empty title leaves it";
     Run(Framed(0x0B08, 2, {std::vector<uint8_t>(25, 'x')}));
-    EXPECT_EQ(g_itemSession.storageTitle, std::string(24, 'k')) << "a longer title is ignored whole";
+    EXPECT_EQ(windows.StorageTitles().size(), 1u) << "a longer title is ignored whole";
     Run(Framed(0x0B09, 3, {FramedStackable(4, 501, 2)}));
     Run(Framed(0x0B0A, 2, {FramedE67(9, 0x10, 0)}));
     EXPECT_EQ(g_sessionMgr.GetStorageItem(4).count, 3);
@@ -822,8 +822,8 @@ TEST_F(ItemPackets, EveryStorageListVersionAddsItsRecordsAndRefreshesOnce)
         const std::string summary = ItemSummary(g_sessionMgr.GetStorageItem(index));
         EXPECT_EQ(summary.substr(0, summary.find(" tab=")), "idx=" + std::to_string(index) + " id=1201 " + v.expected);
         EXPECT_EQ(StorageRefreshes(windows), 1);
-        EXPECT_EQ(g_itemSession.storageTitle, v.head == 28 ? "Deep Shelf" : "");
-        g_itemSession.storageTitle.clear();
+        EXPECT_EQ(windows.StorageTitles(),
+                  v.head == 28 ? std::vector<std::string>{"Deep Shelf"} : std::vector<std::string>{});
         ++index;
     }
     EXPECT_EQ(g_sessionMgr.GetStorageItem(25).randomOptionCount, 1);

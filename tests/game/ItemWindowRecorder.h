@@ -21,7 +21,7 @@ public:
         int window = 0;
         int msg = 0;
         intptr_t a = 0, b = 0, c = 0, d = 0;
-        std::string text;                 // message 36's and 31's text
+        std::string text;                 // message 36's and 31's text, the storage's title
         std::optional<ITEM_RECORD> item;  // message 34's record
     };
 
@@ -52,6 +52,16 @@ public:
         return out;
     }
 
+    // The titles the storage window was given, in order.
+    std::vector<std::string> StorageTitles() const
+    {
+        std::vector<std::string> out;
+        for (const Message& m : messages)
+            if (m.window == kStorageWindow && m.msg == kStorageTitleMsg)
+                out.push_back(m.text);
+        return out;
+    }
+
     std::vector<Message> messages;
 
 private:
@@ -59,6 +69,9 @@ private:
     static constexpr int kMakeableListWindow = 79;
     // The item-obtained window, whose message 34 hands the obtained record.
     static constexpr int kItemRecordOn34Window = 58;
+    // The storage window, whose message 124 carries its title.
+    static constexpr int kStorageWindow = 33;
+    static constexpr int kStorageTitleMsg = 124;
 
     class Wnd : public UIWindow
     {
@@ -73,7 +86,7 @@ private:
                 m.text = reinterpret_cast<const char*>(b);
                 m.b = 0;
             }
-            if (msg == 31 && m_id != kMakeableListWindow && a)
+            if ((msg == 31 && m_id != kMakeableListWindow && a) || (msg == kStorageTitleMsg && m_id == kStorageWindow))
             {
                 m.text = reinterpret_cast<const char*>(a);
                 m.a = 0;

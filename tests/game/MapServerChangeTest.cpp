@@ -8,8 +8,11 @@
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/WindowSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
+#include "game/replay/CReplayStream.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowFactory.h"
 #include "ui/UIWindowMgr.h"
 
 #include "tests/support/MapClientConnection.h"
@@ -135,6 +138,71 @@ TEST_F(MapServerChange, ClearsTheShortcutPagesAndHoldsOnlyAFadingRatingMark)
         EXPECT_EQ(g_sessionMgr.m_shortcutBars[0][3].id, 0);
         EXPECT_EQ(g_sessionMgr.m_shortcutBars[1][35].id, 0);
         EXPECT_EQ(g_sessionMgr.m_shortcutBarExtra[1].id, 0);
+    }
+}
+
+TEST_F(MapServerChange, TheOldServersStatusIconsGoWithTheChange)
+{
+    ScopedRestore<std::vector<CSessionMgr::PlayerStatus>> icons{g_sessionMgr.m_playerStatusList,
+                                                                {{876, 999999, 0, 0, 0}, {35, 120000, 1, 0, 0}}};
+    Run(Order("dunmar.gat"));
+    EXPECT_TRUE(g_sessionMgr.m_playerStatusList.empty()) << "the new server sends them again";
+}
+
+namespace
+{
+
+// The recording's bar: the messages it is sent.
+class RecordBar : public UIWindow
+{
+public:
+    int64_t SendMsg(UIWindow*, int msg, intptr_t, intptr_t, intptr_t, intptr_t) override
+    {
+        s_messages.push_back(msg);
+        return 0;
+    }
+    static inline std::vector<int> s_messages;
+};
+
+} // namespace
+
+// A recording (or a playback) is held from the new server's welcome until the map is
+// entered, as on a change of map; the recording's bar goes meanwhile.
+TEST_F(MapServerChange, TheNewServersWelcomeHoldsARecordingOrAPlaybackUntilTheMapIsEntered)
+{
+    UIWindowFactory::Register(CGameMode::kReplayRecordWindow,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new RecordBar; });
+    CReplayStream& stream = *CReplayStream::GetInstance();
+    struct Restore
+    {
+        CReplayStream& stream;
+        ~Restore()
+        {
+            stream.SetMode(CReplayStream::MODE_IDLE);
+            UIWindowFactory::Unregister(CGameMode::kReplayRecordWindow);
+        }
+    } restore{stream};
+    const std::vector<uint8_t> welcome = PacketWriter(0x02EB).U32(5000).Bytes({10, 2, 0x82}).U16(0).U8(0).U8(0).Done();
+    const struct
+    {
+        CReplayStream::Mode before, after;
+        bool barGoes;
+    } cases[] = {
+        {CReplayStream::MODE_RECORDING, CReplayStream::MODE_RECORDING_HELD, true},
+        {CReplayStream::MODE_PLAYING, CReplayStream::MODE_PLAYING_HELD, false},
+        {CReplayStream::MODE_IDLE, CReplayStream::MODE_IDLE, false},
+    };
+    for (const auto& c : cases)
+    {
+        stream.SetMode(c.before);
+        g_windowMgr.MakeWindow(CGameMode::kReplayRecordWindow);
+        RecordBar::s_messages.clear();
+        Run(welcome);
+        EXPECT_EQ(stream.GetMode(), c.after) << int(c.before);
+        EXPECT_EQ(g_windowMgr.GetWindow(CGameMode::kReplayRecordWindow) == nullptr, c.barGoes) << int(c.before);
+        EXPECT_EQ(RecordBar::s_messages, c.barGoes ? std::vector<int>{87} : std::vector<int>{}) << int(c.before);
+        EXPECT_STREQ(g_modeMgr.GetNextWorldName(), "harbour.rsw");
+        g_windowMgr.DeleteWindow(CGameMode::kReplayRecordWindow);
     }
 }
 

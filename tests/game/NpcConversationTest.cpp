@@ -27,6 +27,14 @@
 #include "foundation/text/CTextFilter.h"
 #include "tests/game/RecordingActor.h"
 #include "controls/text/UIEditCtrl.h"
+#include "controls/buttons/UIItemTagButton.h"
+#include "controls/text/UIItemTagOnMegaPhone.h"
+#include "foundation/data/ITEM_RECORD.h"
+#include "foundation/data/ItemRecordHooks.h"
+#include "foundation/language/CLanguage.h"
+#include "foundation/language/LanguageGlobals.h"
+#include "tests/ui/FakeText.h"
+#include "windows/items/UIItemBaseWnd.h"
 #include "windows/trading/UIChooseSellBuyWnd.h"
 #include "windows/navigation/UIChooseWarpWnd.h"
 #include "windows/npc/UIChooseWnd.h"
@@ -492,6 +500,58 @@ TEST_F(NpcConversation, TheTextInputSendsACleanLineAndKeepsARefusedOne)
     g_windowMgr.ProcessInput();
     Run(PacketWriter(0x01D4).U32(kNpc + 1).Done());
     EXPECT_EQ(g_windowMgr.GetWindow(100), nullptr);
+}
+
+// The megaphone text: Shift+click on an item puts its caption at the end of the field with
+// the link's button over it, and OK sends the text with the item's link code in place of
+// the caption. A caption that would end past the field's width has its button aside.
+TEST_F(NpcConversation, AnItemLinkedIntoTheTextInputGoesWithItsLinkCode)
+{
+    FakeText metrics; // six pixels a letter
+    CLanguage language;
+    ScopedRestore<CLanguage*> typing(g_language, &language);
+    ScopedRestore names(g_itemRecordHooks);
+    g_itemRecordHooks.itemName = [](int, bool) { return "Sword"; };
+    NpcInView();
+    ITEM_RECORD sword;
+    sword.SetItemId(1201);
+    sword.identified = 1;
+
+    Run(Fixed(0x01D4));
+    auto* input = Window<UINpcTextEditDialogWnd>(100);
+    ASSERT_NE(input, nullptr);
+    ASSERT_EQ(g_windowMgr.GetFocusEdit(), input->m_edit);
+    language.InsertText("buy ");
+    UIItemBaseWnd::LinkIntoFocusedEdit(sword);
+    EXPECT_EQ(input->m_edit->GetText(), "buy <Sword>");
+    ASSERT_NE(input->LinkControl(), nullptr);
+    UIItemTagButton* button = input->LinkControl()->m_tagEntries.front().button;
+    EXPECT_EQ(button->m_parent, input);
+    EXPECT_EQ(button->m_curColor, 0x0012B8A4u);
+    input->OnDraw();
+    EXPECT_EQ(std::pair(button->m_x, button->m_y), std::pair(15 + 2 + 4 * 6, 22 + 1)) << "over its caption";
+
+    Click(Child(input, UINpcTextEditDialogWnd::kOkId));
+    // Id 1201 ("jn"), not equipment, no refine, view 0, grade 0, four empty card slots.
+    const std::string sent = "buy <ITEML>000000jn&00'00)00)00)00)00</ITEML>";
+    std::vector<uint8_t> tail{static_cast<uint8_t>(sent.size() + 9), 0, kNpc & 0xFF, 0, 0, 0};
+    tail.insert(tail.end(), sent.begin(), sent.end());
+    tail.push_back(0);
+    EXPECT_EQ(requests.Sent(map.mode), (Bytes{Request(0x01D5, tail)}));
+    g_windowMgr.ProcessInput();
+
+    Run(Fixed(0x01D4));
+    input = Window<UINpcTextEditDialogWnd>(100);
+    ASSERT_NE(input, nullptr);
+    language.InsertText(std::string(44, 'a').c_str());
+    UIItemBaseWnd::LinkIntoFocusedEdit(sword);
+    ASSERT_NE(input->LinkControl(), nullptr);
+    button = input->LinkControl()->m_tagEntries.front().button;
+    g_windowMgr.SetFocusEdit(nullptr);
+    input->OnDraw();
+    EXPECT_EQ(std::pair(button->m_x, button->m_y), std::pair(1000, 22 + 1)) << "44 letters and the caption pass 269";
+    g_windowMgr.DeleteWindow(100);
+    g_windowMgr.ProcessInput();
 }
 
 TEST_F(NpcConversation, WithTheMailComposerOpenOnlyTheTextInputsOkAnswers)

@@ -324,6 +324,18 @@ TEST_F(PartyGuildPackets, MemberStateValuesGaugesAndItemNotices)
     Run(PacketWriter(0x0AB2).U32(99).U8(1).Done()); // not in the party
     EXPECT_EQ(g_sessionMgr.GetPartyMember(7).state, 1);
     EXPECT_EQ(g_sessionMgr.GetPartyMemberCount(), 1);
+    {
+        // Brought back to life, the member is shown well again in the party windows.
+        ScopedPartyInfoHost scoped;
+        Run(PacketWriter(0x0148).U32(99).U16(0).Done()); // not in the party
+        EXPECT_EQ(scoped.host.partyRefreshes, 0);
+        Run(PacketWriter(0x0148).U32(7).U16(0).Done());
+        EXPECT_EQ(g_sessionMgr.GetPartyMember(7).state, 0);
+        EXPECT_EQ(g_sessionMgr.CountActivePartyMembers(), 1);
+        EXPECT_EQ(scoped.host.messengerRefreshes, 1);
+        EXPECT_EQ(scoped.host.partyRefreshes, 1);
+        Run(PacketWriter(0x0AB2).U32(7).U8(1).Done());
+    }
     Run(PacketWriter(0x0ABD).U32(7).U16(5).U16(6).Done());
     EXPECT_EQ(g_partyState.looks[7].values, (std::array<int, 2>{5, 6}));
 
@@ -632,7 +644,6 @@ TEST_F(PartyGuildPackets, RequestsOpenTheirWindowsOrAreRefusedWhileRequestsAreOf
     EXPECT_EQ((std::array<intptr_t, 3>{trades[0].msg, trades[0].b, trades[0].c}), (std::array<intptr_t, 3>{50, 0, 0}));
     EXPECT_EQ(trades[1].text, "Tam");
     EXPECT_EQ((std::array<intptr_t, 2>{trades[1].b, trades[1].c}), (std::array<intptr_t, 2>{31, 80}));
-    EXPECT_EQ(g_partyState.lastTradeRequester, "Tam");
 
     Run(PacketWriter(0x02C6).U32(9).Text("Reeds", 24).Done());
     EXPECT_EQ(WindowMessages(WID_JOIN_PARTY_ACCEPT).at(0).text, "Reeds");
@@ -651,6 +662,26 @@ TEST_F(PartyGuildPackets, RequestsOpenTheirWindowsOrAreRefusedWhileRequestsAreOf
     Run(PacketWriter(0x0207).U32(31).U32(32).Text("Tam", 24).Done());
     EXPECT_TRUE(PartyGuildWnd::s_messages.empty());
     EXPECT_EQ(GameMessages(), (std::vector<std::array<intptr_t, 3>>{{50, 4, 0}, {175, 31, 32}}));
+}
+
+TEST_F(PartyGuildPackets, TheTradeWindowNamesTheLastRequesterThePlayerCouldAnswer)
+{
+    Record(WID_EXCHANGE_ACCEPT, 1);
+    Record(WID_EXCHANGE, 1);
+    const auto partnerShown = [] {
+        const auto messages = WindowMessages(WID_EXCHANGE);
+        return messages.empty() ? std::string("(no window)") : messages.back().text;
+    };
+    Run(PacketWriter(0x01F4).Text("Tam", 24).U32(31).U16(80).Done());
+    // A request refused unseen names nobody.
+    g_partyState.refuseRequests = 1;
+    Run(PacketWriter(0x00E5).Text("Wenna", 24).Done());
+    g_partyState.refuseRequests = 0;
+    Run(PacketWriter(0x00E7).U8(3).Done());
+    EXPECT_EQ(partnerShown(), "Tam");
+    Run(PacketWriter(0x00E5).Text("Wenna", 24).Done());
+    Run(PacketWriter(0x01F5).U8(3).U32(32).U16(70).Done());
+    EXPECT_EQ(partnerShown(), "Wenna");
 }
 
 TEST_F(PartyGuildPackets, PartyOptionsPrintALineForEachKnownValue)
@@ -917,14 +948,19 @@ TEST_F(PartyGuildPackets, OnlineStateRecountsAndTellsTheGameMode)
     EXPECT_EQ(g_guildInfo.onlineCount, 2);
     EXPECT_EQ(g_guildInfo.members[1].headStyle, 17);
     Run(PacketWriter(0x016D).U32(10).U32(20).U32(0).Done());
-    Run(PacketWriter(0x016D).U32(99).U32(98).U32(0).Done()); // not a member
     EXPECT_EQ(g_guildInfo.onlineCount, 1);
-    const auto sent = GameMessages();
-    std::vector<intptr_t> numbers;
-    for (const auto& m : sent)
-        numbers.push_back(m[0]);
-    // 140 only where the dictionary knows the name; 171 when a member goes offline.
-    EXPECT_EQ(numbers, (std::vector<intptr_t>{140, 140, 171}));
+    // A character the loaded list lacks: the notice still names it when the name is known,
+    // and its marker still goes when it logs off.
+    g_playerNameDictionary.AddName(98, "Orla");
+    Run(PacketWriter(0x016D).U32(99).U32(98).U32(0).Done());
+    Run(PacketWriter(0x01F2).U32(97).U32(96).U32(1).U16(1).U16(17).U16(3).Done()); // name unknown
+    EXPECT_EQ(g_guildInfo.onlineCount, 1);
+    // 140 (with the online value) only where the dictionary knows the name; 171 (with the
+    // account id) when a member goes offline.
+    std::vector<std::array<intptr_t, 2>> told;
+    for (const auto& m : GameMessages())
+        told.push_back({m[0], m[0] == 171 ? m[1] : m[2]});
+    EXPECT_EQ(told, (std::vector<std::array<intptr_t, 2>>{{140, 1}, {140, 0}, {171, 10}, {140, 0}, {171, 99}}));
 }
 
 // ---- Departures ------------------------------------------------------------------------

@@ -127,8 +127,14 @@ TEST(ReplayRecording, RecordedDropsReachTheirWindowsAgain)
 
     CGameMode mode;
     g_replayPlaying = 1;
-    for (const Bytes& event : recorded)
-        mode.ReplayUIEvent(PacketReader(event));
+    g_uiReplayHooks.isPlaying = [] { return true; };
+    // The item that went into the storage keeps its drag until the storage is done with
+    // it; the one dropped on the shortcut bar ends its drag at once.
+    mode.ReplayUIEvent(PacketReader(recorded[0]));
+    EXPECT_EQ(mode.m_drag.sourceKind, 1);
+    EXPECT_EQ(mode.m_drag.idText, "1201");
+    mode.ReplayUIEvent(PacketReader(recorded[1]));
+    EXPECT_EQ(mode.m_drag.sourceKind, 0);
     ASSERT_EQ(DropTarget::s_drops.size(), 2u);
     for (const auto& [id, got] : DropTarget::s_drops)
     {
@@ -306,6 +312,8 @@ TEST(ReplayRecording, GameModeEventsAreRecordedAndReplayedWithinTheirBounds)
     EXPECT_TRUE(mode.RecordSkillUseEvent(69, 10000, 77, 3));
     EXPECT_FALSE(mode.RecordSkillUseEvent(69, 28, 77, 3));
     mode.RecordWhisperEvent("Cadoc", "see you");
+    // An item added to the exchange keeps its amount.
+    mode.SendMsg(51, 7, 3, 0, 0);
     uint8_t noChat[7] = {1, 1, 1, 1, 1, 1, 0};
     stream.SetOptionFlags(noChat, sizeof noChat);
     mode.RecordWhisperEvent("Cadoc", "not kept");
@@ -315,14 +323,15 @@ TEST(ReplayRecording, GameModeEventsAreRecordedAndReplayedWithinTheirBounds)
     EXPECT_EQ(CGameMode::StopReplayRecording(), 0u); // nothing recording any more
 
     ASSERT_TRUE(stream.Open("Replay\\events.rrf", CReplayStream::OPEN_READ)) << stream.GetError();
-    ASSERT_EQ(stream.GetHeader().recordCount, 3u);
+    ASSERT_EQ(stream.GetHeader().recordCount, 4u);
     stream.SetMode(CReplayStream::MODE_PLAYING);
     uint8_t buffer[512];
     uint16_t id = 0, length = 0;
     std::vector<Bytes> events;
     while (stream.ReadNextPacket(buffer, sizeof buffer, &id, &length))
         events.emplace_back(buffer, buffer + length);
-    ASSERT_EQ(events.size(), 3u);
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[3], (Bytes{0xAE, 0x08, 0x87, 0x03, 10, 0, 3, 0, 0, 0}));
     const PacketReader room(events[0]);
     EXPECT_EQ(room.U16(2), 904u);
     EXPECT_EQ(room.U16(4), 34u);

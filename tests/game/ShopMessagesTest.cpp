@@ -18,11 +18,13 @@
 #include "world/CWorld.h"
 
 #include "tests/game/GameModeOnMap.h"
+#include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -195,6 +197,47 @@ TEST_F(ShopRequests, AnExchangeRunsBothSides)
     g_sessionMgr.ClearExchangeItems();
     g_sessionMgr.ClearExchangeOtherItems();
     g_sessionMgr.ClearInventoryAndEquipment();
+}
+
+// Items the session holds back stay out of an exchange with their notice; while any is
+// held back only money goes in.
+TEST_F(ShopRequests, AnItemHeldBackIsRefusedFromTheExchangeAndThenOnlyMoneyGoes)
+{
+    NumberedMsgStrings texts(map.data);
+    ASSERT_TRUE(texts.loaded);
+    ScopedRestore<std::array<int, CSessionMgr::kReservedItems>> held{g_sessionMgr.m_reservedItemIndexes, {}};
+    g_sessionMgr.m_reservedItemIndexes[3] = 7;
+    Msg(51, 7, 2);
+    Msg(51, 8, 1);
+    EXPECT_EQ(NumberedMsgStrings::TakeLines(), (std::vector<std::string>{"m51", "m297"}));
+    EXPECT_EQ(map.mode.m_items.tradeAddPending, 0);
+    Msg(51, 0, 500);
+    EXPECT_EQ(requests.Sent(map.mode), (Bytes{{0xE8, 0x00, 0, 0, 0xF4, 0x01, 0, 0}}));
+    EXPECT_TRUE(NumberedMsgStrings::TakeLines().empty());
+}
+
+// Buying with the cash points: an empty list or a trade sends nothing but still ends the
+// shop's lists; only a list too long to send keeps them.
+TEST_F(ShopRequests, ACashBuyThatSendsNothingStillEndsTheShopListsUnlessItIsTooLong)
+{
+    const auto buying = [](int n) {
+        g_sessionMgr.ClearNpcShopLists();
+        for (int i = 0; i < n; ++i)
+            g_sessionMgr.AddBuyListItem(Offer(0, 501 + i, 1));
+    };
+    buying(0);
+    g_sessionMgr.AddNpcShopItem(Offer(1, 501, 1));
+    Msg(249, 10);
+    EXPECT_EQ(g_sessionMgr.GetNpcShopItemCount(), 0);
+    buying(2);
+    map.mode.m_tradingFlag = 1;
+    Msg(249, 10);
+    EXPECT_EQ(g_sessionMgr.GetBuyListCount(), 0);
+    map.mode.m_tradingFlag = 0;
+    buying(340);
+    Msg(249, 10);
+    EXPECT_EQ(g_sessionMgr.GetBuyListCount(), 340);
+    EXPECT_EQ(requests.Sent(map.mode), Bytes{});
 }
 
 TEST_F(ShopRequests, TheExpandedBarterPurchaseSendsTheCartWithinItsCapAndNotWhileTrading)

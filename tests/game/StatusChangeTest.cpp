@@ -188,7 +188,7 @@ protected:
     ScopedRestore<int> minEffect{g_sessionMgr.m_isMinEffect, 0};
     ScopedRestore<int> disguise{g_disguiseFlag, 0};
     ScopedRestore<int> variant{g_spriteVariantFlag, 0};
-    ScopedRestore<int> label{g_equipLabelState, 0};
+    ScopedRestore<int> label{g_sessionMgr.m_equipWindowValue, 0};
     ScopedRestore<int> mailValue{g_mailStatusValue, 0};
     // A transformation status of the player changes the session's transform jobs.
     ScopedRestore<std::array<int, 3>> transforms{g_sessionMgr.m_transformJobs};
@@ -356,8 +356,10 @@ TEST_F(StatusChange, PlainSideEffectsRunForThePlayerAndTheirActorOnlyRowsForMemb
 
     Plain(1149, kMemberId, 0);
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"msg M 110 1149 0 0", "msg M 106"}));
+    // The status a replay's start re-creates ends: the session's value goes back to 0.
+    g_sessionMgr.SetEquipWindowValue(3);
     Plain(673, kOwnId, 0);
-    EXPECT_EQ(g_equipLabelState, 0);
+    EXPECT_EQ(g_sessionMgr.m_equipWindowValue, 0);
 }
 
 TEST_F(StatusChange, TimedStatusesKeepTheirEndTimeValueAndOneGauge)
@@ -459,14 +461,23 @@ TEST_F(StatusChange, TimedSideEffectsForThePlayerAndForMembers)
     Timed(46, kOwnId, 1, 8000, 6000);
     ASSERT_NE(Timers().FindCooldown(577), nullptr);
     EXPECT_EQ(Timers().FindCooldown(577)->endTime, 106000);
+    // 175 ends twenty skill cooldowns together; one already running keeps the length its
+    // gauge on the shortcut bar is drawn over, a new one takes the status's.
+    Timers().SetCooldown(10003, 150000, 5000);
     Timed(175, kOwnId, 1, 8000, 2000);
     EXPECT_EQ(Timers().Cooldowns().size(), 21u);
     EXPECT_EQ(Timers().FindCooldown(10019)->endTime, 102000);
+    EXPECT_EQ(Timers().FindCooldown(10019)->totalMs, 8000);
+    EXPECT_EQ(Timers().FindCooldown(10003)->endTime, 102000);
+    EXPECT_EQ(Timers().FindCooldown(10003)->totalMs, 5000);
     Timed(824, kOwnId, 1, 8000, 2000, 0, 44);
     EXPECT_EQ(g_mailStatusValue, 44);
     EXPECT_EQ(CountIcons(824), 0) << "824 keeps no icon";
+    // 673 keeps its value where a replay's start reads it to re-create the status.
     Timed(673, kOwnId, 1, 1000, 1000, 3);
-    EXPECT_EQ(g_equipLabelState, 3);
+    const std::vector<uint8_t> kept = g_sessionMgr.MakeStatusChangePacket();
+    ASSERT_EQ(kept.size(), 29u);
+    EXPECT_EQ(PacketReader(kept).I32(17), 3);
     log.Take();
 
     // 1192 from the status list starts the player's own effect, from 0x0983 a managed one.

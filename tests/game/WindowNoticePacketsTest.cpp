@@ -823,7 +823,9 @@ TEST_F(WindowNoticePackets, IgnoreAnswersNameTheRequestAndCodedNoticesTheirMessa
     Run(PacketWriter(0x0215).U32(26).Done());
     Run(PacketWriter(0x0215).U32(40).Done());
     EXPECT_EQ(TakeLines(), (Lines{"Brannockm195", "Brannockm198", "Corwenm3393", "m896", "m915"}));
+    // Service 3 shows only the crowd's size, chosen from the whole count.
     ScopedRestore<int> china{g_serviceType, 3};
-    Run(PacketWriter(0x00C2).U32(65536).Done());
-    EXPECT_EQ(TakeLines(), Lines{"m825"});
+    for (const uint32_t users : {1000u, 1001u, 3000u, 3001u, 6001u, 10000u, 10001u, 65536u, 66536u})
+        Run(PacketWriter(0x00C2).U32(users).Done());
+    EXPECT_EQ(TakeLines(), (Lines{"m825", "m826", "m826", "m827", "m828", "m828", "m829", "m829", "m829"}));
 }

@@ -1,10 +1,12 @@
 #include "session/CSessionOptions.h"
 
-#include "foundation/lua/CLuaBridge.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "foundation/lua/CLuaBridge.h"
+#include "foundation/shell/CShellHooks.h"
 #include "foundation/text/MsgStringTable.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -358,13 +362,25 @@ TEST(CSessionOptions, DamageSkinIsCheckedAgainstTheScripts)
     EXPECT_EQ(f.options.damageDir, 3);
 }
 
-TEST(CSessionOptions, MonsterSnapFollowsTheToggleOfTheCase)
+TEST(CSessionOptions, MonsterSnapFollowsTheSwitchOfTheCase)
 {
     OptionFixture f;
-    f.options.monsterSnapOnSkill = 1;
-    f.options.monsterSnapOnNoSkill = 0;
+    ScopedRestore<std::function<int(const std::string&)>> switches{g_shellHooks.scripts.getCmdOnOff};
+    std::map<std::string, int> on{{"/skillsnap", 1}, {"/snap", 0}};
+    g_shellHooks.scripts.getCmdOnOff = [&on](const std::string& name) {
+        const auto it = on.find(name);
+        return it == on.end() ? -1 : it->second;
+    };
     f.options.SelectMonsterSnap(true);
     EXPECT_EQ(f.options.isMonsterSnapOn, 1);
+    f.options.SelectMonsterSnap(false);
+    EXPECT_EQ(f.options.isMonsterSnapOn, 0);
+    // Loading the options starts from the switch of an action without a skill.
+    on = {{"/skillsnap", 0}, {"/snap", 1}};
+    f.options.LoadOptions();
+    EXPECT_EQ(f.options.isMonsterSnapOn, 1);
+    // A switch the command table does not know is off.
+    on.clear();
     f.options.SelectMonsterSnap(false);
     EXPECT_EQ(f.options.isMonsterSnapOn, 0);
     int flags = 0x81;

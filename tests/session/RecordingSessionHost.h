@@ -63,6 +63,10 @@ public:
     {
         calls.push_back("mode " + std::to_string(msg) + " " + std::to_string(a) + " " + std::to_string(b));
     }
+    void RemoveShortcutGauge(int skillId, int displayIndex) override
+    {
+        calls.push_back("gauge " + std::to_string(skillId) + " " + std::to_string(displayIndex));
+    }
     void SendWhisper(const std::string& name, const std::string& text) override
     {
         calls.push_back("whisper " + name + " [" + text + "]");

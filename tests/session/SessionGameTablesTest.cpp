@@ -1,6 +1,7 @@
 // The session's answers over its hit-sound table, the map information grid and the
 // monster talk documents.
 #include "RecordingSessionHost.h"
+#include "app/CClientConfig.h"
 #include "foundation/shell/AppGlobals.h"
 #include "app/ManagerSingletons.h"
 #include "entry/BuiltManagers.h"
@@ -10,6 +11,7 @@
 #include "session/CSessionMgr.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/ScopedRestore.h"
 #include "maps/CMapPropertyMgr.h"
 
 #include <gtest/gtest.h>
@@ -248,7 +250,8 @@ TEST_F(SessionGameTables, IncompleteMonsterMotionTellsPrivilegedAccountsOnly)
                               element("_85", element("action", stored("7")) + element("loopType", stored("1")))));
     ASSERT_TRUE(s.m_talkTables.MonsterSkill().Parse(table.data(), table.data() + table.size()));
     s.m_accountId = 2000001;
-    s.SetAccountPrivileges({{2000001, {1}}});
+    // Kind 1 belongs to the last of the deployment's privileged accounts.
+    ScopedRestore<std::vector<int>> privileged{g_clientConfig.privilegeAids, {11, 12, 13, 2000001}};
 
     int action = 9;
     int loopType = 9;

@@ -1,6 +1,9 @@
 #include "RecordingSessionHost.h"
+#include "app/CClientConfig.h"
+#include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
 
@@ -370,7 +373,7 @@ TEST_F(SessionNames, BlankAsciiFriendAndGuildTests)
     EXPECT_TRUE(s.IsAccountCharacterName("Alt"));
 }
 
-TEST_F(SessionNames, KnownSendersNeedAnExactName)
+TEST_F(SessionNames, KnownSendersNeedAnExactNameOrAMessageTag)
 {
     CSessionMgr& s = *session;
     s.SetCharName("Me");
@@ -381,7 +384,9 @@ TEST_F(SessionNames, KnownSendersNeedAnExactName)
     EXPECT_TRUE(s.IsKnownSenderName("Me"));
     EXPECT_TRUE(s.IsKnownSenderName("Cleo"));
     EXPECT_TRUE(s.IsKnownSenderName("Anna"));
-    EXPECT_FALSE(s.IsKnownSenderName("Stranger</MSG>"));
+    EXPECT_TRUE(s.IsKnownSenderName("Stranger</MSG>"));
+    EXPECT_TRUE(s.IsKnownSenderName("<MSG>2901</MSG> team"));
+    EXPECT_FALSE(s.IsKnownSenderName("Stranger</MSG"));
     EXPECT_FALSE(s.IsKnownSenderName("Anna "));
     EXPECT_FALSE(s.IsKnownSenderName(""));
 }
@@ -474,28 +479,53 @@ TEST_F(SessionNames, EligiblePartyTargetNeedsLevelPartyAndJob)
     s.m_partyTargetFlag = 1;
     s.m_jobId = 7;
     s.m_baseLevel = 69;
-    EXPECT_FALSE(s.IsEligiblePartyTarget(9));
+    EXPECT_FALSE(s.IsPartyLevelLinkTarget(9));
     s.m_baseLevel = 70;
-    EXPECT_TRUE(s.IsEligiblePartyTarget(9));
+    EXPECT_TRUE(s.IsPartyLevelLinkTarget(9));
     host.actorInfo[9].level = 51;
-    EXPECT_FALSE(s.IsEligiblePartyTarget(9));
+    EXPECT_FALSE(s.IsPartyLevelLinkTarget(9));
     host.actorInfo[9].level = 50;
     host.actorInfo[9].job = 4010;
-    EXPECT_FALSE(s.IsEligiblePartyTarget(9));
+    EXPECT_FALSE(s.IsPartyLevelLinkTarget(9));
     host.gameMode = false;
     host.actorInfo[9].job = 7;
-    EXPECT_FALSE(s.IsEligiblePartyTarget(9));
+    EXPECT_FALSE(s.IsPartyLevelLinkTarget(9));
 }
 
-TEST_F(SessionNames, PrivilegesComeFromConfigurationOnly)
+TEST_F(SessionNames, PrivilegesFollowTheAccountsPlaceInTheConfiguredLists)
 {
     CSessionMgr& s = *session;
-    s.m_accountId = 2000001;
-    for (int kind = 0; kind < 8; ++kind)
-        EXPECT_FALSE(s.HasAccountPrivilege(kind));
-    s.SetAccountPrivileges({{2000001, {1, 5}}});
-    EXPECT_TRUE(s.HasAccountPrivilege(5));
-    EXPECT_FALSE(s.HasAccountPrivilege(2));
+    ScopedRestore<std::vector<int>> privileged{g_clientConfig.privilegeAids, {11, 12, 13, 14}};
+    ScopedRestore<std::vector<int>> admins{g_clientConfig.adminAids, {15}};
+    ScopedRestore<int> service{g_serviceType, 0};
+    ScopedRestore<int> account{s.m_accountId, 0};
+    const struct
+    {
+        int account;
+        std::set<int> home;  // kinds on the home service
+        std::set<int> other; // kinds on any other service
+    } cases[] = {
+        {11, {5}, {}}, {12, {1, 2}, {}}, {13, {1, 2}, {}}, {14, {1}, {}}, {15, {7}, {7}}, {16, {}, {}},
+    };
+    for (const auto& c : cases)
+        for (int serviceType : {0, 3})
+        {
+            g_serviceType = serviceType;
+            s.m_accountId = c.account;
+            const std::set<int>& kinds = serviceType == 0 ? c.home : c.other;
+            for (int kind = 0; kind <= 8; ++kind)
+                EXPECT_EQ(s.HasAccountPrivilege(kind), kinds.count(kind) == 1)
+                    << "account " << c.account << " service " << serviceType << " kind " << kind;
+        }
+    // Without the setting no account has the deployment's features.
+    g_serviceType = 0;
+    g_clientConfig.privilegeAids.clear();
+    for (int id : {11, 12, 13, 14})
+    {
+        s.m_accountId = id;
+        for (int kind : {1, 2, 5})
+            EXPECT_FALSE(s.HasAccountPrivilege(kind)) << id << " " << kind;
+    }
 }
 
 } // namespace

@@ -81,11 +81,15 @@ TEST_F(SessionProgress, ShortcutSlotsPagesAndTheBarPacket)
     EXPECT_EQ(s.m_shortcutBars[0][2].id, 10005);
     EXPECT_EQ(s.m_shortcutBarExtra[0].id, 9);
 
+    // A guild skill leaves as the bar empties a slot: at the display index that shows it
+    // (stored 2 is shown at 29 while the bar is turned by one row), with its overlay.
+    s.m_shortcutPage0 = 1;
     s.ClearGuildSkillShortcuts();
     EXPECT_EQ(s.m_shortcutBars[0][2].id, 0);
     EXPECT_EQ(s.m_shortcutBars[0][3].id, 10005);
     EXPECT_EQ(s.m_shortcutBars[0][4].id, 10020);
-    EXPECT_EQ(host.Take(), (std::vector<std::string>{"mode 313 2 0"}));
+    EXPECT_EQ(host.Take(), (std::vector<std::string>{"gauge 0 29", "mode 313 2 0"}));
+    s.m_shortcutPage0 = 0;
 
     // Bars other than 0 and 1 and short packets are refused.
     packet[3] = 2;
@@ -95,23 +99,48 @@ TEST_F(SessionProgress, ShortcutSlotsPagesAndTheBarPacket)
     EXPECT_TRUE(s.ReadShortcutList(packet.data(), 5 + 7 * 36));
 }
 
-TEST_F(SessionProgress, SetShortcutMovesAnEntryAndReportsEachChange)
+TEST_F(SessionProgress, SetShortcutMovesAnEntryInItsRowAndReportsEachChange)
 {
     CSessionMgr& s = *session;
+    // Row 0: the skill moves from slot 0 to slot 3; its overlay at slot 0 goes with it.
     s.SetShortcut(1, 28, 5, 0, 0);
     s.SetShortcut(1, 28, 5, 3, 0);
     EXPECT_EQ(s.m_shortcutBars[0][0].id, 0);
     EXPECT_EQ(s.m_shortcutBars[0][3].id, 28);
+    EXPECT_EQ(host.Take(), (std::vector<std::string>{"mode 313 0 0", "gauge 28 0", "mode 313 0 0", "mode 313 3 0"}));
+    // Row 1 (the bar found the mouse there): the same skill is stored beside the first.
+    s.m_shortcutItemPage = 1;
+    s.SetShortcut(1, 28, 5, 10, 0);
+    EXPECT_EQ(s.m_shortcutBars[0][3].id, 28);
+    EXPECT_EQ(s.m_shortcutBars[0][10].id, 28);
+    // Turned by three rows, display 10 is stored at 1 and its row is stored row 0.
+    s.m_shortcutPage0 = 3;
+    s.SetShortcut(1, 28, 5, 10, 0);
+    EXPECT_EQ(s.m_shortcutBars[0][3].id, 0);
+    EXPECT_EQ(s.m_shortcutBars[0][1].id, 28);
+    EXPECT_EQ(host.Take(),
+              (std::vector<std::string>{"mode 313 10 0", "gauge 28 12", "mode 313 3 0", "mode 313 1 0"}));
+    // Emptying a skill's slot drops the overlay at its display index; an item has none.
+    s.SetShortcut(1, 0, 0, 10, 0);
     s.SetShortcut(0, 0, 0, 3, 1);
-    s.SetShortcut(1, 28, 5, 9, 0); // not a visible slot
-    s.SetShortcut(1, 28, 5, 1, 7); // no such bar: only the message
-    EXPECT_EQ(host.Take(), (std::vector<std::string>{"mode 313 0 0", "mode 313 0 0", "mode 313 3 0", "mode 313 3 1",
-                                                     "mode 313 1 7"}));
+    s.SetShortcut(1, 28, 5, 36, 0); // past the last display index
+    s.SetShortcut(1, 28, 5, 1, 7);  // no such bar: only the message
+    EXPECT_EQ(s.m_shortcutBars[0][1].id, 0);
+    EXPECT_EQ(host.Take(),
+              (std::vector<std::string>{"gauge 0 10", "mode 313 1 0", "mode 313 3 1", "mode 313 1 7"}));
+    s.m_shortcutPage0 = 0;
+    s.m_shortcutItemPage = 0;
+
     s.SetExtraShortcut(1, 40, 1, 1);
     s.SetExtraShortcut(1, 40, 1, 0);
     EXPECT_EQ(s.m_shortcutBarExtra[1].id, 0);
     EXPECT_EQ(s.m_shortcutBarExtra[0].id, 40);
-    EXPECT_EQ(host.Take(), (std::vector<std::string>{"mode 313 37 0", "mode 313 37 0", "mode 313 36 0"}));
+    // An item of the same number is another entry: both stay.
+    s.SetExtraShortcut(0, 40, 0, 1);
+    EXPECT_EQ(s.m_shortcutBarExtra[0].id, 40);
+    EXPECT_EQ(s.m_shortcutBarExtra[1].id, 40);
+    EXPECT_EQ(host.Take(),
+              (std::vector<std::string>{"mode 313 37 0", "mode 313 37 0", "mode 313 36 0", "mode 313 37 0"}));
 }
 
 TEST_F(SessionProgress, ShortcutItemNamesStandOncePerPage)

@@ -2,6 +2,7 @@
 
 #include "tests/support/ScopedTempFolder.h"
 
+#include <cstdint>
 #include <string>
 
 // A temporary folder as the file manager's disk, with no archives and the archive-first
@@ -16,6 +17,8 @@ public:
 
     // Writes a file below the folder; the name uses '\' or '/' between folders.
     bool Write(const std::string& name, const std::string& bytes) const;
+    // A picture of one colour in the interface folder, "data\texture\유저인터페이스\" + name.
+    bool WriteUIPicture(const std::string& name, int width, int height, uint32_t argb) const;
     const ScopedTempFolder& Folder() const { return m_folder; }
 
 private:

@@ -87,7 +87,7 @@ protected:
             for (const GoldenItem& g :
                  {GoldenItem{2, 501, 0, 30}, GoldenItem{3, 7001, 3, 5}, GoldenItem{4, 1201, 5, 1}})
                 g_sessionMgr.AddCartItem(GoldenRecord(g));
-            g_itemSession.cartValue = 1;
+            g_sessionMgr.m_equipWindowValue = 1;
             g_itemSession.cartCount = 3;
             g_itemSession.cartMaxCount = 100;
             g_itemSession.cartWeight = 120;

@@ -14,6 +14,7 @@
 #include "platform/codec/JpegCodec.h"
 #include "platform/text/CodePage.h"
 #include "resource/TgaDecode.h"
+#include "session/CHitSoundTable.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/ScopedTempFolder.h"
 
@@ -23,6 +24,7 @@
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -203,6 +205,33 @@ TEST(SampleData, TheTeleportPillarHasItsPicture)
     DecodedImage image;
     ASSERT_TRUE(DecodeTga(bytes.data(), bytes.size(), image));
     EXPECT_GT(image.pixels[16 * 32 + 16] >> 24, 200u); // bright along its middle
+}
+
+TEST(SampleData, TheBlowsOfTheSampleFightHaveTheirSounds)
+{
+    // The puffling's blows sound like the armour of the sample characters (a novice and a
+    // swordsman); their blows on it like bare fists or a weapon, and a monster's like a
+    // plain enemy hit.
+    CHitSoundTable sounds;
+    sounds.BuildBodySoundTable();
+    sounds.LoadWeaponHitWaveNames(nullptr);
+    std::set<std::string> wanted{sounds.GetBodySoundName(0), sounds.GetBodySoundName(1),
+                                 sounds.GetWeaponHitWaveName(2, 0)};
+    for (int n = 1; n <= 4; ++n)
+    {
+        wanted.insert("_hit_fist" + std::to_string(n) + ".wav");
+        wanted.insert("_enemy_hit_normal" + std::to_string(n) + ".wav");
+    }
+    const auto files = SampleEffects::Files();
+    for (const std::string& name : wanted)
+    {
+        const auto it = std::find_if(files.begin(), files.end(),
+                                     [&name](const SampleData::File& f) { return f.name == "data\\wav\\" + name; });
+        ASSERT_NE(it, files.end()) << name;
+        ASSERT_GT(it->bytes.size(), 44u) << name;
+        EXPECT_EQ(std::string(it->bytes.begin(), it->bytes.begin() + 4), "RIFF") << name;
+        EXPECT_EQ(std::string(it->bytes.begin() + 8, it->bytes.begin() + 12), "WAVE") << name;
+    }
 }
 
 TEST(SampleData, TheMarksThatStayUnderThePlayerHaveTheirRings)

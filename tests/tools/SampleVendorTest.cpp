@@ -59,8 +59,11 @@ TEST(SampleVendor, APurchaseTakesTheMoneyAndTheGoodsOrNothing)
 TEST(SampleVendor, TheOwnShopOpensWithWhatTheCartHolds)
 {
     SampleVendor vendor;
-    const auto offer = vendor.OfferSetup(5);
-    ASSERT_EQ(offer.size(), 5u);
+    const auto offer = vendor.OfferSetup(5, 2000001);
+    ASSERT_EQ(offer.size(), 6u);
+    // The player pushes a cart from now on: the cart status with value 1, without end.
+    EXPECT_EQ(offer.front(),
+              PacketWriter(0x0983).U16(673).U32(2000001).U8(1).U32(9999).U32(9999).U32(1).U32(0).U32(0).Done());
     EXPECT_EQ(PacketReader(offer.back()).U16(0), 0x012D);
     EXPECT_EQ(PacketReader(offer.back()).U16(2), 5u);
 
@@ -166,7 +169,7 @@ TEST(SampleVendor, AVisitorBuysFromTheOpenShopAndSellsToTheOpenStoreUntilNothing
     EXPECT_TRUE(vendor.SellToVisitor(kNow).empty()) << "no shop open";
     EXPECT_TRUE(vendor.BuyFromVisitor(kNow).empty()) << "no store open";
 
-    vendor.OfferSetup(5);
+    vendor.OfferSetup(5, 2000001);
     PacketWriter open(0x01B2);
     open.LengthField().Text("Aster's stall", 80).U8(1).U16(3).U16(2).U32(900); // 2 of the 3 cards
     ASSERT_EQ(vendor.Open(open.Done(), 150001).size(), 3u);

@@ -1,8 +1,12 @@
 // The homunculus, mercenary and pet information windows: their text tables, feeding,
 // renaming, release and the pet's command menu; the egg list.
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
 #include "data/pet/CPetEvolutionMgr.h"
 #include "foundation/text/CTextFilter.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/mode/CGameMode.h"
+#include "game/packets/CPacketDispatch.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/windows/PlayBarFixture.h"
 #include "ui/UIRectInfo.h"
@@ -169,6 +173,24 @@ TEST_F(CompanionWindowTest, WindowsOpenOnlyWithTheirCompanionAndTakeTheirSavedPl
     g_windowMgr.Reset();
     g_sessionMgr.m_petId = -1;
     EXPECT_EQ(g_windowMgr.MakeWindow(WID_PET_INFO), nullptr);
+}
+
+TEST_F(CompanionWindowTest, ANameAnswerForThePetShowsInItsOpenWindow)
+{
+    auto* pet = Make<UIPetInfoWnd>(WID_PET_INFO);
+    ASSERT_NE(pet, nullptr);
+    CGameMode game;
+    const auto arrive = [&game](const std::vector<uint8_t>& bytes) {
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(game, PacketReader(bytes)));
+    };
+    arrive(PacketWriter(0x0095).U32(5003).Text("Pip", 24).Done());
+    EXPECT_EQ(pet->NameField()->GetText(), "Pip");
+    // The name with a title, as newer servers answer.
+    arrive(PacketWriter(0x0ADF).U32(5003).U32(12).Text("Puck", 24).Text("the Bold", 24).Done());
+    EXPECT_EQ(pet->NameField()->GetText(), "Puck");
+    // Another actor's name leaves the pet's.
+    arrive(PacketWriter(0x0ADF).U32(5004).U32(12).Text("Quill", 24).Text("", 24).Done());
+    EXPECT_EQ(pet->NameField()->GetText(), "Puck");
 }
 
 TEST_F(CompanionWindowTest, FeedingAsksFirstAndIsRefusedDuringAnExchange)

@@ -100,6 +100,27 @@ TEST_F(EmotionWindows_, ThirtyOneEmotionsMakeTwoPagesWithOnlyTheNextButtonOnTheF
     EXPECT_EQ(w->Page(), 1);
 }
 
+TEST_F(EmotionWindows_, ThePageButtonsAreTanAndTurnPinkUnderThePointer)
+{
+    UIEmotionListWnd* w = OpenList();
+    ASSERT_NE(w, nullptr);
+    UITextButton* next = w->NextButton();
+    // The text colours keep red in the lowest byte: E1B39F, and FF9A9A under the pointer.
+    const struct
+    {
+        int x, y;
+        uint32_t colour;
+    } cases[] = {{-5, -5, 0x9FB3E1u}, {3, 3, 0x9A9AFFu}, {-5, -5, 0x9FB3E1u}};
+    for (const auto& c : cases)
+    {
+        next->OnMouseMove(c.x, c.y);
+        text.draws.clear();
+        next->OnDraw();
+        ASSERT_EQ(text.draws.size(), 1u);
+        EXPECT_EQ(text.draws[0].colour, c.colour) << "pointer at " << c.x << "," << c.y;
+    }
+}
+
 TEST_F(EmotionWindows_, ThirtyEmotionsHideBothPageButtons)
 {
     lua.RunBuffer("count = 30", 10);

@@ -8,7 +8,11 @@
 #include "contents/CRodexMailStore.h"
 #include "controls/buttons/UIBmpTextButton.h"
 #include "controls/common/UIControlHooks.h"
+#include "controls/buttons/UIItemTagButton.h"
 #include "controls/text/UIEditCtrl_Custom.h"
+#include "controls/text/UIItemTagOnMail.h"
+#include "foundation/data/ITEM_RECORD.h"
+#include "foundation/data/ItemRecordHooks.h"
 #include "controls/text/UIRodexEditCtrl3.h"
 #include "controls/text/UIStaticText.h"
 #include "foundation/text/MsgStringTable.h"
@@ -17,6 +21,7 @@
 #include "session/CSessionMgr.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIWindowId.h"
 #include "windows/common/UIWindowPackets.h"
@@ -280,4 +285,43 @@ TEST_F(MailCompose, InboxHearsNothingWhileComposing)
     inbox->SendMsg(nullptr, 6, UIRodexInboxWnd::kRefreshId);
     ASSERT_EQ(packets.size(), 1u);
     EXPECT_EQ(PacketReader(packets[0]).U16(0), UIRodexInboxWnd::kRefreshPacket);
+}
+
+// A link's button lies over its caption in the body while the caption's line shows, and
+// stands aside at (1000, 1000) while the line is scrolled above or below the body.
+TEST_F(MailCompose, LinkButtonsFollowTheirCaptionsLineAndStandAsideWhileItIsScrolledOut)
+{
+    ScopedRestore hooks(g_itemRecordHooks);
+    g_itemRecordHooks.itemName = [](int id, bool) { return id == 1201 ? "Sword" : "Gem"; };
+    UIRodexComposeWnd* w = Open("Orwen");
+    ASSERT_NE(w, nullptr);
+    UIRodexEditCtrl3* body = w->BodyEdit();
+    const auto link = [&](int id)
+    {
+        ITEM_RECORD item;
+        item.SetItemId(id);
+        item.identified = 1;
+        w->InsertItemLink(&item);
+    };
+    // "<Sword>" on line 0, twenty lines, "<Gem>" on line 21; 13 lines of 14 pixels show.
+    link(1201);
+    std::string lines;
+    for (int i = 10; i < 30; ++i)
+        lines += "line " + std::to_string(i) + "\r\n";
+    body->SetText((body->GetText() + "\r\n" + lines).c_str());
+    link(512);
+    ASSERT_NE(w->LinkControl(), nullptr);
+    ASSERT_EQ(w->LinkControl()->m_tagEntries.size(), 2u);
+    UIItemTagButton* sword = w->LinkControl()->m_tagEntries.front().button;
+    UIItemTagButton* gem = w->LinkControl()->m_tagEntries.back().button;
+    const auto place = [&]
+    {
+        body->OnDraw();
+        w->OnDraw();
+        return std::vector<std::pair<int, int>>{{sword->m_x, sword->m_y}, {gem->m_x, gem->m_y}};
+    };
+    EXPECT_EQ(place(), (std::vector<std::pair<int, int>>{{15 + 2, 81}, {1000, 1000}})) << "the top lines show";
+    EXPECT_EQ(body->SendMsg(nullptr, 7, 9), 9);
+    EXPECT_EQ(place(), (std::vector<std::pair<int, int>>{{1000, 1000}, {15 + 2, 81 + 12 * 14}}))
+        << "the last lines show";
 }

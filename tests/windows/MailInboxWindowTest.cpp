@@ -15,8 +15,10 @@
 #include "foundation/math/NSystemTime.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/handlers/ContentPackets.h"
+#include "session/CSessionMgr.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "tests/windows/MailModeStub.h"
 #include "ui/UIMessageBox.h"
@@ -152,6 +154,33 @@ TEST_F(MailInbox, OpeningAsksForNewerLettersAndShowsNothingButLoadingUntilTheLas
     g_rodexMailStore->m_listComplete = 0;
     inbox->SendMsg(nullptr, 6, UIRodexInboxWnd::kCloseId);
     EXPECT_EQ(g_windowMgr.GetWindow(WID_RODEX_INBOX), nullptr);
+}
+
+TEST_F(MailInbox, LettersFromTheAccountsCharactersAndFromTheServiceAreTrusted)
+{
+    ScopedRestore<std::vector<std::string>> characters{g_sessionMgr.m_accountCharNames, {"Brindle", "Aster"}};
+    auto* inbox = dynamic_cast<UIRodexInboxWnd*>(g_windowMgr.MakeWindow(WID_RODEX_INBOX));
+    ASSERT_NE(inbox, nullptr);
+    PacketWriter list(0x0AC2);
+    list.LengthField().U8(1);
+    const struct
+    {
+        uint64_t id;
+        const char* sender;
+        const char* title;
+    } letters[] = {{21, "Stranger", "a"}, {22, "Brindle", "b"}, {23, "<MSG>2901</MSG>", "c"}, {24, "Brindl", "d"}};
+    for (const auto& l : letters)
+        list.U8(0).U64(l.id).U8(0).U8(0).Text(l.sender, 24).U32(600).U16(1).Text(l.title, 1);
+    mail_packets::RecvMailList(PacketReader(list.Done()));
+    inbox->OnDraw();
+    ASSERT_EQ(Titles(inbox), (std::vector<std::string>{"d", "c", "b", "a"}));
+    // A stranger's letter is shown in blue with its return button; a trusted one in black.
+    const bool returnable[] = {true, false, false, true};
+    for (int row = 0; row < 4; ++row)
+    {
+        EXPECT_EQ(inbox->RowReturn(row)->m_show != 0, returnable[row]) << row;
+        EXPECT_EQ(inbox->RowTitle(row)->m_normalColor, returnable[row] ? 0x0000FFu : 0x000000u) << row;
+    }
 }
 
 TEST_F(MailInbox, RowsPutUnreadFirstAndColourTitlesBySenderAndReadState)

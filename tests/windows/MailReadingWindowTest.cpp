@@ -9,12 +9,15 @@
 #include "controls/buttons/UIBasicButton.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/text/UIRodexEditCtrl3.h"
+#include "foundation/data/ItemRecordHooks.h"
 #include "foundation/math/NSystemTime.h"
+#include "foundation/shell/CShellHooks.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/handlers/ContentPackets.h"
 #include "session/CSessionMgr.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "tests/windows/MailModeStub.h"
 #include "ui/UIMessageBox.h"
@@ -206,6 +209,53 @@ TEST_F(MailReading, ReplyAsksToWriteToTheSender)
     w->SendMsg(nullptr, 6, UIRodexContentsWnd::kReplyId);
     ASSERT_EQ(ModeMsgs(268).size(), 1u);
     EXPECT_EQ(ModeMsgs(268)[0].text, "Orwen");
+}
+
+TEST_F(MailReading, AnItemsBalloonTakesTheColourOfItsEnchantments)
+{
+    // Item 1202 has no card slots of its own: a card in it is an enchantment.
+    ScopedRestore<ItemRecordHooks> itemHooks{g_itemRecordHooks};
+    g_itemRecordHooks.slotCount = [](int) { return 0; };
+    g_itemRecordHooks.cardTexts = [](int id, const char** prefix, const char**) {
+        *prefix = "Swift";
+        return id == 4001;
+    };
+    std::vector<uint32_t> colours;
+    ScopedRestore<decltype(g_shellHooks.windows.showBalloon)> show{
+        g_shellHooks.windows.showBalloon, [&colours](int, const std::string&, uint32_t rgb, uint8_t, int& w, int& h) {
+            colours.push_back(rgb);
+            w = h = 20;
+            return true;
+        }};
+    const struct
+    {
+        uint32_t card;
+        uint8_t identified;
+        int16_t kind;
+        uint32_t rgb;
+    } cases[] = {
+        {4001, 1, 0, 0x2FFFAD}, // one enchantment: green-yellow
+        {4001, 1, 2, 0x2FFFAD}, // the enchantment before the yellow of kind 2
+        {0, 1, 2, 0x00FFFF},    // yellow (the balloon's colour bytes are turned round)
+        {0, 1, 0, 0xFFFFFF},
+        {4001, 0, 0, 0xAAAAAA}, // unidentified: grey whatever it holds
+    };
+    for (const auto& c : cases)
+    {
+        Letter(0, 77, CRodexMailStore::kItemsAttached, 1);
+        PacketWriter p(0x0B63);
+        p.LengthField().U8(0).U64(77).U16(1).U64(0).U8(1).Text("b", 1);
+        p.U16(1).U32(1202).U8(c.identified).U8(0).U32(c.card).Zero(12).U32(2).U8(4).U16(0);
+        p.U16(static_cast<uint16_t>(c.kind)).Zero(25).U8(0).U8(0);
+        mail_packets::RecvMailContents(PacketReader(p.Done()));
+        auto* w = dynamic_cast<UIRodexContentsWnd*>(g_windowMgr.GetWindow(WID_RODEX_CONTENTS));
+        ASSERT_NE(w, nullptr);
+        colours.clear();
+        w->OnMouseHover(31, 320);
+        ASSERT_EQ(colours.size(), 1u);
+        EXPECT_EQ(colours[0], c.rgb) << c.card << " " << int{c.identified} << " " << c.kind;
+        g_windowMgr.DeleteWindow(WID_RODEX_CONTENTS);
+    }
 }
 
 TEST_F(MailReading, SlotUnderThePointIsFoundOnlyInsideASlot)

@@ -187,6 +187,31 @@ TEST_F(NpcDealTraffic, ASaleSendsTheIndexesAndAmountsOfTheSellList)
     EXPECT_EQ(DealSent(), DealRequests{});
 }
 
+TEST_F(NpcDealTraffic, TheSellLockKeepsThePersonalTabsItemsOutOfTheNpcsList)
+{
+    ScopedRestore<uint8_t> lock{g_itemSession.sellLock, 1};
+    Held(5, 909, 4);
+    ITEM_RECORD keepsake = HeldItemRecord(7, 910, 3, 1);
+    keepsake.tabFlag = 1; // on the inventory's personal tab
+    g_sessionMgr.SetInventoryItem(keepsake, false);
+    const auto offered = [this] {
+        Arrive(ListPacket(0x00C7,
+                          [](PacketWriter& p)
+                          {
+                              p.U16(5).U32(30).U32(40);
+                              p.U16(7).U32(10).U32(10);
+                          }));
+        std::vector<int> indexes;
+        if (auto* shop = Window<UIItemShopWnd>(WID_ITEM_SHOP))
+            for (const ITEM_RECORD& item : shop->m_itemList)
+                indexes.push_back(item.index);
+        return indexes;
+    };
+    EXPECT_EQ(offered(), std::vector<int>{5});
+    g_itemSession.sellLock = 0;
+    EXPECT_EQ(offered(), (std::vector<int>{5, 7}));
+}
+
 TEST_F(NpcDealTraffic, ACashPurchaseAsksWithTheFreePointsUsedAndSendsThemWithTheCart)
 {
     ASSERT_TRUE(requests.connected);

@@ -5,6 +5,7 @@
 #include "foundation/data/ITEM_RECORD.h"
 #include "game/mode/GameModeHooks.h"
 #include "platform/time/Clock.h"
+#include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "session/CSkillInfo.h"
 #include "tests/support/ScopedRestore.h"
@@ -12,6 +13,7 @@
 #include "ui/CCooltimerMgr.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
+#include "windows/hud/UIShortcutSlots.h"
 #include "windows/replay/PlayBarWindows.h"
 
 #include <functional>
@@ -64,6 +66,22 @@ public:
     std::function<int(int, intptr_t, intptr_t, intptr_t, intptr_t)> answer;
 };
 
+// What the bars' storing in the session reaches: the game mode's messages and the bars'
+// cooldown overlays.
+class PlayBarSessionHost : public CSessionHost
+{
+public:
+    void SendGameModeMsg(int msg, int a, int b, int c, int d) override
+    {
+        if (CMode* current = g_modeMgr.GetCurMode())
+            current->SendMsg(msg, a, b, c, d);
+    }
+    void RemoveShortcutGauge(int skillId, int displayIndex) override
+    {
+        UIShortcutSlots::RemoveShortcutGauge(skillId, displayIndex);
+    }
+};
+
 // The window manager on an 800 x 600 screen with the play-bar classes, the stand-in as the
 // game mode, a cooldown manager, a manual clock and empty shortcut tables, skills and
 // inventory; all put back afterwards.
@@ -82,6 +100,7 @@ protected:
     {
         PlayBarWindows::RegisterWindowClasses();
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
+        g_sessionMgr.SetHost(&sessionHost);
         CCooltimerMgr::DestroyInstance();
         CCooltimerMgr::CreateInstance();
         ResetSession();
@@ -89,6 +108,7 @@ protected:
     ~PlayBarFixture() override
     {
         g_windowMgr.Reset();
+        g_sessionMgr.SetHost(savedHost);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         for (int id : kPlayBarIds)
             UIWindowFactory::Unregister(id);
@@ -139,6 +159,8 @@ protected:
     }
 
     PlayModeStub mode;
+    PlayBarSessionHost sessionHost;
+    CSessionHost* savedHost = &g_sessionMgr.Host();
     platform::ManualClock clock;
     // The play bars' hooks a test installs go again with it.
     ScopedRestore<GameModeHooks> gameModeHooks{g_gameModeHooks};

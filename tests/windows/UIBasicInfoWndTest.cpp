@@ -1,17 +1,18 @@
 // The basic information window in both styles: its place and size from the factory, its
 // saved record, the fold, the texts it writes and the menu bar it drags along.
-#include "tests/windows/HudFixture.h"
+#include "windows/hud/UIBasicInfoWnd.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
-#include "game/mode/CGameMode.h"
-#include "game/packets/CPacketDispatch.h"
-#include "tests/support/ScopedRestore.h"
-#include "ui/UIRectInfo.h"
-#include "controls/gauges/UIBarGraphPlayer.h"
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/gauges/UIBarGraphPlayer.h"
 #include "controls/gauges/UIINT64BarGraph.h"
 #include "controls/text/UIStaticText2.h"
-#include "windows/hud/UIBasicInfoWnd.h"
+#include "game/mode/CGameMode.h"
+#include "game/packets/CPacketDispatch.h"
+#include "resource/CResMgr.h"
+#include "tests/support/ScopedRestore.h"
+#include "tests/windows/HudFixture.h"
+#include "ui/UIRectInfo.h"
 #include "windows/hud/UIHpSpGage.h"
 #include "windows/hud/UIJobIcon.h"
 #include "windows/hud/UIWeightText.h"
@@ -144,6 +145,31 @@ TEST_F(ClassicBasicInfo, ValidRecordKeepsPlaceFoldAndBarFlagAndSaveInfoWritesThe
     EXPECT_EQ(Record().height, 134);
     EXPECT_EQ(Record().extras[1], 1);
     EXPECT_EQ(Record().extras[0], 1);
+}
+
+TEST_F(ClassicBasicInfo, TheFoldButtonIsTheFramesOwnInTheTitleCorner)
+{
+    // The frame windows' fold pictures, as the sample data has them.
+    for (const char* state : {"off", "on"})
+        ASSERT_TRUE(data.WriteUIPicture(std::string("basic_interface/sys_mini_") + state + ".bmp", 12, 12,
+                                        0xFFD0DCE8u));
+    CResMgr::GetInstance()->UnloadAll();
+    UIBasicInfoWnd* w = Make();
+    ASSERT_NE(w, nullptr);
+    const UIBitmapButton* fold = w->m_miniButton;
+    ASSERT_NE(fold, nullptr);
+    EXPECT_EQ(fold->m_parent, w);
+    EXPECT_EQ(fold->m_id, UIBasicInfoWnd::kMiniButtonId);
+    EXPECT_EQ(fold->m_x, 206);
+    EXPECT_EQ(fold->m_y, 3);
+    EXPECT_EQ(fold->m_toolTip, "Alt+V, Ctrl+V");
+    // The fold pictures every frame window's title shows.
+    EXPECT_NE(fold->m_bitmapNames[0].find("basic_interface\\sys_mini_off.bmp"), std::string::npos)
+        << fold->m_bitmapNames[0];
+    EXPECT_EQ(fold->m_show, 1);
+    EXPECT_EQ(fold->m_width, 12);
+    g_windowMgr.Reset();
+    CResMgr::GetInstance()->UnloadAll();
 }
 
 TEST_F(ClassicBasicInfo, TitleDoubleClickFoldsAndUnfoldsAndTheBarHangsUnder)

@@ -67,7 +67,7 @@ protected:
     }
     static int Top() { return UIEquipWnd::kContentTop; }
     ScopedRestore<uint32_t> option{g_sessionMgr.m_playerOption, 0};
-    ScopedRestore<int> cart{g_itemSession.cartValue, 0};
+    ScopedRestore<int> cart{g_sessionMgr.m_equipWindowValue, 0};
 };
 
 TEST_F(EquipWindow, OwnViewOpensWithRoomForItsButtonsAndItsTitleOtherViewNamesTheCharacter)
@@ -335,7 +335,7 @@ TEST_F(EquipWindow, TheMountButtonTakesOffTheCartOrAsksWhichToTakeOff)
     };
     for (const Case& c : cases)
     {
-        g_itemSession.cartValue = c.cart;
+        g_sessionMgr.m_equipWindowValue = c.cart;
         g_sessionMgr.m_playerOption = c.option;
         g_windowMgr.DeleteWindow(WID_EQUIP);
         g_windowMgr.ProcessInput();

@@ -2,7 +2,11 @@
 // amount the lock puts in (never above what is held), each button acting once, the
 // exchange button standing only while both sides are locked, drops while locked, and its
 // replay state.
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
+#include "game/handlers/PartyGuildPackets.h"
 #include "game/mode/GameModeGlobals.h"
+#include "game/packets/CPacketDispatch.h"
 #include "tests/windows/EquipSideWindowFixture.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/text/UIEditCtrl.h"
@@ -10,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -189,3 +194,24 @@ TEST_F(Exchange, TheReplayStateComesBackAndBrokenStatesChangeNothing)
 }
 
 } // namespace
+
+// The server's request names the partner; once the player's answer is taken, the trade
+// window that opens is headed with that name.
+TEST_F(Exchange, TheOpenedTradeIsHeadedWithTheRequestersName)
+{
+    ScopedRestore<int> refuse{party_packets::g_partyState.refuseRequests, 0};
+    const auto arrive = [this](const std::vector<uint8_t>& bytes) {
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(mode, PacketReader(bytes)));
+    };
+    const auto trade = [] { return dynamic_cast<UIExchangeWnd*>(g_windowMgr.GetWindow(WID_EXCHANGE)); };
+    arrive(PacketWriter(0x00E5).Text("Tamsin", 24).Done());
+    arrive(PacketWriter(0x00E7).U8(3).Done());
+    ASSERT_NE(trade(), nullptr);
+    EXPECT_EQ(trade()->PartnerName(), "Tamsin");
+
+    arrive(PacketWriter(0x01F4).Text("Orrin", 24).U32(4321).U16(33).Done());
+    arrive(PacketWriter(0x01F5).U8(3).U32(4321).U16(33).Done());
+    ASSERT_NE(trade(), nullptr);
+    EXPECT_EQ(trade()->PartnerName(), "Orrin");
+    EXPECT_EQ((std::array<int, 2>{trade()->PartnerNumber(), trade()->PartnerLevel()}), (std::array<int, 2>{4321, 33}));
+}

@@ -15,6 +15,7 @@
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "platform/fs/Path.h"
 #include "platform/gfx/NMemoryPresentTarget.h"
+#include "resource/CResMgr.h"
 #include "resource/SpriteReduction.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
@@ -108,11 +109,30 @@ protected:
 
 TEST_F(GraphicSettings, TabsPlaceTheirControlsAndMoveTheOthersAway)
 {
+    // The frame's system button picture, as the sample data has it.
+    for (const char* state : {"off", "on"})
+        ASSERT_TRUE(data.WriteUIPicture(std::string("basic_interface/sys_base_") + state + ".bmp", 12, 12,
+                                        0xFFD0DCE8u));
+    CResMgr::GetInstance()->UnloadAll();
     AnsweredSettings* settings = Make();
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->m_width, 400);
     EXPECT_EQ(settings->m_height, 370);
     EXPECT_EQ(settings->CurrentTab(), UIGraphicSettingWnd::BASIC);
+    // The title bar carries the frame's system button in its corner.
+    const auto frameButtonAt = [settings](const char* picture) -> const UIWindow*
+    {
+        for (const UIWindow* child : settings->m_children)
+            if (const auto* button = dynamic_cast<const UIBitmapButton*>(child);
+                button && button->m_bitmapNames[0].find(picture) != std::string::npos)
+                return child;
+        return nullptr;
+    };
+    const UIWindow* system = frameButtonAt("sys_base");
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->m_x, 3);
+    EXPECT_EQ(system->m_y, 3);
+    EXPECT_EQ(system->m_width, 12);
     const UICheckBox* attack = settings->BoxOf(UIGraphicSettingWnd::ATTACK_SNAP);
     EXPECT_EQ(attack->m_x, 95);
     EXPECT_EQ(attack->m_y, 104);
@@ -139,6 +159,8 @@ TEST_F(GraphicSettings, TabsPlaceTheirControlsAndMoveTheOthersAway)
     ASSERT_FALSE(settings->Devices().empty());
     ASSERT_GE(settings->ChosenMode(), 0);
     EXPECT_EQ(settings->Modes()[static_cast<size_t>(settings->ChosenMode())].width, 1024);
+    g_windowMgr.Reset();
+    CResMgr::GetInstance()->UnloadAll();
 }
 
 TEST_F(GraphicSettings, SlidersStopAtTheirBoundsAndAnswerTheStepTaken)
@@ -223,7 +245,8 @@ TEST_F(GraphicSettings, TheEmblemFrameSaysItsStateOnlyWhenTurned)
     UICheckBox* frame = settings->BoxOf(UIGraphicSettingWnd::EMBLEM_FRAME);
     frame->SetCheck(1);
     frame->SetCheck(0);
-    const std::vector<std::pair<std::string, intptr_t>> expected = {{Msg(3527), 0xFFFF64}, {Msg(3528), 0xFFFF64}};
+    const std::vector<std::pair<std::string, intptr_t>> expected = {{Msg(3527), 0x64FFFF},
+                                                                    {Msg(3528), 0x64FFFF}};
     EXPECT_EQ(lines(), expected);
     settings->LoadValues();
     EXPECT_EQ(lines().size(), 2u);
@@ -326,7 +349,7 @@ TEST_F(GraphicSettings, ARestartKeepsTheDeviceNamesWithinTheirFields)
     EXPECT_EQ(std::string(g_displaySettings.dx9DeviceName), std::string(31, 'N'));
 }
 
-TEST_F(GraphicSettings, ResetAsksThenRestoresTheDefaultsAndTheBasicSkin)
+TEST_F(GraphicSettings, ResetAsksThenRestoresTheDefaultsAndTheFirstSkin)
 {
     AnsweredSettings* settings = Make();
     ASSERT_NE(settings, nullptr);
@@ -337,18 +360,19 @@ TEST_F(GraphicSettings, ResetAsksThenRestoresTheDefaultsAndTheBasicSkin)
     EXPECT_EQ(AnsweredSettings::asked, std::vector<int>{3166});
     EXPECT_EQ(g_soundMgr->m_effectsOn, 0) << "no answer, no reset";
 
-    // A skin is installed and chosen: the reset goes back to the basic one.
+    // Two skins are installed and the second is chosen: the reset takes the first.
     ScopedTempFolder program;
     ASSERT_TRUE(program.Write("skin/Blue/a.bmp", std::string("x")));
+    ASSERT_TRUE(program.Write("skin/Green/a.bmp", std::string("x")));
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(program.Path());
     platform::Path::ForgetAll();
     g_skinMgr.ReadSkinList();
     std::filesystem::current_path(previous);
     platform::Path::ForgetAll();
-    ASSERT_EQ(g_skinMgr.GetCount(), 1);
-    g_skinMgr.SetCurrentIndex(0);
-    ASSERT_EQ(g_skinMgr.GetCurrentIndex(), 0);
+    ASSERT_EQ(g_skinMgr.GetCount(), 2);
+    g_skinMgr.SetCurrentIndex(1);
+    ASSERT_EQ(g_skinMgr.GetCurrentIndex(), 1);
 
     AnsweredSettings::answers = {UIGraphicSettingWnd::kYes};
     g_soundMgr->m_buttonSoundOnly = 1;
@@ -358,7 +382,7 @@ TEST_F(GraphicSettings, ResetAsksThenRestoresTheDefaultsAndTheBasicSkin)
     EXPECT_EQ(CCmdSwitchTable::Instance().Get(60), 1);
     EXPECT_EQ(g_soundMgr->GetStreamVolume(), 100);
     EXPECT_EQ(g_soundMgr->GetSoundVolume(), 100);
-    EXPECT_EQ(g_skinMgr.GetCurrentIndex(), -1);
+    EXPECT_EQ(g_skinMgr.GetCurrentIndex(), 0);
     EXPECT_EQ(settings->BoxOf(UIGraphicSettingWnd::SOUND_ON)->GetCheck(), 1);
     EXPECT_EQ(settings->BoxOf(UIGraphicSettingWnd::FOG)->GetCheck(), 1);
     EXPECT_EQ(settings->MusicSlider()->m_pos, 100);

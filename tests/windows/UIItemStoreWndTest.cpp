@@ -2,7 +2,10 @@
 // the costume rule, the sort choice and its stability, the loading notice, the drops with
 // the guild refusals and the count dialog, the sub-windows' mask, the search, the replay
 // blocks and the resize rules.
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
 #include "data/item/CItemInfoMgr.h"
+#include "game/packets/CPacketDispatch.h"
 #include "game/mode/SDragState.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/ui/WindowMessages.h"
@@ -12,6 +15,7 @@
 #include "controls/buttons/UICheckBox.h"
 #include "controls/lists/UITab.h"
 #include "controls/text/UIEditCtrl.h"
+#include "controls/text/UIStaticText.h"
 #include "windows/items/ItemStoreList.h"
 #include "windows/items/UIItemDropCntWnd.h"
 #include "windows/items/UIItemStoreFindWnd.h"
@@ -161,6 +165,49 @@ TEST_F(Storage, ShowsTheLoadingNoticeUntilTheListHasEnded)
     EXPECT_FALSE(w->Loaded());
     g_itemSession.storageListComplete = 1;
     EXPECT_TRUE(w->Loaded());
+}
+
+TEST_F(Storage, TheServersStorageListsNameTheStorageOnTheTitleLabel)
+{
+    const auto arrive = [this](const std::vector<uint8_t>& bytes) {
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(mode, PacketReader(bytes)));
+    };
+    const auto titled = [](uint16_t id, const std::string& title) {
+        return PacketWriter(id).LengthField().Text(title, 24).Done();
+    };
+    const auto framedStart = [](uint8_t kind, const std::string& title) {
+        const std::vector<uint8_t> bytes(title.begin(), title.end());
+        return PacketWriter(0x0B08).LengthField().U8(kind).Bytes(bytes).Done();
+    };
+    const auto shown = [] {
+        auto* w = dynamic_cast<UIItemStoreWnd*>(g_windowMgr.GetWindow(WID_ITEM_STORE));
+        return w && w->TitleLabel() ? w->TitleLabel()->m_fullText : std::string("(no window)");
+    };
+
+    // The framed list's start opens the window with its title.
+    arrive(framedStart(2, "Vault of Tern"));
+    EXPECT_EQ(shown(), "Vault of Tern");
+    // An empty title, a start of more than 24 title bytes and an untitled list leave it.
+    arrive(framedStart(3, ""));
+    arrive(framedStart(2, std::string(25, 'x')));
+    arrive(PacketWriter(0x0904).LengthField().Done());
+    EXPECT_EQ(shown(), "Vault of Tern");
+    arrive(titled(0x0975, ""));
+    EXPECT_EQ(shown(), "Vault of Tern") << "a title starting with a 0 byte";
+
+    // Every titled list form names it, also when the window opens with the list.
+    for (const uint16_t id : {uint16_t{0x0975}, uint16_t{0x0995}, uint16_t{0x0976}, uint16_t{0x0996},
+                              uint16_t{0x0A10}, uint16_t{0x09D2}, uint16_t{0x09D3}, uint16_t{0x0A11}})
+    {
+        g_windowMgr.DeleteWindow(WID_ITEM_STORE);
+        g_windowMgr.ProcessInput();
+        const std::string title = "Shelf " + std::to_string(id);
+        arrive(titled(id, title));
+        EXPECT_EQ(shown(), title) << std::hex << id;
+    }
+    // A title of all 24 bytes is taken whole.
+    arrive(titled(0x0A11, std::string(24, 'k')));
+    EXPECT_EQ(shown(), std::string(24, 'k'));
 }
 
 TEST_F(Storage, AStackOfSevenAsksTheCountAndMovesNoMoreThanItHolds)

@@ -2,6 +2,8 @@
 // clicks on release while an icon holds the mouse, refusals and the requests it sends.
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/pictures/UIStaticBitmap.h"
+#include "foundation/data/ITEM_RECORD.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/windows/HudFixture.h"
 #include "ui/UIReplayHooks.h"
 #include "windows/hud/UIBasicInfoWnd.h"
@@ -152,6 +154,34 @@ TEST_F(MenuIconBar, IconClicksOnReleaseWhileItHoldsTheCaptureAndTogglesItsWindow
     g_windowMgr.ProcessInput();
     EXPECT_FALSE(g_windowMgr.GetWindow(WID_EQUIP));
     (void)other;
+}
+
+TEST_F(MenuIconBar, TheCartIconOpensTheCartWhileThePlayerHasOneEmptyOrNot)
+{
+    ScopedRestore<int> cart{g_sessionMgr.m_equipWindowValue, 0};
+    ScopedRestore<CSessionMgr::ItemList> cartItems{g_sessionMgr.m_cart, {}};
+    UIMenuIconWnd* bar = Make();
+    ASSERT_NE(bar, nullptr);
+    const auto click = [bar] {
+        bar->SendMsg(nullptr, 6, 242);
+        g_windowMgr.ProcessInput();
+        return g_windowMgr.GetWindow(WID_MERCHANT_ITEM) != nullptr;
+    };
+    // Items left in the list do not make a cart.
+    ITEM_RECORD wheel;
+    wheel.index = 2;
+    wheel.SetItemId(501);
+    wheel.count = 1;
+    g_sessionMgr.m_cart = {wheel};
+    EXPECT_FALSE(click());
+    // The cart status makes one, even an empty one; a second click closes it.
+    g_sessionMgr.m_cart.clear();
+    g_sessionMgr.SetEquipWindowValue(1);
+    EXPECT_TRUE(click());
+    EXPECT_FALSE(click());
+    // Nothing while the merge window is open.
+    Open(WID_MERGE_ITEM);
+    EXPECT_FALSE(click());
 }
 
 TEST_F(MenuIconBar, BankAndAttendanceSendTheirRequests)

@@ -369,3 +369,20 @@ TEST_F(MessengerInGameTest, ThePlayersOwnRowTakesItsHpFromTheSession)
     EXPECT_EQ(w->SendMsg(nullptr, 6, UIMessengerGroupWnd::kMsgHp, 2000099, 5, 9), 0);
     EXPECT_EQ(w->SendMsg(nullptr, 6, UIMessengerGroupWnd::kMsgSp, own, 5, 9), 0) << "SP never answers";
 }
+
+// A press that starts dragging a party row out tells the game mode which row it took.
+TEST_F(MessengerInGameTest, APartyRowDraggedOutIsNamedToTheGameMode)
+{
+    Add(own, "Tamsin");
+    Add(2000002, "Brannoc");
+    g_windowMgr.MakeWindow(WID_MESSENGER_TAB);
+    auto* w = dynamic_cast<UIMessengerGroupWnd*>(g_windowMgr.GetWindow(WID_MESSENGER_GROUP));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Tab(), UIMessengerGroupWnd::kTabParty);
+    map.mode.m_drag.itemNumber = -7;
+    w->OnLBtnDown(40, 17 + w->RowHeight() + 5);
+    EXPECT_TRUE(g_windowMgr.IsDraggingMiniParty());
+    EXPECT_EQ(map.mode.m_drag.itemNumber, 1);
+    EXPECT_EQ(map.mode.m_drag.sourceKind, 0) << "no item moves with it";
+    w->OnLBtnUp(40, 17 + w->RowHeight() + 5);
+}

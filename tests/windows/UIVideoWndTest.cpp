@@ -62,6 +62,31 @@ TEST_F(VideoWindow, FillsTheScreenWithTheSkipButtonInItsLowerRightCorner)
     EXPECT_TRUE(w->CanActivate());
 }
 
+TEST_F(VideoWindow, TheSkipTextIsWhiteAndTurnsOrangeUnderThePointer)
+{
+    UIVideoWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    auto* skip = dynamic_cast<UISkipButton*>(w->m_children.front());
+    ASSERT_NE(skip, nullptr);
+    // The text colours keep red in the lowest byte: FFFFFF white, FFC74E orange.
+    const struct
+    {
+        int x, y;
+        uint32_t colour;
+    } cases[] = {{-5, -5, 0xFFFFFFu}, {5, 5, 0x4EC7FFu}};
+    for (const auto& c : cases)
+    {
+        skip->OnMouseMove(c.x, c.y);
+        text.draws.clear();
+        skip->OnDraw();
+        ASSERT_EQ(text.draws.size(), 1u);
+        EXPECT_EQ(text.draws[0].text, "SKIP>");
+        EXPECT_TRUE(text.draws[0].bold);
+        EXPECT_EQ(text.draws[0].height, 30);
+        EXPECT_EQ(text.draws[0].colour, c.colour) << "pointer at " << c.x << "," << c.y;
+    }
+}
+
 TEST(VideoWindowLetterbox, FramesAreAsWideAsTheWindowAndNeverTallerThanIt)
 {
     struct Case

@@ -3,9 +3,11 @@
 #include "3dlib/CTexMgr.h"
 #include "app/ClientLuaFunctions.h"
 #include "data/worldview/CWorldViewData.h"
+#include "session/CSessionMgr.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/ActWriter.h"
 #include "tests/support/ScopeExit.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/support/SprWriter.h"
 #include "tests/windows/PartyBookingFixture.h"
 #include "windows/navigation/CDavivMoveMapServiceInfo.h"
@@ -101,6 +103,8 @@ protected:
         g_miniMapPosExceptionList.clear();
     }
     UIVqMapWnd* Open() { return dynamic_cast<UIVqMapWnd*>(g_windowMgr.MakeWindow(WID_VQ_MAP)); }
+    // The first world map of the run scales the worlds' rectangles.
+    ScopedRestore<int> scaled{g_sessionMgr.m_mapTables.m_worldMapRectsScaled, 0};
     // Points at the centre of a map of the first world and draws a frame after ms.
     void PointAt(UIVqMapWnd* map, const std::string& file, uint32_t ms = 0)
     {

@@ -7,8 +7,11 @@
 #include "data/navigation/CNavigationMgr.h"
 #include "data/worldview/CWorldViewData.h"
 #include "maps/CMapInfoMgr.h"
+#include "session/CMapTextTables.h"
+#include "session/CSessionMgr.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/NavigationMaps.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/windows/PartyBookingFixture.h"
 #include "ui/UIManagerHooks.h"
 #include "windows/navigation/RouteOverlaySync.h"
@@ -17,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -69,6 +73,11 @@ protected:
         AddTestWorlds(data);
         data.PrepareView(800, 617); // 8 pixels a bitmap pixel across, 12 down below the title bar
     }
+    // Nothing is scaled yet in this run; the session's tables come back as they were.
+    ScopedRestore<CMapTextTables::MapPosMap> names{g_sessionMgr.m_mapTables.m_mapPosNames};
+    ScopedRestore<std::vector<CMapTextTables::MapPosMap>> groups{g_sessionMgr.m_mapTables.m_mapPosGroups};
+    ScopedRestore<std::map<int, CMapTextTables::MapPosRect>> bounds{g_sessionMgr.m_mapTables.m_mapPosGroupBounds};
+    ScopedRestore<int> scaled{g_sessionMgr.m_mapTables.m_worldMapRectsScaled, 0};
     CWorldViewData data;
 };
 
@@ -86,6 +95,30 @@ TEST_F(WorldViewData, RectanglesAreScaledOnceBelowTheTitleBar)
         data.PrepareView(l.width, 600);
         EXPECT_EQ(data.FontLevel(), l.level) << l.width << " (640 and less leave the level as it was)";
     }
+}
+
+TEST_F(WorldViewData, TheSessionsMapPositionsAreScaledOnceWithTheWorlds)
+{
+    // Authored for 1280 x 1024: at 800 x 617 a pixel across is 0.625, one down 0.5859375
+    // below the 17 pixels of the title bar.
+    CWorldViewData fresh;
+    AddTestWorlds(fresh);
+    CMapTextTables& tables = g_sessionMgr.m_mapTables;
+    tables.m_worldMapRectsScaled = 0;
+    tables.m_mapPosGroups.assign(1, {});
+    tables.m_mapPosGroups[0]["meadow"] = {128, 100, 640, 512, 1};
+    tables.m_mapPosGroupBounds[0] = {128, 100, 640, 512, 1};
+    tables.m_mapPosNames["meadow"] = {128, 100, 640, 512, 1};
+    fresh.PrepareView(800, 617);
+    const auto corners = [](const CMapTextTables::MapPosRect& r) { return Rect{r.left, r.top, r.right, r.bottom}; };
+    EXPECT_EQ(corners(tables.m_mapPosGroups[0]["meadow"]), (Rect{80, 76, 400, 317}));
+    EXPECT_EQ(corners(tables.m_mapPosGroupBounds[0]), (Rect{80, 76, 400, 317}));
+    EXPECT_EQ(corners(tables.m_mapPosNames["meadow"]), (Rect{128, 100, 640, 512})) << "the names stay as read";
+    EXPECT_EQ(tables.m_worldMapRectsScaled, 1);
+    EXPECT_EQ(fresh.Worlds()[0].groups[0].items[0].rect, (Rect{80, 137, 160, 257}));
+    // Opening the world map again scales nothing twice.
+    fresh.PrepareView(800, 617);
+    EXPECT_EQ(corners(tables.m_mapPosGroups[0]["meadow"]), (Rect{80, 76, 400, 317}));
 }
 
 TEST_F(WorldViewData, HitTestsTakeOnlyPointsStrictlyInside)
@@ -196,6 +229,7 @@ protected:
     }
     // The texts of the searches shown in the route finder (quiet ones are not).
     std::vector<std::string> shownSearches;
+    ScopedRestore<int> scaled{g_sessionMgr.m_mapTables.m_worldMapRectsScaled, 0};
 };
 
 TEST_F(WorldMapWindow, CoversTheScreenWithTheSearchBarInTheTitle)

@@ -1143,7 +1143,7 @@ void LocalServers::Start()
             std::vector<std::vector<uint8_t>> offer;
             {
                 std::lock_guard<std::mutex> lock(m_lock);
-                offer = m_vendor.OfferSetup(slots);
+                offer = m_vendor.OfferSetup(slots, static_cast<uint32_t>(m_accounts.accountId));
             }
             for (const std::vector<uint8_t>& packet : offer)
                 s.Send(packet);

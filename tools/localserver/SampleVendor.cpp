@@ -8,6 +8,9 @@
 namespace
 {
 
+// The status a player pushing a cart carries.
+constexpr uint16_t kCartStatus = 673;
+
 // The first 57 bytes of a shop entry: price, amount, index, type, item, identified,
 // damaged, refine, cards and options (all empty here).
 void WriteEntry(PacketWriter& p, const SampleVendor::Goods& g)
@@ -76,10 +79,12 @@ std::vector<std::vector<uint8_t>> SampleVendor::Buy(const std::vector<uint8_t>& 
     return {};
 }
 
-std::vector<std::vector<uint8_t>> SampleVendor::OfferSetup(int slots)
+std::vector<std::vector<uint8_t>> SampleVendor::OfferSetup(int slots, uint32_t playerId)
 {
     std::vector<std::vector<uint8_t>> out;
     m_cart.assign(std::begin(kCartStacks), std::end(kCartStacks));
+    out.push_back(
+        PacketWriter(0x0983).U16(kCartStatus).U32(playerId).U8(1).U32(9999).U32(9999).U32(1).U32(0).U32(0).Done());
     out.push_back(PacketWriter(0x012B).Done());
     for (const Goods& g : m_cart)
         out.push_back(PacketWriter(0x0124)

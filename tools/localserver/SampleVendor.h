@@ -62,9 +62,10 @@ public:
     std::vector<std::vector<uint8_t>> Buy(const std::vector<uint8_t>& request, int64_t* money,
                                           std::vector<Goods>* bought);
 
-    // The chat line "vend <slots>": the cart emptied (0x012B) and filled with the sample
-    // stacks (0x0124 each), and the set-up offer with the slots (0x012D).
-    std::vector<std::vector<uint8_t>> OfferSetup(int slots);
+    // The chat line "vend <slots>": the player's cart status (0x0983, status 673, value 1,
+    // without end), the cart emptied (0x012B) and filled with the sample stacks (0x0124
+    // each), and the set-up offer with the slots (0x012D).
+    std::vector<std::vector<uint8_t>> OfferSetup(int slots, uint32_t playerId);
     // The opening request (0x01B2): the own list of the entries the cart holds, the result
     // 0 and the sign over the player; nothing for a request that gives up.
     std::vector<std::vector<uint8_t>> Open(const std::vector<uint8_t>& request, uint32_t playerId);

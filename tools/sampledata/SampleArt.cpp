@@ -690,12 +690,10 @@ std::vector<SampleData::File> SampleArt::Files()
         {"basic_interface\\btnbar_mid3", 16, 21},   {"basic_interface\\btnbar_right3", 8, 21},
         // The back of the chat line, drawn once Enter opens it.
         {"basic_interface\\dialog_bg", 600, 24},
-        // The classic look's basic information window: its gauge back, the blue gauge's
-        // three pieces and the fold button.
+        // The classic look's basic information window: its gauge back and the blue gauge's
+        // three pieces.
         {"basic_interface\\gze_bg1", 86, 9},      {"basic_interface\\gzeblue_left", 2, 9},
         {"basic_interface\\gzeblue_mid", 1, 9},   {"basic_interface\\gzeblue_right", 2, 9},
-        {"sys_mini", 12, 12},                       {"sys_mini_a", 12, 12},
-        {"sys_mini_b", 12, 12},
         // The game settings window: its buttons, the style switch, the text button's
         // ends and middle in its three states and the sliders' thumbs.
         {"btn_reset", 42, 20},                        {"btn_reset_a", 42, 20},

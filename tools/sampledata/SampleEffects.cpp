@@ -741,19 +741,19 @@ void PutLe(std::vector<uint8_t>& out, uint32_t value, int bytes)
         out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
-// The casting sound: a short rising chime that fades out, 16-bit mono PCM.
-std::vector<uint8_t> CastingChime()
+// A 16-bit mono PCM wave of frames samples at 22,050 Hz; sample(t) gives the level at
+// t = 0..1 of the sound's length.
+template <typename Sample> std::vector<uint8_t> MonoWave(int frames, Sample sample)
 {
     constexpr uint32_t kRate = 22050;
-    constexpr int kFrames = static_cast<int>(kRate) * 2 / 5;
     std::vector<uint8_t> wave;
-    wave.reserve(44 + static_cast<size_t>(kFrames) * 2);
+    wave.reserve(44 + static_cast<size_t>(frames) * 2);
     const auto putTag = [&wave](std::string_view tag) {
         for (const char c : tag)
             wave.push_back(static_cast<uint8_t>(c));
     };
     putTag("RIFF");
-    PutLe(wave, 36 + kFrames * 2, 4);
+    PutLe(wave, 36 + static_cast<uint32_t>(frames) * 2, 4);
     putTag("WAVEfmt ");
     PutLe(wave, 16, 4);
     PutLe(wave, 1, 2);
@@ -763,20 +763,35 @@ std::vector<uint8_t> CastingChime()
     PutLe(wave, 2, 2);
     PutLe(wave, 16, 2);
     putTag("data");
-    PutLe(wave, kFrames * 2, 4);
-    double phase = 0.0;
-    for (int i = 0; i < kFrames; ++i)
+    PutLe(wave, static_cast<uint32_t>(frames) * 2, 4);
+    for (int i = 0; i < frames; ++i)
     {
-        const double t = static_cast<double>(i) / kFrames;
-        phase += 2.0 * 3.14159265358979 * (660.0 + 660.0 * t) / kRate;
-        const double level = std::sin(phase) * (1.0 - t) * std::min(1.0, t * 40.0) * 9000.0;
+        const double level = sample(static_cast<double>(i) / frames, static_cast<double>(i) / kRate);
         PutLe(wave, static_cast<uint16_t>(static_cast<int16_t>(level)), 2);
     }
     return wave;
 }
 
-// The pictures and sounds of the hit sparks, the heal aura, the pond and the storm
-// spikes, and the status icons the local server's statuses show.
+// The casting sound: a short rising chime that fades out.
+std::vector<uint8_t> CastingChime()
+{
+    double phase = 0.0;
+    return MonoWave(22050 * 2 / 5, [&phase](double t, double) {
+        phase += 2.0 * 3.14159265358979 * (660.0 + 660.0 * t) / 22050.0;
+        return std::sin(phase) * (1.0 - t) * std::min(1.0, t * 40.0) * 9000.0;
+    });
+}
+
+// A blow landing: a tenth of a second of a low tone that drops and dies away, pitched by
+// what is struck (lower for cloth, higher for metal).
+std::vector<uint8_t> BlowThud(double hertz)
+{
+    return MonoWave(22050 / 10, [hertz](double t, double seconds) {
+        const double decay = (1.0 - t) * (1.0 - t);
+        return std::sin(2.0 * 3.14159265358979 * hertz * (1.0 - 0.4 * t) * seconds) * decay * 12000.0;
+    });
+}
+
 std::vector<SampleData::File> HitAuraPondTextures(const std::string& folder)
 {
     std::vector<SampleData::File> files = {
@@ -881,6 +896,17 @@ std::vector<SampleData::File> SampleEffects::Files()
     files.push_back({folder + "ring_red.tga", CastingRingTexture(0xFF5030)});
     files.push_back({folder + "ring_black.tga", CastingRingTexture(0x8050C0)});
     files.push_back({"data\\wav\\effect\\EF_BeginSpell.wav", CastingChime()});
+    // The blows of the sample fight: the armour of the player struck (cloth for the
+    // novice, metal for the swordsman), bare fists and the knife's default on a monster,
+    // and a monster's blow on a monster.
+    files.push_back({"data\\wav\\player_clothes.wav", BlowThud(140.0)});
+    files.push_back({"data\\wav\\player_metal.wav", BlowThud(520.0)});
+    files.push_back({"data\\wav\\_hit_mace.wav", BlowThud(220.0)});
+    for (int n = 1; n <= 4; ++n)
+    {
+        files.push_back({"data\\wav\\_hit_fist" + std::to_string(n) + ".wav", BlowThud(170.0 + 15.0 * n)});
+        files.push_back({"data\\wav\\_enemy_hit_normal" + std::to_string(n) + ".wav", BlowThud(250.0 + 20.0 * n)});
+    }
     // The dropped items' sounds, which the glows name with the sound folder.
     for (const char* colour : {"blue", "green", "red", "yellow", "purple", "pink"})
         files.push_back({std::string("data\\wav\\effect\\drop_") + colour + ".wav", CastingChime()});

@@ -23,8 +23,9 @@ constexpr int kFirstX = 11;
 constexpr int kFirstY = 28;
 constexpr int kIconSize = 40;
 constexpr int kStartFrame = 5;
-constexpr uint32_t kPageButtonColour = 0xE1B39F;
-constexpr uint32_t kPageButtonHover = 0xFF9A9A;
+// E1B39F and, under the pointer, FF9A9A, in the text colours' byte order.
+constexpr uint32_t kPageButtonColour = UIWindow::TextColour(0xE1B39F);
+constexpr uint32_t kPageButtonHover = UIWindow::TextColour(0xFF9A9A);
 
 CLuaBridge* EmotionLua()
 {

@@ -102,11 +102,6 @@ UIWindow* UISkillListWnd::LevelUpButton(int row) const
     return row >= 0 && row < kRowButtons ? m_levelUpButtons[static_cast<size_t>(row)] : nullptr;
 }
 
-UIWindow* UISkillListWnd::UseLevelDownButton(int row) const
-{
-    return row >= 0 && row < kRowButtons ? m_useLevelDownButtons[static_cast<size_t>(row)] : nullptr;
-}
-
 void UISkillListWnd::OnCreate(int cx, int cy)
 {
     m_resizeGrip = new UIResizer;

@@ -52,7 +52,6 @@ public:
     int VisibleRows() const { return m_visibleRows; }
     const std::vector<CSkillInfo>& Skills() const { return m_skillList; }
     UIWindow* LevelUpButton(int row) const;
-    UIWindow* UseLevelDownButton(int row) const;
     int UseLevelOf(int skillId) const;
 
     // The guard shared by both windows; tests put it back.

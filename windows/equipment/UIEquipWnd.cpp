@@ -123,7 +123,7 @@ UIEquipWnd::~UIEquipWnd() = default;
 
 bool UIEquipWnd::HasNothingToRemove()
 {
-    if (g_itemSession.cartValue > 0)
+    if (g_sessionMgr.m_equipWindowValue > 0)
         return false;
     const uint32_t option = g_sessionMgr.m_playerOption;
     return (option & (kOptionFalcon | kOptionRiding | kOptionDragons | kOptionMagicGear)) == 0;
@@ -151,7 +151,7 @@ void UIEquipWnd::RemoveMountOrCart(int choice)
 {
     const uint32_t option = g_sessionMgr.m_playerOption;
     int kind = 0;
-    if (choice == 0 && g_itemSession.cartValue > 0)
+    if (choice == 0 && g_sessionMgr.m_equipWindowValue > 0)
         kind = 6;
     else if (option & kOptionFalcon)
         kind = 5;
@@ -190,15 +190,15 @@ void UIEquipWnd::OnCreate(int /*cx*/, int cy)
         const std::string off = BasicPath("btn_off.bmp");
         m_mountButton = StateButton(this, kMountId, 0, 0, off, off, off);
         std::string tip = MountText(true);
-        if (g_itemSession.cartValue > 0)
+        if (g_sessionMgr.m_equipWindowValue > 0)
             tip = MsgStr(tip.empty() ? 223 : 3636);
         m_mountButton->SetToolTip(tip.c_str());
         m_cartButton = StateButton(this, kCartId, 0, 0, BasicPath("btn_items_off.bmp"),
                                    BasicPath("btn_items_on.bmp"), BasicPath("btn_items_on.bmp"));
-        m_cartButton->SetToolTip(g_itemSession.cartValue > 0 ? MsgStr(237) : "");
+        m_cartButton->SetToolTip(g_sessionMgr.m_equipWindowValue > 0 ? MsgStr(237) : "");
         m_mountButton->Move(m_width / 2 - 18, m_height - m_extraHeight - 40 + (HasNothingToRemove() ? 230 : 0));
         m_cartButton->Move(m_width / 2 - 14,
-                           m_height - m_extraHeight - 60 + (g_itemSession.cartValue > 0 ? 0 : 230));
+                           m_height - m_extraHeight - 60 + (g_sessionMgr.m_equipWindowValue > 0 ? 0 : 230));
     }
     m_fullHeight = m_height;
     m_highlight = {-1, -1, -1};
@@ -792,7 +792,7 @@ void UIEquipWnd::PlaceMountAndCart()
     if (m_mountButton)
         m_mountButton->Move(m_width / 2 - 18, 127 + (HasNothingToRemove() ? 230 : 0));
     if (m_cartButton)
-        m_cartButton->Move(m_width / 2 - 14, 107 + (g_itemSession.cartValue > 0 ? 0 : 230));
+        m_cartButton->Move(m_width / 2 - 14, 107 + (g_sessionMgr.m_equipWindowValue > 0 ? 0 : 230));
 }
 
 void UIEquipWnd::PressMount()
@@ -804,7 +804,7 @@ void UIEquipWnd::PressMount()
         return;
     }
     const std::string mount = MountText(false);
-    if (g_itemSession.cartValue > 0 && !mount.empty())
+    if (g_sessionMgr.m_equipWindowValue > 0 && !mount.empty())
     {
         g_windowMgr.DeleteWindow(WID_MENU);
         if (UIWindow* menu = g_windowMgr.MakeWindow(WID_MENU))
@@ -834,7 +834,7 @@ void UIEquipWnd::ToggleCartWindow()
         return;
     const bool wasOpen = g_windowMgr.GetWindow(WID_MERCHANT_ITEM) != nullptr;
     g_windowMgr.DeleteWindow(WID_MERCHANT_ITEM);
-    if (!wasOpen && g_itemSession.cartValue > 0)
+    if (!wasOpen && g_sessionMgr.m_equipWindowValue > 0)
         g_windowMgr.MakeWindow(WID_MERCHANT_ITEM);
 }
 

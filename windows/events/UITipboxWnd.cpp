@@ -70,11 +70,6 @@ void UITipboxWnd::SetSource(ITipboxSource* source)
     g_tipboxSource = source;
 }
 
-ITipboxSource* UITipboxWnd::Source()
-{
-    return g_tipboxSource;
-}
-
 std::string UITipboxWnd::CutAtHash(const std::string& text)
 {
     return text.substr(0, text.find('#'));

@@ -49,7 +49,6 @@ public:
 
     // The tips shown; null shows none. The tip manager sets it at start-up.
     static void SetSource(ITipboxSource* source);
-    static ITipboxSource* Source();
 
     void OnCreate(int cx, int cy) override;
     void OnProcess() override;

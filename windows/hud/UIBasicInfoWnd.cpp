@@ -174,14 +174,8 @@ void UIBasicInfoWnd::OnCreate(int cx, int /*cy*/)
     m_nameLine->SetFont(0, 13, true, false);
     m_nameLine->SetTextColor(255, 255, 255);
     m_nameLine->m_outlineColor = TextRgb(43, 43, 43);
-    // The fold button's pictures load when it is first drawn, which the new style never
-    // does (it hides the button).
-    m_miniButton = new UIBitmapButton;
-    m_miniButton->m_bitmapNames = {UIPath("sys_mini.bmp"), UIPath("sys_mini_a.bmp"), UIPath("sys_mini_b.bmp"), ""};
-    m_miniButton->m_caption = "_";
-    Add(this, m_miniButton, 11, 11, 206, 3);
-    m_miniButton->m_id = kMiniButtonId;
-    m_miniButton->SetToolTip("Alt+V, Ctrl+V");
+    // The frame's fold button, placed for a 234-wide title: at (206, 3).
+    m_miniButton = AddMiniButton("Alt+V, Ctrl+V", kMiniButtonReference);
     SendMsg(this, kMsgRefresh);
 }
 

@@ -29,6 +29,8 @@ public:
     static constexpr int kMsgLayout = 14;
     static constexpr int kMsgRefresh = 60;
     static constexpr int kMiniButtonId = 197;
+    // The title width the fold button is placed for.
+    static constexpr int kMiniButtonReference = 234;
     static constexpr int kNewWidth = 237;
     static constexpr int kNewHeight = 63;
     static constexpr int kClassicWidth = 220;

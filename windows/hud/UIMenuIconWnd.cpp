@@ -223,7 +223,9 @@ void UIMenuIconWnd::ToggleCart()
 {
     if (g_windowMgr.GetWindow(WID_MERGE_ITEM))
         return;
-    if (!g_windowMgr.DeleteWindow(WID_MERCHANT_ITEM) && g_sessionMgr.GetCartCount() > 0)
+    // The cart status says whether a cart is attached; an attached cart opens even when it
+    // holds nothing.
+    if (!g_windowMgr.DeleteWindow(WID_MERCHANT_ITEM) && g_sessionMgr.m_equipWindowValue > 0)
         g_windowMgr.MakeWindow(WID_MERCHANT_ITEM);
 }
 

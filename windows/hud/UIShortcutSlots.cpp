@@ -78,58 +78,21 @@ void UIShortcutSlots::SetShortcutSlot(uint8_t isSkill, int id, int count, int di
 {
     if (displayIndex < 0 || displayIndex >= kSlots || (tab != 0 && tab != 1))
         return;
-    Slot* table = Table(tab);
-    const int target = StorageIndex(displayIndex, tab);
-    if (id == 0)
-    {
-        if (isSkill)
-            RemoveFirstOverlayAt(false, displayIndex);
-        table[target] = Slot();
-        ModeMsg(kMsgSend0B21, target, tab);
-        return;
-    }
-    const int row = std::clamp(static_cast<int>(g_sessionMgr.m_shortcutItemPage), 0, kRows - 1);
-    const int rowStart = StorageIndex(row * kColumns, tab);
-    const bool levelUse = g_sessionMgr.IsLevelUseSkill(id);
-    for (int column = 0; column < kColumns; ++column)
-    {
-        Slot& entry = table[rowStart + column];
-        const bool same = entry.isSkill == isSkill && entry.id == id && (entry.level == count || !levelUse);
-        if (!same)
-            continue;
-        if (Cooldown* running = Cooldowns() ? Cooldowns()->FindCooldown(id) : nullptr)
-            RemoveOverlayAt(running, false, row * kColumns + column);
-        entry = Slot();
-        ModeMsg(kMsgSend0B21, rowStart + column, tab);
-    }
-    table[target].isSkill = isSkill;
-    table[target].id = id;
-    table[target].level = static_cast<int16_t>(count);
-    ModeMsg(kMsgSend0B21, target, tab);
+    g_sessionMgr.SetShortcut(static_cast<char>(isSkill), id, static_cast<short>(count), displayIndex, tab);
 }
 
 void UIShortcutSlots::SetQuickSlot(uint8_t isSkill, int id, int count, int slot)
 {
-    if (slot < 0 || slot > 1)
-        return;
-    auto& slots = g_sessionMgr.m_shortcutBarExtra;
-    const bool levelUse = g_sessionMgr.IsLevelUseSkill(id);
-    for (int i = 0; i < 2; ++i)
-    {
-        Slot& entry = slots[static_cast<size_t>(i)];
-        // An item and a skill that happen to share a number are different entries.
-        const bool sameEntry = entry.isSkill == isSkill && entry.id == id;
-        if (entry.id != 0 && sameEntry && (entry.level == count || !levelUse))
-        {
-            entry = Slot();
-            ModeMsg(kMsgSend0B21, 36 + i, 0);
-        }
-    }
-    Slot& target = slots[static_cast<size_t>(slot)];
-    target.isSkill = id == 0 ? 0 : isSkill;
-    target.id = id;
-    target.level = id == 0 ? 0 : static_cast<int16_t>(count);
-    ModeMsg(kMsgSend0B21, 36 + slot, 0);
+    g_sessionMgr.SetExtraShortcut(static_cast<char>(isSkill), id, static_cast<short>(count), slot);
+}
+
+void UIShortcutSlots::RemoveShortcutGauge(int skillId, int displayIndex)
+{
+    if (skillId == 0)
+        return RemoveFirstOverlayAt(false, displayIndex);
+    Cooldown* running = Cooldowns() ? Cooldowns()->FindCooldown(skillId) : nullptr;
+    if (running && IsRunning(*running, Now()))
+        RemoveOverlayAt(running, false, displayIndex);
 }
 
 CSkillInfo UIShortcutSlots::FindSkill(int id)

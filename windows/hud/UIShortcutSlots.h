@@ -58,10 +58,13 @@ public:
     // The table of a tab (0 or 1; anything else reads tab 0).
     static Slot* Table(int tab);
     static int StorageIndex(int displayIndex, int tab);
-    // Stores an entry at a display index of the current row's tab and announces each
-    // change; a non-empty entry first leaves the other slots of its stored row.
+    // Stores an entry at a display index of the current row's tab, or in a quick slot,
+    // through the session, which keeps the tables and announces each change.
     static void SetShortcutSlot(uint8_t isSkill, int id, int count, int displayIndex, int tab);
     static void SetQuickSlot(uint8_t isSkill, int id, int count, int slot);
+    // The overlay the session's storing drops: the first at the index in any cooldown
+    // (skill id 0), or the skill's own while its cooldown runs.
+    static void RemoveShortcutGauge(int skillId, int displayIndex);
 
     // A skill record the session holds for the id (its lists answer an empty record).
     static bool IsFound(const CSkillInfo& skill, int id) { return skill.skillId == id && id != 0; }

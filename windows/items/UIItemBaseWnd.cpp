@@ -16,6 +16,7 @@
 #include "controls/gauges/UIResizer.h"
 #include "controls/gauges/UIScrollBar.h"
 #include "windows/mail/UIRodexComposeWnd.h"
+#include "windows/npc/UINpcTextEditDialogWnd.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -306,6 +307,11 @@ void UIItemBaseWnd::LinkIntoFocusedEdit(const ITEM_RECORD& item)
     case UIRodexComposeWnd::kBodyId:
         if (auto* composer = dynamic_cast<UIRodexComposeWnd*>(g_windowMgr.GetWindow(WID_RODEX_COMPOSE)))
             composer->InsertItemLink(&item);
+        break;
+    case UINpcTextEditDialogWnd::kEditId:
+        // The megaphone message, typed into the text-input dialog.
+        if (auto* dialog = dynamic_cast<UINpcTextEditDialogWnd*>(g_windowMgr.GetWindow(WID_NPC_TEXT_EDIT_DIALOG)))
+            dialog->InsertItemLink(&item);
         break;
     case kBaseChatWindowLine:
         // The line the player types chat into: the focused one of the chat window (the

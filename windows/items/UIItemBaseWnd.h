@@ -134,7 +134,8 @@ public:
     // A chat line of a message-string in red, the chat window brought up first.
     static void ChatNotice(int msgId);
     // Shift with a press on an item: a link to it into the focused text field (chat edits
-    // 485 and 489 themselves, the chat window's chat line for 488).
+    // 485 and 489 themselves, the chat window's chat line for 488, the mail body 486, the
+    // megaphone line 487 of the text-input dialog).
     static void LinkIntoFocusedEdit(const ITEM_RECORD& item);
     // The item description window (12) with the item.
     void Describe(const ITEM_RECORD& item);

@@ -205,15 +205,6 @@ bool UIItemCollectionWnd::IsMoveRestricted() const
     return GetItemMoveInfo(m_item.GetItemId())->flags[0];
 }
 
-std::vector<std::string> UIItemCollectionWnd::ViewerLines() const
-{
-    std::vector<std::string> lines;
-    if (m_viewer)
-        for (int i = 0; i < m_viewer->LineCount(); ++i)
-            lines.push_back(m_viewer->m_lines[static_cast<size_t>(i)]);
-    return lines;
-}
-
 void UIItemCollectionWnd::FitHeight(int h)
 {
     const int noCards = m_cardRow ? 0 : 1;

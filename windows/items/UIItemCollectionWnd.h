@@ -85,8 +85,6 @@ public:
     UIItemMoveInfo* MoveButton() const { return m_moveButton; }
     UIBasicButton* PreviewButton() const { return m_previewButton; }
     bool IsMoveRestricted() const;
-    // The viewer's lines, in order.
-    std::vector<std::string> ViewerLines() const;
 
     // The pet egg's state as the pet-information packet left it.
     int16_t m_petLevel = -1;

@@ -329,6 +329,12 @@ std::vector<uint8_t> UIItemStoreWnd::GetReplayState()
     ItemReplayBlocks::Append(out, kStateEndTag);
     return out;
 }
+void UIItemStoreWnd::SetTitle(const char* title)
+{
+    if (m_title && title)
+        m_title->SetTextEllipsis(title);
+}
+
 int64_t UIItemStoreWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
 {
     switch (msg)
@@ -371,6 +377,9 @@ int64_t UIItemStoreWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t 
     case kMsgRestore:
         if (b > 0)
             RestoreState(reinterpret_cast<const uint8_t*>(a), static_cast<size_t>(b));
+        return 0;
+    case kMsgTitle:
+        SetTitle(reinterpret_cast<const char*>(a));
         return 0;
     default:
         return UIItemBaseWnd::SendMsg(sender, msg, a, b, c, d);

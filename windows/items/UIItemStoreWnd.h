@@ -30,6 +30,8 @@ public:
     static constexpr int kMsgSort = 39;
     static constexpr int kMsgCounts = 55;
     static constexpr int kMsgRestore = 123;
+    // a = the storage's title (text): the storage list packets name the storage with it.
+    static constexpr int kMsgTitle = 124;
     static constexpr int kMsgSearch = 360;
     static constexpr int16_t kStateTag = 20900;
     static constexpr int16_t kStateEndTag = 20901;
@@ -48,6 +50,8 @@ public:
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
                     intptr_t d = 0) override;
 
+    // The title label shows the text, cut with "..." to the label's width.
+    void SetTitle(const char* title);
     // Checks or unchecks a tab box; the box tells the window as a click does.
     void SetTabCheck(int tab, int checked);
     // Reads replay blocks: tag 20900 first, then 6-byte headers (tag, length) whose data
@@ -63,6 +67,7 @@ public:
     void ForgetFindWindow() { m_findWnd = nullptr; }
     UIBitmapEditCtrl* SearchEdit() const { return m_searchEdit; }
     UITab* TabStrip() const { return m_tabStrip; }
+    const UIStaticText* TitleLabel() const { return m_title; }
 
 private:
     void Rebuild();

@@ -130,12 +130,6 @@ bool UINewSelectCharWnd::IsCreatable(int slot) const
     return slot < g_loginSession.slotUsable && IsEmpty(slot) && slot < g_loginSession.slotCreatable;
 }
 
-int UINewSelectCharWnd::PoseAction(int slot) const
-{
-    return slot >= 0 && slot < static_cast<int>(m_poseActions.size()) ? m_poseActions[static_cast<size_t>(slot)]
-                                                                        : 0;
-}
-
 int UINewSelectCharWnd::EffectiveSex(const CHARACTER_INFO2& record) const
 {
     return record.sex == 99 ? g_loginSession.accountSex : record.sex;

@@ -107,7 +107,6 @@ public:
     UIBmpTextButton* Button(int id) const;
     UISlotBmpButton* SlotButton(int i) const { return m_slots[static_cast<size_t>(i)]; }
     bool IsCreatable(int slot) const;
-    int PoseAction(int slot) const;
     int MoveSource() const { return m_moveSource; }
 
 private:

@@ -9,8 +9,9 @@ class UISkipButton : public UIButton
 public:
     static constexpr int kWidth = 127;
     static constexpr int kHeight = 43;
-    static constexpr uint32_t kHoverColour = 0xFFC74E;
-    static constexpr uint32_t kColour = 0xFFFFFF;
+    // Orange FFC74E and white, in the text colours' byte order.
+    static constexpr uint32_t kHoverColour = TextColour(0xFFC74E);
+    static constexpr uint32_t kColour = TextColour(0xFFFFFF);
 
     void OnDraw() override;
 };

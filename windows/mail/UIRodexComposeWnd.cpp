@@ -177,15 +177,8 @@ void UIRodexComposeWnd::InsertItemLink(const ITEM_RECORD* item)
         return;
     if (!m_links)
         m_links = std::make_unique<UIItemTagOnMail>();
-    const std::string name = item->GetDisplayName();
-    if (!m_links->CanInsertTag(name, m_body->m_width))
-        return;
-    m_links->SetBaseText(m_body->GetText(), m_body->m_width);
-    const std::string text = m_links->AppendTagCaption(name);
-    m_body->SetText(text.c_str());
-    m_body->MoveCaretToEnd();
-    m_links->AddItemTag(*item, UIItemTagCtrl::kMailLinkColour);
-    Invalidate();
+    if (m_links->InsertLinkInto(*m_body, *item, UIItemTagCtrl::kMailLinkColour))
+        Invalidate();
 }
 
 bool UIRodexComposeWnd::FocusOutsideBody()

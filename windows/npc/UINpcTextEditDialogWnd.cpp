@@ -3,6 +3,8 @@
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "controls/text/UIEditCtrl.h"
+#include "controls/text/UIItemTagOnMegaPhone.h"
+#include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/CTextFilter.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
@@ -31,6 +33,14 @@ void RefusalLine(int msgId)
 
 } // namespace
 
+UINpcTextEditDialogWnd::UINpcTextEditDialogWnd() = default;
+
+UINpcTextEditDialogWnd::~UINpcTextEditDialogWnd()
+{
+    if (m_links)
+        m_links->ClearTagButtons();
+}
+
 void UINpcTextEditDialogWnd::OnCreate(int /*cx*/, int /*cy*/)
 {
     CreateParts(kTextMaxLength, "", kEditId);
@@ -39,6 +49,33 @@ void UINpcTextEditDialogWnd::OnCreate(int /*cx*/, int /*cy*/)
 void UINpcTextEditDialogWnd::OnDraw()
 {
     DrawFrameSkin(0, 0, 0, 0);
+    // Links whose caption the player deleted go; with none left the keeper goes too.
+    if (m_edit)
+        UpdateLinks(m_edit->GetText());
+}
+
+bool UINpcTextEditDialogWnd::UpdateLinks(const std::string& text)
+{
+    if (!m_links)
+        return false;
+    m_links->SetBaseText(text, m_edit->m_width);
+    m_links->UpdateEncodedText();
+    if (m_links->m_tagEntries.empty())
+    {
+        m_links.reset();
+        return false;
+    }
+    return true;
+}
+
+void UINpcTextEditDialogWnd::InsertItemLink(const ITEM_RECORD* item)
+{
+    if (!item || !m_edit)
+        return;
+    if (!m_links)
+        m_links = std::make_unique<UIItemTagOnMegaPhone>();
+    if (m_links->InsertLinkInto(*m_edit, *item, UIItemTagCtrl::kChatLinkColour))
+        Invalidate();
 }
 
 int64_t UINpcTextEditDialogWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
@@ -83,7 +120,8 @@ void UINpcTextEditDialogWnd::Answer(int id, intptr_t b, intptr_t c, intptr_t d)
         RefusalLine(kTextRefusedLinkTagMsg);
         return;
     }
-    const std::string encoded = m_edit->GetEncodedText();
+    // Item links go as their link codes; otherwise the field's navigation links do.
+    const std::string encoded = UpdateLinks(text) ? m_links->m_encodedLinkText : m_edit->GetEncodedText();
     if (CMode* mode = g_modeMgr.GetCurMode())
         mode->SendMsg(kTextAnswerMsg, m_npcId, reinterpret_cast<intptr_t>(text.c_str()),
                       encoded.empty() ? 0 : reinterpret_cast<intptr_t>(encoded.c_str()));

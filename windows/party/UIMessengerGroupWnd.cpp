@@ -928,11 +928,16 @@ void UIMessengerGroupWnd::OnLBtnDown(int x, int y)
     if (index < 0)
         return;
     const PARTY_MEMBER_INFO& m = m_list[static_cast<size_t>(index)];
-    if (m.Online())
-        if (auto* game = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode()))
-            game->UseAimedSkillOn(m.aid);
+    auto* game = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode());
+    if (m.Online() && game)
+        game->UseAimedSkillOn(m.aid);
     if (m_tab == kTabParty && !MessengerCommands::Locked() && !HasCard(m.aid))
+    {
+        // The game mode keeps the row the press took; no item is dragged with it.
+        if (game)
+            game->SetDragSource(0, index);
         StartDragOut(index, x, y);
+    }
 }
 
 void UIMessengerGroupWnd::StartDragOut(int index, int x, int y)

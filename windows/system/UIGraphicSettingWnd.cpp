@@ -60,7 +60,8 @@ constexpr int kLightmap = 117;
 constexpr int kMusicMsg = 90;
 constexpr int kEmblemRedrawMsg = 3;
 constexpr int kChatLineMsg = 1;
-constexpr uint32_t kEmblemLineColour = 0xFFFF64;
+// Yellow FFFF64, in the chat colours' byte order.
+constexpr uint32_t kEmblemLineColour = UIWindow::TextColour(0xFFFF64);
 constexpr int kSliderLength = 181;
 constexpr int kBoxWidth = 181;
 constexpr int kBoxHeight = 16;
@@ -167,6 +168,7 @@ int UIGraphicSettingWnd::Ask(int msgId)
 
 void UIGraphicSettingWnd::OnCreate(int cx, int cy)
 {
+    AddSystemButton();
     AddCloseButton("Alt+D", 0);
     m_apis = ListRenderSystemKinds();
     const int type = CRenderSystem::GetInstance().GetType();
@@ -779,8 +781,8 @@ void UIGraphicSettingWnd::Reset()
     if (Ask(3166) != kYes)
         return;
     g_windowMgr.InvalidateAllWindows();
-    // The basic skin: the installed list may be empty.
-    g_skinMgr.SetCurrentIndex(-1);
+    // The first installed skin; the basic one when none is installed.
+    g_skinMgr.SetCurrentIndex(g_skinMgr.GetCount() > 0 ? 0 : -1);
     const std::pair<const char*, int> kDefaults[] = {
         {"/snap", 0},   {"/skillsnap", 0}, {"/itemsnap", 0}, {"/fog", 1},     {"/aura", 1}, {"/aura2", 0},
         {"/effect", 1}, {"/lightmap", 1},  {"/noctrl", 1},   {"/noshift", 0}, {"/bgm", 1},  {"/sound", 1},

@@ -59,11 +59,6 @@ UIMerchantItemMyShopWnd::UIMerchantItemMyShopWnd(int buyingStore) : m_isBuyingSt
     m_buttonBarStyle = 1;
 }
 
-UIWindow* UIMerchantItemMyShopWnd::WithdrawButton() const
-{
-    return m_withdrawButton;
-}
-
 void UIMerchantItemMyShopWnd::OnCreate(int cx, int cy)
 {
     const MyShopForm& form = MyShopFormOf(m_isBuyingStore);

@@ -44,7 +44,6 @@ public:
     bool IsBuyingStore() const { return m_isBuyingStore != 0; }
     int ShopId() const { return m_shopId; }
     int BottomMargin() const { return m_bottomMargin; }
-    UIWindow* WithdrawButton() const;
     UIStaticText* LimitLabel() const { return m_limitLabel; }
     UIStaticText* TitleLabel() const { return m_title; }
 

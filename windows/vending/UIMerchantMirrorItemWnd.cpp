@@ -64,11 +64,6 @@ UIMerchantMirrorItemWnd::UIMerchantMirrorItemWnd(int mode) : m_mode(std::clamp(m
     m_buttonBarStyle = 1;
 }
 
-int UIMerchantMirrorItemWnd::WindowIdOf(int mode)
-{
-    return MirrorModeOf(mode).windowId;
-}
-
 int UIMerchantMirrorItemWnd::DragKind() const
 {
     return MirrorModeOf(m_mode).dragKind;

@@ -28,7 +28,6 @@ public:
     int Mode() const { return m_mode; }
     // The drag kind a press on this window starts.
     int DragKind() const;
-    static int WindowIdOf(int mode);
 
 private:
     void Rebuild();

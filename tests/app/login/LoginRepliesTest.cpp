@@ -5,15 +5,20 @@
 #include "app/net/CVelConnection.h"
 #include "app/net/PacketWriter.h"
 #include "foundation/shell/AppGlobals.h"
+#include "foundation/shell/CShellHooks.h"
 
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/ScriptedAccountServer.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/support/ScriptedCharServer.h"
 
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -355,6 +360,18 @@ TEST_F(LoginReplies, UnknownIdsDropTheQueueAndIgnoredIdsAreSkipped)
     Receive(stream);
     EXPECT_EQ(env.windows.BoxIds(), std::vector<int>{1020});
     EXPECT_EQ(InstanceCVelConnection()->GetRecvSize(), 0);
+}
+
+// The shutdown notice shows its time and hands the countdown of the time left on.
+TEST_F(LoginReplies, TheShutdownNoticeShowsItsTimeAndStartsTheCountdown)
+{
+    std::vector<std::pair<int32_t, int32_t>> countdowns;
+    ScopedRestore<std::function<void(int32_t, int32_t)>> hook{
+        g_shellHooks.session.startShutdownCountdown,
+        [&countdowns](int32_t target, int32_t value) { countdowns.emplace_back(target, value); }};
+    Receive(PacketWriter(0x0986).U32(1700003600).U32(1700000000).Done());
+    EXPECT_EQ(env.windows.BoxIds(), std::vector<int>{2348});
+    EXPECT_EQ(countdowns, (std::vector<std::pair<int32_t, int32_t>>{{1700003600, 1700000000}}));
 }
 
 TEST_F(LoginReplies, PasswordIsWipedOnceTheKeyLoginIsSent)

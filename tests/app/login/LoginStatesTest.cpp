@@ -4,7 +4,10 @@
 #include "app/login/LoginGlobals.h"
 #include "app/net/CVelConnection.h"
 #include "app/net/PacketWriter.h"
+#include "foundation/language/CLanguage.h"
+#include "foundation/language/LanguageGlobals.h"
 #include "foundation/shell/AppGlobals.h"
+#include "foundation/shell/CShellHooks.h"
 
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/ScopedRestore.h"
@@ -13,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +65,46 @@ TEST_F(LoginStates, FirstModeStartsWhereStartUpSaysAndLaterOnesAtTheLoginWindow)
     second.OnInit("login.rsw");
     EXPECT_EQ(second.GetState(), 3);
     EXPECT_TRUE(env.windows.IsWindowOpen(CLoginMode::WND_LOGIN));
+}
+
+TEST_F(LoginStates, TheArabicServiceTakesItsDataLanguageFromTheAccountServerChosen)
+{
+    CLanguage language;
+    ScopedRestore<CLanguage*> current{g_language, &language};
+    ScopedRestore<bool> multi{g_multiLanguage, false};
+    ScopedRestore<std::function<void()>> reload{g_shellHooks.session.reloadLanguageTables};
+    std::vector<std::string> reloads;
+    g_shellHooks.session.reloadLanguageTables = [&] { reloads.push_back(language.GetLanguageFolder()); };
+    const struct
+    {
+        int service, server;
+        std::vector<std::string> reloads; // the folder each reload found
+        uint16_t folderId;
+        bool multiAfter; // the message texts carry charset tags once the login mode ends
+    } cases[] = {
+        {19, 1, {"uae\\"}, 1, true},
+        {19, 0, {"english\\"}, 9, false},
+        {19, 2, {"english\\"}, 9, false},
+        {0, 1, {}, 77, false},
+    };
+    for (const auto& c : cases)
+    {
+        ScopedRestore<int> service{g_serviceType, c.service};
+        language.SetLanguageFolder("start\\");
+        language.SetFolderLanguageId(77);
+        reloads.clear();
+        {
+            CLoginMode mode;
+            mode.OnInit("login.rsw");
+            mode.SendMsg(CLoginMode::LOGIN_MSG_SELECT_ACCOUNT_SERVER, c.server);
+            EXPECT_EQ(mode.GetPendingState(), 3);
+            EXPECT_FALSE(g_multiLanguage) << "off while the login mode runs";
+        }
+        EXPECT_EQ(reloads, c.reloads) << c.service << " " << c.server;
+        EXPECT_EQ(language.GetFolderLanguageId(), c.folderId) << c.service << " " << c.server;
+        EXPECT_EQ(g_multiLanguage, c.multiAfter) << c.service << " " << c.server;
+        g_multiLanguage = false;
+    }
 }
 
 TEST_F(LoginStates, LauncherTokenSkipsTheLoginWindowAndARefusalEndsTheProgram)
