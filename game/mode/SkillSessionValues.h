@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <utility>
 
 // Skill and status values of the player's session the skill packets keep beside the
 // session's skill lists; they live as long as the program, across map changes.
@@ -11,8 +10,6 @@ struct SkillSessionValues
     // Status-point costs of status ids 32..37, and the wide values of ids 247..252.
     std::array<int, 6> statusCosts{};
     std::array<int64_t, 6> wideStatus{};
-    // The two values of the store search (0x083D).
-    std::pair<int, int> storeSearchValues{};
     // Skill 336 was learned in this session.
     int skill336Flag = 0;
     // The skill-failure detail option: 1 shows the lines of the optional causes.

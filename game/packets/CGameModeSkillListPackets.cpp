@@ -486,7 +486,9 @@ void InstallSkillListPacketHandlers(CPacketDispatch& d)
         if (g_gameModeHooks.refreshQuestWindows)
             g_gameModeHooks.refreshQuestWindows();
     });
+    // The picked shop's cell, where the minimap marks it.
     d.SetHandler(0x083D, [](CGameMode&, P p) {
-        g_skillSession.storeSearchValues = {p.I16(2), p.I16(4)};
+        g_sessionMgr.m_storeSearch.indexA = p.I16(2);
+        g_sessionMgr.m_storeSearch.indexB = p.I16(4);
     });
 }

@@ -10,6 +10,7 @@
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/ChatPacketCases.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIManagerHooks.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -188,6 +190,20 @@ TEST_F(ChatPackets, AWhisperGoesToItsWindowAndANoticeWhisperAlsoToTheBanner)
     // The player's own name shows nothing.
     Receive(Whisper("Tamsin", "echo", false));
     EXPECT_TRUE(ChatPacketsChatWnd::s_lines.empty());
+}
+
+TEST_F(ChatPackets, ABannerShowsTheItemsOfItsItemLinksByName)
+{
+    ScopedRestore<std::function<std::string(const std::string&)>> names{
+        g_uiManagerHooks.expandItemLinks, [](const std::string& text) {
+            const size_t open = text.find("<ITEML>"), close = text.find("</ITEML>");
+            return text.substr(0, open) + "[Ironwood Staff]" + text.substr(close + 8);
+        }};
+    Receive(Whisper("Stranger", "sell <ITEML>0a1b2c</ITEML> cheap", true));
+    Receive(Whisper("Stranger", "no link here", true));
+    ASSERT_EQ(announced.size(), 2u);
+    EXPECT_EQ(announced[0].text, "[ Stranger ] : sell [Ironwood Staff] cheap");
+    EXPECT_EQ(announced[1].text, "[ Stranger ] : no link here");
 }
 
 TEST_F(ChatPackets, AnAwayPlayerAnswersOnceAndItsOwnAnswerIsNotShown)

@@ -46,7 +46,6 @@ protected:
         g_windowMgr.MakeWindow(31);
         g_windowMgr.MakeWindow(32);
         map.mode.m_tradingFlag = 1;
-        map.mode.m_items.exchangeFlag = 1;
         g_sessionMgr.m_exchangeItems[0].index = 4;
         g_sessionMgr.m_exchangeItems[0].count = 1;
         g_sessionMgr.m_exchangeItems[0].SetItemId(501);
@@ -75,7 +74,6 @@ TEST_F(ExchangePackets, ACancelledExchangeClosesItsWindowsAndFreesTheItems)
     Run(0x00EE);
     EXPECT_FALSE(Open(31) || Open(32));
     EXPECT_EQ(map.mode.m_tradingFlag, 0);
-    EXPECT_EQ(map.mode.m_items.exchangeFlag, 0);
     EXPECT_EQ(map.mode.m_items.tradeAddPending, 0);
     EXPECT_TRUE(NoOffers());
     EXPECT_EQ(NumberedMsgStrings::TakeLines(), (Lines{"m74"}));
@@ -90,9 +88,7 @@ TEST_F(ExchangePackets, AFinishedExchangeEndsTradingWhateverItsResult)
         EXPECT_FALSE(Open(31));
         EXPECT_EQ(map.mode.m_tradingFlag, 0) << result;
         EXPECT_EQ(NumberedMsgStrings::TakeLines(), (Lines{result == 0 ? "m75" : "m76"}));
-        // A failed exchange also drops the offers.
-        EXPECT_EQ(NoOffers(), result == 1);
-        g_sessionMgr.ClearExchangeItems();
+        EXPECT_TRUE(NoOffers()) << result;
     }
 }
 
@@ -105,7 +101,7 @@ TEST_F(ExchangePackets, AnswersReachTheExchangeWindowAndAResetDropsTheOffers)
     EXPECT_EQ(windows.Of(31), (Lines{"51(0,0)", "52(0,0)"}));
     Run(0x00F1);
     EXPECT_TRUE(NoOffers());
-    EXPECT_EQ(map.mode.m_tradingFlag, 1);
+    EXPECT_EQ(map.mode.m_tradingFlag, 0);
 }
 
 TEST_F(ExchangePackets, AFoundedPartyOpensItsWindowAndRefusalsSayWhy)

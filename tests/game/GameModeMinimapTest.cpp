@@ -1,9 +1,12 @@
 // The minimap: the picture's part around the player kept inside the picture, icons
 // through it and pulled to the edge, server markers that go after 15 seconds and blink,
 // the town's facilities and the members told to the minimap window, and the cell steps.
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
+#include "game/packets/CPacketDispatch.h"
 #include "session/CSessionMgr.h"
 #include "platform/time/Clock.h"
 #include "actor/CGameActor.h"
@@ -240,13 +243,28 @@ TEST_F(GameModeMinimapTest, QuestMarksWithAnIconAndThePickedShopAreDrawnAsShadow
 {
     // x, y, kind and icon: icon 0 is not shown, and a mark put off the map draws nothing.
     map.mode.m_npcQuestMarks = {{77, {2, 2, 1, 5}}, {55, {3, 3, 2, 0}}, {66, {-1, -1, 9999, 3}}};
-    ScopedRestore<int> pickedX{g_sessionMgr.m_storeSearch.indexA, 2};
-    ScopedRestore<int> pickedY{g_sessionMgr.m_storeSearch.indexB, 3};
+    // The server tells where the shop picked in the store search stands.
+    ScopedRestore<int> pickedX{g_sessionMgr.m_storeSearch.indexA, -1};
+    ScopedRestore<int> pickedY{g_sessionMgr.m_storeSearch.indexB, -1};
+    ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(PacketWriter(0x083D).U16(2).U16(3).Done())));
     map.mode.DrawMinimap();
     std::vector<std::string> pictures;
     for (const SMinimapDraw& d : Icons(4))
         pictures.push_back(d.picture.substr(d.picture.rfind('\\') + 1));
     EXPECT_EQ(pictures, (std::vector<std::string>{"quest_5.bmp", "search_store.bmp"}));
+    // The shop stands at cell (2, 3), where the picked shop of that cell is drawn.
+    const SMinimapDraw fromPacket = Icons(4).back();
+    draws.clear();
+    g_sessionMgr.m_storeSearch.indexA = 2;
+    g_sessionMgr.m_storeSearch.indexB = 3;
+    map.mode.DrawMinimap();
+    EXPECT_EQ(Icons(4).back().x, fromPacket.x);
+    EXPECT_EQ(Icons(4).back().y, fromPacket.y);
+    g_sessionMgr.m_storeSearch.indexA = 3;
+    g_sessionMgr.m_storeSearch.indexB = 2;
+    draws.clear();
+    map.mode.DrawMinimap();
+    EXPECT_NE(Icons(4).back().y, fromPacket.y) << "the cells differ by row";
 
     // Without a picked shop only the quest mark is left.
     draws.clear();
