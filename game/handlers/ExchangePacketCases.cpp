@@ -60,13 +60,15 @@ void ExchangeFinished(CGameMode& mode, int result)
     mode.SendMsg(kCancelDrag);
     g_windowMgr.DeleteWindow(kExchangeWindow);
     g_windowMgr.SendMsg(3, 0, 0, 0, 0);
-    // The exchange window is gone either way, so the exchange no longer holds the items: a
-    // finished exchange that moved nothing would otherwise leave the player trading.
-    ExchangeEnd(mode);
+    // The exchange window is gone either way, so the exchange no longer holds the items.
+    mode.m_tradingFlag = 0;
     if (result == 0)
         ExchangeLine(75, kExchangeCyan);
     else if (result == 1)
+    {
+        ExchangeEnd(mode);
         ExchangeLine(76, kExchangeRed);
+    }
 }
 
 // 0x00FA: the party the player founded, or why not.
@@ -95,6 +97,9 @@ void InstallExchangePacketCases(CPacketDispatch& d)
     d.SetHandler(0x00EC, [](CGameMode&, P p) { ExchangeAnswer(static_cast<int>(p.U8(2))); });
     d.SetHandler(0x00EE, [](CGameMode& m, P) { ExchangeCancelled(m); });
     d.SetHandler(0x00F0, [](CGameMode& m, P p) { ExchangeFinished(m, static_cast<int>(p.U8(2))); });
-    d.SetHandler(0x00F1, [](CGameMode& m, P) { ExchangeEnd(m); });
+    d.SetHandler(0x00F1, [](CGameMode& m, P) {
+        m.m_tradingFlag = 0;
+        g_sessionMgr.ClearExchangeItems();
+    });
     d.SetHandler(0x00FA, [](CGameMode&, P p) { PartyCreated(static_cast<int>(p.U8(2))); });
 }

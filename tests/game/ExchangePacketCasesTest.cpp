@@ -88,7 +88,9 @@ TEST_F(ExchangePackets, AFinishedExchangeEndsTradingWhateverItsResult)
         EXPECT_FALSE(Open(31));
         EXPECT_EQ(map.mode.m_tradingFlag, 0) << result;
         EXPECT_EQ(NumberedMsgStrings::TakeLines(), (Lines{result == 0 ? "m75" : "m76"}));
-        EXPECT_TRUE(NoOffers()) << result;
+        // A failed exchange also drops the offers.
+        EXPECT_EQ(NoOffers(), result == 1);
+        g_sessionMgr.ClearExchangeItems();
     }
 }
 
@@ -99,6 +101,7 @@ TEST_F(ExchangePackets, AnswersReachTheExchangeWindowAndAResetDropsTheOffers)
     Run(0x00EC, 1);
     Run(0x00EC, 7);
     EXPECT_EQ(windows.Of(31), (Lines{"51(0,0)", "52(0,0)"}));
+    // The reset ends the exchange with its offers: trading requests go again.
     Run(0x00F1);
     EXPECT_TRUE(NoOffers());
     EXPECT_EQ(map.mode.m_tradingFlag, 0);
