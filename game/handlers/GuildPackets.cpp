@@ -454,9 +454,9 @@ void RecvPacket0152(CGameMode& mode, const PacketReader& p)
     if (g_sessionMgr.IsOwnGuildId(guildId))
         g_guildMgr.SetEmblemVersion(guildId, version);
     g_guildMgr.SaveEmblem(p.Data() + 12, length - 12, static_cast<uint32_t>(guildId), version);
-    if (guildId != g_guildInfo.guildId)
-        return;
-    GuildTagActor(GuildPlayerActor(mode), guildId, version);
+    if (guildId == g_guildInfo.guildId)
+        GuildTagActor(GuildPlayerActor(mode), guildId, version);
+    // Every emblem that arrives redraws the information tab, which shows the emblems it has.
     GuildToOpenWindow(WID_GUILD_INFO_MANAGE, 60);
 }
 

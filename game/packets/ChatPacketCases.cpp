@@ -21,6 +21,7 @@
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIManagerHooks.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CGameObject.h"
 #include "world/CWorld.h"
@@ -134,7 +135,10 @@ std::string ExpandLinks(const std::string& text)
 void WhisperBanner(CGameMode& mode, const std::string& name, const std::string& text)
 {
     SAnnouncement banner;
-    banner.text = ExpandLinks("[ " + name + " ] : " + text);
+    const std::string line = "[ " + name + " ] : " + text;
+    // Item links show by their items' names, as the chat window shows them.
+    const bool itemLinks = line.find("<ITEML>") != std::string::npos && g_uiManagerHooks.expandItemLinks;
+    banner.text = itemLinks ? g_uiManagerHooks.expandItemLinks(ExpandLinks(line)) : ExpandLinks(line);
     banner.colour = kWhisperLineColour;
     AnnounceNotice(mode, banner);
 }

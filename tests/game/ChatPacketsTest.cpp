@@ -11,6 +11,7 @@
 #include "game/packets/ChatPacketCases.h"
 #include "game/replay/CReplayStream.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIManagerHooks.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -190,6 +192,20 @@ TEST_F(ChatPackets, AWhisperGoesToItsWindowAndANoticeWhisperAlsoToTheBanner)
     // The player's own name shows nothing.
     Receive(Whisper("Tamsin", "echo", false));
     EXPECT_TRUE(ChatPacketsChatWnd::s_lines.empty());
+}
+
+TEST_F(ChatPackets, ABannerShowsTheItemsOfItsItemLinksByName)
+{
+    ScopedRestore<std::function<std::string(const std::string&)>> names{
+        g_uiManagerHooks.expandItemLinks, [](const std::string& text) {
+            const size_t open = text.find("<ITEML>"), close = text.find("</ITEML>");
+            return text.substr(0, open) + "[Ironwood Staff]" + text.substr(close + 8);
+        }};
+    Receive(Whisper("Stranger", "sell <ITEML>0a1b2c</ITEML> cheap", true));
+    Receive(Whisper("Stranger", "no link here", true));
+    ASSERT_EQ(announced.size(), 2u);
+    EXPECT_EQ(announced[0].text, "[ Stranger ] : sell [Ironwood Staff] cheap");
+    EXPECT_EQ(announced[1].text, "[ Stranger ] : no link here");
 }
 
 TEST_F(ChatPackets, AnAwayPlayerAnswersOnceAndItsOwnAnswerIsNotShown)

@@ -31,6 +31,7 @@
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedSessionScript.h"
+#include "tests/support/ScopedTempFolder.h"
 
 #include <array>
 #include <initializer_list>
@@ -1148,6 +1149,24 @@ TEST_F(PartyGuildPackets, ANewEmblemVersionOfThePlayersGuildRedrawsTheInformatio
     EXPECT_EQ(g_guildMgr.GetEmblemVersion(55), 4);
     ASSERT_EQ(WindowMessages(WID_GUILD_INFO_MANAGE).size(), 1u);
     EXPECT_EQ(WindowMessages(WID_GUILD_INFO_MANAGE)[0].msg, 60);
+    g_guildInfo.guildId = 0;
+}
+
+TEST_F(PartyGuildPackets, EveryEmblemPictureRedrawsTheInformationTab)
+{
+    ScopedTempFolder folder;
+    ScopedRestore<std::string> emblems{g_sessionMgr.m_emblemFolder, folder.Path()};
+    Record(WID_GUILD_INFO_MANAGE);
+    g_windowMgr.MakeWindow(WID_GUILD_INFO_MANAGE);
+    g_guildInfo.guildId = 55;
+    const auto emblem = [](uint32_t guildId) {
+        return PacketWriter(0x0152).LengthField().U32(guildId).U32(4).U8(1).U8(2).Done();
+    };
+    Run(emblem(900));
+    ASSERT_EQ(WindowMessages(WID_GUILD_INFO_MANAGE).size(), 1u);
+    EXPECT_EQ(WindowMessages(WID_GUILD_INFO_MANAGE)[0].msg, 60);
+    Run(emblem(55));
+    EXPECT_EQ(WindowMessages(WID_GUILD_INFO_MANAGE).size(), 2u);
     g_guildInfo.guildId = 0;
 }
 
