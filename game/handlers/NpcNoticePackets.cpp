@@ -91,7 +91,7 @@ void RecvTokenDialog(CGameMode& mode, const PacketReader& p)
 // 0x00DA: the result of a request.
 void RecvRequestResult(CGameMode& mode, int result)
 {
-    mode.m_npcContactPending = 0;
+    mode.m_mapChangeFlag = 0;
     static constexpr int kTexts[] = {67, 7, 68, -1, 55, 432, 433, 434};
     if (result < 0 || result >= static_cast<int>(std::size(kTexts)) || kTexts[result] < 0)
         return;

@@ -654,8 +654,8 @@ public:
     int m_tickAnswerCount = 0;
     int m_tickAnswered = 0;
     uint32_t m_tickRequestTime = 0;
-    int m_npcContactPending = 0;
-    // A map-server change is under way (0x0093 clears it) and when it began.
+    // A map-server change is under way and when it began; 0x0093 and a request's
+    // result (0x00DA) clear it.
     int m_mapChangeFlag = 0;
     uint32_t m_mapChangeTime = 0;
     int m_connected = 0;

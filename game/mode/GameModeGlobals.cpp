@@ -1,5 +1,13 @@
 #include "game/mode/GameModeGlobals.h"
 
+#include "game/chatcmd/CCmdSwitchTable.h"
+
+namespace
+{
+constexpr int kNoTalkCommand = 112;
+constexpr int kNoTalk2Command = 146;
+} // namespace
+
 uint32_t g_lastRecvTime = 0;
 int32_t g_keepAliveScheduleId = 0;
 int g_playHoursShown = 0;
@@ -9,7 +17,6 @@ float g_cameraLatitudeSetting = -45.0f;
 float g_cameraDistanceSetting = 300.0f;
 int g_ownHomunInView = 0;
 int g_ownMercInView = 0;
-int g_chatSilence[2] = {};
 std::map<uint32_t, SCountdownMarker> g_countdownMarkers;
 int g_attackRange = 0;
 int g_playerTeam = 0;
@@ -37,3 +44,8 @@ int g_status373Value = 0;
 int g_mailStatusValue = 0;
 SPlayerParams g_playerParams;
 SPlayerLook g_playerLook;
+
+int ChatSilenceSwitch(int which)
+{
+    return CCmdSwitchTable::Instance().Get(which == 0 ? kNoTalkCommand : kNoTalk2Command);
+}

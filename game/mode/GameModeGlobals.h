@@ -28,9 +28,9 @@ extern float g_cameraDistanceSetting;
 // cleared with the companion).
 extern int g_ownHomunInView;
 extern int g_ownMercInView;
-// The two chat-silence switches: while either is 1, lines of others are shown only over
-// their heads.
-extern int g_chatSilence[2];
+// The two chat-silence switches ("/notalkmsg" for 0, "/notalkmsg2" for 1): while either
+// is 1, lines of others are shown only over their heads.
+int ChatSilenceSwitch(int which);
 // The countdown markers the server places on the minimap, by marker id: a cell and the
 // frames left; the minimap counts them down and drops them at 0.
 struct SCountdownMarker

@@ -15,8 +15,6 @@ struct SkillSessionValues
     std::pair<int, int> storeSearchValues{};
     // Skill 336 was learned in this session.
     int skill336Flag = 0;
-    // The skill-failure detail option: 1 shows the lines of the optional causes.
-    int failureDetailOption = 0;
     // The mode's flag that a changed skill or a failed basic skill clears.
     int skillChangeFlag = 0;
     // The player's skill lock: the statuses that hold the player's own skills and the

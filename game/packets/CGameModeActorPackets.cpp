@@ -90,7 +90,7 @@ void ChatLine(const std::string& text, uint32_t colour, int kind)
 
 bool ChatSilenced()
 {
-    return g_chatSilence[0] == 1 || g_chatSilence[1] == 1;
+    return ChatSilenceSwitch(0) == 1 || ChatSilenceSwitch(1) == 1;
 }
 
 SMoveInfo MoveRecord(const PacketReader& p, size_t moveAt, int tick)

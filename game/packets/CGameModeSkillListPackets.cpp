@@ -8,6 +8,7 @@
 #include "app/net/PacketReader.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/MsgFormat.h"
+#include "game/chatcmd/CCmdSwitchTable.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/handlers/SkillActionHooks.h"
 #include "game/mode/GameModeHooks.h"
@@ -132,9 +133,12 @@ constexpr PlainCause kPlainCauses[] = {
 // The causes whose line is a message string formatted with the detail value.
 constexpr int kDetailCauses[][2] = {{90, 2997}, {91, 3006}, {92, 3458}, {98, 3584}, {101, 3773}};
 
+constexpr int kSkillFailCommand = 111;
+
 void SkillFailureLine(CGameMode& mode, int skillId, int detail, int itemId, int cause)
 {
-    const bool opt = g_skillSession.failureDetailOption == 1;
+    // "/skillfail" shows the lines of the optional causes.
+    const bool opt = CCmdSwitchTable::Instance().Get(kSkillFailCommand) == 1;
     const auto format = [](int msgId, const std::string& arg) { return FormatMsgText(MsgStr(msgId), {arg}); };
     for (const PlainCause& c : kPlainCauses)
         if (cause >= c.first && cause <= c.last)
@@ -401,6 +405,7 @@ void InstallSkillListPacketHandlers(CPacketDispatch& d)
         info.range = static_cast<int16_t>(e.range);
         info.type = e.type;
         info.skillId = e.id;
+        info.baseLevel = static_cast<int16_t>(e.level2);
         if (CSessionMgr::IsHomunSkill(e.id))
             g_sessionMgr.AddHomunSkill(info, true);
         else if (CSessionMgr::IsMercSkill(e.id))

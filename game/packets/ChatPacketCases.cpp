@@ -21,6 +21,7 @@
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIManagerHooks.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CGameObject.h"
 #include "world/CWorld.h"
@@ -129,6 +130,12 @@ void AnnounceBroadcast(CGameMode& mode, SAnnouncement announcement)
 std::string ExpandLinks(const std::string& text)
 {
     return g_tagMgr ? g_tagMgr->ExpandNaviLink(text) : text;
+}
+
+// Item-link codes turned into item names by the chat window, when there is one.
+std::string ExpandItemLinks(const std::string& text)
+{
+    return g_uiManagerHooks.expandItemLinks ? g_uiManagerHooks.expandItemLinks(text) : text;
 }
 
 void WhisperBanner(CGameMode& mode, const std::string& name, const std::string& text)
@@ -321,7 +328,7 @@ void RecvBroadcast(CGameMode& mode, const PacketReader& p)
     else
         WriteChatLine(shown, colour, kind, partnerName);
     SAnnouncement announcement;
-    announcement.text = ExpandLinks(shown);
+    announcement.text = ExpandLinks(ExpandItemLinks(shown));
     announcement.colour = colour;
     announcement.colourLines = true;
     if (broadcast)
@@ -341,7 +348,7 @@ void RecvColouredBroadcast(CGameMode& mode, const PacketReader& p)
     text = HideAfterHash(text);
     const uint32_t colour = p.U8(4) << 16 | p.U8(5) << 8 | p.U8(6);
     SAnnouncement announcement;
-    announcement.text = ExpandLinks(text);
+    announcement.text = ExpandItemLinks(ExpandLinks(text));
     announcement.colour = colour;
     announcement.fontSize = p.I16(10);
     Announce(mode.m_broadcastBalloon, mode.m_broadcastBalloonTime, announcement);
@@ -611,7 +618,7 @@ void RecvGuildChat(const PacketReader& p)
         return;
     std::string text = p.Text(4, length - 4);
     MaskForbiddenWords(text);
-    if (g_chatSilence[1] != 0)
+    if (ChatSilenceSwitch(1) != 0)
         return;
     WriteChatLine(text, 0xB4FFB4, 4);
     LogChatLine(text);
@@ -625,7 +632,7 @@ void RecvBattlefieldChat(CGameMode& mode, const PacketReader& p)
         return;
     std::string text = p.Text(32, length - 32);
     MaskForbiddenWords(text);
-    if (g_chatSilence[0] != 1 && g_chatSilence[1] != 1)
+    if (ChatSilenceSwitch(0) != 1 && ChatSilenceSwitch(1) != 1)
         WriteChatLine(text, 0x9B00FF, 1);
     CGameActor* sender = mode.GetWorld() ? mode.GetWorld()->GetActorByAID(p.I32(4)) : nullptr;
     if (sender)
