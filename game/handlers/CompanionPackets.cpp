@@ -456,7 +456,7 @@ void RecvPetTalk(CGameMode& mode, const PacketReader& p)
     STextInfo said;
     said.text = line;
     actor->SendMsg(nullptr, CGameActor::MSG_SAY, 0, 0, 0, 0, &said);
-    if (ChatSilenceSwitch(0) != 1 || ChatSilenceSwitch(1) != 1)
+    if (g_chatSilence[0] != 1 || g_chatSilence[1] != 1)
         WriteChatLine(line, 0xFAFAFA, 0);
 }
 

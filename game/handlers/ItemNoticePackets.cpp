@@ -147,7 +147,7 @@ void NoticeMemberJoined(const PacketReader& p)
         FormatMsgText(MsgStr(1930), {std::to_string(p.U32(30)), p.Text(2, 24), job ? job : ""});
     if (g_windowMgr.GetWindow(kChatRoomWindow))
         g_windowMgr.SendMsg(5, reinterpret_cast<intptr_t>(text.c_str()), 0x222222, 0, 0);
-    else if (ChatSilenceSwitch(0) != 1 && ChatSilenceSwitch(1) != 1)
+    else if (g_chatSilence[0] != 1 && g_chatSilence[1] != 1)
         WriteChatLine(text, kNoticeCyan, 1);
     LogChatLine(text);
 }

@@ -8,7 +8,6 @@
 #include "app/net/PacketReader.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/MsgFormat.h"
-#include "game/chatcmd/CCmdSwitchTable.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/handlers/SkillActionHooks.h"
 #include "game/mode/GameModeHooks.h"
@@ -22,6 +21,7 @@
 #include "world/CWorld.h"
 
 #include <algorithm>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -133,12 +133,9 @@ constexpr PlainCause kPlainCauses[] = {
 // The causes whose line is a message string formatted with the detail value.
 constexpr int kDetailCauses[][2] = {{90, 2997}, {91, 3006}, {92, 3458}, {98, 3584}, {101, 3773}};
 
-constexpr int kSkillFailCommand = 111;
-
 void SkillFailureLine(CGameMode& mode, int skillId, int detail, int itemId, int cause)
 {
-    // "/skillfail" shows the lines of the optional causes.
-    const bool opt = CCmdSwitchTable::Instance().Get(kSkillFailCommand) == 1;
+    const bool opt = g_skillSession.failureDetailOption == 1;
     const auto format = [](int msgId, const std::string& arg) { return FormatMsgText(MsgStr(msgId), {arg}); };
     for (const PlainCause& c : kPlainCauses)
         if (cause >= c.first && cause <= c.last)
@@ -328,13 +325,27 @@ void SkillReceiveStatusUp(int id, bool done, int value)
     }
 }
 
+// The homunculus's or the mercenary's record of the id; the not-valid record when the
+// list holds none.
+CSkillInfo SkillOfList(const std::list<CSkillInfo>& list, int skillId)
+{
+    const auto it =
+        std::find_if(list.begin(), list.end(), [skillId](const CSkillInfo& s) { return s.skillId == skillId; });
+    return it != list.end() ? *it : CSkillInfo(0);
+}
+
 // One skill of the player (0x010E), the homunculus (0x0239) or the mercenary (0x029E)
 // changed after a raise: its record, or a fresh one, takes the packet's values.
 void SkillReceiveUpdate(uint16_t packetId, const PacketReader& p)
 {
     g_skillSession.skillUpPending = 0;
-    CSkillInfo info = g_sessionMgr.GetSkillInfo(static_cast<int>(p.U16(2)));
-    info.skillId = static_cast<int>(p.U16(2));
+    // The record starts as the owner's own copy, found in the owner's list whatever range
+    // the id lies in.
+    const int skillId = static_cast<int>(p.U16(2));
+    CSkillInfo info = packetId == 0x0239   ? SkillOfList(g_sessionMgr.m_homunSkills, skillId)
+                      : packetId == 0x029E ? SkillOfList(g_sessionMgr.m_mercSkills, skillId)
+                                           : g_sessionMgr.m_playerSkills.GetSkillInfo(skillId);
+    info.skillId = skillId;
     info.level = p.I16(4);
     info.spCost = p.I16(6);
     info.range = p.I16(8);
@@ -491,7 +502,9 @@ void InstallSkillListPacketHandlers(CPacketDispatch& d)
         if (g_gameModeHooks.refreshQuestWindows)
             g_gameModeHooks.refreshQuestWindows();
     });
+    // The cell of the shop picked in the store search: the minimap marks it there.
     d.SetHandler(0x083D, [](CGameMode&, P p) {
-        g_skillSession.storeSearchValues = {p.I16(2), p.I16(4)};
+        g_sessionMgr.m_storeSearch.indexA = p.I16(2);
+        g_sessionMgr.m_storeSearch.indexB = p.I16(4);
     });
 }

@@ -210,8 +210,8 @@ void ShowAck(const std::string& line, const char* partner, bool silenced)
 
 void RecvWhisperAck(CGameMode& mode, int result, int receiverId)
 {
-    const std::string target = mode.GetChatPipeline().GetWhisperPartner();
-    const std::string last = mode.GetChatPipeline().GetWhisperLine();
+    const std::string target = mode.m_whisperTexts[0];
+    const std::string last = mode.m_whisperTexts[1];
     if (result == 0)
     {
         const std::string line = std::string(g_sessionMgr.GetCharName()) + " : " + last;
@@ -618,7 +618,7 @@ void RecvGuildChat(const PacketReader& p)
         return;
     std::string text = p.Text(4, length - 4);
     MaskForbiddenWords(text);
-    if (ChatSilenceSwitch(1) != 0)
+    if (g_chatSilence[1] != 0)
         return;
     WriteChatLine(text, 0xB4FFB4, 4);
     LogChatLine(text);
@@ -632,7 +632,7 @@ void RecvBattlefieldChat(CGameMode& mode, const PacketReader& p)
         return;
     std::string text = p.Text(32, length - 32);
     MaskForbiddenWords(text);
-    if (ChatSilenceSwitch(0) != 1 && ChatSilenceSwitch(1) != 1)
+    if (g_chatSilence[0] != 1 && g_chatSilence[1] != 1)
         WriteChatLine(text, 0x9B00FF, 1);
     CGameActor* sender = mode.GetWorld() ? mode.GetWorld()->GetActorByAID(p.I32(4)) : nullptr;
     if (sender)
