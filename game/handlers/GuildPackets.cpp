@@ -157,6 +157,7 @@ void RecvGuildSkills(const PacketReader& p)
         info.spCost = static_cast<int>(p.U16(at + 8));
         info.upgradable = static_cast<int>(p.U8(at + 36));
         info.idName = CSkillInfo::QuerySkillIdName(info.skillId);
+        info.apCost = info.GetLevelUseApAmount(info.level);
         g_sessionMgr.AddGuildSkill(info);
     }
     GuildToOpenWindow(WID_GUILD_SKILL, 23);

@@ -927,6 +927,9 @@ TEST_F(PartyGuildPackets, GuildSkillsReplaceTheListAndKeepOnlyGuildSkillIds)
     g_sessionMgr.m_guildSkills = {stale};
     Record(WID_GUILD_SKILL);
     g_windowMgr.MakeWindow(WID_GUILD_SKILL);
+    const ScopedSessionScript costs{"function GetSkillIdName(id) return 'GD_' .. id end\n"
+                                    "function GetLevelUseApAmount(id, level) return level * 5 end"};
+    ASSERT_TRUE(costs.Ran());
     PacketWriter p(0x0162);
     p.LengthField().U16(0);
     const auto skill = [&p](uint32_t id, uint32_t type, uint32_t level)
@@ -942,6 +945,7 @@ TEST_F(PartyGuildPackets, GuildSkillsReplaceTheListAndKeepOnlyGuildSkillIds)
     EXPECT_EQ((std::array<int, 5>{first.skillId, first.type, first.level, first.spCost, first.upgradable}),
               (std::array<int, 5>{10000, 6, 3, 30, 1}));
     EXPECT_EQ(first.range, 0) << "the range field is not read";
+    EXPECT_EQ(first.apCost, 15) << "the AP cost of the level, from the skill scripts";
     EXPECT_EQ(g_sessionMgr.GetGuildSkillAt(1).skillId, 10019);
     EXPECT_EQ(g_skillSession.skillChangeFlag, 0);
     ASSERT_EQ(WindowMessages(WID_GUILD_SKILL).size(), 1u);
