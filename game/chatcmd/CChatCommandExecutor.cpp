@@ -420,7 +420,7 @@ bool CChatCommandExecutor::RunToggle(int command)
             zoom->SendMsg(nullptr, 6, 497, 0, 0, 0);
         break;
     case 227:
-        table.m_minEffectChoice = value;
+        g_sessionMgr.m_minEffectOption = value;
         break;
     case 239:
         g_maxCameraDistance = on ? 480.0f : 400.0f;

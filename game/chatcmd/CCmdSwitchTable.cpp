@@ -41,7 +41,6 @@ void CCmdSwitchTable::Reset()
     m_values[I::kSkip] = 1;
     m_values[I::kBgm] = 1;
     m_values[I::kSound] = 1;
-    m_minEffectChoice = 0;
     m_changed.clear();
 }
 
@@ -61,6 +60,9 @@ int* CCmdSwitchTable::Ref(int id)
     }
     if (id == I::kLightmap)
         return &g_lightmapOn;
+    // The effects read the session's minimal-effects value, which the map rules also set.
+    if (id == kMinEffectCommand)
+        return &g_sessionMgr.m_isMinEffect;
     // The window factory shows the mileage counter and the roulette icon by these.
     if (id == I::kMileageCounter)
         return &g_windowMgr.m_mileageButtonShown;
@@ -123,6 +125,6 @@ void CCmdSwitchTable::SetCmdOnOff(const std::string& text, int value)
     *ref = value;
     Apply(id);
     if (id == kMinEffectCommand)
-        m_minEffectChoice = value;
+        g_sessionMgr.m_minEffectOption = value;
     m_changed.push_back({text, id, ref});
 }

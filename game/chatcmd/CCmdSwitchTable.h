@@ -50,10 +50,6 @@ public:
     void SetCmdOnOff(const std::string& text, int value);
     const std::vector<Changed>& ChangedSwitches() const { return m_changed; }
 
-    // The player's own "/mineffect" choice, which a map that forces minimal effects
-    // overrides only while the player is on it.
-    int m_minEffectChoice = 0;
-
     // Every value back to its start (the program's first run).
     void Reset();
 

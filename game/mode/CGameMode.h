@@ -536,7 +536,6 @@ public:
         uint32_t lastWalkTime = 0;
         uint32_t lastRefreshTime = 0;
         uint32_t lastPressTime = 0;
-        uint32_t noticeTime = 0;
         int prevX = 0, prevY = 0;
         int rightPressX = 0, rightPressY = 0;
         int clickTarget = 0;
@@ -546,7 +545,6 @@ public:
         int targetOffsetX = 0, targetOffsetY = 0;
         int continuousAttack = 0;
         int idleCounter = 0;
-        int noticeShown = 0;
         int followId = 0;
         int companionTarget = 0;
     };

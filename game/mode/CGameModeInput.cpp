@@ -228,8 +228,13 @@ void CGameMode::ProcessInput()
     {
         m_input.idleCounter = 0;
         SendMsg(kMsgLeftPressed);
-        if (m_input.noticeShown && now - m_input.noticeTime > kNoticeMs)
-            m_input.noticeShown = 0;
+        // A press puts away a notice that has been up long enough to be read.
+        if (m_noticeBalloon && now - m_noticeBalloonTime > kNoticeMs)
+        {
+            if (g_windowMgr.IsListed(m_noticeBalloon))
+                g_windowMgr.RemoveWindow(m_noticeBalloon);
+            m_noticeBalloon = nullptr;
+        }
         m_input.lastPressTime = now;
     }
 
@@ -513,7 +518,7 @@ int CGameMode::HandleGroundClick(int a)
         }
         return 1;
     }
-    if (KeyDown(platform::VK_CONTROL) || m_input.noticeShown || (a != 0 && a != 2) || m_drag.sourceKind != 0 || !player)
+    if (KeyDown(platform::VK_CONTROL) || m_noticeBalloon || (a != 0 && a != 2) || m_drag.sourceKind != 0 || !player)
         return a;
     const uint32_t now = platform::Clock::Milliseconds();
     const bool pressWalk = left == CMouse::BUTTON_PRESSED && right != CMouse::BUTTON_HELD;

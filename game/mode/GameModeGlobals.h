@@ -52,10 +52,9 @@ extern int g_progressBarActive;
 extern int g_statusIconLayout;
 extern int g_playerBodyState;
 extern int g_playerHealthState;
-// The map type and rule mark the map-rule packets set, and the switch that keeps the
-// player's map sound from restarting on them.
+// The map type the map-rule packets set (their rule mark is the session's minimal-effects
+// value), and the switch that keeps the player's map sound from restarting on them.
 extern int g_mapType;
-extern int g_mapRuleMark;
 extern int g_soundRefreshOff;
 // The damage skin the player chose (0: none) and the three resource names of it, set by
 // the equipment window; skin numbers over actors show the second and third names.

@@ -14,8 +14,6 @@ struct SItemActionState
     uint32_t lastUnequipTime = 0;
     int itemUsePending = 0;
     int dropPending = 0;
-    // An item went into the exchange and the next removal from the inventory ends it.
-    int exchangeFlag = 0;
     // A storage or cart entry moved.
     int itemMovedFlag = 0;
     // The inventory index of the card the compose dialog was opened for.

@@ -65,9 +65,9 @@ void ItemNotice(int msgId, uint32_t colour, int kind = 0)
 // exchange's item list.
 void EndExchangeOnRemoval(CGameMode& mode)
 {
-    if (!mode.m_items.exchangeFlag)
+    if (!mode.m_tradingFlag)
         return;
-    mode.m_items.exchangeFlag = 0;
+    mode.m_tradingFlag = 0;
     g_sessionMgr.ClearExchangeItems();
 }
 
@@ -572,9 +572,9 @@ void ItemReceiveObtained(CGameMode& mode, const ItemObtainLayout& l, const Packe
     ItemWindowMsg(notice, 34, reinterpret_cast<intptr_t>(&r));
     if (result == 3)
     {
-        if (mode.m_items.exchangeFlag)
+        if (mode.m_tradingFlag)
         {
-            mode.m_items.exchangeFlag = 0;
+            mode.m_tradingFlag = 0;
             g_sessionMgr.ClearExchangeItems();
         }
         g_sessionMgr.SetInventoryItem(r, true);

@@ -170,11 +170,13 @@ void BarterList(const PacketReader& p, const BarterForm& form)
     }
 }
 
-// The map-rule mark a map property sets whatever the packet says.
+// The map-rule mark is the minimal-effects value: a map rule forces it on, and each map
+// packet first puts back the player's own choice. A map property forces it whatever the
+// packet says.
 void MarkByProperty15()
 {
     if (g_sessionMgr.HasMapProperty15())
-        g_mapRuleMark = 1;
+        g_sessionMgr.m_isMinEffect = 1;
 }
 
 } // namespace CGameModeNoticePackets
@@ -232,7 +234,7 @@ void CGameMode::RecvPacket01D6(const PacketReader& p)
 {
     CSessionMgr& session = g_sessionMgr;
     const int type = static_cast<int>(p.U16(2));
-    g_mapRuleMark = 0;
+    session.m_isMinEffect = session.m_minEffectOption;
     g_mapType = type;
     if (type != 0 && type != 1)
         session.SetNoticeToggle(0);
@@ -249,13 +251,13 @@ void CGameMode::RecvPacket01D6(const PacketReader& p)
         {
             if (world)
                 world->siegeFlag = 1;
-            g_mapRuleMark = 1;
+            g_sessionMgr.m_isMinEffect = 1;
         }
         else if (type == 8 || type == 18)
         {
             if (world)
                 world->siegeFlag = 1;
-            g_mapRuleMark = 1;
+            g_sessionMgr.m_isMinEffect = 1;
         }
         else if (type == 19 && world)
         {
@@ -272,7 +274,8 @@ void CGameMode::RecvPacket01D6(const PacketReader& p)
 void CGameMode::RecvPacket0199(const PacketReader& p)
 {
     const int kind = static_cast<int>(p.U16(2));
-    g_mapRuleMark = 0;
+    CSessionMgr& session = g_sessionMgr;
+    session.m_isMinEffect = session.m_minEffectOption;
     CWorld* world = m_world;
     if (world)
     {
@@ -284,7 +287,7 @@ void CGameMode::RecvPacket0199(const PacketReader& p)
             world->siegeFlag = 1;
     }
     if (kind == 3)
-        g_mapRuleMark = 1;
+        g_sessionMgr.m_isMinEffect = 1;
     if (kind == 4)
     {
         const std::string line = MsgStr(855);

@@ -70,7 +70,6 @@ SChatRoomInfo TitleBoardRoom(const std::string& title, int type, int users, int 
 {
     SChatRoomInfo room;
     room.title = title;
-    room.text = "kept";
     room.type = type;
     room.currentUsers = users;
     room.maxUsers = maxUsers;

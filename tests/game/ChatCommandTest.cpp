@@ -268,7 +268,7 @@ TEST_F(ChatCommands, TheScriptsReadAndSetSwitchesByWord)
 
     // "/mineffect" also becomes the player's own choice.
     CGameMode::SetCmdOnOff("/mineffect", 1);
-    EXPECT_EQ(table.m_minEffectChoice, 1);
+    EXPECT_EQ(g_sessionMgr.m_minEffectOption, 1);
 }
 
 TEST_F(ChatCommands, TypedLinesGoTheWayTheirPrefixModeAndKeysSay)

@@ -46,7 +46,6 @@ protected:
         g_windowMgr.MakeWindow(31);
         g_windowMgr.MakeWindow(32);
         map.mode.m_tradingFlag = 1;
-        map.mode.m_items.exchangeFlag = 1;
         g_sessionMgr.m_exchangeItems[0].index = 4;
         g_sessionMgr.m_exchangeItems[0].count = 1;
         g_sessionMgr.m_exchangeItems[0].SetItemId(501);
@@ -75,7 +74,6 @@ TEST_F(ExchangePackets, ACancelledExchangeClosesItsWindowsAndFreesTheItems)
     Run(0x00EE);
     EXPECT_FALSE(Open(31) || Open(32));
     EXPECT_EQ(map.mode.m_tradingFlag, 0);
-    EXPECT_EQ(map.mode.m_items.exchangeFlag, 0);
     EXPECT_EQ(map.mode.m_items.tradeAddPending, 0);
     EXPECT_TRUE(NoOffers());
     EXPECT_EQ(NumberedMsgStrings::TakeLines(), (Lines{"m74"}));
@@ -105,7 +103,7 @@ TEST_F(ExchangePackets, AnswersReachTheExchangeWindowAndAResetDropsTheOffers)
     EXPECT_EQ(windows.Of(31), (Lines{"51(0,0)", "52(0,0)"}));
     Run(0x00F1);
     EXPECT_TRUE(NoOffers());
-    EXPECT_EQ(map.mode.m_tradingFlag, 1);
+    EXPECT_EQ(map.mode.m_tradingFlag, 0) << "the reset clears the exchange flag";
 }
 
 TEST_F(ExchangePackets, AFoundedPartyOpensItsWindowAndRefusalsSayWhy)

@@ -5,6 +5,8 @@
 #include "actor/CMercenaryAI.h"
 #include "actor/SCompanionCommand.h"
 #include "app/CMouse.h"
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/messages/CGameMsgHandlers.h"
 #include "foundation/lua/CLuaBridge.h"
@@ -13,6 +15,7 @@
 #include "game/mode/CScreenCounters.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
+#include "game/packets/CPacketDispatch.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
@@ -280,6 +283,56 @@ TEST_F(GameModeInputTest, AClickOnTheGroundWalksAndHoldingRepeatsAtMostEvery600M
         EXPECT_TRUE(walks.empty()) << blocker;
     }
     Mode().m_tradingFlag = 0;
+}
+
+TEST_F(GameModeInputTest, ANoticeUpKeepsThePlayerStillUntilAPressPutsItAwayAfterFiveSeconds)
+{
+    // The play-time notice puts up the notice balloon.
+    ScopedRestore<decltype(GameModeHooks::showTextBalloon)> balloonHook{
+        g_gameModeHooks.showTextBalloon, [](UIWindow* balloon, const std::string&, uint32_t) {
+            if (!balloon)
+            {
+                balloon = new UIWindow;
+                g_windowMgr.AddWindowToList(balloon);
+            }
+            return balloon;
+        }};
+    ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(
+        Mode(), PacketReader(PacketWriter(0x027B).U32(1).U32(2).U32(3).Done())));
+    UIWindow* notice = Mode().m_noticeBalloon;
+    ASSERT_NE(notice, nullptr);
+    const auto walks = [this] {
+        std::vector<std::string> out;
+        for (const std::string& m : playerLog)
+            if (m.rfind("17(", 0) == 0)
+                out.push_back(m);
+        return out;
+    };
+
+    int x = 0, y = 0;
+    ASSERT_TRUE(CellOnScreen(3, 2, &x, &y));
+    const auto release = [&] {
+        InputTestMouse(platform::WM_LBUTTONUP, x, y);
+        Mode().ProcessInput();
+    };
+    // Within five seconds a press neither walks nor puts the notice away (presses stay
+    // apart so that none is a double click).
+    clock.Advance(4000);
+    LeftClick(x, y);
+    release();
+    EXPECT_TRUE(walks().empty());
+    EXPECT_TRUE(g_windowMgr.IsListed(notice));
+
+    // Later the press puts it away, and the next press walks.
+    clock.Advance(1001);
+    LeftClick(x, y);
+    release();
+    EXPECT_TRUE(walks().empty());
+    EXPECT_EQ(Mode().m_noticeBalloon, nullptr);
+    EXPECT_FALSE(g_windowMgr.IsListed(notice));
+    clock.Advance(1000);
+    LeftClick(x, y);
+    EXPECT_EQ(walks(), (std::vector<std::string>{"17(3,2,0,0)"}));
 }
 
 TEST_F(GameModeInputTest, TheRightButtonTurnsTiltsAndZoomsWithinTheMapsLimits)
