@@ -170,13 +170,23 @@ void BarterList(const PacketReader& p, const BarterForm& form)
     }
 }
 
-// The map-rule mark is the minimal-effects value: a map rule forces it on, and each map
-// packet first puts back the player's own choice. A map property forces it whatever the
-// packet says.
+// The map-rule mark is the minimal-effect value of "/mineffect": each map-rule packet
+// starts it from the player's own choice, and a map that forces minimal effects sets it.
+void ResetRuleMark()
+{
+    g_sessionMgr.m_isMinEffect = g_sessionMgr.m_minEffectOption;
+}
+
+void SetRuleMark()
+{
+    g_sessionMgr.m_isMinEffect = 1;
+}
+
+// The map-rule mark a map property sets whatever the packet says.
 void MarkByProperty15()
 {
     if (g_sessionMgr.HasMapProperty15())
-        g_sessionMgr.m_isMinEffect = 1;
+        SetRuleMark();
 }
 
 } // namespace CGameModeNoticePackets
@@ -234,7 +244,7 @@ void CGameMode::RecvPacket01D6(const PacketReader& p)
 {
     CSessionMgr& session = g_sessionMgr;
     const int type = static_cast<int>(p.U16(2));
-    session.m_isMinEffect = session.m_minEffectOption;
+    CGameModeNoticePackets::ResetRuleMark();
     g_mapType = type;
     if (type != 0 && type != 1)
         session.SetNoticeToggle(0);
@@ -251,13 +261,13 @@ void CGameMode::RecvPacket01D6(const PacketReader& p)
         {
             if (world)
                 world->siegeFlag = 1;
-            g_sessionMgr.m_isMinEffect = 1;
+            CGameModeNoticePackets::SetRuleMark();
         }
         else if (type == 8 || type == 18)
         {
             if (world)
                 world->siegeFlag = 1;
-            g_sessionMgr.m_isMinEffect = 1;
+            CGameModeNoticePackets::SetRuleMark();
         }
         else if (type == 19 && world)
         {
@@ -274,8 +284,7 @@ void CGameMode::RecvPacket01D6(const PacketReader& p)
 void CGameMode::RecvPacket0199(const PacketReader& p)
 {
     const int kind = static_cast<int>(p.U16(2));
-    CSessionMgr& session = g_sessionMgr;
-    session.m_isMinEffect = session.m_minEffectOption;
+    CGameModeNoticePackets::ResetRuleMark();
     CWorld* world = m_world;
     if (world)
     {
@@ -287,7 +296,7 @@ void CGameMode::RecvPacket0199(const PacketReader& p)
             world->siegeFlag = 1;
     }
     if (kind == 3)
-        g_sessionMgr.m_isMinEffect = 1;
+        CGameModeNoticePackets::SetRuleMark();
     if (kind == 4)
     {
         const std::string line = MsgStr(855);

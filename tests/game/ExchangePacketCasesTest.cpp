@@ -101,9 +101,10 @@ TEST_F(ExchangePackets, AnswersReachTheExchangeWindowAndAResetDropsTheOffers)
     Run(0x00EC, 1);
     Run(0x00EC, 7);
     EXPECT_EQ(windows.Of(31), (Lines{"51(0,0)", "52(0,0)"}));
+    // The reset ends the exchange with its offers: trading requests go again.
     Run(0x00F1);
     EXPECT_TRUE(NoOffers());
-    EXPECT_EQ(map.mode.m_tradingFlag, 0) << "the reset clears the exchange flag";
+    EXPECT_EQ(map.mode.m_tradingFlag, 0);
 }
 
 TEST_F(ExchangePackets, AFoundedPartyOpensItsWindowAndRefusalsSayWhy)

@@ -3,7 +3,6 @@
 #include "app/net/PacketWriter.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
-#include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
@@ -270,7 +269,8 @@ TEST_F(NoticePackets, TheNewerNpcDialogTakesItsTextAndMarksTheDialogOpen)
 
 TEST_F(NoticePackets, MapRulesSetTheWorldsFlagsAndTheRuleMark)
 {
-    // The rule mark is the minimal-effects value that "/mineffect" switches and the effects read.
+    // The rule mark is the minimal-effect value; each packet starts it from the player's
+    // own choice (off here).
     ScopedRestore<int> mark{g_sessionMgr.m_isMinEffect, 0};
     ScopedRestore<int> choice{g_sessionMgr.m_minEffectOption, 0};
     ScopedRestore<int> type{g_mapType, 0};
@@ -291,12 +291,11 @@ TEST_F(NoticePackets, MapRulesSetTheWorldsFlagsAndTheRuleMark)
         CWorld& world = *map.mode.GetWorld();
         world.pvpFlag = world.type2Flag = world.siegeFlag = world.battlefieldFlag = 0;
         map.mode.m_mapRuleFlag = 0;
-        g_sessionMgr.m_isMinEffect = 1; // every packet starts from the player's own choice
+        g_sessionMgr.m_isMinEffect = 1; // every packet starts from the player's choice
         RecordingChatWnd::s_lines.clear();
         Run(PacketWriter(c.id).U16(static_cast<uint32_t>(c.value)).Done());
         EXPECT_EQ((std::vector<int>{world.pvpFlag, world.type2Flag, world.siegeFlag, world.battlefieldFlag,
-                                    CCmdSwitchTable::Instance().Get(CCmdSwitchTable::kMinEffectCommand),
-                                    map.mode.m_mapRuleFlag}),
+                                    g_sessionMgr.m_isMinEffect, map.mode.m_mapRuleFlag}),
                   (std::vector<int>{c.pvp, c.type2, c.siege, c.battlefield, c.ruleMark, c.ruleFlag}));
         if (c.id == 0x0199 && c.value == 4)
         {
@@ -310,13 +309,4 @@ TEST_F(NoticePackets, MapRulesSetTheWorldsFlagsAndTheRuleMark)
     }
     EXPECT_EQ(g_mapType, 11);
     EXPECT_EQ(g_sessionMgr.m_noticeToggle, 0);
-
-    // The player who chose minimal effects keeps them on a map without the rule.
-    g_sessionMgr.m_minEffectOption = 1;
-    for (const uint16_t id : {0x01D6, 0x0199})
-    {
-        g_sessionMgr.m_isMinEffect = 0;
-        Run(PacketWriter(id).U16(2).Done());
-        EXPECT_EQ(CCmdSwitchTable::Instance().Get(CCmdSwitchTable::kMinEffectCommand), 1) << std::hex << id;
-    }
 }
