@@ -1,6 +1,7 @@
 #include "actor/ActorFunctions.h"
 
 #include "actor/ActorHooks.h"
+#include "session/CSessionMgr.h"
 #include "world/CWorld.h"
 
 #include <cmath>
@@ -12,6 +13,11 @@ float CalcAngleBetween(float x1, float z1, float x2, float z2)
     if (degrees < 0.0f)
         degrees += 360.0f;
     return degrees;
+}
+
+bool IsMonsterJob(int job)
+{
+    return CSessionMgr::IsMonsterJob(job);
 }
 
 CWorld* ObjectWorld(const CGameObject& object)

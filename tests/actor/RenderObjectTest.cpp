@@ -7,7 +7,6 @@
 #include "resource/CSprClip.h"
 #include "resource/CSprRes.h"
 #include "resource/SprImg.h"
-#include "session/CSessionMgr.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/actor/ActorTestFiles.h"
 
@@ -250,9 +249,9 @@ TEST_F(RenderObjectTest, DirectionsRunClockwiseOnTheScreenFromTheViewer)
     EXPECT_NEAR(CalcAngleBetween(0, 0, 1, 0), 90.0f, 1e-4);
     EXPECT_NEAR(CalcAngleBetween(0, 0, 0, 1), 180.0f, 1e-3);
     EXPECT_NEAR(CalcAngleBetween(0, 0, -1, 0), 270.0f, 1e-3);
-    EXPECT_TRUE(CSessionMgr::IsMonsterJob(1001));
-    EXPECT_TRUE(CSessionMgr::IsMonsterJob(31999));
-    EXPECT_FALSE(CSessionMgr::IsMonsterJob(4000));
+    EXPECT_TRUE(IsMonsterJob(1001));
+    EXPECT_TRUE(IsMonsterJob(31999));
+    EXPECT_FALSE(IsMonsterJob(4000));
 }
 
 TEST_F(RenderObjectTest, ColourBytesKeepWhatMinusOneSkips)
