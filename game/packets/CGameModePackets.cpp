@@ -434,7 +434,10 @@ void CGameMode::RecvParamChange(const PacketReader& p)
     CSessionMgr& session = g_sessionMgr;
     const int id = static_cast<int>(p.U16(2));
     const int value = p.I32(4);
-    const auto weightPercent = [](int weight, int maximum) { return weight * 100 / (maximum > 1 ? maximum : 1); };
+    // Wide enough for any weight the packet can give.
+    const auto weightPercent = [](int weight, int maximum) {
+        return static_cast<int>(int64_t{weight} * 100 / (maximum > 1 ? maximum : 1));
+    };
     const auto toWindow = [](int windowId, int msg, intptr_t a = 0, intptr_t b = 0) {
         if (UIWindow* window = g_windowMgr.GetWindow(windowId))
             window->SendMsg(nullptr, msg, a, b);
