@@ -11,6 +11,7 @@
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/packets/CPacketDispatch.h"
+#include "game/replay/CReplayStream.h"
 #include "actor/CGameActor.h"
 #include "app/login/LoginGlobals.h"
 #include "contents/accountlinkeduserdata/CAccountLinkedUserDataMgr.h"
@@ -376,7 +377,8 @@ TEST(GameModeMapEntry, SkillAttackRangesComeFromThePlayersRecordAndTheSkillScrip
     ASSERT_TRUE(lua.RunBuffer(script.c_str(), static_cast<int>(script.size())));
     ScopedRestore<CLuaBridge*> bridge(g_sessionMgr.m_sessionLua, &lua);
     ScopedRestore<std::list<CSkillInfo>> learned(g_sessionMgr.m_playerSkills.skillList);
-    ScopedRestore<std::list<CSkillInfo>> added(g_sessionMgr.m_playerSkills.extraSkills);
+    ScopedRestore<std::list<CSkillInfo>> added(g_sessionMgr.m_playerSkills.addedSkills);
+    ScopedRestore<std::list<CSkillInfo>> extra(g_sessionMgr.m_playerSkills.extraSkills);
     CSkillInfo bolt;
     bolt.skillId = 28;
     bolt.level = 5;
@@ -386,7 +388,13 @@ TEST(GameModeMapEntry, SkillAttackRangesComeFromThePlayersRecordAndTheSkillScrip
     shown.skillId = 29;
     shown.level = 2;
     shown.range = 4;
-    g_sessionMgr.m_playerSkills.extraSkills = {shown};
+    g_sessionMgr.m_playerSkills.addedSkills = {shown};
+    // A skill the skill tree only shows has no range of the player's.
+    CSkillInfo treeOnly;
+    treeOnly.skillId = 30;
+    treeOnly.level = 3;
+    treeOnly.range = 6;
+    g_sessionMgr.m_playerSkills.extraSkills = {treeOnly};
 
     CGameMode mode;
     const struct
@@ -395,7 +403,7 @@ TEST(GameModeMapEntry, SkillAttackRangesComeFromThePlayersRecordAndTheSkillScrip
     } cases[] = {
         {10000, 1, 5}, // fixed
         {28, 3, 8},    // learned: script (28, 3, 5) -> 4, 5; 4 + 9 - 5
-        {29, 7, 5},    // added: script (29, 2, 2) -> 3, 2; 3 + 4 - 2
+        {29, 7, 5},    // granted: script (29, 2, 2) -> 3, 2; 3 + 4 - 2
         {30, 1, 1},    // neither
     };
     for (const auto& c : cases)
@@ -508,4 +516,48 @@ TEST(GameModeMapEntry, TheWorldNameMessageHandsOutTheModesOwnName)
     EXPECT_STREQ(name, "cells.rsw");
     EXPECT_EQ(name, map.mode.GetWorldNameText()) << "the mode's own text, valid while the mode lives";
     EXPECT_EQ(map.mode.SendMsg(9), 0) << "no place to write: nothing happens";
+}
+
+// A map entered again starts without the last map's names, marks, member places, drag and
+// shop lists (the player's own name stays), and a playback held across the change plays on.
+TEST(GameModeMapEntry, TheResetForgetsTheLastMapsNamesMarksDragAndShopLists)
+{
+    ScopedRestore<int> account(g_sessionMgr.m_accountId, 2000001);
+    const std::string oldName = g_sessionMgr.GetCharName();
+    g_sessionMgr.SetCharName("Rowan");
+    {
+        GameModeOnMap map(std::vector<std::string>(8, "........"));
+        CGameMode& mode = map.mode;
+        mode.GetNameCards().SetNameInfo(5001, "Stranger", "", "", "", "", "", 0);
+        mode.m_markedActors = {5001};
+        mode.m_partyMemberCells[5001] = {3, 4};
+        mode.m_guildMemberCells[5002] = {5, 6};
+        mode.m_drag.sourceKind = 1;
+        mode.m_drag.itemNumber = 7;
+        g_sessionMgr.m_shopMakeItems.resize(2);
+        g_sessionMgr.m_myShopItems.resize(1);
+
+        mode.ResetMapState();
+        std::string name;
+        mode.GetNameCardName(name, 5001);
+        EXPECT_EQ(name, "");
+        mode.GetNameCardName(name, 2000001);
+        EXPECT_EQ(name, "Rowan");
+        EXPECT_FALSE(mode.IsMarkedActor(5001));
+        EXPECT_TRUE(mode.m_partyMemberCells.empty());
+        EXPECT_TRUE(mode.m_guildMemberCells.empty());
+        EXPECT_EQ(mode.m_drag.sourceKind, 0);
+        EXPECT_EQ(mode.m_drag.itemNumber, 0);
+        EXPECT_TRUE(g_sessionMgr.m_shopMakeItems.empty());
+        EXPECT_TRUE(g_sessionMgr.m_myShopItems.empty());
+
+        // A playback held across the change whose playback view is off plays on.
+        CReplayStream& replay = *CReplayStream::GetInstance();
+        replay.SetMode(CReplayStream::MODE_PLAYING_HELD);
+        g_replayPlaying = 0;
+        mode.ResetMapState();
+        EXPECT_EQ(replay.GetMode(), CReplayStream::MODE_PLAYING);
+        replay.SetMode(CReplayStream::MODE_IDLE);
+    }
+    g_sessionMgr.SetCharName(oldName.c_str());
 }

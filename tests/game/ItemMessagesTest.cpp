@@ -17,6 +17,7 @@
 #include "session/CSessionMgr.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIMessageBox.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -209,10 +210,17 @@ TEST_F(ItemRequests, TheSwapWaitsTenSecondsAndItsRequestDoesNotRestartTheWait)
     EXPECT_EQ(Sent(), (Bytes{{0xCE, 0x0A, 12, 0}, {0x9C, 0x0A}}));
 }
 
-TEST_F(ItemRequests, StorageMovesUseTheFormOfTheStorageKindAndTheCartTheItemGuard)
+TEST_F(ItemRequests, StorageMovesUseTheFormOfTheStorageOpenedAndTheCartTheItemGuard)
 {
+    // The storage list's start names the storage opened: 2 the ordinary one, 3 its second
+    // form.
+    const auto openStorage = [this](uint32_t kind) {
+        const std::vector<uint8_t> start = PacketWriter(0x0B08).LengthField().U8(kind).Done();
+        CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(start));
+    };
+    openStorage(2);
     Msg(55, 3, 7);
-    g_itemSession.storageKind = 1;
+    openStorage(3);
     Msg(55, 3, 7);
     Msg(57);
     g_windowMgr.MakeWindow(290); // an item-using box: the cart moves wait
@@ -221,6 +229,10 @@ TEST_F(ItemRequests, StorageMovesUseTheFormOfTheStorageKindAndTheCartTheItemGuar
     Msg(76, 3, 1);
     EXPECT_EQ(Sent(), (Bytes{{0x64, 0x03, 3, 0, 7, 0, 0, 0}, {0xE1, 0x09, 3, 0, 7, 0, 0, 0}, {0xBE, 0x09},
                              {0x26, 0x01, 3, 0, 1, 0, 0, 0}}));
+    // The ordinary storage again: the first form.
+    openStorage(2);
+    Msg(57);
+    EXPECT_EQ(Sent(), (Bytes{{0x93, 0x01}}));
 }
 
 TEST_F(ItemRequests, ADraggedItemDroppedOnTheWorld)
@@ -334,6 +346,14 @@ TEST_F(ItemRequests, TheDragRecordStartsFromAnItemAndEndsWithTheCancel)
             const bool allowed = std::find(c.kinds.begin(), c.kinds.end(), kind) != c.kinds.end();
             EXPECT_EQ(CGameMode::IsItemMoveAllowed(c.window, kind), allowed) << c.window << " " << kind;
         }
+    // While a message box waits for its answer the shop's buy and sell windows take no
+    // replayed move; the other windows still do.
+    UIWindow box;
+    ScopedRestore<UIWindow*> modal{g_windowMgr.m_modalWnd, &box};
+    EXPECT_FALSE(CGameMode::IsItemMoveAllowed(22, 4));
+    EXPECT_FALSE(CGameMode::IsItemMoveAllowed(24, 3));
+    EXPECT_TRUE(CGameMode::IsItemMoveAllowed(160, 4));
+    EXPECT_TRUE(CGameMode::IsItemMoveAllowed(23, 3));
 }
 
 // The end of a drag clears what says which item moves and from where; the values a drag

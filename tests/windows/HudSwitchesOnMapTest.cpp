@@ -1,6 +1,7 @@
 // The windows of the game screen that the server or a chat command switches on, on a map
 // the player leaves for the next: the camera information (0x0A78), the café mileage
-// counter (0x0A15) and the roulette icon ("/roulette"). Each is made again at the next
+// counter (0x0A15), the roulette icon ("/roulette") and the cash shop's button
+// ("/cashshop"). Each is made again at the next
 // map entry, or by the window factory, as the packet or the command left it.
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
@@ -14,6 +15,7 @@
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
+#include "windows/cashshop/UInCash_CallWnd.h"
 #include "windows/events/UIOpenRoulletteWnd.h"
 #include "windows/system/UIMileageWnd.h"
 #include "windows/system/UIViewCameraInfoWnd.h"
@@ -40,6 +42,8 @@ protected:
                                   [](const UIWindowIdRow&) -> UIWindow* { return new UIMileageWnd; });
         UIWindowFactory::Register(WID_OPEN_ROULLETTE,
                                   [](const UIWindowIdRow&) -> UIWindow* { return new UIOpenRoulletteWnd; });
+        UIWindowFactory::Register(WID_N_CASH_CALL,
+                                  [](const UIWindowIdRow&) -> UIWindow* { return new UInCash_CallWnd; });
         UIWindowFactory::Register(WID_NEW_CHAT,
                                   [](const UIWindowIdRow&) -> UIWindow* { return new RecordingChatWnd; });
         RecordingChatWnd::s_lines.clear();
@@ -53,7 +57,7 @@ protected:
     {
         g_windowMgr.RemoveAllWindows();
         g_windowMgr.DeleteWindow(WID_NEW_CHAT);
-        for (int id : {WID_VIEW_CAMERA_INFO, WID_MILEAGE, WID_OPEN_ROULLETTE, WID_NEW_CHAT})
+        for (int id : {WID_VIEW_CAMERA_INFO, WID_MILEAGE, WID_OPEN_ROULLETTE, WID_N_CASH_CALL, WID_NEW_CHAT})
             UIWindowFactory::Unregister(id);
         RecordingChatWnd::s_lines.clear();
     }
@@ -101,6 +105,9 @@ protected:
     ScopedRestore<int> camera{g_windowMgr.m_cameraInfoShown, 0};
     ScopedRestore<int> mileageSwitch{g_windowMgr.m_mileageButtonShown, 1};
     ScopedRestore<int> rouletteSwitch{g_windowMgr.m_rouletteButtonShown, 0};
+    ScopedRestore<int> cashSwitch{g_windowMgr.m_cashButtonShown, 1};
+    ScopedRestore<std::array<CSessionMgr::ItemList, CSessionMgr::kCashShopTabs>> cashTabs{
+        g_sessionMgr.m_cashShopTabs};
     ScopedRestore<CSessionMgr::MileageNotice> mileage{g_sessionMgr.m_mileage, {}};
     platform::ManualClock clock{50000};
     GameModeOnMap on{
@@ -191,4 +198,20 @@ TEST_F(HudSwitchesOnMap, TheRouletteIconFollowsTheChatCommandWheneverItIsMade)
     g_windowMgr.ProcessInput();
     g_windowMgr.MakeWindow(WID_OPEN_ROULLETTE);
     EXPECT_EQ(Shown(WID_OPEN_ROULLETTE), 0);
+}
+
+TEST_F(HudSwitchesOnMap, TheCashButtonShowsOnceTheServerListsGoodsUntilTheChatCommandHidesIt)
+{
+    const auto goods = PacketWriter(0x08CA).LengthField().U16(1).U16(0).U32(501).U32(100).Done();
+    Receive(goods);
+    EXPECT_EQ(Shown(WID_N_CASH_CALL), 1);
+    Type("/cashshop");
+    EXPECT_EQ(Shown(WID_N_CASH_CALL), 0);
+    Receive(goods);
+    EXPECT_EQ(Shown(WID_N_CASH_CALL), 0) << "another list leaves the player's choice";
+    ChangeMap();
+    g_windowMgr.MakeWindow(WID_N_CASH_CALL);
+    EXPECT_EQ(Shown(WID_N_CASH_CALL), 0) << "made again, it stays hidden";
+    Type("/cashshop");
+    EXPECT_EQ(Shown(WID_N_CASH_CALL), 1);
 }
