@@ -339,7 +339,9 @@ TEST_F(PartyGuildPackets, MemberStateValuesGaugesAndItemNotices)
         Run(PacketWriter(0x0AB2).U32(7).U8(1).Done());
     }
     Run(PacketWriter(0x0ABD).U32(7).U16(5).U16(6).Done());
-    EXPECT_EQ(g_partyState.looks[7].values, (std::array<int, 2>{5, 6}));
+    // The two values are the member's job and level.
+    EXPECT_EQ(g_partyState.looks[7].job, 5);
+    EXPECT_EQ(g_partyState.looks[7].level, 6);
 
     // HP and SP: the actor in view hears of them, but no companion of the player does.
     RecordingActor* wenna = Known(7, kPlayerJob);
