@@ -71,11 +71,6 @@ UIWindow* ShowCentred(UIWindow* balloon, const std::string& text, int y)
 
 } // namespace GameModeBalloons
 
-bool CGameMode::IsNoticeUp() const
-{
-    return m_noticeBalloon && g_windowMgr.IsListed(m_noticeBalloon);
-}
-
 void CGameMode::UpdateBalloons()
 {
     using namespace GameModeBalloons;
@@ -146,6 +141,11 @@ void CGameMode::UpdateBalloons()
     const int height = CGameMode::ScreenHeight();
     m_skillNameBalloon = ShowCentred(m_skillNameBalloon, AimedSkillName(m_targeting.skillId), height * 46 / 480);
     m_skillHintBalloon = ShowCentred(m_skillHintBalloon, MsgStr(kSkillHintMsg), height * 400 / 480);
+}
+
+bool CGameMode::IsNoticeUp() const
+{
+    return m_noticeBalloon && g_windowMgr.IsListed(m_noticeBalloon);
 }
 
 void CGameMode::DismissOldNotice(uint32_t now)
