@@ -466,9 +466,9 @@ public:
     int m_roundBoxTooltipShown = 0;
     // The flags the factory shows these windows by, on creation and on reuse: the
     // mileage counter (chat-command switch 217, which only clears it: the counter shows
-    // until then), the roulette icon (switch 218; the switch table keeps both values
-    // here), the cash button (the cash-shop list) and the camera information (packet
-    // 0x0A78, read again at each map entry).
+    // until then), the roulette icon (switch 218), the cash button (switch 216, also set
+    // by the cash-shop list; the switch table keeps these three values here) and the
+    // camera information (packet 0x0A78, read again at each map entry).
     int m_mileageButtonShown = 1;
     int m_rouletteButtonShown = 0;
     int m_cashButtonShown = 0;

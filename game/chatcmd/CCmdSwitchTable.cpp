@@ -18,6 +18,7 @@ constexpr int kSound = 11;
 constexpr int kFixedCamera = 54;
 constexpr int kLightmap = 117;
 constexpr int kButtonSoundOnly = 193;
+constexpr int kCashButton = 216;
 constexpr int kMileageCounter = 217;
 constexpr int kRouletteIcon = 218;
 } // namespace CmdSwitchTableIds
@@ -61,7 +62,10 @@ int* CCmdSwitchTable::Ref(int id)
     }
     if (id == I::kLightmap)
         return &g_lightmapOn;
-    // The window factory shows the mileage counter and the roulette icon by these.
+    // The window factory shows the cash-shop button, the mileage counter and the roulette
+    // icon by these.
+    if (id == I::kCashButton)
+        return &g_windowMgr.m_cashButtonShown;
     if (id == I::kMileageCounter)
         return &g_windowMgr.m_mileageButtonShown;
     if (id == I::kRouletteIcon)

@@ -1,7 +1,8 @@
 // The windows of the game screen that the server or a chat command switches on, on a map
 // the player leaves for the next: the camera information (0x0A78), the café mileage
-// counter (0x0A15) and the roulette icon ("/roulette"). Each is made again at the next
-// map entry, or by the window factory, as the packet or the command left it.
+// counter (0x0A15), the roulette icon ("/roulette") and the cash-shop button ("/cashshop").
+// Each is made again at the next map entry, or by the window factory, as the packet or the
+// command left it.
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "game/chatcmd/CChatCommandExecutor.h"
@@ -14,6 +15,7 @@
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
+#include "windows/cashshop/UInCash_CallWnd.h"
 #include "windows/events/UIOpenRoulletteWnd.h"
 #include "windows/system/UIMileageWnd.h"
 #include "windows/system/UIViewCameraInfoWnd.h"
@@ -40,6 +42,8 @@ protected:
                                   [](const UIWindowIdRow&) -> UIWindow* { return new UIMileageWnd; });
         UIWindowFactory::Register(WID_OPEN_ROULLETTE,
                                   [](const UIWindowIdRow&) -> UIWindow* { return new UIOpenRoulletteWnd; });
+        UIWindowFactory::Register(WID_N_CASH_CALL,
+                                  [](const UIWindowIdRow&) -> UIWindow* { return new UInCash_CallWnd; });
         UIWindowFactory::Register(WID_NEW_CHAT,
                                   [](const UIWindowIdRow&) -> UIWindow* { return new RecordingChatWnd; });
         RecordingChatWnd::s_lines.clear();
@@ -53,7 +57,7 @@ protected:
     {
         g_windowMgr.RemoveAllWindows();
         g_windowMgr.DeleteWindow(WID_NEW_CHAT);
-        for (int id : {WID_VIEW_CAMERA_INFO, WID_MILEAGE, WID_OPEN_ROULLETTE, WID_NEW_CHAT})
+        for (int id : {WID_VIEW_CAMERA_INFO, WID_MILEAGE, WID_OPEN_ROULLETTE, WID_N_CASH_CALL, WID_NEW_CHAT})
             UIWindowFactory::Unregister(id);
         RecordingChatWnd::s_lines.clear();
     }
@@ -101,6 +105,7 @@ protected:
     ScopedRestore<int> camera{g_windowMgr.m_cameraInfoShown, 0};
     ScopedRestore<int> mileageSwitch{g_windowMgr.m_mileageButtonShown, 1};
     ScopedRestore<int> rouletteSwitch{g_windowMgr.m_rouletteButtonShown, 0};
+    ScopedRestore<int> cashSwitch{g_windowMgr.m_cashButtonShown, 0};
     ScopedRestore<CSessionMgr::MileageNotice> mileage{g_sessionMgr.m_mileage, {}};
     platform::ManualClock clock{50000};
     GameModeOnMap on{
@@ -175,20 +180,32 @@ TEST_F(HudSwitchesOnMap, TheMileageCounterShowsTheServersValuesAndKeepsCountingO
     EXPECT_EQ(Shown(WID_MILEAGE), 0);
 }
 
-TEST_F(HudSwitchesOnMap, TheRouletteIconFollowsTheChatCommandWheneverItIsMade)
+TEST_F(HudSwitchesOnMap, TheRouletteIconStandsOnEveryMapAsTheChatCommandLeftIt)
 {
-    ASSERT_NE(g_windowMgr.MakeWindow(WID_OPEN_ROULLETTE), nullptr);
-    EXPECT_EQ(Shown(WID_OPEN_ROULLETTE), 0);
+    ChangeMap();
+    EXPECT_EQ(Shown(WID_OPEN_ROULLETTE), 0) << "made with the map, hidden while its switch is off";
     Type("/roulette");
     EXPECT_EQ(Shown(WID_OPEN_ROULLETTE), 1);
     ChangeMap();
-    EXPECT_EQ(Shown(WID_OPEN_ROULLETTE), -1) << "the icon goes with the map";
-    g_windowMgr.MakeWindow(WID_OPEN_ROULLETTE);
-    EXPECT_EQ(Shown(WID_OPEN_ROULLETTE), 1) << "made again, it shows as the command left it";
+    EXPECT_EQ(Shown(WID_OPEN_ROULLETTE), 1) << "the next map shows it again";
     Type("/roulette");
     EXPECT_EQ(Shown(WID_OPEN_ROULLETTE), 0);
-    g_windowMgr.DeleteWindow(WID_OPEN_ROULLETTE);
-    g_windowMgr.ProcessInput();
-    g_windowMgr.MakeWindow(WID_OPEN_ROULLETTE);
+    ChangeMap();
     EXPECT_EQ(Shown(WID_OPEN_ROULLETTE), 0);
+    g_windowMgr.MakeWindow(WID_OPEN_ROULLETTE);
+    EXPECT_EQ(Shown(WID_OPEN_ROULLETTE), 0) << "made by anyone, it shows as the command left it";
+}
+
+TEST_F(HudSwitchesOnMap, TheCashShopButtonHidesAtTheFirstChatCommandAndStaysSoOnTheNextMap)
+{
+    // The server lists its cash goods: the button comes up.
+    Receive(PacketWriter(0x08CA).LengthField().U16(1).U16(0).U32(501).U32(100).Done());
+    EXPECT_EQ(Shown(WID_N_CASH_CALL), 1);
+    Type("/cashshop");
+    EXPECT_EQ(Shown(WID_N_CASH_CALL), 0) << "the first command hides the button";
+    ChangeMap();
+    g_windowMgr.MakeWindow(WID_N_CASH_CALL);
+    EXPECT_EQ(Shown(WID_N_CASH_CALL), 0) << "made again, it stays as the command left it";
+    Type("/cashshop");
+    EXPECT_EQ(Shown(WID_N_CASH_CALL), 1);
 }
