@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,28 +23,20 @@ class LoginPicture : public ::testing::Test
 protected:
     LoginPicture() : rig(2, 320, 240), pixels(301 * 132, 0x40DCDCDCu)
     {
-        g_texMgr.SetImageSource([this](const char* name, const std::function<void(const TexImage&)>& use) {
-            if (std::string(name) != kPicture)
-                return false;
-            use(TexImage{301, 132, pixels.data(), true});
-            return true;
-        });
+        g_texMgr.SetImageSource(
+            [this](const char* name, const std::function<void(const TexImage&)>& use)
+            {
+                if (std::string(name) != kPicture)
+                    return false;
+                use(TexImage{301, 132, pixels.data(), true});
+                return true;
+            });
     }
     ~LoginPicture() override
     {
         g_texMgr.DeleteAll();
         g_texMgr.SetImageSource({});
     }
-    static uint32_t Texel(CTexture* texture, int x, int y)
-    {
-        SSurfaceLockInfo lock = texture->Lock();
-        uint32_t texel = 0;
-        if (lock.locked)
-            std::memcpy(&texel, lock.bits + y * lock.pitch + x * 4, 4);
-        texture->Unlock();
-        return texel;
-    }
-
     RenderRig rig;
     std::vector<uint32_t> pixels;
 };
@@ -66,16 +57,16 @@ TEST_F(LoginPicture, FiveTranslucentLayersMakeAMoreOpaquePanelOfThePicturesOwnCo
     window.DoDraw(0);
     EXPECT_EQ(window.QueuedCount(), 1u + 1u) << "the clear ground, then the picture once";
     ASSERT_NE(window.m_renderTarget, nullptr);
-    const uint32_t oneLayer = Texel(window.m_renderTarget, 20, 20);
+    const uint32_t oneLayer = SurfaceTexel(*window.m_renderTarget, 20, 20);
 
     window.SetImage(kPicture, 5);
     window.DoDraw(0);
     EXPECT_EQ(window.QueuedCount(), 1u + 5u) << "the clear ground, then the picture five times";
     ASSERT_NE(window.m_renderTarget, nullptr);
-    const uint32_t texel = Texel(window.m_renderTarget, 20, 20);
+    const uint32_t texel = SurfaceTexel(*window.m_renderTarget, 20, 20);
     const uint32_t r = (texel >> 16) & 0xFF, g = (texel >> 8) & 0xFF, b = texel & 0xFF;
     EXPECT_EQ(r, g) << std::hex << texel;
     EXPECT_EQ(g, b) << std::hex << texel;
-    EXPECT_GT(texel >> 24, oneLayer >> 24) << "more opaque than one layer: " << std::hex << texel << " "
-                                           << oneLayer;
+    EXPECT_GT(texel >> 24, oneLayer >> 24)
+        << "more opaque than one layer: " << std::hex << texel << " " << oneLayer;
 }
