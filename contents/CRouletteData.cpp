@@ -1,7 +1,5 @@
 #include "contents/CRouletteData.h"
 
-#include "platform/time/Clock.h"
-
 namespace CRouletteDataGlobal
 {
 CRouletteData g_rouletteBoard;
@@ -23,17 +21,6 @@ void CRouletteData::SetCursor(int position, int spinning, int value)
     m_cursorValue = value;
 }
 
-void CRouletteData::PlaceMarker(int x, int y, int offsetX, int offsetY)
-{
-    m_marker = Point{x, y, offsetX, offsetY};
-}
-
-void CRouletteData::StartSpin(int x, int y, int offsetX, int offsetY)
-{
-    m_spinFrom = Point{x, y, offsetX, offsetY};
-    m_spinStart = platform::Clock::Milliseconds();
-}
-
 void CRouletteData::Reset()
 {
     m_value = 0;
@@ -43,8 +30,5 @@ void CRouletteData::Reset()
     m_cursorPosition = 0;
     m_spinning = 0;
     m_cursorValue = 0;
-    m_marker = Point{};
-    m_spinFrom = Point{};
-    m_spinStart = 0;
     m_ready = 1;
 }

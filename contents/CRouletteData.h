@@ -5,8 +5,9 @@
 #include <map>
 
 // The roulette board of the event game: prize slots in rows (stages), the current prize,
-// the marker that moves over the board and the three counters of the player's spins. The
-// roulette packets write it and the roulette window draws from it.
+// the cursor and the three counters of the player's spins. The roulette packets write it
+// and the roulette window draws from it; the marker on the board and its run during a
+// spin are the roulette spin's (CRoulletteMgr).
 class CRouletteData
 {
 public:
@@ -14,10 +15,6 @@ public:
     {
         int itemId = 0;
         int amount = 0;
-    };
-    struct Point
-    {
-        int x = 0, y = 0, offsetX = 0, offsetY = 0;
     };
 
     // A prize key: the stage in the low 16 bits, the slot position in the high 16 bits.
@@ -32,9 +29,6 @@ public:
     // The prize with that key becomes current; -1 clears it.
     void SelectPrize(int32_t key) { m_currentPrize = key; }
     void SetCursor(int position, int spinning, int value);
-    void PlaceMarker(int x, int y, int offsetX, int offsetY);
-    // The spin starts now (the millisecond clock) from the point.
-    void StartSpin(int x, int y, int offsetX, int offsetY);
     // Clears the board state, the counters and the flags; the prize table stays.
     void Reset();
 
@@ -49,9 +43,6 @@ public:
     int m_cursorPosition = 0;
     int m_spinning = 0;
     int m_cursorValue = 0;
-    Point m_marker;
-    Point m_spinFrom;
-    uint32_t m_spinStart = 0;
     // The window may ask for the next spin (it clears this when it asks; a refused spin
     // sets it again).
     int m_ready = 1;

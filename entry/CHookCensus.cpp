@@ -72,7 +72,7 @@ static_assert(EntryCount<ObjectHooks>() == 9, "count every object hook below");
 static_assert(EntryCount<ActorEffectHooks>() == 16, "count every actor effect hook below");
 static_assert(EntryCount<GameModeHooks>() == 36, "count every game mode hook below");
 static_assert(EntryCount<SkillActionHooks>() == 9, "count every skill action hook below");
-static_assert(EntryCount<ContentPacketHooks>() == 2, "count every content packet hook below");
+static_assert(EntryCount<ContentPacketHooks>() == 3, "count every content packet hook below");
 static_assert(EntryCount<WindowPacketHooks>() == 7, "count every window packet hook below");
 static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
 static_assert(EntryCount<VelEffectViewHooks>() == 1, "count every launcher view hook below");
@@ -82,7 +82,7 @@ static_assert(EntryCount<CSignBoardMgr::Hooks>() == 2, "count every signboard ho
 static_assert(EntryCount<UIManagerHooks>() == 24, "count every window manager hook below");
 static_assert(EntryCount<UISnapHooks>() == 11, "count every snap hook below");
 static_assert(EntryCount<UIReplayHooks>() == 9, "count every window replay hook below");
-static_assert(EntryCount<UITagTextHooks>() == 10, "count every tagged text hook below");
+static_assert(EntryCount<UITagTextHooks>() == 11, "count every tagged text hook below");
 
 } // namespace
 
@@ -291,7 +291,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("gameMode.", g_gameModeHooks, macroReporterPicking),
         VK_HOOK("gameMode.", g_gameModeHooks, macroReportActor),
         VK_HOOK("gameMode.", g_gameModeHooks, macroReportRange),
-        VK_HOOK("gameMode.", g_gameModeHooks, wheelSlotSkill),
+        VK_HOOK("gameMode.", g_gameModeHooks, slotSkill),
         VK_HOOK("gameMode.", g_gameModeHooks, makeNameBalloon),
         VK_HOOK("gameMode.", g_gameModeHooks, makeStatusTooltip),
         VK_HOOK("gameMode.", g_gameModeHooks, showTextBalloon),
@@ -310,6 +310,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("skillAction.", g_skillActionHooks, hasEfstAction),
         VK_HOOK("contentPackets.", g_contentPacketHooks, showAchievementBalloon),
         VK_HOOK("contentPackets.", g_contentPacketHooks, showQuestNoticeBalloon),
+        VK_HOOK("contentPackets.", g_contentPacketHooks, dropInboxLetter),
 
         // What the window packets ask of the windows of the dialogs and events.
         VK_HOOK("windowPackets.", g_windowPacketHooks, showTip),
@@ -445,6 +446,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("uiTagText.", g_uiTagTextHooks, makeScrollBar),
         VK_HOOK("uiTagText.", g_uiTagTextHooks, setScrollRange),
         VK_HOOK("uiTagText.", g_uiTagTextHooks, setScrollPos),
+        VK_HOOK("uiTagText.", g_uiTagTextHooks, setScrollSkin),
         VK_HOOK("uiTagText.", g_uiTagTextHooks, itemName),
         VK_HOOK("uiTagText.", g_uiTagTextHooks, showTip),
         VK_HOOK("uiTagText.", g_uiTagTextHooks, openQuest),

@@ -396,6 +396,11 @@ void WireTaggedText()
         if (auto* bar = dynamic_cast<UIScrollBar*>(w))
             bar->SetPos(pos);
     };
+    t.setScrollSkin = [](UIWindow* w, const std::string& up, const std::string& down, const std::string& thumb,
+                         const std::string& track) {
+        if (auto* bar = dynamic_cast<UIScrollBar*>(w))
+            bar->SetSkin(up, down, thumb, track);
+    };
 }
 
 // The shell reaches the window manager through these. Keys, the chat input and the

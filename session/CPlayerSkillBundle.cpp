@@ -205,7 +205,7 @@ void CPlayerSkillBundle::ClearLevelChanges()
     retiredChanges.clear();
 }
 
-void CPlayerSkillBundle::ResetFirstLevelChange()
+void CPlayerSkillBundle::ResetFirstEntryFlag()
 {
     if (!levelChanges.empty())
         levelChanges.begin()->second.oldLevel = 0;

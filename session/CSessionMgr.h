@@ -1131,15 +1131,14 @@ public:
     std::array<int, 3> m_transformJobs{-1, -1, -1};
     uint8_t m_noticeToggle = 0;
     // Set while the player is away and whispers get the auto-reply text; the chat command
-    // flips it, Escape clears it while the auto-reply window is open.
-    uint8_t m_autoMessage = 0;
+    // flips it (its switch value is this int), Escape clears it while the auto-reply
+    // window is open.
+    int m_autoMessage = 0;
     // The text whispered back while the player is away.
     std::string m_autoMessageText;
     // Whisper acknowledgements still to be counted down instead of shown (the away
     // replies the client sends by itself).
     int8_t m_silentAckCount = 0;
-    // The player belongs to a clan (clan chat is sent only then).
-    uint8_t m_clanMember = 0;
     // Ten inventory indexes the session holds back from an exchange (0: the record is
     // free): an index among them is refused, and while any is held only money is added.
     static constexpr size_t kReservedItems = 10;

@@ -45,7 +45,7 @@ void CSessionMgr::SetMapPropertyType(int type)
 
 int CSessionMgr::ToggleMinEffect()
 {
-    m_isMinEffect = 1 - m_isMinEffect;
+    m_isMinEffect = m_isMinEffect == 0 ? 1 : 0;
     m_minEffectOption = m_isMinEffect;
     return m_isMinEffect;
 }

@@ -36,6 +36,11 @@ struct UITagTextHooks
     std::function<UIWindow*(int x, int y, int length)> makeScrollBar;
     std::function<void(UIWindow* bar, int maxPos, int page, int total)> setScrollRange;
     std::function<void(UIWindow* bar, int pos)> setScrollPos;
+    // Makes the bar draw from pictures: the base names of its up and down arrows and of its
+    // thumb, and the track's picture (empty: none).
+    std::function<void(UIWindow* bar, const std::string& up, const std::string& down, const std::string& thumb,
+                       const std::string& track)>
+        setScrollSkin;
     // The display name of an item id.
     std::function<std::string(int itemId)> itemName;
     // Link targets: the tip of the tip window (315, made before), the game mode's quest

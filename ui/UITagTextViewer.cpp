@@ -56,6 +56,13 @@ void UITagTextViewer::Clear()
     m_lines.clear();
 }
 
+void UITagTextViewer::SetScrollBarSkin(const std::string& down, const std::string& up, const std::string& track,
+                                       const std::string& thumb)
+{
+    if (m_scrollBar && g_uiTagTextHooks.setScrollSkin)
+        g_uiTagTextHooks.setScrollSkin(m_scrollBar, up, down, thumb, track);
+}
+
 void UITagTextViewer::SetAlign(uint8_t value)
 {
     if (value <= 2)

@@ -24,6 +24,10 @@ public:
 
     // 0..2 the horizontal alignment, 3..5 the vertical one (top, centre, bottom).
     void SetAlign(uint8_t value);
+    // Draws the bar from pictures: the down and up arrows' base names, the track's picture
+    // (may be empty) and the thumb's base name.
+    void SetScrollBarSkin(const std::string& down, const std::string& up, const std::string& track,
+                          const std::string& thumb);
     // Resizes the viewer to its content, at least minHeight; true when the height changed.
     bool FitHeight(int minHeight);
     int GetContentHeight() const;

@@ -466,12 +466,13 @@ public:
     int m_roundBoxTooltipShown = 0;
     // The flags the factory shows these windows by, on creation and on reuse: the
     // mileage counter (chat-command switch 217, which only clears it: the counter shows
-    // until then), the roulette icon (switch 218), the cash button (switch 216, also set
-    // by the cash-shop list; the switch table keeps these three values here) and the
-    // camera information (packet 0x0A78, read again at each map entry).
+    // until then), the roulette icon (switch 218), the cash button (switch 216, "/cashshop";
+    // the button is made when the server lists cash goods and shows until the player
+    // switches it off; the switch table keeps these three values here) and the camera
+    // information (packet 0x0A78, read again at each map entry).
     int m_mileageButtonShown = 1;
     int m_rouletteButtonShown = 0;
-    int m_cashButtonShown = 0;
+    int m_cashButtonShown = 1;
     int m_cameraInfoShown = 0;
 
     int m_hoverSerial = 0;
@@ -575,8 +576,8 @@ private:
 
 extern UIWindowMgr g_windowMgr;
 
-// The window-rectangle option (chat command 139): frame windows' rectangles are kept for
-// the screen clamp to snap against.
+// The window-snapping option ("/window", its chat-command switch value): frame windows'
+// rectangles are kept for the screen clamp to snap against.
 extern int g_keepWindowRects;
 // The memorial dungeon window is open (its place is kept when the window set is rebuilt).
 extern int g_memorialDunWndOpen;

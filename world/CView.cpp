@@ -144,8 +144,6 @@ void CView::OnUpdate()
     else if (gap < -180.0f)
         gap += 360.0f;
     m_longitude = WrapLongitude(m_longitude + gap * kFollowShare);
-    // The camera never pulls back past the farthest distance the options allow.
-    m_targetDistance = std::min(m_targetDistance, g_maxCameraDistance);
     m_distance = Follow(m_distance, m_targetDistance);
     UpdateShake();
     Rebuild();

@@ -50,9 +50,10 @@ public:
     void ResetCamera();
     // Before the view is deleted: no shake, no world.
     void OnExit();
-    // One tick: the focus target follows the player, the target distance is held to
-    // g_maxCameraDistance, every current value closes a tenth of its gap (the focus at once while g_isFixedCamera), the shake runs on, then the
-    // view matrix and the sprite factors are rebuilt.
+    // One tick: the focus target follows the player, every current value closes a tenth of
+    // its gap toward its target (the focus at once while g_isFixedCamera), the shake runs
+    // on, then the view matrix and the sprite factors are rebuilt. The target distance is
+    // the game mode's to bound: a sitting rider's reaches past the outdoor limit.
     void OnUpdate();
     // One frame: marks what hides the player, then queues the ground and the models, every
     // world object in list order (each filing its pick box), the effects once and the

@@ -102,8 +102,6 @@ public:
     // shown and nothing kept, when the map cannot be loaded; false too when Unload cut
     // the load short.
     bool LoadWorld(const char* mapName);
-    // The map named by the owning mode.
-    bool LoadWorld();
     // Stops the loader between two models and joins it, frees the placed models, the
     // ground and every object, then has the resource manager and the texture manager
     // drop what nothing uses any more. Safe at any point of a load, twice, and from

@@ -4,7 +4,6 @@
 
 #include "3dlib/CTexMgr.h"
 #include "3dlib/renderer/CRenderer.h"
-#include "app/CModeMgr.h"
 #include "foundation/shell/ErrorBox.h"
 #include "resource/C3dAttr.h"
 #include "resource/C3dModelRes.h"
@@ -91,11 +90,6 @@ template <class T> T* HoldAs(CResMgr* resources, const std::string& name)
 }
 
 } // namespace
-
-bool CWorld::LoadWorld()
-{
-    return LoadWorld(g_modeMgr.GetWorldName());
-}
 
 bool CWorld::LoadWorld(const char* mapName)
 {

@@ -253,6 +253,17 @@ void UIScrollBar::DrawThumbRun(const std::string& first, const std::string& mid,
     DrawNamed(last, x, y, keyFlag);
 }
 
+void UIScrollBar::SetSkin(const std::string& up, const std::string& down, const std::string& thumb,
+                          const std::string& track)
+{
+    m_skinned = 1;
+    m_upArrowSkin = up;
+    m_downArrowSkin = down;
+    m_thumbSkin = thumb;
+    m_trackSkin = track;
+    Invalidate();
+}
+
 void UIScrollBar::OnDraw()
 {
     if (!BeginDraw())

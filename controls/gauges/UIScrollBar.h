@@ -70,6 +70,9 @@ public:
     // Maximum, page and total; the position is lowered to the maximum.
     void SetRange(int maxPos, int pageSize, int totalCount);
     void SetPos(int pos) { m_pos = pos; }
+    // Draws a vertical bar from pictures: the arrows' and the thumb's base names and the
+    // track's picture.
+    void SetSkin(const std::string& up, const std::string& down, const std::string& thumb, const std::string& track);
     // The track length left beside the thumb, and the thumb's offset from the first arrow
     // (only while the maximum is not 0).
     int GetScrollSpace();

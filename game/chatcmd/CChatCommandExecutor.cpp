@@ -379,7 +379,9 @@ bool CChatCommandExecutor::RunToggle(int command)
     if (!row)
         return false;
     CCmdSwitchTable& table = CCmdSwitchTable::Instance();
-    const int value = table.Flip(command);
+    // Minimal effects keep the player's own choice beside the value the map rules set.
+    const int value =
+        command == CCmdSwitchTable::kMinEffectCommand ? g_sessionMgr.ToggleMinEffect() : table.Flip(command);
     const bool on = value != 0;
     switch (command)
     {
@@ -418,12 +420,6 @@ bool CChatCommandExecutor::RunToggle(int command)
     case 221:
         if (UIWindow* zoom = g_windowMgr.GetWindow(14))
             zoom->SendMsg(nullptr, 6, 497, 0, 0, 0);
-        break;
-    case 227:
-        table.m_minEffectChoice = value;
-        break;
-    case 239:
-        g_maxCameraDistance = on ? 480.0f : 400.0f;
         break;
     default:
         break;
@@ -539,7 +535,8 @@ bool CChatCommandExecutor::RunSpecialToggle(int command, const ChatCommandArgs&)
         return true;
     }
     case 248:
-        g_windowMgr.m_shopTitlesShown = g_windowMgr.m_shopTitlesShown == 0 ? 1 : 0;
+        // The open shop signs show or hide with the value.
+        g_windowMgr.SetShopTitlesShown(g_windowMgr.m_shopTitlesShown == 0);
         return true;
     default:
         return false;
@@ -561,7 +558,8 @@ bool CChatCommandExecutor::RunRequest(int command, const ChatCommandArgs& args)
         ModeMsg(144, 64);
         return true;
     case 183:
-        ModeMsg(253, CCmdSwitchTable::Instance().Get(183) == 0 ? 1 : 0);
+        // The server's equipment-open setting (0x02D9 kind 0), asked to flip.
+        ModeMsg(253, g_windowSession.configSettings[0] == 0 ? 1 : 0);
         return true;
     case 147:
         for (int i = 0; i < 32; ++i)
@@ -657,7 +655,8 @@ bool CChatCommandExecutor::RunPacketCommand(int command, const ChatCommandArgs& 
         Send(PacketWriter(0x0AE8).Done());
         return true;
     case 229:
-        Send(PacketWriter(0x02D8).U32(1).U32(CCmdSwitchTable::Instance().Get(229) == 0 ? 1 : 0).Done());
+        // The server's call setting (0x02D9 kind 1), asked to flip.
+        Send(PacketWriter(0x02D8).U32(1).U32(g_windowSession.configSettings[1] == 0 ? 1 : 0).Done());
         return true;
     case 252:
         Send(PacketWriter(0x0A5F)

@@ -3,8 +3,12 @@
 #include "3dlib/RenderGlobals.h"
 #include "3dlib/ViewGlobals.h"
 #include "app/CSoundMgr.h"
+#include "game/handlers/PartyGuildPackets.h"
 #include "game/mode/CFramePacer.h"
+#include "game/mode/GameModeGlobals.h"
+#include "game/mode/SkillSessionValues.h"
 #include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
 #include "ui/UIWindowMgr.h"
 
 #include <algorithm>
@@ -16,11 +20,21 @@ constexpr int kEffect = 8;
 constexpr int kSkip = 10;
 constexpr int kSound = 11;
 constexpr int kFixedCamera = 54;
+constexpr int kSkillFailure = 111;
+constexpr int kNoTalkMessages = 112;
 constexpr int kLightmap = 117;
+constexpr int kQuickSpell2 = 119;
+constexpr int kNoTrade = 134;
+constexpr int kWindowSnap = 139;
+constexpr int kNoTalkMessages2 = 146;
+constexpr int kAutoMessage = 151;
 constexpr int kButtonSoundOnly = 193;
 constexpr int kCashButton = 216;
 constexpr int kMileageCounter = 217;
 constexpr int kRouletteIcon = 218;
+constexpr int kQuake = 219;
+constexpr int kMinimap = 221;
+constexpr int kFarCamera = 239;
 } // namespace CmdSwitchTableIds
 
 CCmdSwitchTable& CCmdSwitchTable::Instance()
@@ -42,7 +56,6 @@ void CCmdSwitchTable::Reset()
     m_values[I::kSkip] = 1;
     m_values[I::kBgm] = 1;
     m_values[I::kSound] = 1;
-    m_minEffectChoice = 0;
     m_changed.clear();
 }
 
@@ -60,16 +73,48 @@ int* CCmdSwitchTable::Ref(int id)
         if (id == I::kButtonSoundOnly)
             return &g_soundMgr->m_buttonSoundOnly;
     }
-    if (id == I::kLightmap)
+    // The values the code that acts on them reads where it keeps them: the chat command
+    // and the option scripts write those very fields.
+    switch (id)
+    {
+    case I::kLightmap:
         return &g_lightmapOn;
-    // The window factory shows the cash-shop button, the mileage counter and the roulette
+    case I::kSkillFailure:
+        return &g_skillSession.failureDetailOption;
+    case I::kNoTalkMessages:
+        return &g_chatSilence[0];
+    case I::kNoTalkMessages2:
+        return &g_chatSilence[1];
+    case I::kQuickSpell2:
+        return &g_quickSpellWheel;
+    case I::kNoTrade:
+        return &party_packets::g_partyState.refuseRequests;
+    case I::kWindowSnap:
+        return &g_keepWindowRects;
+    case I::kAutoMessage:
+        return &g_sessionMgr.m_autoMessage;
+    case kMinEffectCommand:
+        return &g_sessionMgr.m_isMinEffect;
+    // The window factory shows the cash button, the mileage counter and the roulette
     // icon by these.
-    if (id == I::kCashButton)
+    case I::kCashButton:
         return &g_windowMgr.m_cashButtonShown;
-    if (id == I::kMileageCounter)
+    case I::kMileageCounter:
         return &g_windowMgr.m_mileageButtonShown;
-    if (id == I::kRouletteIcon)
+    case I::kRouletteIcon:
         return &g_windowMgr.m_rouletteButtonShown;
+    case I::kQuake:
+        return &g_screenShakeOn;
+    case I::kMinimap:
+        return &g_minimapOn;
+    case I::kFarCamera:
+        // The session's option, which the option file keeps under the command's word.
+        if (CSessionOptions* options = g_sessionMgr.Options())
+            return &options->zoomOut;
+        break;
+    default:
+        break;
+    }
     return &m_values[static_cast<size_t>(id)];
 }
 
@@ -91,6 +136,14 @@ void CCmdSwitchTable::Apply(int id)
         g_framePacer.SetCatchUp(m_values[I::kSkip] != 0);
     else if (id == I::kFixedCamera)
         g_isFixedCamera = m_values[I::kFixedCamera] != 0;
+    else if (id == I::kFarCamera)
+    {
+        // The outdoor maximum distance the wheel and the view keep to.
+        const bool farCamera = Get(I::kFarCamera) != 0;
+        if (CSessionOptions* options = g_sessionMgr.Options())
+            options->maxOutdoorViewDistance = farCamera ? 480.0f : 400.0f;
+        SetCameraZoomOut(farCamera);
+    }
 }
 
 void CCmdSwitchTable::Set(int id, int value)
@@ -126,7 +179,8 @@ void CCmdSwitchTable::SetCmdOnOff(const std::string& text, int value)
         return;
     *ref = value;
     Apply(id);
+    // The scripts set the player's own choice, which the map rules fall back to.
     if (id == kMinEffectCommand)
-        m_minEffectChoice = value;
+        g_sessionMgr.m_minEffectOption = value;
     m_changed.push_back({text, id, ref});
 }

@@ -7,10 +7,13 @@
 
 // The on/off values of the chat commands that switch an option, by command id. The 37
 // switches the option scripts may read and set by command word (the saved ones) each
-// own a value; the other toggles of the chat line keep theirs here too. A value whose
-// keeper is the sound manager, the lightmap switch or the window manager (the mileage
-// counter and roulette icon flags) is that keeper's; the frame pacer and the fixed
-// camera get a value set here as soon as it changes.
+// own a value; the other toggles of the chat line keep theirs here too. A value that the
+// code acting on it keeps elsewhere (the sound manager's switches, the lightmap switch,
+// the window manager's window snapping and its cash, mileage and roulette flags, the
+// session's minimal effects, away switch and skill-failure detail, the chat silences,
+// the trade refusal, the wheel's quick spell, the screen quake and the minimap) is that
+// keeper's field itself; the frame pacer and the fixed camera get a value set here as
+// soon as it changes.
 class CCmdSwitchTable
 {
 public:
@@ -50,11 +53,8 @@ public:
     void SetCmdOnOff(const std::string& text, int value);
     const std::vector<Changed>& ChangedSwitches() const { return m_changed; }
 
-    // The player's own "/mineffect" choice, which a map that forces minimal effects
-    // overrides only while the player is on it.
-    int m_minEffectChoice = 0;
-
-    // Every value back to its start (the program's first run).
+    // Every value kept here back to its start (the program's first run); the keepers'
+    // fields keep theirs.
     void Reset();
 
 private:

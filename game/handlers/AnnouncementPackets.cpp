@@ -199,14 +199,12 @@ bool TakesOneTextArgument(const std::string& format)
 
 void SetConfigSetting2(int value)
 {
-    g_windowSession.configSettings[2] = value == 1 ? 1 : 0;
     g_sessionMgr.m_petAutoFeed = value == 1 ? 1 : 0;
     WriteChatLine(MsgStr(2579 + (value ^ 1)), AnnouncementPackets::kSettingColour, 0);
 }
 
 void SetConfigSetting3(int value)
 {
-    g_windowSession.configSettings[3] = value == 1 ? 1 : 0;
     // The homunculus window's switch shows the server's answer.
     g_sessionMgr.m_homunAutoFeed = value == 1 ? 1 : 0;
     if (UIWindow* homun = g_windowMgr.GetWindow(WID_HOMUN_INFO))

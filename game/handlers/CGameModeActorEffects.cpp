@@ -59,10 +59,9 @@ bool IsHidden(const CGameActor& actor)
     return CSessionMgr::HasOptionBit1(flags) || CSessionMgr::HasOptionBit2(flags);
 }
 
-// Effects are drawn; no setting switches them off yet.
+// Whether the player's "/effect" switch lets effects be drawn.
 bool EffectsSwitchedOn()
 {
-    // The player's "/effect" switch.
     constexpr int kEffectSwitchCommand = 8;
     return CCmdSwitchTable::Instance().Get(kEffectSwitchCommand) != 0;
 }

@@ -4,6 +4,7 @@
 #include "foundation/math/ClampToInt.h"
 #include "game/handlers/ActorEffectPackets.h"
 #include "game/mode/CTimerClock.h"
+#include "platform/time/Clock.h"
 #include "ui/CCooltimerMgr.h"
 
 #include <algorithm>
@@ -123,7 +124,8 @@ void RecvPacket043E(const PacketReader& p)
     CCooltimerMgr* mgr = CCooltimerMgr::GetInstance();
     if (!mgr)
         return;
-    const uint32_t now = CTimerClock::Now();
+    // The old list runs on the system timer, also while a replay plays.
+    const uint32_t now = platform::Clock::Milliseconds();
     ForEachRecord(p, 6, [&](size_t at) {
         Cooldown c;
         c.skillId = static_cast<int>(p.U16(at));

@@ -172,10 +172,12 @@ void CGameMode::ApplyLookChange(int aid, int kind, int value, int second)
     }
     else
     {
-        actor = m_world ? m_world->GetActorByAID(aid) : nullptr;
+        // A skill unit on the ground is no actor here, though the world lists it with them:
+        // it takes only a job change, as a message of its own.
+        CGameActor* unit = m_world ? m_world->GetSkill(aid) : nullptr;
+        actor = m_world && !unit ? m_world->GetActorByAID(aid) : nullptr;
         if (!actor)
         {
-            CGameActor* unit = m_world ? m_world->GetSkill(aid) : nullptr;
             if (unit && kind == 0)
                 unit->SendMsg(nullptr, 47, value, second);
             return;

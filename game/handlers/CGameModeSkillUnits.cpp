@@ -242,8 +242,7 @@ void CGameMode::PlaceLookAlikeUnit(int unitId, int creatorId, int x, int y)
         delete copy;
         return;
     }
-    m_skillUnitActorIds.push_back(unitId);
-    // It wears the player's later look changes too.
+    // It wears the player's later look changes too; 0x0120 removes it as an actor.
     m_lookAlikeIds.push_back(unitId);
 }
 

@@ -251,9 +251,6 @@ bool SharedSideEffect(const Change& c)
         if (c.isPlayer)
             g_disguiseFlag = c.on ? 1 : 0;
         return true;
-    case 433:
-        RemoveActorEffect(player, 453);
-        return true;
     case 933:
         if (player)
         {
@@ -294,6 +291,7 @@ void PlainSideEffect(const Change& c)
             RemoveStatus339Effects(id);
         break;
     case 358: RemoveWhileCarried(player, 752); break;
+    case 433: RemoveActorEffect(player, 453); break;
     case 434: RemoveActorEffect(player, 879); break;
     case 435:
         if (player)
@@ -362,6 +360,13 @@ TimedNext TimedSideEffect(const Change& c)
         return TimedNext::TAIL;
     CGameActor* player = c.isPlayer ? c.PlayerActor() : nullptr;
     const int id = c.objectId;
+    // The timed change takes effect 453 off in both directions, the plain one only when
+    // the status ends.
+    if (c.statusId == 433)
+    {
+        RemoveActorEffect(player, 453);
+        return TimedNext::TAIL;
+    }
     if (!c.on)
     {
         switch (c.statusId)

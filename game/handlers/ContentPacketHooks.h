@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ struct ContentPacketHooks
     // The quest notice balloon (made when null, else emptied) shows the lines in the
     // middle of the screen; answers the balloon.
     std::function<UIWindow*(UIWindow* balloon, const std::vector<std::string>& lines)> showQuestNoticeBalloon;
+    // The open mailbox window drops the returned letter from its list of the general box
+    // and keeps its page.
+    std::function<void(UIWindow* inbox, int64_t mailId)> dropInboxLetter;
 };
 
 extern ContentPacketHooks g_contentPacketHooks;

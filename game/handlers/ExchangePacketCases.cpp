@@ -30,7 +30,6 @@ void ExchangeLine(int msgId, uint32_t colour)
 // The exchange no longer runs: its offers are gone and items may move again.
 void ExchangeEnd(CGameMode& mode)
 {
-    mode.m_items.exchangeFlag = 0;
     mode.m_tradingFlag = 0;
     g_sessionMgr.ClearExchangeItems();
 }
@@ -99,7 +98,7 @@ void InstallExchangePacketCases(CPacketDispatch& d)
     d.SetHandler(0x00EE, [](CGameMode& m, P) { ExchangeCancelled(m); });
     d.SetHandler(0x00F0, [](CGameMode& m, P p) { ExchangeFinished(m, static_cast<int>(p.U8(2))); });
     d.SetHandler(0x00F1, [](CGameMode& m, P) {
-        m.m_items.exchangeFlag = 0;
+        m.m_tradingFlag = 0;
         g_sessionMgr.ClearExchangeItems();
     });
     d.SetHandler(0x00FA, [](CGameMode&, P p) { PartyCreated(static_cast<int>(p.U8(2))); });

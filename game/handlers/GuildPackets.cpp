@@ -14,6 +14,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "game/handlers/SkillActionHooks.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/ItemSessionValues.h"
 #include "game/mode/SkillSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/GamePacketHelpers.h"
@@ -26,13 +27,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace guild_packets
 {
-
-SGuildStorageLog g_guildStorageLog;
 
 namespace
 {
@@ -617,54 +617,32 @@ void RecvPacket0B47(CGameMode& mode, int aid, int guildId, int version)
         GuildToOpenWindow(WID_GUILD_INFO_MANAGE, 60);
 }
 
-SGuildStorageLogEntry GuildReadLogEntry(const PacketReader& p, size_t at)
+// One 91-byte record of 0x0B3E as the log window shows it: the item's display name, the
+// amount, the two texts (who and when) and the flag that shows the row in red.
+GuildStorageLogRow GuildReadLogEntry(const PacketReader& p, size_t at)
 {
-    SGuildStorageLogEntry e;
-    const int itemId = p.I32(at + 4);
-    e.itemIdText = std::to_string(itemId);
-    e.key = p.I32(at);
-    e.amount = p.I32(at + 8);
-    e.action = static_cast<int>(p.U8(at + 12));
-    e.firstName = p.Text(at + 40, 24);
-    e.secondName = p.Text(at + 64, 24);
-    e.identified = static_cast<int>(p.U8(at + 21));
-    e.itemType = static_cast<int>(p.U16(at + 22));
-    e.refineLevel = static_cast<int>(p.U8(at + 89));
-    for (size_t i = 0; i < e.cards.size(); ++i)
-        e.cards[i] = p.I32(at + 24 + 4 * i);
-    e.flag = static_cast<int>(p.U8(at + 88));
-    e.grade = static_cast<int>(p.U8(at + 90));
+    GuildStorageLogRow row;
+    row.value1 = p.U32(at);
+    row.value2 = p.U32(at + 8);
+    row.kind = static_cast<uint8_t>(p.U8(at + 12));
+    row.text1 = p.Text(at + 40, 24);
+    row.text2 = p.Text(at + 64, 24);
+    row.identified = static_cast<int>(p.U8(at + 21));
+    row.typeCode = static_cast<int>(p.U16(at + 22));
+    row.refineLevel = static_cast<int>(p.U8(at + 89));
+    for (size_t i = 0; i < row.cards.size(); ++i)
+        row.cards[i] = p.I32(at + 24 + 4 * i);
+    row.lastByte = static_cast<uint8_t>(p.U8(at + 88));
     ITEM_RECORD item;
-    item.SetItemId(itemId);
-    item.identified = e.identified != 0;
-    item.typeCode = e.itemType;
-    item.refineLevel = e.refineLevel;
-    for (size_t i = 0; i < e.cards.size() && i < item.cards.size(); ++i)
-        item.cards[i] = e.cards[i];
-    item.grade = static_cast<int16_t>(e.grade);
-    e.displayName = CSessionMgr::GetItemDisplayName(item);
-    return e;
-}
-
-void StoreGuildStorageLog(int pageKind, std::vector<SGuildStorageLogEntry> entries)
-{
-    SGuildStorageLog& log = g_guildStorageLog;
-    log.all.insert(log.all.end(), entries.begin(), entries.end());
-    if (pageKind == 0)
-        return;
-    if (pageKind == 1)
-    {
-        std::stable_sort(log.all.begin(), log.all.end(),
-                         [](const SGuildStorageLogEntry& a, const SGuildStorageLogEntry& b) { return a.key < b.key; });
-        log.action1.clear();
-        log.others.clear();
-        for (const SGuildStorageLogEntry& e : log.all)
-            (e.action == 1 ? log.action1 : log.others).push_back(e);
-        g_windowMgr.MakeWindow(253);
-        return;
-    }
-    GuildLine(MsgStr(pageKind == 2 ? 2543 : 1816), kGuildRed, 0);
-    log = SGuildStorageLog();
+    item.SetItemId(p.I32(at + 4));
+    item.identified = p.U8(at + 21) != 0;
+    item.typeCode = static_cast<int>(p.U16(at + 22));
+    item.refineLevel = static_cast<int>(p.U8(at + 89));
+    for (size_t i = 0; i < row.cards.size() && i < item.cards.size(); ++i)
+        item.cards[i] = row.cards[i];
+    item.grade = static_cast<int16_t>(p.U8(at + 90));
+    row.displayName = CSessionMgr::GetItemDisplayName(item);
+    return row;
 }
 
 void RecvPacket0B3E(const PacketReader& p)
@@ -673,7 +651,7 @@ void RecvPacket0B3E(const PacketReader& p)
     if (length < 8)
         return;
     const int pageKind = static_cast<int>(p.U16(4));
-    std::vector<SGuildStorageLogEntry> entries;
+    std::vector<GuildStorageLogRow> entries;
     if (pageKind == 0 || pageKind == 1)
     {
         // The stated count never reaches past the records the packet holds.
@@ -711,6 +689,30 @@ void RecvMemberMap(CGameMode& mode, int accountId, const std::string& mapName)
 }
 
 } // namespace
+
+void StoreGuildStorageLog(int pageKind, std::vector<GuildStorageLogRow> rows)
+{
+    ItemSessionValues& s = g_itemSession;
+    if (pageKind != 0 && pageKind != 1)
+    {
+        GuildLine(MsgStr(pageKind == 2 ? 2543 : 1816), kGuildRed, 0);
+        s.guildLog.clear();
+        s.guildLogKind1.clear();
+        s.guildLogOther.clear();
+        return;
+    }
+    s.guildLog.insert(s.guildLog.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    if (pageKind == 0)
+        return;
+    // The second text is the time of the entry: the latest comes first.
+    std::stable_sort(s.guildLog.begin(), s.guildLog.end(),
+                     [](const GuildStorageLogRow& a, const GuildStorageLogRow& b) { return a.text2 > b.text2; });
+    s.guildLogKind1.clear();
+    s.guildLogOther.clear();
+    for (const GuildStorageLogRow& row : s.guildLog)
+        (row.kind == 1 ? s.guildLogKind1 : s.guildLogOther).push_back(row);
+    g_windowMgr.MakeWindow(WID_GUILD_STORAGE_LOG);
+}
 
 std::string NameFromDictionary(int charId)
 {

@@ -7,6 +7,7 @@
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/math/NSystemTime.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/handlers/ContentPacketHooks.h"
 #include "game/handlers/ContentPackets.h"
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
@@ -297,7 +298,8 @@ void RecvMailDeleteResult(const PacketReader& p)
         if (it->second.read == 0)
             LowerUnread();
         inbox->erase(it);
-        SendToOpen(WID_RODEX_INBOX, 23);
+        if (UIWindow* w = g_windowMgr.GetWindow(WID_RODEX_INBOX); w && g_contentPacketHooks.dropInboxLetter)
+            g_contentPacketHooks.dropInboxLetter(w, mailId);
     }
     BoxAndChat(3865);
 }

@@ -284,8 +284,8 @@ void NpcCashShopKind(const PacketReader& p)
         if (kind >= 0 && kind < CSessionMgr::kCashShopTabs)
             g_sessionMgr.m_cashShopTabs[static_cast<size_t>(kind)].push_back(r);
     }
-    // A server that lists cash-shop goods has a cash shop: its call button shows.
-    g_windowMgr.m_cashButtonShown = 1;
+    // A server that lists cash-shop goods has a cash shop: its call button is made, shown
+    // as the player's "/cashshop" switch says.
     if (!g_windowMgr.GetWindow(kCashCallWindow))
         g_windowMgr.MakeWindow(kCashCallWindow);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/mode/ItemSessionValues.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -48,7 +50,7 @@ struct SPartyState
     std::array<int, 2> itemOptions{}; // the two item options of the member packets
     // Experience sharing, item pickup and item distribution (0x07D8).
     std::array<int, 3> options{};
-    // While not 0, trade and friend requests are refused without a window.
+    // While not 0, trade and friend requests are refused without a window ("/notrade").
     int refuseRequests = 0;
     std::string invitingPartyName;
     std::array<int, 2> lastFamilyRequest{}; // account id, character id
@@ -71,31 +73,11 @@ void SetPartyMember(CGameMode& mode, const SPartyMemberRecord& member, const std
 namespace guild_packets
 {
 
-// One entry of the guild storage log.
-struct SGuildStorageLogEntry
-{
-    std::string itemIdText;
-    int key = 0;
-    int amount = 0;
-    int action = 0;
-    std::string firstName;
-    std::string secondName;
-    std::string displayName;
-    int identified = 0;
-    int itemType = 0;
-    int refineLevel = 0;
-    std::array<int, 4> cards{};
-    int flag = 0;
-    int grade = 0;
-};
-// All entries, those of action 1 and the others.
-struct SGuildStorageLog
-{
-    std::vector<SGuildStorageLogEntry> all;
-    std::vector<SGuildStorageLogEntry> action1;
-    std::vector<SGuildStorageLogEntry> others;
-};
-extern SGuildStorageLog g_guildStorageLog;
+// A page of the guild storage log (0x09DA, 0x0B3E) into the session's three log lists
+// the log window shows: page kind 0 appends and more pages follow; 1 appends, sorts the
+// whole log (latest time first), splits it by action and opens the window; any other
+// kind reports that there is no log (2) or that it failed, and empties the lists.
+void StoreGuildStorageLog(int pageKind, std::vector<GuildStorageLogRow> rows);
 
 // The name the dictionary holds for the id; the player's own name for the player's id;
 // else message string 581 followed by "<NAMELESS>".

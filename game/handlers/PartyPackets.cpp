@@ -325,7 +325,6 @@ void RecvPacket098A(CGameMode& mode, const PacketReader& p)
         return;
     g_clanInfo.Reset();
     g_clanInfo.hasClan = 1;
-    g_sessionMgr.m_clanMember = 1;
     g_clanInfo.clanId = p.I32(4);
     // The names fill their fields without a terminator at times: each is cut one byte
     // short of its field, as the client's buffers of the field's size hold them.
@@ -344,7 +343,6 @@ void RecvPacket098A(CGameMode& mode, const PacketReader& p)
 void RecvPacket0989(CGameMode& mode)
 {
     g_clanInfo.Reset();
-    g_sessionMgr.m_clanMember = 0;
     mode.GetNameCards().SetGuildTitle(g_sessionMgr.m_accountId, g_clanInfo.clanName);
     if (CWorld* world = mode.GetWorld())
         if (CGameActor* player = world->GetGameActorByAID(g_sessionMgr.m_accountId))

@@ -68,10 +68,8 @@ void RecvRouletteInfo(const PacketReader& p)
     ReadCounters(p, 13);
     const int position = static_cast<int>(p.U8(8));
     data.SetCursor(position, position != kNoPosition ? 1 : 0, 0);
-    if (position != kNoPosition)
-        data.PlaceMarker(173 + 36 * (position + data.m_stage), 341 - 40 * data.m_stage, BoardOffsetX(),
-                         BoardOffsetY());
-    // A finished spin is only one on a cell of the board.
+    // A finished spin is only one on a cell of the board; the marker stands on that cell
+    // (173 + 36 x (position + stage), 341 - 40 x stage).
     const bool finished = position != kNoPosition && CRoulletteMgr::IsCell(data.m_stage, position);
     g_roulletteMgr.SetResult(position, finished, false);
     if (finished)
@@ -119,8 +117,8 @@ void RecvRouletteSpin(const PacketReader& p)
         data.m_stage = stage;
         data.SelectPrize(p.I32(7));
         ReadCounters(p, 11);
-        data.SetCursor(p.I16(5), result == 3 ? 1 : 0, 0);
-        data.StartSpin(461, 341 - 40 * data.m_stage, BoardOffsetX(), BoardOffsetY());
+        data.SetCursor(column, result == 3 ? 1 : 0, 0);
+        // The marker runs from the row's right-most cell (461, 341 - 40 x stage).
         g_roulletteMgr.SetResult(column, false, result == 3);
         g_roulletteMgr.StartSpin(stage, column, BoardOffsetX(), BoardOffsetY());
         if (UIWindow* window = g_windowMgr.GetWindow(WID_ROULLETTE))

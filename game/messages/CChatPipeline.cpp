@@ -1,6 +1,7 @@
 #include "game/messages/CChatPipeline.h"
 
 #include "app/net/PacketWriter.h"
+#include "data/social/CClanInfo.h"
 #include "foundation/file/CFile.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
@@ -119,7 +120,7 @@ void CChatPipeline::SendChat(Channel channel)
 
 void CChatPipeline::SendClanChat()
 {
-    if (!g_sessionMgr.m_clanMember)
+    if (g_clanInfo.hasClan != 1)
         return;
     const std::string line = TakeTypedLine(kLineBuffer);
     if (line.empty())
@@ -152,7 +153,9 @@ void CChatPipeline::SendWhisper(const char* target)
         return;
     m_lastLine = line;
     const std::string name = target ? std::string(target, strnlen(target, 24)) : std::string();
-    m_whisperPartner = name;
+    // The partner and the line are the mode's two whisper texts, which a replayed sent
+    // whisper sets too; the acknowledgement reads them.
+    m_mode.m_whisperTexts[0] = name;
     if (name == g_sessionMgr.GetCharName())
     {
         g_windowMgr.m_lastChatText.clear();
@@ -162,7 +165,7 @@ void CChatPipeline::SendWhisper(const char* target)
     std::string whisper = tag + g_windowMgr.m_lastChatText.substr(0, kWhisperBuffer - 3);
     if (whisper.size() > kWhisperBuffer)
         whisper.resize(kWhisperBuffer);
-    m_whisperLine = whisper;
+    m_mode.m_whisperTexts[1] = whisper;
     g_windowMgr.m_lastChatText.clear();
     if (whisper.size() >= kWhisperSendLimit)
         return;

@@ -56,10 +56,6 @@ public:
     // True (after notice 49, with the input emptied) when the line was repeated too often.
     bool IsRepeatedChatBlocked(int repeatCount);
 
-    // The last whisper's target and line, for the acknowledgement.
-    const std::string& GetWhisperPartner() const { return m_whisperPartner; }
-    const std::string& GetWhisperLine() const { return m_whisperLine; }
-
 private:
     // Steps 1 to 3 of every chat: the typed line, cut to the buffer and masked when it
     // holds a forbidden word; empty when nothing is to be said.
@@ -82,8 +78,6 @@ private:
     int m_repeatCount = 0;
     int m_spamLevel = 0;
     std::array<uint32_t, 3> m_spamTimes{};
-    std::string m_whisperPartner;
-    std::string m_whisperLine;
     bool m_emotionLock = false;
     uint32_t m_emotionTime = 0;
 };

@@ -4,8 +4,6 @@
 #include "game/messages/ModeViewMessages.h"
 
 #include "actor/CGameActor.h"
-#include "actor/SCompanionCommand.h"
-#include "actor/SPositionInfo.h"
 #include "app/CSoundMgr.h"
 #include "app/net/PacketWriter.h"
 #include "foundation/language/CLanguage.h"
@@ -90,14 +88,11 @@ void Confirm(int busyNotice, int msg, intptr_t value, CGameMode& mode)
         mode.SendMsg(msg, value);
 }
 
-void CompanionCommand(CGameActor* companion, int which)
+// Entries 39 and 41: the companion's AI gets the command to stop only while it runs.
+void StopCompanionAI(CGameActor* companion, bool mercenary)
 {
-    if (!companion)
-        return;
-    SCompanionCommand command;
-    command.command = SCompanionCommand::kCompanion;
-    command.companion = which;
-    companion->CompanionCommand(command);
+    if (companion)
+        companion->StopCompanionAI(mercenary);
 }
 
 void SendTarget(uint16_t id, int target)
@@ -188,12 +183,12 @@ void RunMenuCommand(CGameMode& mode, intptr_t entry)
         Toggle(113);
         break;
     case 38: Confirm(3551, kMsgSend022D, 1, mode); break;
-    case 39: CompanionCommand(Actor(mode, g_sessionMgr.m_homunId), 0); break;
+    case 39: StopCompanionAI(Actor(mode, g_sessionMgr.m_homunId), false); break;
     case 40:
         mode.SendMsg(kMsgSend029F, 1);
         Toggle(125);
         break;
-    case 41: CompanionCommand(Actor(mode, g_sessionMgr.m_mercId), 1); break;
+    case 41: StopCompanionAI(Actor(mode, g_sessionMgr.m_mercId), true); break;
     case 42: SendTarget(0x02D6, target); break;
     // Administrator-only commands are offered by the menu for those accounts; the server
     // decides whether they act.
@@ -243,17 +238,6 @@ void ShakeScreen(CGameMode& mode, intptr_t code)
         view->StartShake(true, static_cast<int>(code), 1.0f, 0.24f, 0.2f);
 }
 
-void PlaceClickMarker(CGameMode& mode, intptr_t x, intptr_t z, intptr_t flag)
-{
-    CGameObject* pointer = mode.GetMousePointer();
-    if (!pointer)
-        return;
-    SPositionInfo place;
-    place.position.x = std::bit_cast<float>(static_cast<uint32_t>(x));
-    place.position.z = std::bit_cast<float>(static_cast<uint32_t>(z));
-    pointer->SendMsg(nullptr, 1, 0, flag, 0, 0, &place);
-}
-
 } // namespace ModeViewMessages
 
 void InstallModeViewMessages(CGameMsgHandlers& h)
@@ -261,8 +245,10 @@ void InstallModeViewMessages(CGameMsgHandlers& h)
     using namespace ModeViewMessages;
     using M = CGameMode&;
     using A = intptr_t;
+    // The point's two floats travel as their bits.
     h.SetHandler(4, [](M mode, A a, A b, A c, A) {
-        PlaceClickMarker(mode, a, b, c);
+        mode.ShowClickMarker(std::bit_cast<float>(static_cast<uint32_t>(a)), std::bit_cast<float>(static_cast<uint32_t>(b)),
+                             static_cast<int>(c));
         return 0;
     });
     h.SetHandler(5, [](M mode, A a, A, A, A) {

@@ -295,8 +295,9 @@ int ShopOpenNewerShop(intptr_t a, intptr_t b, bool second)
     return 0;
 }
 
-// A purchase request goes whole or not at all: at most this many bytes.
-constexpr size_t kPurchaseBuffer = 2048;
+// A purchase request goes whole or not at all: at most this many rows.
+constexpr size_t kBarterRows = 145;
+constexpr size_t kExpandedBarterRows = 170;
 
 // Message 308: the barter purchase of the cart, each row with the inventory index of the
 // item it is paid with (0xFFFF when the player holds none).
@@ -304,7 +305,7 @@ int ShopBuyBarter(CGameMode& mode)
 {
     const std::vector<BarterMarketItem>& cart = g_barterMarketItemMgr.GetCartList();
     const size_t rows = static_cast<size_t>(g_barterMarketItemMgr.GetCartSize());
-    if (rows == 0 || 4 + 14 * rows > kPurchaseBuffer || mode.m_tradingFlag)
+    if (rows == 0 || rows > kBarterRows || mode.m_tradingFlag)
         return 0;
     PacketWriter p(0x0B0F);
     p.LengthField();
@@ -327,7 +328,7 @@ int ShopBuyExpandedBarter(CGameMode& mode)
 {
     const std::vector<ExpandedBarterMarketItem>& cart = g_expandedBarterMarketItemMgr.GetCartList();
     const size_t rows = static_cast<size_t>(g_expandedBarterMarketItemMgr.GetCartSize());
-    if (rows == 0 || 4 + 12 * rows > kPurchaseBuffer || mode.m_tradingFlag)
+    if (rows == 0 || rows > kExpandedBarterRows || mode.m_tradingFlag)
         return 0;
     PacketWriter p(0x0B57);
     p.LengthField();
@@ -398,13 +399,18 @@ int ShopBuyCash(CGameMode& mode, intptr_t a)
 int ShopSellList07E4(intptr_t a, bool withList)
 {
     const std::vector<ITEM_RECORD> list = withList ? ShopSellList() : std::vector<ITEM_RECORD>();
-    if (withList && (list.empty() || list.size() > 508))
+    // A list too long for the packet stays as it is; an empty one sends nothing, and the
+    // lists are cleared either way.
+    if (withList && list.size() > 508)
         return 0;
-    PacketWriter p(0x07E4);
-    p.LengthField().U32(static_cast<uint32_t>(a)).U32(withList ? 1 : 0);
-    for (const ITEM_RECORD& r : list)
-        p.U16(static_cast<uint32_t>(r.index)).U16(static_cast<uint32_t>(r.count));
-    SendWholeRequest(p);
+    if (!withList || !list.empty())
+    {
+        PacketWriter p(0x07E4);
+        p.LengthField().U32(static_cast<uint32_t>(a)).U32(withList ? 1 : 0);
+        for (const ITEM_RECORD& r : list)
+            p.U16(static_cast<uint32_t>(r.index)).U16(static_cast<uint32_t>(r.count));
+        SendWholeRequest(p);
+    }
     g_sessionMgr.ClearNpcShopLists();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "game/messages/SkillMessages.h"
 
 #include "actor/CGameActor.h"
+#include "actor/CPlayer.h"
 #include "app/net/PacketWriter.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTextFilter.h"
@@ -62,6 +63,23 @@ int SkillOwnLevel(int skillId)
     return info.skillId == skillId ? info.level : 0;
 }
 
+// The level a skill used at level 0 goes out with: the session's skill lists first, then
+// the skills an item or a status lends the player.
+int SkillUseLevel(int skillId)
+{
+    if (const int level = SkillOwnLevel(skillId))
+        return level;
+    const CSkillInfo added = g_sessionMgr.m_playerSkills.GetAddedSkillInfo(skillId);
+    return added.skillId == skillId ? added.level : 0;
+}
+
+// The level of a skill on the player's own skill list (cell and text skills).
+int SkillListLevel(int skillId)
+{
+    const CSkillInfo info = g_sessionMgr.m_playerSkills.GetSkillInfo(skillId);
+    return info.skillId == skillId ? info.level : 0;
+}
+
 // A cooling-down skill prints its notice unless the player chose the level.
 bool SkillCoolingDown(const CGameMode& mode, int skillId)
 {
@@ -78,10 +96,13 @@ CGameActor* SkillPlayer(const CGameMode& mode)
     return player ? player->AsActor() : nullptr;
 }
 
-// The player's skill lock: set by the statuses that keep the player's own skills.
-bool SkillLocked()
+// The player's skill lock, a byte of the player actor: it holds the player's own skills
+// and the attack actions 0 and 7.
+bool SkillLocked(const CGameMode& mode)
 {
-    return g_skillSession.skillLock != 0;
+    CWorld* world = mode.GetWorld();
+    const auto* player = world ? dynamic_cast<const CPlayer*>(world->GetPlayer()) : nullptr;
+    return player && player->skillLock != 0;
 }
 
 int SkillUse(CGameMode& mode, int skill, int target, int level)
@@ -92,7 +113,7 @@ int SkillUse(CGameMode& mode, int skill, int target, int level)
     };
     if (SkillWindowOpen(kCompanionTargetWindow))
         return refuse();
-    if (level == 0 && SkillLocked() && !SkillIsCompanion(skill))
+    if (level == 0 && SkillLocked(mode) && !SkillIsCompanion(skill))
     {
         SkillNotice(MsgStr(1886));
         return refuse();
@@ -138,7 +159,7 @@ int SkillUse(CGameMode& mode, int skill, int target, int level)
     if (SkillCoolingDown(mode, skill))
         return refuse();
     if (level == 0)
-        level = SkillOwnLevel(skill);
+        level = SkillUseLevel(skill);
     const CGameActor* player = SkillPlayer(mode);
     if ((player && player->GetStateKind() == 6 && !SkillIsCompanion(skill)) || SkillWindowOpen(28))
         return refuse();
@@ -184,14 +205,14 @@ int SkillGroundUse(CGameMode& mode, const int* record, intptr_t b)
     if (!record)
         return 0;
     const int skill = record[0];
-    if (SkillLocked() && !SkillIsCompanion(skill))
+    if (SkillLocked(mode) && !SkillIsCompanion(skill))
     {
-        SkillNotice(MsgStr(1886));
+        SkillNotice(MsgStr(1886), 0);
         return 0;
     }
     if (mode.IsItemProcessWndOpen() || SkillCoolingDown(mode, skill))
         return 0;
-    const int level = record[3] != 0 ? record[3] : SkillOwnLevel(skill);
+    const int level = record[3] != 0 ? record[3] : SkillListLevel(skill);
     PacketWriter p(0x0AF4);
     p.U16(static_cast<uint32_t>(level)).U16(static_cast<uint32_t>(skill));
     SendFixedRequest(p.U16(static_cast<uint32_t>(record[1])).U16(static_cast<uint32_t>(record[2])).U8(static_cast<uint32_t>(b)));
@@ -210,7 +231,7 @@ int SkillTextUse(CGameMode& mode, const SSkillTextUse* use)
         SkillNotice(MsgStr(50), 0);
         return 0;
     }
-    const int level = use->level != 0 ? use->level : SkillOwnLevel(use->skillId);
+    const int level = use->level != 0 ? use->level : SkillListLevel(use->skillId);
     PacketWriter p(0x0367);
     p.U16(static_cast<uint32_t>(level)).U16(static_cast<uint32_t>(use->skillId));
     SendFixedRequest(p.U16(static_cast<uint32_t>(use->x)).U16(static_cast<uint32_t>(use->y)).Text(text, sizeof text - 1, sizeof text));
@@ -247,9 +268,9 @@ int SkillChoose(CGameMode& mode, const CSkillInfo* skill, intptr_t b, intptr_t c
 {
     if (!skill || UIReplayPlaying())
         return 0;
-    if (c == 0 && SkillLocked() && !SkillIsCompanion(skill->skillId))
+    if (c == 0 && SkillLocked(mode) && !SkillIsCompanion(skill->skillId))
     {
-        SkillNotice(MsgStr(1886));
+        SkillNotice(MsgStr(1886), 0);
         mode.OnSkillUseRefused(skill->skillId);
         return 0;
     }
@@ -269,7 +290,8 @@ int SkillChoose(CGameMode& mode, const CSkillInfo* skill, intptr_t b, intptr_t c
             target = g_sessionMgr.m_homunId;
         else if (CSessionMgr::IsMercSkill(skill->skillId))
             target = g_sessionMgr.m_mercId;
-        mode.SendMsg(69, skill->skillId, target, c);
+        // The choice's level (b) and its flag (c) go on as the use's level and d.
+        mode.SendMsg(69, skill->skillId, target, b, c);
         mode.SendMsg(72, 0);
         break;
     }
@@ -372,8 +394,8 @@ void InstallSkillMessages(CGameMsgHandlers& h)
         SendFixedRequest(p.U16(0));
     });
     h.SetHandler(131, [](M mode, A a, A, A, A) { return SkillTextUse(mode, reinterpret_cast<const SSkillTextUse*>(a)); });
-    h.SetHandler(137, [](M, A a, A b, A, A) {
-        if ((a == 0 || a == 7) && SkillLocked())
+    h.SetHandler(137, [](M mode, A a, A b, A, A) {
+        if ((a == 0 || a == 7) && SkillLocked(mode))
         {
             SkillNotice(MsgStr(1885), 0);
             return 0;
@@ -434,7 +456,7 @@ void InstallSkillMessages(CGameMsgHandlers& h)
     });
     send(326, [](A a, A) {
         // The skill reset starts the first raise in flight from level 0 again.
-        g_sessionMgr.m_playerSkills.ResetFirstLevelChange();
+        g_sessionMgr.m_playerSkills.ResetFirstEntryFlag();
         PacketWriter p(0x0BB1);
         SendFixedRequest(p.U8(static_cast<uint32_t>(a)));
     });

@@ -1,6 +1,9 @@
 #include "game/mode/CGameMode.h"
 #include "game/replay/CReplayStream.h"
 
+#include "3dlib/CRenderSystem.h"
+#include "3dlib/CTexMgr.h"
+#include "3dlib/renderer/CRenderer.h"
 #include "app/CClientConfig.h"
 #include "actor/CPlayer.h"
 #include "app/CMouse.h"
@@ -201,11 +204,8 @@ void CGameMode::RunInitStep(int step)
         // The loading screen shows alone: the chat and whisper windows kept across maps
         // wait hidden until the map's windows are made again (the basic window brings the
         // chat back as its layout says, the reset the whisper windows).
-        if (UIWindow* chat = g_windowMgr.GetWindow(WID_NEW_CHAT))
-            chat->SetShow(0);
-        for (UIWindow* w : g_windowMgr.m_windowList)
-            if (w->m_id == WID_WHISPER)
-                w->SetShow(0);
+        g_windowMgr.HideChatWindow();
+        g_windowMgr.ShowWindowsById(WID_WHISPER, false);
         g_windowMgr.MakeWindow(kLoadingWindow);
         g_windowMgr.SendMsg(4, 0, 0, 0, 0);
         GameModePresentOnce();
@@ -379,12 +379,15 @@ void CGameMode::RunExitStep(int step)
             r.unloadType("rsw");
             r.unloadType("gat");
         }
-        if (r.unloadUnlocked)
-            r.unloadUnlocked();
-        if (g_shellHooks.render.releaseTextures)
-            g_shellHooks.render.releaseTextures();
-        if (g_shellHooks.render.clearTextureAtlas)
-            g_shellHooks.render.clearTextureAtlas();
+        // What the map left unused for a while goes; what the windows still hold stays.
+        if (CResMgr* resources = CResMgr::GetInstance())
+            resources->PurgeUnused();
+        g_texMgr.PurgeUnused();
+        if (g_renderer)
+        {
+            g_renderer->ClearRenderLists();
+            g_renderer->textureAtlas.Clear();
+        }
         break;
     }
     case 7:
@@ -457,6 +460,10 @@ void CGameMode::OnUpdate()
         if (CTimeScheduler* scheduler = CTimeScheduler::GetInstance())
             scheduler->Process();
         m_nameCards.DropStaleRequests();
+        // At most one emblem download and one name request a frame.
+        g_guildMgr.Process();
+        g_playerNameDictionary.Process(
+            [](const std::vector<uint8_t>& packet) { GameModeSend(packet.data(), static_cast<int>(packet.size())); });
         if (g_shellHooks.web.processResponses)
             g_shellHooks.web.processResponses(1000);
         if (g_gameModeHooks.processInput)
@@ -469,8 +476,9 @@ void CGameMode::OnUpdate()
             const uint32_t now = platform::Clock::Milliseconds();
             if (static_cast<int32_t>(now - m_nextAtlasPurge) >= 0)
             {
-                if (g_shellHooks.render.clearTextureAtlas)
-                    g_shellHooks.render.clearTextureAtlas();
+                // Only the cells nothing drew for a while go: the rest stay uploaded.
+                if (g_renderer)
+                    g_renderer->textureAtlas.PurgeIdle();
                 m_nextAtlasPurge = now + kGameModeAtlasPurgeMs;
             }
         }
@@ -483,11 +491,15 @@ void CGameMode::OnUpdate()
             resources->UpdateAnimated();
         AdvanceTicks(ticks);
     }
+    // Surfaces lost while the window was in the background come back, and every window
+    // paints itself again.
+    if (g_restoreSurfacesRequest)
+    {
+        g_restoreSurfacesRequest = 0;
+        CRenderSystem::GetInstance().RestoreSurfaces();
+        g_windowMgr.InvalidateAllWindows();
+    }
     CWeatherMgr::Update();
-    // At most one emblem download and one name request a frame.
-    g_guildMgr.Process();
-    g_playerNameDictionary.Process(
-        [](const std::vector<uint8_t>& packet) { GameModeSend(packet.data(), static_cast<int>(packet.size())); });
     const bool inactiveFullScreen =
         !IsAppActive() && g_shellHooks.render.isFullScreen && g_shellHooks.render.isFullScreen();
     if (inactiveFullScreen)
@@ -564,6 +576,9 @@ void CGameMode::DrawFrame()
     DrawFadeIn();
     if (r.drawScene && r.drawScene())
     {
+        // The hourly rating mark and the battlefield's score go over the scene.
+        if (g_renderer)
+            g_renderer->DrawPostSceneOverlays();
         // A frame only the clock brought may show the map at rest again: left out, it
         // costs no drawing. Frames without a display's pacing are always shown.
         if (!g_framePacer.FrameRequested() && r.flipUnlessRepeated)

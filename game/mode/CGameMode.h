@@ -281,6 +281,8 @@ public:
     void SetTrackedValues(int first, int second);
     int GetTrackedValue(int which) const { return which == 0 ? m_trackedFirst : m_trackedSecond; }
     void AddWorldObject(CGameObject* object);
+    // The click marker at a ground point, red with the flag set (game-mode message 4).
+    void ShowClickMarker(float x, float z, int colourFlag);
 
     // Small queries and requests.
     bool IsItemProcessWndOpen() const;
@@ -519,6 +521,7 @@ public:
 
     static constexpr uint32_t kPlayTimeBalloonMs = 20000;
     static constexpr uint32_t kNoticeBalloonMs = 20000;
+    static constexpr uint32_t kNoticeDismissMs = 5000;
     static constexpr uint32_t kBroadcastBalloonMs = 10000;
     UIWindow* m_skillNameBalloon = nullptr;
     UIWindow* m_skillHintBalloon = nullptr;
@@ -536,7 +539,6 @@ public:
         uint32_t lastWalkTime = 0;
         uint32_t lastRefreshTime = 0;
         uint32_t lastPressTime = 0;
-        uint32_t noticeTime = 0;
         int prevX = 0, prevY = 0;
         int rightPressX = 0, rightPressY = 0;
         int clickTarget = 0;
@@ -546,7 +548,6 @@ public:
         int targetOffsetX = 0, targetOffsetY = 0;
         int continuousAttack = 0;
         int idleCounter = 0;
-        int noticeShown = 0;
         int followId = 0;
         int companionTarget = 0;
     };
@@ -666,6 +667,10 @@ public:
     // first need, and when each was last set.
     UIWindow* m_noticeBalloon = nullptr;
     uint32_t m_noticeBalloonTime = 0;
+    // A notice is on the screen: clicks on the ground do not walk.
+    bool IsNoticeUp() const;
+    // A press takes away a notice shown more than 5,000 ms ago.
+    void DismissOldNotice(uint32_t now);
     UIWindow* m_broadcastBalloon = nullptr;
     uint32_t m_broadcastBalloonTime = 0;
     // Cells of the party and guild members the server reports, by actor id; an actor
@@ -679,8 +684,6 @@ public:
     int m_npcDialogActive = 0;
     uint32_t m_npcDialogId = 0;
     int m_playerDead = 0;
-    // Skill units the server keeps as actors, by id.
-    std::list<int> m_skillUnitActorIds;
     // The target of each object's latest action, by object id.
     std::map<int, int> m_actionTargets;
     // The map-rule flag of types 5 and 6.
@@ -736,7 +739,6 @@ public:
     uint32_t m_replayPauseTime = 0;
     int m_replayEventValue = 0;
     int m_replayCooldownsRestored = 0;
-    std::vector<std::array<int32_t, 5>> m_replayCooldowns;
     // The chat room the player set up (message 43): title, password and four values.
     std::string m_chatRoomTitle;
     std::string m_chatRoomPassword;
@@ -747,8 +749,8 @@ public:
     uint32_t m_chatRoomJoinTime = 0;
     int m_chatRoomCreatePending = 0;
     int m_inChatRoom = 0;
-    // Texts and values of replayed interface events: the server texts (event 904) and the
-    // last whisper partner and line (event 906).
+    // Texts and values of replayed interface events: the server texts (event 904); the
+    // last whisper partner and line, of a whisper sent or replayed (event 906).
     std::array<std::string, 2> m_serverTexts;
     std::array<int32_t, 4> m_serverValues{};
     std::array<std::string, 2> m_whisperTexts;

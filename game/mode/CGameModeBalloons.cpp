@@ -142,3 +142,14 @@ void CGameMode::UpdateBalloons()
     m_skillNameBalloon = ShowCentred(m_skillNameBalloon, AimedSkillName(m_targeting.skillId), height * 46 / 480);
     m_skillHintBalloon = ShowCentred(m_skillHintBalloon, MsgStr(kSkillHintMsg), height * 400 / 480);
 }
+
+bool CGameMode::IsNoticeUp() const
+{
+    return m_noticeBalloon && g_windowMgr.IsListed(m_noticeBalloon);
+}
+
+void CGameMode::DismissOldNotice(uint32_t now)
+{
+    if (m_noticeBalloon && now - m_noticeBalloonTime > kNoticeDismissMs)
+        GameModeBalloons::Drop(m_noticeBalloon);
+}

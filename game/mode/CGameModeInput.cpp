@@ -9,6 +9,7 @@
 #include "app/CSoundMgr.h"
 #include "app/net/CVelConnection.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/ItemWindowHooks.h"
@@ -53,7 +54,6 @@ constexpr int kActorAttackUnit = 103;
 
 constexpr uint32_t kWalkRepeatMs = 600;
 constexpr uint32_t kRefreshMs = 1000;
-constexpr uint32_t kNoticeMs = 5000;
 constexpr int kWarpJobs[] = {45, 10284};
 // The skills whose aim only takes captured objects, and those that are no attack.
 constexpr int kCaptureSkill = 231;
@@ -88,12 +88,18 @@ constexpr int kEntryLowestLatitude = 7;
 // Privileges: free rotation, free distance.
 constexpr int kFreeRotationPrivilege = 6;
 constexpr int kFreeDistancePrivilege = 5;
+// "/quickspell": the right button uses the shortcut bar's slot of this column (message 41),
+// and the toggled skill that counts its uses.
+constexpr int kQuickSpellCommand = 118;
+constexpr int kShortcutWindow = 36;
+constexpr int kShortcutUseMsg = 41;
+constexpr int kQuickSpellColumn = 8;
+constexpr int kCountedToggleSkill = 2036;
+constexpr int kToggleCountFlag = 4;
 // The skill units a click attacks, and those it attacks only under the siege rule.
 constexpr int kAttackUnits[] = {141, 143, 152, 218, 222, 230, 20852, 20853, 20854, 20855};
 constexpr int kSiegeUnits[] = {144, 145, 147, 148, 149, 150, 151, 153, 190, 191, 192, 193, 194, 203, 210,
                                211, 212, 213, 214, 215, 216, 217, 229, 231, 232, 233, 240, 264};
-// The nearest walkable cell is looked for this many rings around a blocked one.
-constexpr int kWalkableSearchRings = 5;
 
 bool KeyDown(uint32_t key)
 {
@@ -228,8 +234,7 @@ void CGameMode::ProcessInput()
     {
         m_input.idleCounter = 0;
         SendMsg(kMsgLeftPressed);
-        if (m_input.noticeShown && now - m_input.noticeTime > kNoticeMs)
-            m_input.noticeShown = 0;
+        DismissOldNotice(now);
         m_input.lastPressTime = now;
     }
 
@@ -513,7 +518,7 @@ int CGameMode::HandleGroundClick(int a)
         }
         return 1;
     }
-    if (KeyDown(platform::VK_CONTROL) || m_input.noticeShown || (a != 0 && a != 2) || m_drag.sourceKind != 0 || !player)
+    if (KeyDown(platform::VK_CONTROL) || IsNoticeUp() || (a != 0 && a != 2) || m_drag.sourceKind != 0 || !player)
         return a;
     const uint32_t now = platform::Clock::Milliseconds();
     const bool pressWalk = left == CMouse::BUTTON_PRESSED && right != CMouse::BUTTON_HELD;
@@ -532,18 +537,11 @@ int CGameMode::HandleGroundClick(int a)
     }
     if (IsBlockedCell(cellX, cellY))
     {
-        // The nearest walkable cell, ring by ring, in the neighbour order of the steps.
-        bool found = false;
-        for (int ring = 1; ring <= kWalkableSearchRings && !found; ++ring)
-            for (int dx = -ring; dx <= ring && !found; ++dx)
-                for (int dy = -ring; dy <= ring && !found; ++dy)
-                    if ((std::abs(dx) == ring || std::abs(dy) == ring) && !IsBlockedCell(cellX + dx, cellY + dy))
-                    {
-                        cellX += dx;
-                        cellY += dy;
-                        found = true;
-                    }
-        if (!found)
+        // One step from the blocked cell toward the player, or the first walkable of its
+        // neighbours; none: no walk.
+        int playerX = cellX, playerY = cellY;
+        GetPlayerCell(&playerX, &playerY);
+        if (!StepTowardCell(cellX, cellY, playerX, playerY, &cellX, &cellY))
             return a;
     }
     if (g_windowMgr.GetWindow(kMenuWindow))
@@ -593,6 +591,18 @@ void CGameMode::ProcessRightButton()
         SendMsg(kMsgLeftPressed);
         m_input.rightPressX = g_mouse.GetX();
         m_input.rightPressY = g_mouse.GetY();
+        // With "/quickspell" the right button uses the shortcut bar's ninth slot; the
+        // toggled skill counts a use of itself, any other skill ends it.
+        if (CCmdSwitchTable::Instance().Get(kQuickSpellCommand) == 1)
+            if (UIWindow* bar = g_windowMgr.GetWindow(kShortcutWindow))
+            {
+                const int skill = g_gameModeHooks.slotSkill ? g_gameModeHooks.slotSkill(kQuickSpellColumn) : 0;
+                if (skill == kCountedToggleSkill)
+                    g_sessionMgr.SetStateFlag({kToggleCountFlag, g_sessionMgr.GetStateFlag(kToggleCountFlag) + 1, 0});
+                else
+                    g_sessionMgr.StopToggledSkill();
+                bar->SendMsg(nullptr, kShortcutUseMsg, kQuickSpellColumn);
+            }
         return;
     }
     if (right == CMouse::BUTTON_HELD && !alt)
@@ -656,7 +666,7 @@ void CGameMode::ProcessRightButton()
             m_view->SetTargetLatitude(kResetLatitude);
             g_cameraLatitudeSetting = kResetLatitude;
         }
-        if (m_outdoorMap && !shift && !ctrl)
+        if (m_outdoorMap && !shift && !ctrl && CCmdSwitchTable::Instance().Get(kQuickSpellCommand) != 1)
             m_view->SetTargetLongitude(0.0f);
     }
 }

@@ -138,7 +138,7 @@ void CGameMode::DrawMinimap()
         if (!path.empty())
             DrawMinimapIcon(path.back().first, path.back().second, kSquareKind, std::string(), 4, kRouteColour, false);
     }
-    if (g_minimapQuilStyle)
+    if (g_windowMgr.IsNewUIQuil())
     {
         DrawQuilMinimap(px, py);
         return;
@@ -294,7 +294,7 @@ void CGameMode::DrawMinimapMarkers()
     // The markers blink: shown in the first half of every second.
     if (now % 1000 >= kBlinkOnMs)
         return;
-    const std::string picture = g_minimapQuilStyle ? UiPicture("유저인터페이스\\quilminimap\\compass.bmp") : std::string();
+    const std::string picture = g_windowMgr.IsNewUIQuil() ? UiPicture("유저인터페이스\\quilminimap\\compass.bmp") : std::string();
     for (const auto& [number, marker] : m_minimapMarkers)
         DrawMinimapIcon(marker.x, marker.y, marker.kind, picture, 4, marker.colour, true);
 }
@@ -337,7 +337,7 @@ void CGameMode::DrawMinimapIcon(int cellX, int cellY, int kind, const std::strin
     if (edge && kind != kArrowKind)
     {
         char name[128] = {};
-        const bool quil = g_minimapQuilStyle && kind == 0 && size == 4;
+        const bool quil = g_windowMgr.IsNewUIQuil() && kind == 0 && size == 4;
         std::snprintf(name, sizeof name, "%s%d.bmp",
                       UiPicture(quil ? "유저인터페이스\\quilminimap\\quest_arrow" : "유저인터페이스\\basic_interface\\quest_arrow")
                           .c_str(),

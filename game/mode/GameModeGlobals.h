@@ -28,8 +28,8 @@ extern float g_cameraDistanceSetting;
 // cleared with the companion).
 extern int g_ownHomunInView;
 extern int g_ownMercInView;
-// The two chat-silence switches: while either is 1, lines of others are shown only over
-// their heads.
+// The two chat-silence switches ("/notalkmsg" and "/notalkmsg2"): while either is 1,
+// lines of others are shown only over their heads; the second also hides guild chat.
 extern int g_chatSilence[2];
 // The countdown markers the server places on the minimap, by marker id: a cell and the
 // frames left; the minimap counts them down and drops them at 0.
@@ -52,25 +52,25 @@ extern int g_progressBarActive;
 extern int g_statusIconLayout;
 extern int g_playerBodyState;
 extern int g_playerHealthState;
-// The map type and rule mark the map-rule packets set, and the switch that keeps the
-// player's map sound from restarting on them.
+// The map type the map-rule packets set (their rule mark is the session's minimal-effect
+// value), and the switch that keeps the player's map sound from restarting on them.
 extern int g_mapType;
-extern int g_mapRuleMark;
 extern int g_soundRefreshOff;
 // The damage skin the player chose (0: none) and the three resource names of it, set by
 // the equipment window; skin numbers over actors show the second and third names.
 extern int g_damageSkinNumber;
 extern std::array<std::string, 3> g_damageSkinNames;
-// The wheel turns the shortcut bar's slots instead of the camera (a chat command sets it).
+// The wheel turns the shortcut bar's slots instead of the camera ("/quickspell2").
 extern int g_quickSpellWheel;
 // Something used the wheel in this frame; the input step clears it every frame.
 extern int g_wheelUsed;
-// The camera shakes when the game asks for it (the player's option; on by default).
+// The camera shakes when the game asks for it ("/quake"; on by default).
 extern int g_screenShakeOn;
-// The minimap: switched on, its zoom, the Quil drawing style and the town facilities shown.
+// The minimap: switched on (the minimap option's chat command), its zoom and the town
+// facilities shown. It is drawn in the Quil style while the interface's newer look (the
+// option "NewUI_Quil") is on.
 extern int g_minimapOn;
 extern float g_minimapZoom;
-extern int g_minimapQuilStyle;
 extern int g_minimapFacilitiesShown;
 // Values the status changes set until the session holds them: the disguise switch (actors
 // drawn with a monster look of the day), the player's sprite variant, the start tick and

@@ -51,9 +51,9 @@ struct GameModeHooks
     std::function<void()> stopReplayRecording;
     // The replay recorder notes a whisper sent (target and line) while it records.
     std::function<void(const std::string& target, const std::string& line)> recordWhisperEvent;
-    // The shortcut bar: the skill id held by the slot the wheel picks (upper or lower); 0
-    // for none.
-    std::function<int(bool upper)> wheelSlotSkill;
+    // The shortcut bar: the skill id held by the slot shown at the column of its first row
+    // (the wheel's 6 and 7, the right button's 8); 0 for none.
+    std::function<int(int column)> slotSkill;
     // A name balloon control, horizontal or vertical, made and added to the window
     // manager's list; null when none can be made.
     std::function<INameBalloon*(bool vertical)> makeNameBalloon;

@@ -14,14 +14,10 @@ struct SItemActionState
     uint32_t lastUnequipTime = 0;
     int itemUsePending = 0;
     int dropPending = 0;
-    // An item went into the exchange and the next removal from the inventory ends it.
-    int exchangeFlag = 0;
     // A storage or cart entry moved.
     int itemMovedFlag = 0;
     // The inventory index of the card the compose dialog was opened for.
     int cardIndex = 0;
-    // The player talks to an NPC.
-    int npcTalkFlag = 0;
     // Replayed drop events moved an item: the drag is kept until they are done.
     uint8_t replayedItemMove = 0;
     // An item or money is on its way into the exchange, and its amount; the player the

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <utility>
 
 // Skill and status values of the player's session the skill packets keep beside the
 // session's skill lists; they live as long as the program, across map changes.
@@ -11,17 +10,13 @@ struct SkillSessionValues
     // Status-point costs of status ids 32..37, and the wide values of ids 247..252.
     std::array<int, 6> statusCosts{};
     std::array<int64_t, 6> wideStatus{};
-    // The two values of the store search (0x083D).
-    std::pair<int, int> storeSearchValues{};
     // Skill 336 was learned in this session.
     int skill336Flag = 0;
-    // The skill-failure detail option: 1 shows the lines of the optional causes.
+    // The skill-failure detail option ("/skillfail"): 1 shows the lines of the optional
+    // causes.
     int failureDetailOption = 0;
     // The mode's flag that a changed skill or a failed basic skill clears.
     int skillChangeFlag = 0;
-    // The player's skill lock: the statuses that hold the player's own skills and the
-    // attack actions 0 and 7 set it (homunculus and mercenary skills stay allowed).
-    uint8_t skillLock = 0;
     // The aimed skill is aimed at players.
     uint8_t playerTargetFlag = 0;
     // A status raise and a skill raise are on their way to the server; the status answers

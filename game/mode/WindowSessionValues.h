@@ -15,8 +15,9 @@ struct WindowSessionValues
 {
     // The title shown with the player's name.
     int currentTitleId = 0;
-    // The four configuration settings (0 and 1 numbers, 2 and 3 switches).
-    std::array<int, 4> configSettings{};
+    // Configuration settings 0 and 1; settings 2 and 3 are the pet's and the homunculus's
+    // auto-feeding switches, which the session keeps.
+    std::array<int, 2> configSettings{};
     // The on-screen clock: its kind (0 to 3), value and whether it shows.
     int clockKind = 0;
     int64_t clockValue = 0;

@@ -247,19 +247,19 @@ void ObjectRemoved(CGameMode& mode, const PacketReader& p)
 {
     const int id = p.I32(2);
     CWorld* world = mode.GetWorld();
-    auto& units = mode.m_skillUnitActorIds;
-    const auto it = std::find(units.begin(), units.end(), id);
-    if (it == units.end())
+    // A look-alike of the player is an actor; any other id names skill units.
+    auto& lookAlikes = mode.m_lookAlikeIds;
+    const auto it = std::find(lookAlikes.begin(), lookAlikes.end(), id);
+    if (it == lookAlikes.end())
     {
         mode.DeleteSkillUnits(id);
         return;
     }
-    // A look-alike that leaves no longer follows the player's look changes.
-    std::erase(mode.m_lookAlikeIds, id);
+    // Once gone it no longer follows the player's look changes.
     if (world && world->DeleteActor(id))
     {
         mode.SendMsg(kMsgRemoveActorCell, id);
-        units.erase(it);
+        lookAlikes.erase(it);
     }
 }
 

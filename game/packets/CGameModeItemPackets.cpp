@@ -11,6 +11,7 @@
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/handlers/PartyGuildPackets.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/ItemSessionValues.h"
@@ -30,6 +31,7 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace GameModeItemPackets
 {
@@ -61,13 +63,13 @@ void ItemNotice(int msgId, uint32_t colour, int kind = 0)
     ItemChatLine(MsgStr(msgId), colour, kind);
 }
 
-// The first removal from the inventory after an item went into the exchange ends the
-// exchange's item list.
-void EndExchangeOnRemoval(CGameMode& mode)
+// The first change of the inventory while an exchange is open comes from the exchange that
+// went through: the exchange is over and its offer list is emptied.
+void EndExchangeOnItemChange(CGameMode& mode)
 {
-    if (!mode.m_items.exchangeFlag)
+    if (!mode.m_tradingFlag)
         return;
-    mode.m_items.exchangeFlag = 0;
+    mode.m_tradingFlag = 0;
     g_sessionMgr.ClearExchangeItems();
 }
 
@@ -81,7 +83,7 @@ void ItemsTakenOut(CGameMode& mode, int index, int amount)
         mode.SendMsg(kMsgCancelMailItems);
         g_windowMgr.DeleteWindow(kMailComposeWindow);
     }
-    EndExchangeOnRemoval(mode);
+    EndExchangeOnItemChange(mode);
     g_sessionMgr.RemoveInventoryItem(index, amount);
     mode.m_items.dropPending = 0;
     mode.m_items.itemMovedFlag = 1;
@@ -268,6 +270,8 @@ enum FramedListKind : uint8_t
 {
     FRAMED_INVENTORY = 0,
     FRAMED_CART = 1,
+    FRAMED_STORAGE = 2,
+    FRAMED_SECOND_STORAGE = 3,
     FRAMED_LAST_KIND = 3,
 };
 constexpr int kFramedHeader = 5;
@@ -291,6 +295,9 @@ void ItemFramedStart(const PacketReader& p)
         g_sessionMgr.ClearCart();
         return;
     }
+    // The storage opened is the ordinary one or its second form; the requests that move
+    // items in and out take the ids of the form open.
+    g_itemSession.storageKind = kind == FRAMED_SECOND_STORAGE ? 1 : 0;
     g_windowMgr.MakeWindow(kStorageWindow);
     ItemShowStorageTitle(p.Text(kFramedHeader, static_cast<size_t>(std::max(titleBytes, 0))));
 }
@@ -572,11 +579,7 @@ void ItemReceiveObtained(CGameMode& mode, const ItemObtainLayout& l, const Packe
     ItemWindowMsg(notice, 34, reinterpret_cast<intptr_t>(&r));
     if (result == 3)
     {
-        if (mode.m_items.exchangeFlag)
-        {
-            mode.m_items.exchangeFlag = 0;
-            g_sessionMgr.ClearExchangeItems();
-        }
+        EndExchangeOnItemChange(mode);
         g_sessionMgr.SetInventoryItem(r, true);
     }
     if (l.menuIcon)
@@ -808,7 +811,7 @@ void InstallItemAnswers(CPacketDispatch& d)
             ItemNotice(1953, kRed, 6);
     });
     d.SetHandler(0x00AF, [](CGameMode& m, P p) {
-        EndExchangeOnRemoval(m);
+        EndExchangeOnItemChange(m);
         const int index = static_cast<int>(p.U16(2));
         const int amount = p.I16(4);
         const ITEM_RECORD r = g_sessionMgr.GetInventoryItem(index);
@@ -970,20 +973,13 @@ void InstallBankAndStorage(CPacketDispatch& d)
         g_itemSession.storageLockB = 0;
     });
     d.SetHandler(0x09DA, [](CGameMode&, P p) {
-        ItemSessionValues& s = g_itemSession;
         const int result = p.I16(4);
-        if (result != 0 && result != 1)
-        {
-            ItemNotice(result == 2 ? 2543 : 1816, kRed);
-            s.guildLog.clear();
-            s.guildLogKind1.clear();
-            s.guildLogOther.clear();
-            return;
-        }
-        // The count the server names, never more than the entries the packet holds.
+        std::vector<GuildStorageLogRow> rows;
+        // The count the server names, never more than the entries the packet holds; an
+        // error result carries none.
         constexpr int kEntry = 93;
         const int fits = std::max(0, (ItemPacketLength(p) - 8) / kEntry);
-        const int count = std::min(std::max(0, static_cast<int>(p.I16(6))), fits);
+        const int count = result == 0 || result == 1 ? std::min(std::max(0, static_cast<int>(p.I16(6))), fits) : 0;
         for (int i = 0; i < count; ++i)
         {
             const size_t at = 8 + static_cast<size_t>(i) * kEntry;
@@ -1005,15 +1001,9 @@ void InstallBankAndStorage(CPacketDispatch& d)
             row.typeCode = item.typeCode;
             row.refineLevel = item.refineLevel;
             row.lastByte = static_cast<uint8_t>(p.U8(at + 92));
-            s.guildLog.push_back(row);
+            rows.push_back(row);
         }
-        if (result != 1)
-            return;
-        std::stable_sort(s.guildLog.begin(), s.guildLog.end(),
-                         [](const GuildStorageLogRow& a, const GuildStorageLogRow& b) { return a.text2 > b.text2; });
-        for (const GuildStorageLogRow& row : s.guildLog)
-            (row.kind == 1 ? s.guildLogKind1 : s.guildLogOther).push_back(row);
-        g_windowMgr.MakeWindow(253);
+        guild_packets::StoreGuildStorageLog(result, std::move(rows));
     });
 }
 

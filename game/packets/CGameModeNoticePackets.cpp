@@ -170,11 +170,23 @@ void BarterList(const PacketReader& p, const BarterForm& form)
     }
 }
 
+// The map-rule mark is the minimal-effect value of "/mineffect": each map-rule packet
+// starts it from the player's own choice, and a map that forces minimal effects sets it.
+void ResetRuleMark()
+{
+    g_sessionMgr.m_isMinEffect = g_sessionMgr.m_minEffectOption;
+}
+
+void SetRuleMark()
+{
+    g_sessionMgr.m_isMinEffect = 1;
+}
+
 // The map-rule mark a map property sets whatever the packet says.
 void MarkByProperty15()
 {
     if (g_sessionMgr.HasMapProperty15())
-        g_mapRuleMark = 1;
+        SetRuleMark();
 }
 
 } // namespace CGameModeNoticePackets
@@ -232,7 +244,7 @@ void CGameMode::RecvPacket01D6(const PacketReader& p)
 {
     CSessionMgr& session = g_sessionMgr;
     const int type = static_cast<int>(p.U16(2));
-    g_mapRuleMark = 0;
+    CGameModeNoticePackets::ResetRuleMark();
     g_mapType = type;
     if (type != 0 && type != 1)
         session.SetNoticeToggle(0);
@@ -249,13 +261,13 @@ void CGameMode::RecvPacket01D6(const PacketReader& p)
         {
             if (world)
                 world->siegeFlag = 1;
-            g_mapRuleMark = 1;
+            CGameModeNoticePackets::SetRuleMark();
         }
         else if (type == 8 || type == 18)
         {
             if (world)
                 world->siegeFlag = 1;
-            g_mapRuleMark = 1;
+            CGameModeNoticePackets::SetRuleMark();
         }
         else if (type == 19 && world)
         {
@@ -272,7 +284,7 @@ void CGameMode::RecvPacket01D6(const PacketReader& p)
 void CGameMode::RecvPacket0199(const PacketReader& p)
 {
     const int kind = static_cast<int>(p.U16(2));
-    g_mapRuleMark = 0;
+    CGameModeNoticePackets::ResetRuleMark();
     CWorld* world = m_world;
     if (world)
     {
@@ -284,7 +296,7 @@ void CGameMode::RecvPacket0199(const PacketReader& p)
             world->siegeFlag = 1;
     }
     if (kind == 3)
-        g_mapRuleMark = 1;
+        CGameModeNoticePackets::SetRuleMark();
     if (kind == 4)
     {
         const std::string line = MsgStr(855);

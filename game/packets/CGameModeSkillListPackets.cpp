@@ -21,6 +21,7 @@
 #include "world/CWorld.h"
 
 #include <algorithm>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -324,13 +325,27 @@ void SkillReceiveStatusUp(int id, bool done, int value)
     }
 }
 
+// The homunculus's or the mercenary's record of the id; the not-valid record when the
+// list holds none.
+CSkillInfo SkillOfList(const std::list<CSkillInfo>& list, int skillId)
+{
+    const auto it =
+        std::find_if(list.begin(), list.end(), [skillId](const CSkillInfo& s) { return s.skillId == skillId; });
+    return it != list.end() ? *it : CSkillInfo(0);
+}
+
 // One skill of the player (0x010E), the homunculus (0x0239) or the mercenary (0x029E)
 // changed after a raise: its record, or a fresh one, takes the packet's values.
 void SkillReceiveUpdate(uint16_t packetId, const PacketReader& p)
 {
     g_skillSession.skillUpPending = 0;
-    CSkillInfo info = g_sessionMgr.GetSkillInfo(static_cast<int>(p.U16(2)));
-    info.skillId = static_cast<int>(p.U16(2));
+    // The record starts as the owner's own copy, found in the owner's list whatever range
+    // the id lies in.
+    const int skillId = static_cast<int>(p.U16(2));
+    CSkillInfo info = packetId == 0x0239   ? SkillOfList(g_sessionMgr.m_homunSkills, skillId)
+                      : packetId == 0x029E ? SkillOfList(g_sessionMgr.m_mercSkills, skillId)
+                                           : g_sessionMgr.m_playerSkills.GetSkillInfo(skillId);
+    info.skillId = skillId;
     info.level = p.I16(4);
     info.spCost = p.I16(6);
     info.range = p.I16(8);
@@ -486,7 +501,9 @@ void InstallSkillListPacketHandlers(CPacketDispatch& d)
         if (g_gameModeHooks.refreshQuestWindows)
             g_gameModeHooks.refreshQuestWindows();
     });
+    // The cell of the shop picked in the store search: the minimap marks it there.
     d.SetHandler(0x083D, [](CGameMode&, P p) {
-        g_skillSession.storeSearchValues = {p.I16(2), p.I16(4)};
+        g_sessionMgr.m_storeSearch.indexA = p.I16(2);
+        g_sessionMgr.m_storeSearch.indexB = p.I16(4);
     });
 }

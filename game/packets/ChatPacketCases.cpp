@@ -203,8 +203,8 @@ void ShowAck(const std::string& line, const char* partner, bool silenced)
 
 void RecvWhisperAck(CGameMode& mode, int result, int receiverId)
 {
-    const std::string target = mode.GetChatPipeline().GetWhisperPartner();
-    const std::string last = mode.GetChatPipeline().GetWhisperLine();
+    const std::string target = mode.m_whisperTexts[0];
+    const std::string last = mode.m_whisperTexts[1];
     if (result == 0)
     {
         const std::string line = std::string(g_sessionMgr.GetCharName()) + " : " + last;

@@ -17,6 +17,7 @@
 #include "platform/time/Clock.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
+#include "ui/CCooltimerMgr.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UIWindow.h"
@@ -280,16 +281,17 @@ std::vector<uint8_t> CGameMode::BuildReplayBlock18()
     std::vector<uint8_t> block;
     AppendTaggedMarker(block, TAG_COOLDOWNS);
     const uint32_t now = platform::Clock::Milliseconds();
-    for (const std::array<int32_t, 5>& cooldown : m_replayCooldowns)
+    // The player's timed statuses, each as its five values; the end becomes the time left
+    // at the recording's start, which is the end on the playback's clock.
+    for (const CSessionMgr::PlayerStatus& status : g_sessionMgr.m_playerStatusList)
     {
         std::vector<uint8_t> values;
-        for (size_t i = 0; i < cooldown.size(); ++i)
-        {
-            int32_t v = cooldown[i];
-            if (i == 1 && v != 0 && v != kNoEnd)
-                v = static_cast<int32_t>(static_cast<uint32_t>(v) - now);
-            PutI32(values, v);
-        }
+        const int32_t end = static_cast<int32_t>(status.endTime);
+        PutI32(values, status.statusId);
+        PutI32(values, end == 0 || end == kNoEnd ? end : static_cast<int32_t>(status.endTime - now));
+        PutI32(values, status.value);
+        PutI32(values, status.totalTime);
+        PutI32(values, status.remainingTime);
         AppendTaggedBlock(block, TAG_COOLDOWN, values.data(), values.size());
     }
     AppendTaggedMarker(block, TAG_COOLDOWNS + 1);
@@ -313,14 +315,22 @@ void CGameMode::RestoreReplayCooldowns()
     if (stream.GetMode() != CReplayStream::MODE_PAUSED)
         return;
     const std::vector<uint8_t> block = stream.GetBlock(18);
+    CCooltimerMgr* timers = CCooltimerMgr::GetInstance();
     for (const TaggedRecord& record : Records(block, TAG_COOLDOWNS))
     {
         if (record.tag != TAG_COOLDOWN || record.length != kCooldownRecord)
             continue;
-        std::array<int32_t, 5> cooldown{};
-        for (size_t i = 0; i < cooldown.size(); ++i)
-            cooldown[i] = I32(record.data + 4 * i);
-        m_replayCooldowns.push_back(cooldown);
+        std::array<int32_t, 5> v{};
+        for (size_t i = 0; i < v.size(); ++i)
+            v[i] = I32(record.data + 4 * i);
+        // A status with an end counts down again from where the recording found it.
+        if (v[1] != kNoEnd && timers)
+        {
+            // Unsigned differences: the file's values may be anything.
+            const auto u = [&v](size_t i) { return static_cast<uint32_t>(v[i]); };
+            timers->AddGauge(u(0), u(3), u(1) - u(4), static_cast<int32_t>(u(3) - u(4)));
+        }
+        g_sessionMgr.m_playerStatusList.push_back({v[0], static_cast<uint32_t>(v[1]), v[2], v[3], v[4]});
     }
     m_replayCooldownsRestored = 1;
 }
@@ -345,7 +355,7 @@ void CGameMode::RestoreReplayState()
     const std::vector<uint8_t> groundItems = stream.GetBlock(16);
     for (const TaggedRecord& record : Records(groundItems, TAG_GROUND_ITEMS))
         if (record.tag == TAG_GROUND_ITEM && record.length == kGroundItemBody)
-            DispatchBody(*this, record);
+            RecvGroundItemAppear(PacketReader(record.data, record.length));
     const std::vector<uint8_t> skillUnits = stream.GetBlock(17);
     for (const TaggedRecord& record : Records(skillUnits, TAG_SKILL_UNITS))
         if ((record.tag == TAG_SKILL_UNIT && record.length == kSkillUnitBody) ||
@@ -367,6 +377,9 @@ void CGameMode::RestoreReplayState()
     stream.ResetPlayback();
     stream.StartClock();
     m_replayEventValue = 0;
+    // The chat window shows through the playback only when the recording captured chat.
+    if (UIWindow* chat = g_windowMgr.GetWindow(WID_NEW_CHAT))
+        chat->SetShow(stream.GetOptionFlags()[CReplayStream::kChatOptionFlag] != 0 ? 1 : 0);
 }
 
 // ---- Playback control -----------------------------------------------------------------------
@@ -487,7 +500,7 @@ void CGameMode::RecordWhisperEvent(const char* name, const char* text)
 {
     using namespace CGameModeReplay;
     CReplayStream& stream = *CReplayStream::GetInstance();
-    if (!Recording() || stream.GetOptionFlags()[6] != 1)
+    if (!Recording() || stream.GetOptionFlags()[CReplayStream::kChatOptionFlag] != 1)
         return;
     std::vector<uint8_t> event = EventHeader(906);
     event.resize(254, 0);

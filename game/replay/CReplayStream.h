@@ -69,6 +69,8 @@ public:
     static constexpr uint32_t kSignatureFinished = 0x56454C05;   // 05 4C 45 56
     static constexpr uint32_t kSignatureUnfinished = 0x55444B05; // 05 4B 44 55
     static constexpr size_t kOptionFlags = 30;
+    // The option flag that records chat: the chat window shows during its playback.
+    static constexpr size_t kChatOptionFlag = 6;
     static constexpr size_t kNameSize = 64;
     static constexpr size_t kMapRecordSize = 20;
     static constexpr int kKeepSlots = 3063;

@@ -1,6 +1,7 @@
 // The camera of a freshly entered map and the wheel that moves it.
 #include "game/mode/CGameMode.h"
 
+#include "3dlib/ViewGlobals.h"
 #include "actor/CGameActor.h"
 #include "app/CMouse.h"
 #include "game/mode/GameModeHooks.h"
@@ -27,7 +28,6 @@ namespace GameModeCamera
 constexpr float kIndoorLatitudeReach = 10.0f;
 constexpr float kOutdoorLatitudeReach = 20.0f;
 constexpr float kIndoorRotation = 45.0f;
-constexpr float kOutdoorMaxDistance = 400.0f;
 // The map camera entry's values by position.
 constexpr int kEntryDefaultDistance = 2;
 constexpr int kEntryDefaultRotation = 5;
@@ -84,7 +84,9 @@ void CGameMode::SetupMapCamera()
     const CSessionOptions* options = session.Options();
     m_outdoorMap = session.IsIndoorMap(m_worldName) ? 0 : 1;
     float reach = GameModeCamera::kOutdoorLatitudeReach;
-    float maxDistance = options ? options->maxOutdoorViewDistance : GameModeCamera::kOutdoorMaxDistance;
+    // The outdoor maximum: 400, or 480 with the far camera (chat command 239 or the
+    // settings window).
+    float maxDistance = g_maxCameraDistance;
     g_cameraLatitudeSetting = CView::kResetLatitude;
     g_cameraDistanceSetting = CView::kDefaultDistance;
     if (m_outdoorMap)
@@ -137,8 +139,7 @@ void CGameMode::WheelCamera(int inputResult)
         return;
     const bool ctrl = GameModeCamera::KeyDown(platform::VK_CONTROL);
     const float reach = m_outdoorMap ? GameModeCamera::kOutdoorLatitudeReach : GameModeCamera::kIndoorLatitudeReach;
-    const CSessionOptions* options = g_sessionMgr.Options();
-    const float outdoorMax = options ? options->maxOutdoorViewDistance : GameModeCamera::kOutdoorMaxDistance;
+    const float outdoorMax = g_maxCameraDistance;
 
     if (GameModeCamera::KeyDown(platform::VK_SHIFT))
     {
@@ -166,13 +167,14 @@ void CGameMode::WheelCamera(int inputResult)
         g_wheelUsed = 1;
         if (UIWindow* bar = g_windowMgr.GetWindow(GameModeCamera::kShortcutWindow))
         {
-            const int skill = g_gameModeHooks.wheelSlotSkill ? g_gameModeHooks.wheelSlotSkill(delta > 0) : 0;
+            const int column = delta > 0 ? 7 : 6;
+            const int skill = g_gameModeHooks.slotSkill ? g_gameModeHooks.slotSkill(column) : 0;
             if (skill == GameModeCamera::kCountedToggleSkill)
                 g_sessionMgr.SetStateFlag({GameModeCamera::kToggleCountFlag,
                                            g_sessionMgr.GetStateFlag(GameModeCamera::kToggleCountFlag) + 1, 0});
             else
                 g_sessionMgr.StopToggledSkill();
-            bar->SendMsg(nullptr, GameModeCamera::kShortcutWheelMsg, delta > 0 ? 7 : 6, 0, 0);
+            bar->SendMsg(nullptr, GameModeCamera::kShortcutWheelMsg, column, 0, 0);
         }
         return;
     }
@@ -184,7 +186,7 @@ void CGameMode::WheelCamera(int inputResult)
     bool mountedJobListed = false;
     for (int job : GameModeCamera::kMountedJobs)
         mountedJobListed = mountedJobListed || job == mountedJob;
-    if (player && g_sessionMgr.GetSkillInfo(GameModeCamera::kMountSkill).level <= 0 && mountedJobListed &&
+    if (player && g_sessionMgr.m_playerSkills.GetSkillInfo(GameModeCamera::kMountSkill).level <= 0 && mountedJobListed &&
         player->GetActionState() == CGameActor::STATE_SIT && !m_hasMapCamera &&
         !player->HasEffect(GameModeCamera::kMountEffect))
     {

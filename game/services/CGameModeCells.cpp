@@ -183,15 +183,14 @@ int CGameMode::GetSkillAttackRange(int skillId, int level) const
 {
     if (skillId == GameModeCells::kFixedRangeSkill)
         return GameModeCells::kFixedRange;
-    // The player's record of the skill, else the record added for the skill tree view.
+    // The player's record of the skill, else the one an item granted for a single use.
     CSkillInfo record = g_sessionMgr.GetSkillInfo(skillId);
     int levelArg = level;
     if (record.skillId != skillId)
     {
-        const CSkillInfo* added = g_sessionMgr.m_playerSkills.FindSkill(skillId);
-        if (!added)
+        record = g_sessionMgr.m_playerSkills.GetAddedSkillInfo(skillId);
+        if (record.skillId != skillId)
             return 1;
-        record = *added;
         levelArg = record.level;
     }
     int first = 1;

@@ -50,8 +50,7 @@ void CGameMode::CreateMousePointer()
     if (!m_world || !g_gameModeHooks.makeMousePointer)
         return;
     m_mousePointer = g_gameModeHooks.makeMousePointer(*m_world);
-    if (m_mousePointer)
-        m_world->AddGameObject(m_mousePointer);
+    AddWorldObject(m_mousePointer);
 }
 
 CCorpse* CGameMode::NewCorpse(float x, float y, float z, const char* actName, const char* sprName, int action,

@@ -3,6 +3,7 @@
 // illustration.
 #include "game/mode/CGameMode.h"
 
+#include "actor/SPositionInfo.h"
 #include "app/CClientConfig.h"
 #include "app/CModeMgr.h"
 #include "app/net/CVelConnection.h"
@@ -63,6 +64,16 @@ void CGameMode::AddWorldObject(CGameObject* object)
 {
     if (m_world && object)
         m_world->AddGameObject(object);
+}
+
+void CGameMode::ShowClickMarker(float x, float z, int colourFlag)
+{
+    if (!m_mousePointer)
+        return;
+    SPositionInfo place;
+    place.position.x = x;
+    place.position.z = z;
+    m_mousePointer->SendMsg(nullptr, 1, 0, colourFlag, 0, 0, &place);
 }
 
 bool CGameMode::IsItemProcessWndOpen() const

@@ -163,7 +163,7 @@ void CGameMode::UpdateMapWindows()
     const auto* player = dynamic_cast<const CGameActor*>(m_world->GetPlayer());
     if (!player)
         return;
-    const int lift = ScreenHeight() * 9 / 480;
+    const int lift = ScaleToScreenHeight(9);
     const int offset = static_cast<int>(static_cast<float>(lift) * player->scale);
     const auto x = static_cast<int>(player->screenX);
     const auto y = static_cast<int>(player->screenY);

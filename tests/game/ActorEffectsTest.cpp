@@ -8,6 +8,7 @@
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/SAnnouncement.h"
 #include "game/packets/CPacketDispatch.h"
+#include "game/replay/CReplayStream.h"
 #include "platform/time/Clock.h"
 #include "resource/C3dAttr.h"
 #include "session/CSessionMgr.h"
@@ -468,6 +469,19 @@ TEST(Cooldowns, OneRecordPerSkillTheOldRecordMergesOverlaysByPlaceAndTheListRepl
     run(PacketWriter(0x043E).LengthField().U16(40).U32(700).Done());
     ASSERT_EQ(mgr.Cooldowns().size(), 1u);
     EXPECT_EQ(mgr.Cooldowns()[0].endTime, 1700);
+
+    // While a replay plays the records run on the playback's time, except the old list's,
+    // which stays on the system timer.
+    {
+        ScopedRestore<int> playing{g_replayPlaying, 1};
+        const int64_t playback = CReplayStream::GetInstance()->GetElapsed();
+        ASSERT_NE(playback, 1000) << "the playback's time must differ from the system's here";
+        run(PacketWriter(0x0985).LengthField().U16(41).U32(800).U32(300).Done());
+        run(PacketWriter(0x043E).LengthField().U16(42).U32(700).Done());
+        ASSERT_EQ(mgr.Cooldowns().size(), 2u);
+        EXPECT_EQ(mgr.Cooldowns()[0].endTime, playback + 300);
+        EXPECT_EQ(mgr.Cooldowns()[1].endTime, 1700);
+    }
     CCooltimerMgr::DestroyInstance();
 }
 

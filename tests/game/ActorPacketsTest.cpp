@@ -441,15 +441,15 @@ TEST_F(ActorPacketsMusicThreads, BackOnTheSameMapAfterDyingTheMapsMusicStartsAga
     EXPECT_EQ(g_soundMgr->RequestedMusic(), "bgm\\01.mp3") << "the map's music (none listed: the first)";
 }
 
-TEST_F(ActorPackets, ASkillUnitKeptAsAnActorLeavesTheListOnlyWhenItIsDeleted)
+TEST_F(ActorPackets, ALookAlikeLeavesTheListOnlyWhenItIsDeleted)
 {
     auto* unit = new RecordingActor(300001, 0);
     World().AddActor(unit);
-    map.mode.m_skillUnitActorIds = {300001, 300002};
+    map.mode.m_lookAlikeIds = {300001, 300002};
     Run(PacketWriter(0x0120).U32(300001).Done());
     EXPECT_EQ(World().GetActorByAID(300001), nullptr);
     Run(PacketWriter(0x0120).U32(300002).Done()); // listed, but already gone
-    EXPECT_EQ(map.mode.m_skillUnitActorIds, std::list<int>{300002});
+    EXPECT_EQ(map.mode.m_lookAlikeIds, std::vector<int>{300002});
 }
 
 TEST_F(ActorPackets, AnOtherTeamsActorShowsItsWordWindowAndLosesItOnJoiningTheOwnTeam)

@@ -319,8 +319,8 @@ TEST_F(BuyingStorePackets, ShopRequestsCarryTheIndexedRecordsByteForByte)
     EXPECT_EQ(hex(barter[0]), "0F 0B 20 00 21 03 00 00 03 00 00 00 09 00 03 00 00 00 "
                               "22 03 00 00 01 00 00 00 FF FF 04 00 00 00 ");
 
-    // 146 rows fill the 2,048 bytes a request may take; a 147th sends nothing.
-    for (int index = 10; g_barterMarketItemMgr.GetCartSize() < 146; ++index)
+    // 145 rows are the most a request takes; a 146th sends nothing.
+    for (int index = 10; g_barterMarketItemMgr.GetCartSize() < 145; ++index)
     {
         unpaid.index = index;
         add(unpaid, 1);
@@ -331,8 +331,8 @@ TEST_F(BuyingStorePackets, ShopRequestsCarryTheIndexedRecordsByteForByte)
     map.mode.SendMsg(308);
     const auto full = requests.Sent(map.mode);
     ASSERT_EQ(full.size(), 1u);
-    EXPECT_EQ(full[0].size(), 2048u);
-    EXPECT_EQ(PacketReader(full[0]).U16(2), 2048u);
+    EXPECT_EQ(full[0].size(), 4u + 14 * 145);
+    EXPECT_EQ(PacketReader(full[0]).U16(2), 4u + 14 * 145);
     g_barterMarketItemMgr.Clear();
 }
 

@@ -1,5 +1,7 @@
 #include "3dlib/ViewGlobals.h"
 #include "app/CClientConfig.h"
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
 #include "data/social/CClanInfo.h"
 #include "data/social/CWhisperBlockMgr.h"
 #include "foundation/language/LanguageGlobals.h"
@@ -11,6 +13,8 @@
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/messages/CGameMsgHandlers.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/WindowSessionValues.h"
+#include "game/packets/CPacketDispatch.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/system/Shell.h"
 #include "platform/text/Random.h"
@@ -22,6 +26,7 @@
 #include "ui/UIWindowMgr.h"
 
 #include "tests/game/RecordingChatWnd.h"
+#include "tests/game/ScopedChatSwitches.h"
 #include "tests/game/StubbedGameMessages.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
@@ -31,6 +36,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -99,6 +105,9 @@ protected:
 
     static constexpr int kChatMessages[] = {6, 11, 31, 33, 66, 129, 140, 165, 254, 289};
     std::vector<CGameMsgHandlers::Handler> chatWork;
+    // The switches' keepers (the session, the window manager, the game's globals) get
+    // their values back.
+    ScopedChatSwitches switches;
     ScopedDataFolder data;
     CGameMode mode;
     std::vector<Bytes> sent;
@@ -266,9 +275,10 @@ TEST_F(ChatCommands, TheScriptsReadAndSetSwitchesByWord)
     EXPECT_EQ(table.ChangedSwitches().size(), 1u);
     EXPECT_EQ(table.Get(6), 0);
 
-    // "/mineffect" also becomes the player's own choice.
+    // "/mineffect" also becomes the player's own choice (the map-rule packets fall back to
+    // it; the on-map tests follow that through).
     CGameMode::SetCmdOnOff("/mineffect", 1);
-    EXPECT_EQ(table.m_minEffectChoice, 1);
+    EXPECT_EQ(g_sessionMgr.m_minEffectOption, 1);
 }
 
 TEST_F(ChatCommands, TypedLinesGoTheWayTheirPrefixModeAndKeysSay)
@@ -676,3 +686,28 @@ TEST_F(ChatCommands, HelpShowsTheScriptsHelpLinesAndThenTheTipTheDieChooses)
         EXPECT_TRUE(line == "m921" || line == "m922" || line == "m760" || line == "m789") << line;
 }
 
+
+// "/eqopen" and "/call" ask the server to flip the settings it last reported (0x02D9).
+TEST_F(ChatCommands, EquipmentOpenAndCallFlipTheServersSettings)
+{
+    ScopedRestore<std::array<int, 4>> settings{g_windowSession.configSettings};
+    const auto setting = [this](int kind, int value) {
+        CPacketDispatch::Instance().Dispatch(
+            mode, PacketReader(PacketWriter(0x02D9).U32(static_cast<uint32_t>(kind)).U32(static_cast<uint32_t>(value)).Done()));
+    };
+    for (int value : {0, 1})
+    {
+        SCOPED_TRACE(value);
+        setting(0, value);
+        setting(1, value);
+        CGameMsgHandlers::Instance().ClearStubCalls();
+        sent.clear();
+        Run(183);
+        Run(229);
+        const auto calls = Messages();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].msg, 253);
+        EXPECT_EQ(calls[0].a, 1 - value);
+        EXPECT_EQ(sent, (std::vector<Bytes>{{0xD8, 0x02, 1, 0, 0, 0, static_cast<uint8_t>(1 - value), 0, 0, 0}}));
+    }
+}

@@ -9,6 +9,7 @@
 #include "game/mode/GameModeHooks.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/ChatPacketCases.h"
+#include "game/replay/CReplayStream.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -143,7 +145,7 @@ protected:
     UIWindow balloons[2];
     int made = 0;
     ScopedRestore<int> service{g_serviceType, 0};
-    ScopedRestore<uint8_t> away{g_sessionMgr.m_autoMessage, 0};
+    ScopedRestore<int> away{g_sessionMgr.m_autoMessage, 0};
     ScopedRestore<std::string> awayText{g_sessionMgr.m_autoMessageText, ""};
     ScopedRestore<int8_t> silent{g_sessionMgr.m_silentAckCount, 0};
     ScopedRestore<std::string> pending{g_windowMgr.m_lastChatText, ""};
@@ -237,6 +239,22 @@ TEST_F(ChatPackets, WhisperAcknowledgementsNameTheTarget)
     // A delivered whisper goes to the target's whisper window as the player's own line.
     Receive(PacketWriter(0x09DF).U8(0).U32(3).Done());
     EXPECT_NE(g_windowMgr.GetWhisperWindow("Brannock"), nullptr);
+}
+
+// In a playback the whisper the player sent comes back as a recorded event: the
+// acknowledgement that follows in the recording names its partner.
+TEST_F(ChatPackets, APlaybacksWhisperAcknowledgementNamesTheRecordedPartner)
+{
+    ScopedRestore<int> playing{g_replayPlaying, 1};
+    Bytes event(254, 0);
+    event[0] = 0xAE, event[1] = 0x08, event[2] = 906 & 0xFF, event[3] = 906 >> 8, event[4] = 254;
+    const std::string partner = "Brannock", line = "psst";
+    std::copy(partner.begin(), partner.end(), event.begin() + 6);
+    std::copy(line.begin(), line.end(), event.begin() + 31);
+    mode.ReplayUIEvent(PacketReader(event));
+    ChatPacketsChatWnd::s_lines.clear();
+    Receive(PacketWriter(0x09DF).U8(2).U32(3).Done());
+    EXPECT_EQ(Texts(), std::vector<std::string>{"(Brannock)m149"});
 }
 
 TEST_F(ChatPackets, BroadcastPrefixesChooseTextColourAndBalloon)

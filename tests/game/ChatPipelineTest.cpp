@@ -1,3 +1,4 @@
+#include "data/social/CClanInfo.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/shell/AppGlobals.h"
@@ -119,8 +120,8 @@ protected:
     ScopedRestore<int> server{g_serverType, 0};
     ScopedRestore<int> job{g_sessionMgr.m_jobId, 0};
     ScopedRestore<int> level{g_sessionMgr.m_baseLevel, 1};
-    ScopedRestore<uint8_t> clan{g_sessionMgr.m_clanMember, 0};
-    ScopedRestore<uint8_t> away{g_sessionMgr.m_autoMessage, 0};
+    ScopedRestore<uint8_t> clan{g_clanInfo.hasClan, 0};
+    ScopedRestore<int> away{g_sessionMgr.m_autoMessage, 0};
     ScopedRestore<int8_t> silent{g_sessionMgr.m_silentAckCount, 0};
 };
 
@@ -155,10 +156,16 @@ TEST_F(ChatPipelineTest, EachChannelSendsItsPacketAndEmptiesTheInput)
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(g_windowMgr.m_lastChatText, "for the clan");
 
-    g_sessionMgr.m_clanMember = 1;
+    g_clanInfo.hasClan = 1;
     Say(289, "for the clan");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], ChatPacketBytes(0x098D, "Tamsin : for the clan", true));
+    // The clan information forgotten (a restart) takes the clan chat with it.
+    sent.clear();
+    g_clanInfo.Reset();
+    Say(289, "still the clan");
+    EXPECT_TRUE(sent.empty());
+    g_clanInfo.hasClan = 1;
 
     // A clan text of 221 bytes or more is dropped, the input emptied all the same.
     sent.clear();
@@ -350,8 +357,6 @@ TEST_F(ChatPipelineTest, AWhisperCarriesTheTargetInItsNameFieldAndNeverGoesToOne
     EXPECT_EQ(sent[0], expected);
     EXPECT_EQ(target, "Brannock");
     EXPECT_EQ(recorded, "psst");
-    EXPECT_EQ(mode.GetChatPipeline().GetWhisperPartner(), "Brannock");
-    EXPECT_EQ(mode.GetChatPipeline().GetWhisperLine(), "psst");
 
     sent.clear();
     Say(11, "to me", reinterpret_cast<intptr_t>("Tamsin"));

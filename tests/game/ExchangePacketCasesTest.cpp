@@ -46,7 +46,6 @@ protected:
         g_windowMgr.MakeWindow(31);
         g_windowMgr.MakeWindow(32);
         map.mode.m_tradingFlag = 1;
-        map.mode.m_items.exchangeFlag = 1;
         g_sessionMgr.m_exchangeItems[0].index = 4;
         g_sessionMgr.m_exchangeItems[0].count = 1;
         g_sessionMgr.m_exchangeItems[0].SetItemId(501);
@@ -75,7 +74,6 @@ TEST_F(ExchangePackets, ACancelledExchangeClosesItsWindowsAndFreesTheItems)
     Run(0x00EE);
     EXPECT_FALSE(Open(31) || Open(32));
     EXPECT_EQ(map.mode.m_tradingFlag, 0);
-    EXPECT_EQ(map.mode.m_items.exchangeFlag, 0);
     EXPECT_EQ(map.mode.m_items.tradeAddPending, 0);
     EXPECT_TRUE(NoOffers());
     EXPECT_EQ(NumberedMsgStrings::TakeLines(), (Lines{"m74"}));
@@ -103,9 +101,10 @@ TEST_F(ExchangePackets, AnswersReachTheExchangeWindowAndAResetDropsTheOffers)
     Run(0x00EC, 1);
     Run(0x00EC, 7);
     EXPECT_EQ(windows.Of(31), (Lines{"51(0,0)", "52(0,0)"}));
+    // The reset ends the exchange with its offers: trading requests go again.
     Run(0x00F1);
     EXPECT_TRUE(NoOffers());
-    EXPECT_EQ(map.mode.m_tradingFlag, 1);
+    EXPECT_EQ(map.mode.m_tradingFlag, 0);
 }
 
 TEST_F(ExchangePackets, AFoundedPartyOpensItsWindowAndRefusalsSayWhy)

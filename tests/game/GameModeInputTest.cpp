@@ -1,10 +1,12 @@
 // The input of a frame on a small map: what a click on each kind of picked object does,
 // walking on the ground and its repeat, the cursor, and the camera on the right button
 // and the wheel with their limits.
+#include "3dlib/ViewGlobals.h"
 #include "actor/CGameActor.h"
 #include "actor/CMercenaryAI.h"
 #include "actor/SCompanionCommand.h"
 #include "app/CMouse.h"
+#include "game/chatcmd/CChatCommandExecutor.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/messages/CGameMsgHandlers.h"
 #include "foundation/lua/CLuaBridge.h"
@@ -32,6 +34,7 @@
 #include "tests/support/ActWriter.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
+#include "tests/game/ScopedChatSwitches.h"
 #include "tests/game/StubbedGameMessages.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
@@ -381,6 +384,109 @@ TEST_F(GameModeInputTest, TheWheelStepsOncePer16MsAndStaysWithinItsLimits)
     std::vector<std::string> messages = InputTestModeMessages();
     EXPECT_NE(std::find(messages.begin(), messages.end(), "94(0,0)"), messages.end());
     Mode().m_targeting.mode = 0;
+}
+
+namespace
+{
+// The shortcut bar as the wheel reaches it: the turns it is told of.
+class WheelShortcutBar : public UIWindow
+{
+public:
+    explicit WheelShortcutBar(std::vector<intptr_t>& turns) : m_turns(turns) {}
+    int64_t SendMsg(UIWindow*, int msg, intptr_t a, intptr_t, intptr_t, intptr_t) override
+    {
+        if (msg == 41)
+            m_turns.push_back(a);
+        return 0;
+    }
+
+private:
+    std::vector<intptr_t>& m_turns;
+};
+} // namespace
+
+// "/quickspell2" gives the wheel to the shortcut bar's slots; typed again, the wheel zooms.
+TEST_F(GameModeInputTest, QuickSpell2TurnsTheWheelToTheShortcutBar)
+{
+    ScopedChatSwitches switches;
+    CCmdSwitchTable::Instance().Set(119, 0);
+    g_sessionMgr.m_chatCommands.BuildCommandTables(0, 0);
+    std::vector<intptr_t> turns;
+    constexpr int kShortcutBar = 36;
+    UIWindowFactory::Register(kShortcutBar, [&turns](const UIWindowIdRow&) { return new WheelShortcutBar(turns); });
+    g_windowMgr.DeleteWindow(kShortcutBar);
+    g_windowMgr.ProcessInput();
+    ASSERT_NE(dynamic_cast<WheelShortcutBar*>(g_windowMgr.MakeWindow(kShortcutBar)), nullptr);
+    auto wheel = [this](int delta) {
+        clock.Advance(16);
+        InputTestMouse(platform::WM_MOUSEWHEEL, 0, 0, static_cast<uint32_t>(static_cast<uint16_t>(delta)) << 16);
+        g_mouse.Update();
+        Mode().WheelCamera(0);
+    };
+    View().SetTargetDistance(300.0f);
+    ScopedChatSwitches::Type(Mode(), "/quickspell2");
+    ASSERT_EQ(CCmdSwitchTable::Instance().Get(119), 1);
+    wheel(120);
+    wheel(-120);
+    EXPECT_EQ(turns, (std::vector<intptr_t>{7, 6}));
+    EXPECT_FLOAT_EQ(View().GetTargetDistance(), 300.0f);
+    ScopedChatSwitches::Type(Mode(), "/quickspell2");
+    wheel(120);
+    EXPECT_EQ(turns.size(), 2u);
+    EXPECT_FLOAT_EQ(View().GetTargetDistance(), 324.3f);
+    g_windowMgr.DeleteWindow(kShortcutBar);
+    UIWindowFactory::Unregister(kShortcutBar);
+}
+
+// The far-camera command lets the wheel zoom out to 480 outdoors, and back to 400.
+TEST_F(GameModeInputTest, TheFarCameraCommandMovesTheOutdoorZoomLimit)
+{
+    ScopedChatSwitches switches;
+    ScopedRestore<float> reach{g_maxCameraDistance};
+    CCmdSwitchTable::Instance().Set(239, 0);
+    auto zoomOut = [this] {
+        for (int i = 0; i < 12; ++i)
+        {
+            clock.Advance(16);
+            InputTestMouse(platform::WM_MOUSEWHEEL, 0, 0, static_cast<uint32_t>(static_cast<uint16_t>(120)) << 16);
+            g_mouse.Update();
+            Mode().WheelCamera(0);
+        }
+        return View().GetTargetDistance();
+    };
+    const auto farCamera = [this] { Mode().SendMsg(CChatCommandExecutor::MSG_RUN_CHAT_COMMAND, 239, 0); };
+    View().SetTargetDistance(300.0f);
+    EXPECT_FLOAT_EQ(zoomOut(), 400.0f);
+    farCamera();
+    EXPECT_FLOAT_EQ(zoomOut(), 480.0f);
+    farCamera();
+    View().SetTargetDistance(300.0f);
+    EXPECT_FLOAT_EQ(zoomOut(), 400.0f);
+}
+
+// A rider sitting on one of the listed mounts zooms out to three times the outdoor limit,
+// and the camera stays out there as the view follows.
+TEST_F(GameModeInputTest, ASittingRiderZoomsOutPastTheOutdoorLimit)
+{
+    ScopedRestore<int> job{g_sessionMgr.m_jobId, 4047};
+    ASSERT_EQ(g_sessionMgr.GetMountedJob(), 4047);
+    CGameObject* object = Mode().GetWorld()->GetPlayer();
+    ASSERT_NE(object, nullptr);
+    object->AsActor()->ChangeState(CGameActor::STATE_SIT, 0);
+    ASSERT_EQ(object->AsActor()->GetActionState(), CGameActor::STATE_SIT);
+    View().SetTargetDistance(300.0f);
+    View().SetTargetLatitude(-45.0f);
+    for (int i = 0; i < 60; ++i)
+    {
+        clock.Advance(16);
+        InputTestMouse(platform::WM_MOUSEWHEEL, 0, 0, static_cast<uint32_t>(static_cast<uint16_t>(120)) << 16);
+        g_mouse.Update();
+        Mode().WheelCamera(0);
+        View().OnUpdate();
+    }
+    EXPECT_FLOAT_EQ(View().GetTargetDistance(), 1200.0f);
+    EXPECT_FLOAT_EQ(View().GetTargetLatitude(), -50.0f) << "past 400 the view tilts to -50";
+    EXPECT_GT(View().GetDistance(), 400.0f) << "the camera itself moves out there";
 }
 
 TEST_F(GameModeInputTest, AnAimedSkillGoesToTheTargetAndAnOverweightPlayerDoesNotAttack)
@@ -858,4 +964,141 @@ TEST_F(GameModeInputTest, MovingTheStorageWindowHoldsTheDraggedItemsPicture)
     EXPECT_EQ(Mode().m_drag.sourceKind, 0);
     g_windowMgr.DeleteWindow(33);
     UIWindowFactory::Unregister(33);
+}
+
+// A notice on the screen keeps clicks on the ground from walking: every click of its first
+// five seconds, then the click that takes it away; the click after that walks.
+TEST_F(GameModeInputTest, ANoticeUpKeepsClicksFromWalkingUntilAClickTakesItAway)
+{
+    int x = 0, y = 0;
+    ASSERT_TRUE(CellOnScreen(6, 6, &x, &y));
+    auto* notice = new UIWindow;
+    notice->Create(40, 20);
+    g_windowMgr.AddWindow(notice);
+    Mode().m_noticeBalloon = notice;
+    Mode().m_noticeBalloonTime = platform::Clock::Milliseconds();
+    const auto click = [&](uint32_t after) {
+        InputTestMouse(platform::WM_LBUTTONUP, x, y);
+        Mode().ProcessInput();
+        clock.Advance(after);
+        playerLog.clear();
+        LeftClick(x, y);
+        std::vector<std::string> walks;
+        for (const std::string& m : playerLog)
+            if (m.rfind("17(", 0) == 0)
+                walks.push_back(m);
+        return walks;
+    };
+    EXPECT_TRUE(click(0).empty());
+    EXPECT_TRUE(click(4000).empty());
+    EXPECT_TRUE(g_windowMgr.IsListed(notice));
+    EXPECT_TRUE(click(1500).empty());
+    EXPECT_EQ(Mode().m_noticeBalloon, nullptr);
+    EXPECT_EQ(click(1000), (std::vector<std::string>{"17(6,6,0,0)"}));
+    EXPECT_FALSE(g_windowMgr.IsListed(notice));
+}
+
+// A click on a blocked cell walks to the cell one step from it toward the player.
+TEST_F(GameModeInputTest, AClickOnABlockedCellWalksOneStepFromItTowardThePlayer)
+{
+    CGameActor* player = Mode().GetWorld()->GetPlayer()->AsActor();
+    ASSERT_NE(player, nullptr);
+    const struct
+    {
+        int playerX, playerY;
+        const char* walk;
+    } cases[] = {{7, 1, "17(5,2,0,0)"}, {1, 6, "17(3,4,0,0)"}, {4, 7, "17(4,4,0,0)"}};
+    for (const auto& c : cases)
+    {
+        player->PlaceAtCell(c.playerX, c.playerY);
+        int x = 0, y = 0;
+        ASSERT_TRUE(CellOnScreen(4, 3, &x, &y));
+        playerLog.clear();
+        LeftClick(x, y);
+        EXPECT_EQ(playerLog, (std::vector<std::string>{c.walk})) << c.playerX << "," << c.playerY;
+        InputTestMouse(platform::WM_LBUTTONUP, x, y);
+        Mode().ProcessInput();
+        clock.Advance(1000);
+    }
+}
+
+namespace
+{
+
+// The shortcut bar as the right button sees it: the uses it is asked for (message 41).
+class QuickSpellBar : public UIWindow
+{
+public:
+    std::vector<intptr_t> uses;
+    int64_t SendMsg(UIWindow*, int msg, intptr_t a, intptr_t, intptr_t, intptr_t) override
+    {
+        if (msg == 41)
+            uses.push_back(a);
+        return 0;
+    }
+};
+
+} // namespace
+
+// With "/quickspell" on, a right press uses the shortcut bar's ninth slot: its toggled
+// skill counts the press, any other skill ends the running toggle first; a right double
+// click then leaves the camera turned. Off, the press is the camera's alone.
+TEST_F(GameModeInputTest, WithQuickSpellTheRightButtonUsesTheShortcutBarsNinthSlot)
+{
+    UIWindowFactory::Register(36, [](const UIWindowIdRow&) { return new QuickSpellBar; });
+    g_windowMgr.DeleteWindow(36);
+    g_windowMgr.MakeWindow(36);
+    auto* bar = dynamic_cast<QuickSpellBar*>(g_windowMgr.GetWindow(36));
+    ASSERT_NE(bar, nullptr);
+    int skill = 2036;
+    ScopedRestore<std::function<int(int)>> slot{g_gameModeHooks.slotSkill,
+                                                [&skill](int column) { return column == 8 ? skill : 0; }};
+    CCmdSwitchTable& switches = CCmdSwitchTable::Instance();
+    const int wasOn = switches.Get(118);
+    const int count = g_sessionMgr.GetStateFlag(4);
+    const auto press = [this] {
+        InputTestMouse(platform::WM_RBUTTONDOWN, 320, 240);
+        Mode().ProcessInput();
+        InputTestMouse(platform::WM_RBUTTONUP, 320, 240);
+        Mode().ProcessInput();
+        clock.Advance(1000);
+    };
+    switches.Set(118, 1);
+    press();
+    EXPECT_EQ(bar->uses, (std::vector<intptr_t>{8}));
+    EXPECT_EQ(g_sessionMgr.GetStateFlag(4), count + 1);
+
+    skill = 28;
+    g_sessionMgr.SetStateFlag({2, 1, 0}); // the toggled skill runs
+    press();
+    EXPECT_EQ(bar->uses, (std::vector<intptr_t>{8, 8}));
+    EXPECT_EQ(g_sessionMgr.GetStateFlag(2), 0);
+    EXPECT_EQ(g_sessionMgr.GetStateFlag(4), count + 1);
+
+    // A double click keeps the camera's turn while the option is on (its first press
+    // uses the slot), and turns it back to 0 once the option is off.
+    const auto doubleClick = [this] {
+        for (int i = 0; i < 2; ++i)
+        {
+            InputTestMouse(platform::WM_RBUTTONDOWN, 320, 240);
+            Mode().ProcessInput();
+            InputTestMouse(platform::WM_RBUTTONUP, 320, 240);
+            Mode().ProcessInput();
+        }
+        clock.Advance(1000);
+    };
+    View().SetTargetLongitude(30.0f);
+    doubleClick();
+    EXPECT_FLOAT_EQ(View().GetTargetLongitude(), 30.0f);
+    EXPECT_EQ(bar->uses.size(), 3u);
+    switches.Set(118, 0);
+    doubleClick();
+    EXPECT_FLOAT_EQ(View().GetTargetLongitude(), 0.0f);
+    press();
+    EXPECT_EQ(bar->uses.size(), 3u);
+
+    switches.Set(118, wasOn);
+    g_sessionMgr.SetStateFlag({4, count, 0});
+    g_windowMgr.DeleteWindow(36);
+    UIWindowFactory::Unregister(36);
 }

@@ -376,7 +376,8 @@ TEST(GameModeMapEntry, SkillAttackRangesComeFromThePlayersRecordAndTheSkillScrip
     ASSERT_TRUE(lua.RunBuffer(script.c_str(), static_cast<int>(script.size())));
     ScopedRestore<CLuaBridge*> bridge(g_sessionMgr.m_sessionLua, &lua);
     ScopedRestore<std::list<CSkillInfo>> learned(g_sessionMgr.m_playerSkills.skillList);
-    ScopedRestore<std::list<CSkillInfo>> added(g_sessionMgr.m_playerSkills.extraSkills);
+    ScopedRestore<std::list<CSkillInfo>> added(g_sessionMgr.m_playerSkills.addedSkills);
+    ScopedRestore<std::list<CSkillInfo>> extra(g_sessionMgr.m_playerSkills.extraSkills);
     CSkillInfo bolt;
     bolt.skillId = 28;
     bolt.level = 5;
@@ -386,7 +387,13 @@ TEST(GameModeMapEntry, SkillAttackRangesComeFromThePlayersRecordAndTheSkillScrip
     shown.skillId = 29;
     shown.level = 2;
     shown.range = 4;
-    g_sessionMgr.m_playerSkills.extraSkills = {shown};
+    g_sessionMgr.m_playerSkills.addedSkills = {shown};
+    // A skill the skill tree only shows has no range of the player's.
+    CSkillInfo treeOnly;
+    treeOnly.skillId = 30;
+    treeOnly.level = 3;
+    treeOnly.range = 6;
+    g_sessionMgr.m_playerSkills.extraSkills = {treeOnly};
 
     CGameMode mode;
     const struct
@@ -395,7 +402,7 @@ TEST(GameModeMapEntry, SkillAttackRangesComeFromThePlayersRecordAndTheSkillScrip
     } cases[] = {
         {10000, 1, 5}, // fixed
         {28, 3, 8},    // learned: script (28, 3, 5) -> 4, 5; 4 + 9 - 5
-        {29, 7, 5},    // added: script (29, 2, 2) -> 3, 2; 3 + 4 - 2
+        {29, 7, 5},    // granted: script (29, 2, 2) -> 3, 2; 3 + 4 - 2
         {30, 1, 1},    // neither
     };
     for (const auto& c : cases)

@@ -1,10 +1,16 @@
 // The minimap: the picture's part around the player kept inside the picture, icons
 // through it and pulled to the edge, server markers that go after 15 seconds and blink,
 // the town's facilities and the members told to the minimap window, and the cell steps.
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
+#include "game/packets/CPacketDispatch.h"
 #include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
+#include "platform/text/CodePage.h"
+#include "ui/InterfaceStyle.h"
 #include "platform/time/Clock.h"
 #include "actor/CGameActor.h"
 #include "ui/UIPlaceholderWnd.h"
@@ -67,7 +73,18 @@ protected:
         ASSERT_NE(player, nullptr);
         player->AsActor()->PlaceAtCell(1, 1);
         g_gameModeHooks.drawMinimap = [this](const SMinimapDraw& draw) { draws.push_back(draw); };
+        // The classic look unless a test chooses the newer one.
+        if (const CSessionOptions* options = g_sessionMgr.Options())
+            savedLook = options->newUiQuil;
+        InterfaceStyle::Set(0);
     }
+    void TearDown() override
+    {
+        InterfaceStyle::Set(-1);
+        if (CSessionOptions* options = g_sessionMgr.Options())
+            options->newUiQuil = savedLook;
+    }
+    int savedLook = 1;
     std::vector<SMinimapDraw> Icons(int kind) const
     {
         std::vector<SMinimapDraw> out;
@@ -240,8 +257,11 @@ TEST_F(GameModeMinimapTest, QuestMarksWithAnIconAndThePickedShopAreDrawnAsShadow
 {
     // x, y, kind and icon: icon 0 is not shown, and a mark put off the map draws nothing.
     map.mode.m_npcQuestMarks = {{77, {2, 2, 1, 5}}, {55, {3, 3, 2, 0}}, {66, {-1, -1, 9999, 3}}};
-    ScopedRestore<int> pickedX{g_sessionMgr.m_storeSearch.indexA, 2};
-    ScopedRestore<int> pickedY{g_sessionMgr.m_storeSearch.indexB, 3};
+    ScopedRestore<int> pickedX{g_sessionMgr.m_storeSearch.indexA, -1};
+    ScopedRestore<int> pickedY{g_sessionMgr.m_storeSearch.indexB, -1};
+    // The server answers the picked shop with its cell (0x083D); the minimap marks it.
+    const std::vector<uint8_t> cell = PacketWriter(0x083D).U16(2).U16(3).Done();
+    ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(cell)));
     map.mode.DrawMinimap();
     std::vector<std::string> pictures;
     for (const SMinimapDraw& d : Icons(4))
@@ -254,4 +274,32 @@ TEST_F(GameModeMinimapTest, QuestMarksWithAnIconAndThePickedShopAreDrawnAsShadow
     map.mode.DrawMinimap();
     EXPECT_EQ(Icons(4).size(), 1u);
     map.mode.m_npcQuestMarks.clear();
+}
+
+// In the interface's newer look the minimap takes the Quil pictures: the player's arrow,
+// each party member's own picture and the markers' compass; in the classic look the
+// arrow of the map folder and plain squares.
+TEST_F(GameModeMinimapTest, TheNewerLookDrawsTheMinimapFromTheQuilPictures)
+{
+    map.mode.m_partyMemberCells = {{3001, {1, 2}}};
+    SMinimapMarker marker;
+    marker.x = 2, marker.y = 1, marker.kind = 1, marker.placedTime = 100000;
+    map.mode.m_minimapMarkers[1] = marker;
+    const auto picture = [this](int kind) { return Icons(kind).empty() ? std::string() : Icons(kind)[0].picture; };
+
+    InterfaceStyle::Set(1);
+    map.mode.DrawMinimap();
+    EXPECT_EQ(picture(5), platform::AcpLiteral("유저인터페이스\\quilminimap\\map_arrow.tga"));
+    EXPECT_EQ(picture(0), platform::AcpLiteral("유저인터페이스\\quilminimap\\party_0.bmp"));
+    EXPECT_EQ(picture(1), platform::AcpLiteral("유저인터페이스\\quilminimap\\compass.bmp"));
+    EXPECT_TRUE(Icons(2).empty());
+
+    InterfaceStyle::Set(0);
+    draws.clear();
+    map.mode.DrawMinimap();
+    EXPECT_EQ(picture(5), platform::AcpLiteral("유저인터페이스\\map\\map_arrow.bmp"));
+    EXPECT_EQ(Icons(2).size(), 1u);
+    EXPECT_EQ(picture(1), "");
+    map.mode.m_partyMemberCells.clear();
+    map.mode.m_minimapMarkers.clear();
 }

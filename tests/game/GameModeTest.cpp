@@ -1,4 +1,9 @@
+#include "3dlib/CTexMgr.h"
+#include "3dlib/CTextureAtlas.h"
+#include "3dlib/RenderGlobals.h"
 #include "app/CClientConfig.h"
+#include "app/MainWindow.h"
+#include "foundation/shell/CShellHooks.h"
 #include "app/login/CLoginSession.h"
 #include "app/net/CVelConnection.h"
 #include "game/mode/CFramePacer.h"
@@ -20,6 +25,7 @@
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
+#include "tests/3dlib/RenderTestRig.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
@@ -29,8 +35,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <numeric>
+#include <string>
 #include <vector>
 
 namespace
@@ -302,6 +310,117 @@ TEST_F(GameModeLifecycle, OnADisplayAFrameIsDrawnOnlyForATickOrInputAndNoFasterT
     mode.OnUpdate();
     EXPECT_EQ(mode.GetFramesDrawn(), 4u);
     EXPECT_EQ(mode.RestMs(), 0u);
+}
+
+namespace
+{
+
+// A window that counts the times it is told to paint itself anew.
+class RefreshCounter : public UIWindow
+{
+public:
+    void OnRefresh() override { ++refreshes; }
+    int refreshes = 0;
+};
+
+} // namespace
+
+// Every frame drawn on a battlefield map carries the score board over the scene; the
+// surfaces the desktop took away while the client was in the background come back once,
+// every window painting itself anew.
+TEST_F(GameModeLifecycle, FramesCarryTheBattlefieldScoreAndLostSurfacesComeBackOnce)
+{
+    RenderRig rig{2, 640, 480};
+    ASSERT_EQ(rig.result, 0);
+    ScopedRestore<FrameOverlayHooks> overlays{g_frameOverlayHooks, FrameOverlayHooks{}};
+    ScopedRestore<std::function<bool()>> drawScene{g_shellHooks.render.drawScene, [] { return true; }};
+    ScopedRestore<CFramePacer> pacer(g_framePacer);
+    ScopedRestore<int> restoreRequest{g_restoreSurfacesRequest, 0};
+    g_framePacer.SetRefreshRate(0);
+    std::vector<int> digits;
+    g_frameOverlayHooks.isBattlefieldMap = [] { return true; };
+    g_frameOverlayHooks.battlefieldScore = [](int32_t& a, int32_t& b) {
+        a = 3;
+        b = 7;
+    };
+    g_frameOverlayHooks.drawScoreDigit = [&digits](int32_t, int32_t, int32_t digit, float, uint32_t) {
+        digits.push_back(digit);
+    };
+    auto* window = new RefreshCounter;
+    window->Create(20, 20);
+    g_windowMgr.AddWindow(window);
+
+    CGameMode mode;
+    mode.OnUpdate();
+    EXPECT_EQ(digits, (std::vector<int>{3, 7}));
+    EXPECT_EQ(window->refreshes, 0);
+
+    g_restoreSurfacesRequest = 1;
+    mode.OnUpdate();
+    EXPECT_EQ(g_restoreSurfacesRequest, 0);
+    EXPECT_EQ(window->refreshes, 1);
+    mode.OnUpdate();
+    EXPECT_EQ(window->refreshes, 1);
+    EXPECT_EQ(digits, (std::vector<int>{3, 7, 3, 7, 3, 7}));
+}
+
+// Once the frames run, every 15 seconds one of them drops the atlas pages nothing drew
+// for a while; a page drawn from just now stays.
+TEST_F(GameModeLifecycle, FramesDropOnlyTheAtlasPagesNothingDrewForAWhile)
+{
+    RenderRig rig{2, 640, 480};
+    ASSERT_EQ(rig.result, 0);
+    ScopedRestore<CFramePacer> pacer(g_framePacer);
+    platform::ManualClock clock(100000);
+    g_framePacer.SetFrameRate(60);
+    g_framePacer.SetRefreshRate(0);
+    // Two frames of different size classes: each on a page of its own.
+    std::vector<uint8_t> idleBytes(40 * 90, 1), drawnBytes(300 * 100, 1);
+    SpriteImageView idle, drawn;
+    idle.width = 40, idle.height = 90, idle.data = idleBytes.data(), idle.size = idleBytes.size();
+    drawn.width = 300, drawn.height = 100, drawn.data = drawnBytes.data(), drawn.size = drawnBytes.size();
+    uint32_t palette[256] = {};
+    CTextureAtlas& atlas = g_renderer->textureAtlas;
+    ASSERT_NE(atlas.AddSprite(&idle, palette, nullptr), nullptr);
+    ASSERT_NE(atlas.AddSprite(&drawn, palette, nullptr), nullptr);
+
+    CGameMode mode;
+    clock.Advance(16);
+    mode.OnUpdate(); // the first tick
+    clock.Advance(15001);
+    atlas.FindSprite(&drawn, palette, nullptr);
+    mode.OnUpdate();
+    EXPECT_EQ(atlas.FindSprite(&idle, palette, nullptr), nullptr);
+    EXPECT_NE(atlas.FindSprite(&drawn, palette, nullptr), nullptr);
+}
+
+// Leaving a map lets go of the textures nothing drew for a while and keeps the ones the
+// windows that stay are still drawing: only the first is loaded again.
+TEST_F(GameModeLifecycle, LeavingAMapKeepsTheTexturesStillDrawn)
+{
+    RenderRig rig{2, 640, 480};
+    ASSERT_EQ(rig.result, 0);
+    platform::ManualClock clock(100000);
+    const std::vector<uint32_t> pixels(4 * 4, 0xFF808080u);
+    std::map<std::string, int> loads;
+    g_texMgr.SetImageSource([&](const char* name, const std::function<void(const TexImage&)>& use) {
+        ++loads[name];
+        use(TexImage{4, 4, pixels.data(), false});
+        return true;
+    });
+    g_texMgr.GetTexture("exit_idle.bmp");
+    CTexture* drawn = g_texMgr.GetTexture("exit_drawn.bmp");
+    clock.Advance(20000);
+    drawn->Touch();
+
+    CGameMode mode;
+    mode.OnExit();
+    EXPECT_EQ(g_texMgr.GetTexture("exit_drawn.bmp"), drawn);
+    EXPECT_STREQ(drawn->name, "exit_drawn.bmp");
+    g_texMgr.GetTexture("exit_idle.bmp");
+    EXPECT_EQ(loads, (std::map<std::string, int>{{"exit_drawn.bmp", 1}, {"exit_idle.bmp", 2}}));
+    g_texMgr.DeleteAll();
+    g_texMgr.SetImageSource({});
 }
 
 TEST(LoginHandOver, TheSessionTakesTheAccountCharacterAndMapEntryOfTheLogin)

@@ -209,10 +209,17 @@ TEST_F(ItemRequests, TheSwapWaitsTenSecondsAndItsRequestDoesNotRestartTheWait)
     EXPECT_EQ(Sent(), (Bytes{{0xCE, 0x0A, 12, 0}, {0x9C, 0x0A}}));
 }
 
-TEST_F(ItemRequests, StorageMovesUseTheFormOfTheStorageKindAndTheCartTheItemGuard)
+TEST_F(ItemRequests, StorageMovesUseTheFormOfTheStorageOpenedAndTheCartTheItemGuard)
 {
+    // The storage list's start names the storage opened: 2 the ordinary one, 3 its second
+    // form.
+    const auto openStorage = [this](uint32_t kind) {
+        const std::vector<uint8_t> start = PacketWriter(0x0B08).LengthField().U8(kind).Done();
+        CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(start));
+    };
+    openStorage(2);
     Msg(55, 3, 7);
-    g_itemSession.storageKind = 1;
+    openStorage(3);
     Msg(55, 3, 7);
     Msg(57);
     g_windowMgr.MakeWindow(290); // an item-using box: the cart moves wait
@@ -221,6 +228,10 @@ TEST_F(ItemRequests, StorageMovesUseTheFormOfTheStorageKindAndTheCartTheItemGuar
     Msg(76, 3, 1);
     EXPECT_EQ(Sent(), (Bytes{{0x64, 0x03, 3, 0, 7, 0, 0, 0}, {0xE1, 0x09, 3, 0, 7, 0, 0, 0}, {0xBE, 0x09},
                              {0x26, 0x01, 3, 0, 1, 0, 0, 0}}));
+    // The ordinary storage again: the first form.
+    openStorage(2);
+    Msg(57);
+    EXPECT_EQ(Sent(), (Bytes{{0x93, 0x01}}));
 }
 
 TEST_F(ItemRequests, ADraggedItemDroppedOnTheWorld)

@@ -365,11 +365,15 @@ TEST_F(ItemPackets, ObtainedItemsAddOrReplaceWithTheLineAndTheNoticeWindow)
     // Result 3: the amount is the new total; 5 held and 8 sent shows 3.
     RecordingChatWnd::s_lines.clear();
     windows.messages.clear();
-    map.mode.m_items.exchangeFlag = 1;
+    // An exchange that went through: its first item change ends it and its offer list.
+    map.mode.m_tradingFlag = 1;
+    g_sessionMgr.AddInventoryItem(Held(9, 0, 2), false);
+    ASSERT_TRUE(g_sessionMgr.AddOwnExchangeItem(Held(9, 0, 1)));
     Run(Obtained0B41(4, 8, 512, 3, 3, 0));
     EXPECT_EQ(g_sessionMgr.GetInventoryItem(4).count, 8);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"m153 512 3|16776960"}));
-    EXPECT_EQ(map.mode.m_items.exchangeFlag, 0);
+    EXPECT_EQ(map.mode.m_tradingFlag, 0) << "the exchange that went through is over";
+    EXPECT_EQ(g_sessionMgr.GetExchangeItem(0).count, 0);
     ASSERT_EQ(windows.messages.size(), 4u);
     EXPECT_EQ(windows.Of(58), (std::vector<std::string>{"76(1,0)", "36(3,0)", "34(0,0)"}));
     EXPECT_EQ(windows.messages[1].text, "512");
@@ -509,13 +513,13 @@ TEST_F(ItemPackets, ItemsTakenOutCloseTheMailBeingWrittenEndTheExchangeListAndRe
     g_sessionMgr.AddInventoryItem(Held(6, 0, 1, 9001), false);
     ASSERT_TRUE(g_sessionMgr.AddOwnExchangeItem(Held(4, 0, 1)));
     g_windowMgr.MakeWindow(264);
-    s.exchangeFlag = 1;
+    map.mode.m_tradingFlag = 1;
     s.dropPending = 1;
     const int held = g_sessionMgr.GetInventoryItem(4).count;
     Run(PacketWriter(0x07FA).U16(0).U16(4).U16(3).Done());
     EXPECT_FALSE(g_windowMgr.GetWindow(264));
     EXPECT_EQ(Lines(), (std::vector<std::string>{"m2734|6619135"}));
-    EXPECT_EQ(s.exchangeFlag, 0);
+    EXPECT_EQ(map.mode.m_tradingFlag, 0);
     EXPECT_EQ(g_sessionMgr.GetExchangeItem(0).count, 0);
     EXPECT_EQ(g_sessionMgr.GetInventoryItem(4).count, held - 3);
     EXPECT_EQ(s.dropPending, 0);

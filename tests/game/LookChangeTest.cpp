@@ -168,6 +168,26 @@ TEST_F(LongParams, JobLevelUpsShowTheirEffectByTheNewLevelAndEveryKindRefreshesT
     EXPECT_EQ(g_playerParams.nextBaseExp, 0x123456789A);
 }
 
+TEST_F(LongParams, MoneyEndsAnOpenExchangeFirstAndTakesTheLowHalf)
+{
+    ScopedRestore<int> trading{map.mode.m_tradingFlag, 1};
+    ScopedRestore<CSessionMgr::TenItems> offered{g_sessionMgr.m_exchangeItems};
+    ITEM_RECORD item;
+    item.index = 5;
+    item.count = 3;
+    g_sessionMgr.m_exchangeItems[0] = item;
+    Param(20, 5000);
+    EXPECT_EQ(g_playerParams.money, 5000);
+    EXPECT_EQ(map.mode.m_tradingFlag, 0);
+    EXPECT_EQ(g_sessionMgr.GetExchangeItem(0).count, 0) << "the player's offer is taken back";
+    // Without an open exchange the offer stays.
+    g_sessionMgr.m_exchangeItems[0] = item;
+    ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(
+        map.mode, PacketReader(PacketWriter(0x0ACB).U16(20).U64(0x100000007ULL).Done())));
+    EXPECT_EQ(g_playerParams.money, 7);
+    EXPECT_EQ(g_sessionMgr.GetExchangeItem(0).count, 3);
+}
+
 TEST_F(LongParams, ABaseLevelUpPlaysItsSoundAndEffectAndMakesItsWindowUnlessAReplayPlays)
 {
     g_uiReplayHooks.isPlaying = [] { return true; };
@@ -208,6 +228,19 @@ TEST_F(LookChange, ThePlayersLookChangeIsKeptAndRepeatedOnItsLookAlikes)
     Look(kLookOwnId, 11, 0);
     EXPECT_EQ(g_playerLook.headgear, (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(others[7002]->GetLook().headgear[0], 0);
+}
+
+TEST_F(LookChange, ASkillUnitOfTheIdTakesOnlyAJobChange)
+{
+    SkillEffectLog log;
+    auto* unit = new LoggingActor(log);
+    unit->aid = 7100;
+    log.names[7100] = "U";
+    ASSERT_TRUE(map.mode.GetWorld()->AddSkill(unit));
+    Look(7100, 1, 17);
+    EXPECT_TRUE(log.Take().empty());
+    Look(7100, 0, 4001, 2);
+    EXPECT_EQ(log.Take(), std::vector<std::string>{"msg U 47 4001 2 0"});
 }
 
 TEST_F(LookChange, TheLeftHandItemBecomesTheShieldOnlyWhenItHasNoViewOrIsEmpty)

@@ -1,5 +1,7 @@
 #include "tests/game/ContentPacketsFixture.h"
 
+#include "game/handlers/ContentPacketHooks.h"
+#include "tests/support/ScopedRestore.h"
 #include "ui/UIWindowId.h"
 
 #include <string>
@@ -198,14 +200,22 @@ TEST_F(MailPackets, ReadAndDeleteAnswersLowerTheUnreadCountNeverBelowNone)
     Letter(0, 5, 0);
     g_rodexMailStore->m_unreadCount = 1;
     g_windowMgr.MakeWindow(WID_MENU_ICON);
-    g_windowMgr.MakeWindow(WID_RODEX_INBOX);
+    UIWindow* inbox = g_windowMgr.MakeWindow(WID_RODEX_INBOX);
+    ScopedRestore<ContentPacketHooks> hooks{g_contentPacketHooks};
+    std::vector<int64_t> dropped;
+    g_contentPacketHooks.dropInboxLetter = [&](UIWindow* w, int64_t id) {
+        if (w == inbox)
+            dropped.push_back(id);
+    };
 
-    // The 4-byte id of a deletion is taken with its sign.
+    // The 4-byte id of a deletion is taken with its sign; the inbox drops the letter from
+    // its list without starting over.
     Run(PacketWriter(0x0B99).U32(0xFFFFFFF0u).U32(0).Done());
     EXPECT_EQ(Ids(0), (std::vector<int64_t>{5}));
     EXPECT_EQ(g_rodexMailStore->m_unreadCount, 0);
     EXPECT_EQ(Of(WID_MENU_ICON), (std::vector<std::string>{"6(281,471)"}));
-    EXPECT_EQ(Of(WID_RODEX_INBOX), (std::vector<std::string>{"23(0,0)"}));
+    EXPECT_EQ(dropped, (std::vector<int64_t>{-16}));
+    EXPECT_TRUE(Of(WID_RODEX_INBOX).empty());
     EXPECT_EQ(Lines(), (std::vector<std::string>{"m3865"}));
 
     // A letter listed without being counted, confirmed as read: the count stays at none

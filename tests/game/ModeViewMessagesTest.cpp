@@ -2,7 +2,9 @@
 // over the player, small requests as the server receives them, the skill shout and the
 // typed navigation commands.
 #include "actor/CGameActor.h"
+#include "actor/CMercenaryAI.h"
 #include "actor/CPlayer.h"
+#include "actor/SCompanionCommand.h"
 #include "game/chatcmd/ChatCommandArgs.h"
 #include "game/handlers/SkillActionHooks.h"
 #include "game/mode/CGameMode.h"
@@ -26,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -188,6 +191,7 @@ TEST(GaugeUnderThePlayer, FollowsThePlayersFeetAndRisesAboveThemWhileTheScreenWa
     ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer,
                                                             [] { return static_cast<CGameObject*>(new CPlayer); }};
     GameModeOnMap map{std::vector<std::string>(8, "........")};
+    ScopedRestore<int> screenHeight{g_windowMgr.m_screenHeight, 480};
     g_gameModeHooks.makeHpSpGauge = []() -> UIWindow* {
         auto* gauge = new UIWindow;
         gauge->Create(62, 22);
@@ -281,4 +285,34 @@ TEST_F(ModeViewMessagesTest, TypedNavigationNeedsACellAndValidFlags)
     g_sessionMgr.SetHost(before);
     EXPECT_EQ(boxes.boxes, (ViewLines{"m2303", "m2313", "m2312", "m2314", "m2302", "NoMsg."}));
     EXPECT_TRUE(boxes.lines.empty());
+}
+
+// Menu entries 39 and 41 stop the homunculus's and the mercenary's AI only while it runs.
+TEST_F(ModeViewMessagesTest, TheCompanionMenuEntriesStopOnlyARunningAI)
+{
+    ScopedRestore<int> homunId{g_sessionMgr.m_homunId, 3201};
+    ScopedRestore<int> mercId{g_sessionMgr.m_mercId, 3202};
+    auto* homun = new RecordingActor(3201, 6001);
+    auto* merc = new RecordingActor(3202, 6017);
+    homun->objectType = 8;
+    merc->objectType = 9;
+    ASSERT_TRUE(map.mode.GetWorld()->AddActor(homun));
+    ASSERT_TRUE(map.mode.GetWorld()->AddActor(merc));
+    homun->SetHomunAI(std::make_unique<CMercenaryAI>());
+    merc->SetMercAI(std::make_unique<CMercenaryAI>());
+    map.mode.m_menuCommands = {39, 41};
+    Msg(24, 0);
+    Msg(24, 1);
+    EXPECT_TRUE(homun->GetHomunAI()->GetPending().empty()) << "an AI that does not run gets nothing";
+    EXPECT_TRUE(merc->GetMercAI()->GetPending().empty());
+
+    homun->GetHomunAI()->SetActive(true);
+    merc->GetMercAI()->SetActive(true);
+    Msg(24, 0);
+    Msg(24, 1);
+    ASSERT_EQ(homun->GetHomunAI()->GetPending().size(), 1u);
+    EXPECT_EQ(homun->GetHomunAI()->GetPending()[0].command.command, SCompanionCommand::kCompanion);
+    EXPECT_EQ(homun->GetHomunAI()->GetPending()[0].command.companion, 0);
+    ASSERT_EQ(merc->GetMercAI()->GetPending().size(), 1u);
+    EXPECT_EQ(merc->GetMercAI()->GetPending()[0].command.companion, 1);
 }

@@ -269,7 +269,10 @@ TEST_F(NoticePackets, TheNewerNpcDialogTakesItsTextAndMarksTheDialogOpen)
 
 TEST_F(NoticePackets, MapRulesSetTheWorldsFlagsAndTheRuleMark)
 {
-    ScopedRestore<int> mark{g_mapRuleMark, 0};
+    // The rule mark is the minimal-effect value; each packet starts it from the player's
+    // own choice (off here).
+    ScopedRestore<int> mark{g_sessionMgr.m_isMinEffect, 0};
+    ScopedRestore<int> choice{g_sessionMgr.m_minEffectOption, 0};
     ScopedRestore<int> type{g_mapType, 0};
     ScopedRestore<uint8_t> toggle{g_sessionMgr.m_noticeToggle, 1};
     const struct
@@ -288,11 +291,11 @@ TEST_F(NoticePackets, MapRulesSetTheWorldsFlagsAndTheRuleMark)
         CWorld& world = *map.mode.GetWorld();
         world.pvpFlag = world.type2Flag = world.siegeFlag = world.battlefieldFlag = 0;
         map.mode.m_mapRuleFlag = 0;
-        g_mapRuleMark = 1; // every packet starts from the default
+        g_sessionMgr.m_isMinEffect = 1; // every packet starts from the player's choice
         RecordingChatWnd::s_lines.clear();
         Run(PacketWriter(c.id).U16(static_cast<uint32_t>(c.value)).Done());
         EXPECT_EQ((std::vector<int>{world.pvpFlag, world.type2Flag, world.siegeFlag, world.battlefieldFlag,
-                                    g_mapRuleMark, map.mode.m_mapRuleFlag}),
+                                    g_sessionMgr.m_isMinEffect, map.mode.m_mapRuleFlag}),
                   (std::vector<int>{c.pvp, c.type2, c.siege, c.battlefield, c.ruleMark, c.ruleFlag}));
         if (c.id == 0x0199 && c.value == 4)
         {

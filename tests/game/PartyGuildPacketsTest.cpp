@@ -13,6 +13,7 @@
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/messages/CGameMsgHandlers.h"
 #include "game/mode/SkillSessionValues.h"
 #include "game/mode/WindowSessionValues.h"
@@ -228,14 +229,14 @@ protected:
     ScopedRestore<uint8_t> partyFlag{g_sessionMgr.m_partyFlag, 0};
     ScopedRestore<int> charId{g_sessionMgr.m_charId};
     ScopedRestore<uint8_t> notice{g_sessionMgr.m_noticeToggle, 0};
-    ScopedRestore<uint8_t> clanMember{g_sessionMgr.m_clanMember, 0};
+    ScopedRestore<uint8_t> clanMember{g_clanInfo.hasClan, 0};
     ScopedRestore<party_packets::SPartyState> state{g_partyState, {}};
     ScopedRestore<int> titleId{g_windowSession.currentTitleId, 0};
     ScopedRestore<CGuildInfo> guild{g_guildInfo, {}};
     ScopedRestore<CClanInfo> clan{g_clanInfo, {}};
     ScopedRestore<CPlayerNameDictionary> names{g_playerNameDictionary, {}};
     ScopedRestore<CGuildMgr> emblems{g_guildMgr, {}};
-    ScopedRestore<guild_packets::SGuildStorageLog> storageLog{guild_packets::g_guildStorageLog, {}};
+    ScopedRestore<ItemSessionValues> itemSession{g_itemSession, {}};
     std::vector<int> m_windows;
 };
 
@@ -594,7 +595,6 @@ TEST_F(PartyGuildPackets, TheClanTakesOnlyTheRelatedNamesThePacketHoldsCutTo23)
     EXPECT_EQ(g_clanInfo.hasClan, 1);
     EXPECT_EQ(g_clanInfo.clanId, 77);
     EXPECT_TRUE(g_clanInfo.relations.empty());
-    EXPECT_EQ(g_sessionMgr.m_clanMember, 1);
     EXPECT_EQ(map.mode.GetNameCard(2000001).guildPosition, "Moss");
 
     // Counts of 2 and 200 with three names held: three relations, no read past the end.
@@ -619,7 +619,6 @@ TEST_F(PartyGuildPackets, TheClanTakesOnlyTheRelatedNamesThePacketHoldsCutTo23)
     Run(PacketWriter(0x0989).Done());
     EXPECT_EQ(g_clanInfo.hasClan, 0);
     EXPECT_TRUE(g_clanInfo.relations.empty());
-    EXPECT_EQ(g_sessionMgr.m_clanMember, 0);
     EXPECT_EQ(map.mode.GetNameCard(2000001).guildPosition, "");
 
     // Another actor's clan name takes the rest of the packet; 8 bytes leave it empty.
@@ -630,6 +629,9 @@ TEST_F(PartyGuildPackets, TheClanTakesOnlyTheRelatedNamesThePacketHoldsCutTo23)
 }
 
 // ---- Requests and party options --------------------------------------------------------
+
+// The chat command that switches requests off.
+constexpr int kNoTradeCommand = 134;
 
 TEST_F(PartyGuildPackets, RequestsOpenTheirWindowsOrAreRefusedWhileRequestsAreOff)
 {
@@ -655,8 +657,13 @@ TEST_F(PartyGuildPackets, RequestsOpenTheirWindowsOrAreRefusedWhileRequestsAreOf
     EXPECT_EQ(WindowMessages(WID_COUPLE_ACCEPT).at(0).a, 32);
     EXPECT_TRUE(GameMessages().empty());
 
-    // Requests off: trade and friend requests are answered at once, with no window.
-    g_partyState.refuseRequests = 1;
+    // Requests off ("/notrade"): trade and friend requests are answered at once, with no
+    // window.
+    const int noTrade = CCmdSwitchTable::Instance().Get(kNoTradeCommand);
+    ScopeExit restoreNoTrade([noTrade] { CCmdSwitchTable::Instance().Set(kNoTradeCommand, noTrade); });
+    CCmdSwitchTable::Instance().Set(kNoTradeCommand, 0);
+    map.mode.ExecuteChatCommand(kNoTradeCommand, nullptr);
+    CGameMsgHandlers::Instance().ClearStubCalls();
     PartyGuildWnd::s_messages.clear();
     Run(PacketWriter(0x01F4).Text("Tam", 24).U32(31).U16(80).Done());
     Run(PacketWriter(0x0207).U32(31).U32(32).Text("Tam", 24).Done());
@@ -674,9 +681,11 @@ TEST_F(PartyGuildPackets, TheTradeWindowNamesTheLastRequesterThePlayerCouldAnswe
     };
     Run(PacketWriter(0x01F4).Text("Tam", 24).U32(31).U16(80).Done());
     // A request refused unseen names nobody.
-    g_partyState.refuseRequests = 1;
+    const int noTrade = CCmdSwitchTable::Instance().Get(kNoTradeCommand);
+    ScopeExit restoreNoTrade([noTrade] { CCmdSwitchTable::Instance().Set(kNoTradeCommand, noTrade); });
+    CCmdSwitchTable::Instance().Set(kNoTradeCommand, 1);
     Run(PacketWriter(0x00E5).Text("Wenna", 24).Done());
-    g_partyState.refuseRequests = 0;
+    CCmdSwitchTable::Instance().Set(kNoTradeCommand, 0);
     Run(PacketWriter(0x00E7).U8(3).Done());
     EXPECT_EQ(partnerShown(), "Tam");
     Run(PacketWriter(0x00E5).Text("Wenna", 24).Done());
@@ -1142,35 +1151,52 @@ TEST_F(PartyGuildPackets, ANewEmblemVersionOfThePlayersGuildRedrawsTheInformatio
     g_guildInfo.guildId = 0;
 }
 
-TEST_F(PartyGuildPackets, TheStorageLogCountIsBoundedByThePacketAndPagesAreJoined)
+TEST_F(PartyGuildPackets, TheStorageLogFillsTheListsTheLogWindowShowsLatestFirst)
 {
-    const auto page = [](int kind, int claimed, const std::vector<std::pair<int, int>>& records) {
+    struct Entry
+    {
+        int amount, action;
+        std::string when;
+        int flag;
+    };
+    const auto page = [](int kind, int claimed, const std::vector<Entry>& records) {
         PacketWriter p(0x0B3E);
         p.LengthField().U16(static_cast<uint32_t>(kind)).U16(static_cast<uint32_t>(claimed));
-        for (const auto& [key, action] : records)
-            p.U32(static_cast<uint32_t>(key)).U32(1201).U32(2).U8(static_cast<uint32_t>(action)).Zero(8).U8(1).U16(4)
-                .Zero(16).Text("Tam", 24).Text("Wenna", 24).U8(0).U8(3).U8(1);
+        for (const Entry& e : records)
+            p.U32(7).U32(1201).U32(static_cast<uint32_t>(e.amount)).U8(static_cast<uint32_t>(e.action)).Zero(8).U8(1)
+                .U16(4).Zero(16).Text("Tam", 24).Text(e.when, 24).U8(static_cast<uint32_t>(e.flag)).U8(3).U8(1);
         return p.Done();
     };
-    // 500 claimed, one record held.
-    Run(page(0, 500, {{30, 1}}));
-    ASSERT_EQ(guild_packets::g_guildStorageLog.all.size(), 1u);
-    Run(page(1, 2, {{10, 2}, {20, 1}}));
-    const auto& log = guild_packets::g_guildStorageLog;
-    std::vector<int> keys, firstKeys;
-    for (const auto& e : log.all)
-        keys.push_back(e.key);
-    for (const auto& e : log.action1)
-        firstKeys.push_back(e.key);
-    EXPECT_EQ(keys, (std::vector<int>{10, 20, 30}));
-    EXPECT_EQ(firstKeys, (std::vector<int>{20, 30}));
-    ASSERT_EQ(log.others.size(), 1u);
-    EXPECT_EQ(log.others[0].firstName, "Tam");
-    EXPECT_EQ(log.others[0].refineLevel, 3);
-    EXPECT_NE(g_windowMgr.GetWindow(253), nullptr);
+    const auto amounts = [](const std::vector<GuildStorageLogRow>& rows) {
+        std::vector<uint32_t> out;
+        for (const GuildStorageLogRow& r : rows)
+            out.push_back(r.value2);
+        return out;
+    };
+    Record(WID_GUILD_STORAGE_LOG);
+    // 500 claimed, one record held; the first page opens nothing yet.
+    Run(page(0, 500, {{30, 1, "2026-12-16 10:00:05", 0}}));
+    EXPECT_EQ(amounts(g_itemSession.guildLog), std::vector<uint32_t>{30});
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_GUILD_STORAGE_LOG), nullptr);
+    Run(page(1, 2, {{10, 2, "2026-12-16 10:00:09", 1}, {20, 1, "2026-12-16 10:00:01", 0}}));
+    EXPECT_EQ(amounts(g_itemSession.guildLog), (std::vector<uint32_t>{10, 30, 20}));
+    EXPECT_EQ(amounts(g_itemSession.guildLogKind1), (std::vector<uint32_t>{30, 20}));
+    EXPECT_EQ(amounts(g_itemSession.guildLogOther), std::vector<uint32_t>{10});
+    const GuildStorageLogRow& latest = g_itemSession.guildLog[0];
+    EXPECT_EQ(latest.text1, "Tam");
+    EXPECT_EQ(latest.text2, "2026-12-16 10:00:09");
+    EXPECT_EQ(latest.lastByte, 1) << "the flag shows the row in red";
+    EXPECT_EQ(latest.refineLevel, 3);
+    EXPECT_FALSE(latest.displayName.empty());
+    EXPECT_NE(g_windowMgr.GetWindow(WID_GUILD_STORAGE_LOG), nullptr);
+
+    // The next log is split afresh, not on top of the last split.
+    Run(page(1, 1, {{40, 1, "2026-12-16 10:00:00", 0}}));
+    EXPECT_EQ(amounts(g_itemSession.guildLogKind1), (std::vector<uint32_t>{30, 20, 40}));
 
     Run(page(2, 0, {}));
-    EXPECT_TRUE(log.all.empty() && log.action1.empty() && log.others.empty());
+    EXPECT_TRUE(g_itemSession.guildLog.empty() && g_itemSession.guildLogKind1.empty() &&
+                g_itemSession.guildLogOther.empty());
     EXPECT_EQ(Lines(), (std::vector<std::string>{"m2543"}));
 }
 

@@ -211,6 +211,10 @@ TEST(ReplayRecording, RecordedMapTrafficPlaysBackAtItsPace)
         };
         deliver(server.ActorAppears(150077, 0, 1, 3, 4, "Brannoc"));
         ASSERT_NE(map.mode.GetWorld()->GetActorByAID(150077), nullptr);
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(
+            map.mode,
+            PacketReader(PacketWriter(0x009D).U32(880001).U32(501).U8(1).U16(3).U16(4).U16(2).U8(0).U8(0).Done())));
+        ASSERT_EQ(map.mode.GetWorld()->GetItems().size(), 1u);
 
         g_navigationMgr.searchText = "brackwood";
         g_navigationMgr.guidanceState = 2;
@@ -247,6 +251,8 @@ TEST(ReplayRecording, RecordedMapTrafficPlaysBackAtItsPace)
         EXPECT_EQ(entry.U16(2), 84u + 7u);
         EXPECT_EQ(entry.U32(5), 150077u);
         EXPECT_EQ(entry.Text(84, 7), "Brannoc");
+        // So does the item lying on the ground.
+        EXPECT_EQ(map.mode.GetWorld()->GetItems().size(), 1u);
         // So does the navigation state.
         EXPECT_EQ(g_navigationMgr.searchText, "brackwood");
         EXPECT_EQ(g_navigationMgr.GetGuidanceState(), 2);
@@ -1006,4 +1012,108 @@ TEST(ReplayRecording, TimedStatusesAndCooldownsCountOnThePlaybackClock)
     timers.Clear();
     if (madeTimers)
         CCooltimerMgr::DestroyInstance();
+}
+
+// The player's timed statuses running when a recording starts come back when it is played:
+// the icon shows the time that was left at the recording's start and its gauge counts
+// down from there; a status without an end comes back without a gauge.
+TEST(ReplayRecording, StatusesRunningWhenARecordingStartsComeBackWithTheirTimeLeft)
+{
+    ScopedRestore<int> account{g_sessionMgr.m_accountId, kReplayOwnId};
+    ScopedRestore<std::vector<CSessionMgr::PlayerStatus>> statuses{g_sessionMgr.m_playerStatusList, {}};
+    InReplayFolder here;
+    ASSERT_TRUE(here.inside.Entered());
+    CReplayStream& stream = *CReplayStream::GetInstance();
+    CReplayMgr& manager = *CReplayMgr::GetInstance();
+    manager.SetUseGivenName(false);
+    const bool madeTimers = CCooltimerMgr::CreateInstance();
+    CCooltimerMgr& timers = *CCooltimerMgr::GetInstance();
+    timers.Clear();
+    constexpr int kTimed = 5, kEndless = 12;
+    platform::ManualClock clock(100000);
+    const std::vector<std::string> rows(8, "........");
+    {
+        GameModeOnMap map(rows);
+        // 30 s left of 60 s, and one without an end.
+        const Bytes timed =
+            PacketWriter(0x0984).U32(kReplayOwnId).U16(kTimed).U32(60000).U32(30000).U32(0).U32(0).U32(0).Done();
+        CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(timed));
+        g_sessionMgr.m_playerStatusList.push_back({kEndless, 999999, 0, 0, 0});
+        ASSERT_NE(timers.FindGauge(kTimed), nullptr);
+        clock.Advance(4000);
+        ASSERT_EQ(map.mode.SendMsg(274), 0);
+        ASSERT_EQ(stream.GetMode(), CReplayStream::MODE_RECORDING);
+        clock.Advance(1000);
+        map.mode.SendMsg(275);
+        ASSERT_EQ(stream.GetMode(), CReplayStream::MODE_IDLE);
+    }
+    // A new run: no statuses, no gauges.
+    g_sessionMgr.m_playerStatusList.clear();
+    timers.Clear();
+    manager.SetStream(&stream);
+    manager.RefreshList();
+    ASSERT_TRUE(manager.Select(0));
+    ASSERT_EQ(manager.OpenFile(CReplayStream::OPEN_READ), CReplayMgr::OPEN_DONE);
+    stream.SetMode(CReplayStream::MODE_PAUSED);
+    {
+        GameModeOnMap map(rows);
+        NumberedMsgStrings texts{map.data};
+        ASSERT_EQ(stream.GetElapsed(), 0u);
+        EXPECT_EQ(map.mode.GetStatusTimeLeftText(kTimed, nullptr), " 26 m1808");
+        const CCoolTimeGauge* gauge = timers.FindGauge(kTimed);
+        ASSERT_NE(gauge, nullptr);
+        EXPECT_EQ(gauge->GetRemainingMs(0), 26000);
+        EXPECT_TRUE(g_sessionMgr.HasPlayerStatus(kEndless));
+        EXPECT_EQ(timers.FindGauge(kEndless), nullptr);
+    }
+    stream.SetMode(CReplayStream::MODE_IDLE);
+    stream.CloseFile();
+    manager.SetUseGivenName(true);
+    timers.Clear();
+    if (madeTimers)
+        CCooltimerMgr::DestroyInstance();
+}
+
+// Entering the map of a playback shows the chat window kept across maps when the recording
+// captured chat, and keeps it hidden when it did not.
+TEST(ReplayRecording, APlaybackShowsTheChatWindowOnlyWhenTheRecordingCapturedChat)
+{
+    ScopedRestore<int> account{g_sessionMgr.m_accountId, kReplayOwnId};
+    InReplayFolder here;
+    ASSERT_TRUE(here.inside.Entered());
+    CReplayStream& stream = *CReplayStream::GetInstance();
+    CReplayMgr& manager = *CReplayMgr::GetInstance();
+    manager.SetUseGivenName(false);
+    platform::ManualClock clock(100000);
+    const std::vector<std::string> rows(8, "........");
+    {
+        GameModeOnMap map(rows);
+        ASSERT_EQ(map.mode.SendMsg(274), 0);
+        ASSERT_EQ(stream.GetMode(), CReplayStream::MODE_RECORDING);
+        clock.Advance(1000);
+        map.mode.SendMsg(275);
+        ASSERT_EQ(stream.GetMode(), CReplayStream::MODE_IDLE);
+    }
+    FactoryWindows chat{{WID_NEW_CHAT, [] { return new DropTarget; }}};
+    for (const uint8_t captured : {1, 0})
+    {
+        manager.SetStream(&stream);
+        manager.RefreshList();
+        ASSERT_TRUE(manager.Select(0));
+        ASSERT_EQ(manager.OpenFile(CReplayStream::OPEN_READ), CReplayMgr::OPEN_DONE);
+        std::array<uint8_t, CReplayStream::kOptionFlags> flags = stream.GetOptionFlags();
+        flags[CReplayStream::kChatOptionFlag] = captured;
+        stream.SetOptionFlags(flags.data(), flags.size());
+        stream.SetMode(CReplayStream::MODE_PAUSED);
+        UIWindow* window = g_windowMgr.MakeWindow(WID_NEW_CHAT);
+        ASSERT_NE(window, nullptr);
+        {
+            GameModeOnMap map(rows);
+            ASSERT_EQ(g_windowMgr.GetWindow(WID_NEW_CHAT), window);
+            EXPECT_EQ(window->m_show != 0, captured != 0) << "chat captured: " << int{captured};
+        }
+        stream.SetMode(CReplayStream::MODE_IDLE);
+        stream.CloseFile();
+    }
+    manager.SetUseGivenName(true);
 }

@@ -37,6 +37,9 @@ protected:
         return PacketWriter(0x0A20).U8(static_cast<uint32_t>(result)).U16(static_cast<uint32_t>(stage))
             .U16(static_cast<uint32_t>(position)).U32(0x00020001).U32(4).U32(5).U32(6).Done();
     }
+    // Where the 640 x 480 board sits on the screen.
+    static int BoardX() { return static_cast<int>(CGameMode::ScreenWidth() * 0.5 - 320); }
+    static int BoardY() { return static_cast<int>(CGameMode::ScreenHeight() * 0.5 - 240); }
     RequestCapture requests;
 };
 
@@ -52,7 +55,7 @@ TEST_F(RoulettePackets, TheBoardAsksForItsPrizesFirstAndTheTableOpensTheWindow)
     EXPECT_EQ(data.m_currentPrize, 0x00030001);
     EXPECT_EQ(data.m_counters, (std::array<int32_t, 3>{1, 2, 3}));
     EXPECT_EQ(data.m_spinning, 0);
-    EXPECT_EQ(data.m_marker.x, 0); // no marker without a position
+    EXPECT_EQ(g_roulletteMgr.HighlightLeft(), 0.0f) << "no marker without a position";
     EXPECT_EQ(requests.Sent(map.mode), (RequestCapture::Bytes{{0x1B, 0x0A}}));
     EXPECT_EQ(g_windowMgr.GetWindow(WID_ROULLETTE), nullptr);
 
@@ -71,9 +74,10 @@ TEST_F(RoulettePackets, TheBoardAsksForItsPrizesFirstAndTheTableOpensTheWindow)
     Run(Table({{0, 0, 501, 1}}));
     Run(Info(0, 2, 1, 0x00010002));
     EXPECT_EQ(data.m_spinning, 1);
-    EXPECT_EQ(data.m_marker.x, 173 + 36 * 3);
-    EXPECT_EQ(data.m_marker.y, 341 - 80);
-    EXPECT_EQ(data.m_marker.offsetX, static_cast<int>(CGameMode::ScreenWidth() * 0.5 - 320));
+    // The marker square stands on cell 1 of stage 2, 18 to either side of its centre.
+    const CRoulletteMgr::Quad& marker = g_roulletteMgr.Highlight();
+    EXPECT_EQ(marker[0].x, static_cast<float>(173 + 36 * 3 - 18 + BoardX()));
+    EXPECT_EQ(marker[5].y, static_cast<float>(341 - 80 - 18 + 17 + BoardY()));
     EXPECT_EQ(requests.Sent(map.mode), RequestCapture::Bytes{});
     Run(Info(1, 0, 0, 0));
     EXPECT_EQ(Lines(), (std::vector<std::string>{"m2632"}));
@@ -91,18 +95,21 @@ TEST_F(RoulettePackets, SpinResultsMoveTheBoardOrPrintTheirRefusal)
         EXPECT_EQ(data.m_counters, (std::array<int32_t, 3>{4, 5, 6}));
         EXPECT_EQ(data.m_cursorPosition, 5);
         EXPECT_EQ(data.m_spinning, result == 3 ? 1 : 0);
-        EXPECT_EQ(data.m_spinFrom.x, 461);
-        EXPECT_EQ(data.m_spinFrom.y, 341 - 80);
+        // The marker runs from the row's right-most cell.
+        EXPECT_TRUE(g_roulletteMgr.IsSpinning());
+        EXPECT_EQ(g_roulletteMgr.HighlightLeft(), static_cast<float>(461 - 18 + BoardX()));
+        EXPECT_EQ(g_roulletteMgr.Highlight()[5].y, static_cast<float>(341 - 80 - 18 + 17 + BoardY()));
     }
-    EXPECT_EQ(data.m_spinStart, 100000u);
     data = CRouletteData();
+    g_roulletteMgr = CRoulletteMgr();
     data.m_ready = 0;
     for (int result : {1, 2, 4, 5, 6})
         Run(Spin(result, 3, 1));
     EXPECT_EQ(Lines(), (std::vector<std::string>{"m2634", "m2635", "m2693", "m2700"}));
     EXPECT_EQ(data.m_ready, 1);
     EXPECT_EQ(data.m_stage, 0); // the marker stays
-    EXPECT_EQ(data.m_spinFrom.x, 0);
+    EXPECT_FALSE(g_roulletteMgr.IsSpinning());
+    EXPECT_EQ(g_roulletteMgr.HighlightLeft(), 0.0f);
 }
 
 TEST_F(RoulettePackets, ClosingResetsTheBoardOrPrintsTheRefusal)

@@ -240,6 +240,26 @@ TEST_F(ShopRequests, ACashBuyThatSendsNothingStillEndsTheShopListsUnlessItIsTooL
     EXPECT_EQ(requests.Sent(map.mode), Bytes{});
 }
 
+// A sale list of 0x07E4: an empty one sends nothing and still ends the shop lists; one
+// too long for the packet stays as it is.
+TEST_F(ShopRequests, AnEmptySaleListSendsNothingAndStillEndsTheShopLists)
+{
+    g_sessionMgr.AddNpcShopItem(Offer(1, 501, 1));
+    Msg(266, 9);
+    EXPECT_EQ(g_sessionMgr.GetNpcShopItemCount(), 0);
+    for (int i = 0; i < 509; ++i)
+    {
+        g_sessionMgr.AddInventoryItem(Offer(2 + i, 501, 1), false);
+        ASSERT_TRUE(g_sessionMgr.AddSellListItem(Offer(2 + i, 501, 1)));
+    }
+    g_sessionMgr.AddNpcShopItem(Offer(1, 501, 1));
+    Msg(266, 9);
+    EXPECT_EQ(g_sessionMgr.GetSellListCount(), 509);
+    EXPECT_EQ(g_sessionMgr.GetNpcShopItemCount(), 1);
+    EXPECT_EQ(requests.Sent(map.mode), Bytes{});
+    g_sessionMgr.ClearInventory();
+}
+
 TEST_F(ShopRequests, TheExpandedBarterPurchaseSendsTheCartWithinItsCapAndNotWhileTrading)
 {
     g_expandedBarterMarketItemMgr.Clear();

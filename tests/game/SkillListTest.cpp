@@ -1,5 +1,6 @@
 // The skill lists and the causes of a failed skill from the map server, and the skill,
 // targeting and status requests of the game mode as the server receives them.
+#include "actor/CPlayer.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "foundation/language/LanguageGlobals.h"
@@ -14,6 +15,8 @@
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
+#include "world/CWorld.h"
+#include "world/WorldHooks.h"
 
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/ItemWindowRecorder.h"
@@ -76,6 +79,7 @@ protected:
     using Bytes = RequestCapture::Bytes;
     platform::ManualClock clock{100000};
     ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, GameModeHooks()};
+    ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] { return new CPlayer; }};
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     NumberedMsgStrings texts{map.data, {{1536, " %s %d"}, {2997, " %d"}, {1561, " %d"}}};
     RequestCapture requests;
@@ -191,14 +195,17 @@ TEST_F(SkillLists, SkillUsesAndTheirRefusals)
                      {0x11, 0x0B, 0xF4, 0x07}}));
     EXPECT_EQ(g_skillSession.lastSkill93Target, 3001);
 
-    // The skill lock holds the player's skills and the attack actions, not the others.
-    g_skillSession.skillLock = 1;
+    // The player actor's skill lock holds the player's skills and the attack actions, not
+    // the others.
+    auto* player = dynamic_cast<CPlayer*>(map.mode.GetWorld()->GetPlayer());
+    ASSERT_NE(player, nullptr);
+    player->skillLock = 1;
     Msg(69, 93, 3001, 0);
     Msg(137, 0, 3001);
     Msg(137, 2, 3001);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"m1886", "m1885"}));
     EXPECT_EQ(requests.Sent(map.mode), (Bytes{{0x37, 0x04, 0xB9, 0x0B, 0, 0, 2}}));
-    g_skillSession.skillLock = 0;
+    player->skillLock = 0;
 
     // A status raise while trading: pending, nothing sent, and no second request.
     map.mode.m_tradingFlag = 1;
@@ -370,6 +377,38 @@ TEST_F(SkillLists, EveryOwnersSkillUpdateTakesTheLevelOfARaiseInFlight)
     }
 }
 
+// The update starts from the owner's own record, looked up in that owner's list even for
+// an id outside the owner's usual range: the record keeps the type the list gave it.
+TEST_F(SkillLists, AnOwnersSkillUpdateKeepsTheTypeOfThatOwnersRecord)
+{
+    ScopedRestore<std::list<CSkillInfo>> homunSkills{g_sessionMgr.m_homunSkills, {}};
+    ScopedRestore<std::list<CSkillInfo>> mercSkills{g_sessionMgr.m_mercSkills, {}};
+    const struct
+    {
+        uint16_t packet;
+        int skill;
+    } cases[] = {{0x0239, 8100}, {0x029E, 8300}, {0x0239, 8210}, {0x029E, 8010}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.skill);
+        g_sessionMgr.m_homunSkills.clear();
+        g_sessionMgr.m_mercSkills.clear();
+        CSkillInfo held;
+        held.skillId = c.skill;
+        held.type = 16;
+        held.level = 1;
+        if (c.packet == 0x0239)
+            g_sessionMgr.AddHomunSkill(held, false);
+        else
+            g_sessionMgr.AddMercSkill(held, false);
+        Run(PacketWriter(c.packet).U16(static_cast<uint32_t>(c.skill)).U16(2).U16(7).U16(1).U8(1).Done());
+        const CSkillInfo after =
+            c.packet == 0x0239 ? g_sessionMgr.GetHomunSkillAt(0) : g_sessionMgr.GetMercSkillAt(0);
+        EXPECT_EQ(after.level, 2);
+        EXPECT_EQ(after.type, 16);
+    }
+}
+
 TEST_F(SkillLists, OneSkillUpdatesTakeThePacketsValuesAndTheSpellListNeedsASkill)
 {
     ScopedRestore<std::list<CSkillInfo>> learned(g_sessionMgr.m_playerSkills.skillList, {});
@@ -420,4 +459,38 @@ TEST_F(SkillLists, OneSkillUpdatesTakeThePacketsValuesAndTheSpellListNeedsASkill
     EXPECT_EQ(spellList, (std::vector<std::string>{"27(74565)", "31(28)", "31(29)"}));
     g_windowMgr.DeleteWindow(99);
     UIWindowFactory::Unregister(99);
+}
+
+TEST_F(SkillLists, UsesAtLevelZeroTakeTheLevelFromTheListThePartNames)
+{
+    ASSERT_TRUE(requests.connected);
+    ScopedRestore<CPlayerSkillBundle> bundle{g_sessionMgr.m_playerSkills, {}};
+    ScopedRestore<std::list<CSkillInfo>> homunSkills{g_sessionMgr.m_homunSkills, {}};
+    g_sessionMgr.m_sp = 100;
+    // A skill only an item lends: used at level 0, it goes out at the lent level.
+    CSkillInfo lent;
+    lent.skillId = 26;
+    lent.level = 2;
+    g_sessionMgr.m_playerSkills.AddSkill(lent);
+    Msg(69, 26, 3001, 0);
+    // A self skill chosen at a level goes out at that level, not the skill's own.
+    Learn(28, 5, 4);
+    CSkillInfo self = g_sessionMgr.GetSkillInfo(28);
+    Msg(113, reinterpret_cast<intptr_t>(&self), 3, 0);
+    EXPECT_EQ(requests.Sent(map.mode), (Bytes{{0x38, 0x04, 2, 0, 26, 0, 0xB9, 0x0B, 0, 0},
+                                              {0x38, 0x04, 3, 0, 28, 0, 0x81, 0x84, 0x1E, 0}}));
+
+    // A cell skill at level 0 takes the level of the player's own skill list: a player
+    // skill its own, a homunculus skill none.
+    Learn(21, 7, 2);
+    CSkillInfo homun;
+    homun.skillId = 8001;
+    homun.level = 3;
+    g_sessionMgr.AddHomunSkill(homun, false);
+    const int ground[] = {21, 4, 5, 0};
+    const int homunGround[] = {8001, 4, 5, 0};
+    Msg(70, reinterpret_cast<intptr_t>(ground));
+    Msg(70, reinterpret_cast<intptr_t>(homunGround));
+    EXPECT_EQ(requests.Sent(map.mode), (Bytes{{0xF4, 0x0A, 7, 0, 21, 0, 4, 0, 5, 0, 0},
+                                              {0xF4, 0x0A, 0, 0, 0x41, 0x1F, 4, 0, 5, 0, 0}}));
 }

@@ -22,8 +22,10 @@
 #include "ui/UIWindowMgr.h"
 
 #include "tests/game/GameModeOnMap.h"
+#include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/game/SkillEffectRecorder.h"
+#include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -390,8 +392,18 @@ TEST_F(SkillPackets, AimsMotionsSoundsAndTheSimplifiedEffects)
 
 TEST_F(SkillPackets, TheOwnChatLineOfSkill211IsOnlyForThePlayersUse)
 {
+    ScopedDataFolder data;
+    NumberedMsgStrings texts{data, {{1617, " %s %d"}}};
+    map.mode.GetNameCards().SetName(kTargetId, "Wenna");
     const SkillLines other = Rules(211, 4);
     EXPECT_EQ(other, (SkillLines{"T:274 >" + At(T), "T:268"}));
+    EXPECT_TRUE(RecordingChatWnd::s_lines.empty());
+
+    // The player's own use names the target's card and the level, then shows the same.
+    EXPECT_EQ(Rules(211, 4, player->aid), (SkillLines{"T:274 >" + At(T), "T:268"}));
+    ASSERT_EQ(RecordingChatWnd::s_lines.size(), 1u);
+    EXPECT_EQ(RecordingChatWnd::s_lines[0].first, "m1617 Wenna 4");
+    EXPECT_EQ(RecordingChatWnd::s_lines[0].second, 0xC8C8FFu);
 }
 
 TEST_F(SkillPackets, SkillUseOnAnObjectTellsTheUserRunsTheRulesAndAnnounces)

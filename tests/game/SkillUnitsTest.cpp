@@ -154,14 +154,12 @@ TEST_F(SkillUnits, TheLookAlikeOfThePlayerIsMadeOnceMovedAfterwardsAndRemovedAsA
                             [](CGameObject* o) { return o->aid == 400; }),
               1);
     EXPECT_EQ(World().GetSkill(400), nullptr) << "the look-alike is no skill unit";
-    EXPECT_EQ(map.mode.m_skillUnitActorIds, (std::list<int>{400}));
     EXPECT_EQ(map.mode.m_lookAlikeIds, (std::vector<int>{400})) << "it follows the player's looks";
     EXPECT_NEAR(copy->GetCellPosX(), 5.0f, 0.6f);
     EXPECT_NEAR(copy->GetCellPosY(), 6.0f, 0.6f);
 
     Run(Removed(400));
     EXPECT_EQ(World().GetActorByAID(400), nullptr);
-    EXPECT_TRUE(map.mode.m_skillUnitActorIds.empty());
     EXPECT_TRUE(map.mode.m_lookAlikeIds.empty());
 
     // Someone else's kind 294 is a plain unit, made afresh each time.

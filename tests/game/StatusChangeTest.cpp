@@ -354,6 +354,12 @@ TEST_F(StatusChange, PlainSideEffectsRunForThePlayerAndTheirActorOnlyRowsForMemb
     Plain(358, kOwnId, 0);
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"msg P 109 752 0 0", "msg P 109 752 0 0", "msg P 110 358 0 0"}));
 
+    // Status 433 takes effect 453 off when it ends, never when it starts.
+    Plain(433, kOwnId, 1);
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{"msg P 110 433 1 0"}));
+    Plain(433, kOwnId, 0);
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{"msg P 109 453 0 0", "msg P 110 433 0 0"}));
+
     Plain(1149, kMemberId, 0);
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"msg M 110 1149 0 0", "msg M 106"}));
     // The status a replay's start re-creates ends: the session's value goes back to 0.
@@ -485,6 +491,12 @@ TEST_F(StatusChange, TimedSideEffectsForThePlayerAndForMembers)
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"remove eP:1867", "P:1004", "msg P 110 1192 1 0"}));
     Timed(1192, kOwnId, 1, 1000, 1000);
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"remove eP:1867", "eP:1867", "msg P 110 1192 1 0"}));
+
+    // The timed 433 takes effect 453 off in both directions (the plain one when it ends).
+    Timed(433, kOwnId, 1, 1000, 1000);
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{"msg P 109 453 0 0", "msg P 110 433 1 0"}));
+    Timed(433, kOwnId, 0, 0, 0);
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{"msg P 109 453 0 0", "msg P 110 433 0 0"}));
 
     g_sessionMgr.m_isMinEffect = 1;
     Timed(339, kOwnId, 1, 1000, 1000, 4);

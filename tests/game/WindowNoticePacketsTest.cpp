@@ -120,6 +120,13 @@ protected:
         ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(bytes)));
     }
     static Lines TakeLines() { return NumberedMsgStrings::TakeLines(); }
+    // The four configuration settings where they are read: 0 and 1 in the window values,
+    // 2 and 3 as the pet's and the homunculus's auto-feeding switches.
+    static std::array<int, 4> ConfigSettings()
+    {
+        return {g_windowSession.configSettings[0], g_windowSession.configSettings[1], g_sessionMgr.m_petAutoFeed,
+                g_sessionMgr.m_homunAutoFeed};
+    }
     // The notes of one window, taken.
     static std::vector<WindowNoticeRecordingWnd::Note> Notes(int window)
     {
@@ -158,6 +165,8 @@ protected:
                               {4005, "%s"}}};
     ScopedRestore<int> account{g_sessionMgr.m_accountId, 2000001};
     ScopedRestore<int> service{g_serviceType, 0};
+    ScopedRestore<uint8_t> petAutoFeed{g_sessionMgr.m_petAutoFeed, 0};
+    ScopedRestore<uint8_t> homunAutoFeed{g_sessionMgr.m_homunAutoFeed, 0};
     WindowNoticeSoundHost sounds;
 };
 
@@ -247,10 +256,10 @@ TEST_F(WindowNoticePackets, ItemAnnouncementsShareOneBalloonAndNameTheGrade)
 TEST_F(WindowNoticePackets, ConfigurationSettingsAreStoredWithTheirLines)
 {
     Run(PacketWriter(0x0ADC).U8(1).U8(0).U8(1).U8(0).Done());
-    EXPECT_EQ(g_windowSession.configSettings, (std::array<int, 4>{1, 0, 1, 0}));
+    EXPECT_EQ(ConfigSettings(), (std::array<int, 4>{1, 0, 1, 0}));
     EXPECT_EQ(TakeLines(), (Lines{"m1359", "m2978", "m2579", "m3283"}));
     Run(PacketWriter(0x0A95).U8(0).U8(1).Done());
-    EXPECT_EQ(g_windowSession.configSettings, (std::array<int, 4>{0, 1, 1, 0}));
+    EXPECT_EQ(ConfigSettings(), (std::array<int, 4>{0, 1, 1, 0}));
     EXPECT_EQ(TakeLines(), (Lines{"m1358", "m2979"}));
 }
 
@@ -277,9 +286,11 @@ TEST_F(WindowNoticePackets, OneConfigurationSettingByKindTakesItsOwnLine)
     for (const auto& c : cases)
     {
         g_windowSession = WindowSessionValues();
+        g_sessionMgr.m_petAutoFeed = 0;
+        g_sessionMgr.m_homunAutoFeed = 0;
         WindowNoticeRecordingWnd::s_notes.clear();
         Run(c.packet);
-        EXPECT_EQ(g_windowSession.configSettings, c.settings);
+        EXPECT_EQ(ConfigSettings(), c.settings);
         EXPECT_EQ(TakeLines(), c.lines);
         EXPECT_EQ(Notes(10).size(), c.equipmentShown ? 1u : 0u);
     }

@@ -1,8 +1,8 @@
 // The windows of the game screen that the server or a chat command switches on, on a map
 // the player leaves for the next: the camera information (0x0A78), the café mileage
-// counter (0x0A15), the roulette icon ("/roulette") and the cash-shop button ("/cashshop").
-// Each is made again at the next map entry, or by the window factory, as the packet or the
-// command left it.
+// counter (0x0A15), the roulette icon ("/roulette") and the cash shop's button
+// ("/cashshop"). Each is made again at the next
+// map entry, or by the window factory, as the packet or the command left it.
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "game/chatcmd/CChatCommandExecutor.h"
@@ -105,7 +105,9 @@ protected:
     ScopedRestore<int> camera{g_windowMgr.m_cameraInfoShown, 0};
     ScopedRestore<int> mileageSwitch{g_windowMgr.m_mileageButtonShown, 1};
     ScopedRestore<int> rouletteSwitch{g_windowMgr.m_rouletteButtonShown, 0};
-    ScopedRestore<int> cashSwitch{g_windowMgr.m_cashButtonShown, 0};
+    ScopedRestore<int> cashSwitch{g_windowMgr.m_cashButtonShown, 1};
+    ScopedRestore<std::array<CSessionMgr::ItemList, CSessionMgr::kCashShopTabs>> cashTabs{
+        g_sessionMgr.m_cashShopTabs};
     ScopedRestore<CSessionMgr::MileageNotice> mileage{g_sessionMgr.m_mileage, {}};
     platform::ManualClock clock{50000};
     GameModeOnMap on{
@@ -196,16 +198,18 @@ TEST_F(HudSwitchesOnMap, TheRouletteIconStandsOnEveryMapAsTheChatCommandLeftIt)
     EXPECT_EQ(Shown(WID_OPEN_ROULLETTE), 0) << "made by anyone, it shows as the command left it";
 }
 
-TEST_F(HudSwitchesOnMap, TheCashShopButtonHidesAtTheFirstChatCommandAndStaysSoOnTheNextMap)
+TEST_F(HudSwitchesOnMap, TheCashButtonShowsOnceTheServerListsGoodsUntilTheChatCommandHidesIt)
 {
-    // The server lists its cash goods: the button comes up.
-    Receive(PacketWriter(0x08CA).LengthField().U16(1).U16(0).U32(501).U32(100).Done());
+    const auto goods = PacketWriter(0x08CA).LengthField().U16(1).U16(0).U32(501).U32(100).Done();
+    Receive(goods);
     EXPECT_EQ(Shown(WID_N_CASH_CALL), 1);
     Type("/cashshop");
-    EXPECT_EQ(Shown(WID_N_CASH_CALL), 0) << "the first command hides the button";
+    EXPECT_EQ(Shown(WID_N_CASH_CALL), 0);
+    Receive(goods);
+    EXPECT_EQ(Shown(WID_N_CASH_CALL), 0) << "another list leaves the player's choice";
     ChangeMap();
     g_windowMgr.MakeWindow(WID_N_CASH_CALL);
-    EXPECT_EQ(Shown(WID_N_CASH_CALL), 0) << "made again, it stays as the command left it";
+    EXPECT_EQ(Shown(WID_N_CASH_CALL), 0) << "made again, it stays hidden";
     Type("/cashshop");
     EXPECT_EQ(Shown(WID_N_CASH_CALL), 1);
 }

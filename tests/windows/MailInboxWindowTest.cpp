@@ -11,9 +11,11 @@
 #include "controls/buttons/UICheckBox.h"
 #include "controls/buttons/UIRadioBtn.h"
 #include "controls/buttons/UITextButton.h"
+#include "controls/common/UIControlHooks.h"
 #include "controls/text/UIEditCtrl.h"
 #include "foundation/math/NSystemTime.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/handlers/ContentPacketHooks.h"
 #include "game/handlers/ContentPackets.h"
 #include "session/CSessionMgr.h"
 #include "tests/game/NumberedMsgStrings.h"
@@ -44,6 +46,7 @@ protected:
     {
         g_rodexMailStore->Clear();
         MailWindows::RegisterWindowClasses();
+        MailWindows::InstallHooks();
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
         UIWindowPackets::SetSinkForTest([this](const Bytes& p) { packets.push_back(p); });
     }
@@ -103,6 +106,8 @@ protected:
     }
     static void Check(UIRodexInboxWnd* inbox, int row) { inbox->RowCheck(row)->SetCheck(1); }
 
+    ScopedRestore<ContentPacketHooks> contentHooks{g_contentPacketHooks};
+    ScopedRestore<UIControlHooks> controlHooks{g_uiControlHooks};
     ScopedDataFolder data;
     NumberedMsgStrings texts{data, {{2852, " %d"}, {3590, " %s"}, {3594, " %s"}}};
     MailModeStub mode;
@@ -350,6 +355,35 @@ TEST_F(MailInbox, AReturnIsMatchedOnTheWholeIdOfTheLetter)
     EXPECT_NE(g_rodexMailStore->Find(0, 0x5), nullptr);
     inbox->OnDraw();
     EXPECT_EQ(Titles(inbox), (std::vector<std::string>{"near"}));
+}
+
+TEST_F(MailInbox, AReturnedLetterLeavesTheListAndThePageStays)
+{
+    for (int i = 0; i < 13; ++i)
+        Letter(0, 100 + i, 1, 1, "letter " + std::to_string(i));
+    UIRodexInboxWnd* inbox = OpenLoaded();
+    ASSERT_NE(inbox, nullptr);
+    std::vector<std::vector<std::string>> pages;
+    for (int page = 0; page < 3; ++page)
+    {
+        inbox->OnDraw();
+        pages.push_back(Titles(inbox));
+        inbox->SendMsg(nullptr, 6, UIRodexInboxWnd::kNextId);
+    }
+    ASSERT_EQ(pages[2].size(), 1u);
+    inbox->SendMsg(nullptr, 6, UIRodexInboxWnd::kPrevId);
+    ASSERT_EQ(inbox->Page(), 1);
+
+    // The first letter of the first page comes back returned: the second page closes up.
+    const int returned = 100 + std::stoi(pages[0][0].substr(std::string("letter ").size()));
+    PacketWriter answer(0x0B99);
+    answer.U32(static_cast<uint32_t>(returned)).U32(0);
+    mail_packets::RecvMailDeleteResult(PacketReader(answer.Done()));
+    EXPECT_EQ(inbox->Page(), 1);
+    inbox->OnDraw();
+    std::vector<std::string> expected(pages[1].begin() + 1, pages[1].end());
+    expected.push_back(pages[2][0]);
+    EXPECT_EQ(Titles(inbox), expected);
 }
 
 TEST_F(MailInbox, RefreshIsBusyUntilTheBoxComesBackAndNothingIsHeardWhileALetterIsOpen)

@@ -4,9 +4,10 @@
 // replay state.
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
-#include "game/handlers/PartyGuildPackets.h"
+#include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/packets/CPacketDispatch.h"
+#include "tests/support/ScopeExit.h"
 #include "tests/windows/EquipSideWindowFixture.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/text/UIEditCtrl.h"
@@ -199,7 +200,9 @@ TEST_F(Exchange, TheReplayStateComesBackAndBrokenStatesChangeNothing)
 // window that opens is headed with that name.
 TEST_F(Exchange, TheOpenedTradeIsHeadedWithTheRequestersName)
 {
-    ScopedRestore<int> refuse{party_packets::g_partyState.refuseRequests, 0};
+    const int noTrade = CCmdSwitchTable::Instance().Get(134);
+    ScopeExit restoreNoTrade([noTrade] { CCmdSwitchTable::Instance().Set(134, noTrade); });
+    CCmdSwitchTable::Instance().Set(134, 0);
     const auto arrive = [this](const std::vector<uint8_t>& bytes) {
         ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(mode, PacketReader(bytes)));
     };

@@ -8,6 +8,7 @@
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/ui/WindowMessages.h"
+#include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "ui/UIRectInfo.h"
@@ -332,14 +333,16 @@ TEST_F(SkillListWindow, HitTestsOfBothViews)
     {
         int x, y, index;
     } tree[] = {{76, 44, 0},  {100, 58, 0},  {101, 50, -1}, {80, 59, -1}, {144, 44, 1},
-                {75, 50, -1}, {505, 50, -1}, {80, 100, 7},  {80, 19, -1}, {80, 380, -1}};
+                {75, 50, -1}, {505, 50, -1}, {80, 100, 7},  {80, 19, -1}, {80, 380, -1},
+                {80, 20, 0},  {144, 43, 1}};
     for (const auto& c : tree)
         EXPECT_EQ(w->HitTestSkill(c.x, c.y), c.index) << c.x << "," << c.y;
     w->SendMsg(nullptr, 6, UIFrameWnd::kMiniButtonId);
     const struct
     {
         int x, y, index;
-    } simple[] = {{40, 34, 0}, {39, 34, -1}, {300, 65, 0}, {300, 66, 1}, {300, 353, 9}, {300, 354, -1}};
+    } simple[] = {{40, 34, 0}, {39, 34, -1}, {300, 65, 0}, {300, 66, 1}, {300, 353, 9}, {300, 354, -1},
+                  {300, 20, 0}, {40, 33, 0}, {300, 19, -1}};
     for (const auto& c : simple)
         EXPECT_EQ(w->HitTestSkill(c.x, c.y), c.index) << c.x << "," << c.y;
 }
@@ -376,6 +379,64 @@ TEST_F(SkillListWindow, TheSimpleViewsPointsLineFillsMessage284AsDataNotAsAForma
         g_windowMgr.Reset();
     }
     load("m284");
+}
+
+TEST_F(SkillListWindow, LevelSelectableSkillsShowTheChosenUseLevelOrTheirLevel)
+{
+    ScopeExit dropTest([] { g_sessionMgr.SetLevelUseTest(nullptr); });
+    ScopedRestore keepService(g_serviceType);
+    g_sessionMgr.SetLevelUseTest([](int id) { return id == 1 || id == 5; });
+    // The server's list holds skill 1 at 3 while the tree still says 1.
+    CSkillInfo listed = TreeSkill(1, 0, 3, 10, 1);
+    g_sessionMgr.m_playerSkills.skillList.push_back(listed);
+    const auto drawnAt = [this](int x, int y) {
+        std::vector<TextDraw> found;
+        for (const TextDraw& d : text.draws)
+            if (d.x == x && d.y == y)
+                found.push_back(d);
+        return found;
+    };
+    g_sessionMgr.m_isSimpleSkillWnd = 1;
+    UINewSkillListWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->Tabs()->SetCurTab(0);
+    // Row 4 holds skill 5 at level 2: its use level stands at (149, 4 x 32 + 47).
+    const struct
+    {
+        int chosen;
+        const char* shown;
+        bool red;
+    } uses[] = {{0, " 2", false}, {9, " 2", false}, {1, " 1", true}, {2, " 2", false}};
+    for (const auto& u : uses)
+    {
+        g_sessionMgr.m_playerSkills.SetUseSkillLevel(5, u.chosen);
+        text.draws.clear();
+        w->OnDraw();
+        const std::vector<TextDraw> use = drawnAt(149, 4 * 32 + 47);
+        ASSERT_EQ(use.size(), 1u) << u.chosen;
+        EXPECT_EQ(use[0].text, u.shown) << u.chosen;
+        EXPECT_EQ(use[0].colour == 0x0000FFu, u.red) << u.chosen;
+    }
+    // The Vietnamese service labels every level "Nv :", also of a skill without use levels.
+    g_serviceType = 12;
+    g_sessionMgr.SetLevelUseTest([](int id) { return id == 5; });
+    text.draws.clear();
+    w->OnDraw();
+    const std::vector<TextDraw> label = drawnAt(113, 47);
+    ASSERT_EQ(label.size(), 1u);
+    EXPECT_EQ(label[0].text, "Nv :");
+
+    // The tree names the highest of the level aimed at, the tree's and the server's list's.
+    g_serviceType = 1;
+    g_sessionMgr.SetLevelUseTest([](int id) { return id == 1; });
+    w->SendMsg(nullptr, 6, UIFrameWnd::kMiniButtonId);
+    w->Tabs()->SetCurTab(0);
+    text.draws.clear();
+    w->OnDraw();
+    bool top = false;
+    for (const TextDraw& d : text.draws)
+        top = top || (d.text == " / 3" && d.y == 70);
+    EXPECT_TRUE(top);
 }
 
 TEST(SkillListWindowTables, FirstJobsAndPrerequisiteTabs)

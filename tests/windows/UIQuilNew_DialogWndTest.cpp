@@ -1,11 +1,15 @@
 #include "windows/npc/UIQuilNew_DialogWnd.h"
 
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIScrollBar.h"
 #include "controls/lists/UINewSayDialog_ChooseList.h"
 #include "foundation/data/TaggedBlock.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/windows/MapAndQuestFixture.h"
+#include "ui/UITagTextHooks.h"
 #include "ui/UITagTextViewer.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +19,19 @@
 
 namespace
 {
+
+// The text view's bar, recording the pictures it draws by name.
+class PictureBar : public UIScrollBar
+{
+public:
+    std::vector<std::string> names;
+
+protected:
+    void DrawPiece(const std::string& name, const CBitmapRes* /*bitmap*/, int /*x*/, int /*y*/, int /*key*/) override
+    {
+        names.push_back(name);
+    }
+};
 
 class UIQuilNew_DialogWndTest : public MapAndQuestFixture
 {
@@ -158,6 +175,33 @@ TEST_F(UIQuilNew_DialogWndTest, TheReplayStateComesBackAndABrokenOneIsRefused)
     EXPECT_EQ(again->m_pageComplete, 1);
     EXPECT_EQ(Shown(again), (std::vector<int>{0, 1, 0}));
     EXPECT_EQ(again->GetReplayState(), state);
+}
+
+TEST_F(UIQuilNew_DialogWndTest, TheTextViewScrollsUnderTheQuestDialogBar)
+{
+    ScopedRestore keepHooks(g_uiTagTextHooks);
+    g_uiTagTextHooks.makeScrollBar = [](int x, int y, int length) -> UIWindow* {
+        auto* bar = new PictureBar;
+        bar->Create(x, y, UIScrollBar::VERTICAL, length);
+        return bar;
+    };
+    g_uiTagTextHooks.setScrollSkin = [](UIWindow* w, const std::string& up, const std::string& down,
+                                        const std::string& thumb, const std::string& track) {
+        static_cast<UIScrollBar*>(w)->SetSkin(up, down, thumb, track);
+    };
+    UIQuilNew_DialogWnd* w = Dialog(0);
+    ASSERT_NE(w, nullptr);
+    auto* bar = dynamic_cast<PictureBar*>(w->m_text->m_scrollBar);
+    ASSERT_NE(bar, nullptr);
+    bar->SetRange(5, 5, 10);
+    bar->OnDraw();
+    const std::string folder = UIPath("UIRenewal\\QuestDialog\\");
+    ASSERT_GE(bar->names.size(), 4u);
+    EXPECT_EQ(bar->names[0], "") << "no track picture";
+    EXPECT_EQ(bar->names[1], folder + "Scrollup_0.tga");
+    EXPECT_EQ(bar->names[2], folder + "Scrolldown_0.tga");
+    EXPECT_EQ(bar->names[3], folder + "scrollbtn_down.tga");
+    EXPECT_EQ(bar->names.back(), folder + "scrollbtn_up.tga");
 }
 
 } // namespace

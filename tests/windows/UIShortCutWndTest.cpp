@@ -153,20 +153,20 @@ TEST_F(ShortcutBar, ASkillStandsOnceInARowAndMayStandInAnotherRow)
 TEST_F(ShortcutBar, TheWheelUsesTheSkillShownInTheFirstRowsSeventhOrEighthSlot)
 {
     PlayBarWindows::InstallHooks();
-    ASSERT_TRUE(g_gameModeHooks.wheelSlotSkill);
-    EXPECT_EQ(g_gameModeHooks.wheelSlotSkill(true), 0); // no bar
+    ASSERT_TRUE(g_gameModeHooks.slotSkill);
+    EXPECT_EQ(g_gameModeHooks.slotSkill(7), 0); // no bar
     Learn(5, 10);
     Learn(6, 3);
     UIShortCutWnd* bar = Bar();
     DropOn(bar, 7, 0, SkillDrag(5, 10, -1));
     DropOn(bar, 6, 1, SkillDrag(6, 3, -1));
-    EXPECT_EQ(g_gameModeHooks.wheelSlotSkill(true), 5);
-    EXPECT_EQ(g_gameModeHooks.wheelSlotSkill(false), 0);
+    EXPECT_EQ(g_gameModeHooks.slotSkill(7), 5);
+    EXPECT_EQ(g_gameModeHooks.slotSkill(6), 0);
     // The wheel follows the rotation: the second stored row now shows first.
     g_sessionMgr.m_shortcutPage0 = 1;
     bar->SendMsg(nullptr, UIShortCutWnd::kMsgRefresh);
-    EXPECT_EQ(g_gameModeHooks.wheelSlotSkill(true), 0);
-    EXPECT_EQ(g_gameModeHooks.wheelSlotSkill(false), 6);
+    EXPECT_EQ(g_gameModeHooks.slotSkill(7), 0);
+    EXPECT_EQ(g_gameModeHooks.slotSkill(6), 6);
 }
 
 TEST_F(ShortcutBar, ALevelUseSkillAtTwoLevelsKeepsBoth)

@@ -130,23 +130,19 @@ TEST_F(ViewTest, EveryCurrentValueClosesATenthOfItsGapPerUpdate)
     EXPECT_EQ(view.GetFocus(), (Vec3f{-50.0f, 6.0f, 90.0f}));
 }
 
-TEST_F(ViewTest, TheTargetDistanceStopsAtTheFarthestTheOptionsAllow)
+// The game mode bounds the target distance (a sitting rider's reaches three times the
+// outdoor limit); the view follows whatever target it is given.
+TEST_F(ViewTest, TheDistanceFollowsATargetPastTheOutdoorLimit)
 {
     CView view;
-    for (float farthest : {kMaxCameraDistanceNormal, kMaxCameraDistanceZoomOut})
-    {
-        SCOPED_TRACE(farthest);
-        g_maxCameraDistance = farthest;
-        view.SetDistance(300.0f);
-        view.SetTargetDistance(1000.0f);
-        view.OnUpdate();
-        EXPECT_EQ(view.GetTargetDistance(), farthest);
-        EXPECT_NEAR(view.GetDistance(), 300.0f + (farthest - 300.0f) * 0.1f, 1e-3f);
-        // Nearer targets are kept as they are.
-        view.SetTargetDistance(350.0f);
-        view.OnUpdate();
-        EXPECT_EQ(view.GetTargetDistance(), 350.0f);
-    }
+    view.SetDistance(300.0f);
+    view.SetTargetDistance(1200.0f);
+    view.OnUpdate();
+    EXPECT_EQ(view.GetTargetDistance(), 1200.0f);
+    EXPECT_NEAR(view.GetDistance(), 300.0f + (1200.0f - 300.0f) * 0.1f, 1e-3f);
+    view.SetTargetDistance(350.0f);
+    view.OnUpdate();
+    EXPECT_EQ(view.GetTargetDistance(), 350.0f);
 }
 
 TEST_F(ViewTest, TheFixedCameraPutsTheFocusOnThePlayerAtOnce)

@@ -1047,6 +1047,21 @@ std::vector<SampleData::File> SampleArt::Files()
         files.push_back({ui + folder + "Party.bmp", SampleArtPanel(12, 12, 0xFFFF8080u, 0xFF603030u)});
     }
     files.push_back({ui + "quilminimap_l\\shop.bmp", SampleArtPanel(20, 20, 0xFFF0A030u, 0xFF603010u)});
+    // The minimap overlay in the newer look: the player's arrow, the members, the boss,
+    // the markers' compass, the arrows at its edges, and the strip's facility icon.
+    files.push_back(
+        {ui + "quilminimap\\map_arrow.tga", fixtures::Tga(7, 7, 32, std::vector<uint32_t>(49, 0xFFE04040u))});
+    files.push_back({ui + "quilminimap\\shop.bmp", SampleArtPanel(9, 9, 0xFFF0A030u, 0xFF603010u)});
+    files.push_back({ui + "quilminimap\\guild.bmp", SampleArtPanel(6, 6, 0xFFFFA6D2u, 0xFF603050u)});
+    for (int member = 0; member < 12; ++member)
+        files.push_back({ui + "quilminimap\\party_" + std::to_string(member) + ".bmp",
+                         SampleArtPanel(6, 6, 0xFFFF8080u, 0xFF603030u)});
+    files.push_back({ui + "quilminimap\\bossmonster.bmp", SampleArtPanel(9, 9, 0xFFC02020u, 0xFF400000u)});
+    files.push_back({ui + "quilminimap\\compass.bmp", SampleArtPanel(7, 7, 0xFFF0E070u, 0xFF806010u)});
+    files.push_back({ui + "quilminimap\\search_store.bmp", SampleArtPanel(7, 7, 0xFFF0A030u, 0xFF603010u)});
+    for (int edge = 1; edge <= 4; ++edge)
+        files.push_back({ui + "quilminimap\\quest_arrow" + std::to_string(edge) + ".bmp",
+                         SampleArtPanel(7, 7, 0xFFF0E070u, 0xFF806010u)});
     // The renewal NPC dialog: the bar's and the box's backs (the bar's right end meets the
     // screen's right edge) and its next, close and OK buttons in their four states; the
     // quest tracker's hint.

@@ -53,9 +53,9 @@ const UIShortcutSlots::Slot* UIShortCutWnd::SlotAt(int displayIndex) const
     return m_slots[static_cast<size_t>(displayIndex)];
 }
 
-int UIShortCutWnd::WheelSlotSkill(bool upper) const
+int UIShortCutWnd::SlotSkill(int column) const
 {
-    const UIShortcutSlots::Slot* slot = SlotAt(upper ? kWheelUpperColumn : kWheelLowerColumn);
+    const UIShortcutSlots::Slot* slot = SlotAt(column);
     return slot && slot->isSkill ? slot->id : 0;
 }
 

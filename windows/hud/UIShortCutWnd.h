@@ -29,9 +29,6 @@ public:
     static constexpr int kMsgLayout = 34;
     static constexpr int kMsgUse = 41;
     static constexpr int kMsgRotate = 143;
-    // The slots of the first row the mouse wheel uses (it sends message 41 with these).
-    static constexpr int kWheelUpperColumn = 7;
-    static constexpr int kWheelLowerColumn = 6;
     static constexpr uint32_t kHoverColour = 0xB4FFB4;
     static constexpr uint32_t kRowNumberColour = 0x2F4A4A;
 
@@ -60,9 +57,9 @@ public:
     int HoveredRow() const { return m_hoverRow; }
     // The stored slot shown at a display index (null before the first refresh).
     const UIShortcutSlots::Slot* SlotAt(int displayIndex) const;
-    // The skill the mouse wheel uses: the one shown in the first row's eighth slot (upper)
-    // or seventh; 0 when that slot holds no skill.
-    int WheelSlotSkill(bool upper) const;
+    // The skill shown in the first row's slot of the column (the mouse wheel uses the
+    // eighth and the seventh, the right button the ninth); 0 when it holds no skill.
+    int SlotSkill(int column) const;
     UIBitmapButton* PlusButton() const { return m_plus; }
     UIBitmapButton* MinusButton() const { return m_minus; }
     // The balloon text of a display index as the hover would show it.

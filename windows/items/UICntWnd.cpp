@@ -2,6 +2,7 @@
 
 #include "controls/text/UIEditCtrl.h"
 #include "controls/text/UIStaticText.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/hud/UIShortcutSlots.h"
 #include "windows/replay/UIPlayBarParts.h"
@@ -13,7 +14,7 @@ UICntWnd* UICntWnd::Open(int modeMsg, const char* label, int initial)
 {
     auto* w = new UICntWnd;
     w->Create(182, 46);
-    w->Move(g_windowMgr.CentreX(200), g_windowMgr.ScaleY(200));
+    w->Move(g_windowMgr.CentreX(200), ScaleToScreenHeight(200));
     g_windowMgr.AddWindow(w);
     w->SendMsg(nullptr, kMsgSetMessage, modeMsg);
     w->SendMsg(nullptr, kMsgLabel, reinterpret_cast<intptr_t>(label));

@@ -6,6 +6,7 @@
 #include "controls/common/UIControlHooks.h"
 #include "foundation/text/CTagMgr.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/handlers/ContentPacketHooks.h"
 #include "game/mode/CGameMode.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -34,6 +35,13 @@ void MailWindows::UnregisterWindowClasses()
 void MailWindows::InstallHooks()
 {
     g_uiControlHooks.mailFocusOutsideBody = &UIRodexComposeWnd::FocusOutsideBody;
+    g_contentPacketHooks.dropInboxLetter = [](UIWindow* inbox, int64_t mailId) {
+        if (auto* w = dynamic_cast<UIRodexInboxWnd*>(inbox))
+        {
+            w->RemoveFromGeneralList(mailId);
+            w->Invalidate();
+        }
+    };
 }
 
 std::string MailWindows::Picture(const char* name)

@@ -131,7 +131,7 @@ UIBitmapButton* UIMinimapZoomWnd::FacilityButton(int index) const
 
 void UIMinimapZoomWnd::UpdateFacilityIcons()
 {
-    const bool quil = g_minimapQuilStyle != 0;
+    const bool quil = g_windowMgr.IsNewUIQuil();
     for (const auto& [index, button] : m_facilities)
     {
         // The mouse-over and pressed names change with the normal one.
@@ -151,7 +151,7 @@ void UIMinimapZoomWnd::UpdateFacilityIcons()
 void UIMinimapZoomWnd::OnDraw()
 {
     ClearDC(kTransparentKey);
-    if (g_minimapQuilStyle)
+    if (g_windowMgr.IsNewUIQuil())
         TextOutWithOutline(m_width - 28, 4, g_windowMgr.m_switches.minimapArgb == kOpaqueMinimap ? "100%" : "50%", -1,
                            0xFFFFFF, 0x000000, 0, 12, false, false);
     int x = 0, y = 0;

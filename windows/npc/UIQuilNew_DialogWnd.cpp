@@ -58,6 +58,8 @@ void UIQuilNew_DialogWnd::OnCreate(int cx, int cy)
     m_text->m_textColor = 0xF0F0F0;
     m_text->m_fontSize = 14;
     m_text->m_style = 1;
+    const std::string bar = UIPath("UIRenewal\\QuestDialog\\");
+    m_text->SetScrollBarSkin(bar + "Scrolldown", bar + "Scrollup", "", bar + "scrollbtn");
     m_text->m_wrapWidth = cx - 65;
     m_text->SetShow(0);
     AddChild(m_text);

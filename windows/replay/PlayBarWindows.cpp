@@ -71,9 +71,9 @@ void PlayBarWindows::InstallHooks()
         buttons->DrawButtons();
         return true;
     };
-    g_gameModeHooks.wheelSlotSkill = [](bool upper) {
+    g_gameModeHooks.slotSkill = [](int column) {
         const auto* bar = dynamic_cast<const UIShortCutWnd*>(g_windowMgr.GetWindow(WID_SHORT_CUT));
-        return bar ? bar->WheelSlotSkill(upper) : 0;
+        return bar ? bar->SlotSkill(column) : 0;
     };
 }
 

@@ -580,14 +580,10 @@ int UINewSkillListWnd::HitTestSkill(int x, int y) const
 {
     if (!IsInSkillArea(x, y))
         return -1;
+    // The band between the title and the first row counts as the first row: the
+    // divisions cut toward zero.
     if (Simple())
-    {
-        if (y < 34)
-            return -1;
         return (m_scrollRow + (y - 34) / kRowHeight) * m_columns;
-    }
-    if (y < 44)
-        return -1;
     const int c = (x - 76) / kCellWidth, r = (y - 44) / kCellHeight;
     if (x > kCellWidth * c + 100 || y > kCellHeight * r + 58)
         return -1;

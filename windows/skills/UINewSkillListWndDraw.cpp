@@ -34,6 +34,8 @@ constexpr uint32_t kSkillBlue = SkillRgb(0, 0, 255);
 constexpr uint32_t kSkillKey = 0xFFFF00FF;
 constexpr int kFigureAction = 23;
 constexpr uint32_t kFigureFrameMs = 300;
+constexpr int kFigureRounds = 3;
+constexpr int kBarStep = 5;
 
 std::string Printf(const char* format, int value)
 {
@@ -42,21 +44,29 @@ std::string Printf(const char* format, int value)
     return text;
 }
 
+// The use level a level-selectable skill shows: the one the player chose, or the skill's
+// level while none is chosen or the choice lies above the level.
+int ShownUseLevel(const CSkillInfo& skill)
+{
+    const int use = g_sessionMgr.GetSkillUseLevel(skill.skillId);
+    return use < 1 || use > skill.level ? skill.level : use;
+}
+
 const CBitmapRes* Basic(const char* name)
 {
     return GetUIBitmap(UIPath((std::string("basic_interface\\") + name).c_str()));
 }
 
-// A bar of left end, right end and 5-pixel middle tiles across (t, y) .. width.
-void DrawBar(UIWindow& w, int t, int y, const char* left, const char* mid, const char* right)
+// A bar of left end, right end and middle tiles 5 pixels apart across (t, y) .. width; the
+// tiles are counted by the room divided by countWidth, rounded up.
+void DrawBar(UIWindow& w, int t, int y, const char* left, const char* mid, const char* right, int countWidth)
 {
     const CBitmapRes* l = Basic(left);
     const CBitmapRes* m = Basic(mid);
     const CBitmapRes* r = Basic(right);
-    const int step = m && m->GetWidth() > 0 ? static_cast<int>(m->GetWidth()) : 5;
-    const int tiles = (w.m_width - t - 24 + step - 1) / step;
+    const int tiles = countWidth > 0 ? (w.m_width - t - 24 + countWidth - 1) / countWidth : 0;
     for (int i = 0; i < tiles; ++i)
-        w.DrawBitmap(t + 12 + i * step, y, m, 0);
+        w.DrawBitmap(t + 12 + i * kBarStep, y, m, 0);
     w.DrawBitmap(t, y, l, 0);
     if (r)
         w.DrawBitmap(w.m_width - static_cast<int>(r->GetWidth()), y, r, 0);
@@ -86,10 +96,12 @@ void UINewSkillListWnd::OnDraw()
     FillRect(t, kTitleHeight, m_width - t, m_height - kBottomHeight - kTitleHeight, kSkillWhite);
     DrawRoundRect(t, 0, m_width - t, m_height, kFrameGrey);
     DrawRoundRect(t + 2, 2, m_width - t - 4, m_height - 4, kFrameGrey);
-    DrawBar(*this, t, 0, "skill_upbar_left.bmp", "skill_upbar_mid.bmp", "skill_upbar_right.bmp");
+    DrawBar(*this, t, 0, "skill_upbar_left.bmp", "skill_upbar_mid.bmp", "skill_upbar_right.bmp", kBarStep);
+    // The bottom bar counts its tiles by the tile's own width but still steps them 5 apart.
     const CBitmapRes* bottom = Basic("skill_botbar_mid.bmp");
     DrawBar(*this, t, m_height - (bottom ? static_cast<int>(bottom->GetHeight()) : kBottomHeight),
-            "skill_botbar_left.bmp", "skill_botbar_mid.bmp", "skill_botbar_right.bmp");
+            "skill_botbar_left.bmp", "skill_botbar_mid.bmp", "skill_botbar_right.bmp",
+            bottom ? static_cast<int>(bottom->GetWidth()) : 0);
     const char* title = MsgStr(283);
     TextOutA(41, 6, title, 0, 0, 12, kSkillWhite, false, false);
     TextOutA(40, 5, title, 0, 0, 12, 0, false, false);
@@ -142,10 +154,10 @@ void UINewSkillListWnd::DrawList()
             const bool raised = live && skill.level > live->level;
             const uint32_t levelColour = raised ? kSkillBlue : text;
             const bool levelUse = g_sessionMgr.IsLevelUseSkill(skill.skillId);
+            const char* label = g_serviceType == 12 ? "Nv :" : "Lv :";
             if (levelUse)
             {
-                const int use = std::clamp(g_sessionMgr.GetSkillUseLevel(skill.skillId), 1, skill.level);
-                const char* label = g_serviceType == 12 ? "Nv :" : "Lv :";
+                const int use = ShownUseLevel(skill);
                 TextOutA(m_pending ? 113 : 124, y + 47, label, 0, 0, 12, text, false, false);
                 const int at = 112 + (m_pending ? 25 : 37);
                 TextOutA(at, y + 47, Printf("%2d", use).c_str(), 0, 0, 12,
@@ -157,7 +169,7 @@ void UINewSkillListWnd::DrawList()
             }
             else
             {
-                TextOutA(113, y + 47, "Lv :", 0, 0, 12, text, false, false);
+                TextOutA(113, y + 47, label, 0, 0, 12, text, false, false);
                 TextOutA(137, y + 47, Printf("%d", skill.level).c_str(), 0, 0, 12, levelColour, false, false);
             }
             std::string sp;
@@ -240,11 +252,13 @@ void UINewSkillListWnd::DrawTree()
         const CSkillInfo* live = LiveSkill(skill.skillId);
         const uint32_t levelColour = live && skill.level > live->level ? SkillRgb(127, 60, 255) : grey;
         std::string level;
-        if (g_sessionMgr.IsLevelUseSkill(skill.skillId) && skill.level > 0)
+        if (g_sessionMgr.IsLevelUseSkill(skill.skillId))
         {
-            const int use = std::clamp(g_sessionMgr.GetSkillUseLevel(skill.skillId), 1, skill.level);
-            const int top =
-                std::max({target, g_sessionMgr.m_playerSkills.GetTreeSkillLevel(skill.skillId), skill.level});
+            const int use = ShownUseLevel(skill);
+            // The highest of the level aimed at, the tree's level and the server's list's.
+            const CPlayerSkillBundle& bundle = g_sessionMgr.m_playerSkills;
+            const int top = std::max(
+                {target, bundle.GetTreeSkillLevel(skill.skillId), bundle.GetSkillInfo(skill.skillId).level});
             const std::string useText = Printf("%d", use);
             const std::string rest = " / " + Printf("%d", top);
             const int width = GetTextWidth((useText + rest).c_str(), 0, 0, 11, true, false);
@@ -279,13 +293,24 @@ void UINewSkillListWnd::DrawCharacter()
                               kFigureAction, 0, &dx, &dy))
                 x += dx, y += dy;
         }
-    FuncDrawWNDChar figure(this, x, y, g_sessionMgr.GetSex(), job, job, 0, g_sessionMgr.m_headStyle, 0, 0, 0,
-                           0, 0, 0, g_sessionMgr.m_bodyPalette, g_sessionMgr.m_headPalette, kFigureAction, 0,
-                           m_animStart);
-    figure.Draw(false);
-    // After three rounds of the pose the clock starts again.
-    const CLookLayerActor* drawn = figure.GetFigure();
-    const int motions = drawn ? std::max(1, drawn->GetBodyMotionCount(kFigureAction)) : 1;
-    if ((now - m_animStart) / kFigureFrameMs / static_cast<uint32_t>(motions) >= 3)
+    const auto figureAt = [&](UIWindow* window, int frame) {
+        // The frame is given whole: the figure's own clock stands at now.
+        return FuncDrawWNDChar(window, x, y, g_sessionMgr.GetSex(), job, job, 0, g_sessionMgr.m_headStyle, 0, 0,
+                               0, 0, 0, 0, g_sessionMgr.m_bodyPalette, g_sessionMgr.m_headPalette, kFigureAction,
+                               frame, now);
+    };
+    FuncDrawWNDChar measure = figureAt(nullptr, 0);
+    measure.Draw(false);
+    const CLookLayerActor* body = measure.GetFigure();
+    const uint32_t motions = static_cast<uint32_t>(body ? std::max(1, body->GetBodyMotionCount(kFigureAction)) : 1);
+    // The frame is the number of 300 ms steps over the pose's motions; from the third on
+    // the clock starts again at frame 0.
+    int frame = static_cast<int>((now - m_animStart) / kFigureFrameMs / motions);
+    if (frame >= kFigureRounds)
+    {
         m_animStart = now;
+        frame = 0;
+    }
+    FuncDrawWNDChar figure = figureAt(this, frame);
+    figure.Draw(false);
 }

@@ -55,6 +55,7 @@ constexpr int kAura = 104;
 constexpr int kAura2 = 105;
 constexpr int kNoCtrl = 107;
 constexpr int kLightmap = 117;
+constexpr int kFarCamera = 239;
 } // namespace Cmd
 
 constexpr int kMusicMsg = 90;
@@ -620,12 +621,7 @@ void UIGraphicSettingWnd::OnBoxChanged(Box box, int state)
         Gsp::SetSwitch(Gsp::Cmd::kSound, on);
         break;
     case ZOOM_OUT:
-        if (o)
-        {
-            o->zoomOut = on;
-            o->maxOutdoorViewDistance = on ? 480.0f : 400.0f;
-        }
-        SetCameraZoomOut(on);
+        Gsp::SetSwitch(Gsp::Cmd::kFarCamera, on);
         break;
     case EXTEND_DAMAGE:
         if (o)
