@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,19 @@ class UICommandListWndTest : public SocialDialogFixture
 protected:
     UICommandListWndTest() : commands{g_sessionMgr.m_chatCommands}
     {
+        // Many switches keep their values where the code that acts on them reads them
+        // (the window snap, the sound, the minimap, ...): each is put back afterwards.
+        for (int id = 0; id <= CCmdSwitchTable::kLastCommand; ++id)
+            saved[static_cast<size_t>(id)] = CCmdSwitchTable::Instance().Get(id);
         CCmdSwitchTable::Instance().Reset();
         g_sessionMgr.m_chatCommands.BuildCommandTables(0, 0);
     }
-    ~UICommandListWndTest() override { CCmdSwitchTable::Instance().Reset(); }
+    ~UICommandListWndTest() override
+    {
+        CCmdSwitchTable::Instance().Reset();
+        for (int id = 0; id <= CCmdSwitchTable::kLastCommand; ++id)
+            CCmdSwitchTable::Instance().Set(id, saved[static_cast<size_t>(id)]);
+    }
     UICommandListWnd* Open()
     {
         return dynamic_cast<UICommandListWnd*>(g_windowMgr.MakeWindow(WID_COMMAND_LIST));
@@ -34,6 +44,7 @@ protected:
     }
 
     ScopedRestore<CChatCommandTable> commands;
+    std::array<int, CCmdSwitchTable::kLastCommand + 1> saved{};
 };
 
 TEST_F(UICommandListWndTest, AClickOnTheCommandsTabRunsThatCommandEvenWithNoSwitches)
