@@ -1,6 +1,7 @@
 #include "ui/UIWindowMgr.h"
 
 #include "3dlib/CSurface.h"
+#include "3dlib/renderer/CRenderer.h"
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "app/ClientMain.h"
@@ -131,7 +132,6 @@ void UIWindowMgr::InitState()
     m_modalOwnerWnd = nullptr;
     m_modalOwnerOrphaned = 0;
     m_modalResult = 0;
-    m_hudLayout = 1;
     InterfaceStyle::Set(-1);
     m_shopTitlesShown = 1;
     m_chatMode = 0;
@@ -178,36 +178,41 @@ bool UIWindowMgr::IsNewUIQuil() const
 void UIWindowMgr::ApplyInterfaceStyle()
 {
     const bool newStyle = IsNewUIQuil();
-    if (UIWindow* basic = GetWindow(WID_BASIC_INFO))
-        basic->SendMsg(nullptr, 14);
-    for (int id : {203, 14, 273, 140, 1})
-        if (UIWindow* w = GetWindow(id))
-            w->SendMsg(nullptr, 169);
-    if (UIWindow* menu = GetWindow(WID_MENU_ICON))
-        menu->SendMsg(nullptr, 60);
+    const int W = g_renderer ? g_renderer->GetWidth() : m_screenWidth;
+    if (newStyle)
+    {
+        if (UIWindow* name = GetWindow(WID_MAP_NAME) ? GetWindow(WID_MAP_NAME) : MakeWindow(WID_MAP_NAME))
+            name->SetShow(1);
+    }
+    else if (UIWindow* name = GetWindow(WID_MAP_NAME))
+        name->SetShow(0);
+    if (UIWindow* quests = GetWindow(WID_QUEST_DISPLAY))
+    {
+        quests->Resize(newStyle ? 190 : 250, 400);
+        quests->Move(newStyle ? m_screenWidth - 195 : m_screenWidth - 320, newStyle ? 253 : 150);
+    }
+    if (UIWindow* cash = GetWindow(WID_N_CASH_CALL))
+        cash->Move(newStyle ? W - 60 : W - 187, newStyle ? 198 : 16);
+    if (UIWindow* mail = GetWindow(WID_OPEN_MAIL_BOX))
+        mail->Move(newStyle ? W - 103 : W - 234, newStyle ? 202 : 16);
+    SendToOpen({WID_NAVIGATION_V4, WID_MINIMAP_ZOOM, WID_MINI_MAP, WID_VQ_MAP, WID_NEW_CHAT}, 169);
+    SendToOpen({WID_BASIC_INFO}, 14);
+    SendToOpen({WID_MENU_ICON}, 60);
     if (UIWindow* strip = GetWindow(WID_EXP_BAR))
     {
         strip->SetShow(newStyle ? 1 : 0);
         strip->Invalidate();
     }
-    UIWindow* mapName = GetWindow(WID_MAP_NAME);
-    if (newStyle && !mapName)
-        mapName = MakeWindow(WID_MAP_NAME);
-    if (mapName)
-        mapName->SetShow(newStyle ? 1 : 0);
-    if (UIWindow* quests = GetWindow(WID_QUEST_DISPLAY))
+    // The effect over the player follows the style too: dropped and launched again.
+    if (g_uiManagerHooks.playerHudEffect)
     {
-        if (newStyle)
-        {
-            quests->Resize(190, 400);
-            quests->Move(m_screenWidth - 195, 253);
-        }
-        else
-        {
-            quests->Resize(250, 400);
-            quests->Move(m_screenWidth - 320, 150);
-        }
+        g_uiManagerHooks.playerHudEffect(false);
+        g_uiManagerHooks.playerHudEffect(true);
     }
+    if (UIWindow* items = GetWindow(WID_ITEM))
+        items->SendMsg(nullptr, 14, 7, items->m_width, items->m_height);
+    if (CMode* game = g_modeMgr.GetGameMode())
+        game->SendMsg(324);
 }
 
 // ---- Dedicated members -----------------------------------------------------------------

@@ -175,9 +175,10 @@ public:
     int CentreY(int b) const { return b + (m_screenHeight - 480) / 2; }
     // The option "NewUI_Quil" is 1.
     bool IsNewUIQuil() const;
-    // Lays the open windows out for the current style after it changed: the status panel,
-    // the chat and minimap windows, the menu icon bar, the experience strip (shown only in
-    // the new style), the map name window and the quest display.
+    // Lays the open windows out for the current style after it changed: the map name
+    // window (new style only), the quest display and the cash-shop and mail icons in their
+    // corners, the status panel, the chat and map windows, the menu icon bar, the
+    // experience strip (new style only), the effect over the player and the inventory.
     void ApplyInterfaceStyle();
 
     // ---- Per-window flags for replays ----------------------------------------------
@@ -379,7 +380,6 @@ public:
     // After a letter shortcut: the chat line is emptied, or the whisper name typed in the
     // second field becomes the whisper target.
     void ClearChatInput();
-    void ApplyHudLayout();
     void SetShopTitlesShown(bool show);
     void ShowShopTitles(int flag);
     void FocusChatInput();
@@ -448,7 +448,6 @@ public:
 
     int m_screenWidth = 0;
     int m_screenHeight = 0;
-    int m_hudLayout = 1;
     uint8_t m_shopTitlesShown = 1;
     // Set by the NPC-shop lists' check box: stacks move between an NPC-shop list and a
     // sell list whole, without the count dialog.

@@ -179,7 +179,7 @@ void SpecialSize(UIWindowMgr& mgr, int id, int& w, int& h)
         w = W, h = H;
         break;
     case WID_QUEST_DISPLAY:
-        w = mgr.m_hudLayout == 1 ? 190 : 250, h = 400;
+        w = mgr.IsNewUIQuil() ? 190 : 250, h = 400;
         break;
     case WID_ENTRY_QUEUE_STAND_BY:
     case WID_ENTRY_QUEUE_REQUEST:
@@ -453,13 +453,13 @@ UIWindow* UIWindowMgr::BuildFromTable(int id)
                 x = 0, y = 310;
             break;
         case WID_N_CASH_CALL:
-            if (m_hudLayout == 1)
+            if (IsNewUIQuil())
                 x = W - 60, y = 198;
             else
                 x = W - 187, y = 16;
             break;
         case WID_QUEST_DISPLAY:
-            if (m_hudLayout == 1)
+            if (IsNewUIQuil())
                 x = W - 195, y = 253;
             else
                 x = W - 320, y = 150;

@@ -400,45 +400,6 @@ void UIWindowMgr::ClearChatInput()
         SetWhisperTarget(edit->GetEditText().c_str());
 }
 
-void UIWindowMgr::ApplyHudLayout()
-{
-    const int W = g_renderer ? g_renderer->GetWidth() : m_screenWidth;
-    const bool quil = m_hudLayout == 1;
-    if (quil)
-    {
-        if (UIWindow* name = GetWindow(WID_MAP_NAME) ? GetWindow(WID_MAP_NAME) : MakeWindow(WID_MAP_NAME))
-            name->SetShow(1);
-    }
-    else if (UIWindow* name = GetWindow(WID_MAP_NAME))
-        name->SetShow(0);
-    if (UIWindow* quests = GetWindow(WID_QUEST_DISPLAY))
-    {
-        quests->Resize(quil ? 190 : 250, 400);
-        quests->Move(quil ? m_screenWidth - 195 : m_screenWidth - 320, quil ? 253 : 150);
-    }
-    if (UIWindow* cash = GetWindow(WID_N_CASH_CALL))
-        cash->Move(quil ? W - 60 : W - 187, quil ? 198 : 16);
-    if (UIWindow* mail = GetWindow(WID_OPEN_MAIL_BOX))
-        mail->Move(quil ? W - 103 : W - 234, quil ? 202 : 16);
-    SendToOpen({WID_NAVIGATION_V4, WID_MINIMAP_ZOOM, WID_MINI_MAP, WID_VQ_MAP, WID_NEW_CHAT}, 169);
-    SendToOpen({WID_BASIC_INFO}, 14);
-    SendToOpen({WID_MENU_ICON}, 60);
-    if (UIWindow* bar = GetWindow(WID_EXP_BAR))
-    {
-        bar->SetShow(m_hudLayout);
-        bar->Invalidate();
-    }
-    if (g_uiManagerHooks.playerHudEffect)
-    {
-        g_uiManagerHooks.playerHudEffect(false);
-        g_uiManagerHooks.playerHudEffect(true);
-    }
-    if (UIWindow* items = GetWindow(WID_ITEM))
-        items->SendMsg(nullptr, 14, 7, items->m_width, items->m_height);
-    if (CMode* game = g_modeMgr.GetGameMode())
-        game->SendMsg(324);
-}
-
 void UIWindowMgr::SetShopTitlesShown(bool show)
 {
     m_shopTitlesShown = show ? 1 : 0;

@@ -53,6 +53,7 @@ constexpr int kExpBarWindow = 349;
 constexpr int kMenuIconWindow = 307;
 constexpr int kLayoutMsg = 60;
 constexpr int kCameraInfoWindow = 289;
+constexpr int kRouletteIconWindow = 268;
 constexpr int kMileageWindow = 267;
 constexpr int kMileageValuesMsg = 34;
 constexpr int kToggleHpSpGaugeMsg = 41;
@@ -221,6 +222,10 @@ void CGameMode::ResetMapState()
         menu->SendMsg(nullptr, GameModeMapServices::kLayoutMsg);
     if (g_windowMgr.m_cameraInfoShown)
         g_windowMgr.MakeWindow(GameModeMapServices::kCameraInfoWindow);
+    // The roulette icon stands on every map, shown or hidden as its switch (the chat
+    // command "/roulette") says; nothing else makes it, and the command only shows or
+    // hides an icon that exists.
+    g_windowMgr.MakeWindow(GameModeMapServices::kRouletteIconWindow);
     // Every map starts with a fresh gauge under the player.
     SendMsg(GameModeMapServices::kToggleHpSpGaugeMsg);
     if (std::string(m_worldName) == "new_event.rsw")

@@ -52,6 +52,17 @@ public:
     CRenderer* renderer = nullptr;
 };
 
+// The texel at (x, y) of a 32-bit surface, 0xAARRGGBB; 0 when it cannot be locked.
+inline uint32_t SurfaceTexel(CSurface& surface, int x, int y)
+{
+    SSurfaceLockInfo lock = surface.Lock();
+    uint32_t texel = 0;
+    if (lock.locked)
+        std::memcpy(&texel, lock.bits + y * lock.pitch + x * 4, 4);
+    surface.Unlock();
+    return texel;
+}
+
 // Paints a 16- or 32-bit surface (the back buffer): left half blue, right half green.
 inline void PaintHalves(CSurface& surface)
 {

@@ -1,4 +1,5 @@
 #include "tests/ui/UIManagerFixture.h"
+#include "ui/InterfaceStyle.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -37,7 +38,7 @@ TEST_F(UIWindowMgrMessagesTest, MessagesForAMissingWindowDoNothing)
     EXPECT_EQ(g_windowMgr.SendMsg(12345), 0);
 }
 
-TEST_F(UIWindowMgrMessagesTest, TheHudLayoutPlacesTheCornerWindowsAndTellsTheOthers)
+TEST_F(UIWindowMgrMessagesTest, TheInterfaceStylePlacesTheCornerWindowsAndTellsTheOthers)
 {
     struct Case
     {
@@ -52,7 +53,7 @@ TEST_F(UIWindowMgrMessagesTest, TheHudLayoutPlacesTheCornerWindowsAndTellsTheOth
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE("layout " + std::to_string(c.layout));
+        SCOPED_TRACE("style " + std::to_string(c.layout));
         g_windowMgr.Reset();
         std::vector<bool> effect;
         g_uiManagerHooks.playerHudEffect = [&effect](bool on) { effect.push_back(on); };
@@ -65,8 +66,8 @@ TEST_F(UIWindowMgrMessagesTest, TheHudLayoutPlacesTheCornerWindowsAndTellsTheOth
         ProbeWindow* basic = Open(WID_BASIC_INFO);
         ProbeWindow* menu = Open(WID_MENU_ICON);
         ProbeWindow* items = Open(WID_ITEM, 0, 0, 280, 120);
-        g_windowMgr.m_hudLayout = c.layout;
-        g_windowMgr.ApplyHudLayout();
+        InterfaceStyle::Set(c.layout);
+        g_windowMgr.ApplyInterfaceStyle();
 
         EXPECT_EQ(quests->m_x, c.questX);
         EXPECT_EQ(quests->m_y, c.questY);

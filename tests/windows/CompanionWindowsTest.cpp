@@ -8,6 +8,7 @@
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/ui/FakeText.h"
 #include "tests/windows/PlayBarFixture.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
@@ -191,6 +192,25 @@ TEST_F(CompanionWindowTest, ANameAnswerForThePetShowsInItsOpenWindow)
     // Another actor's name leaves the pet's.
     arrive(PacketWriter(0x0ADF).U32(5004).U32(12).Text("Quill", 24).Text("", 24).Done());
     EXPECT_EQ(pet->NameField()->GetText(), "Puck");
+}
+
+TEST_F(CompanionWindowTest, TheFeedingQuestionIsTitledWithTheWordForAMessage)
+{
+    FakeText text;
+    g_sessionMgr.m_homun.hunger = 24;
+    auto* homun = Make<UIHomunInfoWnd>(WID_HOMUN_INFO);
+    ASSERT_NE(homun, nullptr);
+    homun->SendMsg(nullptr, 6, UIHomunInfoWnd::kFeed);
+    UINormalMB* box = homun->FeedBox();
+    ASSERT_NE(box, nullptr);
+    const std::string title = MsgStr(UINormalMB::kTitleMsg);
+    ASSERT_FALSE(title.empty());
+    box->OnDraw();
+    std::vector<std::string> titles;
+    for (const TextDraw& d : text.draws)
+        if (d.x == 6 && d.y == 2)
+            titles.push_back(d.text);
+    EXPECT_EQ(titles, std::vector<std::string>{title});
 }
 
 TEST_F(CompanionWindowTest, FeedingAsksFirstAndIsRefusedDuringAnExchange)

@@ -182,22 +182,20 @@ TEST_F(HudSwitchesOnMap, TheMileageCounterShowsTheServersValuesAndKeepsCountingO
     EXPECT_EQ(Shown(WID_MILEAGE), 0);
 }
 
-TEST_F(HudSwitchesOnMap, TheRouletteIconFollowsTheChatCommandWheneverItIsMade)
+TEST_F(HudSwitchesOnMap, TheRouletteIconStandsOnEveryMapAsTheChatCommandLeftIt)
 {
-    ASSERT_NE(g_windowMgr.MakeWindow(WID_OPEN_ROULLETTE), nullptr);
-    EXPECT_EQ(Shown(WID_OPEN_ROULLETTE), 0);
+    ChangeMap();
+    EXPECT_EQ(Shown(WID_OPEN_ROULLETTE), 0) << "made with the map, hidden while its switch is off";
     Type("/roulette");
     EXPECT_EQ(Shown(WID_OPEN_ROULLETTE), 1);
     ChangeMap();
-    EXPECT_EQ(Shown(WID_OPEN_ROULLETTE), -1) << "the icon goes with the map";
-    g_windowMgr.MakeWindow(WID_OPEN_ROULLETTE);
-    EXPECT_EQ(Shown(WID_OPEN_ROULLETTE), 1) << "made again, it shows as the command left it";
+    EXPECT_EQ(Shown(WID_OPEN_ROULLETTE), 1) << "the next map shows it again";
     Type("/roulette");
     EXPECT_EQ(Shown(WID_OPEN_ROULLETTE), 0);
-    g_windowMgr.DeleteWindow(WID_OPEN_ROULLETTE);
-    g_windowMgr.ProcessInput();
-    g_windowMgr.MakeWindow(WID_OPEN_ROULLETTE);
+    ChangeMap();
     EXPECT_EQ(Shown(WID_OPEN_ROULLETTE), 0);
+    g_windowMgr.MakeWindow(WID_OPEN_ROULLETTE);
+    EXPECT_EQ(Shown(WID_OPEN_ROULLETTE), 0) << "made by anyone, it shows as the command left it";
 }
 
 TEST_F(HudSwitchesOnMap, TheCashButtonShowsOnceTheServerListsGoodsUntilTheChatCommandHidesIt)

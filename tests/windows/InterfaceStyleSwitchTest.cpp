@@ -69,4 +69,34 @@ TEST_F(InterfaceStyleSwitch, ClassicAndBackRelaysTheHudWindows)
     }
 }
 
+// Made while the classic style is on, the quest display and the cash-shop button stand at
+// the classic places from the start.
+TEST_F(InterfaceStyleSwitch, WindowsMadeInTheClassicStyleStandAtItsPlaces)
+{
+    const struct
+    {
+        int style;
+        int questX, questY, questW, cashX, cashY;
+    } cases[] = {
+        {0, 1024 - 320, 150, 250, 1024 - 187, 16},
+        {1, 1024 - 195, 253, 190, 1024 - 60, 198},
+    };
+    for (const auto& c : cases)
+    {
+        g_windowMgr.Reset();
+        InterfaceStyle::Set(c.style);
+        g_windowMgr.MakeWindow(WID_QUEST_DISPLAY);
+        g_windowMgr.MakeWindow(WID_N_CASH_CALL);
+        UIWindow* quests = W(WID_QUEST_DISPLAY);
+        ASSERT_NE(quests, nullptr);
+        EXPECT_EQ(quests->m_x, c.questX) << c.style;
+        EXPECT_EQ(quests->m_y, c.questY) << c.style;
+        EXPECT_EQ(quests->m_width, c.questW) << c.style;
+        UIWindow* cash = W(WID_N_CASH_CALL);
+        ASSERT_NE(cash, nullptr);
+        EXPECT_EQ(cash->m_x, c.cashX) << c.style;
+        EXPECT_EQ(cash->m_y, c.cashY) << c.style;
+    }
+}
+
 } // namespace

@@ -134,6 +134,9 @@ TEST_F(TradeLogs, ATradeLogListsWhileHiddenAndTakesTheNameWhenItArrives)
     EXPECT_EQ(w->Rows()[0].characterName, "Orlenne");
     EXPECT_EQ(UIMerchantItemLogWnd::PriceText(1234567), "  1,234,567 Vodo");
     EXPECT_EQ(UIMerchantItemLogWnd::NameText(std::string(30, 'a')), std::string(25, 'a'));
+    // A double-byte character across the 25th byte is left out whole.
+    const std::string wide = std::string(24, 'a') + "\xB0\xA1" + "b";
+    EXPECT_EQ(UIMerchantItemLogWnd::NameText(wide), std::string(24, 'a'));
 }
 
 TEST_F(TradeLogs, TheTradeLogsTimeIsLocal)

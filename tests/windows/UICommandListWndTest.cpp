@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,19 @@ class UICommandListWndTest : public SocialDialogFixture
 protected:
     UICommandListWndTest() : commands{g_sessionMgr.m_chatCommands}
     {
+        // Many switches keep their values where the code that acts on them reads them
+        // (the window snap, the sound, the minimap, ...): each is put back afterwards.
+        for (int id = 0; id <= CCmdSwitchTable::kLastCommand; ++id)
+            saved[static_cast<size_t>(id)] = CCmdSwitchTable::Instance().Get(id);
         CCmdSwitchTable::Instance().Reset();
         g_sessionMgr.m_chatCommands.BuildCommandTables(0, 0);
     }
-    ~UICommandListWndTest() override { CCmdSwitchTable::Instance().Reset(); }
+    ~UICommandListWndTest() override
+    {
+        CCmdSwitchTable::Instance().Reset();
+        for (int id = 0; id <= CCmdSwitchTable::kLastCommand; ++id)
+            CCmdSwitchTable::Instance().Set(id, saved[static_cast<size_t>(id)]);
+    }
     UICommandListWnd* Open()
     {
         return dynamic_cast<UICommandListWnd*>(g_windowMgr.MakeWindow(WID_COMMAND_LIST));
@@ -34,6 +44,7 @@ protected:
     }
 
     ScopedRestore<CChatCommandTable> commands;
+    std::array<int, CCmdSwitchTable::kLastCommand + 1> saved{};
 };
 
 TEST_F(UICommandListWndTest, AClickOnTheCommandsTabRunsThatCommandEvenWithNoSwitches)
@@ -64,26 +75,13 @@ TEST_F(UICommandListWndTest, AClickOnTheCommandsTabRunsThatCommandEvenWithNoSwit
 
 TEST_F(UICommandListWndTest, SwitchesShowTheirValueAndScrollPastSixteen)
 {
-    // Every switch word of the command table, as the option scripts would set them; the
-    // switches are the fields the client acts on, so each gets its value back at the end.
-    CCmdSwitchTable& table = CCmdSwitchTable::Instance();
-    std::vector<std::pair<int, int>> seen;
-    struct GiveBack
-    {
-        CCmdSwitchTable& table;
-        std::vector<std::pair<int, int>>& values;
-        ~GiveBack()
-        {
-            for (const auto& [id, value] : values)
-                table.Set(id, value);
-        }
-    } giveBack{table, seen};
+    // Every switch word of the command table, as the option scripts would set them.
+    std::vector<int> seen;
     for (const CChatCommandTable::Command& c : g_sessionMgr.m_chatCommands.ChatCommands())
-        if (CCmdSwitchTable::IsSwitch(c.id) &&
-            std::find_if(seen.begin(), seen.end(), [&c](const auto& v) { return v.first == c.id; }) == seen.end())
+        if (CCmdSwitchTable::IsSwitch(c.id) && std::find(seen.begin(), seen.end(), c.id) == seen.end())
         {
-            seen.emplace_back(c.id, table.Get(c.id));
-            table.SetCmdOnOff(c.text, 1);
+            seen.push_back(c.id);
+            CCmdSwitchTable::Instance().SetCmdOnOff(c.text, 1);
         }
     const auto switches = UICommandListWnd::TabEntries(0);
     ASSERT_GE(switches.size(), 1u);

@@ -4,6 +4,7 @@
 #include "controls/buttons/UIButton.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "foundation/text/MsgStringTable.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "windows/skills/SkillWindows.h"
@@ -137,6 +138,27 @@ TEST_F(HotkeyGuide, HoldingAButtonRaisesItsCapsUntilLetGo)
     Hold(-1);
     EXPECT_EQ(w->pressedId, UIHotkeyGuideWnd::kNoneHeld);
     EXPECT_TRUE(w->highlightKeys.empty());
+}
+
+// The guide's colours are RRGGBB: the combinations in blue, the key labels and the
+// captions in dark grey, the skill-key caption in dark blue.
+TEST_F(HotkeyGuide, TextsAreDrawnInTheirColours)
+{
+    text.draws.clear();
+    w->OnDraw();
+    const auto colourOf = [this](const std::string& shown, int height) -> int64_t
+    {
+        for (const TextDraw& d : text.draws)
+            if (d.text == shown && d.height == height)
+                return d.colour;
+        return -1;
+    };
+    // The text calls take Windows colours, red in the lowest byte.
+    EXPECT_EQ(colourOf("Alt + V", 12), 0xA55139) << "3951A5";
+    EXPECT_EQ(colourOf("Non", 12), 0xA55139);
+    EXPECT_EQ(colourOf("F1", 12), 0x2B2625) << "25262B";
+    EXPECT_EQ(colourOf(MsgStr(3131), 12), 0x2B2625);
+    EXPECT_EQ(colourOf(MsgStr(3130), 11), 0x5B2C24) << "242C5B";
 }
 
 TEST_F(HotkeyGuide, LabelsSitAsTheirCapsSay)

@@ -6,6 +6,10 @@
 #include "tests/windows/HudFixture.h"
 #include "windows/hud/UIMapNameWnd.h"
 #include "maps/CMapInfoMgr.h"
+#include "platform/text/CodePage.h"
+#include "resource/CResMgr.h"
+#include "tests/controls/SurfacePixel.h"
+#include "tests/support/ImageWriters.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +142,33 @@ TEST_F(MapNameWindow, SitsUnderTheMinimapLetsClicksThroughAndHidesInTheClassicSt
     InterfaceStyle::Set(0);
     EXPECT_EQ(Make(), label);
     EXPECT_FALSE(label->m_show);
+}
+
+// The background picture is the selected look's: a service whose pictures lie in "UI\"
+// shows that one.
+TEST_F(MapNameWindow, TheBackgroundFollowsTheLookOfTheInterface)
+{
+    CResMgr::GetInstance()->UnloadAll();
+    const auto picture = [this](const std::string& at, uint32_t argb)
+    {
+        const std::vector<uint32_t> pixels(125 * 25, argb);
+        const std::vector<uint8_t> bmp = fixtures::Bmp24(125, 25, pixels);
+        data.Write(at, std::string(bmp.begin(), bmp.end()));
+    };
+    picture("data/texture/" + platform::AcpLiteral("유저인터페이스") + "/UIRenewal/mapname/bg_fieldname.bmp",
+            0xFF00FF00);
+    picture("data/texture/UI/UIRenewal/mapname/bg_fieldname.bmp", 0xFF0000FF);
+    g_shellHooks.resources.exists = [](const std::string& name)
+    { return name == "UI\\UIRenewal\\mapname\\bg_fieldname.bmp"; };
+    const int service = g_serviceType;
+    g_serviceType = 1;
+    UIMapNameWnd* label = Make();
+    ASSERT_NE(label, nullptr);
+    label->OnDraw();
+    g_serviceType = service;
+    ASSERT_NE(label->m_surface, nullptr);
+    EXPECT_EQ(SurfacePixel(*label, 2, 2), 0x0000FFu);
+    CResMgr::GetInstance()->UnloadAll();
 }
 
 } // namespace

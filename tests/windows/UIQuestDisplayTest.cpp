@@ -79,6 +79,7 @@ TEST_F(UIQuestDisplayTest, ObjectiveLinesShowLevelsAndCounts)
 
 TEST_F(UIQuestDisplayTest, DrawsFiveTrackedQuestsInIdOrder)
 {
+    InterfaceStyle::Set(1);
     UIQuestDisplay* display = Display();
     ASSERT_NE(display, nullptr);
     EXPECT_EQ(display->m_x, 829) << "the renewal layout's place";

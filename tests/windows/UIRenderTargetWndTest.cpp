@@ -10,7 +10,6 @@
 #include "ui/UIWindowId.h"
 #include "windows/equipment/EquipWindows.h"
 
-#include <cstring>
 #include <memory>
 
 namespace
@@ -65,16 +64,6 @@ protected:
         g_renderTargetWindowHooks = RenderTargetWindowHooks{};
     }
 
-    static uint32_t Texel(CTexture* texture, int x, int y)
-    {
-        SSurfaceLockInfo lock = texture->Lock();
-        uint32_t texel = 0;
-        if (lock.locked)
-            std::memcpy(&texel, lock.bits + y * lock.pitch + x * 4, 4);
-        texture->Unlock();
-        return texel;
-    }
-
     CountingEffect effect;
 };
 
@@ -98,8 +87,9 @@ TEST_F(RenderTargetWindow, TheFactoryMakesAWindowThatDrawsItsViewIntoItsOwnTextu
     window->OnProcess();
     EXPECT_FALSE(window->DoDraw(0)); // a top-level window tells no parent
     ASSERT_NE(window->m_renderTarget, nullptr);
-    EXPECT_EQ(Texel(window->m_renderTarget, 4, 2), 0xFF00FF00u);                    // the character
-    EXPECT_EQ(Texel(window->m_renderTarget, 4, window->m_height - 4), 0xFF000000u); // the black ground
+    // The character, and the black ground below it.
+    EXPECT_EQ(SurfaceTexel(*window->m_renderTarget, 4, 2), 0xFF00FF00u);
+    EXPECT_EQ(SurfaceTexel(*window->m_renderTarget, 4, window->m_height - 4), 0xFF000000u);
     // Nothing changed since: the texture is not drawn again until the next frame.
     EXPECT_FALSE(window->DoDraw(0));
 

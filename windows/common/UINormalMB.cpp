@@ -1,5 +1,6 @@
 #include "windows/common/UINormalMB.h"
 
+#include "foundation/text/MsgStringTable.h"
 #include "ui/UIWindowMgr.h"
 
 #include <algorithm>
@@ -10,7 +11,8 @@ void UINormalMB::Setup(UIWindow* owner, const char* text, int kind, int flag, in
                        int height)
 {
     m_owner = owner;
-    UIMessageBox::Setup(text, kind, flag, timeoutMs, nullptr, width, height, 0, nullptr);
+    // The box is titled with the word for a message.
+    UIMessageBox::Setup(text, kind, flag, timeoutMs, MsgStr(kTitleMsg), width, height, 0, nullptr);
     Move((g_windowMgr.m_screenWidth - width) / 2, (g_windowMgr.m_screenHeight - height) / 2);
 }
 

@@ -5,14 +5,16 @@
 #include <functional>
 #include <map>
 
-// A message box that does not wait: it stands centred on the screen and, when one of its
-// buttons is pressed, runs the callback registered for that button, or else tells its
-// owner window (message 6 with 483 and the button id) and closes itself. An owner that is
-// gone by then is not told. A modal box leaves the answer to its loop instead of closing.
+// A message box that does not wait: titled with the word for a message, it stands centred
+// on the screen and, when one of its buttons is pressed, runs the callback registered for
+// that button, or else tells its owner window (message 6 with 483 and the button id) and
+// closes itself. An owner that is gone by then is not told. A modal box leaves the answer
+// to its loop instead of closing.
 class UINormalMB : public UIMessageBox
 {
 public:
     static constexpr int kAnswerId = 483;
+    static constexpr int kTitleMsg = 3700;
 
     // Sets the box up for the owner (kind 2 = OK and Cancel) and centres it; the caller
     // adds it to the window manager.

@@ -33,7 +33,8 @@ void UIMapNameWnd::RefreshName()
 void UIMapNameWnd::OnDraw()
 {
     ClearDC(kTransparentKey);
-    DrawBitmap(0, 0, GetBitmapByName(UIPath("UIRenewal\\mapname\\bg_fieldname.bmp")), 0);
+    // The background follows the selected skin.
+    DrawBitmap(0, 0, GetUIBitmap(UIPath("UIRenewal\\mapname\\bg_fieldname.bmp")), 0);
     if (m_shownName.empty())
         return;
     const auto length = static_cast<int>(m_shownName.size());

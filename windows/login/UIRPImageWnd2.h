@@ -5,11 +5,13 @@
 #include <string>
 
 // The picture window (325) beside the login window: a picture from the interface folder
-// drawn at (0, 0) as many times over itself as it has layers, so that a translucent
-// picture grows more opaque with each. It shows behind the login window.
+// drawn through the graphics card at (0, 0) as many times over itself as it has layers,
+// so that a translucent picture grows more opaque with each and the screen behind shows
+// through what stays translucent. It shows behind the login window.
 class UIRPImageWnd2 : public UIFrameWnd
 {
 public:
+    UIRPImageWnd2();
     void SetImage(const std::string& path, int layers);
     void OnDraw() override;
 
@@ -19,4 +21,5 @@ public:
 private:
     std::string m_image;
     int m_layers = 0;
+    bool m_imageSet = false;
 };

@@ -18,8 +18,10 @@ namespace UIHotkeyGuideWndParts
 constexpr int kHotkeySettingsWindow = 156;
 constexpr int kTabChangedMsg = 22;
 constexpr int kHotkeyTab = 1;
+// Colours RRGGBB; the text calls take them with their outer bytes exchanged.
 constexpr uint32_t kGuideLabelColour = 0x25262B;
 constexpr uint32_t kEntryColour = 0x3951A5;
+constexpr uint32_t kHotkeyCaptionColour = 0x242C5B;
 constexpr int kPressed = 2;
 
 struct StandardKey
@@ -331,7 +333,7 @@ void UIHotkeyGuideWnd::DrawKeyLabel(const std::string& label, const SKeyCap& cap
 {
     const int w = GetTextWidth(label.c_str(), 0, 0, 12, false, false);
     const int y = static_cast<int>((cap.height - 12) * 0.5 + cap.y);
-    TextOutA(LabelX(cap, w), y, label.c_str(), 0, 0, 12, kGuideLabelColour, false, false);
+    TextOutA(LabelX(cap, w), y, label.c_str(), 0, 0, 12, TextColour(kGuideLabelColour), false, false);
 }
 
 void UIHotkeyGuideWnd::OnDraw()
@@ -351,7 +353,8 @@ void UIHotkeyGuideWnd::OnDraw()
         const std::string text = EntryText(entries[i]);
         const int w = GetTextWidth(text.c_str(), 0, 0, 12, true, false);
         const int x = static_cast<int>((100 - w) * 0.5 + static_cast<double>(i / 6) * 246 + 156);
-        TextOutA(x, static_cast<int>(i % 6) * 30 + 315, text.c_str(), 0, 0, 12, kEntryColour, true, false);
+        TextOutA(x, static_cast<int>(i % 6) * 30 + 315, text.c_str(), 0, 0, 12, TextColour(kEntryColour), true,
+                 false);
     }
     const struct
     {
@@ -359,12 +362,15 @@ void UIHotkeyGuideWnd::OnDraw()
         int x, y, width, height;
         uint32_t colour;
     } captions[] = {
-        {Pair(3129, 3045), 4, 32, 75, 12, 0x25262B}, {MsgStr(3130), 207, 34, 159, 11, 0x242C5B},
-        {MsgStr(3131), 604, 32, 75, 12, 0x25262B},   {Pair(3132, 3133), 791, 313, 102, 12, 0x25262B},
-        {MsgStr(3139), 770, 346, 55, 12, 0x25262B},  {MsgStr(3140), 859, 346, 55, 12, 0x25262B},
+        {Pair(3129, 3045), 4, 32, 75, 12, kGuideLabelColour},
+        {MsgStr(3130), 207, 34, 159, 11, kHotkeyCaptionColour},
+        {MsgStr(3131), 604, 32, 75, 12, kGuideLabelColour},
+        {Pair(3132, 3133), 791, 313, 102, 12, kGuideLabelColour},
+        {MsgStr(3139), 770, 346, 55, 12, kGuideLabelColour},
+        {MsgStr(3140), 859, 346, 55, 12, kGuideLabelColour},
     };
     for (const auto& c : captions)
-        TextOutCentered(c.x, c.y, c.text.c_str(), c.width, 0, c.height, c.colour, false);
+        TextOutCentered(c.x, c.y, c.text.c_str(), c.width, 0, c.height, TextColour(c.colour), false);
 }
 
 int64_t UIHotkeyGuideWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)

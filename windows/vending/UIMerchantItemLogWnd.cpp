@@ -54,7 +54,8 @@ void UIMerchantItemLogWnd::OnCreate(int cx, int cy)
 
 std::string UIMerchantItemLogWnd::NameText(const std::string& name)
 {
-    return name.substr(0, kLogNameBytes);
+    // Cut on whole characters: a double-byte character is never split.
+    return CutTextBytes(name.c_str(), kLogNameBytes);
 }
 
 std::string UIMerchantItemLogWnd::PriceText(int price)
