@@ -229,6 +229,11 @@ public:
     float GetMotionSpeed() const { return m_motionSpeed; }
     float GetAttackFrame() const { return m_attackFrame; }
 
+    // The message-effect kind of the cart of a cart number (the chosen look's index + 1;
+    // a number past the looks known gives the plain cart) for a character of the job, whose
+    // baby jobs pull the baby-sized forms; 0 for no cart (a number of 0 or less).
+    static int CartKindOf(int cartNumber, int job);
+
     // ---- Place and walk -------------------------------------------------------------
     // Stops any walk and stands the actor at the centre of the cell, on the ground.
     void PlaceAtCell(int cellX, int cellY);
@@ -337,13 +342,14 @@ public:
 
     // ---- Fields the game mode, the handlers and the effects read and write -----------
     uint8_t objectType = 0; // 0 player character, 7 pet, 8 homunculus, 9 mercenary; set at creation
+    // The entry's style byte: above 0 for a boss monster, whose name balloon and level aura
+    // show it.
     uint8_t bossType = 0;
     uint16_t level = 0;
     uint16_t font = 0;
     int32_t viewId = 0;
     int32_t playerOnlyValue = 0;
     uint8_t hideName = 0;
-    uint8_t style = 0;
     int32_t ownerId = 0;
     uint8_t clanFlag = 0;
     int32_t clanNumber = 0;
@@ -392,6 +398,9 @@ public:
     int32_t status1149Value = 0;
     // The falcon follows the character (its message effect runs).
     bool falconShown = false;
+    // The message-effect kind of the cart the player pulls (its message effect runs), 0
+    // for none.
+    int cartKindShown = 0;
     int32_t storedNumber = 0;
     int32_t storedExtra = 0;
     int32_t statusMarkFlag = 0;
@@ -437,6 +446,11 @@ private:
     // A character with the falcon option has its falcon follow it (the game mode's
     // message effect of the bird kind); the falcon goes when the option does.
     void UpdateFalcon();
+    // The player's cart follows the cart number the session keeps; another number changes
+    // the cart, 0 takes it away.
+    void UpdateCart();
+    // Ends the actor's message effects of the type (its followers).
+    void FinishFollowers(int type);
     void LaunchArrivalEffect();
     // The messages of effects, statuses and skill use; false for any other message.
     bool OnEffectMessage(CGameObject* sender, int msg, int64_t a, int64_t b, int64_t c, int64_t d,

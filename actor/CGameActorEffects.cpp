@@ -3,14 +3,11 @@
 #include "actor/ActorEffectHooks.h"
 #include "actor/ActorHooks.h"
 #include "actor/CGameActor.h"
-#include "actor/CMsgEffect.h"
 #include "actor/CNumEffect.h"
 #include "actor/IVelEffect.h"
-#include "actor/SEffectObjectInfo.h"
 #include "actor/SGroundSkillInfo.h"
 #include "actor/SSkillUseInfo.h"
 #include "actor/ScreenWave.h"
-#include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
 #include "world/CWorld.h"
 
@@ -59,7 +56,7 @@ constexpr int kJobEffects[] = {976, 977, 978, 979, 1022, 1023, 1226, 1227};
 constexpr int kColourWriterEffects[] = {617, 752, 809};
 
 // The puff of smoke (message-effect kind 5: type 6, action 0).
-constexpr int kSmokeType = 6;
+constexpr int kSmokeKind = 5;
 
 constexpr int kHudEffect = 164;
 constexpr int kAfterImageEffect = 166;
@@ -143,14 +140,9 @@ void CGameActor::ShowNumber(int value, uint32_t argb, int kind)
 
 void CGameActor::ShowSmoke()
 {
-    auto* smoke = GameActorEffects::NewInWorld<CMsgEffect>(ActorWorld());
-    if (!smoke)
-        return;
-    SEffectObjectInfo names;
-    names.spr = platform::AcpLiteral("이팩트\\smoke.spr");
-    names.act = platform::AcpLiteral("이팩트\\smoke.act");
-    smoke->SendMsg(this, CMsgEffect::MSG_BIND, aid, GameActorEffects::kSmokeType);
-    smoke->SendMsg(this, CMsgEffect::MSG_START, 0, 0, 0, 0, &names);
+    // The puff is the game mode's message effect of the smoke kind.
+    if (g_actorHooks.newMsgEffect)
+        g_actorHooks.newMsgEffect(GameActorEffects::kSmokeKind, 0, this, 0);
 }
 
 void CGameActor::LaunchEffect164()

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -40,6 +41,12 @@ constexpr uint32_t kOptionHidden = 0x2;
 constexpr uint32_t kOptionFalcon = 0x10;
 constexpr int kFalconKind = 14;
 constexpr int kFalconType = 18;
+// Every cart is a message effect of this type.
+constexpr int kCartType = 3;
+// The message-effect kinds of the carts by cart number (1..12, the number the cart choice
+// sends: the chosen look's index + 1), and their baby-sized forms.
+constexpr int kCartKinds[] = {1, 16, 17, 18, 19, 45, 47, 49, 51, 54, 56, 58};
+constexpr int kBabyCartKinds[] = {25, 26, 27, 28, 29, 46, 48, 50, 52, 55, 57, 59};
 // The longest motion an action record may ask for, and the one played when it gives none.
 constexpr int32_t kMaxMotionMs = 10000;
 constexpr uint32_t kDefaultMotionMs = CGameActor::kMotionSpeedLimit;
@@ -387,6 +394,15 @@ void CGameActor::OnState(const SActorStateInfo& state)
     UpdateFalcon();
 }
 
+void CGameActor::FinishFollowers(int type)
+{
+    if (CWorld* world = ActorWorld())
+        for (CGameObject* object : world->GetGameObjects())
+            if (auto* follower = dynamic_cast<CMsgEffect*>(object);
+                follower && follower->GetOwnerId() == aid && follower->GetType() == type)
+                follower->Finish();
+}
+
 void CGameActor::UpdateFalcon()
 {
     const bool wanted = isPc && (option & kOptionFalcon) != 0;
@@ -395,14 +411,32 @@ void CGameActor::UpdateFalcon()
     if (!wanted)
     {
         falconShown = false;
-        if (CWorld* world = ActorWorld())
-            for (CGameObject* object : world->GetGameObjects())
-                if (auto* follower = dynamic_cast<CMsgEffect*>(object);
-                    follower && follower->GetOwnerId() == aid && follower->GetType() == kFalconType)
-                    follower->Finish();
+        FinishFollowers(kFalconType);
         return;
     }
     falconShown = g_actorHooks.newMsgEffect && g_actorHooks.newMsgEffect(kFalconKind, 0, this, 0) != nullptr;
+}
+
+int CGameActor::CartKindOf(int cartNumber, int job)
+{
+    if (cartNumber <= 0)
+        return 0;
+    // A number past the looks the client knows pulls the plain cart.
+    const size_t look = cartNumber <= static_cast<int>(std::size(kCartKinds)) ? static_cast<size_t>(cartNumber - 1) : 0;
+    return CSessionMgr::IsBabyJob(job) ? kBabyCartKinds[look] : kCartKinds[look];
+}
+
+void CGameActor::UpdateCart()
+{
+    // The player's own cart: the session keeps the number of the cart pulled (0 for none).
+    const int wanted = IsLocalPlayer() ? CartKindOf(g_sessionMgr.m_equipWindowValue, GetJob()) : 0;
+    if (wanted == cartKindShown)
+        return;
+    if (cartKindShown != 0)
+        FinishFollowers(kCartType);
+    cartKindShown = 0;
+    if (wanted != 0 && g_actorHooks.newMsgEffect && g_actorHooks.newMsgEffect(wanted, 0, this, 0))
+        cartKindShown = wanted;
 }
 
 void CGameActor::LaunchArrivalEffect()

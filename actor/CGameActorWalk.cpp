@@ -166,6 +166,7 @@ bool CGameActor::OnProcess()
     if (g_actorHooks.championApplyEffects)
         g_actorHooks.championApplyEffects(m_job, *this, aid);
     UpdateDrawSizeBonus();
+    UpdateCart();
     direction = GetDirection(angle);
     m_overlays.Follow(screenX, screenY, zoom);
     for (CMercenaryAI* ai : {GetHomunAI(), GetMercAI()})

@@ -197,9 +197,11 @@ set(VELKARIS_FIXTURE_SOURCES ActWriter BsonWriter ChatWindowArt DPakFixture EotF
 list(TRANSFORM VELKARIS_FIXTURE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/tests/support/)
 list(TRANSFORM VELKARIS_FIXTURE_SOURCES APPEND .cpp)
 # Compiled into each test program itself, not into a library: the count of the threads
-# each test starts (it replaces the C library's thread start), and the program's own
-# settings file, chosen before any test reaches the settings.
+# each test starts (it replaces the C library's thread start), the folder its forked
+# children write their sanitizer reports into, named before any test forks, and the
+# program's own settings file, chosen before any test reaches the settings.
 set(VELKARIS_TEST_PROGRAM_SOURCES ${PROJECT_SOURCE_DIR}/tests/support/ThreadStartWatch.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/ChildEndWatch.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/PrivateRegistry.cpp)
 set_source_files_properties(${VELKARIS_TEST_PROGRAM_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 

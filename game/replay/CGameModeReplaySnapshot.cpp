@@ -172,36 +172,60 @@ std::vector<uint8_t> CGameMode::BuildActorEntrySnapshot(CGameActor& actor, uint1
     std::vector<uint8_t> bytes(moving ? kMovingSize : kStandingSize, 0);
     Fields f(bytes);
     // The moving form has the walk's start tick after the first look fields, so the
-    // fields after it sit 4 bytes further on.
+    // fields after it sit 4 bytes further on; its 6-byte move field takes the place of the
+    // standing form's 3-byte cell, and it has no stance byte after the two extra bytes.
     const size_t shift = moving ? 4 : 0;
+    const size_t extrasShift = moving ? 7 : 0;
+    const size_t lastShift = moving ? 6 : 0;
     const bool player = actor.objectType == 0;
+    const auto* pc = dynamic_cast<const CPc*>(&actor);
+    const SCharacterLook look = pc ? pc->GetLook() : SCharacterLook{};
     f.U16(0, id);
     f.U16(2, static_cast<uint32_t>(bytes.size() + name.size()));
     f.U8(4, actor.objectType);
     f.U32(5, static_cast<uint32_t>(actor.aid));
-    if (player)
-        f.U32(9, static_cast<uint32_t>(actor.gid));
     f.U16(13, static_cast<uint32_t>(actor.GetMoveSpeed()));
+    f.U16(15, static_cast<uint32_t>(actor.bodyState));
+    f.U16(17, static_cast<uint32_t>(actor.healthState));
     f.U32(19, static_cast<uint32_t>(actor.GetStateFlags()));
     f.U16(23, static_cast<uint32_t>(actor.GetSpriteJob(-1)));
-    if (const auto* pc = dynamic_cast<const CPc*>(&actor); pc && player)
+    f.U16(25, static_cast<uint32_t>(look.hairStyle));
+    f.U16(43 + shift, static_cast<uint32_t>(look.bodyPalette));
+    if (player)
     {
-        const SCharacterLook look = pc->GetLook();
-        f.U16(25, static_cast<uint32_t>(look.hairStyle));
+        f.U32(9, static_cast<uint32_t>(actor.gid));
         f.U32(27, static_cast<uint32_t>(look.weapon));
         f.U32(31, static_cast<uint32_t>(look.shield));
         f.U16(35, static_cast<uint32_t>(look.headgear[0]));
         f.U16(37 + shift, static_cast<uint32_t>(look.headgear[1]));
         f.U16(39 + shift, static_cast<uint32_t>(look.headgear[2]));
+        f.U16(41 + shift, static_cast<uint32_t>(look.hairPalette));
+        f.U16(45 + shift, static_cast<uint32_t>(actor.headDir));
         f.U16(47 + shift, static_cast<uint32_t>(look.robe));
-        f.U8(62 + shift, static_cast<uint32_t>(look.sex));
+        if (pc)
+        {
+            f.U16(55 + shift, static_cast<uint32_t>(pc->GetValue4()));
+            f.U32(57 + shift, pc->GetValue4Bits());
+        }
+        f.U16(82 + lastShift, static_cast<uint32_t>(look.bodyStyle));
     }
     if (moving)
         f.U32(37, actor.GetMoveStartTime());
-    f.U32(49 + shift, static_cast<uint32_t>(actor.GetGuildId()));
-    // No gauge is known to the snapshot: the entry handlers read -1 as none.
-    f.U32(73 + shift + (moving ? 2 : 0), 0xFFFFFFFFu);
-    f.U32(77 + shift + (moving ? 2 : 0), 0xFFFFFFFFu);
+    const int guildId = actor.GetGuildId();
+    f.U32(49 + shift, static_cast<uint32_t>(guildId));
+    f.U16(53 + shift, static_cast<uint32_t>(std::max(0, g_guildMgr.GetEmblemVersion(guildId))));
+    f.U8(61 + shift, actor.actorFlag != 0 ? 1u : 0u);
+    f.U8(62 + shift, static_cast<uint32_t>(actor.sex));
+    f.U8(66 + extrasShift, static_cast<uint32_t>(actor.sizeX));
+    f.U8(67 + extrasShift, static_cast<uint32_t>(actor.sizeY));
+    // The words the entry forms with HP read as the level and the font.
+    f.U16(69 + lastShift, static_cast<uint32_t>(actor.level));
+    f.U16(71 + lastShift, static_cast<uint32_t>(actor.font));
+    // The gauge's values; -1 in both for an actor without a gauge.
+    const bool gauge = actor.Overlays().Gauge() != nullptr;
+    f.U32(73 + lastShift, gauge ? static_cast<uint32_t>(actor.maxHp) : 0xFFFFFFFFu);
+    f.U32(77 + lastShift, gauge ? static_cast<uint32_t>(actor.hp) : 0xFFFFFFFFu);
+    f.U8(81 + lastShift, actor.bossType);
     if (moving)
     {
         float px = 0.0f, py = 0.0f;

@@ -2,6 +2,7 @@
 // command ids the game mode runs when a line is chosen.
 #include "game/mode/CGameMode.h"
 
+#include "actor/ActorFunctions.h"
 #include "actor/CGameActor.h"
 #include "actor/CPc.h"
 #include "app/CClientConfig.h"
@@ -102,7 +103,7 @@ void CGameMode::OpenActorMenu(const CActorPickNode::lcPick* picked, int flag)
     const int job = picked->jobOrUnit;
     const int target = picked->objectId;
 
-    if ((job >= 45 && job <= 999) || CSessionMgr::IsMonsterJob(job) || CSessionMgr::IsHomunOrMercJob(job) ||
+    if ((job >= 45 && job <= 999) || IsMonsterJob(job) || CSessionMgr::IsHomunOrMercJob(job) ||
         picked->kind == CActorPickNode::kOwnedObject)
     {
         const CGameActor* actor = m_world->GetActorByAID(target);

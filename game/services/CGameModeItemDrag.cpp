@@ -157,8 +157,12 @@ bool CGameMode::IsItemMoveAllowed(int w, int k)
     {
     case 318: case 184: return k == 4 || k == 6;
     case 8: return k == 6 || k == 9;
-    case 22: case 160: return k == 4 || k == 5;
-    case 24: case 23: case 161: return k == 3;
+    // The shop's buy and sell windows take no replayed move while a message box waits
+    // for its answer.
+    case 22: return !g_windowMgr.IsModalLoopRunning() && (k == 4 || k == 5);
+    case 160: return k == 4 || k == 5;
+    case 24: return !g_windowMgr.IsModalLoopRunning() && k == 3;
+    case 23: case 161: return k == 3;
     case 31: return k == 1;
     case 33: return k == 1 || k == 9;
     case 40: return k == 1 || k == 6;

@@ -24,6 +24,7 @@
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/packets/CPingLog.h"
+#include "game/services/GameMapNames.h"
 #include "platform/registry/Registry.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
@@ -141,12 +142,9 @@ void CGameMode::ApplyFog(bool on)
     const std::vector<std::string>* values = nullptr;
     if (on)
     {
-        std::string map = m_worldName;
-        const size_t at = map.rfind('@');
-        if (at != std::string::npos && at >= 4)
-            map.erase(at - 4, 3);
+        // An instanced copy of a map has the fog of the map it copies.
         int found = 0;
-        values = g_sessionMgr.FindFogParameter(map.c_str(), &found);
+        values = g_sessionMgr.FindFogParameter(GetBaseMapName(m_worldName), &found);
         if (!found)
             values = nullptr;
     }
@@ -180,9 +178,16 @@ void CGameMode::ResetMapState()
 {
     CSessionMgr& session = g_sessionMgr;
     HideTransBalloon();
+    // The names seen on the last map go; the player's own card stays, as nothing would
+    // bring it back.
+    m_nameCards.Clear();
+    m_nameCards.SetName(session.m_accountId, session.GetCharName());
     m_actorCells.clear();
     m_groundItemIds.clear();
     m_shownUnitIds.clear();
+    m_partyMemberCells.clear();
+    m_guildMemberCells.clear();
+    m_markedActors.clear();
 
     if (UIWindow* minimap = g_windowMgr.GetWindow(WID_MINI_MAP))
         minimap->SendMsg(nullptr, GameModeMapServices::kDropQuestMarksMsg);
@@ -200,9 +205,14 @@ void CGameMode::ResetMapState()
     m_statusTooltipWindow = nullptr;
     m_statusTooltipShown = -1;
     m_hoverObjectId = 0;
-    m_hoverMarked = 0;
+    m_hoverChanged = 1;
+    m_hoverMarked = 1;
+    m_hoverBalloonWidth = 0;
+    m_hoverBalloonHeight = 0;
     m_hpSpGauge = nullptr;
     m_menuCommands.clear();
+    m_menuTarget = 0;
+    ClearDragState();
     g_windowMgr.SetWallpaper(nullptr);
     for (int id : GameModeMapServices::kStandardWindows)
         if (!g_windowMgr.GetWindow(id))
@@ -261,6 +271,8 @@ void CGameMode::ResetMapState()
             control->SendMsg(nullptr, 123);
         }
     }
+    else if (replay.GetMode() == CReplayStream::MODE_PLAYING_HELD)
+        replay.SetMode(CReplayStream::MODE_PLAYING);
 
     m_runFlag = 1;
     const auto& r = g_shellHooks.render;
@@ -334,6 +346,8 @@ void CGameMode::ResetMapState()
     session.RerollRandomValues();
     session.ClearStorage();
     session.ClearNpcShopLists();
+    session.m_shopMakeItems.clear();
+    session.m_myShopItems.clear();
     // The run's first map opens the tip box while the tips-at-start-up setting is on.
     if (g_firstMapOfRun)
     {

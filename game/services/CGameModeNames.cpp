@@ -1,16 +1,21 @@
 // Name colours and the name balloons over the hovered object and the target.
 #include "game/mode/CGameMode.h"
 
+#include "actor/ActorFunctions.h"
 #include "actor/CGameActor.h"
 #include "actor/CItem.h"
 #include "app/CClientConfig.h"
+#include "data/social/CClanInfo.h"
+#include "data/social/CGuildMgr.h"
 #include "foundation/shell/CShellHooks.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTextFilter.h"
+#include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/INameBalloon.h"
 #include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
@@ -43,6 +48,7 @@ constexpr int kPlainStyleJob = 20269;
 // The fixed size a kind 7 or 8 name is filtered in: 24 characters and the terminator.
 constexpr size_t kFilteredNameSize = 25;
 constexpr int kGaugeOffset = 25;
+constexpr int kGuildEmblemSwitch = 64;
 
 const char* HiddenName()
 {
@@ -55,10 +61,12 @@ bool HidesName(const CGameActor& actor, const CWorld* world)
     return actor.hideName == 1 && world && (world->pvpFlag != 0 || world->siegeFlag != 0);
 }
 
-// The emblem bitmap of the actor's card (steps of the name balloon), empty for none.
-std::string EmblemPath(const CGameActor& actor, const CActorNameCard& card, bool monster, bool* guildEmblem)
+// The emblem bitmap of the actor's card (steps of the name balloon), empty for none, and
+// whether it is a guild's emblem drawn in the emblem frame.
+std::string EmblemPath(const CGameActor& actor, const CActorNameCard& card, bool monster, const CWorld* world,
+                       bool* framed)
 {
-    *guildEmblem = false;
+    *framed = false;
     const int job = actor.GetJob();
     char path[128] = {};
     if (card.number != 0 && ((CSessionMgr::IsNpcJob(job) || monster) ||
@@ -68,9 +76,17 @@ std::string EmblemPath(const CGameActor& actor, const CActorNameCard& card, bool
                       card.number);
         return path;
     }
+    // Guild emblems show while the "/emblem" switch is on; on siege maps they sit in the
+    // emblem frame when the graphic settings ask for it.
+    if (actor.GetGuildId() != 0 && CCmdSwitchTable::Instance().Get(kGuildEmblemSwitch) != 0)
+    {
+        const CSessionOptions* options = g_sessionMgr.Options();
+        *framed = world && world->siegeFlag != 0 && options && options->emblemFrame == 1;
+        return g_guildMgr.GetEmblemFileName(actor.GetGuildId());
+    }
     int clan = 0;
     if (actor.IsLocalPlayer())
-        clan = actor.clanNumber;
+        clan = g_clanInfo.hasClan != 0 ? g_clanInfo.clanId : 0;
     else if (actor.clanFlag)
         clan = actor.clanNumber;
     if (clan == 0)
@@ -147,7 +163,7 @@ uint32_t CGameMode::GetNameColor(int job, int actorId) const
         return kMarkedName;
     if (g_sessionMgr.IsNpcActorOrJob(actorId, job))
         return kNpcName;
-    if (CSessionMgr::IsMonsterJob(job))
+    if (IsMonsterJob(job))
         return kMonsterName;
     return kPlainName;
 }
@@ -224,7 +240,7 @@ void CGameMode::ShowHoverNameBalloon(CGameActor& actor)
     const int job = actor.GetJob();
     const bool monster = g_sessionMgr.IsMonsterActor(actor.aid);
     if (monster)
-        m_hoverBalloon->SetLines(card, !CSessionMgr::IsPcJob(job), job == kPlainStyleJob ? 0 : actor.style);
+        m_hoverBalloon->SetLines(card, !CSessionMgr::IsPcJob(job), job == kPlainStyleJob ? 0 : actor.bossType);
     else if (actor.objectType == 7 || actor.objectType == 8)
     {
         // A companion's name is chosen by its owner: it is filtered, in a buffer that
@@ -242,7 +258,7 @@ void CGameMode::ShowHoverNameBalloon(CGameActor& actor)
         m_hoverBalloon->SetLines(card, CSessionMgr::IsPcJob(job) ? g_sessionMgr.IsNpcActorOrJob(actor.aid, job) : true,
                                  0);
     bool guildEmblem = false;
-    m_hoverBalloon->SetName(EmblemPath(actor, card, monster, &guildEmblem), guildEmblem);
+    m_hoverBalloon->SetName(EmblemPath(actor, card, monster, m_world, &guildEmblem), guildEmblem);
     m_hoverBalloonWidth = m_hoverBalloon->Window().m_width;
     m_hoverBalloonHeight = m_hoverBalloon->Window().m_height;
 
@@ -278,9 +294,9 @@ void CGameMode::ShowTargetNameBalloon(CGameActor& actor)
     const bool monster = g_sessionMgr.IsMonsterActor(actor.aid);
     const bool cut = monster ? !CSessionMgr::IsPcJob(job)
                          : (CSessionMgr::IsPcJob(job) ? g_sessionMgr.IsNpcActorOrJob(actor.aid, job) : true);
-    m_targetBalloon->SetLines(card, cut, monster ? actor.style : 0);
+    m_targetBalloon->SetLines(card, cut, monster ? actor.bossType : 0);
     bool guildEmblem = false;
-    m_targetBalloon->SetName(EmblemPath(actor, card, monster, &guildEmblem), guildEmblem);
+    m_targetBalloon->SetName(EmblemPath(actor, card, monster, m_world, &guildEmblem), guildEmblem);
     m_targetBalloon->SetColours(GetNameColor(actor.GetSpriteJob(), actor.aid), 0);
     PlaceNameBalloon(*m_targetBalloon, actor);
 }

@@ -14,7 +14,8 @@ namespace platform
 // on the disk or from bytes in memory, its pictures decoded one after the other into
 // 32-bit A8R8G8B8 pixels (libswscale) and its first sound track handed on as
 // interleaved signed 16-bit samples (libswresample), whatever the container and codecs.
-// Not shared between threads: one thread opens it and decodes with it.
+// Not shared between threads: one thread opens it and decodes with it. The decoding and
+// the rewind can be watched by a class derived from it.
 class VideoSource
 {
 public:
@@ -27,7 +28,7 @@ public:
     using AudioSink = std::function<void(const int16_t* samples, size_t frames, int channels, int rate)>;
 
     VideoSource();
-    ~VideoSource();
+    virtual ~VideoSource();
     VideoSource(const VideoSource&) = delete;
     VideoSource& operator=(const VideoSource&) = delete;
 
@@ -51,9 +52,9 @@ public:
     // Decodes the next picture into out (Width() x Height() pixels, rows in order), scaled
     // to that size when a picture of the stream has another. False at the end of the
     // video, or when nothing more can be decoded.
-    bool DecodeNext(uint32_t* out);
+    virtual bool DecodeNext(uint32_t* out);
     // Back to the first picture; false when the video cannot be read again.
-    bool Rewind();
+    virtual bool Rewind();
 
 private:
     struct State;

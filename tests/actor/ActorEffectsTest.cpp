@@ -1,4 +1,5 @@
 #include "actor/ActorEffectHooks.h"
+#include "actor/ActorHooks.h"
 #include "actor/CMsgEffect.h"
 #include "actor/CNumEffect.h"
 #include "actor/CPlayer.h"
@@ -7,6 +8,7 @@
 #include "actor/ScreenWave.h"
 #include "tests/actor/ActorWorldFixture.h"
 #include "tests/actor/StubVelEffect.h"
+#include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
 
@@ -508,15 +510,17 @@ TEST_F(ActorEffectsTest, AColourWritingEffectThatEndsLeavesTheTintOrTheOwnColour
     EXPECT_EQ(actor->GetArgb(), 0xFF008000u);
 }
 
-TEST_F(ActorEffectsTest, SmokeIsAMessageEffectBoundToTheActor)
+// The puff of smoke is the game mode's message effect of kind 5, over the actor.
+TEST_F(ActorEffectsTest, SmokeIsTheMessageEffectOfTheSmokeKindOverTheActor)
 {
-    const size_t before = world.GetGameObjects().size();
+    std::vector<std::pair<int, int>> asked;
+    ScopedRestore<decltype(ActorHooks::newMsgEffect)> hook{
+        g_actorHooks.newMsgEffect, [&](int kind, int64_t, CGameObject* owner, uint8_t) -> CMsgEffect* {
+            asked.emplace_back(kind, owner ? owner->aid : 0);
+            return nullptr;
+        }};
     actor->SendMsg(nullptr, CGameActor::MSG_SMOKE);
-    ASSERT_EQ(world.GetGameObjects().size(), before + 1);
-    auto* smoke = dynamic_cast<CMsgEffect*>(world.GetGameObjects().back());
-    ASSERT_NE(smoke, nullptr);
-    EXPECT_TRUE(smoke->IsStarted());
-    EXPECT_EQ(smoke->GetOwnerId(), 7);
+    EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{5, 7}}));
 }
 
 TEST_F(ActorEffectsTest, SizeEffectAndChampionBonusAddToTheDrawingScale)

@@ -2,6 +2,7 @@
 #include "foundation/shell/AppGlobals.h"
 
 #include "platform/system/CrashHandler.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 
@@ -10,13 +11,12 @@
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
-#include <ctime>
 #include <sys/stat.h>
-#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -64,26 +64,25 @@ TEST(CrashHandler, FaultingChildWritesAPrivateReport)
     ScopedRestore currentDirectory(g_currentDirectory, dir.string());
     const std::string reportPath = CUnhandledExceptionHandler::ReportPath();
 
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0)
-    {
-        if (!CUnhandledExceptionHandler::Install(nullptr))
-            _exit(3);
-        std::strcpy(g_crashJobName, "Swordsman");
-        std::strcpy(g_crashMapName, "varnholt");
-        g_crashInGameMode = 1;
-        g_crashPlayerX = 150;
-        g_crashPlayerY = 99;
-        g_effectLaunchInfo[0] = 0x1234;
-        g_drawSourceFile = "d:\\src\\renderer\\Surface.cpp";
-        g_drawSourceLine = 321;
-        Fault();
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << status;
-    EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+    ChildProcess child;
+    child.ExpectSignal(SIGSEGV);
+    ASSERT_TRUE(child.Fork(
+        []
+        {
+            if (!CUnhandledExceptionHandler::Install(nullptr))
+                return 3;
+            std::strcpy(g_crashJobName, "Swordsman");
+            std::strcpy(g_crashMapName, "varnholt");
+            g_crashInGameMode = 1;
+            g_crashPlayerX = 150;
+            g_crashPlayerY = 99;
+            g_effectLaunchInfo[0] = 0x1234;
+            g_drawSourceFile = "d:\\src\\renderer\\Surface.cpp";
+            g_drawSourceLine = 321;
+            Fault();
+        }));
+    ASSERT_TRUE(child.Wait(600));
+    EXPECT_EQ(child.ExitCode(), 128 + SIGSEGV) << child.Ending();
 
     struct stat st{};
     ASSERT_EQ(stat(reportPath.c_str(), &st), 0);
@@ -129,25 +128,25 @@ TEST(CrashHandler, ASecondFaultWaitsForTheReport)
     ScopeExit removeDir([&dir] { fs::remove_all(dir); });
     const std::string reportPath = (dir / "report.txt").string();
 
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0)
-    {
-        if (!platform::CrashHandler::Install(reportPath.c_str(), LetTheSecondFault, nullptr))
-            _exit(3);
-        std::thread second([] {
-            while (g_firstInHandler.load() == 0)
-                std::this_thread::yield();
+    ChildProcess child;
+    child.ExpectSignal(SIGSEGV);
+    ASSERT_TRUE(child.Fork(
+        [&reportPath]
+        {
+            if (!platform::CrashHandler::Install(reportPath.c_str(), LetTheSecondFault, nullptr))
+                return 3;
+            std::thread second(
+                []
+                {
+                    while (g_firstInHandler.load() == 0)
+                        std::this_thread::yield();
+                    Fault();
+                });
+            second.detach();
             Fault();
-        });
-        second.detach();
-        Fault();
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << status;
-    EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+        }));
+    ASSERT_TRUE(child.Wait(600));
+    EXPECT_EQ(child.ExitCode(), 128 + SIGSEGV) << child.Ending();
     std::ifstream in(reportPath);
     std::stringstream ss;
     ss << in.rdbuf();

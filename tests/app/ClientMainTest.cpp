@@ -4,6 +4,7 @@
 #include "entry/ClientServices.h"
 #include "foundation/shell/CShellHooks.h"
 
+#include "../support/ChildProcess.h"
 #include "../support/DPakFixture.h"
 #include "../support/ScopeExit.h"
 #include "../support/ScopedTempFolder.h"
@@ -24,8 +25,6 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace
 {
@@ -67,37 +66,39 @@ protected:
     {
         const std::string trace = folder / "trace.txt";
         std::remove(trace.c_str());
-        std::fflush(nullptr);
-        const pid_t pid = fork();
-        if (pid == 0)
-        {
-            if (chdir(folder.Path().c_str()) != 0)
-                _exit(100);
-            setenv("VELKARIS_TRACE", trace.c_str(), 1);
-            setenv("VELKARIS_REGISTRY_FILE", (folder / "registry.json").c_str(), 1);
-            setenv("VELKARIS_RUN_FRAMES", "5", 1);
-            setenv("SDL_AUDIODRIVER", audioDriver, 1);
-            setenv("VELKARIS_HEADLESS", "1", 1);
-            platform::Registry::Instance().Load(folder / "registry.json");
-            platform::MessageBox::SetHook([](const platform::MessageBox::Shown& box) {
-                TraceStep(("box " + box.title + ": " + box.text).c_str());
-                return 0;
-            });
-            WireClientServices();
-            if (before)
-                before();
-            std::vector<std::string> all = {"velkaris"};
-            all.insert(all.end(), args.begin(), args.end());
-            std::vector<char*> argv;
-            for (std::string& a : all)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            const int code = ClientMain(static_cast<int>(all.size()), argv.data());
-            std::fflush(nullptr);
-            _exit(code);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
+        ChildProcess client;
+        ChildProcess::Setup setup;
+        setup.name = "the client";
+        setup.folder = folder.Path();
+        setup.environment = {{"VELKARIS_TRACE", trace},
+                             {"VELKARIS_REGISTRY_FILE", folder / "registry.json"},
+                             {"VELKARIS_RUN_FRAMES", "5"},
+                             {"SDL_AUDIODRIVER", audioDriver},
+                             {"VELKARIS_HEADLESS", "1"}};
+        client.Fork(
+            [&]
+            {
+                platform::Registry::Instance().Load(folder / "registry.json");
+                platform::MessageBox::SetHook(
+                    [](const platform::MessageBox::Shown& box)
+                    {
+                        TraceStep(("box " + box.title + ": " + box.text).c_str());
+                        return 0;
+                    });
+                WireClientServices();
+                if (before)
+                    before();
+                std::vector<std::string> all = {"velkaris"};
+                all.insert(all.end(), args.begin(), args.end());
+                std::vector<char*> argv;
+                for (std::string& a : all)
+                    argv.push_back(a.data());
+                argv.push_back(nullptr);
+                return ClientMain(static_cast<int>(all.size()), argv.data());
+            },
+            setup);
+        if (!client.Wait(600))
+            client.Kill();
         std::ifstream in(trace);
         std::stringstream ss;
         ss << in.rdbuf();
@@ -105,7 +106,7 @@ protected:
         std::string line;
         while (std::getline(ss, line))
             lines.push_back(line);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return client.ExitCode();
     }
     bool Traced(const std::string& line) const
     {

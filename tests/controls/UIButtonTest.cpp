@@ -11,6 +11,7 @@
 #include "session/CSessionMgr.h"
 #include "tests/controls/BitmapFolder.h"
 #include "tests/controls/ControlFixture.h"
+#include "tests/support/ScopedRestore.h"
 #include "ui/UIReplayHooks.h"
 
 #include <gtest/gtest.h>
@@ -252,7 +253,7 @@ TEST_F(ButtonTest, FrameButtonsTakeTheirTooltipsFromTheScripts)
     lua.Open();
     const std::string script = "function GetBeHaviorOfWindow(id) return 'window ' .. id end";
     ASSERT_TRUE(lua.RunBuffer(script.c_str(), static_cast<int>(script.size())));
-    g_sessionMgr.m_sessionLua = &lua;
+    ScopedRestore<CLuaBridge*> bridge{g_sessionMgr.m_sessionLua, &lua};
     struct Case
     {
         int parentId, buttonId;
@@ -272,7 +273,6 @@ TEST_F(ButtonTest, FrameButtonsTakeTheirTooltipsFromTheScripts)
         EXPECT_EQ(balloons.size(), *c.tooltip ? 1u : 0u);
         g_windowMgr.Reset();
     }
-    g_sessionMgr.m_sessionLua = nullptr;
 }
 
 TEST_F(ButtonTest, BitmapButtonsAreSizedByTheirBitmaps)

@@ -2,7 +2,9 @@
 // it writes what the user would miss and ends with its own exit code, rather than running
 // its teardown from inside the X library's exit over managers still in a frame.
 #include "platform/ui/DisplayLoss.h"
+#include "data/navigation/CNavigationMgr.h"
 #include "game/replay/CReplayStream.h"
+#include "platform/registry/Registry.h"
 #include "tests/support/ClientOnDisplay.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/ScopedTempFolder.h"
@@ -22,6 +24,9 @@
 namespace
 {
 
+// The route's icon set the player chose before the display went.
+constexpr uint8_t kIconSet = 5;
+
 std::string ReadAll(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -39,10 +44,12 @@ TEST(DisplayLoss, TheClientSavesItsWindowPlacesAndEndsWithItsOwnCodeWhenTheDispl
 
     DPakFixture pak;
     ClientOnDisplay::AddClientInfo(pak);
-    // A recording is under way when the display goes: it is finished and put in place.
+    // A recording is under way when the display goes: it is finished and put in place. The
+    // route's icon set was changed: it is saved with the settings.
     ClientOnDisplay client(display, pak, 800, 600,
                            []
                            {
+                               g_navigationMgr.SetViewIconSet(kIconSet);
                                std::error_code error;
                                std::filesystem::create_directories("Replay", error);
                                CReplayStream& stream = *CReplayStream::GetInstance();
@@ -76,6 +83,16 @@ TEST(DisplayLoss, TheClientSavesItsWindowPlacesAndEndsWithItsOwnCodeWhenTheDispl
     EXPECT_NE(trace.find("saved after display loss"), std::string::npos) << trace;
     EXPECT_EQ(trace.find("shutdown"), std::string::npos) << "the teardown ran\n" << trace;
     EXPECT_NE(ReadAll(settings).find("M_CHATWNDHEIGHT"), std::string::npos) << "the window places were not saved";
+    platform::Registry saved;
+    ASSERT_TRUE(saved.Load(settings));
+    uint32_t type = 0;
+    std::vector<uint8_t> iconSet;
+    EXPECT_EQ(saved.QueryValue(platform::kHiveLocalMachine,
+                               "Software\\Orbanet Soft\\Velkaris Quil\\Navigation", "ViewIcon", &type,
+                               &iconSet),
+              platform::kRegSuccess)
+        << "the navigation settings were not saved";
+    EXPECT_EQ(iconSet, (std::vector<uint8_t>{kIconSet, 0, 0, 0}));
     std::vector<std::string> replays;
     for (const auto& entry : std::filesystem::directory_iterator(client.Folder() / "Replay"))
         replays.push_back(entry.path().filename().string());

@@ -340,3 +340,61 @@ TEST_F(GameModeEffectsTest, AFalconFollowsACharacterWhileItsStateCarriesOne)
     map.mode.GetWorld()->ProcessGameObjects();
     EXPECT_EQ(falcons(), 0);
 }
+
+// The player's cart follows the cart number the session keeps: the cart of the chosen
+// look, its baby-sized form for a baby job, another cart when the number changes, none at
+// 0. Other characters pull none of the player's carts.
+TEST_F(GameModeEffectsTest, ThePlayersCartFollowsTheCartNumberTheSessionKeeps)
+{
+    std::vector<int> asked;
+    ScopedRestore<decltype(ActorHooks::newMsgEffect)> hook{
+        g_actorHooks.newMsgEffect, [this, &asked](int kind, int64_t anchor, CGameObject* owner, uint8_t flag) {
+            asked.push_back(kind);
+            return map.mode.NewMsgEffect(kind, anchor, owner, flag);
+        }};
+    ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] {
+                                                                auto* made = new CGameActor;
+                                                                made->aid = 2000001;
+                                                                return static_cast<CGameObject*>(made);
+                                                            }};
+    ASSERT_NE(map.mode.GetWorld()->CreatePlayer(), nullptr);
+    CGameActor* player = map.mode.GetWorld()->GetPlayer()->AsActor();
+    ASSERT_NE(player, nullptr);
+    ScopedRestore<int> account{g_sessionMgr.m_accountId, player->aid};
+    ScopedRestore<int> cart{g_sessionMgr.m_equipWindowValue, 0};
+    CGameActor* other = AddActor(player->aid + 1);
+    other->isPc = 1;
+    const auto carts = [this] {
+        int n = 0;
+        for (CGameObject* object : map.mode.GetWorld()->GetGameObjects())
+            if (const auto* e = dynamic_cast<const CMsgEffect*>(object); e && e->GetType() == 3)
+                ++n;
+        return n;
+    };
+    const auto frame = [this] { map.mode.GetWorld()->ProcessGameObjects(); };
+
+    player->SetJob(5);
+    frame();
+    EXPECT_TRUE(asked.empty());
+    g_sessionMgr.m_equipWindowValue = 3;
+    frame();
+    frame();
+    EXPECT_EQ(asked, (std::vector<int>{17}));
+    EXPECT_EQ(carts(), 1);
+    g_sessionMgr.m_equipWindowValue = 10;
+    frame();
+    frame();
+    EXPECT_EQ(asked, (std::vector<int>{17, 54}));
+    EXPECT_EQ(carts(), 1);
+    g_sessionMgr.m_equipWindowValue = 99; // a look the client does not know: the plain cart
+    frame();
+    player->SetJob(4023);
+    g_sessionMgr.m_equipWindowValue = 1;
+    frame();
+    EXPECT_EQ(asked, (std::vector<int>{17, 54, 1, 25}));
+    g_sessionMgr.m_equipWindowValue = 0;
+    frame();
+    frame();
+    EXPECT_EQ(carts(), 0);
+    EXPECT_EQ(asked.size(), 4u);
+}

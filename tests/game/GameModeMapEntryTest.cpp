@@ -13,6 +13,7 @@
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/packets/CPacketDispatch.h"
+#include "game/replay/CReplayStream.h"
 #include "actor/CGameActor.h"
 #include "app/login/LoginGlobals.h"
 #include "contents/accountlinkeduserdata/CAccountLinkedUserDataMgr.h"
@@ -673,4 +674,48 @@ TEST(GameModeMapEntry, TheRunsFirstMapOpensTheTipBoxWhileTheTipsSettingIsOn)
         }
         EXPECT_EQ(asked, 1);
     }
+}
+
+// A map entered again starts without the last map's names, marks, member places, drag and
+// shop lists (the player's own name stays), and a playback held across the change plays on.
+TEST(GameModeMapEntry, TheResetForgetsTheLastMapsNamesMarksDragAndShopLists)
+{
+    ScopedRestore<int> account(g_sessionMgr.m_accountId, 2000001);
+    const std::string oldName = g_sessionMgr.GetCharName();
+    g_sessionMgr.SetCharName("Rowan");
+    {
+        GameModeOnMap map(std::vector<std::string>(8, "........"));
+        CGameMode& mode = map.mode;
+        mode.GetNameCards().SetNameInfo(5001, "Stranger", "", "", "", "", "", 0);
+        mode.m_markedActors = {5001};
+        mode.m_partyMemberCells[5001] = {3, 4};
+        mode.m_guildMemberCells[5002] = {5, 6};
+        mode.m_drag.sourceKind = 1;
+        mode.m_drag.itemNumber = 7;
+        g_sessionMgr.m_shopMakeItems.resize(2);
+        g_sessionMgr.m_myShopItems.resize(1);
+
+        mode.ResetMapState();
+        std::string name;
+        mode.GetNameCardName(name, 5001);
+        EXPECT_EQ(name, "");
+        mode.GetNameCardName(name, 2000001);
+        EXPECT_EQ(name, "Rowan");
+        EXPECT_FALSE(mode.IsMarkedActor(5001));
+        EXPECT_TRUE(mode.m_partyMemberCells.empty());
+        EXPECT_TRUE(mode.m_guildMemberCells.empty());
+        EXPECT_EQ(mode.m_drag.sourceKind, 0);
+        EXPECT_EQ(mode.m_drag.itemNumber, 0);
+        EXPECT_TRUE(g_sessionMgr.m_shopMakeItems.empty());
+        EXPECT_TRUE(g_sessionMgr.m_myShopItems.empty());
+
+        // A playback held across the change whose playback view is off plays on.
+        CReplayStream& replay = *CReplayStream::GetInstance();
+        replay.SetMode(CReplayStream::MODE_PLAYING_HELD);
+        g_replayPlaying = 0;
+        mode.ResetMapState();
+        EXPECT_EQ(replay.GetMode(), CReplayStream::MODE_PLAYING);
+        replay.SetMode(CReplayStream::MODE_IDLE);
+    }
+    g_sessionMgr.SetCharName(oldName.c_str());
 }

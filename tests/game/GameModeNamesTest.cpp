@@ -3,13 +3,20 @@
 #include "actor/CGameActor.h"
 #include "app/CClientConfig.h"
 #include "app/CMouse.h"
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
+#include "data/social/CClanInfo.h"
 #include "data/social/CGuildInfo.h"
+#include "data/social/CGuildMgr.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
+#include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/INameBalloon.h"
+#include "game/packets/CPacketDispatch.h"
+#include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionHost.h"
@@ -234,6 +241,34 @@ TEST_F(GameModeNamesTest, MonstersFarAboveOrBelowThePlayerAreColouredByLevel)
     EXPECT_EQ(balloons.size(), 1u); // one hover balloon, filled again
 }
 
+// The style byte the entry brings with a monster reaches both balloons' lines; the hover
+// balloon of job 20269 draws its lines plain.
+TEST_F(GameModeNamesTest, TheEntrysStyleByteStylesAMonstersBalloonLines)
+{
+    NamesTestHost host(map.mode.GetWorld());
+    g_sessionMgr.SetHost(&host);
+    const struct
+    {
+        int aid, job, style, hoverStyle;
+    } cases[] = {{7201, 1002, 2, 2}, {7202, 1002, 0, 0}, {7203, 20269, 1, 0}};
+    for (const auto& c : cases)
+    {
+        const std::vector<uint8_t> entry = PacketWriter(0x09FF).LengthField().U8(5).U32(c.aid).U32(0).U16(200)
+                                               .Zero(8).U16(static_cast<uint32_t>(c.job)).Zero(56)
+                                               .U8(static_cast<uint32_t>(c.style)).U16(0).Text("Bramble", 7).Done();
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(entry)));
+        CGameActor* monster = map.mode.GetWorld()->GetActorByAID(c.aid);
+        ASSERT_NE(monster, nullptr);
+        map.mode.GetNameCards().SetNameInfo(c.aid, "Bramble", "", "", "", "", "", 0);
+        map.mode.ShowHoverNameBalloon(*monster);
+        map.mode.ShowTargetNameBalloon(*monster);
+        ASSERT_NE(Hover(), nullptr);
+        ASSERT_NE(map.mode.m_targetBalloon, nullptr);
+        EXPECT_EQ(Hover()->style, c.hoverStyle) << c.aid;
+        EXPECT_EQ(static_cast<NamesTestBalloon*>(map.mode.m_targetBalloon)->style, c.style) << c.aid;
+    }
+}
+
 TEST_F(GameModeNamesTest, HoveringShowsBalloonsExceptOverWarpsAndHidesNamesWhereTheMapSays)
 {
     AddActor(8001, 45, "Portal");
@@ -261,6 +296,51 @@ TEST_F(GameModeNamesTest, HoveringShowsBalloonsExceptOverWarpsAndHidesNamesWhere
     homun->objectType = 8;
     map.mode.ShowHoverNameBalloon(*homun);
     EXPECT_EQ(Hover()->lines, (std::vector<std::string>{std::string(24, 'b')}));
+}
+
+TEST_F(GameModeNamesTest, BalloonEmblemsFollowTheFirstRuleThatApplies)
+{
+    ScopedRestore<uint8_t> hasClan{g_clanInfo.hasClan, 1};
+    ScopedRestore<int> clanId{g_clanInfo.clanId, 3};
+    const int emblemSwitch = CCmdSwitchTable::Instance().Get(64);
+    g_guildMgr.SetEmblemVersion(77, 2);
+
+    // The player's own emblem is its clan's, from the clan record.
+    CGameActor* player = map.mode.GetWorld()->GetPlayer()->AsActor();
+    ASSERT_NE(player, nullptr);
+    map.mode.GetNameCards().SetNameInfo(player->aid, "Self", "", "", "", "", "", 0);
+    map.mode.ShowHoverNameBalloon(*player);
+    ASSERT_NE(Hover(), nullptr);
+    EXPECT_EQ(Hover()->emblem, platform::AcpLiteral("유저인터페이스\\clan_system\\clan_emblem03.bmp"));
+    g_clanInfo.hasClan = 0;
+    map.mode.ShowHoverNameBalloon(*player);
+    EXPECT_EQ(Hover()->emblem, "");
+
+    // A guild member shows the guild's emblem while the "/emblem" switch is on.
+    CGameActor* member = AddActor(9101, 1, "Member");
+    member->SetGuildId(77);
+    CCmdSwitchTable::Instance().Set(64, 0);
+    map.mode.ShowHoverNameBalloon(*member);
+    EXPECT_EQ(Hover()->emblem, "");
+    CCmdSwitchTable::Instance().Set(64, 1);
+    map.mode.ShowHoverNameBalloon(*member);
+    const std::string shown = Hover()->emblem;
+    EXPECT_NE(shown.find("_77_2"), std::string::npos) << shown;
+    EXPECT_FALSE(Hover()->guildEmblem);
+    // The target balloon follows the same rules.
+    map.mode.ShowTargetNameBalloon(*member);
+    ASSERT_NE(map.mode.m_targetBalloon, nullptr);
+    EXPECT_EQ(static_cast<NamesTestBalloon*>(map.mode.m_targetBalloon)->emblem, shown);
+
+    // An NPC's group number comes before everything.
+    CGameActor* npc = AddActor(9102, 100, "Keeper");
+    npc->SetGuildId(77);
+    map.mode.GetNameCards().SetNameInfo(9102, "Keeper", "", "", "", "", "", 4);
+    map.mode.ShowHoverNameBalloon(*npc);
+    EXPECT_EQ(Hover()->emblem, platform::AcpLiteral("유저인터페이스\\group\\group_4.bmp"));
+
+    CCmdSwitchTable::Instance().Set(64, emblemSwitch);
+    g_guildMgr.ClearEmblemVersions();
 }
 
 TEST_F(GameModeNamesTest, EmblemWindowsAreListedAndLeaveTheListWithTheirActor)

@@ -17,6 +17,7 @@
 #include "session/CSessionMgr.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIMessageBox.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -345,6 +346,14 @@ TEST_F(ItemRequests, TheDragRecordStartsFromAnItemAndEndsWithTheCancel)
             const bool allowed = std::find(c.kinds.begin(), c.kinds.end(), kind) != c.kinds.end();
             EXPECT_EQ(CGameMode::IsItemMoveAllowed(c.window, kind), allowed) << c.window << " " << kind;
         }
+    // While a message box waits for its answer the shop's buy and sell windows take no
+    // replayed move; the other windows still do.
+    UIWindow box;
+    ScopedRestore<UIWindow*> modal{g_windowMgr.m_modalWnd, &box};
+    EXPECT_FALSE(CGameMode::IsItemMoveAllowed(22, 4));
+    EXPECT_FALSE(CGameMode::IsItemMoveAllowed(24, 3));
+    EXPECT_TRUE(CGameMode::IsItemMoveAllowed(160, 4));
+    EXPECT_TRUE(CGameMode::IsItemMoveAllowed(23, 3));
 }
 
 // The end of a drag clears what says which item moves and from where; the values a drag

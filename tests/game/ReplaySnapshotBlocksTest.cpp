@@ -1,5 +1,6 @@
 // The ground items and skill units in view when a recording starts are written as the
 // packets that put them there, so a playback's own cases bring them back.
+#include "actor/ActorHooks.h"
 #include "actor/CPc.h"
 #include "actor/CPlayer.h"
 #include "data/social/CGuildMgr.h"
@@ -9,7 +10,9 @@
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/packets/CPacketDispatch.h"
+#include "maps/CPathFinder.h"
 #include "platform/time/Clock.h"
+#include "session/CSessionMgr.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
@@ -389,4 +392,100 @@ TEST_F(NameAndEmblemBlock, DamagedEmblemAndCardRecordsWriteNothing)
         EXPECT_FALSE(std::filesystem::exists("/tmp/Thornvale_5_1.ebm"));
     }
     EXPECT_EQ(mode.GetNameCards().CardCount(), 0u); // the last, cut card block took none
+}
+
+namespace
+{
+
+// An actor entry as the server sends it: standing (0x09FF) at cell (7, 4) facing
+// direction 4, or walking (0x09FD) from (2, 2) to (6, 2) from the server's tick now; then
+// the name.
+struct EntryValues
+{
+    uint8_t type = 0;
+    int32_t aid = 0, gid = 0;
+    uint16_t speed = 150, state1 = 0, state2 = 0;
+    uint32_t option = 0;
+    uint16_t job = 0, head = 0;
+    uint32_t weapon = 0, shield = 0;
+    uint16_t headgear2 = 0, headgear3 = 0, headgear4 = 0, look1 = 0, look2 = 0, look3 = 0, robe = 0;
+    uint16_t extraWord = 0;
+    uint32_t effectBits = 0;
+    uint8_t extra3 = 0, sex = 0, extra1 = 0, extra2 = 0;
+    uint16_t view = 0, playerOnly = 0;
+    int32_t maxHp = -1, hp = -1;
+    uint8_t style = 0;
+    uint16_t lastWord = 0;
+    std::string name;
+};
+
+Bytes ActorEntry(const EntryValues& v, bool moving)
+{
+    PacketWriter w(moving ? 0x09FD : 0x09FF);
+    w.LengthField().U8(v.type).U32(static_cast<uint32_t>(v.aid)).U32(static_cast<uint32_t>(v.gid)).U16(v.speed)
+        .U16(v.state1).U16(v.state2).U32(v.option).U16(v.job).U16(v.head).U32(v.weapon).U32(v.shield)
+        .U16(v.headgear2);
+    if (moving)
+        w.U32(static_cast<uint32_t>(g_sessionMgr.GetServerTick()));
+    w.U16(v.headgear3).U16(v.headgear4).U16(v.look1).U16(v.look2).U16(v.look3).U16(v.robe).U32(0).U16(0)
+        .U16(v.extraWord).U32(v.effectBits).U8(v.extra3).U8(v.sex);
+    if (moving)
+        w.U8(2 >> 2).U8((2 << 6) | (2 >> 4)).U8((2 << 4) | (6 >> 6)).U8((6 << 2) | (2 >> 8)).U8(2).U8(0x88);
+    else
+        w.U8(7 >> 2).U8((7 << 6) | (4 >> 4)).U8((4 << 4) | 4);
+    w.U8(v.extra1).U8(v.extra2);
+    if (!moving)
+        w.U8(0);
+    return w.U16(v.view).U16(v.playerOnly).U32(static_cast<uint32_t>(v.maxHp)).U32(static_cast<uint32_t>(v.hp))
+        .U8(v.style).U16(v.lastWord).Text(v.name, v.name.size()).Done();
+}
+
+} // namespace
+
+// An actor in view when a recording starts is written as the very entry the server sent
+// for it: a character with its whole look, value 4 and bits, level, font, gauge and style,
+// and a monster with its level, gauge and style byte, the player-only fields left 0. A
+// walking actor is written in the walking form, its place along the path aside.
+TEST(ReplaySnapshotBlocks, AnActorIsWrittenAsTheEntryThatBroughtIt)
+{
+    GameModeOnMap map(std::vector<std::string>(8, "........"));
+    CGameMode& mode = map.mode;
+    ScopedRestore<std::function<CPathFinder*()>> paths{g_actorHooks.pathFinder,
+                                                       [&mode] { return &mode.GetPathFinder(); }};
+    EntryValues character;
+    character.aid = 150100, character.gid = 9001, character.state2 = 4, character.job = 4, character.head = 12;
+    character.weapon = 1101, character.shield = 2101, character.headgear2 = 2201, character.headgear3 = 2202;
+    character.headgear4 = 2203, character.look1 = 3, character.look2 = 2, character.look3 = 1, character.robe = 5;
+    character.extraWord = 7, character.effectBits = 0x10, character.extra3 = 1, character.sex = 1;
+    character.extra1 = 2, character.extra2 = 3, character.view = 55, character.playerOnly = 3;
+    character.maxHp = 500, character.hp = 321, character.lastWord = 9, character.name = "Quillon";
+    EntryValues monster;
+    monster.type = 5, monster.aid = 150101, monster.speed = 200, monster.job = 1002, monster.view = 33;
+    monster.maxHp = 900, monster.hp = 450, monster.style = 2, monster.name = "Bramble";
+    EntryValues unnamed = monster;
+    unnamed.aid = 150102, unnamed.maxHp = unnamed.hp = -1, unnamed.style = 0, unnamed.name.clear();
+
+    for (const bool moving : {false, true})
+        for (EntryValues v : {character, monster, unnamed})
+        {
+            v.aid += moving ? 10 : 0;
+            // The walking entry keeps no extra bytes 1 and 2 on the actor.
+            if (moving)
+                v.extra1 = v.extra2 = 0;
+            SCOPED_TRACE(std::to_string(v.aid));
+            const Bytes entry = ActorEntry(v, moving);
+            Dispatch(mode, entry);
+            CGameActor* actor = mode.GetWorld()->GetActorByAID(v.aid);
+            ASSERT_NE(actor, nullptr);
+            ASSERT_EQ(actor->GetActionState() == 1, moving);
+            Bytes snapshot = mode.BuildActorEntrySnapshot(*actor, moving ? 0x09FD : 0x09FF);
+            ASSERT_EQ(snapshot.size(), (moving ? 90 : 84) + v.name.size());
+            Bytes sent = entry;
+            // The walk's start as the actor keeps it, and its place along the path, which
+            // moves on with the clock.
+            if (moving)
+                for (size_t at : {37, 38, 39, 40, 67, 68, 69, 70, 71, 72})
+                    snapshot[at] = sent[at] = 0;
+            EXPECT_EQ(snapshot, sent);
+        }
 }

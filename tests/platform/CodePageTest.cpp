@@ -100,15 +100,32 @@ TEST(CodePageTest, StepsBackwardByScanningFromTheStart)
 
 TEST(CodePageTest, BadBytesAreReplacedAndConversionGoesOn)
 {
-    // A lead byte with no valid trail is replaced on its own and the next byte kept;
-    // a lead byte cut off at the end is replaced too.
-    EXPECT_EQ(CodePage::ToUtf16(CodePageBytes({'x', 0xB0, ' ', 'y', 0xB0}), 949),
-              (std::u16string{u'x', 0xFFFD, u' ', u'y', 0xFFFD}));
-    // 0xC9 starts a user-defined row: stepped and replaced as one character.
+    // 0xC9 starts a user-defined row and 0xB0 a row of syllables whose trail bytes start
+    // at 0xA1; 0xFF is no character in 949.
     EXPECT_TRUE(CodePage::IsLeadByte(0xC9, 949));
-    EXPECT_EQ(CodePage::ToUtf16(CodePageBytes({0xC9, 0xA1, 'k'}), 949), (std::u16string{0xFFFD, u'k'}));
-    // 0xFF is no character in 949.
-    EXPECT_EQ(CodePage::ToUtf16(CodePageBytes({0xFF, 'z'}), 949), (std::u16string{0xFFFD, u'z'}));
+    EXPECT_TRUE(CodePage::IsLeadByte(0xB0, 949));
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        std::u16string text;
+    } cases[] = {
+        // A lead byte with no valid trail is replaced on its own and the next byte kept;
+        // a lead byte cut off at the end is replaced too.
+        {"a lead byte before a space and at the end", CodePageBytes({'x', 0xB0, ' ', 'y', 0xB0}),
+         u"x\uFFFD y\uFFFD"},
+        // A pair of the user-defined row is stepped and replaced as one character.
+        {"a pair of a user-defined row", CodePageBytes({0xC9, 0xA1, 'k'}), u"\uFFFDk"},
+        // From 0x40 up a byte after a lead byte is its trail, even where the pair has no
+        // character: the two are one replaced character. Below 0x40 (digits,
+        // punctuation, controls) the byte stands on its own.
+        {"a lead byte before 0x40", CodePageBytes({0xB0, 0x40, 'k'}), u"\uFFFDk"},
+        {"a lead byte before 0x3F", CodePageBytes({0xB0, 0x3F, 'k'}), u"\uFFFD?k"},
+        {"a lead byte before a digit", CodePageBytes({0xB0, '7'}), u"\uFFFD7"},
+        {"0xFF", CodePageBytes({0xFF, 'z'}), u"\uFFFDz"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CodePage::ToUtf16(c.bytes, 949), c.text) << c.what;
 }
 
 TEST(CodePageTest, CharactersThePageCannotHoldBecomeQuestionMarks)

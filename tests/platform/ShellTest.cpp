@@ -1,5 +1,6 @@
 #include "platform/system/Shell.h"
 #include "platform/system/Process.h"
+#include "tests/support/ChildReports.h"
 #include "tests/support/ScopeExit.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,9 @@ TEST(Process, IsolatedWorkEndsWithoutTheParentsHandlersAndWithinItsMemory)
     {
         const char* name;
         std::function<bool(std::vector<uint8_t>&)> work;
+        // What the sanitizer's report of the child's fault says; null: it writes none,
+        // empty: it may write one.
+        const char* report;
     };
     std::vector<Case> cases = {
         {"terminated",
@@ -185,14 +189,17 @@ TEST(Process, IsolatedWorkEndsWithoutTheParentsHandlersAndWithinItsMemory)
          {
              std::raise(SIGTERM);
              return true;
-         }},
+         },
+         nullptr},
         // A wild size asks for more than any answer needs: it fails in the child.
         {"huge allocation",
          [](std::vector<uint8_t>&)
          {
              g_kept = std::malloc(size_t{3} << 30);
              return g_kept != nullptr;
-         }},
+         },
+         // Reported, or answered with null, as the sanitizer's options say.
+         ""},
     };
     // Only the sanitizer sees a read past a buffer, and it then ends the process through
     // its death callback.
@@ -204,7 +211,8 @@ TEST(Process, IsolatedWorkEndsWithoutTheParentsHandlersAndWithinItsMemory)
                              const uint8_t* volatile at = small.data();
                              bytes.assign(at, at + 9);
                              return true;
-                         }});
+                         },
+                         "heap-buffer-overflow"});
     for (const Case& c : cases)
     {
         std::vector<uint8_t> out;
@@ -212,5 +220,12 @@ TEST(Process, IsolatedWorkEndsWithoutTheParentsHandlersAndWithinItsMemory)
         EXPECT_FALSE(platform::Process::RunIsolated(c.work, 1000, 60000, out, error)) << c.name;
         char mark = 0;
         EXPECT_EQ(read(marks[0], &mark, 1), -1) << c.name << ": a handler of the parent ran in the child";
+        // The faults are the test's own: their reports are taken here, and reached the
+        // test program (a fault of an isolated work in any other test fails that test).
+        const std::string reports = ChildReports::TakeUnclaimed();
+        if (!c.report)
+            EXPECT_FALSE(ChildReports::HoldsFault(reports)) << c.name << ":\n" << reports;
+        else
+            EXPECT_NE(reports.find(c.report), std::string::npos) << c.name << ":\n" << reports;
     }
 }

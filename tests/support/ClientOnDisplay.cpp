@@ -9,16 +9,10 @@
 #include "tests/support/VirtualDisplay.h"
 #include "tools/sampledata/SampleData.h"
 
-#include <chrono>
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <string_view>
 #include <fstream>
 #include <iterator>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -63,76 +57,66 @@ ClientOnDisplay::ClientOnDisplay(const VirtualDisplay& display, const DPakFixtur
     for (const SampleData::File& script : SampleData::StartUpScripts())
         if (!m_folder.Write(script.name, script.bytes))
             return;
-    std::fflush(nullptr);
-    m_pid = fork();
-    if (m_pid != 0)
-        return;
-    if (chdir(m_folder.Path().c_str()) != 0)
-        _exit(100);
-    setenv("DISPLAY", display.Name().c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    unsetenv("VELKARIS_HEADLESS");
-    setenv("VELKARIS_REGISTRY_FILE", registry.c_str(), 1);
-    setenv("VELKARIS_RUN_FRAMES", "100000", 1);
-    setenv("VELKARIS_TRACE", (m_folder / "trace.txt").c_str(), 1);
-    platform::Registry::Instance().Load(registry);
-    // A box window on the display would wait for a click. Each box of start-up (before
-    // the first mode begins) is noted in the folder, for the test to see what start-up
-    // missed.
+    ChildProcess::Setup setup;
+    setup.name = "the client";
+    setup.folder = m_folder.Path();
+    setup.environment = {{"DISPLAY", display.Name()},
+                         {"SDL_VIDEODRIVER", "x11"},
+                         {"SDL_AUDIODRIVER", "dummy"},
+                         {"VELKARIS_HEADLESS", ""},
+                         {"VELKARIS_REGISTRY_FILE", registry},
+                         {"VELKARIS_RUN_FRAMES", "100000"},
+                         {"VELKARIS_TRACE", m_folder / "trace.txt"}};
     const std::string boxes = m_folder / kStartUpBoxesFile;
-    platform::MessageBox::SetHook([boxes](const platform::MessageBox::Shown& box) {
-        if (g_modeMgr.GetCurMode() != nullptr)
-            return platform::IDOK;
-        if (std::FILE* file = std::fopen(boxes.c_str(), "a"))
+    m_child.Fork(
+        [registry, boxes, prepare]
         {
-            std::fprintf(file, "%s\n", platform::MessageBox::ReportLine(box.text, box.title).c_str());
-            std::fclose(file);
-        }
-        return platform::IDOK;
-    });
-    WireClientServices();
-    // A first start's options ask for the intro video, which would cover the login screen
-    // these tests look at.
-    g_loginServices.startOpeningVideo = nullptr;
-    if (prepare)
-        prepare();
-    std::string name = "velkaris", token = "1vel1";
-    char* argv[] = {name.data(), token.data(), nullptr};
-    const int code = ClientMain(2, argv);
-    std::fflush(nullptr);
-    _exit(code);
+            platform::Registry::Instance().Load(registry);
+            // A box window on the display would wait for a click. Each box of start-up
+            // (before the first mode begins) is noted in the folder, for the test to see
+            // what start-up missed.
+            platform::MessageBox::SetHook(
+                [boxes](const platform::MessageBox::Shown& box)
+                {
+                    if (g_modeMgr.GetCurMode() != nullptr)
+                        return platform::IDOK;
+                    if (std::FILE* file = std::fopen(boxes.c_str(), "a"))
+                    {
+                        std::fprintf(file, "%s\n",
+                                     platform::MessageBox::ReportLine(box.text, box.title).c_str());
+                        std::fclose(file);
+                    }
+                    return platform::IDOK;
+                });
+            WireClientServices();
+            // A first start's options ask for the intro video, which would cover the login
+            // screen these tests look at.
+            g_loginServices.startOpeningVideo = nullptr;
+            if (prepare)
+                prepare();
+            std::string name = "velkaris", token = "1vel1";
+            char* argv[] = {name.data(), token.data(), nullptr};
+            return ClientMain(2, argv);
+        },
+        setup);
 }
 
 bool ClientOnDisplay::Running()
 {
-    if (m_pid <= 0 || m_reaped)
-        return false;
-    m_reaped = waitpid(m_pid, &m_status, WNOHANG) == m_pid;
-    return !m_reaped;
+    return m_child.Running();
 }
 
 bool ClientOnDisplay::WaitEnded(int seconds, int& status)
 {
-    for (int i = 0; i < seconds * 10 && Running(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    status = m_status;
-    return m_pid > 0 && m_reaped;
+    const bool ended = m_child.Wait(seconds);
+    status = m_child.Status();
+    return ended;
 }
 
 ClientOnDisplay::~ClientOnDisplay()
 {
-    if (!Running())
-        return;
     // Closed like the window would be, and killed when it does not end in time.
-    kill(m_pid, SIGTERM);
-    for (int i = 0; i < 50 && Running(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (Running())
-    {
-        kill(m_pid, SIGKILL);
-        waitpid(m_pid, nullptr, 0);
-    }
+    m_child.Stop(5);
 }
 
 std::string ClientOnDisplay::Trace() const

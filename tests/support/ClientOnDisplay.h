@@ -1,11 +1,11 @@
 #pragma once
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/ScopedTempFolder.h"
 
 #include <functional>
 #include <string>
-#include <sys/types.h>
 
 class VirtualDisplay;
 
@@ -13,7 +13,8 @@ class VirtualDisplay;
 // data archive and a registry that sizes its window. The child wires the client's
 // services, then runs prepare (to put in a mode of the test's own, for example), then
 // the client's main. Boxes are answered at once, those of start-up noted. The child is
-// stopped (and killed when it does not end) with the object.
+// stopped (and killed when it does not end) with the object, and how it ended is checked
+// (ChildProcess): a sanitizer report on its way out fails the test.
 class ClientOnDisplay
 {
 public:
@@ -27,7 +28,7 @@ public:
     // port, so nothing outside is reached.
     static void AddClientInfo(DPakFixture& data);
 
-    bool Started() const { return m_pid > 0; }
+    bool Started() const { return m_child.Started(); }
     // False once the child has ended.
     bool Running();
     // Waits up to the given time for the child to end; its wait status is kept in status.
@@ -42,7 +43,6 @@ public:
 
 private:
     ScopedTempFolder m_folder;
-    pid_t m_pid = -1;
-    bool m_reaped = false;
-    int m_status = 0;
+    // Ended before its folder goes.
+    ChildProcess m_child;
 };

@@ -1,9 +1,6 @@
 #include "tests/support/FakeWebService.h"
 
-#include "platform/system/Process.h"
 #include "tests/support/WaitUntil.h"
-
-#include <signal.h>
 
 #include <fstream>
 #include <sstream>
@@ -31,11 +28,12 @@ std::vector<std::string> FakeWebService::Request::FieldNames() const
 FakeWebService::FakeWebService(const nlohmann::json& replies)
 {
     m_folder.Write("script.json", replies.dump());
-    m_pid = platform::Process::Spawn("/usr/bin/python3",
-                                     {std::string(VELKARIS_TEST_SUPPORT_DIR) + "/fake_web_service.py", "--script",
-                                      m_folder / "script.json", "--log", m_folder / "log.jsonl", "--port-file",
-                                      m_folder / "port"});
-    if (m_pid <= 0)
+    ChildProcess::Setup setup;
+    setup.name = "the scripted web service";
+    if (!m_service.Exec({"/usr/bin/python3", std::string(VELKARIS_TEST_SUPPORT_DIR) + "/fake_web_service.py",
+                         "--script", m_folder / "script.json", "--log", m_folder / "log.jsonl", "--port-file",
+                         m_folder / "port"},
+                        setup))
         return;
     // The interpreter's start with its imports is the slowest step of these tests on a
     // busy machine: its wait is six times the usual one, and ends at once with the port.
@@ -52,11 +50,7 @@ FakeWebService::FakeWebService(const nlohmann::json& replies)
 
 FakeWebService::~FakeWebService()
 {
-    if (m_pid > 0)
-    {
-        kill(m_pid, SIGTERM);
-        platform::Process::Wait(m_pid, 5000);
-    }
+    m_service.Stop(5);
 }
 
 std::string FakeWebService::BaseAddress() const { return "http://127.0.0.1:" + std::to_string(m_port); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ScopedTempFolder.h"
 
 #include <nlohmann/json.hpp>
@@ -10,7 +11,7 @@
 
 // The scripted web service (fake_web_service.py beside this file) run as its own process
 // on 127.0.0.1 at a free port, for the tests of the client's web requests. Started with
-// a script of replies, ended by its process id when the object goes away. Nothing it
+// a script of replies, ended when the object goes away. Nothing it
 // serves leaves the machine.
 class FakeWebService
 {
@@ -48,6 +49,6 @@ public:
 
 private:
     ScopedTempFolder m_folder;
-    int m_pid = -1;
+    ChildProcess m_service;
     int m_port = 0;
 };

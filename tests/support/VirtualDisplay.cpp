@@ -4,14 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
@@ -30,20 +27,14 @@ VirtualDisplay::VirtualDisplay(const std::string& fbFolder, int width, int heigh
     int pipeFds[2];
     if (access("/usr/bin/Xvfb", X_OK) != 0 || pipe(pipeFds) != 0)
         return;
-    m_pid = fork();
-    if (m_pid == 0)
-    {
-        close(pipeFds[0]);
-        // The server's messages go to a file beside its frame buffer, for failure reports.
-        const std::string log = fbFolder + "/Xvfb.log";
-        const int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(logFd, 2);
-        const std::string fd = std::to_string(pipeFds[1]);
-        const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-        execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-fbdir",
-              fbFolder.c_str(), "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    // The server's messages go to a file beside its frame buffer, for failure reports.
+    ChildProcess::Setup setup;
+    setup.name = "the virtual X server";
+    setup.error = fbFolder + "/Xvfb.log";
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    m_server.Exec({"/usr/bin/Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", screen,
+                   "-fbdir", fbFolder, "-nolisten", "tcp", "-noreset"},
+                  setup);
     close(pipeFds[1]);
     // The server writes its display number and a newline once it is ready, not always in
     // one write: the number counts only once the line is whole, and the pipe stays open
@@ -51,7 +42,7 @@ VirtualDisplay::VirtualDisplay(const std::string& fbFolder, int width, int heigh
     m_numberPipe = pipeFds[0];
     std::string line;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (m_pid > 0 && line.find('\n') == std::string::npos)
+    while (m_server.Started() && line.find('\n') == std::string::npos)
     {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now()).count();
@@ -73,13 +64,9 @@ VirtualDisplay::VirtualDisplay(const std::string& fbFolder, int width, int heigh
 std::string VirtualDisplay::Report()
 {
     std::string out = "display " + m_display;
-    if (m_pid > 0 && !m_reaped)
-    {
-        int status = 0;
-        m_reaped = waitpid(m_pid, &status, WNOHANG) == m_pid;
-        out += m_reaped ? "; the server has ended (status " + std::to_string(status) + ")"
-                        : "; the server runs";
-    }
+    if (m_server.Started())
+        out +=
+            m_server.Running() ? "; the server runs" : "; the server has ended (" + m_server.Ending() + ")";
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(m_folder, ec))
     {
@@ -95,12 +82,7 @@ std::string VirtualDisplay::Report()
 
 void VirtualDisplay::Stop()
 {
-    if (m_pid > 0 && !m_reaped)
-    {
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
-    }
-    m_reaped = true;
+    m_server.Stop(60);
 }
 
 VirtualDisplay::~VirtualDisplay()

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "tests/support/ChildProcess.h"
+
 #include <cstdint>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 // A virtual X server (Xvfb) with its frame buffer in a file, for tests that look at what
@@ -25,11 +26,10 @@ public:
     void Stop();
 
 private:
-    pid_t m_pid = -1;
+    ChildProcess m_server;
     std::string m_display;
     std::string m_frameBuffer;
     std::string m_folder;
-    bool m_reaped = false;
     int m_numberPipe = -1;
 };
 

@@ -15,6 +15,7 @@
 // named in every failure.
 //
 // Run by their own test entries (played_run, played_visit), not by tools_tests.
+#include "tests/support/ChildProcess.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tools/localserver/LocalServers.h"
 
@@ -22,11 +23,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -34,7 +33,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -164,59 +162,30 @@ std::string PlayedTail(const std::string& text, size_t lines)
     return at == 0 ? text : text.substr(at + 1);
 }
 
-struct PlayedEnv
+// Starts a program with its standard output and error in files and no standard input;
+// variables with an empty value are taken out of its environment.
+std::unique_ptr<ChildProcess> PlayedSpawn(const std::vector<std::string>& argv, const fs::path& cwd,
+                                          const std::vector<std::pair<std::string, std::string>>& env,
+                                          const fs::path& out, const fs::path& err)
 {
-    std::string name;
-    std::string value; // empty: taken out of the environment
-};
-
-// Starts a program with its standard output and error in files and no standard input.
-pid_t PlayedSpawn(const std::vector<std::string>& argv, const fs::path& cwd, const std::vector<PlayedEnv>& env,
-                  const fs::path& out, const fs::path& err)
-{
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid != 0)
-        return pid;
-    if (chdir(cwd.c_str()) != 0)
-        _exit(126);
-    for (const PlayedEnv& e : env)
-    {
-        if (e.value.empty())
-            unsetenv(e.name.c_str());
-        else
-            setenv(e.name.c_str(), e.value.c_str(), 1);
-    }
-    const int in = open("/dev/null", O_RDONLY);
-    const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    if (in < 0 || o < 0 || e < 0)
-        _exit(126);
-    dup2(in, 0);
-    dup2(o, 1);
-    dup2(e, 2);
-    std::vector<char*> args;
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
+    ChildProcess::Setup setup;
+    setup.folder = cwd.string();
+    setup.environment = env;
+    setup.output = out.string();
+    setup.error = err.string();
+    setup.noInput = true;
+    auto child = std::make_unique<ChildProcess>();
+    child->Exec(argv, setup);
+    return child;
 }
 
-// Waits for a child to end within the time; its exit status, or -1 when it was killed at
+// Waits for a child to end within the time; its exit code, or -1 when it was killed at
 // the limit.
-int PlayedWait(pid_t pid, int seconds)
+int PlayedWait(ChildProcess& child, int seconds)
 {
-    const auto deadline = PlayedClock::now() + std::chrono::seconds(seconds);
-    int status = 0;
-    while (PlayedClock::now() < deadline)
-    {
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
+    if (child.Wait(seconds))
+        return child.ExitCode();
+    child.Kill();
     return -1;
 }
 
@@ -245,13 +214,10 @@ protected:
         std::cout << "played run: " << Seconds() << " s, screenshots and logs in " << m_run.string() << "\n";
     }
 
-    static void Stop(pid_t& pid, int seconds)
+    static void Stop(std::unique_ptr<ChildProcess>& child, int seconds)
     {
-        if (pid <= 0)
-            return;
-        kill(pid, SIGTERM);
-        PlayedWait(pid, seconds);
-        pid = -1;
+        if (child)
+            child->Stop(seconds);
     }
 
     long Seconds() const
@@ -269,8 +235,9 @@ protected:
         argv.insert(argv.end(), args.begin(), args.end());
         const fs::path out = m_run / "xdotool.out";
         fs::remove(out);
-        const pid_t pid = PlayedSpawn(argv, m_run, {{"DISPLAY", m_display->Name()}}, out, m_run / "xdotool.err");
-        const int code = PlayedWait(pid, 30);
+        const auto xdotool =
+            PlayedSpawn(argv, m_run, {{"DISPLAY", m_display->Name()}}, out, m_run / "xdotool.err");
+        const int code = PlayedWait(*xdotool, 30);
         if (output)
             *output = PlayedRead(out);
         return code == 0;
@@ -432,11 +399,8 @@ protected:
                 why = "a message box is up: " + box;
             else if (reached())
                 done = true;
-            else if (waitpid(m_client, nullptr, WNOHANG) == m_client)
-            {
-                m_client = -1;
-                why = "the client ended";
-            }
+            else if (m_client && !m_client->Running())
+                why = "the client ended by " + m_client->Ending();
             else if (PlayedClock::now() > deadline)
                 why = "not reached within " + std::to_string(seconds) + " s";
             if (done || !why.empty())
@@ -462,16 +426,16 @@ protected:
     // reach: a client stuck in a wait shows where, one that is merely slow shows its work.
     std::string ClientStacks()
     {
-        if (m_client <= 0 || access("/usr/bin/gdb", X_OK) != 0)
+        if (!m_client || !m_client->Running() || access("/usr/bin/gdb", X_OK) != 0)
             return {};
         const fs::path out = m_run / "client-stacks.txt";
-        const pid_t pid = PlayedSpawn({"/usr/bin/gdb", "-batch", "-nx", "-ex", "thread apply all bt 30", "-p",
-                                       std::to_string(m_client)},
-                                      m_run, {}, out, m_run / "client-stacks.err");
+        const auto gdb = PlayedSpawn({"/usr/bin/gdb", "-batch", "-nx", "-ex", "thread apply all bt 30", "-p",
+                                      std::to_string(m_client->Pid())},
+                                     m_run, {}, out, m_run / "client-stacks.err");
         // Its processor time beside the machine's load tells a starved client from a stuck one.
-        const std::string stat = PlayedRead("/proc/" + std::to_string(m_client) + "/stat");
+        const std::string stat = PlayedRead("/proc/" + std::to_string(m_client->Pid()) + "/stat");
         const std::string load = PlayedRead("/proc/loadavg");
-        PlayedWait(pid, 120);
+        PlayedWait(*gdb, 120);
         return "client /proc stat: " + stat + "load: " + load + "client threads (" + out.string() + "):\n" +
                PlayedTail(PlayedRead(out), 120);
     }
@@ -719,10 +683,9 @@ protected:
         ASSERT_EQ(access("/usr/bin/xdotool", X_OK), 0) << "xdotool is missing (scripts/install-deps.sh installs it)";
         m_display = std::make_unique<VirtualDisplay>((m_run / "display").string(), kDisplayWidth, kDisplayHeight);
         ASSERT_FALSE(m_display->Name().empty()) << "no virtual X server: " << m_display->Report();
-        const pid_t writer =
-            PlayedSpawn({Tool("sampledata").string(), m_sample.string()}, m_run, {}, m_run / "sampledata.out",
-                        m_run / "sampledata.err");
-        ASSERT_EQ(PlayedWait(writer, kStartSeconds), 0) << PlayedRead(m_run / "sampledata.err");
+        const auto writer = PlayedSpawn({Tool("sampledata").string(), m_sample.string()}, m_run, {},
+                                        m_run / "sampledata.out", m_run / "sampledata.err");
+        ASSERT_EQ(PlayedWait(*writer, kStartSeconds), 0) << PlayedRead(m_run / "sampledata.err");
         m_server = PlayedSpawn({Tool("localserver").string(), m_sample.string()}, m_run, {},
                                m_run / "localserver.out", m_run / "localserver.err");
         ASSERT_TRUE(Step("local servers", kStartSeconds, nullptr,
@@ -819,31 +782,26 @@ protected:
             "w.send_event(protocol.event.ClientMessage(window=w, client_type=d.intern_atom('WM_PROTOCOLS'), "
             "data=data))\n"
             "d.sync()\n";
-        const pid_t pid = PlayedSpawn({"/usr/bin/python3", "-c", kClose, m_window}, m_run,
-                                      {{"DISPLAY", m_display->Name()}}, m_run / "close.out", m_run / "close.err");
-        return PlayedWait(pid, 30) == 0;
+        const auto closer =
+            PlayedSpawn({"/usr/bin/python3", "-c", kClose, m_window}, m_run, {{"DISPLAY", m_display->Name()}},
+                        m_run / "close.out", m_run / "close.err");
+        return PlayedWait(*closer, 30) == 0;
     }
 
-    // The client ended by itself, cleanly: status 0, its exit traced, no label without its
-    // text ("NO MSG") and no sanitizer report on the way.
+    // The client ended by itself, cleanly: status 0, its exit traced and no label without
+    // its text ("NO MSG"). A sanitizer report on the way fails the test as the client ends
+    // (ChildProcess reads it from the client's own report file, not from its standard error).
     void ExpectCleanEnd()
     {
-        const int status = m_clientStatus;
-        m_client = -1;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the client ended with status " << status
-                                                                   << "\n" << PlayedTail(ClientErr(), 20);
+        EXPECT_TRUE(m_client->ExitedWith(0)) << "the client ended by " << m_client->Ending() << "\n"
+                                             << PlayedTail(ClientErr(), 20);
         EXPECT_TRUE(HasLine(Trace(), "exit")) << Trace();
         EXPECT_EQ(Trace().find(" had no text\n"), std::string::npos) << Trace();
-        // An undefined-behaviour report does not stop the client, so it is looked for.
-        const std::string err = ClientErr();
-        EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << PlayedTail(err, 40);
-        EXPECT_EQ(err.find("runtime error:"), std::string::npos) << PlayedTail(err, 40);
     }
 
     fs::path m_bin, m_run, m_sample, m_lastShot;
     std::unique_ptr<VirtualDisplay> m_display;
-    pid_t m_server = -1, m_client = -1;
-    int m_clientStatus = 0;
+    std::unique_ptr<ChildProcess> m_server, m_client;
     std::string m_window;
     std::ostringstream m_steps;
     int m_shots = 0;
@@ -1045,14 +1003,12 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
                 Screenshot("damage number over the monster");
             }
         }
-        if (hit)
-        {
-            if (seen && mostNumber >= kNumberMinPixels &&
-                MonsterBarPixels(mx - 60, my - 10, 120, 50) >= kMonsterBarMinPixels)
-                return true;
-            if (mostNumber >= kNumberMinPixels)
-                return false;
-        }
+        // The bar is looked for in the same frames: a number seen while the bar had turned
+        // low, or before it was drawn, has the skill used again on the monster (or on its
+        // next spawn) until both show together.
+        if (hit && seen && mostNumber >= kNumberMinPixels &&
+            MonsterBarPixels(mx - 60, my - 10, 120, 50) >= kMonsterBarMinPixels)
+            return true;
         if (PlayedClock::now() >= nextSkill && seen)
         {
             Xdo({"mousemove", "--sync", std::to_string(wx + skx + kSkillIconX), std::to_string(wy + sky + kSkillIconY),
@@ -1157,8 +1113,9 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
     }));
     int qx = 0, qy = 0, qw = 0, qh = 0;
     ASSERT_TRUE(MadeAt(155, qx, qy, qw, qh)) << Trace();
-    ASSERT_TRUE(Step("quit from the game menu", kEndSeconds, [&] { return ClickAt(qx + kQuitX, qy + kQuitY); },
-                     [this] { return waitpid(m_client, &m_clientStatus, WNOHANG) == m_client; }));
+    ASSERT_TRUE(Step(
+        "quit from the game menu", kEndSeconds, [&] { return ClickAt(qx + kQuitX, qy + kQuitY); },
+        [this] { return !m_client->Running(); }));
     EXPECT_TRUE(HasLine(Requests(), "map: quit")) << Requests();
     EXPECT_TRUE(HasLineStarting(Requests(), "web: /charconfig/save")) << Requests();
     ExpectCleanEnd();
@@ -1288,8 +1245,9 @@ TEST_F(PlayedRun, TheVisitIsRecordedAndWatched)
                      [&] { return fs::exists(file) && fs::file_size(file) > 0; }));
 
     // The window closed as a window manager's close button closes it.
-    ASSERT_TRUE(Step("closed by the window", kEndSeconds, [this] { return CloseWindow(); },
-                     [this] { return waitpid(m_client, &m_clientStatus, WNOHANG) == m_client; }));
+    ASSERT_TRUE(Step(
+        "closed by the window", kEndSeconds, [this] { return CloseWindow(); },
+        [this] { return !m_client->Running(); }));
     EXPECT_TRUE(HasLineStarting(Requests(), "web: /charconfig/save")) << Requests();
     ExpectCleanEnd();
 
@@ -1347,8 +1305,9 @@ TEST_F(PlayedRun, TheVisitIsRecordedAndWatched)
         return Trace().find("window 187 made at ", stopAt) != std::string::npos &&
                Trace().find("mode game ", stopAt) != std::string::npos;
     }));
-    ASSERT_TRUE(Step("replay closed by the window", kEndSeconds, [this] { return CloseWindow(); },
-                     [this] { return waitpid(m_client, &m_clientStatus, WNOHANG) == m_client; }));
+    ASSERT_TRUE(Step(
+        "replay closed by the window", kEndSeconds, [this] { return CloseWindow(); },
+        [this] { return !m_client->Running(); }));
     ExpectCleanEnd();
     for (const char* load : {"web: /userconfig/load", "web: /charconfig/load"})
         EXPECT_EQ(Requests().find(load, replayFrom), std::string::npos) << load << "\n" << Requests();

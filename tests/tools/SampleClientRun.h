@@ -17,10 +17,10 @@
 #include "game/mode/GameModeHooks.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ScopedTempFolder.h"
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,14 +61,7 @@ public:
             m_error = "cannot write into " + m_folder.Path();
     }
 
-    ~SampleClientRun()
-    {
-        if (m_child > 0 && !m_ended)
-        {
-            kill(m_child, SIGKILL);
-            waitpid(m_child, nullptr, 0);
-        }
-    }
+    ~SampleClientRun() { m_child.Kill(); }
 
     SampleClientRun(const SampleClientRun&) = delete;
     SampleClientRun& operator=(const SampleClientRun&) = delete;
@@ -82,36 +75,18 @@ public:
     // empty display runs the client headless.
     bool Start(const std::string& childFilter, const std::string& display = {})
     {
-        std::fflush(nullptr);
-        const std::string signIn = m_servers.SignInAddress();
-        m_child = fork();
-        if (m_child == 0)
-        {
-            setenv(kFolderVar, m_folder.Path().c_str(), 1);
-            setenv(kSignInVar, signIn.c_str(), 1);
-            if (display.empty())
-                unsetenv(kDisplayVar);
-            else
-                setenv(kDisplayVar, display.c_str(), 1);
-            std::string self = "/proc/self/exe", filter = "--gtest_filter=" + childFilter;
-            char* argv[] = {self.data(), filter.data(), nullptr};
-            execv(self.c_str(), argv);
-            _exit(101);
-        }
-        if (m_child < 0)
+        ChildProcess::Setup setup;
+        setup.name = "the client on the sample data";
+        setup.environment = {
+            {kFolderVar, m_folder.Path()}, {kSignInVar, m_servers.SignInAddress()}, {kDisplayVar, display}};
+        if (!m_child.ExecTests(childFilter, setup))
             return false;
         m_servers.Start();
         m_web.Start();
         return true;
     }
 
-    bool Running()
-    {
-        if (m_child <= 0 || m_ended)
-            return false;
-        m_ended = waitpid(m_child, &m_status, WNOHANG) == m_child;
-        return !m_ended;
-    }
+    bool Running() { return m_child.Running(); }
 
     // Waits for the child to end, taking the servers' request lines meanwhile; killed at
     // the limit (false then). Its wait status is kept in status.
@@ -123,17 +98,11 @@ public:
             TakeRequests();
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        if (Running())
-        {
-            kill(m_child, SIGKILL);
-            waitpid(m_child, &m_status, 0);
-            m_ended = true;
-            status = m_status;
-            return false;
-        }
+        const bool ended = !Running();
+        m_child.Kill();
         TakeRequests();
-        status = m_status;
-        return true;
+        status = m_child.Status();
+        return ended;
     }
 
     // Every request the map, character, account and web servers saw, a line each.
@@ -240,7 +209,6 @@ private:
     SampleWebService m_web{LocalServers::kWebToken, m_folder / "webservice.json"};
     std::string m_error;
     std::string m_requests;
-    pid_t m_child = -1;
-    bool m_ended = false;
-    int m_status = 0;
+    // Ended before the servers and the folder go.
+    ChildProcess m_child;
 };

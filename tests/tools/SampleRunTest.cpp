@@ -10,20 +10,24 @@
 #include "tools/sampledata/SampleMap.h"
 #include "tests/tools/SampleLoginPlayer.h"
 
-#include "app/CModeMgr.h"
-#include "app/ClientMain.h"
-#include "app/net/PacketReader.h"
-#include "entry/ClientServices.h"
-#include "app/login/CLoginMode.h"
-#include "app/login/ILoginWindows.h"
-#include "app/login/LoginGlobals.h"
 #include "actor/CAbleToMakeEffect.h"
 #include "actor/CActorOverlays.h"
 #include "actor/CGameActor.h"
 #include "actor/CItem.h"
+#include "app/CModeMgr.h"
+#include "app/ClientMain.h"
+#include "app/login/CLoginMode.h"
+#include "app/login/ILoginWindows.h"
+#include "app/login/LoginGlobals.h"
+#include "app/net/PacketReader.h"
+#include "controls/lists/UITabControl.h"
+#include "controls/text/UIChatEditCtrl.h"
+#include "controls/text/UIChatHisBox.h"
 #include "effect/CEffect.h"
 #include "effect/CEffectMgr.h"
 #include "effect/launcher/CVelEffect.h"
+#include "entry/ClientServices.h"
+#include "foundation/text/MsgStringTable.h"
 #include "game/mode/CFramePacer.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
@@ -35,26 +39,23 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowMessages.h"
-#include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
+#include "session/CSkillInfo.h"
+#include "skill/SkillActionMoves.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/GoldenFrame.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIChatEditCtrl.h"
-#include "controls/text/UIChatHisBox.h"
-#include "controls/lists/UITabControl.h"
-#include "windows/items/UIItemWnd.h"
+#include "windows/chat/UINewChatWnd.h"
+#include "windows/equipment/UIStatusWnd.h"
 #include "windows/hud/UIMenuIcon.h"
 #include "windows/hud/UIMenuIconWnd.h"
-#include "windows/equipment/UIStatusWnd.h"
-#include "windows/chat/UINewChatWnd.h"
+#include "windows/items/UIItemWnd.h"
 #include "windows/login/UINewMakeCharWnd.h"
 #include "windows/login/UINewSelectCharWnd.h"
-#include "session/CSkillInfo.h"
-#include "skill/SkillActionMoves.h"
-#include "world/CActorPickNode.h"
 #include "world/C3dGround.h"
+#include "world/CActorPickNode.h"
 #include "world/CView.h"
 #include "world/CWorld.h"
 
@@ -64,14 +65,12 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -1161,42 +1160,29 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     // child's case, so that nothing earlier tests left in this process (globals, caches,
     // counters) changes what the client does. It is started before any server thread
     // runs (the ports already listen).
-    std::fflush(nullptr);
-    const std::string signIn = servers.SignInAddress();
-    const pid_t child = fork();
-    if (child == 0)
-    {
-        setenv(kChildFolderVar, folder.Path().c_str(), 1);
-        setenv(kChildSignInVar, signIn.c_str(), 1);
-        std::string self = "/proc/self/exe", filter = "--gtest_filter=SampleRunChild.*";
-        char* argv[] = {self.data(), filter.data(), nullptr};
-        execv(self.c_str(), argv);
-        _exit(101);
-    }
-    ASSERT_GT(child, 0);
+    ChildProcess client;
+    ChildProcess::Setup setup;
+    setup.name = "the sample run's client";
+    setup.environment = {{kChildFolderVar, folder.Path()}, {kChildSignInVar, servers.SignInAddress()}};
+    ASSERT_TRUE(client.ExecTests("SampleRunChild.*", setup));
     servers.Start();
     std::atomic<bool> stop{false};
-    std::thread ticker([&] {
-        while (!stop)
+    std::thread ticker(
+        [&]
         {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            // The NPC and the monster stand still until the client has saved its frame,
-            // and again once the player clicks them.
-            if (std::filesystem::exists(folder / "framed") && !std::filesystem::exists(folder / "clicking"))
-                servers.Tick();
-        }
-    });
-    int status = 0;
-    bool ended = false;
+            while (!stop)
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                // The NPC and the monster stand still until the client has saved its frame,
+                // and again once the player clicks them.
+                if (std::filesystem::exists(folder / "framed") &&
+                    !std::filesystem::exists(folder / "clicking"))
+                    servers.Tick();
+            }
+        });
     // Within the time limit of the test's own entry, with a minute left for the checks.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(820);
-    while (!(ended = waitpid(child, &status, WNOHANG) == child) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (!ended)
-    {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-    }
+    const bool ended = client.Wait(820);
+    client.Kill();
     stop = true;
     ticker.join();
 

@@ -20,9 +20,10 @@
 #include "entry/ClientServices.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
-#include "platform/gfx/NMemoryPresentTarget.h"
 #include "platform/font/NDeviceContext.h"
+#include "platform/gfx/NMemoryPresentTarget.h"
 #include "platform/gfx/NPngFile.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "ui/UIWindowIdTable.h"
 
@@ -31,7 +32,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,7 +41,6 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -438,37 +437,22 @@ TEST(WindowCensus, EveryWindowOpensOnTheSampleMapWithItsTextsAndPictures)
     fs::create_directories(shots);
 
     // The client runs in a fresh process, as the sample run's does.
-    std::fflush(nullptr);
-    const std::string signIn = servers.SignInAddress();
-    const pid_t child = fork();
-    if (child == 0)
-    {
-        setenv(kCensusFolderVar, folder.Path().c_str(), 1);
-        setenv(kCensusShotsVar, shots.c_str(), 1);
-        setenv(kCensusSignInVar, signIn.c_str(), 1);
-        std::string self = "/proc/self/exe", filter = "--gtest_filter=WindowCensusChild.*";
-        char* argv[] = {self.data(), filter.data(), nullptr};
-        execv(self.c_str(), argv);
-        _exit(101);
-    }
-    ASSERT_GT(child, 0);
+    ChildProcess client;
+    ChildProcess::Setup setup;
+    setup.name = "the census's client";
+    setup.environment = {{kCensusFolderVar, folder.Path()},
+                         {kCensusShotsVar, shots.string()},
+                         {kCensusSignInVar, servers.SignInAddress()}};
+    ASSERT_TRUE(client.ExecTests("WindowCensusChild.*", setup));
     servers.Start();
-    int status = 0;
-    bool ended = false;
     // Within the time limit of the test's own entry.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(600);
-    while (!(ended = waitpid(child, &status, WNOHANG) == child) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (!ended)
-    {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-    }
+    const bool ended = client.Wait(600);
+    client.Kill();
     const std::string census = CensusRead(folder / "census.txt");
     std::cout << CensusRead(folder / "steps.txt");
     std::ofstream(shots / "census.txt") << census;
     ASSERT_TRUE(ended) << "the client did not end; the census so far:\n" << census;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the client ended with status " << status;
+    EXPECT_TRUE(client.ExitedWith(0)) << "the client ended by " << client.Ending();
     // The login, the map and the way out show no text in another script either.
     for (const char* outside : {"\nlogin and map: ", "\nway out: "})
     {

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,61 @@ TEST_F(VideoPlaybackThreads, AVideoThatDoesNotOpenShowsTheLibrarysReason)
     CNoVideoLibrary none;
     EXPECT_EQ(none.Open("clip.bik", 0), nullptr);
     EXPECT_EQ(none.GetError(), CNoVideoLibrary::kErrorText);
+}
+
+// A video source that counts the pictures its decoder asks for between two rewinds.
+class CountingVideoSource final : public platform::VideoSource
+{
+public:
+    bool DecodeNext(uint32_t* out) override
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        ++m_sinceRewind;
+        return VideoSource::DecodeNext(out);
+    }
+    bool Rewind() override
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_passes.push_back(m_sinceRewind);
+        m_sinceRewind = 0;
+        return VideoSource::Rewind();
+    }
+    // The decodes of each pass that a rewind ended.
+    std::vector<int> Passes()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_passes;
+    }
+
+private:
+    std::mutex m_lock;
+    int m_sinceRewind = 0;
+    std::vector<int> m_passes;
+};
+
+TEST(VideoDecodeThreads, ALoopDecodesEachPictureOnceBetweenRewinds)
+{
+    TestVideo video;
+    video.frames = 3;
+    const std::vector<uint8_t> bytes = WriteTestVideo(video);
+    auto source = std::make_unique<CountingVideoSource>();
+    ASSERT_TRUE(source->OpenMemory(bytes.data(), bytes.size())) << source->Error();
+    CountingVideoSource& counted = *source;
+    CAvVideoStream stream(std::move(source), nullptr);
+    ASSERT_EQ(stream.FrameCount(), 3u);
+    // Ten pictures shown: the loop has started over three times.
+    std::vector<uint32_t> shown;
+    for (int i = 0; i < 10; ++i)
+    {
+        stream.DoFrame();
+        shown.push_back(stream.FramePixels() ? TestVideoFrameOf(stream.FramePixels()[0], 3) : 0);
+        stream.NextFrame();
+    }
+    EXPECT_EQ(shown, (std::vector<uint32_t>{1, 2, 3, 1, 2, 3, 1, 2, 3, 1}));
+    const std::vector<int> passes = counted.Passes();
+    ASSERT_GE(passes.size(), 3u);
+    for (size_t i = 0; i < passes.size(); ++i)
+        EXPECT_EQ(passes[i], 3) << "pass " << i;
 }
 
 TEST(VideoSoundThreads, TheSoundOfEachPictureGoesToTheMixerAtThePlayersVolume)

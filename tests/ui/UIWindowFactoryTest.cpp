@@ -2,6 +2,7 @@
 #include "app/CMouse.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIPlaceholderWnd.h"
 #include "ui/UIWindowIdTable.h"
@@ -531,7 +532,7 @@ TEST_F(UIFactoryTest, ExtraWindowsTakeTheirPlaceFromLua)
     const char script[] = "function GetWindowInfo(id) return 77, 34, 512, 384 end\n"
                           "function l_GetOptionValue(name) return -1 end\n";
     ASSERT_TRUE(lua.RunBuffer(script, static_cast<int>(sizeof script - 1)));
-    g_sessionMgr.m_sessionLua = &lua;
+    ScopedRestore<CLuaBridge*> bridge{g_sessionMgr.m_sessionLua, &lua};
     UIWindow* slot = g_windowMgr.MakeWindow(WID_QUIK_SLOT);
     UIWindow* none = g_windowMgr.MakeWindow(WID_EXTRA_158);
     g_sessionMgr.m_sessionLua = nullptr;

@@ -11,6 +11,7 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ImageWriters.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindowId.h"
@@ -207,7 +208,7 @@ TEST_F(GuildInfoTabTest, ANamelessCastleLeavesNoRowAndTheMenuActsOnTheClickedRow
     const char script[] = "function get_agit_name(id) if id == 3 then return '' end return 'Keep ' .. id end\n"
                           "function get_agit_costzeny(id, siege) if siege then return 900 end return 300 end\n";
     ASSERT_TRUE(lua.RunBuffer(script, static_cast<int>(sizeof script - 1)));
-    g_sessionMgr.m_sessionLua = &lua;
+    ScopedRestore<CLuaBridge*> bridge{g_sessionMgr.m_sessionLua, &lua};
     g_guildInfo.agitIds = {3, 5, 9};
     auto* tab = dynamic_cast<UIGuildInfoManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_INFO_MANAGE));
     ASSERT_NE(tab, nullptr);
@@ -228,7 +229,6 @@ TEST_F(GuildInfoTabTest, ANamelessCastleLeavesNoRowAndTheMenuActsOnTheClickedRow
     tab->SendMsg(nullptr, UIListBoxAgit::kHideMenuMsg);
     EXPECT_FALSE(tab->CastleMenu()->m_show);
     EXPECT_EQ(tab->CastleMenu()->m_castleIndex, -1);
-    g_sessionMgr.m_sessionLua = nullptr;
 }
 
 TEST_F(GuildInfoTabTest, TheClanWindowFallsBackToTheFirstEmblemAndShowsNoneOutsideAClan)

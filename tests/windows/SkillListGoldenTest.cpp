@@ -9,6 +9,7 @@
 #include "tests/support/GoldenMessageTable.h"
 #include "tests/support/GoldenScreenMode.h"
 #include "tests/support/ImageWriters.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/support/ScreenGolden.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/skills/SkillWindows.h"
@@ -94,6 +95,9 @@ protected:
 
 private:
     CLuaBridge m_lua;
+    // The session's script goes back to what the client had before the mode pointed it at
+    // its own, which goes with it: the client's shutdown still saves the options through it.
+    ScopedRestore<CLuaBridge*> m_sessionLua{g_sessionMgr.m_sessionLua};
 };
 
 std::map<int, std::string> SkillTexts()

@@ -9,6 +9,7 @@
 #include "tests/support/DPakFixture.h"
 #include "tests/support/GoldenMessageTable.h"
 #include "tests/support/GoldenScreenMode.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/support/ScreenGolden.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/chat/EmotionWindows.h"
@@ -88,6 +89,11 @@ protected:
 private:
     CLuaBridge m_lua;
     CPetEvolutionMgr m_recipes;
+    // The session's script and the pets' recipes go back to what the client had before
+    // the mode pointed them at its own, which go with it: the client's shutdown still saves
+    // the options through the session's script.
+    ScopedRestore<CLuaBridge*> m_sessionLua{g_sessionMgr.m_sessionLua};
+    ScopedRestore<CPetEvolutionMgr*> m_petRecipes{g_petEvolutionMgr};
 };
 
 std::map<int, std::string> SmallWindowsTexts()

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <set>
 #include <sstream>
 
@@ -354,6 +355,125 @@ TEST_F(LauncherCaseTableTest, NoIdHasTwoRowsInATable)
     // The main table leaves the low range to its own table and has no case for 19 and 243.
     for (int id : {19, 243, 300, 373})
         EXPECT_EQ(CLauncherCaseTable::Find(CLauncherCaseTable::kMain, id), nullptr) << id;
+}
+
+// The master's look after each frame: its draw-style word and colour in hex, "-" for what
+// the frame did not write, "?" for a colour drawn at random.
+struct LookRow
+{
+    int id;
+    std::vector<std::pair<int, std::string>> looks;
+};
+
+TEST_F(LauncherCaseTableTest, EveryLookRowWritesTheMasterOnItsFramesOnly)
+{
+    // Each row's look at the first and last frame of its span and one outside each end (at
+    // the first frames where it has no span, and the ends of each stretch a condition picks).
+    const LookRow rows[] = {
+        {474, {{0, "2 -"}, {1, "2 -"}}},
+        {382, {{0, "4 -"}, {1, "4 -"}}},
+        {375, {{0, "8 -"}, {1, "8 -"}}},
+        {419, {{0, "200 -"}, {1, "200 -"}}},
+        {396, {{0, "9 ff59b6"}, {1, "9 ff59b6"}}},
+        {376, {{9, "-"}, {10, "8 ff7832"}, {20, "8 ff7832"}, {21, "-"}}},
+        {377, {{4, "-"}, {5, "1 -"}, {35, "1 -"}, {36, "-"}}},
+        {378, {{54, "-"}, {55, "1 6464ff"}, {65, "1 6464ff"}, {66, "-"}}},
+        {385, {{39, "-"}, {40, "1 c89632"}, {70, "1 c89632"}, {71, "-"}}},
+        {389, {{4, "-"}, {5, "1 dcfadc"}, {25, "1 dcfadc"}, {26, "-"}}},
+        {402, {{4, "-"}, {5, "1 fafac8"}, {65, "1 fafac8"}, {66, "-"}}},
+        {399, {{19, "-"}, {20, "8 ffffc8"}, {50, "8 ffffc8"}, {51, "-"}}},
+        {400, {{19, "-"}, {20, "8 ffffff"}, {50, "8 ffffff"}, {51, "-"}}},
+        {409, {{0, "1 ff00ff"}, {10, "1 ff00ff"}, {11, "-"}}},
+        {392, {{0, "8 646464"}, {2, "8 646464"}, {3, "8 fafafa"}, {29, "8 fafafa"}, {30, "-"}}},
+        {380, {{29, "-"}, {30, "1 ?"}, {60, "1 ?"}, {61, "-"}}},
+        {383, {{49, "-"}, {50, "8 9696fa"}, {80, "8 5a5afa"}, {81, "-"}}},
+        {387, {{29, "-"}, {30, "1 -"}, {34, "1 -"}, {35, "-"}, {50, "1 -"}, {51, "-"}}},
+        {303, {{19, "-"}, {20, "8 ffff96"}, {120, "8 ffff96"}, {121, "-"}}},
+        {361, {{0, "1 ff00ff"}, {10, "1 ff00ff"}, {11, "-"}}},
+        {366, {{19, "-"}, {20, "8 ffc8c8"}, {40, "8 ffc8c8"}, {41, "-"}}},
+        {368, {{0, "1 ff6464"}, {1, "1 ff6464"}}},
+        {369, {{0, "0 ffffa0"}, {1, "0 ffffa0"}}},
+        {493, {{0, "1 ff00ff"}, {1, "0 ffffff"}, {80, "1 ff00ff"}, {81, "-"}, {82, "-"}}},
+        {496, {{9, "-"}, {10, "1 fafafa"}, {11, "0 ffffff"}, {30, "1 fafafa"}, {31, "-"}}},
+        {782, {{9, "-"}, {10, "1 fafa00"}, {11, "0 ffffff"}, {30, "1 fafa00"}, {31, "-"}}},
+        {500, {{0, "9 0000ff"}, {1, "8 ffffff"}, {30, "9 0000ff"}, {31, "-"}}},
+        {538, {{0, "9 00ff00"}, {1, "8 ffffff"}, {30, "9 00ff00"}, {31, "-"}}},
+        {768, {{0, "9 ff00ff"}, {1, "8 ffffff"}, {30, "9 ff00ff"}, {31, "-"}}},
+        {521, {{9, "-"}, {10, "9 ff0000"}, {11, "8 ffffff"}, {50, "9 ff0000"}, {51, "-"}}},
+        {502, {{0, "9 fafa64"}, {1, "8 ffffff"}, {140, "9 fafa64"}, {141, "-"}}},
+        {505, {{9, "-"}, {10, "1 fafa64"}, {11, "0 ffffff"}, {34, "1 fafa64"}, {35, "0 ffffff"}, {36, "-"}}},
+        {599, {{4, "-"}, {5, "0 ffffff"}, {6, "1 fafa64"}, {25, "0 ffffff"}, {26, "-"}}},
+        {777, {{0, "9 9b9bff"}, {1, "8 ffffff"}, {60, "9 9b9bff"}, {61, "-"}}},
+        {779, {{0, "9 9b9bff"}, {1, "8 ffffff"}, {60, "9 9b9bff"}, {61, "-"}}},
+        {1209, {{0, "9 9b9bff"}, {1, "8 323232"}, {60, "9 9b9bff"}, {61, "-"}}},
+        {786, {{9, "-"}, {10, "1 fafafa"}, {11, "0 ffffff"}, {90, "1 fafafa"}, {91, "-"}}},
+        {791, {{5, "-"}, {6, "9 0000ff"}, {7, "8 ffffff"}, {40, "9 0000ff"}, {41, "-"}}},
+        {928, {{5, "-"}, {6, "9 0000ff"}, {7, "8 ffffff"}, {40, "9 0000ff"}, {41, "-"}}},
+        {799, {{5, "-"}, {6, "1 0000ff"}, {7, "0 ffffff"}, {40, "1 0000ff"}, {41, "-"}}},
+        {832, {{3, "-"}, {4, "9 0505ff"}, {5, "0 ffffff"}, {52, "9 0505ff"}, {53, "-"}}},
+        {943, {{3, "-"}, {4, "9 37ff37"}, {5, "0 ffffff"}, {52, "9 37ff37"}, {53, "-"}}},
+        {847, {{3, "-"}, {4, "1 ff59b6"}, {5, "0 ffffff"}, {90, "1 ff59b6"}, {91, "-"}}},
+        {848, {{3, "-"}, {4, "1 b659ff"}, {5, "0 ffffff"}, {90, "1 b659ff"}, {91, "-"}}},
+        {864, {{3, "-"}, {4, "1 b659ff"}, {5, "0 ffffff"}, {90, "1 b659ff"}, {91, "-"}}},
+        {720, {{0, "1 cdcd00"}, {10, "1 cdcd00"}, {11, "-"}}},
+        {733, {{0, "1 9b9bff"}, {10, "1 9b9bff"}, {11, "-"}}},
+        {1082, {{0, "1 00ff00"}, {10, "1 00ff00"}, {11, "-"}}},
+        {750, {{9, "-"}, {10, "1 9b9bff"}, {11, "0 9b9bff"}, {40, "1 9b9bff"}, {41, "-"}}},
+        {886, {{0, "1009 0000ff"}, {30, "1009 0000ff"}, {31, "1000 -"}}},
+        {936, {{0, "1009 ff0000"}, {30, "1009 ff0000"}, {31, "1000 -"}}},
+        {937, {{0, "1009 ffff00"}, {30, "1009 ffff00"}, {31, "1000 -"}}},
+        {938, {{0, "1009 502800"}, {30, "1009 502800"}, {31, "1000 -"}}},
+        {2373, {{0, "1009 ff0000"}, {30, "1009 ff0000"}, {31, "1000 -"}}},
+        {1545, {{0, "1009 0000ff"}, {30, "1009 0000ff"}, {31, "1000 -"}}},
+        {934, {{9, "-"}, {10, "-"}, {12, "9 -"}, {33, "9 -"}, {34, "-"}, {35, "-"}}},
+        {1207, {{49, "-"}, {50, "8 9696fa"}, {80, "8 5a5afa"}, {81, "-"}}},
+        {1208, {{49, "-"}, {50, "8 9696fa"}, {80, "8 5a5afa"}, {81, "-"}}},
+        {1065, {{0, "1 ffffff"}, {1, "1 ffffff"}}},
+        {1131, {{0, "1 ffffff"}, {1, "1 ffffff"}}},
+        {963, {{0, "0 696969"}, {1, "0 696969"}}},
+        {1037, {{0, "0 fbc804"}, {1, "0 fbc804"}}},
+        {1148, {{0, "0 dc9600"}, {1, "0 dc9600"}}},
+        {512, {{19, "-"}, {20, "8 ffff96"}, {100, "8 ffff96"}, {101, "-"}}},
+        {835, {{19, "-"}, {20, "8 ffff96"}, {100, "8 ffff96"}, {101, "-"}}},
+        {907, {{0, "2 -"}, {1, "2 -"}, {2, "-"}, {3, "-"}}},
+        {823, {{0, "100000 -"}, {1, "100000 -"}}},
+        {805, {{0, "1 ?"}, {1, "1 ?"}, {2, "0 ?"}, {5, "1 ?"}}},
+        {602, {{20, "-"}, {21, "2000 ffffff"}, {22, "2000 fa3232"}}},
+    };
+    constexpr int kUnwrittenRed = 1, kUnwrittenGreen = 2, kUnwrittenBlue = 3;
+    constexpr uint32_t kUnwritten = kUnwrittenRed << 16 | kUnwrittenGreen << 8 | kUnwrittenBlue;
+    for (const LookRow& row : rows)
+    {
+        for (int i = 0; i < 16; ++i)
+            if (const std::string name = CVelEffect::ChooseStrFile(row.id, false).name; !name.empty())
+                rig.AddClip(name, ClipOf(300));
+        rig.env.durations.emplace(row.id, 100000);
+        CVelEffect* effect = rig.Launch(row.id);
+        ASSERT_NE(effect, nullptr) << row.id;
+        size_t next = 0;
+        for (int frame = 0; next < row.looks.size(); ++frame)
+        {
+            // Drawn since the last frame (so its style word starts clear), in a colour no
+            // row writes.
+            rig.master->drawnSinceTick = 1;
+            rig.master->SetArgb(-1, kUnwrittenRed, kUnwrittenGreen, kUnwrittenBlue);
+            ASSERT_TRUE(effect->OnProcess()) << row.id << " ended on frame " << frame;
+            if (frame != row.looks[next].first)
+                continue;
+            const std::string& want = row.looks[next++].second;
+            const uint32_t style = rig.master->drawStyle, rgb = rig.master->GetArgb() & 0xFFFFFFu;
+            std::ostringstream got;
+            if (style == 0 && rgb == kUnwritten)
+                got << "-";
+            else if (want.size() > 2 && want.compare(want.size() - 2, 2, " ?") == 0)
+                got << std::hex << style << " ?";
+            else if (rgb == kUnwritten)
+                got << std::hex << style << " -";
+            else
+                got << std::hex << style << " " << std::setw(6) << std::setfill('0') << rgb;
+            EXPECT_EQ(got.str(), want) << row.id << " frame " << frame;
+        }
+    }
 }
 
 } // namespace

@@ -6,16 +6,15 @@
 #include "platform/gfx/NDrawCapture.h"
 #include "platform/gfx/NGlReplay.h"
 #include "platform/gfx/NRasterDevice.h"
+#include "tests/support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 // A namespace of its own: the other device tests batched with this file have a Rig too.
 namespace draw_capture
@@ -194,51 +193,45 @@ struct ReplayResult
 // of its own) and compares its picture with the device's.
 ReplayResult Replay(const NDrawCapture& capture, const std::vector<uint32_t>& device)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {};
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0)
-    {
-        close(fds[0]);
-        ReplayResult r;
-        NGlReplay replay;
-        r.opened = replay.Open(0);
-        r.loaded = r.opened && replay.Load(capture);
-        if (!r.loaded)
-            std::fprintf(stderr, "replay: %s\n", replay.Error().c_str());
-        r.onSoftwareDriver = replay.Renderer().find("llvmpipe") != std::string::npos;
-        if (r.loaded)
+    ChildProcess child;
+    child.Fork(
+        [&]
         {
-            replay.DrawFrame();
-            const std::vector<uint32_t> gl = replay.ReadFrame();
-            r.pixels = static_cast<int32_t>(gl.size());
-            r.skipped = replay.Skipped();
-            // Edges and filtering round differently: a pixel may differ by a step or two
-            // on its own, a wrong state changes whole areas.
-            for (const uint32_t pixel : gl)
-                r.seeThrough += (pixel >> 24) != 0xFF ? 1 : 0;
-            for (size_t i = 0; i < gl.size() && i < device.size(); ++i)
-                for (int shift = 0; shift < 24; shift += 8)
-                    if (std::abs(static_cast<int>((gl[i] >> shift) & 0xFF) -
-                                 static_cast<int>((device[i] >> shift) & 0xFF)) > 12)
-                    {
-                        ++r.far;
-                        break;
-                    }
-        }
-        const bool written = write(fds[1], &r, sizeof r) == static_cast<ssize_t>(sizeof r);
-        _exit(written ? 0 : 1);
-    }
-    close(fds[1]);
+            ReplayResult r;
+            NGlReplay replay;
+            r.opened = replay.Open(0);
+            r.loaded = r.opened && replay.Load(capture);
+            if (!r.loaded)
+                std::fprintf(stderr, "replay: %s\n", replay.Error().c_str());
+            r.onSoftwareDriver = replay.Renderer().find("llvmpipe") != std::string::npos;
+            if (r.loaded)
+            {
+                replay.DrawFrame();
+                const std::vector<uint32_t> gl = replay.ReadFrame();
+                r.pixels = static_cast<int32_t>(gl.size());
+                r.skipped = replay.Skipped();
+                // Edges and filtering round differently: a pixel may differ by a step or two
+                // on its own, a wrong state changes whole areas.
+                for (const uint32_t pixel : gl)
+                    r.seeThrough += (pixel >> 24) != 0xFF ? 1 : 0;
+                for (size_t i = 0; i < gl.size() && i < device.size(); ++i)
+                    for (int shift = 0; shift < 24; shift += 8)
+                        if (std::abs(static_cast<int>((gl[i] >> shift) & 0xFF) -
+                                     static_cast<int>((device[i] >> shift) & 0xFF)) > 12)
+                        {
+                            ++r.far;
+                            break;
+                        }
+            }
+            return child.Tell(&r, sizeof r) ? 0 : 1;
+        });
+    const std::string told = child.Answer();
+    child.Wait(600);
     ReplayResult r;
-    const bool read = pid > 0 && ::read(fds[0], &r, sizeof r) == static_cast<ssize_t>(sizeof r);
-    close(fds[0]);
-    int status = 0;
-    if (pid > 0)
-        waitpid(pid, &status, 0);
-    return read ? r : ReplayResult{};
+    if (told.size() != sizeof r)
+        return {};
+    std::memcpy(&r, told.data(), sizeof r);
+    return r;
 }
 
 // The replay's picture against the device's: each channel within a few steps (the two

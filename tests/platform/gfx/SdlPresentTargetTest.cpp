@@ -3,6 +3,7 @@
 #include "platform/gfx/NRasterSurface.h"
 #include "platform/gfx/NSdlPresentTarget.h"
 #include "platform/ui/Window.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -12,8 +13,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace
 {
@@ -56,68 +55,70 @@ std::string MappedGlLibrary()
 
 int PresentIn(const std::string& display, const std::string& frameBuffer)
 {
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0)
-    {
-        setenv("DISPLAY", display.c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        unsetenv("WAYLAND_DISPLAY");
-        unsetenv("VELKARIS_HEADLESS");
-        unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
-        platform::Window window;
-        platform::Window::Desc desc;
-        desc.x = kLeft;
-        desc.y = kTop;
-        desc.width = kWidth;
-        desc.height = kHeight;
-        if (!window.Create(desc) || window.IsHeadless())
-            _exit(kNotShown);
-        window.Show();
-        platform::NRasterSurface frame;
-        frame.Create(kWidth, kHeight, platform::NPixelFormat::X8R8G8B8);
-        frame.Fill(nullptr, kColour);
-        bool shown = true;
+    ChildProcess child;
+    ChildProcess::Setup setup;
+    setup.environment = {{"DISPLAY", display},
+                         {"SDL_VIDEODRIVER", "x11"},
+                         {"WAYLAND_DISPLAY", ""},
+                         {"VELKARIS_HEADLESS", ""},
+                         {"SDL_FRAMEBUFFER_ACCELERATION", ""}};
+    child.Fork(
+        [&]() -> int
         {
-            platform::NSdlPresentTarget target(static_cast<SDL_Window*>(window.SdlWindow()));
-            // A window just mapped may drop the first picture; the second one stays.
-            for (int i = 0; i < 2; ++i)
-                shown = target.Show(frame, {0, 0, kWidth, kHeight}) && shown;
-            ScreenImage screen;
-            if (!screen.Read(frameBuffer))
-                _exit(kNotShown);
-            const ScreenRgb middle = screen.At(kLeft + kWidth / 2, kTop + kHeight / 2);
-            if (Rgb(middle) != kColour)
-                _exit(kOtherColourOnScreen);
-            // A frame with one small square changed sends only the block that holds it,
-            // and the rest of the window keeps what it showed.
-            const platform::NRect square{100, 70, 110, 80};
-            frame.Fill(&square, kOtherColour);
-            if (!target.Show(frame, {0, 0, kWidth, kHeight}) || target.LastSent().size() != 1 ||
-                target.LastSent()[0].left != 64 || target.LastSent()[0].top != 64 ||
-                target.LastSent()[0].right != 128 || target.LastSent()[0].bottom != kHeight)
-                _exit(kNotOnlyTheChangedBlock);
-            if (!screen.Read(frameBuffer))
-                _exit(kNotShown);
-            if (Rgb(screen.At(kLeft + 105, kTop + 75)) != kOtherColour ||
-                Rgb(screen.At(kLeft + 20, kTop + 20)) != kColour || Rgb(screen.At(kLeft + 115, kTop + 75)) != kColour)
-                _exit(kChangeNotShown);
-            // The same frame again sends nothing.
-            if (!target.Show(frame, {0, 0, kWidth, kHeight}) || !target.LastSent().empty())
-                _exit(kNotOnlyTheChangedBlock);
-            const std::string gl = MappedGlLibrary();
-            if (!gl.empty())
+            platform::Window window;
+            platform::Window::Desc desc;
+            desc.x = kLeft;
+            desc.y = kTop;
+            desc.width = kWidth;
+            desc.height = kHeight;
+            if (!window.Create(desc) || window.IsHeadless())
+                return kNotShown;
+            window.Show();
+            platform::NRasterSurface frame;
+            frame.Create(kWidth, kHeight, platform::NPixelFormat::X8R8G8B8);
+            frame.Fill(nullptr, kColour);
+            bool shown = true;
             {
-                std::fprintf(stderr, "mapped: %s\n", gl.c_str());
-                _exit(kGlMapped);
+                platform::NSdlPresentTarget target(static_cast<SDL_Window*>(window.SdlWindow()));
+                // A window just mapped may drop the first picture; the second one stays.
+                for (int i = 0; i < 2; ++i)
+                    shown = target.Show(frame, {0, 0, kWidth, kHeight}) && shown;
+                ScreenImage screen;
+                if (!screen.Read(frameBuffer))
+                    return kNotShown;
+                const ScreenRgb middle = screen.At(kLeft + kWidth / 2, kTop + kHeight / 2);
+                if (Rgb(middle) != kColour)
+                    return kOtherColourOnScreen;
+                // A frame with one small square changed sends only the block that holds it,
+                // and the rest of the window keeps what it showed.
+                const platform::NRect square{100, 70, 110, 80};
+                frame.Fill(&square, kOtherColour);
+                if (!target.Show(frame, {0, 0, kWidth, kHeight}) || target.LastSent().size() != 1 ||
+                    target.LastSent()[0].left != 64 || target.LastSent()[0].top != 64 ||
+                    target.LastSent()[0].right != 128 || target.LastSent()[0].bottom != kHeight)
+                    return kNotOnlyTheChangedBlock;
+                if (!screen.Read(frameBuffer))
+                    return kNotShown;
+                if (Rgb(screen.At(kLeft + 105, kTop + 75)) != kOtherColour ||
+                    Rgb(screen.At(kLeft + 20, kTop + 20)) != kColour ||
+                    Rgb(screen.At(kLeft + 115, kTop + 75)) != kColour)
+                    return kChangeNotShown;
+                // The same frame again sends nothing.
+                if (!target.Show(frame, {0, 0, kWidth, kHeight}) || !target.LastSent().empty())
+                    return kNotOnlyTheChangedBlock;
+                const std::string gl = MappedGlLibrary();
+                if (!gl.empty())
+                {
+                    std::fprintf(stderr, "mapped: %s\n", gl.c_str());
+                    return kGlMapped;
+                }
             }
-        }
-        _exit(shown ? kPresentedWithoutGl : kNotShown);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return kNotShown;
-    return WEXITSTATUS(status);
+            return shown ? kPresentedWithoutGl : kNotShown;
+        },
+        setup);
+    child.Wait(600);
+    const int code = child.ExitCode();
+    return code >= 0 && code < 128 ? code : kNotShown;
 }
 
 } // namespace

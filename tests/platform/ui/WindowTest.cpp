@@ -1,15 +1,14 @@
 // The main window's desktop size, asked before any window exists, as start-up asks it to
 // centre the window.
 #include "platform/ui/Window.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <cstring>
+#include <string>
 
 namespace
 {
@@ -17,31 +16,26 @@ namespace
 // The size the window layer reports in a child process that sees only the display.
 bool DesktopSizeOn(const std::string& display, int& width, int& height)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return false;
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0)
-    {
-        close(fds[0]);
-        setenv("DISPLAY", display.c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        unsetenv("VELKARIS_HEADLESS");
-        int size[2] = {0, 0};
-        platform::Window::DesktopSize(size[0], size[1]);
-        const bool sent = write(fds[1], size, sizeof size) == static_cast<ssize_t>(sizeof size);
-        _exit(sent ? 0 : 1);
-    }
-    close(fds[1]);
+    ChildProcess child;
+    ChildProcess::Setup setup;
+    setup.environment = {{"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}, {"VELKARIS_HEADLESS", ""}};
+    child.Fork(
+        [&child]
+        {
+            int size[2] = {0, 0};
+            platform::Window::DesktopSize(size[0], size[1]);
+            return child.Tell(size, sizeof size) ? 0 : 1;
+        },
+        setup);
+    const std::string answer = child.Answer();
+    child.Wait(600);
     int size[2] = {0, 0};
-    const bool answered = pid > 0 && read(fds[0], size, sizeof size) == static_cast<ssize_t>(sizeof size);
-    close(fds[0]);
-    if (pid > 0)
-        waitpid(pid, nullptr, 0);
+    if (answer.size() != sizeof size)
+        return false;
+    std::memcpy(size, answer.data(), sizeof size);
     width = size[0];
     height = size[1];
-    return answered;
+    return true;
 }
 
 } // namespace
@@ -73,32 +67,28 @@ struct DriverCase
 // 0 when the window was refused (with a reason), 1 headless, 2 shown; 9 on a test fault.
 int CreateIn(const DriverCase& c)
 {
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0)
-    {
-        auto set = [](const char* name, const char* value) {
-            if (value)
-                setenv(name, value, 1);
-            else
-                unsetenv(name);
-        };
-        set("DISPLAY", c.display);
-        unsetenv("WAYLAND_DISPLAY");
-        set("SDL_VIDEODRIVER", c.driver);
-        set("VELKARIS_HEADLESS", c.headless);
-        platform::Window window;
-        platform::Window::Desc desc;
-        desc.width = 320;
-        desc.height = 200;
-        if (!window.Create(desc))
-            _exit(window.LastError().empty() ? 9 : 0);
-        _exit(window.IsHeadless() ? 1 : 2);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return 9;
-    return WEXITSTATUS(status);
+    ChildProcess child;
+    ChildProcess::Setup setup;
+    // An unset variable is taken out of the child's environment.
+    setup.environment = {{"DISPLAY", c.display ? c.display : ""},
+                         {"WAYLAND_DISPLAY", ""},
+                         {"SDL_VIDEODRIVER", c.driver ? c.driver : ""},
+                         {"VELKARIS_HEADLESS", c.headless ? c.headless : ""}};
+    child.Fork(
+        []
+        {
+            platform::Window window;
+            platform::Window::Desc desc;
+            desc.width = 320;
+            desc.height = 200;
+            if (!window.Create(desc))
+                return window.LastError().empty() ? 9 : 0;
+            return window.IsHeadless() ? 1 : 2;
+        },
+        setup);
+    child.Wait(600);
+    const int code = child.ExitCode();
+    return code >= 0 && code < 128 ? code : 9;
 }
 
 } // namespace

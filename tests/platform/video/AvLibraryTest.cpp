@@ -2,6 +2,7 @@
 // none of them in memory, a missing library or function is an error that names it, and
 // a video then fails to open with that reason.
 #include "platform/video/AvLibrary.h"
+#include "tests/support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
@@ -43,22 +43,13 @@ TEST(AvLibrary, TheLibrariesComeIntoMemoryOnlyWhenFirstAskedFor)
     }
     // This test alone, in a program of its own: other tests in this process may have
     // loaded the libraries already.
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0)
-    {
-        setenv(kChildVar, "1", 1);
-        std::string self = "/proc/self/exe";
-        std::string filter = "--gtest_filter=AvLibrary.TheLibrariesComeIntoMemoryOnlyWhenFirstAskedFor";
-        char* argv[] = {self.data(), filter.data(), nullptr};
-        execv(self.c_str(), argv);
-        _exit(100);
-    }
-    ASSERT_GT(child, 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: mapped at start, 2: not loaded, 4: not mapped once loaded";
+    ChildProcess child;
+    ChildProcess::Setup setup;
+    setup.environment = {{kChildVar, "1"}};
+    ASSERT_TRUE(child.ExecTests("AvLibrary.TheLibrariesComeIntoMemoryOnlyWhenFirstAskedFor", setup));
+    ASSERT_TRUE(child.Wait(600));
+    EXPECT_TRUE(child.ExitedWith(0)) << "ended by " << child.Ending()
+                                     << "; 1: mapped at start, 2: not loaded, 4: not mapped once loaded";
 }
 
 TEST(AvLibrary, OpensTheLibrariesBuiltAgainstAndFindsEveryFunction)

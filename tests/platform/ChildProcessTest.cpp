@@ -1,0 +1,106 @@
+// The harness every test starts its child processes through: a child that faults or dies
+// by a signal fails the test that started it, with the sanitizer's report in the message,
+// while a child that ends well, or by a signal the test sent or expected, does not.
+#include "tests/support/ChildProcess.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELKARIS_TEST_ASAN 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define VELKARIS_TEST_ASAN 1
+#endif
+
+// Reads memory after freeing it, as the golden clients' shutdown once did with a freed script.
+int ReadFreedMemory()
+{
+    int* volatile freed = new int(7);
+    delete freed;
+    return *freed == 7 ? 3 : 4;
+}
+
+int DieBySignal()
+{
+    std::signal(SIGUSR1, SIG_DFL);
+    std::raise(SIGUSR1);
+    return 0;
+}
+
+// Runs body in a child to its end; the failures the harness reports meanwhile are
+// gathered rather than failing this test.
+std::string FailuresOfAChildRunning(int (*body)())
+{
+    testing::TestPartResultArray failures;
+    {
+        testing::ScopedFakeTestPartResultReporter gather(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        ChildProcess child;
+        if (child.Fork(body, {.name = "the faulting child"}))
+            child.Wait(ChildProcess::kReportSeconds);
+    }
+    std::string out;
+    for (int i = 0; i < failures.size(); ++i)
+        out += std::string(failures.GetTestPartResult(i).message()) + "\n";
+    return out;
+}
+
+TEST(ChildProcess, AChildThatReadsFreedMemoryFailsTheTestWithItsReport)
+{
+#ifndef VELKARIS_TEST_ASAN
+    GTEST_SKIP() << "no AddressSanitizer in this build";
+#endif
+    const std::string failures = FailuresOfAChildRunning(ReadFreedMemory);
+    EXPECT_NE(failures.find("the faulting child"), std::string::npos) << failures;
+    EXPECT_NE(failures.find("wrote a sanitizer report"), std::string::npos) << failures;
+    EXPECT_NE(failures.find("ERROR: AddressSanitizer: heap-use-after-free"), std::string::npos) << failures;
+}
+
+TEST(ChildProcess, AChildASignalEndsFailsTheTestUnlessTheTestSentOrExpectedIt)
+{
+    const std::string failures = FailuresOfAChildRunning(DieBySignal);
+    EXPECT_NE(failures.find("the faulting child"), std::string::npos) << failures;
+    EXPECT_NE(failures.find("ended by signal " + std::to_string(SIGUSR1)), std::string::npos) << failures;
+
+    // Sent by the test: no failure.
+    ChildProcess stopped;
+    ASSERT_TRUE(stopped.Fork(
+        []
+        {
+            for (;;)
+                pause();
+            return 0;
+        }));
+    stopped.Stop();
+    EXPECT_FALSE(stopped.Running());
+    EXPECT_EQ(stopped.ExitCode(), 128 + SIGTERM) << stopped.Ending();
+
+    // Expected by the test: no failure either.
+    ChildProcess expected;
+    expected.ExpectSignal(SIGUSR1);
+    ASSERT_TRUE(expected.Fork(DieBySignal));
+    EXPECT_TRUE(expected.Wait(60));
+    EXPECT_EQ(expected.ExitCode(), 128 + SIGUSR1) << expected.Ending();
+}
+
+TEST(ChildProcess, AChildThatEndsWellTellsItsAnswerAndFailsNothing)
+{
+    ChildProcess child;
+    ASSERT_TRUE(child.Fork([&child] { return child.Tell("answer") ? 5 : 1; }));
+    EXPECT_EQ(child.Answer(), "answer");
+    EXPECT_TRUE(child.Wait(60));
+    EXPECT_TRUE(child.ExitedWith(5)) << child.Ending();
+    EXPECT_EQ(child.Reports(), "");
+}
+
+} // namespace
