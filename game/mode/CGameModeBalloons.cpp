@@ -71,11 +71,6 @@ UIWindow* ShowCentred(UIWindow* balloon, const std::string& text, int y)
 
 } // namespace GameModeBalloons
 
-bool CGameMode::IsNoticeUp() const
-{
-    return m_noticeBalloon && g_windowMgr.IsListed(m_noticeBalloon);
-}
-
 void CGameMode::UpdateBalloons()
 {
     using namespace GameModeBalloons;
