@@ -8,8 +8,9 @@
 // A chat room an actor holds open (message 32): the sign over the actor shows it.
 struct SChatRoomInfo : CMsgPayload
 {
+    // The room's second text (its password) never comes with a sign: the record carries
+    // it empty, so it keeps none.
     std::string title; // at most 60 characters
-    std::string text;  // kept, not shown
     int32_t type = 0;  // 0 private, 3 no occupancy shown, others public
     int32_t currentUsers = 0;
     int32_t maxUsers = 0;

@@ -16,7 +16,6 @@ int64_t UIChatRoomTitle::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t
     if (!room)
         return 0;
     m_title = room->title;
-    m_text = room->text;
     m_roomType = room->type;
     m_currentUsers = room->currentUsers;
     m_maxUsers = room->maxUsers;

@@ -27,7 +27,6 @@ public:
                     intptr_t d = 0) override;
 
     std::string m_title;
-    std::string m_text;
     int32_t m_roomType = 0;
     int32_t m_currentUsers = 0;
     int32_t m_maxUsers = 0;

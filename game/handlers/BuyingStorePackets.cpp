@@ -201,7 +201,8 @@ void StoreDealList(uint32_t kind)
     for (int i = 0; i < g_sessionMgr.GetInventoryCount(); ++i)
     {
         const ITEM_RECORD held = g_sessionMgr.GetInventoryItemAt(i);
-        if (held.index == 0)
+        // An item the session holds back (the reserved set) is not offered.
+        if (held.index == 0 || g_sessionMgr.IsInReservedSet(held.index))
             continue;
         const int id = held.GetItemId();
         if ((kind == 1 && (id < 994 || id > 997)) || (kind == 2 && (id < 990 || id > 993)))

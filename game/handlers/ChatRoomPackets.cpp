@@ -180,7 +180,7 @@ void RecvMembers(CGameMode& mode, const PacketReader& p)
     if (!window)
         return;
     window->SendMsg(nullptr, kMsgClearMembers);
-    ShowRoom({record.title, record.text, record.type, record.currentUsers, record.maxUsers, record.roomId});
+    ShowRoom({record.title, std::string(), record.type, record.currentUsers, record.maxUsers, record.roomId});
     const size_t length = party_packets::HeldLength(p);
     for (size_t at = kMembersAt; at <= length && length - at >= kMemberSize; at += kMemberSize)
     {
@@ -188,7 +188,8 @@ void RecvMembers(CGameMode& mode, const PacketReader& p)
         window->SendMsg(nullptr, kMsgAddMember, reinterpret_cast<intptr_t>(name.c_str()), p.I32(at));
     }
     mode.m_chatRoomTitle = record.title;
-    mode.m_chatRoomPassword = record.text;
+    // A sign carries no password, so the kept one is emptied.
+    mode.m_chatRoomPassword.clear();
     mode.m_chatRoomValues = {record.type, record.currentUsers, record.maxUsers, record.roomId};
 }
 

@@ -157,6 +157,7 @@ void RecvGuildSkills(const PacketReader& p)
         info.spCost = static_cast<int>(p.U16(at + 8));
         info.upgradable = static_cast<int>(p.U8(at + 36));
         info.idName = CSkillInfo::QuerySkillIdName(info.skillId);
+        info.apCost = info.GetLevelUseApAmount(info.level);
         g_sessionMgr.AddGuildSkill(info);
     }
     GuildToOpenWindow(WID_GUILD_SKILL, 23);
@@ -454,9 +455,9 @@ void RecvPacket0152(CGameMode& mode, const PacketReader& p)
     if (g_sessionMgr.IsOwnGuildId(guildId))
         g_guildMgr.SetEmblemVersion(guildId, version);
     g_guildMgr.SaveEmblem(p.Data() + 12, length - 12, static_cast<uint32_t>(guildId), version);
-    if (guildId != g_guildInfo.guildId)
-        return;
-    GuildTagActor(GuildPlayerActor(mode), guildId, version);
+    if (guildId == g_guildInfo.guildId)
+        GuildTagActor(GuildPlayerActor(mode), guildId, version);
+    // Every emblem that arrives redraws the information tab, which shows the emblems it has.
     GuildToOpenWindow(WID_GUILD_INFO_MANAGE, 60);
 }
 

@@ -56,9 +56,11 @@ void Msg(UIWindow* w, int msg, intptr_t a = 0, intptr_t b = 0)
 struct SetupKind
 {
     int minSlots, maxSlots, window, vendingMsg, blockedMsg;
+    // The offer waits out a drag in progress instead of a shop being set up.
+    bool refusedWhileDragging = false;
 };
 
-constexpr SetupKind kSetup{3, 13, kShopMakeWindow, 81, 81};
+constexpr SetupKind kSetup{3, 13, kShopMakeWindow, 81, 81, true};
 constexpr SetupKind kSetupWithValues{3, 13, kShopMakeWindow, 297, 0};
 constexpr SetupKind kSecondSetup{2, 5, kSecondShopMakeWindow, 299, 0};
 // 0x0810, the older offer of the second shop kind.
@@ -66,7 +68,7 @@ constexpr SetupKind kSecondSetupOld{2, 5, kSecondShopMakeWindow, 81, 270};
 
 void OfferSetup(CGameMode& mode, const SetupKind& kind, int slots, const std::vector<uint16_t>& values = {})
 {
-    if (mode.m_vendingFlag)
+    if (kind.refusedWhileDragging ? mode.m_drag.sourceKind != 0 : mode.m_vendingFlag != 0)
     {
         mode.SendMsg(kind.vendingMsg);
         return;

@@ -21,7 +21,6 @@ namespace NameAnswerPackets
 {
 
 constexpr size_t kNameField = 24;
-constexpr int kMessengerWindow = 34;
 // The pet window takes the session's pet name into its name field on this message.
 constexpr int kPetWindowRefreshMsg = 23;
 constexpr uint32_t kRed = 0x0000FF;
@@ -108,8 +107,8 @@ void RecvFriendAnswer(const PacketReader& p)
         entry.charId = p.I32(8);
         entry.flags = 0;
         g_sessionMgr.AddFriend(entry);
-        if (UIWindow* messenger = g_windowMgr.GetWindow(kMessengerWindow))
-            messenger->Invalidate();
+        // The messenger window rebuilds its friend rows from the session.
+        g_sessionMgr.RefreshMessengerWindow();
         return;
     }
     for (const Row& row : kRows)

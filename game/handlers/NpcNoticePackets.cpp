@@ -7,6 +7,7 @@
 #include "actor/STextInfo.h"
 #include "app/net/PacketReader.h"
 #include "foundation/file/CFile.h"
+#include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/ClientText.h"
 #include "foundation/text/MsgFormat.h"
@@ -49,8 +50,12 @@ void RecvTextInput(CGameMode& mode, int npcId)
 void RecvBookOpen(uint32_t bookId, uint32_t page)
 {
     const std::string id = std::to_string(bookId);
+    std::string name = "book\\" + id + ".txt";
+    // The service that keeps its data per language looks in the language's folder.
+    if (g_serviceType == 10 && g_language)
+        name = g_language->GetLanguageFolder() + name;
     CFile file;
-    if (!file.Open(("book\\" + id + ".txt").c_str(), 0, true, false))
+    if (!file.Open(name.c_str(), 0, true, false))
     {
         g_windowMgr.SendMsg(3, 0, 0, 0, 0);
         WriteChatLine(ClientText::Get(ClientText::NoBook), 0x0000FF, 0);
@@ -91,7 +96,7 @@ void RecvTokenDialog(CGameMode& mode, const PacketReader& p)
 // 0x00DA: the result of a request.
 void RecvRequestResult(CGameMode& mode, int result)
 {
-    mode.m_npcContactPending = 0;
+    mode.m_mapChangeFlag = 0;
     static constexpr int kTexts[] = {67, 7, 68, -1, 55, 432, 433, 434};
     if (result < 0 || result >= static_cast<int>(std::size(kTexts)) || kTexts[result] < 0)
         return;

@@ -5,6 +5,7 @@
 
 #include "app/net/PacketReader.h"
 #include "data/barter/CBarterMarketItemMgr.h"
+#include "data/item/ItemTables.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/ClientText.h"
 #include "foundation/text/MsgStringTable.h"
@@ -226,7 +227,11 @@ void NpcMarketList(const PacketReader& p, bool newer)
         const int price = p.I32(at + 5);
         CSessionMgr::ShopEntry e = NpcShopEntry(p.U32(at), price, price, static_cast<int>(p.U8(at + 4)));
         if (newer)
+        {
+            // The newer market entries carry their last value and the item's card slots.
             e.a = p.I32(at + 15);
+            e.b = GetItemDesc(static_cast<int>(p.U32(at)))->slotCount;
+        }
         g_sessionMgr.AddNpcShopEntry(e, p.I32(at + 9), static_cast<uint16_t>(p.U16(at + 13) / 10));
     }
     NpcOpenWindow(kParaShopWindow);

@@ -33,14 +33,13 @@ struct SPartyMemberRecord
     int level = 0;
 };
 
-// What the party entries of the session do not hold yet: each member's role, job, level
-// and the two 16-bit values of 0x0ABD, by account id.
+// What the party entries of the session do not hold yet: each member's role, job and
+// level (the last two also from 0x0ABD), by account id.
 struct SPartyMemberLook
 {
     int role = 0;
     int job = 0;
     int level = 0;
-    std::array<int, 2> values{};
 };
 
 // The party, request and swap values the session does not keep yet.
@@ -48,7 +47,8 @@ struct SPartyState
 {
     int leader = 0;
     std::array<int, 2> itemOptions{}; // the two item options of the member packets
-    // Experience sharing, item pickup and item distribution (0x07D8).
+    // Experience sharing, item pickup and item distribution (0x07D8; experience sharing
+    // alone also 0x0101).
     std::array<int, 3> options{};
     // While not 0, trade and friend requests are refused without a window ("/notrade").
     int refuseRequests = 0;

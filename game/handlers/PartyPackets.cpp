@@ -195,7 +195,8 @@ void RecvPacket0B67(const PacketReader& p)
     WriteChatLine(FormatMsgText(MsgStr(1276), {member.name, CSessionMgr::GetItemDisplayName(item)}), 0x00FFFF00, 8);
 }
 
-// 0x0AB2 and 0x0ABD: a member's state word, or its two values, then the party windows.
+// 0x0AB2 and 0x0ABD: a member's state word, or its job and level (the two 16-bit values
+// of the party entry), then the party windows.
 void RecvPacket0AB2(int aid, int state)
 {
     PARTY_MEMBER member = g_sessionMgr.GetPartyMember(aid);
@@ -206,11 +207,13 @@ void RecvPacket0AB2(int aid, int state)
     g_sessionMgr.RefreshPartyWindows();
 }
 
-void RecvPacket0ABD(int aid, int first, int second)
+void RecvPacket0ABD(int aid, int job, int level)
 {
     if (g_sessionMgr.GetPartyMember(aid).flags == 0)
         return;
-    g_partyState.looks[aid].values = {first, second};
+    SPartyMemberLook& look = g_partyState.looks[aid];
+    look.job = job;
+    look.level = level;
     g_sessionMgr.RefreshPartyWindows();
 }
 

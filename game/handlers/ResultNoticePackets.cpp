@@ -8,10 +8,10 @@
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/handlers/PartyGuildPackets.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/SAnnouncement.h"
-#include "game/mode/WindowSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/GamePacketHelpers.h"
 #include "platform/time/Clock.h"
@@ -118,10 +118,11 @@ void RecvItemResult(uint32_t result, uint32_t itemId)
     WriteChatLine(FormatMsgText(MsgStr(kLines[result].text), {name}), kLines[result].colour, 0);
 }
 
-// 0x0101: the party's experience-share option.
+// 0x0101: the party's experience-share option, the first of the party's three rules that
+// the party settings window shows.
 void RecvExpShare(int value)
 {
-    g_windowSession.expShareOption = value;
+    party_packets::g_partyState.options[0] = value;
     for (int id : {53, 207})
         if (UIWindow* settings = g_windowMgr.GetWindow(id))
             settings->SendMsg(nullptr, 60);

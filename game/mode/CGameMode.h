@@ -655,8 +655,8 @@ public:
     int m_tickAnswerCount = 0;
     int m_tickAnswered = 0;
     uint32_t m_tickRequestTime = 0;
-    int m_npcContactPending = 0;
-    // A map-server change is under way (0x0093 clears it) and when it began.
+    // A map-server change is under way and when it began; the server clears it (0x0093) once
+    // the player may contact NPCs again, and with the answer to a request (0x00DA).
     int m_mapChangeFlag = 0;
     uint32_t m_mapChangeTime = 0;
     int m_connected = 0;

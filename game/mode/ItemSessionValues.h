@@ -37,7 +37,6 @@ struct ItemSessionValues
     // 1 once a framed storage list has ended: the storage window shows the items instead
     // of its waiting notice.
     uint8_t storageListComplete = 0;
-    int storageLockA = 0, storageLockB = 0, storageLockCount = 0;
     int64_t bankBalance = 0;
     // The swap set: the inventory index the ammunition rule compares, and when the last
     // swap went out.

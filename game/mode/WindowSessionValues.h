@@ -28,8 +28,6 @@ struct WindowSessionValues
     std::string partnerName;
     // The name of the last ignore request, which its answer names.
     std::string lastIgnoreName;
-    // The party's experience-share option.
-    int expShareOption = 0;
     // Chat rooms over actors by room id: the owner's actor id and the room's record, kept
     // so that the rooms show again when a map is entered.
     struct KeptChatRoom

@@ -946,14 +946,14 @@ void InstallBankAndStorage(CPacketDispatch& d)
         {
         case 0: ItemNotice(2496, kRed); break;
         case 1:
-            g_itemSession.storageLockA = 1;
-            g_itemSession.storageLockCount = p.I16(4);
-            if (g_itemSession.storageLockCount == 0)
+            g_itemSession.guildStorageOpen = 1;
+            g_itemSession.guildStoragePermission = p.I16(4);
+            if (g_itemSession.guildStoragePermission == 0)
                 ItemNotice(2501, kRed);
             break;
         case 2: ItemNotice(2497, kRed); break;
         case 3:
-            g_itemSession.storageLockB = 1;
+            g_itemSession.guildStorageBusy = 1;
             ItemNotice(2498, kRed);
             break;
         default: break;
@@ -968,9 +968,9 @@ void InstallBankAndStorage(CPacketDispatch& d)
             g_windowMgr.DeleteWindow(kStorageWindow);
         }
         g_sessionMgr.ClearStorage();
-        g_itemSession.storageLockA = 0;
-        g_itemSession.storageLockCount = 0;
-        g_itemSession.storageLockB = 0;
+        g_itemSession.guildStorageOpen = 0;
+        g_itemSession.guildStoragePermission = 0;
+        g_itemSession.guildStorageBusy = 0;
     });
     d.SetHandler(0x09DA, [](CGameMode&, P p) {
         const int result = p.I16(4);

@@ -254,6 +254,10 @@ void CGameMode::RecvMapServerChange(const std::string& mapName, int x, int y, ui
     session.ClearShortcutBar0();
     session.ClearShortcutBarExtra();
     session.ClearShortcutBar1();
+    // The items held back from trades are the old server's; the new server sends the
+    // party again.
+    session.m_reservedItemIndexes.fill(0);
+    session.ClearParty();
     session.m_currentMapName = mapName.substr(0, mapName.size() - 4);
     if (session.m_currentMapName.size() > 19)
         session.m_currentMapName.resize(19);
@@ -278,26 +282,29 @@ void CGameMode::RecvMapServerChange(const std::string& mapName, int x, int y, ui
     // its counter starts again high.
     if (g_gradeMarkAlpha > 0 && g_gradeMarkState == 2)
         g_gradeMarkAlpha = kGradeMarkHold;
-    if (session.Host().IsReplayPlaying() || !connection)
-        return;
-
-    std::fprintf(stderr, "velkaris: changing to the map server at %s port %d\n", g_zoneServerAddr.ip, g_zoneServerAddr.port);
-    m_connected = connection->Connect(g_zoneServerAddr) ? 1 : 0;
-    if (!m_connected)
+    // A replay plays the change without a server to join; the wait notice shows even so.
+    if (!session.Host().IsReplayPlaying() && connection)
     {
-        connection->Disconnect();
-        if (g_windowMgr.ErrorMsg(MsgStr(1)) != 264)
-            SendMsg(MSG_GOTO_LOGIN);
-        return;
+        std::fprintf(stderr, "velkaris: changing to the map server at %s port %d\n", g_zoneServerAddr.ip,
+                     g_zoneServerAddr.port);
+        m_connected = connection->Connect(g_zoneServerAddr) ? 1 : 0;
+        if (!m_connected)
+        {
+            connection->Disconnect();
+            if (g_windowMgr.ErrorMsg(MsgStr(1)) != 264)
+                SendMsg(MSG_GOTO_LOGIN);
+            return;
+        }
+        if (g_packetIdGenerator)
+            g_packetIdGenerator->Step(1);
+        connection->m_notBeforeTime = platform::Clock::Milliseconds() + 1000;
+        GameModePackets::Send(CLoginRequest::MapEnter(static_cast<uint32_t>(session.m_accountId),
+                                                      static_cast<uint32_t>(session.m_charId),
+                                                      g_loginSession.loginId1, platform::Clock::Milliseconds(),
+                                                      session.GetSex()));
+        session.SetStateFlag({17, 1, 0});
+        connection->SetHoldSends(true);
     }
-    if (g_packetIdGenerator)
-        g_packetIdGenerator->Step(1);
-    connection->m_notBeforeTime = platform::Clock::Milliseconds() + 1000;
-    GameModePackets::Send(CLoginRequest::MapEnter(static_cast<uint32_t>(session.m_accountId),
-                                                  static_cast<uint32_t>(session.m_charId), g_loginSession.loginId1,
-                                                  platform::Clock::Milliseconds(), session.GetSex()));
-    session.SetStateFlag({17, 1, 0});
-    connection->SetHoldSends(true);
     GameModePackets::ShowWaitWindow(122);
 }
 
@@ -427,7 +434,10 @@ void CGameMode::RecvParamChange(const PacketReader& p)
     CSessionMgr& session = g_sessionMgr;
     const int id = static_cast<int>(p.U16(2));
     const int value = p.I32(4);
-    const auto weightPercent = [](int weight, int maximum) { return weight * 100 / (maximum > 1 ? maximum : 1); };
+    // Wide enough for any weight the packet can give.
+    const auto weightPercent = [](int weight, int maximum) {
+        return static_cast<int>(int64_t{weight} * 100 / (maximum > 1 ? maximum : 1));
+    };
     const auto toWindow = [](int windowId, int msg, intptr_t a = 0, intptr_t b = 0) {
         if (UIWindow* window = g_windowMgr.GetWindow(windowId))
             window->SendMsg(nullptr, msg, a, b);

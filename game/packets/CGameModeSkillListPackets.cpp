@@ -416,6 +416,7 @@ void InstallSkillListPacketHandlers(CPacketDispatch& d)
         info.range = static_cast<int16_t>(e.range);
         info.type = e.type;
         info.skillId = e.id;
+        info.baseLevel = static_cast<int16_t>(e.level2);
         if (CSessionMgr::IsHomunSkill(e.id))
             g_sessionMgr.AddHomunSkill(info, true);
         else if (CSessionMgr::IsMercSkill(e.id))

@@ -21,6 +21,7 @@
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIManagerHooks.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CGameObject.h"
 #include "world/CWorld.h"
@@ -131,10 +132,19 @@ std::string ExpandLinks(const std::string& text)
     return g_tagMgr ? g_tagMgr->ExpandNaviLink(text) : text;
 }
 
+// Item-link codes turned into item names by the chat window, when there is one.
+std::string ExpandItemLinks(const std::string& text)
+{
+    return g_uiManagerHooks.expandItemLinks ? g_uiManagerHooks.expandItemLinks(text) : text;
+}
+
 void WhisperBanner(CGameMode& mode, const std::string& name, const std::string& text)
 {
     SAnnouncement banner;
-    banner.text = ExpandLinks("[ " + name + " ] : " + text);
+    const std::string line = "[ " + name + " ] : " + text;
+    // Item links show by their items' names, as the chat window shows them.
+    const bool itemLinks = line.find("<ITEML>") != std::string::npos && g_uiManagerHooks.expandItemLinks;
+    banner.text = itemLinks ? g_uiManagerHooks.expandItemLinks(ExpandLinks(line)) : ExpandLinks(line);
     banner.colour = kWhisperLineColour;
     AnnounceNotice(mode, banner);
 }
@@ -321,7 +331,7 @@ void RecvBroadcast(CGameMode& mode, const PacketReader& p)
     else
         WriteChatLine(shown, colour, kind, partnerName);
     SAnnouncement announcement;
-    announcement.text = ExpandLinks(shown);
+    announcement.text = ExpandLinks(ExpandItemLinks(shown));
     announcement.colour = colour;
     announcement.colourLines = true;
     if (broadcast)
@@ -341,7 +351,7 @@ void RecvColouredBroadcast(CGameMode& mode, const PacketReader& p)
     text = HideAfterHash(text);
     const uint32_t colour = p.U8(4) << 16 | p.U8(5) << 8 | p.U8(6);
     SAnnouncement announcement;
-    announcement.text = ExpandLinks(text);
+    announcement.text = ExpandItemLinks(ExpandLinks(text));
     announcement.colour = colour;
     announcement.fontSize = p.I16(10);
     Announce(mode.m_broadcastBalloon, mode.m_broadcastBalloonTime, announcement);

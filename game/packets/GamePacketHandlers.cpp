@@ -49,7 +49,7 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     d.SetHandler(0x0AC7, [](CGameMode& m, P p) {
         m.RecvMapServerChange(p.Text(2, 16), p.I16(18), p.I16(20), p.U32(22), p.I16(26), p.Text(28, 128));
     });
-    d.SetHandler(0x0093, [](CGameMode& m, P) { m.m_npcContactPending = 0; });
+    d.SetHandler(0x0093, [](CGameMode& m, P) { m.m_mapChangeFlag = 0; });
     d.SetHandler(0x00B3, [](CGameMode& m, P p) { m.RecvRestartAnswer(p); });
     d.SetHandler(0x018B, [](CGameMode& m, P p) { m.RecvQuitAnswer(p); });
     d.SetHandler(0x0A78, [](CGameMode& m, P p) { m.RecvCameraInfo(p); });

@@ -10,7 +10,6 @@
 #include "foundation/math/NSystemTime.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/text/MsgStringTable.h"
-#include "game/packets/CPacketDispatch.h"
 #include "game/replay/CReplayMgr.h"
 #include "game/replay/CReplayStream.h"
 #include "platform/fs/Path.h"
@@ -85,13 +84,6 @@ void PutI32(std::vector<uint8_t>& out, int32_t value)
     const auto u = static_cast<uint32_t>(value);
     for (int i = 0; i < 4; ++i)
         out.push_back(static_cast<uint8_t>(u >> (8 * i)));
-}
-
-// A packet body from a block handed to its case, as if it had come from the server.
-void DispatchBody(CGameMode& mode, const TaggedRecord& record)
-{
-    const PacketReader packet(record.data, record.length);
-    CPacketDispatch::Instance().Dispatch(mode, packet);
 }
 
 // A text of at most width bytes from an event, ended at its first 0 byte.
@@ -350,7 +342,8 @@ void CGameMode::RestoreReplayState()
     RestoreReplayBlock22(stream.GetBlock(22));
     RestoreReplayBlock15(stream.GetBlock(15));
     // Ground items, skill units and the vending flag: records of any other length are
-    // not what the recorder wrote and are passed over.
+    // not what the recorder wrote and are passed over. Each body goes to the handler its
+    // tag names, whatever packet id the file holds at its start.
     // The records point into their block, which lives through the loop.
     const std::vector<uint8_t> groundItems = stream.GetBlock(16);
     for (const TaggedRecord& record : Records(groundItems, TAG_GROUND_ITEMS))
@@ -358,9 +351,12 @@ void CGameMode::RestoreReplayState()
             RecvGroundItemAppear(PacketReader(record.data, record.length));
     const std::vector<uint8_t> skillUnits = stream.GetBlock(17);
     for (const TaggedRecord& record : Records(skillUnits, TAG_SKILL_UNITS))
-        if ((record.tag == TAG_SKILL_UNIT && record.length == kSkillUnitBody) ||
-            (record.tag == TAG_SKILL_UNIT2 && record.length == kSkillUnit2Body))
-            DispatchBody(*this, record);
+    {
+        if (record.tag == TAG_SKILL_UNIT && record.length == kSkillUnitBody)
+            RecvSkillUnit(PacketReader(record.data, record.length));
+        else if (record.tag == TAG_SKILL_UNIT2 && record.length == kSkillUnit2Body)
+            RecvSkillUnit2(PacketReader(record.data, record.length));
+    }
     const std::vector<uint8_t> vending = stream.GetBlock(23);
     for (const TaggedRecord& record : Records(vending, TAG_VENDING))
         if (record.tag == TAG_VENDING_FLAG && record.length == 4)

@@ -70,7 +70,6 @@ SChatRoomInfo TitleBoardRoom(const std::string& title, int type, int users, int 
 {
     SChatRoomInfo room;
     room.title = title;
-    room.text = "kept";
     room.type = type;
     room.currentUsers = users;
     room.maxUsers = maxUsers;
@@ -103,7 +102,6 @@ TEST_F(UITitleBoardTest, ChatRoomSignShowsTitleAndOccupancyByRoomType)
         EXPECT_EQ(sign->Label()->m_fullText, c.shown) << c.title;
         EXPECT_EQ(sign->Label()->m_fontType, 20) << "style 2 is font type 20";
         EXPECT_EQ(sign->m_title, c.title);
-        EXPECT_EQ(sign->m_text, "kept");
         EXPECT_EQ(sign->m_roomId, 77);
     }
     // The label sits on the sign at (31, 8), 106 x 15; a long title is cut to fit.

@@ -21,6 +21,7 @@
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
+#include "tests/game/ChatSilence.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/RecordingActor.h"
 #include "tests/game/RecordingChatWnd.h"
@@ -76,8 +77,7 @@ protected:
     ScopedRestore<int> account{g_sessionMgr.m_accountId, kOwnId};
     ScopedRestore<int> petId{g_sessionMgr.m_petId, -1};
     ScopedRestore<int> mercId{g_sessionMgr.m_mercId, -1};
-    ScopedRestore<int> silence0{g_chatSilence[0], 0};
-    ScopedRestore<int> silence1{g_chatSilence[1], 0};
+    ChatSilence silence;
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     RecordingActor* player = nullptr;
     RecordingActor* monster = nullptr;
@@ -495,14 +495,14 @@ TEST_F(ActorPackets, ChatLinesAcceptOnlyTheirLengthsAndGoWhereThePlayerCanSeeThe
 
     // Silenced: only the balloon.
     RecordingChatWnd::s_lines.clear();
-    g_chatSilence[1] = 1;
+    ChatSilence::Set(1, 1);
     Run(Chat(0x008D, kMonsterId, "quiet"));
     EXPECT_TRUE(RecordingChatWnd::s_lines.empty());
     EXPECT_EQ(monster->Last(CGameActor::MSG_SAY)->text->text, "quiet");
-    g_chatSilence[1] = 0;
+    ChatSilence::Set(1, 0);
 
     // A highlighted account is shown even then, in its service's colour.
-    g_chatSilence[0] = 1;
+    ChatSilence::Set(0, 1);
     ScopedRestore<std::vector<int>> yellow{g_clientConfig.yellowAids, {kMonsterId}};
     ScopedRestore<int> service{g_serviceType, 0};
     for (const auto& [type, colour] : std::vector<std::pair<int, uint32_t>>{{5, 0xFFFF00}, {10, 0x1D8DFF}, {0, 0x00FFFF}})
@@ -512,7 +512,7 @@ TEST_F(ActorPackets, ChatLinesAcceptOnlyTheirLengthsAndGoWhereThePlayerCanSeeThe
         Run(Chat(0x008D, kMonsterId, "hear"));
         EXPECT_EQ(RecordingChatWnd::s_lines, (std::vector<std::pair<std::string, uint32_t>>{{"hear", colour}}));
     }
-    g_chatSilence[0] = 0;
+    ChatSilence::Set(0, 0);
     g_clientConfig.yellowAids.clear();
 
     // In a chat room the line goes to the room only: no balloon.
@@ -578,7 +578,7 @@ TEST_F(ActorPackets, AMonsterSaysItsLineOnANewTargetAndTheChatShowsItUnlessSilen
     attack(kOwnId);
     EXPECT_EQ(said(), 1);
     // Silenced, the balloon still shows but the chat takes no line.
-    g_chatSilence[1] = 1;
+    ChatSilence::Set(1, 1);
     attack(kOwnId + 1);
     EXPECT_EQ(said(), 2);
     EXPECT_EQ(RecordingChatWnd::s_lines.size(), 1u);

@@ -206,6 +206,11 @@ TEST_F(BuyingStorePackets, TheDealListTakesTheInventoryItemsOfItsKind)
     EXPECT_EQ(windows.Of(161), (Lines{"23(1,0)"}));
     Run(Packet(0x07E3, false, [](PacketWriter& p) { p.U32(3); }));
     EXPECT_EQ(g_sessionMgr.m_npcShopItems.size(), 2u);
+
+    // An item the session holds back is not offered.
+    ScopedRestore<std::array<int, CSessionMgr::kReservedItems>> reserved{g_sessionMgr.m_reservedItemIndexes, {3}};
+    Run(Packet(0x07E3, false, [](PacketWriter& p) { p.U32(3); }));
+    EXPECT_EQ(Summaries(g_sessionMgr.m_npcShopItems), (Lines{"4:995 x1 @0/0 t0"}));
 }
 
 TEST_F(BuyingStorePackets, TheNewerBarterListAddsTheViewAndLocationToEachOffer)

@@ -690,7 +690,7 @@ TEST_F(ChatCommands, HelpShowsTheScriptsHelpLinesAndThenTheTipTheDieChooses)
 // "/eqopen" and "/call" ask the server to flip the settings it last reported (0x02D9).
 TEST_F(ChatCommands, EquipmentOpenAndCallFlipTheServersSettings)
 {
-    ScopedRestore<std::array<int, 2>> settings{g_windowSession.configSettings};
+    ScopedRestore<decltype(g_windowSession.configSettings)> settings{g_windowSession.configSettings};
     const auto setting = [this](int kind, int value) {
         CPacketDispatch::Instance().Dispatch(
             mode, PacketReader(PacketWriter(0x02D9).U32(static_cast<uint32_t>(kind)).U32(static_cast<uint32_t>(value)).Done()));

@@ -11,17 +11,21 @@
 #include "game/packets/ChatPacketCases.h"
 #include "game/replay/CReplayStream.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIManagerHooks.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
+#include "ui/UIManagerHooks.h"
 #include "ui/UIWindowMgr.h"
 
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/game/ChatSilence.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -192,6 +196,20 @@ TEST_F(ChatPackets, AWhisperGoesToItsWindowAndANoticeWhisperAlsoToTheBanner)
     EXPECT_TRUE(ChatPacketsChatWnd::s_lines.empty());
 }
 
+TEST_F(ChatPackets, ABannerShowsTheItemsOfItsItemLinksByName)
+{
+    ScopedRestore<std::function<std::string(const std::string&)>> names{
+        g_uiManagerHooks.expandItemLinks, [](const std::string& text) {
+            const size_t open = text.find("<ITEML>"), close = text.find("</ITEML>");
+            return text.substr(0, open) + "[Ironwood Staff]" + text.substr(close + 8);
+        }};
+    Receive(Whisper("Stranger", "sell <ITEML>0a1b2c</ITEML> cheap", true));
+    Receive(Whisper("Stranger", "no link here", true));
+    ASSERT_EQ(announced.size(), 2u);
+    EXPECT_EQ(announced[0].text, "[ Stranger ] : sell [Ironwood Staff] cheap");
+    EXPECT_EQ(announced[1].text, "[ Stranger ] : no link here");
+}
+
 TEST_F(ChatPackets, AnAwayPlayerAnswersOnceAndItsOwnAnswerIsNotShown)
 {
     g_sessionMgr.m_autoMessage = 1;
@@ -303,6 +321,27 @@ TEST_F(ChatPackets, BroadcastPrefixesChooseTextColourAndBalloon)
     ChatPacketsChatWnd::s_lines.clear();
     Receive(Broadcast(megaphone));
     EXPECT_TRUE(ChatPacketsChatWnd::s_lines.empty());
+}
+
+TEST_F(ChatPackets, BroadcastBalloonsShowItemLinksAsNamesWhileTheChatKeepsTheCode)
+{
+    ScopedRestore<std::function<std::string(const std::string&)>> links{
+        g_uiManagerHooks.expandItemLinks, [](const std::string& text) {
+            std::string out = text;
+            const size_t at = out.find("<ITEML>501</ITEML>");
+            if (at != std::string::npos)
+                out.replace(at, 18, "[Red Draught]");
+            return out;
+        }};
+    Receive(Broadcast("bluesale: <ITEML>501</ITEML>"));
+    Receive(PacketWriter(0x01C3).LengthField().U8(0x12).U8(0x34).U8(0x56).Zero(3).U16(14).Zero(4)
+                .Text("gift <ITEML>501</ITEML>", 24).Done());
+    ASSERT_EQ(announced.size(), 2u);
+    EXPECT_EQ(announced[0].text, "sale: [Red Draught]");
+    EXPECT_EQ(announced[1].text, "gift [Red Draught]");
+    EXPECT_EQ(announced[1].colour, 0x123456u);
+    EXPECT_EQ(announced[1].fontSize, 14);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"sale: <ITEML>501</ITEML>", "gift <ITEML>501</ITEML>"}));
 }
 
 TEST_F(ChatPackets, TheBroadcastBalloonSitsUnderTheNoticeBalloon)
@@ -429,8 +468,7 @@ TEST_F(ChatPackets, GuildAndBattlefieldChatKeepToTheirLengthsAndTheHidingSwitche
     auto field = [](size_t n) {
         return PacketWriter(0x02DC).LengthField().U32(4).Text("Someone", 24).Text(std::string(n, 'b'), n).Done();
     };
-    ScopedRestore<int> hideA{g_chatSilence[0], 0};
-    ScopedRestore<int> hideB{g_chatSilence[1], 0};
+    ChatSilence silence;
     Receive(guild("to the guild"));
     Receive(field(256));
     Receive(field(257));
@@ -441,7 +479,7 @@ TEST_F(ChatPackets, GuildAndBattlefieldChatKeepToTheirLengthsAndTheHidingSwitche
     EXPECT_EQ(ChatPacketsChatWnd::s_lines[1].text, std::string(256, 'b'));
 
     ChatPacketsChatWnd::s_lines.clear();
-    g_chatSilence[1] = 1;
+    ChatSilence::Set(1, 1);
     Receive(guild("hidden"));
     Receive(field(5));
     EXPECT_TRUE(ChatPacketsChatWnd::s_lines.empty());

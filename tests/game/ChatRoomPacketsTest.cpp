@@ -243,7 +243,6 @@ TEST_F(ChatRoomPacketsTest, TheMemberListOfTheRoomOverItsOwnerFillsTheRoomWindow
     ASSERT_TRUE(map.mode.GetWorld()->AddActor(owner));
     SChatRoomInfo sign;
     sign.title = "Tea";
-    sign.text = "kept";
     sign.type = 1;
     sign.currentUsers = 2;
     sign.maxUsers = 10;
@@ -263,9 +262,10 @@ TEST_F(ChatRoomPacketsTest, TheMemberListOfTheRoomOverItsOwnerFillsTheRoomWindow
     // The room over its owner: the window is cleared, takes the sign's record and the
     // members in packet order; the mode keeps the record.
     g_windowSession.chatRooms[79].owner = 3002;
+    map.mode.m_chatRoomPassword = "old";
     Run(members(79, {{0, "Tamsin"}, {1, "Vesk"}}));
     EXPECT_EQ(windows.Take(), (RoomLog{"28:43", "28:34 room Tea 2/10 #79", "28:44 Tamsin 0", "28:44 Vesk 1"}));
     EXPECT_EQ(map.mode.m_chatRoomTitle, "Tea");
-    EXPECT_EQ(map.mode.m_chatRoomPassword, "kept");
+    EXPECT_EQ(map.mode.m_chatRoomPassword, "");
     EXPECT_EQ(map.mode.m_chatRoomValues, (std::array<int32_t, 4>{1, 2, 10, 79}));
 }

@@ -267,6 +267,19 @@ TEST_F(GameModeMinimapTest, QuestMarksWithAnIconAndThePickedShopAreDrawnAsShadow
     for (const SMinimapDraw& d : Icons(4))
         pictures.push_back(d.picture.substr(d.picture.rfind('\\') + 1));
     EXPECT_EQ(pictures, (std::vector<std::string>{"quest_5.bmp", "search_store.bmp"}));
+    // The shop stands at cell (2, 3), where the picked shop of that cell is drawn.
+    const SMinimapDraw fromPacket = Icons(4).back();
+    draws.clear();
+    g_sessionMgr.m_storeSearch.indexA = 2;
+    g_sessionMgr.m_storeSearch.indexB = 3;
+    map.mode.DrawMinimap();
+    EXPECT_EQ(Icons(4).back().x, fromPacket.x);
+    EXPECT_EQ(Icons(4).back().y, fromPacket.y);
+    g_sessionMgr.m_storeSearch.indexA = 3;
+    g_sessionMgr.m_storeSearch.indexB = 2;
+    draws.clear();
+    map.mode.DrawMinimap();
+    EXPECT_NE(Icons(4).back().y, fromPacket.y) << "the cells differ by row";
 
     // Without a picked shop only the quest mark is left.
     draws.clear();

@@ -225,6 +225,12 @@ TEST_F(GamePackets, WeightWarningsFollowTheShareCarriedInTheirOrder)
     }
     EXPECT_EQ(g_sessionMgr.m_weight, 1234);
     EXPECT_EQ(g_sessionMgr.m_maxWeight, 3000);
+
+    // The largest weight the packet can give still counts as a share past both marks.
+    RecordingChatWnd::s_lines.clear();
+    Run(PacketWriter(0x00B0).U16(24).U32(0x7FFFFFFF).Done());
+    EXPECT_EQ(RecordingChatWnd::s_lines.size(), 2u);
+    EXPECT_EQ(g_sessionMgr.m_weight, 214748364);
 }
 
 TEST_F(GamePackets, PlainParametersAreKeptAndAChatBanIsAnnounced)

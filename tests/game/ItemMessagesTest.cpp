@@ -390,3 +390,19 @@ TEST_F(ItemRequests, TheEndOfADragKeepsTheValuesEachStartFillsAnew)
     EXPECT_EQ(map.mode.m_drag.itemNumber, 3);
     map.mode.ClearDragState();
 }
+
+TEST_F(ItemRequests, AnOpenExchangeHoldsItemRequestsUntilItsItemsLeaveTheInventory)
+{
+    g_sessionMgr.AddInventoryItem(Held(4, 0, 3), false);
+    Run(PacketWriter(0x00E7).U8(3).Done()); // the partner accepted: the exchange opens
+    Msg(16, 4, 1);
+    EXPECT_EQ(Sent(), Bytes{});
+    // The exchange is carried out: the offered item leaves the inventory, and with it the
+    // exchange ends.
+    ASSERT_TRUE(g_sessionMgr.AddOwnExchangeItem(Held(4, 0, 1)));
+    Run(PacketWriter(0x00AF).U16(4).U16(1).Done());
+    EXPECT_EQ(g_sessionMgr.GetExchangeItem(0).count, 0);
+    clock.Advance(2000);
+    Msg(16, 4, 1);
+    EXPECT_EQ(Sent(), (Bytes{{0x63, 0x03, 4, 0, 1, 0}}));
+}

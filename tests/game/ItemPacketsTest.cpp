@@ -6,6 +6,7 @@
 #include "app/net/CPacketLengthTable.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
@@ -23,12 +24,14 @@
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
+#include "windows/items/UIItemStoreWnd.h"
 #include "world/CWorld.h"
 
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/ItemWindowRecorder.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingChatWnd.h"
+#include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -555,16 +558,45 @@ TEST_F(ItemPackets, BankStorageLockAndClosedStorage)
     RecordingChatWnd::s_lines.clear();
     Run(PacketWriter(0x09BB).U16(1).U16(3).Done());
     EXPECT_TRUE(Lines().empty());
-    EXPECT_EQ(g_itemSession.storageLockA, 1);
-    EXPECT_EQ(g_itemSession.storageLockCount, 3);
+    EXPECT_EQ(g_itemSession.guildStorageOpen, 1);
+    EXPECT_EQ(g_itemSession.guildStoragePermission, 3);
 
     // Reason 2 with no storage window: the box, an empty storage, the lock forgotten.
     g_sessionMgr.AddStorageItem(Held(5, 2, 1), false);
     Run(PacketWriter(0x09BF).U16(2).Done());
     EXPECT_EQ(BoxText(), "m2549");
     EXPECT_EQ(g_sessionMgr.GetStorageCount(), 0);
-    EXPECT_EQ(g_itemSession.storageLockA, 0);
+    EXPECT_EQ(g_itemSession.guildStorageOpen, 0);
     EXPECT_TRUE(windows.messages.empty());
+}
+
+TEST_F(ItemPackets, TheGuildStorageOpenReplyTitlesTheStorageWindowTheCloseForgetsIt)
+{
+    UIWindowFactory::Register(WID_ITEM_STORE, [](const UIWindowIdRow&) -> UIWindow* { return new UIItemStoreWnd; });
+    const ScopeExit unregister{[] { UIWindowFactory::Unregister(WID_ITEM_STORE); }};
+    const auto title = [] {
+        auto* w = dynamic_cast<UIItemStoreWnd*>(g_windowMgr.MakeWindow(33));
+        const std::string text = w && w->TitleLabel() ? w->TitleLabel()->m_fullText : std::string("(none)");
+        g_windowMgr.DeleteWindow(33);
+        g_windowMgr.ProcessInput(); // the closed window goes at the frame's input step
+        return text;
+    };
+    RecordingChatWnd::s_lines.clear();
+    Run(PacketWriter(0x09BB).U16(1).U16(3).Done());
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(title(), "m2500") << "the guild storage opened";
+    EXPECT_EQ(title(), "m169") << "closing the window ends the guild storage";
+
+    // No right to use it, then another member at it: their lines, and the window's
+    // drop refusals read the same values.
+    Run(PacketWriter(0x09BB).U16(1).U16(0).Done());
+    Run(PacketWriter(0x09BB).U16(3).U16(0).Done());
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m2501|255", "m2498|255"}));
+    EXPECT_EQ(g_itemSession.guildStoragePermission, 0);
+    EXPECT_EQ(g_itemSession.guildStorageBusy, 1);
+    Run(PacketWriter(0x09BF).U16(0).Done());
+    EXPECT_EQ(title(), "m169") << "the storage closed";
+    EXPECT_EQ(g_itemSession.guildStorageBusy, 0);
 }
 
 namespace

@@ -10,6 +10,7 @@
 #include "game/packets/CPacketDispatch.h"
 #include "game/replay/CReplayStream.h"
 #include "platform/time/Clock.h"
+#include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
@@ -113,7 +114,7 @@ TEST_F(MapServerChange, ReconnectsToTheNamedServerAndReleasesHeldRequestsOnEntry
     EXPECT_TRUE(mapclient::PumpUntil([&] { return map.second.WaitForPacket(0x0360, 0); }));
 }
 
-TEST_F(MapServerChange, ClearsTheShortcutPagesAndHoldsOnlyAFadingRatingMark)
+TEST_F(MapServerChange, ClearsTheShortcutPagesAndThePartyAndHoldsOnlyAFadingRatingMark)
 {
     ScopedRestore<int8_t> markState{g_gradeMarkState, 0};
     ScopedRestore<int32_t> markAlpha{g_gradeMarkAlpha, 0};
@@ -131,6 +132,11 @@ TEST_F(MapServerChange, ClearsTheShortcutPagesAndHoldsOnlyAFadingRatingMark)
         g_sessionMgr.m_shortcutBars[0][3] = {1, 28, 5};
         g_sessionMgr.m_shortcutBars[1][35] = {0, 501, 1};
         g_sessionMgr.m_shortcutBarExtra[1] = {0, 502, 1};
+        PARTY_MEMBER ally;
+        ally.accountId = 2000002;
+        ally.name = "Odrin";
+        g_sessionMgr.AddPartyMember(ally);
+        g_sessionMgr.m_reservedItemIndexes[2] = 7;
         g_gradeMarkState = c.state;
         g_gradeMarkAlpha = c.alpha;
         Run(Order("dunmar.gat"));
@@ -138,6 +144,8 @@ TEST_F(MapServerChange, ClearsTheShortcutPagesAndHoldsOnlyAFadingRatingMark)
         EXPECT_EQ(g_sessionMgr.m_shortcutBars[0][3].id, 0);
         EXPECT_EQ(g_sessionMgr.m_shortcutBars[1][35].id, 0);
         EXPECT_EQ(g_sessionMgr.m_shortcutBarExtra[1].id, 0);
+        EXPECT_EQ(g_sessionMgr.GetPartyMemberCount(), 0) << "the new server sends the party again";
+        EXPECT_EQ(g_sessionMgr.CountReservedSet(), 0) << "no item is held back from a trade any more";
     }
 }
 
@@ -204,6 +212,25 @@ TEST_F(MapServerChange, TheNewServersWelcomeHoldsARecordingOrAPlaybackUntilTheMa
         EXPECT_STREQ(g_modeMgr.GetNextWorldName(), "harbour.rsw");
         g_windowMgr.DeleteWindow(CGameMode::kReplayRecordWindow);
     }
+}
+
+TEST_F(MapServerChange, APlayedBackChangeShowsTheWaitNoticeWithoutJoiningAServer)
+{
+    struct Playback : CSessionHost
+    {
+        bool IsReplayPlaying() override { return true; }
+    } playback;
+    CSessionHost* const host = &g_sessionMgr.Host();
+    g_sessionMgr.SetHost(&playback);
+    std::vector<int> waitMessages;
+    ScopedRestore<std::function<void(int)>> waitHook{g_gameModeHooks.showWaitMessage,
+                                                     [&](int msgId) { waitMessages.push_back(msgId); }};
+    Run(Order("dunmar.gat"));
+    g_sessionMgr.SetHost(host);
+    EXPECT_EQ(g_sessionMgr.m_currentMapName, "dunmar");
+    EXPECT_EQ(waitMessages, std::vector<int>{122});
+    EXPECT_FALSE(InstanceCVelConnection()->IsHoldingSends());
+    EXPECT_EQ(map.second.ConnectionCount(), 0);
 }
 
 TEST_F(MapServerChange, AnOrderWithoutAMapExtensionIsNotFollowed)

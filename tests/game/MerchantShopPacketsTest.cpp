@@ -164,14 +164,28 @@ TEST_F(MerchantShopPackets, TheSetupOffersClampTheirSlotsAndYieldToVendingOrACha
     EXPECT_FALSE(Open(174));
     g_windowMgr.DeleteWindow(28);
 
-    // While vending: only the game mode hears of it, and the slot count stays.
-    ScopedRestore<int> vending{map.mode.m_vendingFlag, 1};
-    Run(PacketWriter(0x012D).U16(5).Done());
-    Run(List(0x0A7E, [](PacketWriter& p) { p.U8(5); }));
-    Run(PacketWriter(0x0A93).U8(4).Done());
-    EXPECT_EQ(modeMsgs, (std::vector<int>{81, 297, 299}));
-    EXPECT_EQ(g_shopSession.shopSlotCount, 3);
-    EXPECT_FALSE(Open(41) || Open(174));
+    // While vending: only the game mode hears of it, and the slot count stays. The first
+    // offer waits for a drag instead, and comes through while the player vends.
+    {
+        ScopedRestore<int> vending{map.mode.m_vendingFlag, 1};
+        Run(List(0x0A7E, [](PacketWriter& p) { p.U8(5); }));
+        Run(PacketWriter(0x0A93).U8(4).Done());
+        EXPECT_EQ(modeMsgs, (std::vector<int>{297, 299}));
+        EXPECT_EQ(g_shopSession.shopSlotCount, 3);
+        EXPECT_FALSE(Open(41) || Open(174));
+        Run(PacketWriter(0x012D).U16(5).Done());
+        EXPECT_EQ(g_shopSession.shopSlotCount, 5);
+        EXPECT_TRUE(Open(41));
+        g_windowMgr.DeleteWindow(41);
+    }
+
+    // While an item is dragged, the first offer only tells the game mode.
+    modeMsgs.clear();
+    ScopedRestore<int> dragging{map.mode.m_drag.sourceKind, 1};
+    Run(PacketWriter(0x012D).U16(7).Done());
+    EXPECT_EQ(modeMsgs, (std::vector<int>{81}));
+    EXPECT_EQ(g_shopSession.shopSlotCount, 5);
+    EXPECT_FALSE(Open(41));
 }
 
 TEST_F(MerchantShopPackets, TheOpeningAnswerActsOnTheSetupOfItsKindAndNamesSomeResults)

@@ -6,13 +6,17 @@
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/packets/CPacketDispatch.h"
+#include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
 
 #include "tests/game/GameModeOnMap.h"
+#include "tests/game/ItemWindowRecorder.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingActor.h"
+#include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -153,8 +157,24 @@ TEST_F(NameAnswerPacketsTest, InvitationAndFriendAnswersWriteTheirLines)
     answer(1);
     EXPECT_EQ(NumberedMsgStrings::TakeLines(), (AnswerLines{"m819", "m822Vesk"}));
     EXPECT_EQ(g_sessionMgr.GetFriendCount(), 0);
+    // The session reaches the windows through its host, as the client's does.
+    struct WindowHost : CSessionHost
+    {
+        bool HasWindow(int id) override { return g_windowMgr.GetWindow(id) != nullptr; }
+        void SendWindowMsg(int id, int msg, int a, int b, int c, int d) override
+        {
+            if (UIWindow* w = g_windowMgr.GetWindow(id))
+                w->SendMsg(nullptr, msg, a, b, c, d);
+        }
+    } host;
+    CSessionHost* const before = &g_sessionMgr.Host();
+    g_sessionMgr.SetHost(&host);
+    const ScopeExit restore{[before] { g_sessionMgr.SetHost(before); }};
+    ItemWindowRecorder windows{34};
+    g_windowMgr.MakeWindow(34);
     answer(0);
     EXPECT_EQ(NumberedMsgStrings::TakeLines(), (AnswerLines{"m821Vesk"}));
+    EXPECT_EQ(windows.Of(34), std::vector<std::string>{"23(0,0)"}) << "the messenger window lists the new friend";
     ASSERT_EQ(g_sessionMgr.GetFriendCount(), 1);
     EXPECT_EQ(g_sessionMgr.GetFriendAt(0).charId, 150001);
 }

@@ -2,6 +2,8 @@
 // results, coloured lines over actors, the status window's names and the on/off notice.
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "foundation/language/CLanguage.h"
+#include "foundation/language/LanguageGlobals.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/WindowSessionValues.h"
@@ -73,6 +75,18 @@ TEST_F(NpcNoticePacketsTest, ABookOpensOnlyWhenItsFileIsThere)
     Run(PacketWriter(0x0294).U32(15).U32(3).Done());
     ASSERT_EQ(windows.Of(106).size(), 1u);
     EXPECT_EQ(windows.Of(106)[0].substr(0, 3), "94(");
+
+    // The service that keeps its data per language finds its books in the language's folder.
+    g_windowMgr.DeleteWindow(106);
+    windows.Clear();
+    CLanguage language;
+    ScopedRestore<CLanguage*> current{g_language, &language};
+    ScopedRestore<int> perLanguage{g_serviceType, 10};
+    Run(PacketWriter(0x0294).U32(15).U32(3).Done());
+    EXPECT_FALSE(g_windowMgr.GetWindow(106)) << "the book outside the language's folder";
+    ASSERT_TRUE(map.data.Write("data\\" + language.GetLanguageFolder() + "book\\15.txt", "Chapter one"));
+    Run(PacketWriter(0x0294).U32(15).U32(3).Done());
+    EXPECT_EQ(windows.Of(106).size(), 1u);
 }
 
 TEST_F(NpcNoticePacketsTest, TheTokenDialogSkipsEmptyTokensAndStaysInItsPacket)

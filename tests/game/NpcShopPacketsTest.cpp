@@ -4,6 +4,7 @@
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "data/barter/CBarterMarketItemMgr.h"
+#include "data/item/ItemTables.h"
 #include "game/handlers/NpcShopPackets.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
@@ -19,6 +20,7 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
 #include "tests/game/ShopListsReset.h"
+#include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -214,8 +216,11 @@ TEST_F(NpcShopPackets, MarketListsKeepStockAndTenthsOfTheWeight)
     EXPECT_EQ(windows.Of(254), (Lines{"36(0,0)", "23(0,0)"}));
     EXPECT_EQ(windows.Of(255), (Lines{"36(0,0)", "23(0,0)"}));
 
+    // The newer list also carries the item's card slots from its description.
+    ItemDescEntry(602).slotCount = 3;
+    const ScopeExit tables{[] { ClearItemTables(); }};
     Run(List(0x0B7A, [](PacketWriter& p) { p.U32(602).U8(2).U32(80).U32(5).U16(40).U32(99); }));
-    EXPECT_EQ(ShopEntries(), (Lines{"602 idx=-1 type=2 base=80 price=80 amt=5 cost=4 a=99 b=0 ident=1"}));
+    EXPECT_EQ(ShopEntries(), (Lines{"602 idx=-1 type=2 base=80 price=80 amt=5 cost=4 a=99 b=3 ident=1"}));
 }
 
 TEST_F(NpcShopPackets, AMarketResultFillsTheResultWindowSizedByItsRecords)

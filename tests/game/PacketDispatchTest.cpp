@@ -4,10 +4,12 @@
 #include "app/net/PacketWriter.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeGlobals.h"
+#include "game/mode/GameModeHooks.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/PacketCase.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIWindow.h"
 
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
@@ -164,6 +166,34 @@ TEST_F(MapTraffic, TwoWholePacketsAreDispatchedAndTheHalfThirdWaits)
     Deliver(std::vector<uint8_t>(third.begin() + 4, third.end()), 7);
     EXPECT_EQ(Dispatched(), (std::vector<uint16_t>{0x0A22, 0x009A, 0x0A22}));
     EXPECT_EQ(InstanceCVelConnection()->GetRecvSize(), 0);
+}
+
+TEST_F(MapTraffic, ThePlayTimeNoticeShowsEachWholeHourOnceInTheSameBalloon)
+{
+    platform::ManualClock clock{50000000};
+    ScopedRestore<uint32_t> start{g_playStartTime, 50000000 - 59 * 60000};
+    ScopedRestore<int> shownHours{g_playHoursShown, 0};
+    UIWindow balloon;
+    std::vector<int> hours;
+    std::vector<UIWindow*> given;
+    ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, g_gameModeHooks};
+    g_gameModeHooks.showPlayTimeNotice = [&](UIWindow* shown, int h) {
+        hours.push_back(h);
+        given.push_back(shown);
+        return &balloon;
+    };
+    mode.PollNetwork();
+    EXPECT_TRUE(hours.empty()) << "59 minutes";
+    clock.Advance(60000);
+    mode.PollNetwork();
+    mode.PollNetwork();
+    EXPECT_EQ(hours, (std::vector<int>{1}));
+    EXPECT_EQ(mode.m_playTimeBalloonTime, clock.Now());
+    clock.Advance(3600000);
+    mode.PollNetwork();
+    EXPECT_EQ(hours, (std::vector<int>{1, 2}));
+    EXPECT_EQ(given, (std::vector<UIWindow*>{nullptr, &balloon}));
+    mode.m_playTimeBalloon = nullptr;
 }
 
 TEST_F(MapTraffic, ReplyOnlyIdsAreAnsweredWithTheirIdPlusTwoAndForty)

@@ -31,6 +31,7 @@
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedSessionScript.h"
+#include "tests/support/ScopedTempFolder.h"
 
 #include <array>
 #include <initializer_list>
@@ -338,7 +339,9 @@ TEST_F(PartyGuildPackets, MemberStateValuesGaugesAndItemNotices)
         Run(PacketWriter(0x0AB2).U32(7).U8(1).Done());
     }
     Run(PacketWriter(0x0ABD).U32(7).U16(5).U16(6).Done());
-    EXPECT_EQ(g_partyState.looks[7].values, (std::array<int, 2>{5, 6}));
+    // The two values are the member's job and level.
+    EXPECT_EQ(g_partyState.looks[7].job, 5);
+    EXPECT_EQ(g_partyState.looks[7].level, 6);
 
     // HP and SP: the actor in view hears of them, but no companion of the player does.
     RecordingActor* wenna = Known(7, kPlayerJob);
@@ -926,6 +929,9 @@ TEST_F(PartyGuildPackets, GuildSkillsReplaceTheListAndKeepOnlyGuildSkillIds)
     g_sessionMgr.m_guildSkills = {stale};
     Record(WID_GUILD_SKILL);
     g_windowMgr.MakeWindow(WID_GUILD_SKILL);
+    const ScopedSessionScript costs{"function GetSkillIdName(id) return 'GD_' .. id end\n"
+                                    "function GetLevelUseApAmount(id, level) return level * 5 end"};
+    ASSERT_TRUE(costs.Ran());
     PacketWriter p(0x0162);
     p.LengthField().U16(0);
     const auto skill = [&p](uint32_t id, uint32_t type, uint32_t level)
@@ -941,6 +947,7 @@ TEST_F(PartyGuildPackets, GuildSkillsReplaceTheListAndKeepOnlyGuildSkillIds)
     EXPECT_EQ((std::array<int, 5>{first.skillId, first.type, first.level, first.spCost, first.upgradable}),
               (std::array<int, 5>{10000, 6, 3, 30, 1}));
     EXPECT_EQ(first.range, 0) << "the range field is not read";
+    EXPECT_EQ(first.apCost, 15) << "the AP cost of the level, from the skill scripts";
     EXPECT_EQ(g_sessionMgr.GetGuildSkillAt(1).skillId, 10019);
     EXPECT_EQ(g_skillSession.skillChangeFlag, 0);
     ASSERT_EQ(WindowMessages(WID_GUILD_SKILL).size(), 1u);
@@ -1148,6 +1155,24 @@ TEST_F(PartyGuildPackets, ANewEmblemVersionOfThePlayersGuildRedrawsTheInformatio
     EXPECT_EQ(g_guildMgr.GetEmblemVersion(55), 4);
     ASSERT_EQ(WindowMessages(WID_GUILD_INFO_MANAGE).size(), 1u);
     EXPECT_EQ(WindowMessages(WID_GUILD_INFO_MANAGE)[0].msg, 60);
+    g_guildInfo.guildId = 0;
+}
+
+TEST_F(PartyGuildPackets, EveryEmblemPictureRedrawsTheInformationTab)
+{
+    ScopedTempFolder folder;
+    ScopedRestore<std::string> emblems{g_sessionMgr.m_emblemFolder, folder.Path()};
+    Record(WID_GUILD_INFO_MANAGE);
+    g_windowMgr.MakeWindow(WID_GUILD_INFO_MANAGE);
+    g_guildInfo.guildId = 55;
+    const auto emblem = [](uint32_t guildId) {
+        return PacketWriter(0x0152).LengthField().U32(guildId).U32(4).U8(1).U8(2).Done();
+    };
+    Run(emblem(900));
+    ASSERT_EQ(WindowMessages(WID_GUILD_INFO_MANAGE).size(), 1u);
+    EXPECT_EQ(WindowMessages(WID_GUILD_INFO_MANAGE)[0].msg, 60);
+    Run(emblem(55));
+    EXPECT_EQ(WindowMessages(WID_GUILD_INFO_MANAGE).size(), 2u);
     g_guildInfo.guildId = 0;
 }
 

@@ -18,6 +18,7 @@
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
 
+#include "tests/game/ChatSilence.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingActor.h"
@@ -157,8 +158,7 @@ protected:
     ScopedRestore<std::string> petName{g_sessionMgr.m_petName, ""};
     ScopedRestore<int> homunId{g_sessionMgr.m_homunId, -1};
     ScopedRestore<int> agencyRole{g_sessionMgr.m_agencyRole, 0};
-    ScopedRestore<int> silenceA{g_chatSilence[0], 0};
-    ScopedRestore<int> silenceB{g_chatSilence[1], 0};
+    ChatSilence silence;
     LookActor* pet = nullptr;
     LookActor* homun = nullptr;
 };
@@ -341,7 +341,7 @@ TEST_F(PetPackets, PetTalkShowsEmotionsAndTableLines)
     EXPECT_EQ(NumberedMsgStrings::TakeLines(), std::vector<std::string>{"Pipkin : Mind the thorns"});
 
     // Both chat silences: the balloon only. No table line, or no actor: nothing.
-    g_chatSilence[0] = g_chatSilence[1] = 1;
+    ChatSilence::Set(0, 1), ChatSilence::Set(1, 1);
     talk(kPetId, 1231);
     EXPECT_TRUE(NumberedMsgStrings::TakeLines().empty());
     pet->messages.clear();

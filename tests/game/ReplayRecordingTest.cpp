@@ -1,3 +1,4 @@
+#include "actor/CItem.h"
 #include "app/CModeMgr.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
@@ -211,10 +212,11 @@ TEST(ReplayRecording, RecordedMapTrafficPlaysBackAtItsPace)
         };
         deliver(server.ActorAppears(150077, 0, 1, 3, 4, "Brannoc"));
         ASSERT_NE(map.mode.GetWorld()->GetActorByAID(150077), nullptr);
-        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(
-            map.mode,
-            PacketReader(PacketWriter(0x009D).U32(880001).U32(501).U8(1).U16(3).U16(4).U16(2).U8(0).U8(0).Done())));
-        ASSERT_EQ(map.mode.GetWorld()->GetItems().size(), 1u);
+        const std::vector<uint8_t> stones =
+            PacketWriter(0x009D).U32(880001).U32(909).U8(1).U16(3).U16(5).U16(12).U8(4).U8(4).Done();
+        server.Push(stones);
+        deliver(stones.size());
+        ASSERT_NE(map.mode.GetWorld()->GetItem(880001), nullptr);
 
         g_navigationMgr.searchText = "brackwood";
         g_navigationMgr.guidanceState = 2;
@@ -251,8 +253,11 @@ TEST(ReplayRecording, RecordedMapTrafficPlaysBackAtItsPace)
         EXPECT_EQ(entry.U16(2), 84u + 7u);
         EXPECT_EQ(entry.U32(5), 150077u);
         EXPECT_EQ(entry.Text(84, 7), "Brannoc");
-        // So does the item lying on the ground.
-        EXPECT_EQ(map.mode.GetWorld()->GetItems().size(), 1u);
+        // The item lying there lies there again, with its stack.
+        const auto* stones = dynamic_cast<const CItem*>(map.mode.GetWorld()->GetItem(880001));
+        ASSERT_NE(stones, nullptr);
+        EXPECT_EQ(stones->GetIdText(), "909");
+        EXPECT_EQ(stones->GetAmount(), 12);
         // So does the navigation state.
         EXPECT_EQ(g_navigationMgr.searchText, "brackwood");
         EXPECT_EQ(g_navigationMgr.GetGuidanceState(), 2);

@@ -5,6 +5,7 @@
 #include "app/net/PacketWriter.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/ItemSessionValues.h"
@@ -44,6 +45,7 @@ protected:
         ASSERT_TRUE(texts.loaded);
         g_skillSession = SkillSessionValues();
         g_itemSession = ItemSessionValues();
+        CCmdSwitchTable::Instance().Reset();
         g_sessionMgr.m_accountId = 2000001;
         g_sessionMgr.m_homunSkills.clear();
     }
@@ -51,6 +53,7 @@ protected:
     {
         g_skillSession = SkillSessionValues();
         g_itemSession = ItemSessionValues();
+        CCmdSwitchTable::Instance().Reset();
         g_sessionMgr.m_homunSkills.clear();
     }
     void Run(const std::vector<uint8_t>& bytes)
@@ -118,11 +121,21 @@ TEST_F(SkillLists, ListsKeepTheSkillsOfTheirRangesAndRefreshTheirWindows)
     Run(PacketWriter(0x0B31).U16(336).U32(1).U16(2).U16(10).U16(1).U8(1).U16(2).Done());
     EXPECT_EQ(g_sessionMgr.GetSkillInfo(336).level, 2);
     EXPECT_EQ(g_skillSession.skill336Flag, 1);
+
+    // A skill changed: its values and its learned level (the second level value of the
+    // newer form, the level itself in the older one) replace the record's.
+    Run(PacketWriter(0x0B33).U16(28).U32(4).U16(7).U16(12).U16(3).U8(1).U16(6).Done());
+    EXPECT_EQ(g_sessionMgr.GetSkillInfo(28).level, 7);
+    EXPECT_EQ(g_sessionMgr.GetSkillInfo(28).spCost, 12);
+    EXPECT_EQ(g_sessionMgr.GetSkillInfo(28).baseLevel, 6);
+    Run(PacketWriter(0x07E1).U16(28).U32(4).U16(8).U16(12).U16(3).U8(1).Done());
+    EXPECT_EQ(g_sessionMgr.GetSkillInfo(28).baseLevel, 8);
 }
 
 TEST_F(SkillLists, AFailedSkillWritesTheLineOfItsCause)
 {
-    g_skillSession.failureDetailOption = 1;
+    // "/skillfail" on: the lines of the optional causes too.
+    CCmdSwitchTable::Instance().Set(111, 1);
     struct Case
     {
         int skill;
@@ -164,7 +177,7 @@ TEST_F(SkillLists, AFailedSkillWritesTheLineOfItsCause)
     // A success flag shows nothing; without the detail option the optional lines are left.
     Run(Failure(5, 0, 0, 1, 1));
     EXPECT_TRUE(Lines().empty());
-    g_skillSession.failureDetailOption = 0;
+    CCmdSwitchTable::Instance().Set(111, 0);
     Run(Failure(99, 0, 0, 0, 0));
     EXPECT_TRUE(Lines().empty());
 }

@@ -7,6 +7,7 @@
 #include "game/handlers/AnnouncementPackets.h"
 #include "game/handlers/ChatNoticePackets.h"
 #include "game/handlers/ClockSoundPackets.h"
+#include "game/handlers/PartyGuildPackets.h"
 #include "game/handlers/ResultNoticePackets.h"
 #include "game/handlers/WindowControlPackets.h"
 #include "game/mode/CGameMode.h"
@@ -362,6 +363,7 @@ TEST_F(WindowNoticePackets, ShortResultsPrintTheirMessageOrNothing)
 
 TEST_F(WindowNoticePackets, ResultTablesGiveTheirLinesInTheirColours)
 {
+    ScopedRestore<party_packets::SPartyState> party{party_packets::g_partyState, party_packets::SPartyState()};
     const struct
     {
         std::vector<uint8_t> packet;
@@ -396,7 +398,8 @@ TEST_F(WindowNoticePackets, ResultTablesGiveTheirLinesInTheirColours)
         Run(PacketWriter(0x013B).U16(3).Done());
         EXPECT_EQ(TakeLines(), j.lines) << j.job;
     }
-    EXPECT_EQ(g_windowSession.expShareOption, 3);
+    // The experience-share option is the first party rule, which the party settings window shows.
+    EXPECT_EQ(party_packets::g_partyState.options[0], 3);
 }
 
 TEST_F(WindowNoticePackets, RatesCountOnlyTheLastBonusRecordOfKindTwo)

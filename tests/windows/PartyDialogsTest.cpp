@@ -1,8 +1,12 @@
 // The party settings windows (53 in two layouts, 207) and the invitation window (208):
 // founding a party, the leader's rule changes, the radio rights, the refresh and the
 // window's kept place.
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
 #include "controls/buttons/UIRadioBtn.h"
 #include "controls/text/UIEditCtrl.h"
+#include "game/mode/CGameMode.h"
+#include "game/packets/CPacketDispatch.h"
 #include "tests/windows/SocialDialogFixture.h"
 #include "windows/party/UIPartyInvitationToWnd.h"
 #include "windows/party/UIPartySettingWnd.h"
@@ -148,6 +152,22 @@ TEST_F(PartyDialogsTest, ARefreshTakesTheSessionsRules)
     EXPECT_EQ(Checked(w, 1), 1);
     EXPECT_EQ(Checked(w, 2), 0);
     EXPECT_EQ(w->Rules(), (std::array<int, 3>{1, 1, 0}));
+}
+
+TEST_F(PartyDialogsTest, TheServersExperienceShareAnswerShowsInTheOpenWindow)
+{
+    JoinParty(true, {0, 1, 0});
+    UIPartySettingWnd* w = Settings();
+    ASSERT_NE(w, nullptr);
+    CGameMode game;
+    for (int share : {1, 0})
+    {
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(
+            game, PacketReader(PacketWriter(0x0101).U32(static_cast<uint32_t>(share)).Done())));
+        EXPECT_EQ(Checked(w, 0), share);
+        EXPECT_EQ(Checked(w, 1), 1);
+        EXPECT_EQ(Checked(w, 2), 0);
+    }
 }
 
 TEST_F(PartyDialogsTest, TheWindowOpensWhereItWasLeft)

@@ -64,13 +64,26 @@ TEST_F(UICommandListWndTest, AClickOnTheCommandsTabRunsThatCommandEvenWithNoSwit
 
 TEST_F(UICommandListWndTest, SwitchesShowTheirValueAndScrollPastSixteen)
 {
-    // Every switch word of the command table, as the option scripts would set them.
-    std::vector<int> seen;
-    for (const CChatCommandTable::Command& c : g_sessionMgr.m_chatCommands.ChatCommands())
-        if (CCmdSwitchTable::IsSwitch(c.id) && std::find(seen.begin(), seen.end(), c.id) == seen.end())
+    // Every switch word of the command table, as the option scripts would set them; the
+    // switches are the fields the client acts on, so each gets its value back at the end.
+    CCmdSwitchTable& table = CCmdSwitchTable::Instance();
+    std::vector<std::pair<int, int>> seen;
+    struct GiveBack
+    {
+        CCmdSwitchTable& table;
+        std::vector<std::pair<int, int>>& values;
+        ~GiveBack()
         {
-            seen.push_back(c.id);
-            CCmdSwitchTable::Instance().SetCmdOnOff(c.text, 1);
+            for (const auto& [id, value] : values)
+                table.Set(id, value);
+        }
+    } giveBack{table, seen};
+    for (const CChatCommandTable::Command& c : g_sessionMgr.m_chatCommands.ChatCommands())
+        if (CCmdSwitchTable::IsSwitch(c.id) &&
+            std::find_if(seen.begin(), seen.end(), [&c](const auto& v) { return v.first == c.id; }) == seen.end())
+        {
+            seen.emplace_back(c.id, table.Get(c.id));
+            table.SetCmdOnOff(c.text, 1);
         }
     const auto switches = UICommandListWnd::TabEntries(0);
     ASSERT_GE(switches.size(), 1u);

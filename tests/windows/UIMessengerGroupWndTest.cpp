@@ -2,9 +2,14 @@
 // lock, the member menus, mini-party cards by menu and by dragging a row out, and the
 // commands that reach the game mode.
 #include "actor/CPlayer.h"
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
+#include "game/mode/CGameMode.h"
+#include "game/packets/CPacketDispatch.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "tests/windows/MessengerFixture.h"
+#include "tests/windows/ShopWindowFixture.h"
 #include "controls/gauges/UIPcGage.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
@@ -296,6 +301,29 @@ TEST_F(MessengerTest, JobIconsAndGaugesFollowTheVisibleRowsOfALongList)
     // A click on a row still selects the member drawn there.
     RightClick(w, 40, RowY(w, 3));
     EXPECT_EQ(w->Selected(), last + 3);
+}
+
+TEST_F(MessengerTest, AMembersNewJobAndLevelShowInItsRow)
+{
+    FourMembers();
+    UIMessengerGroupWnd* w = OpenMessenger();
+    ASSERT_NE(w, nullptr);
+    // The session's refresh of the party windows reaches the open messenger.
+    WindowHost host;
+    CSessionHost* previousHost = &g_sessionMgr.Host();
+    g_sessionMgr.SetHost(&host);
+    CGameMode game;
+    const bool dispatched = CPacketDispatch::Instance().Dispatch(
+        game, PacketReader(PacketWriter(0x0ABD).U32(2000002).U16(4012).U16(99).Done()));
+    g_sessionMgr.SetHost(previousHost);
+    ASSERT_TRUE(dispatched);
+    ASSERT_GE(w->List().size(), 2u);
+    EXPECT_EQ(w->List()[1].name, "Brannoc");
+    EXPECT_EQ(w->List()[1].job, 4012);
+    EXPECT_EQ(w->List()[1].level, 99);
+    EXPECT_NE(w->JobIcon(1)->m_bitmapNames[0].find("icon_job_4012.bmp"), std::string::npos)
+        << w->JobIcon(1)->m_bitmapNames[0];
+    EXPECT_EQ(w->List()[2].level, 40) << "another member keeps its level";
 }
 
 namespace
