@@ -143,6 +143,11 @@ void CGameMode::UpdateBalloons()
     m_skillHintBalloon = ShowCentred(m_skillHintBalloon, MsgStr(kSkillHintMsg), height * 400 / 480);
 }
 
+bool CGameMode::IsNoticeUp() const
+{
+    return m_noticeBalloon && g_windowMgr.IsListed(m_noticeBalloon);
+}
+
 void CGameMode::DismissOldNotice(uint32_t now)
 {
     if (m_noticeBalloon && now - m_noticeBalloonTime > kNoticeDismissMs)
