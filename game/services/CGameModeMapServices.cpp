@@ -349,9 +349,9 @@ void CGameMode::ResetMapState()
     session.m_shopMakeItems.clear();
     session.m_myShopItems.clear();
     // The run's first map opens the tip box while the tips-at-start-up setting is on.
-    if (g_firstMapOfRun)
+    if (!g_mapEnteredThisRun)
     {
-        g_firstMapOfRun = false;
+        g_mapEnteredThisRun = true;
         const auto& tipsAtStartup = g_gameModeHooks.tipsAtStartup;
         if (!session.Host().IsReplayPlaying() && tipsAtStartup && tipsAtStartup())
             g_windowMgr.MakeWindow(WID_TIPBOX);

@@ -110,7 +110,7 @@ struct GameEntryMap
 
     ScopedDataFolder data;
     // Not the run's first map, whichever test runs first: no tip box opens over it.
-    ScopedRestore<bool> laterMap{g_firstMapOfRun, false};
+    ScopedRestore<bool> laterMap{g_mapEnteredThisRun, true};
 };
 
 class GameEntryFlow : public testing::Test

@@ -655,7 +655,7 @@ TEST(GameModeMapEntry, TheRunsFirstMapOpensTheTipBoxWhileTheTipsSettingIsOn)
     for (const bool setting : {true, false})
     {
         SCOPED_TRACE(setting);
-        ScopedRestore<bool> firstOfRun(g_firstMapOfRun, true);
+        ScopedRestore<bool> firstOfRun(g_mapEnteredThisRun, false);
         int asked = 0;
         ScopedRestore<std::function<bool()>> tips(g_gameModeHooks.tipsAtStartup, [&asked, setting] {
             ++asked;
@@ -664,7 +664,7 @@ TEST(GameModeMapEntry, TheRunsFirstMapOpensTheTipBoxWhileTheTipsSettingIsOn)
         {
             GameModeOnMap map(std::vector<std::string>(8, "........"));
             EXPECT_EQ(g_windowMgr.GetWindow(WID_TIPBOX) != nullptr, setting);
-            EXPECT_FALSE(g_firstMapOfRun);
+            EXPECT_TRUE(g_mapEnteredThisRun);
             map.mode.ResetMapState();
             EXPECT_EQ(g_windowMgr.GetWindow(WID_TIPBOX), nullptr) << "the same map entered again";
         }
