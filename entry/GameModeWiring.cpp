@@ -48,6 +48,7 @@
 #include "controls/balloons/UIVerticalNameBalloonText.h"
 #include "windows/hud/UIPlayerHpSpGage.h"
 #include "windows/hud/UIStatusIconTooltip.h"
+#include "windows/events/UITipOfTheDayWnd.h"
 #include "windows/system/UIWaitWnd.h"
 #include "world/CVideoTexture.h"
 #include "world/CVideoTextureList.h"
@@ -172,6 +173,10 @@ void WireGameMode()
         g_windowMgr.MakeWindow(6);
         if (auto* wait = dynamic_cast<UIWaitWnd*>(g_windowMgr.GetWindow(6)))
             wait->SetMessage(MsgStr(msgId));
+    };
+    g.tipsAtStartup = [] {
+        UITipOfTheDayWnd::LoadStartupSetting();
+        return g_showTipsAtStartup != 0;
     };
     g.deleteAllEffects = [] {
         if (g_effectMgr)

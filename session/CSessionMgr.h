@@ -1194,6 +1194,9 @@ public:
     {
         std::vector<ITEM_RECORD> results;
         int pageA = 0, pageB = 0, indexA = -1, indexB = -1, indexC = -1;
+        // The result window (181) is open: the next map opens it again. Its closing
+        // clears the flag.
+        int windowOpen = 0;
     } m_storeSearch;
 
     // -- Party and friends

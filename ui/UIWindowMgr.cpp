@@ -615,7 +615,10 @@ bool UIWindowMgr::DeleteWindow(int id)
         else
             CloseFound(id);
         if (id == WID_SERACH_STORE_INFO)
+        {
             g_sessionMgr.ClearStoreSearchResults();
+            g_sessionMgr.m_storeSearch.windowOpen = 0;
+        }
         result = true;
         break;
     case WID_SEEK_PARTY:

@@ -866,5 +866,7 @@ UIWindow* UIWindowMgr::MakeExtraWindow(int windowId)
     AddWindow(w);
     if (windowId == WID_QUIK_SLOT)
         w->SendMsg(nullptr, kFactoryLayoutMessage, reinterpret_cast<intptr_t>(&m_layouts[LAYOUT_QUICK_SLOT]));
+    if (windowId == WID_SERACH_STORE_INFO)
+        g_sessionMgr.m_storeSearch.windowOpen = 1;
     return w;
 }

@@ -55,6 +55,12 @@ public:
 
     // True (after notice 49, with the input emptied) when the line was repeated too often.
     bool IsRepeatedChatBlocked(int repeatCount);
+    // A new map starts without a last line: its first line is no repeat.
+    void ForgetLastLine()
+    {
+        m_lastLine.clear();
+        m_repeatCount = 0;
+    }
 
 private:
     // Steps 1 to 3 of every chat: the typed line, cut to the buffer and masked when it

@@ -2,6 +2,7 @@
 
 uint32_t g_lastRecvTime = 0;
 int32_t g_keepAliveScheduleId = 0;
+bool g_mapEnteredThisRun = false;
 int g_playHoursShown = 0;
 uint32_t g_playStartTime = 0;
 uint32_t g_numberOneTime = 0;

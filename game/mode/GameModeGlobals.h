@@ -12,6 +12,8 @@
 extern uint32_t g_lastRecvTime;
 // Id of the current map's keep-alive schedule; 0 when none was built.
 extern int32_t g_keepAliveScheduleId;
+// A map was entered in this run (set by the first map's entry).
+extern bool g_mapEnteredThisRun;
 // The last whole number of play hours the hourly notice announced.
 extern int g_playHoursShown;
 // Tick (ms) at which play began: the login's acceptance, handed over at map entry.

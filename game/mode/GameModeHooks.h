@@ -67,6 +67,9 @@ struct GameModeHooks
     std::function<void(const SMinimapDraw& draw)> drawMinimap;
     // The wait window (made when missing) shows a message string by number.
     std::function<void(int msgId)> showWaitMessage;
+    // The tips-at-start-up setting, read anew: while it is on the run's first map opens
+    // the tip box.
+    std::function<bool()> tipsAtStartup;
     // The illustration window shows a picture at the place (and with the title and close
     // button) of the server's position code.
     std::function<void(UIWindow* window, const std::string& picture, int code)> showIllustration;

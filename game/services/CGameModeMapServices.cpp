@@ -20,6 +20,8 @@
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/shell/CShellHooks.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/messages/CChatPipeline.h"
+#include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/packets/CPingLog.h"
 #include "game/services/GameMapNames.h"
@@ -54,6 +56,11 @@ constexpr int kMenuIconWindow = 307;
 constexpr int kLayoutMsg = 60;
 constexpr int kCameraInfoWindow = 289;
 constexpr int kRouletteIconWindow = 268;
+// The minimap's message that drops the last map's quest marks.
+constexpr int kDropQuestMarksMsg = 481;
+// The input's time stamps start this far back, so the first held-button walk and the
+// first window refresh of the map come at once.
+constexpr uint32_t kInputStampLeadMs = 2000;
 constexpr int kMileageWindow = 267;
 constexpr int kMileageValuesMsg = 34;
 constexpr int kToggleHpSpGaugeMsg = 41;
@@ -183,6 +190,8 @@ void CGameMode::ResetMapState()
     m_guildMemberCells.clear();
     m_markedActors.clear();
 
+    if (UIWindow* minimap = g_windowMgr.GetWindow(WID_MINI_MAP))
+        minimap->SendMsg(nullptr, GameModeMapServices::kDropQuestMarksMsg);
     g_snapMgr.Clear();
     g_windowMgr.RemoveAllWindowsExceptChat();
     // The balloons and the gauge went with the windows.
@@ -216,12 +225,13 @@ void CGameMode::ResetMapState()
     // The experience strip belongs to the new style; the camera window comes while its
     // option is on.
     if (UIWindow* strip = g_windowMgr.GetWindow(GameModeMapServices::kExpBarWindow))
+    {
         strip->SetShow(g_windowMgr.IsNewUIQuil() ? 1 : 0);
+        strip->Invalidate();
+    }
     // The factory makes the menu icon bar hidden; its layout for the screen shows it.
     if (UIWindow* menu = g_windowMgr.GetWindow(GameModeMapServices::kMenuIconWindow))
         menu->SendMsg(nullptr, GameModeMapServices::kLayoutMsg);
-    if (g_windowMgr.m_cameraInfoShown)
-        g_windowMgr.MakeWindow(GameModeMapServices::kCameraInfoWindow);
     // The roulette icon stands on every map, shown or hidden as its switch (the chat
     // command "/roulette") says; nothing else makes it, and the command only shows or
     // hides an icon that exists.
@@ -229,9 +239,19 @@ void CGameMode::ResetMapState()
     // Every map starts with a fresh gauge under the player.
     SendMsg(GameModeMapServices::kToggleHpSpGaugeMsg);
     if (std::string(m_worldName) == "new_event.rsw")
-        g_windowMgr.MakeWindow(190);
+        g_windowMgr.MakeWindow(WID_N_CASH_CALL);
+    // The memorial dungeon, party booking and store search windows the last map had open
+    // come back with this one.
+    if (g_memorialDunWndOpen)
+        g_windowMgr.MakeWindow(WID_MEMORIAL_DUN);
+    if (g_partyBookingReopen)
+        g_windowMgr.MakeWindow(WID_SEEK_PARTY);
+    if (session.m_storeSearch.windowOpen)
+        g_windowMgr.MakeWindow(WID_SERACH_STORE_INFO);
+    if (g_windowMgr.m_cameraInfoShown)
+        g_windowMgr.MakeWindow(GameModeMapServices::kCameraInfoWindow);
     if (!session.Host().IsReplayPlaying())
-        g_windowMgr.MakeWindow(159);
+        g_windowMgr.MakeWindow(WID_QUIK_SLOT);
 
     // The replay's control window, and a recording or playback held across a map change
     // takes up again.
@@ -267,6 +287,19 @@ void CGameMode::ResetMapState()
         base.resize(base.size() - 4);
     if (m_world && m_world->GetAttr())
         m_pathFinder->LoadMap(base.c_str());
+
+    // The input starts from where the mouse is now, the last map's presses forgotten, and
+    // the chat's first line here is no repeat of the last map's.
+    m_input.prevX = m_input.rightPressX = g_mouse.GetX();
+    m_input.prevY = m_input.rightPressY = g_mouse.GetY();
+    const uint32_t now = platform::Clock::Milliseconds();
+    m_input.lastWalkTime = now - GameModeMapServices::kInputStampLeadMs;
+    m_input.lastRefreshTime = now - GameModeMapServices::kInputStampLeadMs;
+    GetChatPipeline().ForgetLastLine();
+    // A trade or a shop set-up ended with its windows, as on a map of its own: clicks
+    // reach the world again and items and skills may be used.
+    m_tradingFlag = 0;
+    m_vendingFlag = 0;
 
     // The name balloons' layout for this server, as the last map left it.
     {
@@ -320,6 +353,14 @@ void CGameMode::ResetMapState()
     session.ClearNpcShopLists();
     session.m_shopMakeItems.clear();
     session.m_myShopItems.clear();
+    // The run's first map opens the tip box while the tips-at-start-up setting is on.
+    if (!g_mapEnteredThisRun)
+    {
+        g_mapEnteredThisRun = true;
+        const auto& tipsAtStartup = g_gameModeHooks.tipsAtStartup;
+        if (!session.Host().IsReplayPlaying() && tipsAtStartup && tipsAtStartup())
+            g_windowMgr.MakeWindow(WID_TIPBOX);
+    }
     if (!session.Host().IsReplayPlaying())
     {
         // The map is loaded: the server may send the world's objects, and requests held

@@ -109,6 +109,8 @@ struct GameEntryMap
     ~GameEntryMap() { CResMgr::GetInstance()->UnloadAll(); }
 
     ScopedDataFolder data;
+    // Not the run's first map, whichever test runs first: no tip box opens over it.
+    ScopedRestore<bool> laterMap{g_mapEnteredThisRun, true};
 };
 
 class GameEntryFlow : public testing::Test

@@ -2,9 +2,11 @@
 // name card, the lists the server must learn again, the chat log and replay notices, the
 // camera of the map's kind, and the name look-ups, cards and illustration of the mode.
 #include "app/CClientConfig.h"
+#include "app/CMouse.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/chatcmd/CChatCommandExecutor.h"
 #include "maps/CMapPropertyMgr.h"
 #include "game/messages/CGameMsgHandlers.h"
 #include "game/mode/CGameMode.h"
@@ -35,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -516,6 +519,161 @@ TEST(GameModeMapEntry, TheWorldNameMessageHandsOutTheModesOwnName)
     EXPECT_STREQ(name, "cells.rsw");
     EXPECT_EQ(name, map.mode.GetWorldNameText()) << "the mode's own text, valid while the mode lives";
     EXPECT_EQ(map.mode.SendMsg(9), 0) << "no place to write: nothing happens";
+}
+
+namespace
+{
+
+// A window that keeps the messages it was sent, after it is gone too.
+class MessageKeepingWnd : public UIWindow
+{
+public:
+    int64_t SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d) override
+    {
+        s_messages.push_back(msg);
+        return UIWindow::SendMsg(sender, msg, a, b, c, d);
+    }
+    static std::vector<int> s_messages;
+};
+std::vector<int> MessageKeepingWnd::s_messages;
+
+} // namespace
+
+// The minimap drops the last map's quest marks before the windows go.
+TEST(GameModeMapEntry, TheMinimapIsToldToDropTheLastMapsQuestMarks)
+{
+    UIWindowFactory::Register(WID_MINI_MAP, [](const UIWindowIdRow&) -> UIWindow* { return new MessageKeepingWnd; });
+    {
+        GameModeOnMap map(std::vector<std::string>(8, "........"));
+        ASSERT_NE(g_windowMgr.MakeWindow(WID_MINI_MAP), nullptr);
+        MessageKeepingWnd::s_messages.clear();
+        map.mode.ResetMapState();
+        EXPECT_EQ(std::count(MessageKeepingWnd::s_messages.begin(), MessageKeepingWnd::s_messages.end(), 481), 1);
+        // Without a minimap nothing is told.
+        g_windowMgr.DeleteWindow(WID_MINI_MAP);
+        MessageKeepingWnd::s_messages.clear();
+        map.mode.ResetMapState();
+        EXPECT_TRUE(MessageKeepingWnd::s_messages.empty());
+    }
+    UIWindowFactory::Unregister(WID_MINI_MAP);
+    MessageKeepingWnd::s_messages.clear();
+}
+
+// The memorial dungeon, party booking and store search windows open on the last map open
+// again on the next; one the player closed stays closed.
+TEST(GameModeMapEntry, TheMemorialBookingAndStoreSearchWindowsLeftOpenComeBackWithTheNextMap)
+{
+    CLuaBridge lua;
+    lua.Open();
+    const std::string script = "function GetWindowInfo(id) return 440, 400, 100, 80 end\n"
+                               "function l_GetOptionValue(name) return -1 end";
+    ASSERT_TRUE(lua.RunBuffer(script.c_str(), static_cast<int>(script.size())));
+    ScopedRestore<CLuaBridge*> bridge(g_sessionMgr.m_sessionLua, &lua);
+    ScopedRestore<std::string> dungeon(g_sessionMgr.m_memorial.text, "Sunken Crypt");
+    ScopedRestore<int> memorialOpen(g_memorialDunWndOpen, 0);
+    ScopedRestore<int> bookingOpen(g_partyBookingReopen, 0);
+    ScopedRestore<int> searchOpen(g_sessionMgr.m_storeSearch.windowOpen, 0);
+    const int ids[] = {WID_MEMORIAL_DUN, WID_SEEK_PARTY, WID_SERACH_STORE_INFO};
+    {
+        GameModeOnMap map(std::vector<std::string>(8, "........"));
+        for (const int id : ids)
+            EXPECT_EQ(g_windowMgr.GetWindow(id), nullptr) << id << " was never opened";
+        for (const int id : ids)
+            ASSERT_NE(g_windowMgr.MakeWindow(id), nullptr) << id;
+        map.mode.ResetMapState();
+        for (const int id : ids)
+            EXPECT_NE(g_windowMgr.GetWindow(id), nullptr) << id << " left open on the last map";
+        for (const int id : ids)
+        {
+            g_windowMgr.DeleteWindow(id);
+            map.mode.ResetMapState();
+            EXPECT_EQ(g_windowMgr.GetWindow(id), nullptr) << id << " closed by the player";
+            for (const int other : ids)
+                if (other > id)
+                    EXPECT_NE(g_windowMgr.GetWindow(other), nullptr) << other << " still left open";
+        }
+    }
+}
+
+// A map entered again starts its chat without the last map's line, so the first line said
+// there is no repeat; a trade or shop set-up the map change ended lets go of the clicks,
+// and the input starts from where the mouse is.
+TEST(GameModeMapEntry, TheNextMapForgetsTheRepeatedLineTheTradeTheShopSetUpAndThePresses)
+{
+    std::vector<std::vector<uint8_t>> sent;
+    ScopedRestore<std::function<void(const std::vector<uint8_t>&)>> sink(
+        CChatCommandExecutor::s_packetSink, [&sent](const std::vector<uint8_t>& packet) { sent.push_back(packet); });
+    ScopedRestore<std::string> typed(g_windowMgr.m_lastChatText, "");
+    ScopedRestore<int> service(g_serviceType, 0);
+    ScopedRestore<int> server(g_serverType, 0);
+    MapEntryChat chat;
+    platform::ManualClock clock(500000);
+    const int mouseX = g_mouse.GetX(), mouseY = g_mouse.GetY();
+    {
+        GameModeOnMap map(std::vector<std::string>(8, "........"));
+        static const char kName[] = "Brannock";
+        const auto whisper = [&map] {
+            g_windowMgr.m_lastChatText = "again";
+            map.mode.SendMsg(11, reinterpret_cast<intptr_t>(kName));
+        };
+        whisper();
+        whisper();
+        EXPECT_EQ(sent.size(), 2u);
+        map.mode.ResetMapState();
+        whisper();
+        EXPECT_EQ(sent.size(), 3u) << "the first line of the map is no repeat";
+        whisper();
+        whisper();
+        EXPECT_EQ(sent.size(), 4u) << "the third in a row on the map is refused";
+
+        g_mouse.SetX(120);
+        g_mouse.SetY(90);
+        CGameMode& mode = map.mode;
+        mode.m_tradingFlag = 1;
+        mode.m_vendingFlag = 1;
+        mode.m_input.rightPressX = mode.m_input.prevX = 5;
+        mode.m_input.rightPressY = mode.m_input.prevY = 6;
+        mode.m_input.lastWalkTime = mode.m_input.lastRefreshTime = 500000;
+        clock.Advance(100);
+        mode.ResetMapState();
+        EXPECT_EQ(mode.m_tradingFlag, 0);
+        EXPECT_EQ(mode.m_vendingFlag, 0);
+        EXPECT_EQ((std::array<int, 4>{mode.m_input.prevX, mode.m_input.prevY, mode.m_input.rightPressX,
+                                      mode.m_input.rightPressY}),
+                  (std::array<int, 4>{120, 90, 120, 90}));
+        EXPECT_EQ(mode.m_input.lastWalkTime, 500100u - 2000u);
+        EXPECT_EQ(mode.m_input.lastRefreshTime, 500100u - 2000u);
+    }
+    g_mouse.SetX(mouseX);
+    g_mouse.SetY(mouseY);
+}
+
+// The tip box opens on the run's first map while the tips-at-start-up setting is on; a
+// later map, or a run with the setting off, starts without it.
+TEST(GameModeMapEntry, TheRunsFirstMapOpensTheTipBoxWhileTheTipsSettingIsOn)
+{
+    for (const bool setting : {true, false})
+    {
+        SCOPED_TRACE(setting);
+        ScopedRestore<bool> firstOfRun(g_mapEnteredThisRun, false);
+        int asked = 0;
+        ScopedRestore<std::function<bool()>> tips(g_gameModeHooks.tipsAtStartup, [&asked, setting] {
+            ++asked;
+            return setting;
+        });
+        {
+            GameModeOnMap map(std::vector<std::string>(8, "........"));
+            EXPECT_EQ(g_windowMgr.GetWindow(WID_TIPBOX) != nullptr, setting);
+            EXPECT_TRUE(g_mapEnteredThisRun);
+            map.mode.ResetMapState();
+            EXPECT_EQ(g_windowMgr.GetWindow(WID_TIPBOX), nullptr) << "the same map entered again";
+        }
+        {
+            GameModeOnMap map(std::vector<std::string>(8, "........"));
+            EXPECT_EQ(g_windowMgr.GetWindow(WID_TIPBOX), nullptr) << "the next map";
+        }
+        EXPECT_EQ(asked, 1);
+    }
 }
 
 // A map entered again starts without the last map's names, marks, member places, drag and

@@ -37,6 +37,10 @@ bool WriteRegistry(const std::string& path, int width, int height)
         return false;
     store.SetValue(platform::kHiveLocalMachine, key, "WIDTH", platform::kRegDword, w.data(), w.size());
     store.SetValue(platform::kHiveLocalMachine, key, "HEIGHT", platform::kRegDword, h.data(), h.size());
+    // The screens compared hold no tip box: the tips-at-start-up setting is off.
+    const auto off = Dword(0);
+    store.SetValue(platform::kHiveLocalMachine, key, "SHOWTIPSATSTARTUP", platform::kRegDword, off.data(),
+                   off.size());
     return store.Save();
 }
 

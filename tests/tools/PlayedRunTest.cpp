@@ -113,6 +113,10 @@ constexpr int kDropReachX = 24, kDropReachY = 20;
 // and how many pixels lower the sitting figure's top must be at the least.
 constexpr int kExpLineMinPixels = 60;
 constexpr int kSitDropMin = 8;
+// The tip box (window 315) the run's first map opens while tips show at start-up, as the
+// sample's settings leave them: the middle of its close button, from its corner.
+constexpr int kTipCloseX = 415 + 30, kTipCloseY = 341 + 10;
+
 // The game menu (window 155): its quit button, the fourth of its column, from its corner.
 constexpr int kQuitX = 29 + 40, kQuitY = 17 + 74 + 8;
 
@@ -615,6 +619,15 @@ protected:
         return MadeAt(id, x, y, w, h) && ClickAt(x + dx, y + dy);
     }
 
+    // The run's first map opened the tip box over the world; its close button takes it away.
+    bool CloseTipBox()
+    {
+        return Step("tip box", kStepSeconds, nullptr,
+                    [this] { return HasLineStarting(Trace(), "window 315 made at "); }) &&
+               Step("tip box closed", kStepSeconds, [this] { return ClickIn(315, kTipCloseX, kTipCloseY); },
+                    [this] { return HasLine(Trace(), "window 315 closed"); });
+    }
+
     // The file names in the sample's replay folder.
     std::vector<std::string> ReplayFiles() const
     {
@@ -854,6 +867,7 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
                          return HasLine(Requests(), "character: character slot 2") &&
                                 HasLine(Requests(), "map: map entry") && HasLine(Requests(), "map: map loaded");
                      }));
+    ASSERT_TRUE(CloseTipBox());
 
     // A click on the ground 60 pixels right of the middle of the picture, where the
     // player stands: the map server is asked for a walk there.
@@ -1128,6 +1142,7 @@ TEST_F(PlayedRun, TheVisitIsRecordedAndWatched)
         return HasLine(Requests(), "character: character slot 0") && HasLine(Requests(), "map: map loaded") &&
                HasLineStarting(Trace(), "window 307 made at ");
     }));
+    ASSERT_TRUE(CloseTipBox());
     int wx = 0, wy = 0, ww = 0, wh = 0;
     ASSERT_TRUE(ClientWindow(wx, wy, ww, wh));
 

@@ -161,7 +161,9 @@ public:
         registry.Load(folder + "/registry.json");
         const char* key = "Software\\Orbanet Soft\\Velkaris Quil";
         registry.CreateKey(platform::kHiveLocalMachine, key);
-        for (const auto& [name, value] : {std::pair{"WIDTH", kScreenWidth}, std::pair{"HEIGHT", kScreenHeight}})
+        // The scripts play on a map without the tip box: the tips-at-start-up setting is off.
+        for (const auto& [name, value] : {std::pair{"WIDTH", kScreenWidth}, std::pair{"HEIGHT", kScreenHeight},
+                                          std::pair{"SHOWTIPSATSTARTUP", uint32_t{0}}})
         {
             const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
                                       static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};

@@ -976,7 +976,13 @@ constexpr const char* kChildSignInVar = "VELKARIS_SAMPLE_RUN_SIGN_IN";
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("VELKARIS_AGENCY", signIn.c_str(), 1);
     setenv("VELKARIS_REGISTRY_FILE", (folder + "/registry.json").c_str(), 1);
-    platform::Registry::Instance().Load(folder + "/registry.json");
+    platform::Registry& registry = platform::Registry::Instance();
+    registry.Load(folder + "/registry.json");
+    // The frame saved and the click are the map's own: the tips-at-start-up setting is off.
+    const char* key = "Software\\Orbanet Soft\\Velkaris Quil";
+    const uint8_t off[4] = {};
+    registry.CreateKey(platform::kHiveLocalMachine, key);
+    registry.SetValue(platform::kHiveLocalMachine, key, "SHOWTIPSATSTARTUP", platform::kRegDword, off, sizeof off);
     platform::MessageBox::SetHook([folder](const platform::MessageBox::Shown& box) {
         std::ofstream(folder + "/boxes.txt", std::ios::app) << box.title << ": " << box.text << "\n";
         return platform::IDOK;
