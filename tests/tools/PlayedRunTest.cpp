@@ -1273,18 +1273,19 @@ TEST_F(PlayedRun, TheVisitIsRecordedAndWatched)
     // The levels, the experience and the SP the recording began with.
     ASSERT_TRUE(Step("recorded status shown", kStepSeconds, nullptr,
                      [&] { return statusShown() == statusAtStart; }));
-    // Played at four times the speed: the chat line comes back and the guide talks again.
-    const std::string speedAtOne = barLine(kBarSpeedY);
-    ASSERT_TRUE(Step("replay plays", kStepSeconds,
+    // Played at its own speed first: the chat line comes back and the guide talks again. The
+    // line stays in the chat window until the shop's lines push it out near the recording's
+    // end, so a slow machine still sees it; at four times the speed it could pass unseen.
+    ASSERT_TRUE(Step("recorded chat and talk played", 2 * kStepSeconds, [&] { return ClickIn(187, kPlayX, kPlayY); },
                      [&] {
-                         return ClickIn(187, kPlayX, kPlayY) && ClickIn(187, kFasterX, kFasterY) &&
-                                ClickIn(187, kFasterX, kFasterY);
-                     },
+                         return OwnChatPixels(wx + cx, wy + cy, cw, ch) > chatBefore + kOwnLineMinPixels &&
+                                HasLineStarting(Trace(), "window 16 made at ");
+                     }));
+    // Then four times the speed: the bar shows it.
+    const std::string speedAtOne = barLine(kBarSpeedY);
+    ASSERT_TRUE(Step("replay plays faster", kStepSeconds,
+                     [&] { return ClickIn(187, kFasterX, kFasterY) && ClickIn(187, kFasterX, kFasterY); },
                      [&] { return barLine(kBarSpeedY) != speedAtOne; }));
-    ASSERT_TRUE(Step("recorded chat and talk played", 2 * kStepSeconds, nullptr, [&] {
-        return OwnChatPixels(wx + cx, wy + cy, cw, ch) > chatBefore + kOwnLineMinPixels &&
-               HasLineStarting(Trace(), "window 16 made at ");
-    }));
     // Paused, the clock holds.
     std::string heldAt;
     ASSERT_TRUE(Step("replay paused", kStepSeconds,
