@@ -182,7 +182,7 @@ TEST(GameModeMapEntry, EveryMapStartsWithoutTheLastMapsStatValuesAndWithFreshRan
     }
 }
 
-TEST(GameModeMapEntry, TheFirstMapAfterALoginSaysWhenTheAccountSettingsWereNotLoaded)
+TEST(GameModeMapEntry, TheFirstMapAfterALoginSaysWhenTheAccountSettingsWereNotLoadedButAReplayDoesNot)
 {
     ScopedRestore<bool> firstEntry(g_firstMapEntry, true);
     ScopedRestore<CGuildInfo> guild(g_guildInfo, CGuildInfo());
@@ -215,6 +215,24 @@ TEST(GameModeMapEntry, TheFirstMapAfterALoginSaysWhenTheAccountSettingsWereNotLo
         EXPECT_EQ(g_guildInfo.guildId, 41); // a later map keeps the guild
         EXPECT_FALSE(MapEntryHasLine("m22", 0xFFE6E6));
         EXPECT_FALSE(MapEntryHasLine("m3457", 0x0000FF));
+    }
+    // A replay's first map: the welcome, but no word of account settings, which a replay
+    // never asks for.
+    RecordingChatWnd::s_lines.clear();
+    g_firstMapEntry = true;
+    {
+        struct Playback : CSessionHost
+        {
+            bool IsReplayPlaying() override { return true; }
+        } playback;
+        CSessionHost* const host = &g_sessionMgr.Host();
+        g_sessionMgr.SetHost(&playback);
+        {
+            GameModeOnMap map(std::vector<std::string>(8, "........"), numbered);
+            EXPECT_TRUE(MapEntryHasLine("m22", 0xFFE6E6));
+            EXPECT_FALSE(MapEntryHasLine("m3457", 0x0000FF));
+        }
+        g_sessionMgr.SetHost(host);
     }
     LoadMsgStringTable();
     if (made)
