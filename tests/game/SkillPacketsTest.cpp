@@ -485,18 +485,36 @@ TEST_F(SkillPackets, TheOlderSkillUsePacketsFillTheirRecords)
     EXPECT_EQ(log.Take(), (SkillLines{"shout 28 - 4"}));
 }
 
+// Job 1002 is named "wobbin" and the monster action table holds the given entries of it,
+// while the object lives.
+class SkillPacketsMonsterTable
+{
+public:
+    explicit SkillPacketsMonsterTable(const std::string& entries)
+    {
+        m_lua.Open();
+        const char* names = "function ReqJobName(id) if id == 1002 then return 'WOBBIN' end return nil end";
+        EXPECT_TRUE(m_lua.RunBuffer(names, static_cast<int>(std::strlen(names))));
+        g_sessionMgr.m_jobLooks.BuildJobNames(m_lua);
+        const std::string table = "<Monster_Action_Table><wobbin>" + entries + "</wobbin></Monster_Action_Table>";
+        EXPECT_TRUE(g_sessionMgr.m_talkTables.MonsterSkill().Parse(table.data(), table.data() + table.size()));
+    }
+    ~SkillPacketsMonsterTable()
+    {
+        const std::string none = "<Monster_Action_Table></Monster_Action_Table>";
+        EXPECT_TRUE(g_sessionMgr.m_talkTables.MonsterSkill().Parse(none.data(), none.data() + none.size()));
+    }
+    SkillPacketsMonsterTable(const SkillPacketsMonsterTable&) = delete;
+    SkillPacketsMonsterTable& operator=(const SkillPacketsMonsterTable&) = delete;
+
+private:
+    CLuaBridge m_lua;
+    ScopedRestore<CJobLookTables> m_looks{g_sessionMgr.m_jobLooks};
+};
+
 TEST_F(SkillPackets, AMonsterTakesTheActionOfItsTableForTheSkill)
 {
-    CLuaBridge lua;
-    lua.Open();
-    const char* names = "function ReqJobName(id) if id == 1002 then return 'WOBBIN' end return nil end";
-    ASSERT_TRUE(lua.RunBuffer(names, static_cast<int>(std::strlen(names))));
-    ScopedRestore<CJobLookTables> looks(g_sessionMgr.m_jobLooks);
-    g_sessionMgr.m_jobLooks.BuildJobNames(lua);
-    const std::string table =
-        "<Monster_Action_Table><wobbin><_28><action>3</action><loopType>0</loopType></_28></wobbin>"
-        "</Monster_Action_Table>";
-    ASSERT_TRUE(g_sessionMgr.m_talkTables.MonsterSkill().Parse(table.data(), table.data() + table.size()));
+    const SkillPacketsMonsterTable monsters("<_28><action>3</action><loopType>0</loopType></_28>");
     S->SetJob(1002);
     const auto old = [this](uint16_t id) {
         PacketWriter w(id);
@@ -510,21 +528,12 @@ TEST_F(SkillPackets, AMonsterTakesTheActionOfItsTableForTheSkill)
     EXPECT_EQ(old(0x0115), (SkillLines{"msg S 37"}));
     // A skill report: the monster takes the action and announces; its use motion stays.
     EXPECT_EQ(Effect(28, 1, kSourceId, kTargetId, 0), (SkillLines{"action S 16 1 1", "shout 28 S 1"}));
-    const std::string none = "<Monster_Action_Table></Monster_Action_Table>";
-    EXPECT_TRUE(g_sessionMgr.m_talkTables.MonsterSkill().Parse(none.data(), none.data() + none.size()));
 }
 
 TEST_F(SkillPackets, AMonsterUserAnnouncesOnlyByItsKindAndOnACellPlaysOnlyTheMonsterRows)
 {
-    CLuaBridge lua;
-    lua.Open();
-    const char* names = "function ReqJobName(id) if id == 1002 then return 'WOBBIN' end return nil end";
-    ASSERT_TRUE(lua.RunBuffer(names, static_cast<int>(std::strlen(names))));
-    ScopedRestore<CJobLookTables> looks(g_sessionMgr.m_jobLooks);
-    g_sessionMgr.m_jobLooks.BuildJobNames(lua);
-    const std::string table = "<Monster_Action_Table><wobbin><_28><action>3</action><loopType>0</loopType></_28>"
-                              "<_712><action>2</action><loopType>1</loopType></_712></wobbin></Monster_Action_Table>";
-    ASSERT_TRUE(g_sessionMgr.m_talkTables.MonsterSkill().Parse(table.data(), table.data() + table.size()));
+    const SkillPacketsMonsterTable monsters("<_28><action>3</action><loopType>0</loopType></_28>"
+                                            "<_712><action>2</action><loopType>1</loopType></_712>");
     std::vector<int> groundActions;
     g_skillActionHooks.onGroundSkillUsed = [&groundActions](int skill, int, int, int, CGameActor*) {
         groundActions.push_back(skill);
@@ -578,8 +587,6 @@ TEST_F(SkillPackets, AMonsterUserAnnouncesOnlyByItsKindAndOnACellPlaysOnlyTheMon
     S->ChangeState(0, 1);
     use(2203);
     EXPECT_EQ(S->GetStateKind(), 7);
-    const std::string none = "<Monster_Action_Table></Monster_Action_Table>";
-    EXPECT_TRUE(g_sessionMgr.m_talkTables.MonsterSkill().Parse(none.data(), none.data() + none.size()));
 }
 
 TEST_F(SkillPackets, GroundSkillsTellTheUserAndPlayTheGroundRules)
