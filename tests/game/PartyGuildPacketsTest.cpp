@@ -284,8 +284,10 @@ TEST_F(PartyGuildPackets, ThePartyListFillsEntriesAndTheLeaderFlag)
     EXPECT_EQ(g_partyState.looks[7].level, 55);
     EXPECT_EQ(g_partyState.leader, 1);
 
-    // Leadership passed on: the whole list says so.
+    // The player no longer leads in the list: the flag stays until a new leader is named.
     Run(PartyList("Ferns", {{2000001, 1, "Orlen", "cells.gat", 1, 0}, {7, 8, "Wenna", "far.gat", 0, 0}}));
+    EXPECT_EQ(g_partyState.leader, 1);
+    Run(PacketWriter(0x07FC).U32(2000001).U32(7).Done());
     EXPECT_EQ(g_partyState.leader, 0);
 
     // The older form has no character id.
