@@ -30,6 +30,11 @@ CSessionHost& NullHost()
 
 constexpr int kSkillListWindow = 37;
 constexpr int kExtraSkillsChangedMsg = 161;
+// The companions' information windows, and the message that has a window take the
+// session's values again and redraw.
+constexpr int kHomunInfoWindow = 113;
+constexpr int kMercInfoWindow = 125;
+constexpr int kRefreshListMsg = 23;
 
 // Mixes the stored character name. It keeps the name out of plain sight in memory and
 // nothing more; no security rests on it.
@@ -405,13 +410,13 @@ void CSessionMgr::RefreshStatusWindows()
 void CSessionMgr::RefreshHomunWindow()
 {
     if (m_host->IsGameMode())
-        m_host->InvalidateWindow(101);
+        m_host->SendWindowMsg(kHomunInfoWindow, kRefreshListMsg, 0, 0, 0, 0);
 }
 
 void CSessionMgr::RefreshMercWindow()
 {
     if (m_host->IsGameMode())
-        m_host->InvalidateWindow(122);
+        m_host->SendWindowMsg(kMercInfoWindow, kRefreshListMsg, 0, 0, 0, 0);
 }
 
 void CSessionMgr::RefreshJobWindows()
