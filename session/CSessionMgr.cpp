@@ -5,6 +5,7 @@
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/text/ClientText.h"
 #include "foundation/text/MsgStringTable.h"
+#include "maps/CMapPropertyMgr.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionHost.h"
@@ -86,6 +87,10 @@ void CSessionMgr::Reset()
     m_partyShared = 0;
     m_partyOther = 0;
     m_mapPropertyType = 0;
+    // The map properties and the status icons of an earlier login go with it.
+    if (CMapPropertyMgr* properties = CMapPropertyMgr::GetInstance())
+        properties->Clear();
+    m_playerStatusList.clear();
 
     m_petName.clear();
     ResetPetEmotionTable();

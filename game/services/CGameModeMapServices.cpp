@@ -347,13 +347,14 @@ void CGameMode::ResetMapState()
     }
 
     // The per-map values: the six stat values the status packets fill again, the random
-    // values drawn anew, the storage and the shop lists.
+    // values drawn anew, the storage, the shop lists and the items offered for a shop.
     session.ClearStatBlock();
     session.RerollRandomValues();
     session.ClearStorage();
     session.ClearNpcShopLists();
     session.m_shopMakeItems.clear();
     session.m_myShopItems.clear();
+    session.m_mirrorItems.clear();
     // The run's first map opens the tip box while the tips-at-start-up setting is on.
     if (!g_mapEnteredThisRun)
     {

@@ -737,3 +737,32 @@ TEST(GameModeMapEntry, TheResetForgetsTheLastMapsNamesMarksDragAndShopLists)
     }
     g_sessionMgr.SetCharName(oldName.c_str());
 }
+
+// The storage, the NPC deal lists, the shop set-up, the own shop and the items offered for
+// a shop belong to the map they were filled on: the next map starts with all of them empty.
+TEST(GameModeMapEntry, EveryMapStartsWithoutTheLastMapsStorageAndShopLists)
+{
+    using List = CSessionMgr::ItemList;
+    ITEM_RECORD kept;
+    kept.index = 4;
+    kept.SetItemId(501);
+    kept.count = 2;
+    CSessionMgr& s = g_sessionMgr;
+    const struct
+    {
+        const char* name;
+        List* list;
+    } lists[] = {
+        {"storage", &s.m_storage},         {"NPC offer", &s.m_npcShopItems}, {"buy list", &s.m_buyList},
+        {"sell list", &s.m_sellList},      {"shop set-up", &s.m_shopMakeItems},
+        {"own shop", &s.m_myShopItems},    {"offered for a shop", &s.m_mirrorItems},
+    };
+    std::vector<std::unique_ptr<ScopedRestore<List>>> restore;
+    for (const auto& l : lists)
+        restore.push_back(std::make_unique<ScopedRestore<List>>(*l.list, List{kept}));
+    {
+        GameModeOnMap map(std::vector<std::string>(8, "........"));
+        for (const auto& l : lists)
+            EXPECT_TRUE(l.list->empty()) << l.name;
+    }
+}

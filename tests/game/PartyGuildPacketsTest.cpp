@@ -942,12 +942,12 @@ TEST_F(PartyGuildPackets, GuildSkillsReplaceTheListAndKeepOnlyGuildSkillIds)
     skill(10019, 1, 1);
     skill(10020, 1, 1);
     skill(9999, 1, 1);
-    skill(10000, 6, 3); // the same id again updates the entry
+    skill(10000, 6, 3); // the same id again updates the entry; its type stays
     Run(p.Zero(36).Done());
     ASSERT_EQ(g_sessionMgr.m_guildSkills.size(), 2u);
     const CSkillInfo first = g_sessionMgr.GetGuildSkillAt(0);
     EXPECT_EQ((std::array<int, 5>{first.skillId, first.type, first.level, first.spCost, first.upgradable}),
-              (std::array<int, 5>{10000, 6, 3, 30, 1}));
+              (std::array<int, 5>{10000, 4, 3, 30, 1}));
     EXPECT_EQ(first.range, 0) << "the range field is not read";
     EXPECT_EQ(first.apCost, 15) << "the AP cost of the level, from the skill scripts";
     EXPECT_EQ(g_sessionMgr.GetGuildSkillAt(1).skillId, 10019);
