@@ -491,7 +491,7 @@ std::string UIChatHisBox::BuildItemLinkLine(const std::string& line, std::string
         // A maker shown nameless: the name is asked for, and its answer lays the box out
         // again with it.
         if (caption.find(MsgStr(581)) != std::string::npos)
-            g_sessionMgr.AddWantedNameId(static_cast<int>(static_cast<uint32_t>(hit.item.cards[2]) +
+            g_sessionMgr.AddToIdSet(static_cast<int>(static_cast<uint32_t>(hit.item.cards[2]) +
                                                           (static_cast<uint32_t>(hit.item.cards[3]) << 16)));
         AddChild(button);
         button->linkLine = LineCount();

@@ -117,7 +117,7 @@ bool CNavigationMgr::PrepareTargetPreview()
         fromMap(target.object->GetMap());
         if (target.object->GetId() >= 0 && (target.type == 2 || target.type == 3))
         {
-            const char* job = g_sessionMgr.m_jobLooks.GetJobName(target.object->GetId(), -1, g_sessionMgr.GetSex());
+            const char* job = g_sessionMgr.GetJobName(target.object->GetId(), -1);
             std::string spr, act;
             if (job && *job && FindActorSprite(job, target.type == 2, &spr, &act))
             {

@@ -25,6 +25,7 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 
+#include "tests/game/WindowChatSessionHost.h"
 #include "tests/game/ActorEntryFixture.h"
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/game/StubbedGameMessages.h"
@@ -1380,9 +1381,10 @@ TEST_F(PartyGuildPackets, AnItemNameWaitingForItsMakerIsDrawnAgainWhenANameArriv
 TEST_F(PartyGuildPackets, ChatLinesWaitingForAMakersNameAreToldOnceWhenItArrives)
 {
     ScopedRestore<std::set<int>> wanted{g_sessionMgr.m_wantedNameIds, {}};
+    const WindowChatSessionHost host;
     RecordingChatWnd::s_namesKnown.clear();
-    g_sessionMgr.AddWantedNameId(77777);
-    g_sessionMgr.AddWantedNameId(77777);
+    g_sessionMgr.AddToIdSet(77777);
+    g_sessionMgr.AddToIdSet(77777);
     EXPECT_EQ(g_sessionMgr.m_wantedNameIds.size(), 1u) << "an id is held once";
 
     Run(PacketWriter(0x0194).U32(77778).Text("Orsk", 24).Done());
@@ -1396,7 +1398,7 @@ TEST_F(PartyGuildPackets, ChatLinesWaitingForAMakersNameAreToldOnceWhenItArrives
     EXPECT_EQ(RecordingChatWnd::s_namesKnown.size(), 1u) << "told once";
 
     // Without a chat window the id stays wanted for the window to come.
-    g_sessionMgr.AddWantedNameId(77779);
+    g_sessionMgr.AddToIdSet(77779);
     g_windowMgr.DeleteWindow(WID_NEW_CHAT);
     ASSERT_EQ(g_windowMgr.GetWindow(WID_NEW_CHAT), nullptr);
     Run(PacketWriter(0x0194).U32(77779).Text("Ebb", 24).Done());

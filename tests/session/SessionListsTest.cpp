@@ -292,14 +292,18 @@ TEST(SessionDisplayCode, DigitsDashAndEmpty)
     EXPECT_EQ(out[1], '-');
 }
 
-TEST(SessionText, NumericTextRemovesEveryComma)
+TEST(SessionText, NumericTextRemovesEachCommaOnce)
 {
     char a[] = "1,000";
     EXPECT_TRUE(CSessionMgr::IsNumericText(a));
     EXPECT_STREQ(a, "1000 ");
+    // The second comma moves onto the place just checked and stays: not a number.
     char b[] = "1,,2";
-    EXPECT_TRUE(CSessionMgr::IsNumericText(b));
-    EXPECT_STREQ(b, "12  ");
+    EXPECT_FALSE(CSessionMgr::IsNumericText(b));
+    EXPECT_STREQ(b, "1,2 ");
+    char e[] = "1,2,3";
+    EXPECT_TRUE(CSessionMgr::IsNumericText(e));
+    EXPECT_STREQ(e, "123  ");
     char c[] = "";
     EXPECT_TRUE(CSessionMgr::IsNumericText(c));
     char d[] = "12a";

@@ -66,7 +66,7 @@ void Show(std::initializer_list<UIWindow*> windows, int show)
 const char* JobName()
 {
     const char* name =
-        g_sessionMgr.m_jobLooks.GetJobName(g_sessionMgr.GetMountedJob(), -1, g_sessionMgr.GetSex());
+        g_sessionMgr.GetJobName(g_sessionMgr.GetMountedJob(), -1);
     return name ? name : "";
 }
 
