@@ -46,6 +46,24 @@ protected:
         UISlotBmpButton::s_findCharacter = m_savedFind;
         UISlotBmpButton::s_characterCount = m_savedCount;
     }
+    // The creation window with the human and the Doram race pictures, in that order.
+    struct Races
+    {
+        ProbeWindow* creation = nullptr;
+        UIDescriptRace* human = nullptr;
+        UIDescriptRace* doram = nullptr;
+    };
+    Races MakeRaces()
+    {
+        Races races{Open(UIDescriptRace::kMakeCharWnd, 0, 0, 400, 300), new UIDescriptRace(0),
+                    new UIDescriptRace(1)};
+        for (UIDescriptRace* race : {races.human, races.doram})
+        {
+            race->Create(300, 160);
+            races.creation->AddChild(race);
+        }
+        return races;
+    }
     UISlotBmpButton* MakeSlot(int slotIndex)
     {
         window = Open(1, 0, 0, 400, 300);
@@ -236,13 +254,7 @@ TEST_F(SlotButtonTest, RacePicturesStartWithTheHumanRaceChosenAndFollowTheChoice
     for (const auto& p : pictures)
         ASSERT_TRUE(
             folder.Add(std::string("유저인터페이스/make_character_ver2/") + p.name + ".bmp", 8, 8, p.colour));
-    ProbeWindow* creation = Open(UIDescriptRace::kMakeCharWnd, 0, 0, 400, 300);
-    auto* human = new UIDescriptRace(0);
-    auto* doram = new UIDescriptRace(1);
-    human->Create(300, 160);
-    doram->Create(300, 160);
-    creation->AddChild(human);
-    creation->AddChild(doram);
+    const auto [creation, human, doram] = MakeRaces();
     const auto shown = [](UIDescriptRace* race)
     {
         race->OnDraw();
@@ -270,13 +282,7 @@ TEST_F(SlotButtonTest, WithDoramOffTheDoramPictureIgnoresTheChoiceAndShowsOnlyIt
     g_sessionMgr.m_externalSettings.Load(lua, 9, 0, "");
     ASSERT_EQ(g_sessionMgr.m_externalSettings.IsDoramMakeable(), 0);
 
-    ProbeWindow* creation = Open(UIDescriptRace::kMakeCharWnd, 0, 0, 400, 300);
-    auto* human = new UIDescriptRace(0);
-    auto* doram = new UIDescriptRace(1);
-    human->Create(300, 160);
-    doram->Create(300, 160);
-    creation->AddChild(human);
-    creation->AddChild(doram);
+    const auto [creation, human, doram] = MakeRaces();
     doram->SendMsg(nullptr, UIDescriptRace::kSelectMsg, 1);
     EXPECT_EQ(doram->m_selected, 0);
     text.draws.clear();
