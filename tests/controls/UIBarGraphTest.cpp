@@ -53,6 +53,8 @@ TEST_F(BarGraphTest, FlatBarTruncatesThePercentAndWritesItAlsoAtZero)
     EXPECT_EQ(SurfaceRun(bar, 5, 1, 101, 0x2A4B8F), 24) << "trunc(100 x 0.249)";
     ASSERT_FALSE(text.draws.empty());
     EXPECT_EQ(text.draws.back().text, " 24%");
+    EXPECT_EQ(text.draws.back().colour, 0x00FFFFu) << "yellow";
+    EXPECT_EQ(text.draws.back().height, 16);
     bar.SetPercent(0.0f);
     bar.OnDraw();
     EXPECT_EQ(text.draws.back().text, "  0%");

@@ -103,6 +103,19 @@ TEST_F(TextButtonTest, LinksReportTheirIdAndLineToTheParent)
     EXPECT_EQ(g_windowMgr.GetCapture(), nullptr);
 }
 
+// The wheel over a link scrolls what holds it, unless the link is disabled.
+TEST_F(TextButtonTest, TheWheelOverALinkGoesToItsHolder)
+{
+    auto* button = Add(new UITextButton);
+    button->SetText("link", 0, 0, 12, false, true);
+    button->OnWheel(-120);
+    EXPECT_EQ(parent->events, (std::vector<std::string>{"wheel -120"}));
+    parent->events.clear();
+    button->m_disabled = true;
+    button->OnWheel(120);
+    EXPECT_TRUE(parent->events.empty());
+}
+
 TEST_F(TextButtonTest, ACutCaptionEndsInDotsAndKeepsTheFullText)
 {
     auto* b = new UITextButton;
