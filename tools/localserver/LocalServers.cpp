@@ -602,19 +602,6 @@ void LocalServers::AnswerAction(LoopbackServer::Session& s, const LoopbackServer
         s.Send(answer);
 }
 
-std::vector<uint8_t> LocalServers::StatusValues()
-{
-    // 0x00BD: the free points, each base value with the cost of its next raise, then the
-    // derived values from attack to attack delay.
-    PacketWriter p(0x00BD);
-    p.U16(static_cast<uint32_t>(kStatusPoints));
-    for (const auto& [value, cost] : kBaseValues)
-        p.U8(value).U8(cost);
-    for (const int16_t value : kDerivedValues)
-        p.U16(static_cast<uint16_t>(value));
-    return p.Done();
-}
-
 std::vector<std::vector<uint8_t>> LocalServers::InventoryLists(const std::vector<GuideShop::Held>& held)
 {
     // 0x00A3: the stacks (index, item id, type, identified, amount, worn 0); 0x00A4: the
@@ -837,6 +824,17 @@ void LocalServers::Start()
         for (const std::vector<uint8_t>& answer : answers)
             s.Send(answer);
     });
+    // A status value raised with status points: the new value, the points left and the
+    // next raise's cost, or a refusal.
+    m_map.server.On(0x00BB, [this](Session& s, const Packet& p) {
+        std::vector<std::vector<uint8_t>> answers;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            answers = m_status.Raise(p.bytes);
+        }
+        for (const std::vector<uint8_t>& answer : answers)
+            s.Send(answer);
+    });
     // The cash shop: its tab lists, opening it at a tab, the account-limited list and a
     // purchase, whose goods join the bag.
     for (const uint16_t id : {0x08C9, 0x0B6D, 0x0B4C, 0x0848})
@@ -952,8 +950,8 @@ void LocalServers::Start()
             std::lock_guard<std::mutex> lock(m_lock);
             belongings = InventoryLists(m_shop.Stacks());
             belongings.push_back(m_shop.MoneyPacket());
+            belongings.push_back(m_status.EnterMap());
         }
-        belongings.push_back(StatusValues());
         belongings.push_back(QuestList());
         {
             std::lock_guard<std::mutex> lock(m_lock);

@@ -19,6 +19,7 @@
 #include "tools/localserver/SampleRefinery.h"
 #include "tools/localserver/SampleRenewalTalk.h"
 #include "tools/localserver/SampleSkills.h"
+#include "tools/localserver/SampleStatus.h"
 #include "tools/localserver/SampleVendor.h"
 
 #include <atomic>
@@ -111,14 +112,6 @@ public:
     static constexpr int kHitDamage = 7;
     // The player's HP and SP on entering the map.
     static constexpr uint32_t kHp = 840, kMaxHp = 1000, kSp = 96, kMaxSp = 120;
-    // The player's status values on entering the map: the free points, the six base values
-    // with the cost of their next raise, and the derived values from attack (parameter 41)
-    // to the attack delay (53, so an attack speed of (2000 - 1500) / 10 = 50) and 54.
-    static constexpr int kStatusPoints = 8;
-    static constexpr std::pair<uint8_t, uint8_t> kBaseValues[6] = {{9, 2}, {7, 2}, {6, 2}, {3, 2}, {8, 2}, {5, 9}};
-    static constexpr int16_t kDerivedValues[14] = {24, 5, 12, 8, 6, 3, 2, 1, 20, 18, 1, 3, 1500, 0};
-    // The status values packet (0x00BD) the map entry sends.
-    static std::vector<uint8_t> StatusValues();
     // The player's quests the map entry sends (0x09F8): the sample data's puffling census,
     // with three of five pufflings hunted, so the quest tracker shows it, and two quests the
     // player has put aside (inactive).
@@ -313,6 +306,7 @@ private:
     SampleMailbox m_mailbox;   // guarded by m_lock
     SampleVendor m_vendor;     // guarded by m_lock
     SampleSkills m_skills;     // guarded by m_lock
+    SampleStatus m_status;     // guarded by m_lock
     SampleCashShop m_cashShop; // guarded by m_lock
     SampleRefinery m_refinery; // guarded by m_lock
     SampleBank m_bank;         // guarded by m_lock
