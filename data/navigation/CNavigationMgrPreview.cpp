@@ -288,6 +288,20 @@ bool CNavigationMgr::ShowLocation(const std::string& map, int x, int y)
     return true;
 }
 
+bool CNavigationMgr::NavigateToMapPos(const std::string& map, int x, int y)
+{
+    const bool wholeMap = x == kWholeMap;
+    Request request;
+    request.targetName = map;
+    request.kind = wholeMap ? 1 : 0;
+    request.flags = 5;
+    request.value = 0;
+    request.coordinates[0] = wholeMap ? 0 : x;
+    request.coordinates[1] = wholeMap ? 0 : y;
+    request.coordinates[2] = 1002;
+    return StartNavigation(request);
+}
+
 bool CNavigationMgr::SelectRoutePoint(int index)
 {
     if (index < 0 || index >= GetRoutePointCount() || !m_routePoints[static_cast<size_t>(index)].HasObject())

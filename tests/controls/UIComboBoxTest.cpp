@@ -131,6 +131,24 @@ TEST_F(ComboTest, IdListReportsIdsAndExtraValues)
     EXPECT_EQ(choices[2].b, 0);
 }
 
+// A cleared id list forgets the extra values of its old lines: a new line added without
+// one reports 0, not the value the old line at its place had.
+TEST_F(ComboTest, AClearedIdListReportsNoOldLinesExtraValue)
+{
+    auto* list = MakeList<UIComboBoxID>(4); // line 2 carries the extra value 5
+    list->ClearItems();
+    for (int i = 0; i < 3; ++i)
+    {
+        const std::string line = "new" + std::to_string(i);
+        list->SendMsg(nullptr, 31, reinterpret_cast<intptr_t>(line.c_str()), 0x20 + i, 0);
+    }
+    list->OnLBtnUp(5, 2 * 16 + 3);
+    const auto choices = Choices(window);
+    ASSERT_EQ(choices.size(), 1u);
+    EXPECT_EQ(choices[0].a, 0x22);
+    EXPECT_EQ(choices[0].b, 0);
+}
+
 TEST_F(ComboTest, StoreListReportsToItsParentAndClosesNothing)
 {
     auto* list = MakeList<UIItemStoreComboBox>(2);
