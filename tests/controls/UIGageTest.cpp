@@ -174,3 +174,36 @@ TEST_F(GageTest, PercentagesOfHugeValuesDoNotOverflow)
         EXPECT_EQ(SurfaceRun(recharge, 1, 1, 61, kGageGreen), c.filled) << "recharge " << c.cur;
     }
 }
+
+TEST_F(GageTest, LowColoursAndRequiredSourcesDecideWhatShows)
+{
+    UIMonsterGage monster;
+    monster.Create(62, 5);
+    monster.SetHp(249, 1000);
+    monster.OnDraw();
+    EXPECT_EQ(SurfaceRun(monster, 1, 1, 61, 0xFFFF00), 14) << "24.9 % is low, the share is not truncated";
+    monster.SetHp(250, 1000);
+    monster.OnDraw();
+    EXPECT_EQ(SurfaceRun(monster, 1, 1, 61, 0xFF00E7), 15) << "25 % is not";
+
+    UIPcGage both;
+    both.Create(62, 9);
+    both.SetSpVisible(1);
+    both.SetHp(80, 100);
+    both.OnDraw();
+    EXPECT_EQ(SurfaceRun(both, 1, 1, 61, kGageGrey), 60) << "no spell point maximum: both rows stay empty";
+    EXPECT_EQ(SurfaceRun(both, 5, 1, 61, kGageGrey), 60);
+
+    UIPlayerGage player;
+    player.Create(62, 13);
+    player.m_mode = 8;
+    player.SetSourceA([] { return int64_t{60}; }, [] { return int64_t{60}; });
+    player.SetSourceB([] { return int64_t{60}; }, [] { return int64_t{60}; });
+    player.OnDraw();
+    EXPECT_EQ(SurfaceRun(player, 1, 0, 62, kGageFrame), 62) << "mode 8 wants all three pairs";
+    player.m_mode = 13;
+    player.SetSourceB({}, {});
+    player.OnDraw();
+    EXPECT_EQ(SurfaceRun(player, 1, 1, 61, kGageGreen), 60) << "mode 13 draws the first pair alone";
+    EXPECT_EQ(SurfaceRun(player, 5, 0, 62, kGageFrame), 62);
+}
