@@ -141,6 +141,12 @@ TEST_F(GageTest, MonsterGaugeScalesTheInnerWidth)
     g.SetHp(20, 100);
     g.OnDraw();
     EXPECT_EQ(SurfaceRun(g, 1, 1, 61, 0xFFFF00), 12);
+    g.SetHp(249, 1000);
+    g.OnDraw();
+    EXPECT_EQ(SurfaceRun(g, 1, 1, 61, 0xFFFF00), 14) << "24.9 % is low, the share is not truncated";
+    g.SetHp(250, 1000);
+    g.OnDraw();
+    EXPECT_EQ(SurfaceRun(g, 1, 1, 61, 0xFF00E7), 15) << "25 % is not";
 }
 
 TEST_F(GageTest, PercentagesOfHugeValuesDoNotOverflow)
@@ -175,17 +181,8 @@ TEST_F(GageTest, PercentagesOfHugeValuesDoNotOverflow)
     }
 }
 
-TEST_F(GageTest, LowColoursAndRequiredSourcesDecideWhatShows)
+TEST_F(GageTest, EmptySpellPointsAndMissingSourcesLeaveTheRowsEmpty)
 {
-    UIMonsterGage monster;
-    monster.Create(62, 5);
-    monster.SetHp(249, 1000);
-    monster.OnDraw();
-    EXPECT_EQ(SurfaceRun(monster, 1, 1, 61, 0xFFFF00), 14) << "24.9 % is low, the share is not truncated";
-    monster.SetHp(250, 1000);
-    monster.OnDraw();
-    EXPECT_EQ(SurfaceRun(monster, 1, 1, 61, 0xFF00E7), 15) << "25 % is not";
-
     UIPcGage both;
     both.Create(62, 9);
     both.SetSpVisible(1);
