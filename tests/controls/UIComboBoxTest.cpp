@@ -1,3 +1,4 @@
+#include "controls/buttons/UIBitmapButton.h"
 #include "controls/lists/UIComboBox.h"
 #include "controls/lists/UIComboBoxDef2Wnd.h"
 #include "controls/lists/UIComboBoxDefWnd.h"
