@@ -272,6 +272,42 @@ function ReqPCJobNameWoman(id) return "" end
         g_sessionMgr.m_sexValue = c.sex;
         w->SendMsg(nullptr, UIBasicInfoWnd::kMsgRefresh);
         EXPECT_EQ(w->m_jobLabel->m_fullText, c.shown) << c.job << " sex " << c.sex;
+// The collapsed panel's summary lines keep their 210-pixel width: a line too long for it
+// ends in "..." inside the panel, and a line that fits is shown whole, even right after a
+// shorter one.
+TEST_F(ClassicBasicInfo, SummaryLinesAreCutAtTheirWidthAndNeverShrink)
+{
+    Record().x = 0;
+    Record().y = 0;
+    Record().width = 220;
+    Record().height = 55;
+    Record().extras[1] = 0;
+    UIBasicInfoWnd* w = Make();
+    ASSERT_EQ(w->m_height, 55);
+    UIStaticText* line = w->m_summary2;
+    const struct
+    {
+        int hp, maxHp;
+        bool cut;
+    } cases[] = {{2000000000, 2000000000, true}, {9, 10, false}, {10, 10, false}, {2000000000, 2000000000, true}};
+    for (const auto& c : cases)
+    {
+        g_sessionMgr.m_hp = g_sessionMgr.m_sp = c.hp;
+        g_sessionMgr.m_maxHp = g_sessionMgr.m_maxSp = c.maxHp;
+        w->SendMsg(nullptr, UIBasicInfoWnd::kMsgRefresh);
+        const std::string whole = "HP. " + std::to_string(c.hp) + " / " + std::to_string(c.maxHp) + " | SP. " +
+                                  std::to_string(c.hp) + " / " + std::to_string(c.maxHp);
+        EXPECT_EQ(line->m_fullText, whole);
+        if (c.cut)
+        {
+            ASSERT_GE(line->m_shownText.size(), 3u);
+            EXPECT_EQ(line->m_shownText.substr(line->m_shownText.size() - 3), "...") << line->m_shownText;
+            EXPECT_LT(line->m_shownText.size(), whole.size());
+        }
+        else
+            EXPECT_EQ(line->m_shownText, whole);
+        EXPECT_EQ(line->m_width, 210) << whole;
+        EXPECT_LE(line->m_x + line->m_width, w->m_width) << "the line stays inside the panel";
     }
 }
 
