@@ -272,6 +272,9 @@ function ReqPCJobNameWoman(id) return "" end
         g_sessionMgr.m_sexValue = c.sex;
         w->SendMsg(nullptr, UIBasicInfoWnd::kMsgRefresh);
         EXPECT_EQ(w->m_jobLabel->m_fullText, c.shown) << c.job << " sex " << c.sex;
+    }
+}
+
 // The collapsed panel's summary lines keep their 210-pixel width: a line too long for it
 // ends in "..." inside the panel, and a line that fits is shown whole, even right after a
 // shorter one.
