@@ -46,7 +46,9 @@ struct LoginServices
         std::function<bool()> openSelected;
         std::function<std::string()> start;
     } playback;
-    bool pingLog = false;                   // append the map entry to "PingLog.txt"
+    // The map entry for the game mode's ping log (server name, map server's address, map):
+    // a block in "PingLog.txt" while the log is on, and its pending samples emptied.
+    std::function<void(const std::string&, const std::string&, const std::string&)> noteMapEntry;
     // The web-backed settings: the login window's state forgets the last account's and
     // rebuilds the request addresses; the login server's accept hands over the web token;
     // the account's entry to the character server loads its settings and the character's
@@ -205,7 +207,6 @@ private:
     void RecvAcceptEnter(const PacketReader& p, bool longForm);
     void SelectCharacterIntoSession();
     void RewriteMapNames();
-    void WritePingLog();
 
     // Helpers.
     // The packet is sent in place (the connection changes its id bytes), never copied.
