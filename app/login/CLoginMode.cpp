@@ -1093,6 +1093,8 @@ void CLoginMode::EnterAccountLogin()
 void CLoginMode::EnterCharServer()
 {
     SetWallpaper();
+    if (g_loginServices.charServerEntry)
+        g_loginServices.charServerEntry();
     CVelConnection* conn = Conn();
     if (conn->IsOpen())
         conn->Disconnect();

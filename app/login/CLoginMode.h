@@ -34,6 +34,9 @@ struct LoginServices
     std::function<void()> processAsyncWork; // completes finished web requests
     // A new login connection opened: what was learned of the last server's players goes.
     std::function<void()> newLoginConnection;
+    // The account enters a character server: the party-booking data of the last character
+    // (search results, registration) goes.
+    std::function<void()> charServerEntry;
     // The login has just started: the opening video, when the options ask for it.
     std::function<void()> startOpeningVideo;
     bool replay = false;                    // started to play a replay: no network

@@ -87,6 +87,8 @@ void LoginFlowThreads::RunFlow(bool keyLogin)
     loginflow::PlayThrough(env.windows, 5);
     // The cash window was left on its fifth category before this login.
     CCashCategorySetting::Write(4);
+    int charServerEntries = 0;
+    ScopedRestore bookings(g_loginServices.charServerEntry, [&charServerEntries] { ++charServerEntries; });
     std::vector<std::string> pingLogEntries;
     ScopedRestore pingLog(g_loginServices.noteMapEntry,
                           [&pingLogEntries](const std::string& server, const std::string& ip, const std::string& map) {
@@ -113,6 +115,8 @@ void LoginFlowThreads::RunFlow(bool keyLogin)
     EXPECT_EQ(g_loginSession.cellY, 837);
     EXPECT_EQ(g_loginSession.direction, 6);
     EXPECT_EQ(g_loginSession.serverTime, 123456u);
+    // Entering the character server let go of the last character's party-booking data.
+    EXPECT_EQ(charServerEntries, 1);
     // The ping log hears of the entry once, with the server chosen and the map server's address.
     EXPECT_EQ(pingLogEntries, std::vector<std::string>{"Velkaris 127.0.0.1 dunmar"});
     ASSERT_EQ(g_loginSession.charNames.size(), 68u);
