@@ -209,6 +209,8 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("login.webData.", g_loginServices.webData, accountEntersCharServer),
         VK_HOOK("login.webData.", g_loginServices.webData, characterEntersMapServer),
         VK_HOOK("login.", g_loginServices, newLoginConnection),
+        VK_HOOK("login.", g_loginServices, noteMapEntry),
+        VK_HOOK("login.", g_loginServices, charServerEntry),
 
         // What the renderers and the render-target window ask above them.
         VK_HOOK("renderer.", g_rendererHooks, isPlayerInState3),

@@ -20,6 +20,7 @@
 #include "effect/CEffectMgr.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/ItemWindowHooks.h"
+#include "session/CPartyBookingMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/signboards/SignBoardPlacer.h"
@@ -174,6 +175,7 @@ void WireDataManagers()
         if (g_userHotkeyMgr)
             g_userHotkeyMgr->Reset();
     };
+    g_loginServices.charServerEntry = [] { g_partyBookingMgr.Reset(); };
 
     g_actorHooks.championApplyEffects = [](int job, CGameActor& actor, int aid) {
         if (!g_championMonsterMgr)

@@ -13,6 +13,7 @@
 #include "actor/VelEffectViewHooks.h"
 #include "app/CModeMgr.h"
 #include "app/ManagerSingletons.h"
+#include "app/login/CLoginMode.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginGlobals.h"
 #include "data/social/CClanInfo.h"
@@ -37,6 +38,7 @@
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/LoginHandOver.h"
 #include "game/mode/MinimapPainter.h"
+#include "game/packets/CPingLog.h"
 #include "game/replay/CReplayStream.h"
 #include "session/CSessionMgr.h"
 #include "ui/CBinkPlayer.h"
@@ -64,6 +66,9 @@
 void WireGameMode()
 {
     WireReplay();
+    g_loginServices.noteMapEntry = [](const std::string& server, const std::string& ip, const std::string& map) {
+        CPingLog::Instance().NoteMapEntry(server, ip, map);
+    };
     g_modeMgr.SetFactory(CModeMgr::MODE_GAME, []() -> CMode* {
         // The first map after a login takes the account and character from the login;
         // later maps keep what the game has changed since. The map's reset clears the flag.

@@ -78,7 +78,8 @@ void COptionGlobals::Collect(CSessionOptions& o)
         o.bgmVolume = g_soundMgr->GetStreamVolumeLimit();
         o.effectVolume = g_soundMgr->GetSoundVolume();
     }
-    o.skinName = g_skinMgr.m_currentName;
+    // The skin selected now (the settings window may have changed it), or the basic one.
+    o.skinName = g_skinMgr.GetCurrentName();
     if (g_mainWindow.Exists())
     {
         const platform::WindowRect rect = g_mainWindow.GetRect();

@@ -1,5 +1,6 @@
 #include "app/login/CLoginMode.h"
 
+#include "app/CCashCategorySetting.h"
 #include "app/CModeMgr.h"
 #include "app/CSoundMgr.h"
 #include "app/login/CLoginSession.h"
@@ -1094,6 +1095,8 @@ void CLoginMode::EnterAccountLogin()
 void CLoginMode::EnterCharServer()
 {
     SetWallpaper();
+    if (g_loginServices.charServerEntry)
+        g_loginServices.charServerEntry();
     CVelConnection* conn = Conn();
     if (conn->IsOpen())
         conn->Disconnect();
@@ -1115,6 +1118,8 @@ void CLoginMode::EnterMapServer()
     CVelConnection* conn = Conn();
     if (!ConnectTo(g_zoneServerAddr, true, 1))
         return;
+    // The cash window opens on its first category again after a login.
+    CCashCategorySetting::Write(0);
     Send(CLoginRequest::MapEnter(g_loginSession.accountId, g_loginSession.charId, g_loginSession.loginId1, Now(),
                                  g_loginSession.sex));
     SetSessionFlag(17, 1);
@@ -2068,7 +2073,8 @@ void CLoginMode::RecvAcceptEnter(const PacketReader& p, bool longForm)
     Conn()->SetHoldSends(false);
     if (longForm)
         SetSessionFlag(17, 0);
-    WritePingLog();
+    if (g_loginServices.noteMapEntry)
+        g_loginServices.noteMapEntry(g_loginSession.selectedServerName, g_zoneServerAddr.ip, g_loginSession.mapName);
     if (longForm)
     {
         g_loginSession.charNames.clear();
@@ -2080,20 +2086,3 @@ void CLoginMode::RecvAcceptEnter(const PacketReader& p, bool longForm)
     m_stopPolling = true;
 }
 
-void CLoginMode::WritePingLog()
-{
-    if (!g_loginServices.pingLog)
-        return;
-    if (std::FILE* f = std::fopen("PingLog.txt", "at"))
-    {
-        const std::time_t now = std::time(nullptr);
-        char when[32] = {};
-        ctime_r(&now, when);
-        std::fprintf(f, "\n");
-        std::fprintf(f, "server:%s\n", g_loginSession.selectedServerName.c_str());
-        std::fprintf(f, "ip:%s\n", g_zoneServerAddr.ip);
-        std::fprintf(f, "map:%s.gat\n", g_loginSession.mapName.c_str());
-        std::fprintf(f, "time:%s\n\n", when);
-        std::fclose(f);
-    }
-}

@@ -34,6 +34,9 @@ struct LoginServices
     std::function<void()> processAsyncWork; // completes finished web requests
     // A new login connection opened: what was learned of the last server's players goes.
     std::function<void()> newLoginConnection;
+    // The account enters a character server: the party-booking data of the last character
+    // (search results, registration) goes.
+    std::function<void()> charServerEntry;
     // The login has just started: the opening video, when the options ask for it.
     std::function<void()> startOpeningVideo;
     bool replay = false;                    // started to play a replay: no network
@@ -46,7 +49,9 @@ struct LoginServices
         std::function<bool()> openSelected;
         std::function<std::string()> start;
     } playback;
-    bool pingLog = false;                   // append the map entry to "PingLog.txt"
+    // The map entry for the game mode's ping log (server name, map server's address, map):
+    // a block in "PingLog.txt" while the log is on, and its pending samples emptied.
+    std::function<void(const std::string&, const std::string&, const std::string&)> noteMapEntry;
     // The web-backed settings: the login window's state forgets the last account's and
     // rebuilds the request addresses; the login server's accept hands over the web token;
     // the account's entry to the character server loads its settings and the character's
@@ -205,7 +210,6 @@ private:
     void RecvAcceptEnter(const PacketReader& p, bool longForm);
     void SelectCharacterIntoSession();
     void RewriteMapNames();
-    void WritePingLog();
 
     // Helpers.
     // The packet is sent in place (the connection changes its id bytes), never copied.

@@ -10,6 +10,9 @@
 
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/ScopedWorkingFolder.h"
+
+#include <filesystem>
 
 TEST_F(SessionStartup, OptionsReachTheirKeepersAndSaveTheLiveValues)
 {
@@ -20,6 +23,16 @@ TEST_F(SessionStartup, OptionsReachTheirKeepersAndSaveTheLiveValues)
     ScopedRestore halfWidth(g_spriteHalfWidth);
     ScopedRestore halfHeight(g_spriteHalfHeight);
     ScopeExit zoom([] { SetCameraZoomOut(false); });
+    // The skins installed beside the program; the list is emptied again at the end.
+    const std::string night = "Night\nOptionInfoList[\"WIDTH\"] = 1";
+    ASSERT_TRUE(data.Write("skin\\Blue \"Sky\"\\a.bmp", "x"));
+    ASSERT_TRUE(data.Write("skin\\" + night + "\\a.bmp", "x"));
+    ScopedWorkingFolder inFolder(data.Folder().Path());
+    ASSERT_TRUE(inFolder.Entered());
+    ScopeExit skins([this] {
+        std::filesystem::remove_all(std::filesystem::path(data.Folder().Path()) / "skin");
+        g_skinMgr.ReadSkinList();
+    });
 
     data.Write("SaveData\\OptionInfo.lua", "OptionInfoList[\"WIDTH\"] = 1024\r\nOptionInfoList[\"HEIGHT\"] = 768\r\n"
                                             "OptionInfoList[\"SPRITEMODE\"] = 1\r\nOptionInfoList[\"TEXTUREMODE\"] = 0\r\n"
@@ -39,12 +52,15 @@ TEST_F(SessionStartup, OptionsReachTheirKeepersAndSaveTheLiveValues)
     EXPECT_FLOAT_EQ(g_maxCameraDistance, kMaxCameraDistanceZoomOut);
     EXPECT_EQ(g_skinMgr.m_currentName, "Blue \"Sky\"");
     EXPECT_EQ(session->m_isSimpleSkillWnd, 1);
+    g_skinMgr.ReadSkinList();
+    ASSERT_STREQ(g_skinMgr.GetCurrentName(), "Blue \"Sky\"");
 
     // The graphics settings window and the skin list change the live values; saving
     // writes those, and the next start reads them back.
     g_displaySettings.width = 1280;
     g_displaySettings.height = 720;
-    g_skinMgr.m_currentName = "Night\nOptionInfoList[\"WIDTH\"] = 1";
+    ASSERT_EQ(g_skinMgr.GetCount(), 2);
+    g_skinMgr.SetCurrentIndex(g_skinMgr.GetName(0) == night ? 0 : 1);
     session->m_isSimpleSkillWnd = 0;
     ASSERT_TRUE(session->SaveOptions());
 
@@ -58,6 +74,14 @@ TEST_F(SessionStartup, OptionsReachTheirKeepersAndSaveTheLiveValues)
     const std::string saved(bytes.begin(), bytes.end());
     EXPECT_NE(saved.find("OptionInfoList[\"OLD_WIDTH\"] = 1280"), std::string::npos) << saved;
     EXPECT_NE(saved.find("OptionInfoList[\"Window_XPos\"] = 40"), std::string::npos) << saved;
-    EXPECT_EQ(g_skinMgr.m_currentName, "Night\nOptionInfoList[\"WIDTH\"] = 1");
+    EXPECT_EQ(g_skinMgr.m_currentName, night) << "the skin chosen in the settings window";
     EXPECT_EQ(session->m_isSimpleSkillWnd, 0);
+
+    // The basic interface chosen again is saved by its own name.
+    g_skinMgr.ReadSkinList();
+    g_skinMgr.SetCurrentIndex(-1);
+    ASSERT_TRUE(session->SaveOptions());
+    const std::vector<uint8_t> basic = data.Folder().Read("SaveData/OptionInfo.lua");
+    EXPECT_NE(std::string(basic.begin(), basic.end()).find("OptionInfoList[\"SkinName\"] = \"<Basic Skin>\""),
+              std::string::npos);
 }

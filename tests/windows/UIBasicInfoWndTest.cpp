@@ -1,6 +1,7 @@
 // The basic information window in both styles: its place and size from the factory, its
 // saved record, the fold, the texts it writes and the menu bar it drags along.
 #include "windows/hud/UIBasicInfoWnd.h"
+#include "app/login/CLoginSession.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "controls/buttons/UIBitmapButton.h"
@@ -9,6 +10,7 @@
 #include "controls/text/UIStaticText2.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/LoginHandOver.h"
 #include "game/packets/CPacketDispatch.h"
 #include "resource/CResMgr.h"
 #include "tests/support/ScopedRestore.h"
@@ -312,6 +314,75 @@ TEST_F(ClassicBasicInfo, SummaryLinesAreCutAtTheirWidthAndNeverShrink)
         EXPECT_EQ(line->m_width, 210) << whole;
         EXPECT_LE(line->m_x + line->m_width, w->m_width) << "the line stays inside the panel";
     }
+}
+
+// Everything the hand-over of a login writes into the session, put back afterwards.
+struct HandOverRestore
+{
+    CSessionMgr& s = g_sessionMgr;
+    ScopedRestore<int> charId{s.m_charId}, job{s.m_jobId}, sex{s.m_sex}, sexValue{s.m_sexValue};
+    ScopedRestore<int> hair{s.m_headStyle}, hairColor{s.m_headPalette}, clothes{s.m_bodyPalette}, robe{s.m_robeId};
+    ScopedRestore<uint32_t> option{s.m_playerOption};
+    ScopedRestore<std::array<int, 6>> stats{s.m_stats};
+    ScopedRestore<std::array<int, 3>> transforms{s.m_transformJobs}, states{s.m_playerStates};
+    ScopedRestore<uint8_t> notice{s.m_noticeToggle};
+    ScopedRestore<std::string> map{s.m_currentMapName}, server{s.m_serverName}, selected{s.m_selectedServerName};
+    ScopedRestore<std::vector<std::string>> names{s.m_accountCharNames};
+    ScopedRestore<int> tickBase{s.m_serverTickBase}, tickMisses{s.m_serverTickMisses};
+    ScopedRestore<int> weightShare{s.m_weightWarningPercent};
+    ScopedRestore<uint32_t> playStart{g_playStartTime};
+    ScopedRestore<SPlayerLook> look{g_playerLook};
+};
+
+// On the first frame on the map the panel shows the character chosen at the select window:
+// its HP and SP, levels, experience share and money, before the map server sends any of them.
+// A chosen slot without a record leaves the panel as it was.
+TEST_F(ClassicBasicInfo, ShowsTheChosenCharacterFromTheFirstFrameOnTheMap)
+{
+    HandOverRestore restore;
+    g_playerParams.nextBaseExp = 1000;
+    CLoginSession login;
+    login.accountId = 0x01020304;
+    login.charId = 150003;
+    login.mapName = "dunmar";
+    CHARACTER_INFO2& c = login.character;
+    std::strcpy(c.name, "Charlie");
+    c.hp = (int64_t{7} << 32) | 412; // the high half is not the client's
+    c.maxHp = 530;
+    c.sp = 96;
+    c.maxSp = 101;
+    c.baseLevel = 34;
+    c.jobLevel = 21;
+    c.baseExp = 375;
+    c.money = 1234567;
+    const struct
+    {
+        bool hasCharacter;
+        const char* summary1;
+        const char* summary2;
+        const char* jobLevel;
+        const char* money;
+    } cases[] = {
+        {false, "Lv.12 / ", "HP. 250 / 1000 | SP. 30 / 60", "7", "Vodo: 0"},
+        {true, "Lv.34 / ", "HP. 412 / 530 | SP. 96 / 101", "21", "Vodo: 1,234,567"},
+    };
+    for (const auto& k : cases)
+    {
+        login.hasCharacter = k.hasCharacter;
+        HandOverLoginSession(login, g_sessionMgr);
+        UIBasicInfoWnd* w = Make();
+        ASSERT_NE(w, nullptr);
+        w->SendMsg(nullptr, UIBasicInfoWnd::kMsgRefresh);
+        SCOPED_TRACE(k.hasCharacter ? "a record" : "no record");
+        EXPECT_NE(w->m_summary1->m_fullText.find(k.summary1), std::string::npos) << w->m_summary1->m_fullText;
+        EXPECT_EQ(w->m_summary2->m_fullText, k.summary2);
+        EXPECT_EQ(w->m_jobLevelLabel->m_fullText, k.jobLevel);
+        EXPECT_EQ(w->m_vodoLabel->m_fullText, k.money);
+    }
+    UIBasicInfoWnd* w = Make();
+    EXPECT_NE(w->m_summary1->m_fullText.find("Exp. 37.5 %"), std::string::npos) << w->m_summary1->m_fullText;
+    EXPECT_EQ(w->m_nameLabel->m_fullText, "Charlie");
+    EXPECT_EQ(w->m_hpPercentLabel->m_fullText, "77%");
 }
 
 TEST_F(ClassicBasicInfo, TheWeightTurnsRedAtTheShareTheServerSent)

@@ -1,18 +1,16 @@
 #include "windows/cashshop/UInCashWnd.h"
 
-#include "app/CClientConfig.h"
+#include "app/CCashCategorySetting.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/gauges/UIScrollBar.h"
 #include "controls/text/UIEditCtrl2.h"
 #include "controls/text/UIStaticText.h"
-#include "foundation/file/CRegistryKey.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "foundation/text/StringFormat.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/SDragState.h"
-#include "platform/registry/Registry.h"
 #include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIRectInfo.h"
@@ -95,11 +93,6 @@ std::string ButtonPicture(const ButtonRow& row, const char* name)
     return UIPath((folder + platform::AcpLiteral(name) + ".bmp").c_str());
 }
 
-std::string SettingsPath()
-{
-    return g_clientConfig.registryKey + "\\Dorvane";
-}
-
 int64_t EntryCost(const ITEM_RECORD& item)
 {
     return static_cast<int64_t>(item.price) * item.count;
@@ -111,26 +104,15 @@ UInCashWnd::UInCashWnd() = default;
 
 int UInCashWnd::SavedCategory()
 {
-    CRegistryKey key;
-    uint8_t bytes[4] = {};
-    if (!key.Open(platform::kHiveLocalMachine, SettingsPath().c_str()) ||
-        !key.QueryTyped(kCategoryValue, platform::kRegDword, bytes, sizeof bytes))
+    int32_t value = 0;
+    if (!CCashCategorySetting::Read(value))
         return 0;
-    const auto value = static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-                                            static_cast<uint32_t>(bytes[2]) << 16 |
-                                            static_cast<uint32_t>(bytes[3]) << 24);
     return std::clamp(value, 0, kCategories - 1);
 }
 
 void UInCashWnd::SaveCategory(int category)
 {
-    CRegistryKey key;
-    if (!key.Create(platform::kHiveLocalMachine, SettingsPath().c_str()))
-        return;
-    const auto value = static_cast<uint32_t>(category);
-    const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
-                              static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
-    key.SetValue(kCategoryValue, platform::kRegDword, bytes, sizeof bytes);
+    CCashCategorySetting::Write(category);
 }
 
 bool UInCashWnd::ParsePoints(const std::string& text, int64_t& points)

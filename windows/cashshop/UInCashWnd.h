@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CCashCategorySetting.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "windows/items/UIItemBaseWnd.h"
 
@@ -62,7 +63,7 @@ public:
     static constexpr int kCountOutOfCart = 20;
     static constexpr int kCloseShopPacket = 0x084A;
     // The settings value that keeps the chosen category.
-    static constexpr const char* kCategoryValue = "CASH_CATEGORY";
+    static constexpr const char* kCategoryValue = CCashCategorySetting::kValueName;
 
     UInCashWnd();
 

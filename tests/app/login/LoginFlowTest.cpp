@@ -1,3 +1,4 @@
+#include "app/CCashCategorySetting.h"
 #include "app/CModeMgr.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/CLoginSession.h"
@@ -10,6 +11,7 @@
 
 #include "tests/support/LoginFlowDriver.h"
 #include "tests/support/LoginTestEnvironment.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/support/ScriptedAccountServer.h"
 #include "tests/support/ScriptedCharServer.h"
 #include "tests/support/ScriptedMapServer.h"
@@ -83,6 +85,15 @@ void LoginFlowThreads::RunFlow(bool keyLogin)
     std::vector<std::pair<int, int>> flags;
     g_shellHooks.session.setStateFlag = [&flags](int key, int value) { flags.emplace_back(key, value); };
     loginflow::PlayThrough(env.windows, 5);
+    // The cash window was left on its fifth category before this login.
+    CCashCategorySetting::Write(4);
+    int charServerEntries = 0;
+    ScopedRestore bookings(g_loginServices.charServerEntry, [&charServerEntries] { ++charServerEntries; });
+    std::vector<std::string> pingLogEntries;
+    ScopedRestore pingLog(g_loginServices.noteMapEntry,
+                          [&pingLogEntries](const std::string& server, const std::string& ip, const std::string& map) {
+                              pingLogEntries.push_back(server + " " + ip + " " + map);
+                          });
 
     g_modeMgr.Run(CModeMgr::MODE_LOGIN, "login.rsw");
 
@@ -104,6 +115,10 @@ void LoginFlowThreads::RunFlow(bool keyLogin)
     EXPECT_EQ(g_loginSession.cellY, 837);
     EXPECT_EQ(g_loginSession.direction, 6);
     EXPECT_EQ(g_loginSession.serverTime, 123456u);
+    // Entering the character server let go of the last character's party-booking data.
+    EXPECT_EQ(charServerEntries, 1);
+    // The ping log hears of the entry once, with the server chosen and the map server's address.
+    EXPECT_EQ(pingLogEntries, std::vector<std::string>{"Velkaris 127.0.0.1 dunmar"});
     ASSERT_EQ(g_loginSession.charNames.size(), 68u);
     EXPECT_EQ(g_loginSession.charNames[3], "Delta");
 
@@ -147,6 +162,10 @@ void LoginFlowThreads::RunFlow(bool keyLogin)
     LoopbackServer::Packet entry;
     ASSERT_TRUE(map.server.WaitForPacket(0x0436, 1000, &entry));
     EXPECT_EQ(entry.bytes.size(), 23u);
+    // On the map the cash window opens on its first category again.
+    int32_t category = -1;
+    EXPECT_TRUE(CCashCategorySetting::Read(category));
+    EXPECT_EQ(category, 0);
 }
 
 TEST_F(LoginFlowThreads, RunsFromTheLoginWindowToTheGameModeWithTheKeyLogin)
