@@ -126,7 +126,7 @@ void CSelectPackageItemMgr::Load()
     bridge.Open();
     if (!bridge.LoadScript(kScript, true, false))
     {
-        ShowCodePageMessageBox(MsgStr(3973), MsgStr(1694));
+        ShowCodePageMessageBox(MsgStr(1694), MsgStr(3973));
         return;
     }
 

@@ -3,6 +3,7 @@
 #include "foundation/file/CFileMgr.h"
 #include "foundation/file/DataPath.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "foundation/shell/ErrorBox.h"
 
 #include "platform/text/CodePage.h"
 #include "platform/ui/MessageBox.h"
@@ -39,7 +40,7 @@ bool CFile::Open(const char* name, int mode, bool inDataFolder, bool diskOnly)
     const std::string host = platform::Path::ToHost(m_path, g_fileMgr.GetDiskOptions());
     if (host.empty() || !m_out.Open(host))
     {
-        platform::MessageBox::Show(platform::CodePage::ToUtf8(m_path), "Error", platform::MB_OK);
+        ShowErrorBox(m_path.c_str(), platform::MB_OK);
         return false;
     }
     return true;

@@ -1,8 +1,11 @@
 #include "foundation/data/CSelectPackageItemMgr.h"
 
+#include "foundation/language/LanguageGlobals.h"
+#include "foundation/text/MsgStringTable.h"
 #include "tests/support/LuaChunkWriter.h"
 #include "tests/support/MemoryScriptSource.h"
 #include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/ScopeExit.h"
 
 #include <gtest/gtest.h>
 
@@ -120,9 +123,21 @@ TEST_F(SelectPackageItems, FailingQueryStopsItsListAndKeepsEarlierRows)
 
 TEST_F(SelectPackageItems, MissingScriptShowsTheLoadFailureOnce)
 {
+    // The built-in message texts of service type 0.
+    const int savedServiceType = g_serviceType;
+    ScopeExit restore([savedServiceType] {
+        g_serviceType = savedServiceType;
+        LoadMsgStringTable();
+    });
+    g_serviceType = 0;
+    LoadMsgStringTable();
+
     g_selectPackageItemMgr->Load();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(g_selectPackageItemMgr->GetPackageCount(), 0u);
+    // The box says what failed and is titled as an error.
+    EXPECT_EQ(boxes.Boxes()[0].text, "Failed to read the package item data.");
+    EXPECT_EQ(boxes.Boxes()[0].title, "Error");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "foundation/file/CCommonObject.h"
 #include "foundation/file/CFileMgr.h"
 #include "foundation/file/DPakFormat.h"
+#include "foundation/shell/CShellHooks.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/ScopedTempFolder.h"
 
@@ -123,17 +124,25 @@ TEST_F(CFileTest, AWrittenFileReplacesTheOldOneOnlyWhenClosed)
 
 TEST_F(CFileTest, FailedCreateShowsThePathInAnErrorBox)
 {
+    // The screen is flipped to one the desktop can show first, so that the box is seen
+    // in full screen too.
+    std::vector<std::string> events;
     std::vector<platform::MessageBox::Shown> shown;
     auto previous = platform::MessageBox::SetHook([&](const platform::MessageBox::Shown& s) {
+        events.push_back("box");
         shown.push_back(s);
         return 1;
     });
     ScopeExit restoreHook([&previous] { platform::MessageBox::SetHook(previous); });
+    auto previousFlip = g_shellHooks.render.flipToGdiSurface;
+    g_shellHooks.render.flipToGdiSurface = [&events] { events.push_back("flip"); };
+    ScopeExit restoreFlip([&previousFlip] { g_shellHooks.render.flipToGdiSurface = previousFlip; });
     CFile f;
     EXPECT_FALSE(f.Open("no-such-folder\\x\\out.txt", CFile::kModeWrite));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Error");
     EXPECT_NE(shown[0].text.find("out.txt"), std::string::npos);
+    EXPECT_EQ(events, (std::vector<std::string>{"flip", "box"}));
 }
 
 TEST_F(CFileTest, TextTableModes)
