@@ -801,6 +801,16 @@ void LocalServers::Start()
             }
             s.Send(answer);
         });
+    // The attendance icon asks for the attendance window.
+    m_map.server.On(0x0A68, [this](Session& s, const Packet& p) {
+        std::vector<uint8_t> answer;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            answer = m_events.WindowRequest(p.bytes);
+        }
+        if (!answer.empty())
+            s.Send(answer);
+    });
     // The captcha registration and its upload chunks.
     for (const uint16_t id : {0x0A52, 0x0A54})
         m_map.server.On(id, [this](Session& s, const Packet& p) {
