@@ -277,7 +277,8 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {2922, "Try it on"},
         {106, "Items"},
         {121, "Please wait..."},
-        {122, "Entering the world..."},
+        // The wait of every login step: the sign-in, the character server and the map.
+        {122, "Connecting to the server..."},
         {123, "Making your character..."},
         {124, "Deleting the character..."},
         {153, "You got %s (%d)."},
