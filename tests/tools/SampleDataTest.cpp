@@ -15,13 +15,16 @@
 #include "platform/text/CodePage.h"
 #include "resource/TgaDecode.h"
 #include "session/CHitSoundTable.h"
+#include "session/CSessionMgr.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -476,6 +479,33 @@ TEST(SampleData, TheOptionsSavedAtExitComeBackAtTheNextStart)
     ASSERT_TRUE(starting.CallFunc("l_GetOptionValue", "s>d", "HEIGHT", &height));
     EXPECT_EQ(width, 1024);
     EXPECT_EQ(height, -1) << "an option not saved keeps the client's default";
+}
+
+// The command list's switch tab shows the switches set at start-up: on the first start,
+// with nothing saved, every switch the client knows is set with its own value, so the
+// tab is not empty; a saved value wins over the client's.
+TEST(SampleData, EverySwitchIsListedAtTheFirstStartWithTheClientsValue)
+{
+    const struct
+    {
+        const char* saved;
+        const char* applied;
+    } cases[] = {
+        {"", "/bgm=1 /effect=1 /camera=0"},
+        {"CmdOnOffValues = { [\"/effect\"] = 0 }", "/bgm=1 /effect=0 /camera=0"},
+    };
+    for (const auto& c : cases)
+    {
+        CLuaBridge starting;
+        ASSERT_TRUE(SampleDataOptionLua(starting, R"({["/camera"] = 0, ["/effect"] = 1, ["/bgm"] = 1})"));
+        ASSERT_TRUE(starting.RunBuffer(c.saved, static_cast<int>(std::strlen(c.saved)))) << c.saved;
+        ASSERT_TRUE(starting.CallFunc("SetCmdOnOffList", ""));
+        const std::string collect = "AppliedText = table.concat(Applied, ' ')";
+        ASSERT_TRUE(starting.RunBuffer(collect.c_str(), static_cast<int>(collect.size())));
+        std::string applied;
+        starting.GetGlobalString(&applied, "AppliedText");
+        EXPECT_EQ(applied, c.applied) << c.saved;
+    }
 }
 
 TEST(SampleData, TheClientInfoNamesTheLocalAccountServer)

@@ -121,11 +121,16 @@ function l_GetOptionValue(key)
   return v
 end
 
--- At start-up: the saved switches, in the order of the list.
+-- At start-up: every switch of the list, in its order, with its saved value or, before
+-- anything is saved, the client's own; the switches set here are the ones the command
+-- list's switch tab shows.
 function SetCmdOnOffList()
   for _, word in ipairs(CmdOnOffWords) do
     local v = CmdOnOffValues[word]
-    if v ~= nil then
+    if v == nil then
+      v = c_GetCmdOnOffValue(word)
+    end
+    if v ~= -1 then
       c_SetCmdOnOffList(word, v)
     end
   end
