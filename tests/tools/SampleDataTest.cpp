@@ -386,6 +386,17 @@ TEST(SampleData, TheHotKeyDataAnswersTheKeysTheClientAsksAbout)
     {
         int behaviour = -1;
         ASSERT_TRUE(lua.CallFunc("GetHotKey", "dd>ddss", 2, index, &key, &modifier, &name, &description));
+        // The hotkey settings list every row by its description: a name, never a
+        // numbered stand-in.
+        ASSERT_NE(description, nullptr) << index;
+        const std::string said = description;
+        EXPECT_FALSE(said.empty()) << index;
+        EXPECT_EQ(said.find_first_of("0123456789"), std::string::npos) << index << ": " << said;
+        // The hotkey guide's lines show their function's key; only mail reads as a
+        // function without one.
+        static constexpr int kGuideIndexes[] = {47, 1, 2, 9, 5, 10, 3, 8, 42, 46, 38, 51, 49, 6, 37, 17, 12};
+        if (std::find(std::begin(kGuideIndexes), std::end(kGuideIndexes), index) != std::end(kGuideIndexes))
+            EXPECT_EQ(key == 0, index == 51) << index << ": " << description;
         if (key == 0)
             continue;
         ASSERT_TRUE(lua.CallFunc("GetBehaviorOfHotKey2", "ddd>d", 0, key, modifier, &behaviour));
@@ -591,6 +602,18 @@ TEST(SampleData, TheMessagesASampleRunCanMeetHaveTexts)
         ASSERT_LT(static_cast<size_t>(c.id), fields.size()) << c.when;
         EXPECT_FALSE(fields[static_cast<size_t>(c.id)].empty()) << c.id << ": " << c.when;
     }
+}
+
+// The game menu's title puts the character's code after the message; on the sample's
+// texts the title says what the code is.
+TEST(SampleData, TheGameMenuTitleSaysItsCodeIsTheCharacters)
+{
+    const std::vector<std::string> fields = SampleMessageFields();
+    ASSERT_GT(fields.size(), 1483u);
+    std::string code;
+    CSessionMgr::MakeDisplayCode(&code, 150001);
+    ASSERT_FALSE(code.empty());
+    EXPECT_EQ(fields[1483] + " (" + code + ")", "Game menu, character code (" + code + ")");
 }
 
 TEST(SampleData, TheRecordingBarsLampLightsRedAndPulsesWhileARecordingRuns)

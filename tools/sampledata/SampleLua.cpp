@@ -191,11 +191,25 @@ local function InterfaceKeys()
     { 71, 17, "Ctrl+G", "Clan", 144 },
     { 87, 18, "Alt+W", "Social posting", 153 },
     { 45, 0, "Insert", "Sit or stand", 112 },
+    -- The hotkey guide's functions have keys too, but mail, so that the guide shows
+    -- how a function without a key reads.
+    { 80, 18, "Alt+P", "Party", 105 },
+    { 82, 18, "Alt+R", "Chat room", 106 },
+    { 123, 0, "F12", "Shortcut list", 117 },
+    { 88, 18, "Alt+X", "Replay", 138 },
+    { 66, 18, "Alt+B", "Navigation", 142 },
+    { 89, 18, "Alt+Y", "Bank", 146 },
   }
+  -- The functions without a key, named by what they do; the indexes whose behaviour
+  -- the client does nothing for read "Not in use".
   local unbound = {
-    [5] = "Party", [6] = "Chat room", [17] = "Shortcut list", [38] = "Replay",
-    [39] = "Replay play or pause", [40] = "Replay faster", [41] = "Replay slower", [42] = "Navigation",
-    [46] = "Bank", [51] = "Mail",
+    [0] = "Fold the basic information", [4] = "Party list",
+    [7] = "Cart", [18] = "Show or hide the chat", [20] = "Gauge under the player",
+    [21] = "Screenshot", [22] = "Memorial dungeon", [24] = "Homunculus information",
+    [25] = "Mercenary information", [26] = "Homunculus reset", [27] = "Mercenary reset",
+    [29] = "Party settings", [32] = "Fold the menu bar",
+    [39] = "Replay play or pause", [40] = "Replay faster", [41] = "Replay slower",
+    [48] = "Switch the shortcut set", [51] = "Mail", [52] = "Swap equipment",
   }
   local list = {}
   for _, e in ipairs(bound) do
@@ -203,7 +217,7 @@ local function InterfaceKeys()
   end
   for index = 0, 54 do
     if not list[index + 1] then
-      list[index + 1] = { 0, 0, "", unbound[index] or ("Spare key " .. index), 100 + index }
+      list[index + 1] = { 0, 0, "", unbound[index] or "Not in use", 100 + index }
     end
   end
   return list
