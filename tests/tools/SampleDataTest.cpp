@@ -1,5 +1,6 @@
 // The sample data folder: written the same twice, readable by the client's own readers,
 // and its Lua data answering the calls the client makes at start-up.
+#include "tools/localserver/GuideShop.h"
 #include "tools/sampledata/SampleArt.h"
 #include "tools/sampledata/SampleData.h"
 #include "tools/sampledata/SampleEffects.h"
@@ -614,6 +615,55 @@ TEST(SampleData, TheGameMenuTitleSaysItsCodeIsTheCharacters)
     CSessionMgr::MakeDisplayCode(&code, 150001);
     ASSERT_FALSE(code.empty());
     EXPECT_EQ(fields[1483] + " (" + code + ")", "Game menu, character code (" + code + ")");
+}
+
+// A shop shows its goods unidentified: the guide's goods read there by their own names,
+// a berry and notes as they read anywhere, the knife by its kind, in both the name table
+// and the item-info script the client takes an unidentified name from.
+TEST(SampleData, TheGuidesGoodsReadInItsShopByTheirOwnNames)
+{
+    std::map<uint32_t, std::string> table;
+    for (const SampleData::File& f : SampleData::ArchiveFiles())
+        if (f.name == "data\\EventNum2ItemDisplayNameTable.txt")
+        {
+            std::istringstream in(std::string(f.bytes.begin(), f.bytes.end()));
+            std::string line;
+            while (std::getline(in, line))
+            {
+                const size_t first = line.find('#'), second = line.find('#', first + 1);
+                if (first == std::string::npos || second == std::string::npos)
+                    continue;
+                std::string name = line.substr(first + 1, second - first - 1);
+                std::replace(name.begin(), name.end(), '_', ' ');
+                table[static_cast<uint32_t>(std::stoul(line.substr(0, first)))] = name;
+            }
+        }
+    CLuaBridge lua;
+    lua.Open();
+    const std::string stubs = "Unidentified = {}\n"
+                              "function AddItem(id, name) Unidentified[id] = name end\n"
+                              "function AddItemIdentifiedDesc() end\n"
+                              "function AddItemEffectInfo() end\n"
+                              "function AddItemIsCostume() end\n";
+    ASSERT_TRUE(lua.RunBuffer(stubs.c_str(), static_cast<int>(stubs.size())));
+    for (const SampleData::File& f : SampleData::StartUpScripts())
+        if (f.name.find("iteminfo") != std::string::npos)
+        {
+            const std::string script(f.bytes.begin(), f.bytes.end());
+            ASSERT_TRUE(lua.RunBuffer(script.c_str(), static_cast<int>(script.size())));
+        }
+    const std::map<uint32_t, std::string> shown = {{501, "Dewberry"}, {7001, "Field Notes"}, {1201, "Knife"}};
+    for (const GuideShop::Goods& goods : GuideShop::kGoods)
+    {
+        ASSERT_TRUE(shown.count(goods.item)) << goods.item;
+        EXPECT_EQ(table[goods.item], shown.at(goods.item)) << goods.item;
+        const std::string read = "ScriptName = Unidentified[" + std::to_string(goods.item) + "] or ''";
+        ASSERT_TRUE(lua.RunBuffer(read.c_str(), static_cast<int>(read.size())));
+        std::string scriptName;
+        lua.GetGlobalString(&scriptName, "ScriptName");
+        if (!scriptName.empty())
+            EXPECT_EQ(scriptName, shown.at(goods.item)) << goods.item;
+    }
 }
 
 TEST(SampleData, TheRecordingBarsLampLightsRedAndPulsesWhileARecordingRuns)
