@@ -89,7 +89,7 @@ namespace
 constexpr const char* kUnmarkedSuites[] = {"StartupTest",    "GameEntryFlow",  "LoginBoxKeepAlive",
                                            "MemorialDungeonTraffic", "NpcDealTraffic", "BarterTraffic",
                                            "SampleRun",      "SampleEmblem",   "DisplayLossOnMap",
-                                           "SampleAttendance"};
+                                           "SampleMenuPresses"};
 
 // Kinds of thread that a great many tests start through the code they drive, each with
 // threaded suites of its own: the rasteriser's worker pool (every drawing), the scripted
