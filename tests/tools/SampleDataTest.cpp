@@ -326,15 +326,26 @@ TEST(SampleData, TheLuaDataRunsAndAnswersTheClientsCalls)
     EXPECT_EQ(item, 0) << "the list of see-through items ends at once";
 }
 
-TEST(SampleData, TheHotKeyDataAnswersTheKeysTheClientAsksAbout)
+namespace
 {
-    CLuaBridge lua;
+
+// The sample's hot-key module in a Lua of its own.
+bool SampleHotKeyLua(CLuaBridge& lua)
+{
     lua.Open();
     std::string module;
     for (const SampleData::File& f : SampleData::ArchiveFiles())
         if (f.name.size() > 11 && f.name.compare(f.name.size() - 11, 11, "\\HotKey.lua") == 0)
             module.assign(f.bytes.begin(), f.bytes.end());
-    ASSERT_TRUE(lua.RunBuffer(module.c_str(), static_cast<int>(module.size())));
+    return !module.empty() && lua.RunBuffer(module.c_str(), static_cast<int>(module.size()));
+}
+
+} // namespace
+
+TEST(SampleData, TheHotKeyDataAnswersTheKeysTheClientAsksAbout)
+{
+    CLuaBridge lua;
+    ASSERT_TRUE(SampleHotKeyLua(lua));
 
     // Signatures as the window manager and the session call them.
     const struct
@@ -603,6 +614,22 @@ TEST(SampleData, TheMessagesASampleRunCanMeetHaveTexts)
         ASSERT_LT(static_cast<size_t>(c.id), fields.size()) << c.when;
         EXPECT_FALSE(fields[static_cast<size_t>(c.id)].empty()) << c.id << ": " << c.when;
     }
+}
+
+// The hotkey guide's line of message 574 shows the key of the hotkey data's entry 17: the
+// line names what that key does, not another window's keys.
+TEST(SampleData, TheHotkeyGuidesShortcutLineNamesWhatItsKeyDoes)
+{
+    const std::vector<std::string> fields = SampleMessageFields();
+    ASSERT_GT(fields.size(), 574u);
+    CLuaBridge lua;
+    ASSERT_TRUE(SampleHotKeyLua(lua));
+    int key = 0, modifier = 0;
+    const char* name = nullptr;
+    const char* description = nullptr;
+    ASSERT_TRUE(lua.CallFunc("GetHotKey", "dd>ddss", 2, 17, &key, &modifier, &name, &description));
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(fields[574], description);
 }
 
 // The game menu's title puts the character's code after the message; on the sample's
