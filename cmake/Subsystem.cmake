@@ -335,7 +335,7 @@ endfunction()
 # clients on the sample data run beside the many short entries rather than after them,
 # and no core waits idle at the end for one long entry.
 function(velkaris_entry_costs)
-  foreach(entry sample_run=320 window_census=100 display_loss_on_map=30 sample_emblem=25)
+  foreach(entry sample_run=320 window_census=100 display_loss_on_map=30 sample_emblem=25 sample_menu_presses=25)
     string(REPLACE "=" ";" entry "${entry}")
     list(GET entry 0 name)
     list(GET entry 1 cost)
@@ -411,7 +411,7 @@ function(velkaris_tests)
           # they are built with the test program. The sample run, the longest of the
           # rest, has one too, so that it runs beside the others and each keeps within
           # its time limit on a busy machine.
-          set(filter "--gtest_filter=-PlayedRun.*:SampleRun.*:WindowCensus.*:SampleEmblem.*:DisplayLossOnMap.*")
+          set(filter "--gtest_filter=-PlayedRun.*:SampleRun.*:WindowCensus.*:SampleEmblem.*:DisplayLossOnMap.*:SampleMenuPresses.*")
           velkaris_played_run(${target})
           add_test(NAME sample_run COMMAND ${target} --gtest_brief=1 --gtest_filter=SampleRun.*)
           set_tests_properties(sample_run PROPERTIES
@@ -419,8 +419,10 @@ function(velkaris_tests)
             TIMEOUT 900)
           # The window census opens every window of the factory on the sample map; the
           # guild's master changes the emblem there; the display is lost under a client
-          # on the map. Each runs the client on the sample data on its own.
-          foreach(entry window_census:WindowCensus sample_emblem:SampleEmblem display_loss_on_map:DisplayLossOnMap)
+          # on the map; the attendance icon and More settings open their windows. Each
+          # runs the client on the sample data on its own.
+          foreach(entry window_census:WindowCensus sample_emblem:SampleEmblem display_loss_on_map:DisplayLossOnMap
+                  sample_menu_presses:SampleMenuPresses)
             string(REPLACE ":" ";" entry "${entry}")
             list(GET entry 0 name)
             list(GET entry 1 suite)

@@ -40,6 +40,20 @@ std::vector<uint8_t> ScriptedAccountServer::Acceptance() const
     return w.Done();
 }
 
+std::vector<uint8_t> ScriptedAccountServer::SignInRefusal(const std::vector<uint8_t>& request)
+{
+    constexpr size_t kNameAt = 6, kNameSize = 25, kTextSize = 20;
+    std::string name;
+    if (request.size() >= kNameAt + kNameSize)
+    {
+        const auto* nameBytes = reinterpret_cast<const char*>(request.data() + kNameAt);
+        name.assign(nameBytes, strnlen(nameBytes, kNameSize));
+    }
+    // The text keeps its closing zero inside its field.
+    name.resize(std::min(name.size(), kTextSize - 1));
+    return PacketWriter(0x0AE3).LengthField().U32(600).Text(name, kTextSize).Done();
+}
+
 bool ScriptedAccountServer::SignInMatches(const std::vector<uint8_t>& request, const std::string& accountName,
                                           const std::string& password)
 {
@@ -83,7 +97,7 @@ void ScriptedAccountServer::Start()
     signIn.On(0x0ACF, [this](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
         if (!signInAccount.empty() && !SignInMatches(p.bytes, signInAccount, signInPassword))
         {
-            s.Send(PacketWriter(0x0AE3).LengthField().U32(600).Zero(20).Done());
+            s.Send(SignInRefusal(p.bytes));
             return;
         }
         s.Send(PacketWriter(0x0AE3).LengthField().U32(0).Zero(20).Text(token, token.size()).Done());

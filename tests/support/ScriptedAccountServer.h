@@ -33,7 +33,8 @@ public:
     std::vector<ServerRecord> servers;
     int refuseCode = -1; // 0 or above: every login gets 0x006A with this code
     // When signInAccount is set, sign-in accepts only that account with that password
-    // (the block deciphered with the login-data key); any other gets code 600; the plain
+    // (the block deciphered with the login-data key); any other gets code 600 with the
+    // account name it named (SignInRefusal); the plain
     // account login 0x0064 likewise. The token login 0x0825 needs token.
     std::string signInAccount;
     std::string signInPassword;
@@ -53,6 +54,9 @@ public:
     static bool TokenLoginMatches(const std::vector<uint8_t>& request, const std::string& token);
     static bool SignInMatches(const std::vector<uint8_t>& request, const std::string& accountName,
                               const std::string& password);
+    // The refusal of a sign-in request (0x0AE3, code 600) with the account name it named in
+    // its text field, which the client shows in brackets after the message.
+    static std::vector<uint8_t> SignInRefusal(const std::vector<uint8_t>& request);
 
     LoopbackServer signIn;
     LoopbackServer account;

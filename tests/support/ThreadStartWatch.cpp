@@ -88,7 +88,8 @@ namespace
 // under ThreadSanitizer (tests/README.md lists them).
 constexpr const char* kUnmarkedSuites[] = {"StartupTest",    "GameEntryFlow",  "LoginBoxKeepAlive",
                                            "MemorialDungeonTraffic", "NpcDealTraffic", "BarterTraffic",
-                                           "SampleRun",      "SampleEmblem",   "DisplayLossOnMap"};
+                                           "SampleRun",      "SampleEmblem",   "DisplayLossOnMap",
+                                           "SampleMenuPresses"};
 
 // Kinds of thread that a great many tests start through the code they drive, each with
 // threaded suites of its own: the rasteriser's worker pool (every drawing), the scripted

@@ -3,8 +3,10 @@
 // or cut-short request gets no answer.
 #include "tools/localserver/LocalServers.h"
 
+#include "app/login/CHARACTER_INFO2.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "tools/localserver/SampleStatus.h"
 #include "tools/localserver/SampleVendor.h"
 
 #include <gtest/gtest.h>
@@ -581,6 +583,34 @@ TEST(LocalServers, TheMonsterComesBackAfterItsBodyLeftTheSight)
     const uint32_t b0 = entry.U8(59), b1 = entry.U8(60), b2 = entry.U8(61);
     EXPECT_EQ(static_cast<int>((b0 << 2) | (b1 >> 6)), LocalServers::kStartX - 6);
     EXPECT_EQ(static_cast<int>(((b1 & 0x3F) << 4) | (b2 >> 4)), LocalServers::kStartY + 4);
+}
+
+} // namespace
+
+namespace
+{
+
+// The character selection shows what the character server's record carries: HP, SP and
+// the six base values, which are the ones the map shows after entering.
+TEST(LocalServers, TheCharacterListCarriesTheValuesTheMapEntryGives)
+{
+    const std::vector<uint8_t> status = SampleStatus().EnterMap(); // 0x00BD
+    const std::vector<CHARACTER_INFO2> list = LocalServers::StartCharacters("sample.gat");
+    ASSERT_EQ(list.size(), 2u);
+    for (const CHARACTER_INFO2& listed : list)
+    {
+        // The record as the client reads it off the wire.
+        uint8_t wire[CHARACTER_INFO2::kSize];
+        listed.Write(wire);
+        CHARACTER_INFO2 c;
+        c.Read(wire);
+        EXPECT_EQ(c.hp, LocalServers::kHp) << c.name;
+        EXPECT_EQ(c.maxHp, LocalServers::kMaxHp) << c.name;
+        EXPECT_EQ(c.sp, LocalServers::kSp) << c.name;
+        EXPECT_EQ(c.maxSp, LocalServers::kMaxSp) << c.name;
+        for (size_t i = 0; i < 6; ++i)
+            EXPECT_EQ(c.stats[i], PacketReader(status).U8(4 + 2 * i)) << c.name << " value " << i;
+    }
 }
 
 } // namespace

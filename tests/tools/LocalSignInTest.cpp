@@ -3,16 +3,34 @@
 #include "tools/localserver/LocalServers.h"
 
 #include "app/login/CLoginRequest.h"
+#include "app/net/PacketReader.h"
 #include "foundation/crypto/CRijndael.h"
+#include "tools/sampledata/SampleTexts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
+
+// The sample's message table: the field of each id.
+std::vector<std::string> SampleMessages()
+{
+    const std::vector<SampleData::File> files = SampleTexts::Files();
+    std::vector<std::string> fields;
+    std::string field;
+    for (const uint8_t byte : files.at(0).bytes)
+        if (byte == '#')
+            fields.push_back(std::exchange(field, {}));
+        else if (byte != '\r' && byte != '\n')
+            field += static_cast<char>(byte);
+    return fields;
+}
 
 TEST(LocalSignIn, OnlyTheDemoAccountWithItsPasswordSignsIn)
 {
@@ -39,6 +57,35 @@ TEST(LocalSignIn, OnlyTheDemoAccountWithItsPasswordSignsIn)
     auto request = CLoginRequest::SignIn(demo, password.c_str(), "", EncryptLoginBlock32);
     request.resize(40);
     EXPECT_FALSE(ScriptedAccountServer::SignInMatches(request, demo, password));
+}
+
+// A wrong password's box, as the client puts it together from the refusal (the message,
+// the code in brackets, the refusal's text in square brackets), reads whole on the
+// sample's texts: the account it refused, never empty brackets.
+TEST(LocalSignIn, AWrongPasswordIsRefusedWithTheAccountNameInItsBox)
+{
+    const std::vector<std::string> messages = SampleMessages();
+    ASSERT_GT(messages.size(), 122u);
+    const struct
+    {
+        std::string account, box;
+    } cases[] = {
+        {LocalServers::kDemoAccount, "The password is wrong. (600) [demo]"},
+        {"a_name_of_twenty_four_ch", "The password is wrong. (600) [a_name_of_twenty_fo]"},
+    };
+    for (const auto& c : cases)
+    {
+        const auto request = CLoginRequest::SignIn(c.account, "guess1", "", EncryptLoginBlock32);
+        const std::vector<uint8_t> refusal = ScriptedAccountServer::SignInRefusal(request);
+        ASSERT_EQ(refusal.size(), 28u);
+        const PacketReader r(refusal);
+        EXPECT_EQ(r.U16(0), 0x0AE3u);
+        EXPECT_EQ(r.U16(2), refusal.size());
+        const int code = r.I32(4);
+        EXPECT_EQ(messages[7] + "(" + std::to_string(code) + ") [" + r.Text(8, 20) + "]", c.box);
+    }
+    // The box stands over the wait of the sign-in, which names no world yet.
+    EXPECT_EQ(messages[122], "Connecting to the server...");
 }
 
 // The account server lets in the plain login of the demo account with its password only,

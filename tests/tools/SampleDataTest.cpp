@@ -1,5 +1,6 @@
 // The sample data folder: written the same twice, readable by the client's own readers,
 // and its Lua data answering the calls the client makes at start-up.
+#include "tools/localserver/GuideShop.h"
 #include "tools/sampledata/SampleArt.h"
 #include "tools/sampledata/SampleData.h"
 #include "tools/sampledata/SampleEffects.h"
@@ -16,13 +17,16 @@
 #include "resource/TgaDecode.h"
 #include "session/CHitSoundTable.h"
 #include "session/CJobLookTables.h"
+#include "session/CSessionMgr.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -329,15 +333,26 @@ TEST(SampleData, TheLuaDataRunsAndAnswersTheClientsCalls)
     EXPECT_STREQ(jobs.GetJobName(0, -1, 0), "Wayfarer");
 }
 
-TEST(SampleData, TheHotKeyDataAnswersTheKeysTheClientAsksAbout)
+namespace
 {
-    CLuaBridge lua;
+
+// The sample's hot-key module in a Lua of its own.
+bool SampleHotKeyLua(CLuaBridge& lua)
+{
     lua.Open();
     std::string module;
     for (const SampleData::File& f : SampleData::ArchiveFiles())
         if (f.name.size() > 11 && f.name.compare(f.name.size() - 11, 11, "\\HotKey.lua") == 0)
             module.assign(f.bytes.begin(), f.bytes.end());
-    ASSERT_TRUE(lua.RunBuffer(module.c_str(), static_cast<int>(module.size())));
+    return !module.empty() && lua.RunBuffer(module.c_str(), static_cast<int>(module.size()));
+}
+
+} // namespace
+
+TEST(SampleData, TheHotKeyDataAnswersTheKeysTheClientAsksAbout)
+{
+    CLuaBridge lua;
+    ASSERT_TRUE(SampleHotKeyLua(lua));
 
     // Signatures as the window manager and the session call them.
     const struct
@@ -390,6 +405,17 @@ TEST(SampleData, TheHotKeyDataAnswersTheKeysTheClientAsksAbout)
     {
         int behaviour = -1;
         ASSERT_TRUE(lua.CallFunc("GetHotKey", "dd>ddss", 2, index, &key, &modifier, &name, &description));
+        // The hotkey settings list every row by its description: a name, never a
+        // numbered stand-in.
+        ASSERT_NE(description, nullptr) << index;
+        const std::string said = description;
+        EXPECT_FALSE(said.empty()) << index;
+        EXPECT_EQ(said.find_first_of("0123456789"), std::string::npos) << index << ": " << said;
+        // The hotkey guide's lines show their function's key; only mail reads as a
+        // function without one.
+        static constexpr int kGuideIndexes[] = {47, 1, 2, 9, 5, 10, 3, 8, 42, 46, 38, 51, 49, 6, 37, 17, 12};
+        if (std::find(std::begin(kGuideIndexes), std::end(kGuideIndexes), index) != std::end(kGuideIndexes))
+            EXPECT_EQ(key == 0, index == 51) << index << ": " << description;
         if (key == 0)
             continue;
         ASSERT_TRUE(lua.CallFunc("GetBehaviorOfHotKey2", "ddd>d", 0, key, modifier, &behaviour));
@@ -485,6 +511,33 @@ TEST(SampleData, TheOptionsSavedAtExitComeBackAtTheNextStart)
     EXPECT_EQ(height, -1) << "an option not saved keeps the client's default";
 }
 
+// The command list's switch tab shows the switches set at start-up: on the first start,
+// with nothing saved, every switch the client knows is set with its own value, so the
+// tab is not empty; a saved value wins over the client's.
+TEST(SampleData, EverySwitchIsListedAtTheFirstStartWithTheClientsValue)
+{
+    const struct
+    {
+        const char* saved;
+        const char* applied;
+    } cases[] = {
+        {"", "/bgm=1 /effect=1 /camera=0"},
+        {"CmdOnOffValues = { [\"/effect\"] = 0 }", "/bgm=1 /effect=0 /camera=0"},
+    };
+    for (const auto& c : cases)
+    {
+        CLuaBridge starting;
+        ASSERT_TRUE(SampleDataOptionLua(starting, R"({["/camera"] = 0, ["/effect"] = 1, ["/bgm"] = 1})"));
+        ASSERT_TRUE(starting.RunBuffer(c.saved, static_cast<int>(std::strlen(c.saved)))) << c.saved;
+        ASSERT_TRUE(starting.CallFunc("SetCmdOnOffList", ""));
+        const std::string collect = "AppliedText = table.concat(Applied, ' ')";
+        ASSERT_TRUE(starting.RunBuffer(collect.c_str(), static_cast<int>(collect.size())));
+        std::string applied;
+        starting.GetGlobalString(&applied, "AppliedText");
+        EXPECT_EQ(applied, c.applied) << c.saved;
+    }
+}
+
 TEST(SampleData, TheClientInfoNamesTheLocalAccountServer)
 {
     const std::string info = SampleData::ClientInfo(40123);
@@ -567,6 +620,83 @@ TEST(SampleData, TheMessagesASampleRunCanMeetHaveTexts)
     {
         ASSERT_LT(static_cast<size_t>(c.id), fields.size()) << c.when;
         EXPECT_FALSE(fields[static_cast<size_t>(c.id)].empty()) << c.id << ": " << c.when;
+    }
+}
+
+// The hotkey guide's line of message 574 shows the key of the hotkey data's entry 17: the
+// line names what that key does, not another window's keys.
+TEST(SampleData, TheHotkeyGuidesShortcutLineNamesWhatItsKeyDoes)
+{
+    const std::vector<std::string> fields = SampleMessageFields();
+    ASSERT_GT(fields.size(), 574u);
+    CLuaBridge lua;
+    ASSERT_TRUE(SampleHotKeyLua(lua));
+    int key = 0, modifier = 0;
+    const char* name = nullptr;
+    const char* description = nullptr;
+    ASSERT_TRUE(lua.CallFunc("GetHotKey", "dd>ddss", 2, 17, &key, &modifier, &name, &description));
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(fields[574], description);
+}
+
+// The game menu's title puts the character's code after the message; on the sample's
+// texts the title says what the code is.
+TEST(SampleData, TheGameMenuTitleSaysItsCodeIsTheCharacters)
+{
+    const std::vector<std::string> fields = SampleMessageFields();
+    ASSERT_GT(fields.size(), 1483u);
+    std::string code;
+    CSessionMgr::MakeDisplayCode(&code, 150001);
+    ASSERT_FALSE(code.empty());
+    EXPECT_EQ(fields[1483] + " (" + code + ")", "Game menu, character code (" + code + ")");
+}
+
+// A shop shows its goods unidentified: the guide's goods read there by their own names,
+// a berry and notes as they read anywhere, the knife by its kind, in both the name table
+// and the item-info script the client takes an unidentified name from.
+TEST(SampleData, TheGuidesGoodsReadInItsShopByTheirOwnNames)
+{
+    std::map<uint32_t, std::string> table;
+    for (const SampleData::File& f : SampleData::ArchiveFiles())
+        if (f.name == "data\\EventNum2ItemDisplayNameTable.txt")
+        {
+            std::istringstream in(std::string(f.bytes.begin(), f.bytes.end()));
+            std::string line;
+            while (std::getline(in, line))
+            {
+                const size_t first = line.find('#'), second = line.find('#', first + 1);
+                if (first == std::string::npos || second == std::string::npos)
+                    continue;
+                std::string name = line.substr(first + 1, second - first - 1);
+                std::replace(name.begin(), name.end(), '_', ' ');
+                table[static_cast<uint32_t>(std::stoul(line.substr(0, first)))] = name;
+            }
+        }
+    CLuaBridge lua;
+    lua.Open();
+    const std::string stubs = "Unidentified = {}\n"
+                              "function AddItem(id, name) Unidentified[id] = name end\n"
+                              "function AddItemIdentifiedDesc() end\n"
+                              "function AddItemEffectInfo() end\n"
+                              "function AddItemIsCostume() end\n";
+    ASSERT_TRUE(lua.RunBuffer(stubs.c_str(), static_cast<int>(stubs.size())));
+    for (const SampleData::File& f : SampleData::StartUpScripts())
+        if (f.name.find("iteminfo") != std::string::npos)
+        {
+            const std::string script(f.bytes.begin(), f.bytes.end());
+            ASSERT_TRUE(lua.RunBuffer(script.c_str(), static_cast<int>(script.size())));
+        }
+    const std::map<uint32_t, std::string> shown = {{501, "Dewberry"}, {7001, "Field Notes"}, {1201, "Knife"}};
+    for (const GuideShop::Goods& goods : GuideShop::kGoods)
+    {
+        ASSERT_TRUE(shown.count(goods.item)) << goods.item;
+        EXPECT_EQ(table[goods.item], shown.at(goods.item)) << goods.item;
+        const std::string read = "ScriptName = Unidentified[" + std::to_string(goods.item) + "] or ''";
+        ASSERT_TRUE(lua.RunBuffer(read.c_str(), static_cast<int>(read.size())));
+        std::string scriptName;
+        lua.GetGlobalString(&scriptName, "ScriptName");
+        if (!scriptName.empty())
+            EXPECT_EQ(scriptName, shown.at(goods.item)) << goods.item;
     }
 }
 

@@ -1,10 +1,11 @@
 // The sample server's event games: every answer has the length the client expects, the
 // roulette's spins stay on the board, spend points, and stop when none are left, and the
-// attendance event counts one check-in a day.
+// attendance event counts one check-in a day and its icon shows the days so far.
 #include "tools/localserver/SampleEvents.h"
 
 #include "app/net/CVelConnection.h"
 #include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -77,4 +78,25 @@ TEST(SampleEvents, AttendanceCountsOneCheckInADay)
     EXPECT_EQ(PacketReader(first).I32(2), 0);
     EXPECT_EQ(PacketReader(first).I32(6), 4);
     EXPECT_EQ(PacketReader(events.CheckIn()).I32(2), 1); // today is done
+}
+
+TEST(SampleEvents, TheAttendanceIconOpensTheWindowWithTheDaysSoFar)
+{
+    // The attendance icon's request, as the menu bar sends it.
+    const std::vector<uint8_t> icon = PacketWriter(0x0A68).U8(5).Done();
+    SampleEvents events;
+    const std::vector<uint8_t> fresh = events.WindowRequest(icon);
+    ExpectWhole(fresh, 0x0AE2);
+    EXPECT_EQ(PacketReader(fresh).U8(2), 7); // the attendance window
+    EXPECT_EQ(PacketReader(fresh).U32(3), 0u); // no day yet, today open
+
+    events.AttendanceOpen(3);
+    EXPECT_EQ(PacketReader(events.WindowRequest(icon)).U32(3), 30u);
+    events.CheckIn();
+    EXPECT_EQ(PacketReader(events.WindowRequest(icon)).U32(3), 41u); // four days, today done
+
+    // The macro windows' requests and a cut request are not the icon's.
+    for (const std::vector<uint8_t>& other :
+         {PacketWriter(0x0A68).U8(2).Done(), PacketWriter(0x0A68).U8(3).Done(), std::vector<uint8_t>{0x68, 0x0A}})
+        EXPECT_TRUE(events.WindowRequest(other).empty());
 }

@@ -37,21 +37,38 @@ LocalServers::LocalServers(std::string keypadCode)
     m_chars.accountId = m_accounts.accountId;
     const std::string map = std::string(SampleMap::kName) + ".gat";
     m_chars.mapName = map;
-    CHARACTER_INFO2 first = ScriptedCharServer::Character(150001, "Aster", 0, map.c_str());
-    first.job = 0;
-    first.baseLevel = 12;
-    first.sex = 1;
-    CHARACTER_INFO2 second = ScriptedCharServer::Character(150002, "Brindle", 1, map.c_str());
-    second.job = 1;
-    second.baseLevel = 34;
-    second.sex = 0;
-    m_chars.characters = {first, second};
+    m_chars.characters = StartCharacters(map);
     // Characters made later join the list without moving it: the map server reads the
     // first one from its own thread.
     m_chars.characters.reserve(SampleCharacters::kSlots);
     m_map.x = kStartX;
     m_map.y = kStartY;
     m_map.direction = 4;
+}
+
+std::vector<CHARACTER_INFO2> LocalServers::StartCharacters(const std::string& mapName)
+{
+    CHARACTER_INFO2 first = ScriptedCharServer::Character(150001, "Aster", 0, mapName.c_str());
+    first.job = 0;
+    first.baseLevel = 12;
+    first.sex = 1;
+    CHARACTER_INFO2 second = ScriptedCharServer::Character(150002, "Brindle", 1, mapName.c_str());
+    second.job = 1;
+    second.baseLevel = 34;
+    second.sex = 0;
+    // The character selection shows the values the map entry gives (the map server keeps
+    // one set of them for whoever enters).
+    for (CHARACTER_INFO2* c : {&first, &second})
+    {
+        c->hp = kHp;
+        c->maxHp = kMaxHp;
+        c->sp = kSp;
+        c->maxSp = kMaxSp;
+        for (size_t i = 0; i < std::size(c->stats); ++i)
+            c->stats[i] = SampleStatus::kStartValues[i].first;
+        c->money = GuideShop::kStartMoney;
+    }
+    return {first, second};
 }
 
 bool LocalServers::Listening() const
@@ -801,6 +818,16 @@ void LocalServers::Start()
             }
             s.Send(answer);
         });
+    // The attendance icon asks for the attendance window.
+    m_map.server.On(0x0A68, [this](Session& s, const Packet& p) {
+        std::vector<uint8_t> answer;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            answer = m_events.WindowRequest(p.bytes);
+        }
+        if (!answer.empty())
+            s.Send(answer);
+    });
     // The captcha registration and its upload chunks.
     for (const uint16_t id : {0x0A52, 0x0A54})
         m_map.server.On(id, [this](Session& s, const Packet& p) {

@@ -137,6 +137,10 @@ public:
                                              uint32_t seed, uint32_t accountId);
     static constexpr uint32_t kKeypadSeed = 0x2F1A5C37u;
 
+    // The account's two characters as the character server lists them, with the HP, SP,
+    // base values and money the map entry gives them.
+    static std::vector<CHARACTER_INFO2> StartCharacters(const std::string& mapName);
+
     bool Listening() const;
     void Start();
     // Moves the NPC and the monster one walk each when their time has come (unless walk is

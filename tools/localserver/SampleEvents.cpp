@@ -84,6 +84,14 @@ std::vector<uint8_t> SampleEvents::AttendanceOpen(int days)
     return PacketWriter(0x0AE2).U8(7).U32(static_cast<uint32_t>(m_attended * 10)).Done();
 }
 
+std::vector<uint8_t> SampleEvents::WindowRequest(const std::vector<uint8_t>& request) const
+{
+    if (request.size() < 3 || request[2] != kAttendanceRequest)
+        return {};
+    const int state = m_attended * 10 + (m_checkedToday ? 1 : 0);
+    return PacketWriter(0x0AE2).U8(7).U32(static_cast<uint32_t>(state)).Done();
+}
+
 std::vector<uint8_t> SampleEvents::CheckIn()
 {
     if (m_checkedToday)

@@ -8,7 +8,7 @@
 // opens the board with points for a few spins; its prize table, spins that climb a stage
 // after every hit (every third spin misses), the prize collected and the board closed.
 // The attendance event: "attend N" opens the window with N days attended and today
-// open; a check-in adds the day.
+// open, the attendance icon with the days attended so far; a check-in adds the day.
 class SampleEvents
 {
 public:
@@ -29,6 +29,11 @@ public:
 
     // 0x0AE2 window kind 7 with days x 10 (today open).
     std::vector<uint8_t> AttendanceOpen(int days);
+    // A window request (0x0A68): the attendance icon's (kind 5) is answered with 0x0AE2
+    // window kind 7 and the days attended x 10, plus 1 once today is checked in; other
+    // kinds and a request cut short get no answer (empty).
+    std::vector<uint8_t> WindowRequest(const std::vector<uint8_t>& request) const;
+    static constexpr uint8_t kAttendanceRequest = 5;
     // 0x0AEF: 0x0AF0 with the days attended after today's.
     std::vector<uint8_t> CheckIn();
 

@@ -133,7 +133,7 @@ std::vector<SampleData::File> SampleData::StartUpScripts()
     files.push_back({"system/PetEvolutionCln_ziv.lub", std::vector<uint8_t>(petEvolution.begin(), petEvolution.end())});
     // The item information script: the sample items' names, slots and view numbers, the
     // same names as the item tables give, and a line of description of its own.
-    const std::string itemInfo = "AddItem(501, 'Small Berry', 'apple', 'Dewberry', 'apple', 0, 0)\n"
+    const std::string itemInfo = "AddItem(501, 'Dewberry', 'apple', 'Dewberry', 'apple', 0, 0)\n"
                                  "AddItem(1201, 'Knife', 'apple', 'Tin Knife', 'apple', 2, 1)\n"
                                  "AddItemIdentifiedDesc(1201, 'Light in the hand.')\n"
                                  "AddItemEffectInfo(501, 0)\n"

@@ -52,9 +52,11 @@ std::vector<SampleData::File> SampleItems::Files()
                                                      "6635#Warding_Seal#\r\n7701#Dawn_Shard#\r\n"
                                                      "7702#Dusk_Powder#\r\n7703#Lucky_Catalyst#\r\n"
                                                      "2203#Reed_Crown#\r\n2204#Moss_Band#\r\n2205#Owl_Mask#\r\n"),
-        Table("EventNum2ItemDisplayNameTable.txt", "501#Small_Berry#\r\n1201#Knife#\r\n2201#Hat#\r\n2301#Coat#\r\n"
+        // The names of items not yet identified, which the NPC shops show too: the berry and
+        // the notes read the same either way, the equipment by its kind alone.
+        Table("EventNum2ItemDisplayNameTable.txt", "501#Dewberry#\r\n1201#Knife#\r\n2201#Hat#\r\n2301#Coat#\r\n"
                                                    "4001#Card#\r\n4002#Card#\r\n"
-                                                   "7001#Book#\r\n9001#Egg#\r\n9002#Egg#\r\n"
+                                                   "7001#Field_Notes#\r\n9001#Egg#\r\n9002#Egg#\r\n"
                                                    "12001#Tonic#\r\n12002#Scroll#\r\n12003#Charm#\r\n"
                                                    "12004#Feather#\r\n12005#Pouch#\r\n12006#Hood#\r\n"
                                                    "12007#Box#\r\n12008#Box#\r\n12009#Box#\r\n"

@@ -121,11 +121,16 @@ function l_GetOptionValue(key)
   return v
 end
 
--- At start-up: the saved switches, in the order of the list.
+-- At start-up: every switch of the list, in its order, with its saved value or, before
+-- anything is saved, the client's own; the switches set here are the ones the command
+-- list's switch tab shows.
 function SetCmdOnOffList()
   for _, word in ipairs(CmdOnOffWords) do
     local v = CmdOnOffValues[word]
-    if v ~= nil then
+    if v == nil then
+      v = c_GetCmdOnOffValue(word)
+    end
+    if v ~= -1 then
       c_SetCmdOnOffList(word, v)
     end
   end
@@ -186,11 +191,25 @@ local function InterfaceKeys()
     { 71, 17, "Ctrl+G", "Clan", 144 },
     { 87, 18, "Alt+W", "Social posting", 153 },
     { 45, 0, "Insert", "Sit or stand", 112 },
+    -- The hotkey guide's functions have keys too, but mail, so that the guide shows
+    -- how a function without a key reads.
+    { 80, 18, "Alt+P", "Party", 105 },
+    { 82, 18, "Alt+R", "Chat room", 106 },
+    { 123, 0, "F12", "Shortcut list", 117 },
+    { 88, 18, "Alt+X", "Replay", 138 },
+    { 66, 18, "Alt+B", "Navigation", 142 },
+    { 89, 18, "Alt+Y", "Bank", 146 },
   }
+  -- The functions without a key, named by what they do; the indexes whose behaviour
+  -- the client does nothing for read "Not in use".
   local unbound = {
-    [5] = "Party", [6] = "Chat room", [17] = "Shortcut list", [38] = "Replay",
-    [39] = "Replay play or pause", [40] = "Replay faster", [41] = "Replay slower", [42] = "Navigation",
-    [46] = "Bank", [51] = "Mail",
+    [0] = "Fold the basic information", [4] = "Party list",
+    [7] = "Cart", [18] = "Show or hide the chat", [20] = "Gauge under the player",
+    [21] = "Screenshot", [22] = "Memorial dungeon", [24] = "Homunculus information",
+    [25] = "Mercenary information", [26] = "Homunculus reset", [27] = "Mercenary reset",
+    [29] = "Party settings", [32] = "Fold the menu bar",
+    [39] = "Replay play or pause", [40] = "Replay faster", [41] = "Replay slower",
+    [48] = "Switch the shortcut set", [51] = "Mail", [52] = "Swap equipment",
   }
   local list = {}
   for _, e in ipairs(bound) do
@@ -198,7 +217,7 @@ local function InterfaceKeys()
   end
   for index = 0, 54 do
     if not list[index + 1] then
-      list[index + 1] = { 0, 0, "", unbound[index] or ("Spare key " .. index), 100 + index }
+      list[index + 1] = { 0, 0, "", unbound[index] or "Not in use", 100 + index }
     end
   end
   return list

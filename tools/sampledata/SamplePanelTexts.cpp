@@ -67,7 +67,8 @@ const std::vector<SampleTexts::Text>& SamplePanelTexts::Texts()
         {436, "Type the words to leave here."},
         {1460, "%s cannot be used yet."},
         // The emotion windows, the pet egg list and the auto-reply prompt.
-        {574, "Emotion shortcuts"},
+        // Also the hotkey guide's line of the shortcut bar's key (F12), so it names both.
+        {574, "Shortcut list"},
         {542, "Emotions"},
         {599, "Pet list"},
         {944, "Type the auto-reply message."},

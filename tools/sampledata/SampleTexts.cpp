@@ -277,7 +277,8 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {2922, "Try it on"},
         {106, "Items"},
         {121, "Please wait..."},
-        {122, "Entering the world..."},
+        // The wait of every login step: the sign-in, the character server and the map.
+        {122, "Connecting to the server..."},
         {123, "Making your character..."},
         {124, "Deleting the character..."},
         {153, "You got %s (%d)."},
@@ -292,7 +293,8 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {921, "Tip: hold Ctrl and press ` to open the world map."},
         {922, "Tip: press Enter to type a chat line, Escape for the menu."},
         {1091, "Equipment"},
-        {1483, "Game menu"},
+        // The game menu's title follows it with the character's code: "(317-773)".
+        {1483, "Game menu, character code"},
         {2082, "Choose a server"},
         {2083, "Choose a server"},
         {2174, "Turn left"},
