@@ -165,12 +165,31 @@ TEST_F(LoginTimeoutThreads, CharacterServerEntryGivesUpAfterEightySeconds)
     EXPECT_EQ(g_expectAccountIdEcho, 0);
 }
 
-TEST_F(LoginTimeoutThreads, ServerListLeftOpenEndsTheProgram)
+// The account server's connection is closed once the list came: the list waits for the
+// player as long as it takes, and a server chosen late is still entered.
+TEST_F(LoginTimeoutThreads, ServerListWaitsForThePlayer)
 {
     Enter(6);
+    ASSERT_FALSE(InstanceCVelConnection()->IsOpen());
+    for (int step = 0; step < 4; ++step)
+    {
+        clock.Advance(15001);
+        mode.RunOnePass();
+    }
+    EXPECT_TRUE(env.windows.boxes.empty());
+    EXPECT_TRUE(g_modeMgr.IsRunning());
+    EXPECT_EQ(mode.GetState(), 6);
+}
+
+// A connection still open at the list is given up after 15 seconds, and the program ends.
+TEST_F(LoginTimeoutThreads, ServerListWithAConnectionLeftOpenEndsTheProgram)
+{
+    Enter(6);
+    ASSERT_TRUE(InstanceCVelConnection()->Connect(g_charServerAddr));
     ExpectLimit(15000);
     EXPECT_EQ(env.windows.BoxIds(), std::vector<int>{1});
     EXPECT_FALSE(g_modeMgr.IsRunning());
+    EXPECT_FALSE(InstanceCVelConnection()->IsOpen());
 }
 
 TEST_F(LoginTimeoutThreads, SignInWithoutAnswerReturnsToTheLoginWindow)
