@@ -216,3 +216,29 @@ TEST_F(LoginTimeoutThreads, KeepAliveGoesOutEveryTwelveSecondsOnTheSelectScreens
     mode.RunOnePass();
     EXPECT_EQ(conn->GetDroppedSendCount() - before, 1u);
 }
+
+// The sign-in server gone (its port closed, as after the local servers ended): the refusal
+// comes at once, so the player is told at once and is back at the login window, with no
+// wait window left standing for the sign-in's minute.
+TEST_F(LoginTimeoutThreads, SignInToAServerThatIsGoneFailsAtOnce)
+{
+    uint16_t closedPort = 0;
+    {
+        LoopbackServer gone;
+        gone.Start();
+        closedPort = gone.Port();
+    }
+    g_loginConfig.agencyAddress = "127.0.0.1:" + std::to_string(closedPort);
+    mode.SendMsg(CLoginMode::LOGIN_MSG_SET_STATE, 38);
+    // Frames without time passing: the refusal needs no time limit to be seen.
+    EXPECT_TRUE(WaitUntil([&] {
+        mode.RunOnePass();
+        return !env.windows.boxes.empty();
+    }));
+    EXPECT_EQ(env.windows.BoxIds(), std::vector<int>{1});
+    EXPECT_EQ(mode.GetPendingState(), 3);
+    EXPECT_FALSE(InstanceCVelConnection()->IsOpen());
+    mode.RunOnePass();
+    EXPECT_EQ(mode.GetState(), 3);
+    EXPECT_FALSE(env.windows.IsWindowOpen(CLoginMode::WND_WAIT));
+}
