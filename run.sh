@@ -6,7 +6,9 @@
 #   ./run.sh --data DIR      your own data folder, with the servers its client-info file
 #                            names and no local servers; VELKARIS_DATA=DIR does the same
 #
-# Other arguments go to the client. VELKARIS_RUN_NO_BUILD=1 skips installing and building
+# Other arguments go to the client, after the launcher's token and the client-info file
+# unless they begin with the token themselves (`./run.sh Replay` starts the replay client).
+# VELKARIS_RUN_NO_BUILD=1 skips installing and building
 # (the programs must be built already); VELKARIS_RUN_PROGRAMS=DIR takes the programs from
 # that folder in place of build/release.
 set -euo pipefail
@@ -31,6 +33,15 @@ while [ $# -gt 0 ]; do
       ;;
   esac
 done
+
+# The client starts only behind the launcher's token; the client-info file is named as on
+# the sample path, so that its own servers are used whatever its service type. Arguments
+# that begin with the token are passed as they are.
+with_launcher_token() {
+  if [ ${#args[@]} -eq 0 ] || [ "${args[0]}" != 1vel1 ]; then
+    args=(1vel1 /account:sclientinfo.xml ${args[@]+"${args[@]}"})
+  fi
+}
 
 # What start-up reads first: the client-info file and the Lua data, loose in the folder or
 # in its data.dpk. Said once, naming the folder and the file, before anything is built.
@@ -93,9 +104,7 @@ if [ -n "$data" ]; then
   check_data "$data"
   build_all
   check_data "$data"
-  # The client-info file is named as on the sample path, so that its own servers are used
-  # whatever its service type.
-  [ ${#args[@]} -gt 0 ] || args=(1vel1 /account:sclientinfo.xml)
+  with_launcher_token
   cd "$data"
   exec "$build/velkaris" "${args[@]}"
 fi
@@ -118,6 +127,6 @@ done
 [ -f "$sample/localserver.ready" ] || { echo "run.sh: the local servers did not start" >&2; exit 1; }
 VELKARIS_AGENCY="$(cat "$sample/localserver.ready")"
 export VELKARIS_AGENCY
-[ ${#args[@]} -gt 0 ] || args=(1vel1 /account:sclientinfo.xml)
+with_launcher_token
 cd "$sample"
 "$build/velkaris" "${args[@]}"

@@ -7,6 +7,7 @@
 #include "platform/time/Clock.h"
 #include "resource/CActRes.h"
 #include "session/CSessionMgr.h"
+#include "session/JobId.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
 
@@ -117,6 +118,24 @@ int CGameActor::GetSpriteJob(int job) const
         if (look > 0)
             return look;
         job = m_job;
+    }
+    // A player in costume is drawn as the costume's job, mounted or not; the bit that
+    // selects a job's second sprite takes the seasonal costumes off (not the wedding one).
+    if (CSessionMgr::IsPcJob(job))
+    {
+        if (CSessionMgr::HasOptionBit12(option))
+            return JobId::MARRIED;
+        if (!CSessionMgr::HasOptionBit15(option))
+        {
+            if (CSessionMgr::HasOptionBit16(option))
+                return JobId::SANTA;
+            if (CSessionMgr::HasOptionBit18(option))
+                return JobId::SUMMER;
+            if (CSessionMgr::HasOptionBit27(option))
+                return JobId::HANBOK;
+            if (CSessionMgr::HasOptionBit28(option))
+                return JobId::OKTOBERFEST;
+        }
     }
     // Only the local player's mado gear is known: other actors show it through nothing.
     const int madoGear = IsLocalPlayer() ? g_sessionMgr.m_madoGearKind : 0;

@@ -388,7 +388,13 @@ void CGameActor::OnState(const SActorStateInfo& state)
 {
     bodyState = state.bodyState;
     healthState = state.healthState;
+    const uint32_t before = option;
     option = static_cast<uint32_t>(state.option);
+    // A sight bit turning on sounds at the actor.
+    const bool sightOn = (CSessionMgr::OptionBit0Changed(before, option) && CSessionMgr::HasOptionBit0(option)) ||
+                         (CSessionMgr::OptionBit13Changed(before, option) && CSessionMgr::HasOptionBit13(option));
+    if (sightOn && g_actorEffectHooks.playSound)
+        g_actorEffectHooks.playSound("effect\\EF_Sight.wav", position);
     stateFlag = state.flag;
     isVisible2 = (option & kOptionHidden) ? 0 : 1;
     UpdateFalcon();

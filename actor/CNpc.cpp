@@ -17,7 +17,7 @@ std::string NpcJobName(int job)
 {
     if (const CNpc::JobNameSource& source = NpcJobNameSource())
         return source(job);
-    return g_sessionMgr.m_jobLooks.GetJobName(job, -1, g_sessionMgr.m_sex);
+    return g_sessionMgr.GetJobName(job, -1);
 }
 
 bool NpcInRange(int job, int low, int high)

@@ -21,6 +21,11 @@ void CAccountLinkedSettings::SetEmotionText(int index, const std::string& text)
     g_sessionMgr.m_chatMacros.SetText(index, text);
 }
 
+bool CAccountLinkedSettings::HaveEmotionTextsChanged(const std::vector<std::string>& received) const
+{
+    return g_sessionMgr.m_chatMacros.HaveChatMacrosChanged(received);
+}
+
 void CAccountLinkedSettings::ResetUserHotkeys()
 {
     if (g_userHotkeyMgr)

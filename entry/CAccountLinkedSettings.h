@@ -15,6 +15,7 @@ public:
     std::vector<std::string> WhisperBlocks() const override;
     std::vector<std::string> EmotionTexts() const override;
     void SetEmotionText(int index, const std::string& text) override;
+    bool HaveEmotionTextsChanged(const std::vector<std::string>& received) const override;
     void ResetUserHotkeys() override;
     void ApplyUserHotkeys(const std::vector<UserHotkey>& keys) override;
     bool HasUserHotkeys() const override;

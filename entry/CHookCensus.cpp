@@ -54,7 +54,7 @@ template <typename Table> constexpr size_t EntryCount()
 static_assert(EntryCount<CShellHooks::Render>() == 23, "count every render hook below");
 static_assert(EntryCount<CShellHooks::Windows>() == 16, "count every window hook below");
 static_assert(EntryCount<CShellHooks::Resources>() == 10, "count every resource hook below");
-static_assert(EntryCount<CShellHooks::Session>() == 13, "count every session hook below");
+static_assert(EntryCount<CShellHooks::Session>() == 14, "count every session hook below");
 static_assert(EntryCount<CShellHooks::Data>() == 4, "count every data hook below");
 static_assert(EntryCount<CShellHooks::Files>() == 3, "count every file hook below");
 static_assert(EntryCount<CShellHooks::Language>() == 5, "count every language hook below");
@@ -158,6 +158,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("session.", h.session, stateFlag),
         VK_HOOK("session.", h.session, stopToggledSkill),
         VK_HOOK("session.", h.session, resetForLogin),
+        VK_HOOK("session.", h.session, resetLoginFlags),
         VK_HOOK("session.", h.session, shutdown),
         VK_HOOK("session.", h.session, startShutdownCountdown),
         VK_HOOK("session.", h.session, reloadLanguageTables),

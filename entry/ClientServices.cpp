@@ -60,6 +60,7 @@
 #include "ui/UIWindowFactory.h"
 #include "windows/chat/ChatWindows.h"
 #include "game/chatcmd/CChatLog.h"
+#include "game/chatcmd/CGameChatCommandHost.h"
 #include "game/mode/CGameMode.h"
 #include "windows/chat/ChatLayoutStore.h"
 #include "ui/UIWindowId.h"
@@ -586,6 +587,8 @@ void WireClientServices()
     g_shellHooks.session.reset = [] { g_sessionMgr.Reset(); };
     static CClientSessionHost sessionHost;
     g_sessionMgr.SetHost(&sessionHost);
+    // Typed commands read the volumes, reach the game mode and set the chat text.
+    g_sessionMgr.m_chatCommandHost = &CGameChatCommandHost::Instance();
     g_shellHooks.session.init = [] {
         g_sessionMgr.m_launcherEdition = g_commandLine.Edition();
         if (!g_sessionMgr.Init())

@@ -253,9 +253,9 @@ void WireGameMode()
         auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode());
         return mode && mode->m_minimapZoomFlag != 0;
     };
-    g_uiManagerHooks.minimapMade = [] {
+    g_uiManagerHooks.minimapMade = [](UIWindow* minimap) {
         if (auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode()))
-            mode->ResendQuestMarks();
+            mode->ResendQuestMarks(minimap);
     };
     // Items that fall to the ground are listed with the game mode.
     g_objectHooks.addGroundItemId = [](int objectId) {

@@ -101,9 +101,9 @@ void WireNavigation()
         }
     };
     g_actorHooks.checkArrival = [](int x, int y) { g_navigationMgr.CheckArrival(x, y); };
-    // A navigation button of a window: a place on a map, options 5, the window may open.
+    // A navigation button of a window or a chat line: a place on a map, or the whole map.
     g_uiControlHooks.navigateToMapPos = [](const std::string& map, int x, int y) {
-        return g_navigationMgr.StartNavigation(MakeRequest(map, 0, 5, 0, x, y, 1002));
+        return g_navigationMgr.NavigateToMapPos(map, x, y);
     };
     g_uiTagTextHooks.startNavigation = [](const std::string& text, int kind, int flags, bool quiet, int x, int y,
                                           int id) {

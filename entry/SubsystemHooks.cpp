@@ -374,6 +374,7 @@ void WireSession()
         session.m_ownedActorMarks.clear();
         session.m_ownedActorMarksB.clear();
     };
+    s.resetLoginFlags = [] { g_sessionMgr.ResetLoginFlags(); };
     s.shutdown = [] { g_sessionMgr.Shutdown(); };
 
     // The renderer darkens the scene while the player's actor is in state 3.

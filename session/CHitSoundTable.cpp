@@ -1,6 +1,7 @@
 #include "session/CHitSoundTable.h"
 
 #include "foundation/lua/CLuaBridge.h"
+#include "platform/text/Random.h"
 #include "session/CIdRangeList.h"
 #include "session/LuaFunctionCheck.h"
 
@@ -112,11 +113,13 @@ const char* CHitSoundTable::GetWeaponHitWaveName(int w, int mountedJob) const
 
 const char* CHitSoundTable::GetElementHitWaveName(int element)
 {
+    // The effects that ask draw from the generator their other random choices come from,
+    // so one effect's draws stay in one sequence.
     if (element == 3)
-        return std::rand() % 2 == 0 ? "_enemy_hit_fire1.wav" : "_enemy_hit_fire2.wav";
+        return platform::Random::Next() % 2 == 0 ? "_enemy_hit_fire1.wav" : "_enemy_hit_fire2.wav";
     if (element == 4)
-        return std::rand() % 2 == 0 ? "_enemy_hit_wind1.wav" : "_enemy_hit_wind2.wav";
-    return kEnemyHits[std::rand() % 4];
+        return platform::Random::Next() % 2 == 0 ? "_enemy_hit_wind1.wav" : "_enemy_hit_wind2.wav";
+    return kEnemyHits[platform::Random::Next() % 4];
 }
 
 int CHitSoundTable::GetRealWeaponId(CLuaBridge* lua, int weaponId)

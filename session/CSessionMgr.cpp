@@ -5,6 +5,7 @@
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/text/ClientText.h"
 #include "foundation/text/MsgStringTable.h"
+#include "maps/CMapPropertyMgr.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionHost.h"
@@ -30,6 +31,11 @@ CSessionHost& NullHost()
 
 constexpr int kSkillListWindow = 37;
 constexpr int kExtraSkillsChangedMsg = 161;
+// The companions' information windows, and the message that has a window take the
+// session's values again and redraw.
+constexpr int kHomunInfoWindow = 113;
+constexpr int kMercInfoWindow = 125;
+constexpr int kRefreshListMsg = 23;
 
 // Mixes the stored character name. It keeps the name out of plain sight in memory and
 // nothing more; no security rests on it.
@@ -81,6 +87,10 @@ void CSessionMgr::Reset()
     m_partyShared = 0;
     m_partyOther = 0;
     m_mapPropertyType = 0;
+    // The map properties and the status icons of an earlier login go with it.
+    if (CMapPropertyMgr* properties = CMapPropertyMgr::GetInstance())
+        properties->Clear();
+    m_playerStatusList.clear();
 
     m_petName.clear();
     ResetPetEmotionTable();
@@ -405,13 +415,13 @@ void CSessionMgr::RefreshStatusWindows()
 void CSessionMgr::RefreshHomunWindow()
 {
     if (m_host->IsGameMode())
-        m_host->InvalidateWindow(101);
+        m_host->SendWindowMsg(kHomunInfoWindow, kRefreshListMsg, 0, 0, 0, 0);
 }
 
 void CSessionMgr::RefreshMercWindow()
 {
     if (m_host->IsGameMode())
-        m_host->InvalidateWindow(122);
+        m_host->SendWindowMsg(kMercInfoWindow, kRefreshListMsg, 0, 0, 0, 0);
 }
 
 void CSessionMgr::RefreshJobWindows()

@@ -27,6 +27,7 @@
 #include <vector>
 
 class CGameActor;
+class IChatCommandHost;
 class CLuaBridge;
 class CSessionHost;
 class CSessionOptions;
@@ -417,8 +418,8 @@ public:
     // answer goes to the whisper windows once.
     std::set<uint32_t> m_pendingWhisperNames;
     // Characters whose names chat lines wait for (the makers of linked items shown
-    // nameless): their name answer has the chat windows lay their lines out again, once.
-    void AddWantedNameId(int charId) { m_wantedNameIds.insert(charId); }
+    // nameless, filled by the chat window through AddToIdSet): their name answer has the
+    // chat windows lay their lines out again, once (ReleaseIdWithNotice).
     std::set<int> m_wantedNameIds;
     int SetFriendState(int accountId, int charId, uint8_t offline);
     void GreetFriends(const char* text);
@@ -461,7 +462,7 @@ public:
     void SendHomunOptionFlag(bool on);
     static std::vector<uint8_t> MakeOptionRequest(int kind, bool on);
     void SetRankingDisplay(bool on, const uint8_t* block88);
-    void AddToIdSet(int id) { m_idSet.insert(id); }
+    void AddToIdSet(int id) { m_wantedNameIds.insert(id); }
     void ReleaseIdWithNotice(int id, const char* name);
     const char* GetCurrentMapDisplayName() const;
     const char* GetMapDisplayName(const char* rswName) const;
@@ -508,6 +509,9 @@ public:
     static bool IsBirdMountedJob(int job);
     static int GetAllJobMountId(int job);
     static int GetBaseJobOfMount(int job);
+    // The display name of a job: a player job is named by its unmounted base job, in the
+    // form of the sex (-1: the player's own) where the scripts give one.
+    const char* GetJobName(int job, int sex = -1);
     static float GetJobBodyScale(int job);
     int GetMaxBaseLevel(int job) const;
     // One value of the service's external settings by its key (0 when unknown).
@@ -939,6 +943,11 @@ public:
     // ---- Chat macros and emotion commands ----------------------------------------------
     // A typed line whose first word Lua "ReqEmotionByMsgStr" knows as an emotion.
     bool IsEmotionCommand(const char* text) const;
+    // Parses one typed line into a command id and up to three argument texts (see
+    // CChatCommandTable), with the client's volumes, game mode and chat text behind it.
+    int ParseChatCommand(const char* line, int* id, std::string args[3]) const;
+    // What the parser reads and writes in the running client; null: nothing.
+    IChatCommandHost* m_chatCommandHost = nullptr;
 
     // ---- Sprite and palette path requests ----------------------------------------------
     // Look values, the caller's or the player's own, go to the sprite-path builder
@@ -1249,7 +1258,6 @@ public:
 
     // -- Toggles and small tables
     int m_rankingScheduleId = -1;
-    std::set<int> m_idSet;
     std::map<std::string, int> m_mapObjectLights;
     std::map<int, StateEntry> m_stateTable;
     std::map<int, int> m_intTable;

@@ -18,6 +18,11 @@ bool CSessionMgr::IsEmotionCommand(const char* text) const
     return m_sessionLua->CallFunc("ReqEmotionByMsgStr", "s>d", word.c_str(), &emotion) && emotion >= 0;
 }
 
+int CSessionMgr::ParseChatCommand(const char* line, int* id, std::string args[3]) const
+{
+    return m_chatCommands.ParseChatCommand(line, id, args, m_chatCommandHost);
+}
+
 void CSessionMgr::LoadChatMacros()
 {
     m_chatMacros.LoadChatMacros(g_clientConfig.registryKey);

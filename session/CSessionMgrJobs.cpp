@@ -546,3 +546,9 @@ void CSessionMgr::InitSkillTree()
         m_sessionLua->CallFunc("InitSkillTreeView", "dd", job, kind);
     }
 }
+
+const char* CSessionMgr::GetJobName(int job, int sex)
+{
+    const int playerSex = sex == -1 ? GetSex() : m_sex;
+    return m_jobLooks.GetJobName(job, sex, playerSex, &CSessionMgr::GetBaseJobOfMount);
+}

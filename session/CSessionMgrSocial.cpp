@@ -287,7 +287,8 @@ bool MergeSkill(std::list<CSkillInfo>& list, const CSkillInfo& info, bool takeTy
 
 bool CSessionMgr::AddGuildSkill(const CSkillInfo& info)
 {
-    return MergeSkill(m_guildSkills, info, true);
+    // A guild skill listed again keeps the type it came with.
+    return MergeSkill(m_guildSkills, info, false);
 }
 
 bool CSessionMgr::AddHomunSkill(const CSkillInfo& info, bool refresh)

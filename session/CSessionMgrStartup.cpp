@@ -198,10 +198,7 @@ bool CSessionMgr::LoadTables()
     ResetPlayerState();
     ClearTradeAndSocialLists();
     LogLoad("ClearInventory");
-    ClearInventory();
-    m_latencySamples.clear();
-    for (ITEM_RECORD& record : m_equipment)
-        record.Clear();
+    ClearInventoryAndEquipment();
     LogLoad("ChatMacros");
     LoadChatMacros();
 

@@ -70,11 +70,11 @@ void CSessionMgr::ReleaseIdWithNotice(int id, const char* name)
 {
     if (!name || !*name || !m_host->HasWindow(kChatWindowId))
         return;
-    auto it = m_idSet.find(id);
-    if (it == m_idSet.end())
+    auto it = m_wantedNameIds.find(id);
+    if (it == m_wantedNameIds.end())
         return;
+    m_wantedNameIds.erase(it);
     m_host->SendNameNotice(name);
-    m_idSet.erase(it);
 }
 
 const char* CSessionMgr::GetMapDisplayName(const char* rswName) const
@@ -197,13 +197,15 @@ bool CSessionMgr::IsNumericText(char* text)
     if (!text)
         return false;
     const size_t len = std::strlen(text);
-    // Remove every comma, keeping the length: the freed bytes at the end become blanks.
-    size_t out = 0;
+    // Each comma met is taken out by moving the rest of the text one place left, a blank
+    // filling the freed last byte; the walk then goes on past the byte that moved in, so
+    // of two commas in a row the second stays and the text is not a number.
     for (size_t i = 0; i < len; ++i)
-        if (text[i] != ',')
-            text[out++] = text[i];
-    for (size_t i = out; i < len; ++i)
-        text[i] = ' ';
+        if (text[i] == ',')
+        {
+            std::memmove(text + i, text + i + 1, len - i - 1);
+            text[len - 1] = ' ';
+        }
     for (size_t i = 0; i < len; ++i)
         if (!(text[i] >= '0' && text[i] <= '9') && text[i] != ' ')
             return false;

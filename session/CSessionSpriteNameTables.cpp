@@ -50,7 +50,8 @@ std::string CSessionSpriteNameTables::GetAccessoryBaseName(int accessoryId) cons
 std::string CSessionSpriteNameTables::GetWeaponTypeName(int weaponType) const
 {
     std::string out;
-    return *m_session.m_jobLooks.GetWeaponName(&out, weaponType);
+    // The look carries a weapon's view value; the data maps it to its weapon class.
+    return *m_session.m_jobLooks.GetWeaponName(&out, m_session.GetRealWeaponId(weaponType));
 }
 
 std::string CSessionSpriteNameTables::GetShieldTypeName(int shieldType) const

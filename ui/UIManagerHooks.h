@@ -28,8 +28,9 @@ struct UIManagerHooks
     std::function<void()> resetRouletteState;
     // The game mode's minimap-zoom flag; empty: false.
     std::function<bool()> minimapZoomOn;
-    // The minimap window (273) was just made: the game mode sends it its quest marks.
-    std::function<void()> minimapMade;
+    // The minimap window (273) is being made: the game mode sends it its quest marks, so
+    // that they lie under the marks the window adds after them.
+    std::function<void(UIWindow* minimap)> minimapMade;
     // The chat window's item links written out for display; empty: the text unchanged.
     std::function<std::string(const std::string& text)> expandItemLinks;
     // Drawing of three windows that draw themselves on screen: the world map's overlay,

@@ -91,8 +91,6 @@ UIWindow* UIWindowMgr::MakeWindow(int windowId)
     TraceStep(("window " + std::to_string(windowId) + " made at " + std::to_string(w->m_x) + "," +
                std::to_string(w->m_y) + " " + std::to_string(w->m_width) + "x" + std::to_string(w->m_height))
                   .c_str());
-    if (windowId == WID_MINI_MAP && g_uiManagerHooks.minimapMade)
-        g_uiManagerHooks.minimapMade();
     // A shop set-up window stands with the list it takes its items from.
     if (windowId == WID_MERCHANT_SHOP_MAKE)
         MakeWindow(WID_MERCHANT_MIRROR_ITEM);

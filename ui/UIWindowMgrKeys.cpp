@@ -772,7 +772,7 @@ int UIWindowMgr::SendChatMacro(int n)
             return 1;
         int id = 0;
         std::string args[3];
-        const int at = g_sessionMgr.m_chatCommands.ParseChatCommand(text.c_str(), &id, args);
+        const int at = g_sessionMgr.ParseChatCommand(text.c_str(), &id, args);
         if (at >= 0)
             m_lastChatText = text.substr(std::min(static_cast<size_t>(at), text.size()));
         ModeMsg(42, id, reinterpret_cast<intptr_t>(&args[0]), reinterpret_cast<intptr_t>(&args[1]),

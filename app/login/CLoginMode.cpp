@@ -785,6 +785,8 @@ void CLoginMode::OnChangeState(int state)
     HideTransBalloon();
     m_waitWindowOpen = false;
     m_flag = 1;
+    if (g_shellHooks.session.resetLoginFlags)
+        g_shellHooks.session.resetLoginFlags();
     const bool keepsBackground = state == 1 || state == 24 || state == 30 || state == 31;
     if (!keepsBackground)
     {

@@ -245,16 +245,9 @@ std::string CAccountLinkedUserDataMgr::BuildSaveData()
     if (m_settings->WhisperChangeCount() > 0)
         data["WhisperBlockList"] = TextList(m_settings->WhisperBlocks());
 
-    const std::vector<std::string> current = m_settings->EmotionTexts();
-    bool emotionChanged = m_receivedEmotionTexts.empty();
-    for (size_t i = 0; i < size_t(kEmotionTexts) && !emotionChanged; ++i)
+    if (m_settings->HaveEmotionTextsChanged(m_receivedEmotionTexts))
     {
-        const std::string mine = i < current.size() ? current[i] : std::string();
-        const std::string theirs = i < m_receivedEmotionTexts.size() ? m_receivedEmotionTexts[i] : std::string();
-        emotionChanged = mine != theirs;
-    }
-    if (emotionChanged)
-    {
+        const std::vector<std::string> current = m_settings->EmotionTexts();
         json list = json::array();
         for (size_t i = 0; i < size_t(kEmotionTexts); ++i)
             list.push_back(CCURLMgr::ToUtf8(i < current.size() ? current[i] : std::string()));

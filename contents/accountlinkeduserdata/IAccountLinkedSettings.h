@@ -34,6 +34,9 @@ public:
     // The ten texts, index 0 to 9.
     virtual std::vector<std::string> EmotionTexts() const = 0;
     virtual void SetEmotionText(int index, const std::string& text) = 0;
+    // Whether the ten texts differ from the copy last received with the account (an empty
+    // copy counts as different): then they are saved with it.
+    virtual bool HaveEmotionTextsChanged(const std::vector<std::string>& received) const = 0;
 
     // The user hotkeys' link with the account forgotten (list, edit count, flags).
     virtual void ResetUserHotkeys() = 0;

@@ -68,8 +68,15 @@ void UIItemStoreComboBoxWnd::Toggle()
 int64_t UIItemStoreComboBoxWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c,
                                         intptr_t d)
 {
+    // Only the button and the list's choice are taken: the storage combo has no
+    // show-line message of its own.
+    if (msg == UIButton::kClickMsg && a == kDropButtonId)
+    {
+        Toggle();
+        return 0;
+    }
     if (msg != kChoiceMsg)
-        return UIComboBoxDefWnd::SendMsg(sender, msg, a, b, c, d);
+        return UIWindow::SendMsg(sender, msg, a, b, c, d);
     if (a >= 0)
     {
         if (m_label)

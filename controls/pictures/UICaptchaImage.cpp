@@ -15,7 +15,7 @@ bool UICaptchaImage::LoadImage(const uint8_t* data, size_t size)
 void UICaptchaImage::OnDraw()
 {
     if (m_picture.GetWidth() > 0 && m_picture.GetHeight() > 0)
-        DrawBitmap(0, 0, &m_picture, 0);
+        DrawBitmap(0, 0, &m_picture, 1);
 }
 
 void UICaptchaImage::OnMouseHover(int /*x*/, int /*y*/)

@@ -491,8 +491,11 @@ std::string UIChatHisBox::BuildItemLinkLine(const std::string& line, std::string
         // A maker shown nameless: the name is asked for, and its answer lays the box out
         // again with it.
         if (caption.find(MsgStr(581)) != std::string::npos)
-            g_sessionMgr.AddWantedNameId(static_cast<int>(static_cast<uint32_t>(hit.item.cards[2]) +
-                                                          (static_cast<uint32_t>(hit.item.cards[3]) << 16)));
+        {
+            button->m_makerId = static_cast<int32_t>(static_cast<uint32_t>(hit.item.cards[2]) +
+                                                     (static_cast<uint32_t>(hit.item.cards[3]) << 16));
+            g_sessionMgr.AddToIdSet(button->m_makerId);
+        }
         AddChild(button);
         button->linkLine = LineCount();
         button->linkX = (out.empty() ? 0 : GetTextWidth(out.c_str(), 0, 0, 12, false, false)) - m_scrollX;

@@ -92,7 +92,9 @@ void UIItemTagCtrl::AddItemTag(const ITEM_RECORD& item, uint32_t colour)
     const std::string name = CSessionMgr::GetItemDisplayName(item);
     auto* button = new UIItemTagButton;
     button->SetText(Caption(name).c_str(), colour, 0, 12, false, false);
-    button->SetToolTip(name.c_str());
+    // The full name in brackets: it differs from every caption, so the name shows on hover
+    // whether or not the caption was cut.
+    button->SetToolTip(("<" + name + ">").c_str());
     button->SetId(UIItemTagButton::kWindowId);
     button->Move(0, 0);
     button->m_item = item;

@@ -50,5 +50,5 @@ void UIItemTagOnChat::PlaceTagButton(UIItemTagButton* button, const std::string&
     if (x && *x != 0)
         button->Move(*x, y);
     else
-        button->Move(GetTextWidth(before.c_str(), 0, 0, 12, false, false) + 2, y);
+        button->Move(MeasureStringWidth(before, nullptr) + 2, y);
 }

@@ -66,6 +66,10 @@ public:
     // least 1, the preview is prepared and the navigation window shows it. False for a
     // map the navigation data does not hold.
     bool ShowLocation(const std::string& map, int x, int y);
+    // Guides to a place of a map, the whole map for x = 1000: a started request (options
+    // 5) whose route is computed and shown with the navigation window. False for a map the
+    // navigation data does not hold, or when no route is found.
+    bool NavigateToMapPos(const std::string& map, int x, int y);
     // Replaces the route points by the rows of a saved list: int32 count, then per row
     // int32 type, 20 bytes map name, int32 x, int32 y, int32 label length and the label.
     // Rows naming no loaded map are dropped; reading stops at the first row that runs

@@ -117,7 +117,7 @@ bool CNavigationMgr::PrepareTargetPreview()
         fromMap(target.object->GetMap());
         if (target.object->GetId() >= 0 && (target.type == 2 || target.type == 3))
         {
-            const char* job = g_sessionMgr.m_jobLooks.GetJobName(target.object->GetId(), -1, g_sessionMgr.GetSex());
+            const char* job = g_sessionMgr.GetJobName(target.object->GetId(), -1);
             std::string spr, act;
             if (job && *job && FindActorSprite(job, target.type == 2, &spr, &act))
             {
@@ -286,6 +286,20 @@ bool CNavigationMgr::ShowLocation(const std::string& map, int x, int y)
     if (hooks.routeChanged)
         hooks.routeChanged();
     return true;
+}
+
+bool CNavigationMgr::NavigateToMapPos(const std::string& map, int x, int y)
+{
+    const bool wholeMap = x == kWholeMap;
+    Request request;
+    request.targetName = map;
+    request.kind = wholeMap ? 1 : 0;
+    request.flags = 5;
+    request.value = 0;
+    request.coordinates[0] = wholeMap ? 0 : x;
+    request.coordinates[1] = wholeMap ? 0 : y;
+    request.coordinates[2] = 1002;
+    return StartNavigation(request);
 }
 
 bool CNavigationMgr::SelectRoutePoint(int index)

@@ -5,6 +5,7 @@
 #include "effect/launcher/CLauncherCaseTable.h"
 #include "effect/launcher/routines/CLauncherRoutines.h"
 #include "platform/text/Random.h"
+#include "session/CSessionMgr.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +23,9 @@ constexpr int kTicklessIds[] = {
     524, 525, 526, 527, 528, 529, 530, 531, 532, 533, 534, 535, 536, 590, 603, 629, 678, 679, 680, 755, 757,
     788, 789, 790, 826, 833, 837, 850, 861, 865, 867, 871, 873, 875, 877, 881, 911, 920, 932, 940, 1122};
 static_assert(std::size(kTicklessIds) == 83);
+
+// The element whose hit sound the hit-sound step plays: fire.
+constexpr int kFireElement = 3;
 
 constexpr int kFirstLowId = 300;
 constexpr int kLastLowId = 373;
@@ -163,8 +167,7 @@ bool CVelEffect::RunSteps(const SLauncherStep* steps, int count)
                     PlayEffectSound(step.text, step.a);
                 break;
             case SLauncherStep::kHitSound:
-                PlayEffectSound(platform::Random::Next() % 2 == 0 ? "_enemy_hit_fire1.wav"
-                                                                  : "_enemy_hit_fire2.wav");
+                PlayEffectSound(CSessionMgr::GetElementHitWaveName(vel_effect_dispatch::kFireElement));
                 break;
             case SLauncherStep::kQuake:
                 Quake(static_cast<int>(step.a));

@@ -106,6 +106,9 @@ struct CShellHooks
         // A login mode starts: the last character's lists and bars go, the common sprites
         // stay loaded.
         std::function<void()> resetForLogin;
+        // Every state of a login mode starts with the per-connection flags of the session
+        // set again: no pet known, the server tick unknown.
+        std::function<void()> resetLoginFlags;
         // The teardown at exit, after everything else.
         std::function<void()> shutdown;
         // The server's shutdown notice: a countdown to the target time (seconds since

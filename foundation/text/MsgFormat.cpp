@@ -25,7 +25,8 @@ template <typename T> std::string Printf(const std::string& format, T value)
 // widths and precisions stay below 1000 characters.
 std::string Apply(const std::string& spec, char conversion, const std::string& arg)
 {
-    if (spec.find_first_not_of('l') == std::string::npos)
+    const bool floating = std::strchr("fg", conversion) != nullptr;
+    if (!floating && spec.find_first_not_of('l') == std::string::npos)
         return arg;
     std::string flags, width, precision;
     bool inPrecision = false;
@@ -56,6 +57,15 @@ std::string Apply(const std::string& spec, char conversion, const std::string& a
         flags.erase(std::remove(flags.begin(), flags.end(), '#'), flags.end());
         const std::string format = "%" + flags + width + (inPrecision ? "." + precision : "") + "lld";
         return Printf(format, value);
+    }
+    // A number in a floating conversion prints as printf prints a double: "%.1f" of 3
+    // gives "3.0", where a text would be cut to its first character.
+    double real = 0.0;
+    const auto [realEnd, realError] = std::from_chars(arg.data(), arg.data() + arg.size(), real);
+    if (floating && realError == std::errc() && realEnd == arg.data() + arg.size())
+    {
+        const std::string format = "%" + flags + width + (inPrecision ? "." + precision : "") + conversion;
+        return Printf(format, real);
     }
     // Texts take only the left-justify flag.
     const std::string format = std::string("%") + (flags.find('-') != std::string::npos ? "-" : "") + width +

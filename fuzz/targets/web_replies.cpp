@@ -37,6 +37,7 @@ public:
     uint64_t WhisperChangeCount() const override { return 1; }
     std::vector<std::string> WhisperBlocks() const override { return {}; }
     std::vector<std::string> EmotionTexts() const override { return std::vector<std::string>(10); }
+    bool HaveEmotionTextsChanged(const std::vector<std::string>&) const override { return true; }
     void SetEmotionText(int index, const std::string&) override
     {
         if (index < 0 || index >= 10)

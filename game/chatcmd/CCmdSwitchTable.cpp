@@ -168,7 +168,7 @@ std::pair<int, int*> CCmdSwitchTable::GetCmdOnOffValue(const std::string& text)
         return {CChatCommandTable::kUnknown, nullptr};
     int id = 0;
     std::string args[3];
-    g_sessionMgr.m_chatCommands.ParseChatCommand(text.c_str(), &id, args);
+    g_sessionMgr.ParseChatCommand(text.c_str(), &id, args);
     return {id, IsSwitch(id) ? Ref(id) : nullptr};
 }
 

@@ -60,7 +60,7 @@ void RecvNoticeBalloon(CGameMode& mode, const PacketReader& p)
     const int which = static_cast<int>(p.U8(30));
     const int kind = static_cast<int>(p.U8(31));
     if ((kind == 10 || kind == 11) && name.empty())
-        if (const char* job = g_sessionMgr.m_jobLooks.GetJobName(value, -1, g_sessionMgr.m_sex))
+        if (const char* job = g_sessionMgr.GetJobName(value, -1))
             name = job;
     std::string text;
     switch (kind)

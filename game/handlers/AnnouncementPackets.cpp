@@ -199,17 +199,23 @@ bool TakesOneTextArgument(const std::string& format)
 
 void SetConfigSetting2(int value)
 {
-    g_sessionMgr.m_petAutoFeed = value == 1 ? 1 : 0;
+    // The session's pet auto-feed switch prints its own notice; a value past 0 and 1
+    // reads as off and names the message the value points at.
+    if (value == 0 || value == 1)
+    {
+        g_sessionMgr.SetPetAutoFeed(value == 1);
+        return;
+    }
+    g_sessionMgr.m_petAutoFeed = 0;
     WriteChatLine(MsgStr(2579 + (value ^ 1)), AnnouncementPackets::kSettingColour, 0);
 }
 
 void SetConfigSetting3(int value)
 {
+    g_sessionMgr.SetHomunAutoFeed(value == 1);
     // The homunculus window's switch shows the server's answer.
-    g_sessionMgr.m_homunAutoFeed = value == 1 ? 1 : 0;
     if (UIWindow* homun = g_windowMgr.GetWindow(WID_HOMUN_INFO))
         homun->SendMsg(nullptr, 23);
-    WriteChatLine(MsgStr(value == 1 ? 3282 : 3283), AnnouncementPackets::kSettingColour, 0);
 }
 
 void InstallAnnouncementPackets(CPacketDispatch& d)

@@ -59,7 +59,7 @@ CGameActor* CGameMode::FindSkillActor(int id) const
 bool CGameMode::ApplyMonsterSkillAction(CGameActor* actor, int skillId, bool apply)
 {
     const int spriteJob = actor ? actor->GetSpriteJob(-1) : -1;
-    const char* name = g_sessionMgr.m_jobLooks.GetJobName(spriteJob, -1, g_sessionMgr.m_sex);
+    const char* name = g_sessionMgr.GetJobName(spriteJob, -1);
     int action = -1, loopType = 0;
     g_sessionMgr.GetMonsterSkillInfo(name ? name : "", skillId, &action, &loopType);
     if (action == -1 || !actor)

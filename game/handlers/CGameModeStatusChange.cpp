@@ -22,7 +22,6 @@
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
 
-#include <cstdio>
 #include <string>
 
 namespace status_change
@@ -507,9 +506,8 @@ std::string TimedComputedText(int statusId, int remaining, int value1, int value
         return minutes ? text(2462, {std::to_string(minutes), v1}) : std::string();
     case 636:
     {
-        char rate[32];
-        std::snprintf(rate, sizeof rate, "%g", value1 / 100 + 1.0);
-        return text(1924, {std::to_string(value2), rate});
+        // The rate is a whole number handed to a floating conversion of the text.
+        return text(1924, {std::to_string(value2), std::to_string(int64_t{value1} / 100 + 1)});
     }
     default:
         return std::string();

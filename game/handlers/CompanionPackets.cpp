@@ -190,7 +190,7 @@ bool ReadHomunStatus(const PacketReader& p)
     homun.attackRange = p.I16(form->attackRange);
     if (!form->warnEarly)
         WarnHunger(homun);
-    TellWindow(WID_HOMUN_INFO, kRefreshMsg);
+    g_sessionMgr.RefreshHomunWindow();
     TellWindow(kHomunSkillList, kRefreshMsg);
     return true;
 }
@@ -307,7 +307,7 @@ void RecvHomunValue(CGameMode& mode, const PacketReader& p)
         (kind == 1 ? homun.intimacy : homun.hunger) = value;
         if (actor)
             homun.job = actor->GetSpriteJob();
-        TellWindow(WID_HOMUN_INFO, kRefreshMsg);
+        g_sessionMgr.RefreshHomunWindow();
         break;
     case 3:
         if (!actor)
@@ -316,7 +316,7 @@ void RecvHomunValue(CGameMode& mode, const PacketReader& p)
         if (value == 0)
             RestoreLook(*actor);
         if (g_sessionMgr.IsMyHomun(aid))
-            TellWindow(WID_HOMUN_INFO, kRefreshMsg);
+            g_sessionMgr.RefreshHomunWindow();
         break;
     default:
         break;
@@ -341,7 +341,7 @@ void RecvHomunExtra(const PacketReader& p, bool wide)
     default:
         break;
     }
-    TellWindow(WID_HOMUN_INFO, kRefreshMsg);
+    g_sessionMgr.RefreshHomunWindow();
 }
 
 void RecvMercInfo(CGameMode& mode, const PacketReader& p)
@@ -362,7 +362,7 @@ void RecvMercInfo(CGameMode& mode, const PacketReader& p)
     merc.contractEnd = p.U32(64);
     merc.counters = {p.I16(68), p.I32(70), p.I32(74)};
     merc.valueC = p.I16(78);
-    TellWindow(WID_MER_INFO, kRefreshMsg);
+    g_sessionMgr.RefreshMercWindow();
 }
 
 void RecvMercValue(const PacketReader& p)
@@ -388,7 +388,7 @@ void RecvMercValue(const PacketReader& p)
         if (target)
             *target = p.I32(4);
     }
-    TellWindow(WID_MER_INFO, kRefreshMsg);
+    g_sessionMgr.RefreshMercWindow();
 }
 
 void RecvFoodResult(CGameMode& mode, const PacketReader& p)

@@ -142,7 +142,7 @@ void NoticePartyPickUp(const PacketReader& p)
 // 0x07DD: a member joined the party.
 void NoticeMemberJoined(const PacketReader& p)
 {
-    const char* job = g_sessionMgr.m_jobLooks.GetJobName(static_cast<int>(p.U32(26)), -1, g_sessionMgr.m_sex);
+    const char* job = g_sessionMgr.GetJobName(static_cast<int>(p.U32(26)), -1);
     const std::string text =
         FormatMsgText(MsgStr(1930), {std::to_string(p.U32(30)), p.Text(2, 24), job ? job : ""});
     if (g_windowMgr.GetWindow(kChatRoomWindow))

@@ -664,8 +664,8 @@ void SetPartyList(CGameMode& mode, const std::string& partyName, const std::vect
     (void)mode;
     g_sessionMgr.ClearParty();
     g_partyState.looks.clear();
-    // The list is the whole party: the player leads only when it says so.
-    g_partyState.leader = 0;
+    // The list makes the player leader but never takes it away: a departure or a new
+    // leader (0x0105, 0x07FC) does.
     PartyStoreName(partyName);
     for (const SPartyMemberRecord& r : members)
     {

@@ -404,8 +404,9 @@ public:
     // Quest icons over NPCs, by NPC id: x, y (-1 for kind 9999), kind and icon number.
     std::map<uint32_t, std::array<int, 4>> m_npcQuestMarks;
     void RecvPacket0446(const PacketReader& p);
-    // Every quest mark with an icon, in NPC id order, to the minimap window (480).
-    void ResendQuestMarks();
+    // Every quest mark with an icon, in NPC id order, to the minimap window (480): the one
+    // given (a minimap still being made), else the open one.
+    void ResendQuestMarks(UIWindow* minimap = nullptr);
     // The picture's part and place drawn in this frame; icons go through it.
     SMinimapDraw m_minimapWindow;
     // Cell steps of the minimap and the clicks: one step toward a cell (or the first

@@ -317,11 +317,15 @@ void CGameMode::RecvPacket0446(const PacketReader& p)
     ResendQuestMarks();
 }
 
-void CGameMode::ResendQuestMarks()
+void CGameMode::ResendQuestMarks(UIWindow* minimap)
 {
-    UIWindow* minimap = g_windowMgr.GetWindow(WID_MINI_MAP);
+    if (!minimap)
+        minimap = g_windowMgr.GetWindow(WID_MINI_MAP);
     if (!minimap)
         return;
+    // The window adds a mark for each 480: its old marks go first, so that a changed mark
+    // replaces the NPC's old one and a mark without icon leaves the map.
+    minimap->SendMsg(nullptr, 481);
     for (const auto& [npc, mark] : m_npcQuestMarks)
         if (mark[3] != 0)
             minimap->SendMsg(nullptr, 480, mark[2], mark[3], mark[0], mark[1]);

@@ -202,7 +202,7 @@ std::string QuestTargetName(uint32_t targetId, const std::string& packetName)
     }
     else
     {
-        const char* job = g_sessionMgr.m_jobLooks.GetJobName(static_cast<int>(targetId), 99, g_sessionMgr.m_sex);
+        const char* job = g_sessionMgr.GetJobName(static_cast<int>(targetId), 99);
         name = job ? job : "";
     }
     return CutTextAtChar(name, kQuestNameLimit);

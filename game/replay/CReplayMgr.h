@@ -39,6 +39,8 @@ public:
     // The name a recording is to take; null when none is given or given names are off.
     const char* SetFileName(const char* name);
     const std::string& GetCurrentName() const { return m_currentName; }
+    // The file the last recording was written to, or the last replay read ("Replay\\name.rrf").
+    const std::string& GetCurrentPath() const { return m_path; }
     bool HasFile() const;
     // The naming of a new recording without opening it: 1, or -2 for a name in use.
     int MakeFileName();

@@ -58,8 +58,10 @@ void InstallReplayMessages(CGameMsgHandlers& handlers)
         {
             if (!mode.StopReplayRecording())
                 return 0;
-            const std::string line = platform::Path::CurrentDirectory() + "\\" +
-                                     CReplayMgr::GetInstance()->GetCurrentName() + " " + MsgStr(1991);
+            // The file as the player finds it on the disk: its folder, name and extension
+            // (a numbered recording has no given name to show).
+            const std::string line =
+                platform::Path::ShownHostPath(CReplayMgr::GetInstance()->GetCurrentPath()) + " " + MsgStr(1991);
             g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(line.c_str()), kNoticeColour, 0, 0);
             return 0;
         });

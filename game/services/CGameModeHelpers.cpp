@@ -166,12 +166,7 @@ void CGameMode::ApplyResolvedName(uint32_t id, const std::string& fullName)
     g_guildInfo.SetMemberName(charId, name);
     CSessionMgr& session = g_sessionMgr;
     // Chat lines whose linked items wait for this maker's name are laid out again.
-    if (UIWindow* chat = g_windowMgr.GetWindow(WID_NEW_CHAT);
-        !name.empty() && chat && session.m_wantedNameIds.erase(charId) != 0)
-    {
-        chat->SendMsg(nullptr, 154, reinterpret_cast<intptr_t>(name.c_str()));
-        g_windowMgr.SendMsg(154, reinterpret_cast<intptr_t>(name.c_str()));
-    }
+    session.ReleaseIdWithNotice(charId, name.c_str());
     if (!name.empty() && g_windowMgr.HasWhisperWindow() && session.m_pendingWhisperNames.erase(id) != 0)
         g_windowMgr.SendMsg(154, reinterpret_cast<intptr_t>(name.c_str()));
     session.SetFriendName(charId, name.c_str());

@@ -336,9 +336,10 @@ void CGameMode::ResetMapState()
         const std::string welcome = MsgStr(22);
         g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(welcome.c_str()), 0xFFE6E6, 0, 0);
         // The account's settings on the web service could not be loaded: they stay at
-        // their defaults until a restart loads them.
+        // their defaults until a restart loads them. A replay plays without an account and
+        // asks the web service for nothing, so nothing failed to load there.
         const CAccountLinkedUserDataMgr* account = CAccountLinkedUserDataMgr::GetInstance();
-        if (!account || !account->IsLoaded())
+        if (!session.Host().IsReplayPlaying() && (!account || !account->IsLoaded()))
         {
             const std::string notLoaded = MsgStr(GameModeMapServices::kAccountSettingsNotLoadedMsg);
             g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(notLoaded.c_str()), 0x0000FF, 0, 0);
@@ -346,13 +347,14 @@ void CGameMode::ResetMapState()
     }
 
     // The per-map values: the six stat values the status packets fill again, the random
-    // values drawn anew, the storage and the shop lists.
+    // values drawn anew, the storage, the shop lists and the items offered for a shop.
     session.ClearStatBlock();
     session.RerollRandomValues();
     session.ClearStorage();
     session.ClearNpcShopLists();
     session.m_shopMakeItems.clear();
     session.m_myShopItems.clear();
+    session.m_mirrorItems.clear();
     // The run's first map opens the tip box while the tips-at-start-up setting is on.
     if (!g_mapEnteredThisRun)
     {

@@ -164,6 +164,18 @@ std::string Path::CurrentDirectory()
     return acp;
 }
 
+std::string Path::ShownHostPath(std::string_view acpPath)
+{
+    const std::string host = ToHost(acpPath);
+    if (host.empty())
+        return std::string(acpPath);
+    bool usedDefault = false;
+    std::string acp = CodePage::FromUtf8(host, CodePage::kAnsi, &usedDefault);
+    if (usedDefault || CodePage::ToUtf8(acp) != host)
+        return std::string(acpPath);
+    return acp;
+}
+
 std::string Path::HostParent(const std::string& hostPath)
 {
     size_t slash = hostPath.find_last_of('/');

@@ -42,6 +42,10 @@ public:
     static std::string CurrentDirectory();
     // The current folder as a host path.
     static std::string CurrentHostDirectory();
+    // Where a program name lies on the disk, for a message to the user: the absolute host
+    // path in the ANSI page ("/home/.../Replay/first.rrf"); the name as given when it is
+    // refused or the path cannot be written in that page.
+    static std::string ShownHostPath(std::string_view acpPath);
 
     // Folder listings are cached per folder for the case-insensitive lookup. The file
     // layer drops a folder's listing whenever it creates, removes or renames in it;

@@ -1,4 +1,5 @@
 #include "actor/ACTSTRUCT.h"
+#include "actor/ActorEffectHooks.h"
 #include "actor/CActorSkillEffectHost.h"
 #include "actor/CNumEffect.h"
 #include "actor/VelEffectViewHooks.h"
@@ -11,11 +12,13 @@
 #include "tests/actor/ActorTestFiles.h"
 #include "tests/actor/ActorWorldFixture.h"
 #include "tests/actor/StubVelEffect.h"
+#include "tests/support/ScopedRestore.h"
 #include "world/WorldHooks.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -364,6 +367,38 @@ TEST_F(GameActorTest, SpriteJobFollowsTransformationMountAndCostume)
     g_sessionMgr.m_accountId = account;
 }
 
+// The costume bits of the state word draw a player as the costume's job.
+TEST_F(GameActorTest, CostumeBitsDrawAPlayerAsTheCostumeJob)
+{
+    CGameActor* actor = Spawn(1, 4008, 3, 3);
+    const struct
+    {
+        int job;
+        uint32_t option;
+        int drawn;
+    } cases[] = {
+        {4008, 0x1000, 22},           // wedding
+        {4008, 0x10000, 26},          // santa
+        {4008, 0x40000, 27},          // summer
+        {4008, 0x8000000, 28},        // hanbok
+        {4008, 0x10000000, 29},       // festival
+        {4008, 0x1020, 22},           // riding under the wedding dress
+        {4008, 0x18000, 4008},        // the second-sprite bit takes the seasonal costume off
+        {4008, 0x8048000, 4008},
+        {4008, 0x9000, 22},           // but not the wedding dress
+        {4047, 0x18000, 4048},        // and selects the job's second sprite
+        {4008, 0x20, 4014},           // no costume: the mount
+        {1002, 0x1000, 1002},         // monsters wear no costume
+        {1002, 0x10000, 1002},
+    };
+    for (const auto& c : cases)
+    {
+        actor->SetJob(c.job);
+        actor->option = c.option;
+        EXPECT_EQ(actor->GetSpriteJob(), c.drawn) << c.job << " option " << std::hex << c.option;
+    }
+}
+
 TEST_F(GameActorTest, GuildEmblemsAreAskedForTheJobsThatShowThem)
 {
     struct Case
@@ -484,6 +519,34 @@ TEST_F(GameActorTest, LeavingTheViewReportsRemovesWindowsAndEndsTheActor)
     EXPECT_EQ(actor->emblemWnd, nullptr);
     world.ProcessGameObjects();
     EXPECT_EQ(world.GetActorByAID(44), nullptr);
+}
+
+// Either sight bit of the state word turning on plays the sight sound at the actor, once.
+TEST_F(GameActorTest, ASightBitTurningOnSoundsAtTheActor)
+{
+    ScopedRestore hooks{g_actorEffectHooks};
+    std::vector<std::string> played;
+    g_actorEffectHooks.playSound = [&played](const char* name, const Vec3f&) { played.emplace_back(name); };
+    auto* pc = Spawn<CPc>(1, 0, 5, 5);
+    const struct
+    {
+        int option;
+        size_t sounds; // played so far
+    } steps[] = {
+        {0x2, 0},    {0x3, 1},    // bit 0 on
+        {0x3, 1},    {0x2003, 2}, // unchanged; bit 13 on
+        {0x2000, 2}, {0x0, 2},    // bits turning off
+        {0x2001, 3},              // both at once: one sound
+    };
+    SActorStateInfo state;
+    for (const auto& step : steps)
+    {
+        state.option = step.option;
+        pc->SendMsg(nullptr, CGameActor::MSG_STATE, 0, 0, 0, 0, &state);
+        EXPECT_EQ(played.size(), step.sounds) << std::hex << step.option;
+    }
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(played[0], "effect\\EF_Sight.wav");
 }
 
 TEST_F(GameActorTest, StateWordsValuesAndSmallMessages)

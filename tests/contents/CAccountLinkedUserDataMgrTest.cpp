@@ -8,6 +8,7 @@
 #include "foundation/shell/SaveFailures.h"
 #include "foundation/thread/CAsyncWorkMgr.h"
 #include "foundation/thread/NMessageMgr.h"
+#include "session/CChatMacroTable.h"
 #include "platform/text/CodePage.h"
 #include "session/CWebSignIn.h"
 #include "tests/support/FakeWebService.h"
@@ -57,6 +58,14 @@ public:
     std::vector<std::string> WhisperBlocks() const override { return blocks; }
     std::vector<std::string> EmotionTexts() const override { return emotions; }
     void SetEmotionText(int index, const std::string& text) override { emotions.at(size_t(index)) = text; }
+    // The session's macro table decides, as in the client.
+    bool HaveEmotionTextsChanged(const std::vector<std::string>& received) const override
+    {
+        CChatMacroTable macros;
+        for (size_t i = 0; i < emotions.size(); ++i)
+            macros.SetText(static_cast<int>(i), emotions[i]);
+        return macros.HaveChatMacrosChanged(received);
+    }
     void ResetUserHotkeys() override { hasUserHotkeys = false; }
     void ApplyUserHotkeys(const std::vector<UserHotkey>& keys) override
     {

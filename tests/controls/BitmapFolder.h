@@ -26,6 +26,8 @@ public:
         const std::vector<uint8_t> bmp = fixtures::Bmp24(width, height, pixels);
         return m_folder.Write("data/texture/" + name, std::string(bmp.begin(), bmp.end()));
     }
+    // Any other file, by its name below the folder.
+    bool Write(const std::string& name, const std::string& bytes) { return m_folder.Write(name, bytes); }
 
 private:
     ScopedDataFolder m_folder;

@@ -1,4 +1,5 @@
 #include "controls/gauges/UIBarGraph2.h"
+#include "tests/controls/BitmapFolder.h"
 #include "tests/controls/ControlFixture.h"
 #include "tests/controls/SurfacePixel.h"
 #include "controls/gauges/UIBarGraph4.h"
@@ -53,6 +54,8 @@ TEST_F(BarGraphTest, FlatBarTruncatesThePercentAndWritesItAlsoAtZero)
     EXPECT_EQ(SurfaceRun(bar, 5, 1, 101, 0x2A4B8F), 24) << "trunc(100 x 0.249)";
     ASSERT_FALSE(text.draws.empty());
     EXPECT_EQ(text.draws.back().text, " 24%");
+    EXPECT_EQ(text.draws.back().colour, 0x00FFFFu) << "yellow";
+    EXPECT_EQ(text.draws.back().height, 16);
     bar.SetPercent(0.0f);
     bar.OnDraw();
     EXPECT_EQ(text.draws.back().text, "  0%");
@@ -180,4 +183,41 @@ TEST_F(BarGraphTest, PointerBarReadsItsOwnersValuesAtEveryDraw)
     bar->OnMouseHover(0, 0);
     ASSERT_EQ(balloons.size(), 1u);
     EXPECT_EQ(balloons[0].text, "66.6 %");
+}
+
+TEST_F(BarGraphTest, PictureBarLaysItsPiecesOutPixelByPixel)
+{
+    BitmapFolder folder;
+    const std::string dir = "유저인터페이스/basic_interface/";
+    struct Piece
+    {
+        const char* name;
+        int width;
+        uint32_t rgb;
+    };
+    const Piece pieces[] = {{"gze_bg_left", 4, 0x101010}, {"gze_bg_mid", 1, 0x202020}, {"gze_bg_right", 4, 0x303030},
+                            {"gzeblue_left", 4, 0x0000A0}, {"gzeblue_mid", 1, 0x0000B0}, {"gzeblue_right", 4, 0x0000C0},
+                            {"gzered_left", 4, 0xA00000},  {"gzered_mid", 1, 0xB00000},  {"gzered_right", 4, 0xC00000}};
+    for (const Piece& p : pieces)
+        ASSERT_TRUE(folder.Add(dir + p.name + ".bmp", p.width, 12, p.rgb));
+
+    struct Case
+    {
+        int64_t current;
+        int rightX; // where the right piece of the fill starts
+        uint32_t mid, right;
+    };
+    // 108 wide: trunc(100 x share) middle pieces from x 4, the right piece after them.
+    const Case cases[] = {{50, 54, 0x0000B0, 0x0000C0}, {20, 24, 0xB00000, 0xC00000}};
+    for (const Case& c : cases)
+    {
+        UIBarGraphHomun bar;
+        bar.Create(108, 12);
+        bar.SetSource([&] { return c.current; }, [] { return int64_t{100}; });
+        bar.OnDraw();
+        EXPECT_EQ(SurfacePixel(bar, c.rightX - 1, 5), c.mid) << c.current;
+        EXPECT_EQ(SurfacePixel(bar, c.rightX, 5), c.right) << c.current;
+        EXPECT_EQ(SurfacePixel(bar, c.rightX + 4, 5), 0x202020u) << "the background after the fill";
+        EXPECT_EQ(SurfacePixel(bar, 105, 5), 0x303030u) << "the background's right piece at the end";
+    }
 }

@@ -156,6 +156,23 @@ TEST_F(ChatEditTest, ItemLinksGoInWhileTheyFitAndAreEncodedForSending)
     EXPECT_EQ(Buttons(edit).size(), 1u);
 }
 
+// The button over a caption in the line names the item in brackets while the mouse rests
+// on it, the caption shown whole or not.
+TEST_F(ChatEditTest, ALinkButtonInTheLineShowsTheBracketedNameWhileTheMouseRestsOnIt)
+{
+    UIChatEditCtrl* edit = MakeEdit();
+    edit->m_maxLength = 200;
+    g_windowMgr.SetFocusEdit(edit);
+    const ITEM_RECORD sword = Item("Sword", 1201);
+    edit->InsertItemLink(&sword);
+    const std::vector<UIItemTagButton*> buttons = Buttons(edit);
+    ASSERT_EQ(buttons.size(), 1u);
+    ASSERT_EQ(buttons[0]->m_caption, "<Sword>");
+    buttons[0]->OnMouseHover(1, 1);
+    ASSERT_EQ(balloons.size(), 1u);
+    EXPECT_EQ(balloons[0].text, "<Sword>");
+}
+
 TEST_F(ChatEditTest, LinkLimitAndCaptionRemoval)
 {
     UIChatEditCtrl* edit = MakeEdit();

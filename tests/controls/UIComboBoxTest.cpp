@@ -1,3 +1,4 @@
+#include "controls/buttons/UIBitmapButton.h"
 #include "controls/lists/UIComboBox.h"
 #include "controls/lists/UIComboBoxDef2Wnd.h"
 #include "controls/lists/UIComboBoxDefWnd.h"
@@ -8,7 +9,9 @@
 #include "controls/lists/UIItemStoreComboBoxWnd.h"
 #include "controls/lists/UINewComboBoxCtrl.h"
 #include "controls/text/UIStaticText.h"
+#include "tests/controls/BitmapFolder.h"
 #include "tests/controls/ControlFixture.h"
+#include "tests/controls/SurfacePixel.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +134,24 @@ TEST_F(ComboTest, IdListReportsIdsAndExtraValues)
     EXPECT_EQ(choices[2].b, 0);
 }
 
+// A cleared id list forgets the extra values of its old lines: a new line added without
+// one reports 0, not the value the old line at its place had.
+TEST_F(ComboTest, AClearedIdListReportsNoOldLinesExtraValue)
+{
+    auto* list = MakeList<UIComboBoxID>(4); // line 2 carries the extra value 5
+    list->ClearItems();
+    for (int i = 0; i < 3; ++i)
+    {
+        const std::string line = "new" + std::to_string(i);
+        list->SendMsg(nullptr, 31, reinterpret_cast<intptr_t>(line.c_str()), 0x20 + i, 0);
+    }
+    list->OnLBtnUp(5, 2 * 16 + 3);
+    const auto choices = Choices(window);
+    ASSERT_EQ(choices.size(), 1u);
+    EXPECT_EQ(choices[0].a, 0x22);
+    EXPECT_EQ(choices[0].b, 0);
+}
+
 TEST_F(ComboTest, StoreListReportsToItsParentAndClosesNothing)
 {
     auto* list = MakeList<UIItemStoreComboBox>(2);
@@ -230,4 +251,99 @@ TEST_F(ComboTest, WheelComboStepsAndReportsEvenWithoutChange)
     combo->OnWheel(120);
     EXPECT_EQ(combo->GetText(), "c");
     EXPECT_EQ(Choices(window).size(), 3u);
+}
+
+TEST_F(ComboTest, ComboWindowDrawsItsEdgeUnlessFlat)
+{
+    window = Open(1, 0, 0, 300, 300);
+    auto* combo = new UIComboBoxDefWnd;
+    combo->Create(60, 18);
+    window->AddChild(combo);
+    combo->m_fillRed = 232, combo->m_fillGreen = 231, combo->m_fillBlue = 230;
+    combo->m_edgeRed = 100, combo->m_edgeGreen = 101, combo->m_edgeBlue = 102;
+    combo->OnDraw();
+    EXPECT_EQ(SurfacePixel(*combo, 0, 0), 0x646566u) << "the edge line";
+    EXPECT_EQ(SurfacePixel(*combo, 1, 1), 0xE8E7E6u);
+    EXPECT_EQ(SurfacePixel(*combo, 58, 16), 0xE8E7E6u);
+    EXPECT_EQ(SurfacePixel(*combo, 59, 10), 0x646566u) << "the right edge is not filled";
+    EXPECT_EQ(SurfacePixel(*combo, 10, 17), 0x646566u) << "nor the bottom one";
+    combo->m_flat = 1;
+    combo->OnDraw();
+    EXPECT_EQ(SurfacePixel(*combo, 0, 0), 0xE8E7E6u);
+    EXPECT_EQ(SurfacePixel(*combo, 59, 17), 0xE8E7E6u);
+}
+
+TEST_F(ComboTest, StoreComboStandsAtItsFixedXAndKeepsItsLabelOnOtherMessages)
+{
+    window = Open(1, 0, 0, 400, 400);
+    auto* store = new UIItemStoreComboBoxWnd;
+    store->Create(80, 20);
+    store->Move(30, 200);
+    window->AddChild(store);
+    store->AddItem("first", 0);
+    store->AddItem("second", 0);
+    const int bh = store->m_dropButton->m_height;
+    store->SendMsg(nullptr, 6, 268);
+    EXPECT_EQ(store->m_x, 214);
+    EXPECT_EQ(store->m_y, 155);
+    EXPECT_EQ(store->m_height, 65);
+    EXPECT_EQ(store->m_dropButton->m_y, 65 - bh) << "the button stays at the bottom";
+    EXPECT_EQ(store->m_label->m_y, 48) << "the label sits under the list";
+    int toggles = 0;
+    for (const auto& m : window->messages)
+        toggles += m.msg == 23;
+    EXPECT_EQ(toggles, 0) << "the storage combo sends no message 23";
+
+    store->SendMsg(nullptr, 57, 1);
+    EXPECT_EQ(store->GetText(), "(NO SELECT)") << "the storage combo has no show-line message";
+    store->SendMsg(store->m_list, 39, -1);
+    EXPECT_EQ(store->m_open, 1) << "no line keeps the list open";
+    store->SendMsg(store->m_list, 39, 1);
+    EXPECT_EQ(store->GetText(), "second");
+    EXPECT_EQ(store->m_y, 200);
+    EXPECT_EQ(store->m_label->m_y, 3);
+    ASSERT_EQ(Choices(window).size(), 1u);
+    EXPECT_EQ(Choices(window)[0].sender, store);
+    EXPECT_EQ(Choices(window)[0].a, 1);
+}
+
+TEST_F(ComboTest, CentredLabelFollowsItsTextOnTheNextDraw)
+{
+    window = Open(1, 0, 0, 400, 400);
+    auto* combo = new UIComboBoxDef2Wnd;
+    combo->m_textAlign = 1;
+    combo->m_labelY = 2;
+    combo->Create(100, 20);
+    window->AddChild(combo);
+    EXPECT_EQ(combo->m_label->m_x, 50) << "an empty label stands in the middle";
+    EXPECT_EQ(combo->m_label->m_y, 5);
+    combo->AddItem("abcd", 0);
+    combo->SetCurSel(0);
+    EXPECT_EQ(combo->m_label->m_x, 50) << "moved only when drawn";
+    combo->OnDraw();
+    EXPECT_EQ(combo->m_label->m_x, 38) << "100 / 2 - 24 / 2";
+    EXPECT_EQ(SurfacePixel(*combo, 1, 1), 0xFF00FFu) << "only the children show";
+}
+
+TEST_F(ComboTest, WheelComboTakesAChoiceOfNoLine)
+{
+    BitmapFolder folder;
+    ASSERT_TRUE(folder.Add("combo_normal.bmp", 16, 18, 0x808080));
+    window = Open(1, 0, 0, 300, 300);
+    auto* combo = new UIComboBoxV2Wnd;
+    combo->Create(96, 18, "combo_");
+    window->AddChild(combo);
+    combo->AddItem("a", 0);
+    combo->AddItem("b", 0);
+    EXPECT_EQ(combo->m_dropButton->m_x, 80);
+    combo->OnLBtnUp(2, 2);
+    EXPECT_EQ(combo->m_height, 18 + 32);
+    combo->SendMsg(combo->m_list, 39, 1);
+    EXPECT_EQ(combo->GetText(), "b");
+    combo->OnLBtnUp(2, 2);
+    combo->SendMsg(combo->m_list, 39, -1);
+    EXPECT_EQ(combo->m_height, 18) << "it closes";
+    EXPECT_EQ(combo->GetText(), "");
+    ASSERT_EQ(Choices(window).size(), 2u);
+    EXPECT_EQ(Choices(window)[1].a, -1);
 }

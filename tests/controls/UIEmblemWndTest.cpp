@@ -1,18 +1,28 @@
 #include "controls/pictures/UIEmblemWnd.h"
 #include "actor/ActorHooks.h"
 #include "actor/CRenderObject.h"
+#include "controls/common/UIControlHooks.h"
 #include "controls/text/UIWordDisplayWnd.h"
+#include "foundation/lua/CLuaBridge.h"
+#include "resource/CEmblemRes.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
 #include "tests/controls/BitmapFolder.h"
 #include "tests/controls/ControlFixture.h"
 #include "tests/controls/SurfacePixel.h"
+#include "tests/support/ImageWriters.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
+#include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -158,4 +168,67 @@ TEST_F(ActorFollowTest, TheMarkerFollowsThePlayerAndStaysWithoutItsActor)
     lost->Move(12, 34);
     lost->OnProcess();
     EXPECT_EQ(At(lost), (std::pair{12, 34}));
+}
+
+// The emblem-frame option of the session, switched while an emblem window stands: the
+// window takes the frame's size on its next frame and draws the emblem inside the frame,
+// and goes back to the bare emblem when the option is switched off.
+TEST_F(ActorFollowTest, TheEmblemFrameOptionFramesTheEmblemFromTheNextFrameOn)
+{
+    CLuaBridge lua;
+    lua.Open();
+    std::unique_ptr<CSessionOptions> savedOptions = std::move(g_sessionMgr.m_options);
+    g_sessionMgr.m_options = std::make_unique<CSessionOptions>(lua);
+    const auto savedHook = g_uiControlHooks.emblemFileName;
+    CEmblemRes::ClearBadEmblems();
+    struct Restore
+    {
+        std::unique_ptr<CSessionOptions>& saved;
+        const decltype(savedHook)& hook;
+        ~Restore()
+        {
+            g_sessionMgr.m_options = std::move(saved);
+            g_uiControlHooks.emblemFileName = hook;
+            CEmblemRes::ClearBadEmblems();
+        }
+    } restore{savedOptions, savedHook};
+
+    BitmapFolder folder;
+    ASSERT_TRUE(folder.Add("유저인터페이스/emblem_frame.bmp", 28, 28, 0x0000FF));
+    // A green emblem of 24 x 24, compressed as the emblem cache keeps it.
+    const std::vector<uint8_t> bitmap = fixtures::Bmp24(24, 24, std::vector<uint32_t>(24 * 24, 0xFF00FF00u));
+    uLongf length = compressBound(static_cast<uLong>(bitmap.size()));
+    std::string packed(length, '\0');
+    ASSERT_EQ(compress(reinterpret_cast<Bytef*>(packed.data()), &length, bitmap.data(),
+                       static_cast<uLong>(bitmap.size())),
+              Z_OK);
+    packed.resize(length);
+    ASSERT_TRUE(folder.Write("_tmpEmblem/guild_3.ebm", packed));
+    g_uiControlHooks.emblemFileName = [](int guildId)
+    { return guildId == 3 ? std::string("guild_3.ebm") : ""; };
+
+    CSessionOptions& options = *g_sessionMgr.Options();
+    Actor(7, 300.0f, 200.0f);
+    UIEmblemWnd* emblem = Bind<UIEmblemWnd>(7, 3);
+    emblem->OnProcess();
+    emblem->OnDraw();
+    EXPECT_EQ(std::pair(emblem->m_width, emblem->m_height), std::pair(24, 24));
+    EXPECT_EQ(SurfacePixel(*emblem, 0, 0), 0x00FF00u) << "the bare emblem from the corner";
+    EXPECT_EQ(SurfacePixel(*emblem, 23, 23), 0x00FF00u);
+
+    options.emblemFrame = 1;
+    EXPECT_EQ(emblem->m_width, 24) << "nothing changes before the next frame";
+    emblem->OnProcess();
+    emblem->OnDraw();
+    EXPECT_EQ(std::pair(emblem->m_width, emblem->m_height), std::pair(28, 28));
+    EXPECT_EQ(SurfacePixel(*emblem, 1, 1), 0x0000FFu) << "the frame around the emblem";
+    EXPECT_EQ(SurfacePixel(*emblem, 2, 2), 0x00FF00u) << "the emblem two pixels in";
+    EXPECT_EQ(SurfacePixel(*emblem, 25, 25), 0x00FF00u);
+    EXPECT_EQ(SurfacePixel(*emblem, 26, 26), 0x0000FFu);
+
+    options.emblemFrame = 0;
+    emblem->OnProcess();
+    emblem->OnDraw();
+    EXPECT_EQ(std::pair(emblem->m_width, emblem->m_height), std::pair(24, 24));
+    EXPECT_EQ(SurfacePixel(*emblem, 0, 0), 0x00FF00u);
 }

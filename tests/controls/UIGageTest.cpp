@@ -3,6 +3,8 @@
 #include "controls/gauges/UIPcGage.h"
 #include "controls/gauges/UIPlayerGage.h"
 #include "controls/gauges/UIRechargeGage.h"
+#include "session/CSessionHost.h"
+#include "session/CSessionMgr.h"
 #include "tests/controls/ControlFixture.h"
 #include "tests/controls/SurfacePixel.h"
 
@@ -141,6 +143,48 @@ TEST_F(GageTest, MonsterGaugeScalesTheInnerWidth)
     g.SetHp(20, 100);
     g.OnDraw();
     EXPECT_EQ(SurfaceRun(g, 1, 1, 61, 0xFFFF00), 12);
+    g.SetHp(249, 1000);
+    g.OnDraw();
+    EXPECT_EQ(SurfaceRun(g, 1, 1, 61, 0xFFFF00), 14) << "24.9 % is low, the share is not truncated";
+    g.SetHp(250, 1000);
+    g.OnDraw();
+    EXPECT_EQ(SurfaceRun(g, 1, 1, 61, 0xFF00E7), 15) << "25 % is not";
+}
+
+// A game mode whose player stands in a state of the test's choice.
+class GageStateHost : public CSessionHost
+{
+public:
+    bool IsGameMode() override { return true; }
+    bool GetLocalPlayerState(int* state) override
+    {
+        *state = playerState;
+        return true;
+    }
+    int playerState = 0;
+};
+
+// While the player is in state 3 a monster's gauge shows nothing but the key colour; in
+// any other state it shows its bar.
+TEST_F(GageTest, MonsterGaugeHidesWhileThePlayerIsInStateThree)
+{
+    GageStateHost host;
+    g_sessionMgr.SetHost(&host);
+    struct Restore
+    {
+        ~Restore() { g_sessionMgr.SetHost(nullptr); }
+    } restore;
+    UIMonsterGage g;
+    g.Create(62, 5);
+    g.SetHp(50, 100);
+    for (const int state : {0, 3, 2})
+    {
+        host.playerState = state;
+        g.OnDraw();
+        const bool hidden = state == 3;
+        EXPECT_EQ(SurfaceRun(g, 1, 1, 61, 0xFF00E7), hidden ? 0 : 30) << "state " << state;
+        EXPECT_EQ(SurfaceRun(g, 0, 0, 62, 0xFF00FF), hidden ? 62 : 0) << "state " << state;
+    }
 }
 
 TEST_F(GageTest, PercentagesOfHugeValuesDoNotOverflow)
@@ -173,4 +217,28 @@ TEST_F(GageTest, PercentagesOfHugeValuesDoNotOverflow)
         recharge.OnDraw();
         EXPECT_EQ(SurfaceRun(recharge, 1, 1, 61, kGageGreen), c.filled) << "recharge " << c.cur;
     }
+}
+
+TEST_F(GageTest, EmptySpellPointsAndMissingSourcesLeaveTheRowsEmpty)
+{
+    UIPcGage both;
+    both.Create(62, 9);
+    both.SetSpVisible(1);
+    both.SetHp(80, 100);
+    both.OnDraw();
+    EXPECT_EQ(SurfaceRun(both, 1, 1, 61, kGageGrey), 60) << "no spell point maximum: both rows stay empty";
+    EXPECT_EQ(SurfaceRun(both, 5, 1, 61, kGageGrey), 60);
+
+    UIPlayerGage player;
+    player.Create(62, 13);
+    player.m_mode = 8;
+    player.SetSourceA([] { return int64_t{60}; }, [] { return int64_t{60}; });
+    player.SetSourceB([] { return int64_t{60}; }, [] { return int64_t{60}; });
+    player.OnDraw();
+    EXPECT_EQ(SurfaceRun(player, 1, 0, 62, kGageFrame), 62) << "mode 8 wants all three pairs";
+    player.m_mode = 13;
+    player.SetSourceB({}, {});
+    player.OnDraw();
+    EXPECT_EQ(SurfaceRun(player, 1, 1, 61, kGageGreen), 60) << "mode 13 draws the first pair alone";
+    EXPECT_EQ(SurfaceRun(player, 5, 0, 62, kGageFrame), 62);
 }

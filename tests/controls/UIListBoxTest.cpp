@@ -187,6 +187,23 @@ TEST_F(ListTest, LinesAreDrawnWithTheirColourCodesCarriedOn)
     EXPECT_EQ(box->m_surface->bits[static_cast<size_t>(16) * box->m_surface->width + 50] & 0xFFFFFF,
               0xCADFFBu)
         << "the selected row is highlighted";
+    EXPECT_EQ(box->m_surface->bits[static_cast<size_t>(31) * box->m_surface->width + 50] & 0xFFFFFF,
+              0xFFFFFFu)
+        << "all but the row's last pixel line";
+}
+
+// Of the flags a title list is given, only 1 lets its parent show through.
+TEST_F(ListTest, ATitleListIsSeeThroughOnlyForFlagOne)
+{
+    for (const int flag : {0, 1, 2})
+    {
+        auto* titles = MakeList<UIListBoxTitle>(80, flag);
+        titles->AddItem("first", 5);
+        titles->OnDraw();
+        EXPECT_EQ(titles->m_surface->bits[static_cast<size_t>(40) * titles->m_surface->width + 50] & 0xFFFFFF,
+                  flag == 1 ? 0xFF00FFu : 0xFFFFFFu)
+            << "flag " << flag;
+    }
 }
 
 TEST_F(ListTest, VariantsKeepTheirSideStoresInStep)

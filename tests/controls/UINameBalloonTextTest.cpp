@@ -6,8 +6,11 @@
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTextFilter.h"
 #include "platform/text/CodePage.h"
+#include "platform/time/Clock.h"
+#include "resource/CResMgr.h"
 #include "tests/controls/BitmapFolder.h"
 #include "tests/controls/ControlFixture.h"
+#include "tests/support/GifWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +215,48 @@ TEST_F(NameBalloonTest, PicturesMoveTheTextAndPreferTheirAnimatedForm)
     balloon->SetImage("", 0);
     EXPECT_TRUE(balloon->m_imageName.empty());
     EXPECT_EQ(NameRuns(balloon).at(0).x, 4);
+}
+
+// An animated picture left of the name asks the balloon for a redraw only on the frame
+// its picture moved on; a still one never does.
+TEST_F(NameBalloonTest, AnAnimatedPictureRedrawsTheBalloonWhenItsFrameChanges)
+{
+    platform::ManualClock clock(1000);
+    BitmapFolder folder;
+    fixtures::GifWriter gif;
+    gif.width = 2;
+    gif.height = 2;
+    gif.colors = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
+    fixtures::GifWriter::Frame first;
+    first.width = 2;
+    first.height = 2;
+    first.indexes = {1, 1, 1, 1};
+    first.control = true;
+    first.delay = 10;
+    fixtures::GifWriter::Frame second = first;
+    second.indexes = {2, 2, 2, 2};
+    gif.frames = {first, second};
+    const std::vector<uint8_t> bytes = gif.Bytes();
+    ASSERT_TRUE(
+        folder.Write("data/texture/유저인터페이스/group/spin.gif", std::string(bytes.begin(), bytes.end())));
+    ASSERT_TRUE(folder.Add("유저인터페이스/group/still.bmp", 24, 24, 0x00FF00));
+
+    for (const char* picture : {"group\\spin.gif", "group\\still.bmp"})
+    {
+        SCOPED_TRACE(picture);
+        UINameBalloonText* balloon = Balloon();
+        balloon->SetLines(Card("Alice"), false, 0);
+        balloon->SetImage(UIPath(picture), 0);
+        ASSERT_EQ(balloon->m_imageName, UIPath(picture));
+        balloon->OnDraw();
+        balloon->m_dirty = 0;
+        balloon->OnProcess();
+        EXPECT_EQ(balloon->m_dirty, 0) << "no frame has passed";
+        clock.Advance(100);
+        CResMgr::GetInstance()->UpdateAnimated();
+        balloon->OnProcess();
+        EXPECT_EQ(balloon->m_dirty, std::string(picture).find(".gif") != std::string::npos ? 1 : 0);
+    }
 }
 
 TEST_F(NameBalloonTest, LinesAreDrawnOutlinedOneBelowTheOther)

@@ -9,6 +9,7 @@
 #include "session/CSessionMgr.h"
 #include "session/ISpritePathBuilder.h"
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/controls/BitmapFolder.h"
 #include "tests/controls/ControlFixture.h"
 #include "tests/controls/SurfacePixel.h"
 #include "tests/support/ActWriter.h"
@@ -44,6 +45,24 @@ protected:
     {
         UISlotBmpButton::s_findCharacter = m_savedFind;
         UISlotBmpButton::s_characterCount = m_savedCount;
+    }
+    // The creation window with the human and the Doram race pictures, in that order.
+    struct Races
+    {
+        ProbeWindow* creation = nullptr;
+        UIDescriptRace* human = nullptr;
+        UIDescriptRace* doram = nullptr;
+    };
+    Races MakeRaces()
+    {
+        Races races{Open(UIDescriptRace::kMakeCharWnd, 0, 0, 400, 300), new UIDescriptRace(0),
+                    new UIDescriptRace(1)};
+        for (UIDescriptRace* race : {races.human, races.doram})
+        {
+            race->Create(300, 160);
+            races.creation->AddChild(race);
+        }
+        return races;
     }
     UISlotBmpButton* MakeSlot(int slotIndex)
     {
@@ -219,6 +238,36 @@ TEST_F(SlotButtonTest, RacePicturesAskTheCreationWindowAndSkipMissingPreviewFile
     EXPECT_EQ(text.draws[1].colour, 0xFFFFFFu);
 }
 
+// A new race picture shows the human race chosen and the Doram race not, from its creation
+// on; a choice message switches the race's picture on or off.
+TEST_F(SlotButtonTest, RacePicturesStartWithTheHumanRaceChosenAndFollowTheChoice)
+{
+    BitmapFolder folder;
+    const struct
+    {
+        const char* name;
+        uint32_t colour;
+    } pictures[] = {{"img_human_on", 0xFF0000},
+                    {"img_human_off", 0x00FF00},
+                    {"img_doram_on", 0x0000FF},
+                    {"img_doram_off", 0xFFFF00}};
+    for (const auto& p : pictures)
+        ASSERT_TRUE(
+            folder.Add(std::string("유저인터페이스/make_character_ver2/") + p.name + ".bmp", 8, 8, p.colour));
+    const auto [creation, human, doram] = MakeRaces();
+    const auto shown = [](UIDescriptRace* race)
+    {
+        race->OnDraw();
+        return SurfacePixel(*race, 2, 2);
+    };
+    EXPECT_EQ(shown(human), 0xFF0000u) << "the human race starts chosen";
+    EXPECT_EQ(shown(doram), 0xFFFF00u) << "the Doram race starts not chosen";
+    doram->SendMsg(nullptr, UIDescriptRace::kSelectMsg, 1);
+    human->SendMsg(nullptr, UIDescriptRace::kSelectMsg, 0);
+    EXPECT_EQ(shown(doram), 0x0000FFu);
+    EXPECT_EQ(shown(human), 0x00FF00u);
+}
+
 // With Doram not makeable (the scripts' MakeableRace.Doram is false), the Doram picture
 // stays as it is whatever it is told and shows no title, text or preview; the human one
 // still answers.
@@ -233,13 +282,7 @@ TEST_F(SlotButtonTest, WithDoramOffTheDoramPictureIgnoresTheChoiceAndShowsOnlyIt
     g_sessionMgr.m_externalSettings.Load(lua, 9, 0, "");
     ASSERT_EQ(g_sessionMgr.m_externalSettings.IsDoramMakeable(), 0);
 
-    ProbeWindow* creation = Open(UIDescriptRace::kMakeCharWnd, 0, 0, 400, 300);
-    auto* human = new UIDescriptRace(0);
-    auto* doram = new UIDescriptRace(1);
-    human->Create(300, 160);
-    doram->Create(300, 160);
-    creation->AddChild(human);
-    creation->AddChild(doram);
+    const auto [creation, human, doram] = MakeRaces();
     doram->SendMsg(nullptr, UIDescriptRace::kSelectMsg, 1);
     EXPECT_EQ(doram->m_selected, 0);
     text.draws.clear();

@@ -1,5 +1,8 @@
+#include "tests/controls/BitmapFolder.h"
 #include "tests/controls/ControlFixture.h"
 #include "controls/text/UIString.h"
+#include "session/CSessionHost.h"
+#include "session/CSessionMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -138,4 +141,47 @@ TEST_F(UIStringTest, APictureLabelOpensTheItemWindowAndPlainTextNothing)
     ASSERT_EQ(items->messages.size(), 1u);
     EXPECT_EQ(items->messages[0].msg, UIString::kShowItemMsg);
     EXPECT_EQ(items->messages[0].sender, nullptr);
+}
+
+namespace
+{
+
+// Item 501's unidentified picture is "plain".
+class PictureHost : public CSessionHost
+{
+public:
+    bool GetItemResNames(int itemId, std::string* identified, std::string* unidentified) override
+    {
+        if (itemId != 501)
+            return false;
+        *identified = "named";
+        *unidentified = "plain";
+        return true;
+    }
+};
+
+} // namespace
+
+TEST_F(UIStringTest, APictureLabelStartsInTheColourOfItsLastCode)
+{
+    PictureHost host;
+    struct HostGuard
+    {
+        CSessionHost* saved = &g_sessionMgr.Host();
+        ~HostGuard() { g_sessionMgr.SetHost(saved); }
+    } guard;
+    g_sessionMgr.SetHost(&host);
+    BitmapFolder folder;
+    ASSERT_TRUE(folder.Add("유저인터페이스/item/plain.bmp", 24, 24, 0x00FF00));
+    UIString* label = Label("<image=\"501\">a^FF0000b^0000FFc");
+    text.draws.clear();
+    label->OnDraw();
+    std::vector<std::pair<std::string, uint32_t>> runs;
+    for (const TextDraw& d : text.draws)
+        runs.emplace_back(d.text, d.colour);
+    const std::vector<std::pair<std::string, uint32_t>> expected = {{"a", 0xFF0000}, {"b", 0x0000FF}, {"c", 0xFF0000}};
+    EXPECT_EQ(runs, expected) << "blue (the last code) first, then as the codes say";
+    ASSERT_FALSE(text.draws.empty());
+    EXPECT_EQ(text.draws[0].x, 24);
+    EXPECT_EQ(text.draws[0].y, 7);
 }

@@ -1,3 +1,4 @@
+#include "tests/controls/BitmapFolder.h"
 #include "tests/controls/ControlFixture.h"
 #include "controls/buttons/UIBitmapButton2.h"
 #include "controls/buttons/UIBmpRadioBtn.h"
@@ -101,6 +102,19 @@ TEST_F(TextButtonTest, LinksReportTheirIdAndLineToTheParent)
     b->OnRBtnUp(2, 2);
     EXPECT_TRUE(Sent().empty()) << "a disabled link sends nothing";
     EXPECT_EQ(g_windowMgr.GetCapture(), nullptr);
+}
+
+// The wheel over a link scrolls what holds it, unless the link is disabled.
+TEST_F(TextButtonTest, TheWheelOverALinkGoesToItsHolder)
+{
+    auto* button = Add(new UITextButton);
+    button->SetText("link", 0, 0, 12, false, true);
+    button->OnWheel(-120);
+    EXPECT_EQ(parent->events, (std::vector<std::string>{"wheel -120"}));
+    parent->events.clear();
+    button->m_disabled = true;
+    button->OnWheel(120);
+    EXPECT_TRUE(parent->events.empty());
 }
 
 TEST_F(TextButtonTest, ACutCaptionEndsInDotsAndKeepsTheFullText)
@@ -242,4 +256,42 @@ TEST_F(TextButtonTest, TheMoveInfoLinkAsksTheTooltipOnEveryHoverAndHidesItOnLeav
     EXPECT_EQ(tooltip->messages[2].sender, nullptr);
     link->OnMouseLeave();
     EXPECT_EQ(tooltip->m_show, 0);
+}
+
+TEST_F(TextButtonTest, ThePictureRadioButtonDrawsTheCaptionOfItsLook)
+{
+    BitmapFolder folder;
+    ASSERT_TRUE(folder.Add("radio_on.bmp", 40, 20, 0x00FF00));
+    auto* b = Add(new UIBmpRadioBtn, 50, 16);
+    ASSERT_TRUE(b->SetBitmap("radio_on.bmp", 2));
+    EXPECT_EQ(b->m_width, 50) << "the control never shrinks";
+    EXPECT_EQ(b->m_height, 20);
+    EXPECT_FALSE(b->SetBitmap("missing.bmp", 0));
+    b->m_caption = "ok";
+    b->AddCaptionStyle(2, 12, 0x112233, true, true, 5, 4);
+    b->AddCaptionStyle(2, 12, 0x445566, false, true, 7, 3);
+    ASSERT_EQ(b->m_captionStyles.size(), 1u);
+
+    struct Case
+    {
+        int selected, disabled;
+        std::vector<std::tuple<int, int, uint32_t>> draws; // x, y, colour
+    };
+    // "ok" is 12 x 12 at height 12: centred at (19, 4) in 50 x 20.
+    const Case cases[] = {
+        {1, 0, {{7, 3, 0xFFFFFF}, {8, 4, 0x445566}}},   // the selected style, the shadow first
+        {1, 1, {{19, 4, 0xE2E2E2}, {20, 5, 0x6F6F6F}}}, // disabled wins; no style: centred
+        {0, 0, {{20, 5, 0xD7D7D7}, {19, 4, 0x000000}}},
+    };
+    for (const Case& c : cases)
+    {
+        b->SendMsg(nullptr, 13, c.selected);
+        b->m_disabled = static_cast<uint8_t>(c.disabled);
+        text.draws.clear();
+        b->OnDraw();
+        std::vector<std::tuple<int, int, uint32_t>> drawn;
+        for (const TextDraw& d : text.draws)
+            drawn.emplace_back(d.x, d.y, d.colour);
+        EXPECT_EQ(drawn, c.draws) << c.selected << c.disabled;
+    }
 }

@@ -5,6 +5,7 @@
 #include "foundation/text/CTextFilter.h"
 #include "game/mode/CGameMode.h"
 #include "session/CSessionMgr.h"
+#include "tests/controls/BitmapFolder.h"
 #include "tests/controls/ControlFixture.h"
 #include "tests/controls/SurfacePixel.h"
 #include "ui/UIWindowFactory.h"
@@ -116,6 +117,25 @@ TEST_F(UITitleBoardTest, ChatRoomSignShowsTitleAndOccupancyByRoomType)
     EXPECT_EQ(label->m_truncated, 1);
     EXPECT_EQ(label->m_shownText.substr(label->m_shownText.size() - 3), "...");
     EXPECT_EQ(label->m_fontType, 0);
+}
+
+// The lock in the sign's corner: closed over a private room, open over every other kind.
+TEST_F(UITitleBoardTest, ChatRoomSignShowsTheClosedLockOnlyOverAPrivateRoom)
+{
+    BitmapFolder folder;
+    ASSERT_TRUE(folder.Add("유저인터페이스/chat_close.bmp", 10, 10, 0xFF0000));
+    ASSERT_TRUE(folder.Add("유저인터페이스/chat_open.bmp", 10, 10, 0x00FF00));
+    for (const int type : {0, 1, 3})
+    {
+        auto* sign = AddSign(new UIChatRoomTitle);
+        const SChatRoomInfo room = TitleBoardRoom("Room", type, 1, 5);
+        sign->SendMsg(nullptr, UIChatRoomTitle::kContentsMsg, reinterpret_cast<intptr_t>(&room), 0);
+        sign->OnDraw();
+        const uint32_t lock = type == 0 ? 0xFF0000u : 0x00FF00u;
+        EXPECT_EQ(SurfacePixel(*sign, 3, 3), lock) << "room type " << type;
+        EXPECT_EQ(SurfacePixel(*sign, 12, 12), lock) << "room type " << type;
+        EXPECT_NE(SurfacePixel(*sign, 13, 13), lock) << "the lock is ten pixels wide from (3, 3)";
+    }
 }
 
 TEST_F(UITitleBoardTest, ChatRoomSignDoubleClickJoinsOrAsksThePassword)

@@ -6,6 +6,12 @@
 #include "world/CWorld.h"
 
 #include "app/CMode.h"
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
+#include "controls/gauges/UIINT64BarGraph.h"
+#include "game/handlers/CompanionPackets.h"
+#include "windows/companions/CompanionWindows.h"
+#include "windows/companions/UIHomunInfoWnd.h"
 #include "app/CModeMgr.h"
 #include "session/CSessionMgr.h"
 #include "tests/ui/UITestWindows.h"
@@ -199,6 +205,58 @@ TEST(ClientSessionHostActors, AChatBanRecordTakesTheBannedActorsNameCardName)
     EXPECT_FALSE(host.GetActorInfo(6201).found);
 
     g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
+    g_sessionMgr.SetHost(nullptr);
+}
+
+// A mode that only stands for the game mode being there.
+class IdleGameMode : public CMode
+{
+public:
+    int SendMsg(int, intptr_t = 0, intptr_t = 0, intptr_t = 0, intptr_t = 0) override { return 0; }
+};
+
+TEST(ClientSessionHostCompanions, TheCompanionWindowsShowTheValuesTheServerSentInTheGame)
+{
+    CClientSessionHost host;
+    IdleGameMode game;
+    g_sessionMgr.SetHost(&host);
+    CompanionWindows::RegisterWindowClasses();
+    g_sessionMgr.m_homunId = 5001;
+    g_sessionMgr.m_mercId = 5002;
+    g_sessionMgr.m_homun = HomunRecord();
+    g_sessionMgr.m_homun.job = 6001;
+    g_sessionMgr.m_homun.expMax = 5000;
+    auto* homun = dynamic_cast<UIHomunInfoWnd*>(g_windowMgr.MakeWindow(WID_HOMUN_INFO));
+    ASSERT_NE(homun, nullptr);
+    UIWindow* merc = g_windowMgr.MakeWindow(WID_MER_INFO);
+    ASSERT_NE(merc, nullptr);
+
+    // Outside the game the open window keeps what it shows.
+    g_sessionMgr.m_homun.exp = 999;
+    g_sessionMgr.RefreshHomunWindow();
+    EXPECT_EQ(homun->ExpBar()->m_curValue, 0);
+
+    g_modeMgr.SetCurMode(&game, CModeMgr::MODE_GAME);
+    g_sessionMgr.RefreshHomunWindow();
+    EXPECT_EQ(homun->ExpBar()->m_curValue, 999);
+    // The homunculus's experience from the server fills the bar.
+    CompanionPackets::RecvHomunExtra(PacketReader(PacketWriter(0x07DB).U16(1).U32(1234).Done()), false);
+    EXPECT_EQ(homun->ExpBar()->m_curValue, 1234);
+    EXPECT_EQ(homun->ExpBar()->m_maxValue, 5000);
+
+    // A mercenary value redraws the mercenary's window, not the homunculus's.
+    g_sessionMgr.m_merc.present = true;
+    merc->m_dirty = homun->m_dirty = 0;
+    CompanionPackets::RecvMercValue(PacketReader(PacketWriter(0x02A2).U16(5).U32(321).Done()));
+    EXPECT_EQ(merc->m_dirty, 1);
+    EXPECT_EQ(homun->m_dirty, 0);
+
+    g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
+    g_windowMgr.Reset();
+    CompanionWindows::UnregisterWindowClasses();
+    g_sessionMgr.m_homunId = g_sessionMgr.m_mercId = -1;
+    g_sessionMgr.ResetHomunInfo();
+    g_sessionMgr.ResetMercInfo();
     g_sessionMgr.SetHost(nullptr);
 }
 

@@ -262,6 +262,30 @@ TEST_F(ActorEntryRoutines, ABossMarkRecreatesTheGaugeOnceAndCompanionKindsGetThe
     EXPECT_EQ(plain->Numbers(), std::vector<int>{CGameActor::MSG_APPEAR_MOVING_KNOWN});
 }
 
+TEST_F(ActorEntryRoutines, EveryFormGivesTheOwnPetItsAccessoryAndTakesItAwayWithAnEntryWithout)
+{
+    // The pet window shows the own pet's accessory from the session.
+    ScopedRestore<int> accessory{g_sessionMgr.m_petAccessory, 0};
+    g_sessionMgr.m_petId = 900;
+    for (const EntryRoutineForm& f : kEntryRoutineForms)
+    {
+        SCOPED_TRACE(testing::Message() << std::hex << f.id);
+        EntryRoutineValues v;
+        v.aid = 900, v.type = 7, v.acc1 = 10013;
+        Run(Entry(f, v));
+        EXPECT_EQ(g_sessionMgr.m_petAccessory, 10013);
+        // Another player's pet leaves the own pet's accessory alone.
+        v.aid = 901, v.acc1 = 10014;
+        Run(Entry(f, v));
+        EXPECT_EQ(g_sessionMgr.m_petAccessory, 10013);
+        v.aid = 900, v.acc1 = 0;
+        Run(Entry(f, v));
+        EXPECT_EQ(g_sessionMgr.m_petAccessory, 0);
+        ASSERT_TRUE(World().DeleteActor(900));
+        ASSERT_TRUE(World().DeleteActor(901));
+    }
+}
+
 TEST_F(ActorEntryRoutines, ANewArrivalTakesItsGuildFromTheAccessoryHalvesOnlyWhereTheRoutineSaysSo)
 {
     const struct

@@ -182,7 +182,7 @@ TEST(GameModeMapEntry, EveryMapStartsWithoutTheLastMapsStatValuesAndWithFreshRan
     }
 }
 
-TEST(GameModeMapEntry, TheFirstMapAfterALoginSaysWhenTheAccountSettingsWereNotLoaded)
+TEST(GameModeMapEntry, TheFirstMapAfterALoginSaysWhenTheAccountSettingsWereNotLoadedButAReplayDoesNot)
 {
     ScopedRestore<bool> firstEntry(g_firstMapEntry, true);
     ScopedRestore<CGuildInfo> guild(g_guildInfo, CGuildInfo());
@@ -215,6 +215,24 @@ TEST(GameModeMapEntry, TheFirstMapAfterALoginSaysWhenTheAccountSettingsWereNotLo
         EXPECT_EQ(g_guildInfo.guildId, 41); // a later map keeps the guild
         EXPECT_FALSE(MapEntryHasLine("m22", 0xFFE6E6));
         EXPECT_FALSE(MapEntryHasLine("m3457", 0x0000FF));
+    }
+    // A replay's first map: the welcome, but no word of account settings, which a replay
+    // never asks for.
+    RecordingChatWnd::s_lines.clear();
+    g_firstMapEntry = true;
+    {
+        struct Playback : CSessionHost
+        {
+            bool IsReplayPlaying() override { return true; }
+        } playback;
+        CSessionHost* const host = &g_sessionMgr.Host();
+        g_sessionMgr.SetHost(&playback);
+        {
+            GameModeOnMap map(std::vector<std::string>(8, "........"), numbered);
+            EXPECT_TRUE(MapEntryHasLine("m22", 0xFFE6E6));
+            EXPECT_FALSE(MapEntryHasLine("m3457", 0x0000FF));
+        }
+        g_sessionMgr.SetHost(host);
     }
     LoadMsgStringTable();
     if (made)
@@ -718,4 +736,33 @@ TEST(GameModeMapEntry, TheResetForgetsTheLastMapsNamesMarksDragAndShopLists)
         replay.SetMode(CReplayStream::MODE_IDLE);
     }
     g_sessionMgr.SetCharName(oldName.c_str());
+}
+
+// The storage, the NPC deal lists, the shop set-up, the own shop and the items offered for
+// a shop belong to the map they were filled on: the next map starts with all of them empty.
+TEST(GameModeMapEntry, EveryMapStartsWithoutTheLastMapsStorageAndShopLists)
+{
+    using List = CSessionMgr::ItemList;
+    ITEM_RECORD kept;
+    kept.index = 4;
+    kept.SetItemId(501);
+    kept.count = 2;
+    CSessionMgr& s = g_sessionMgr;
+    const struct
+    {
+        const char* name;
+        List* list;
+    } lists[] = {
+        {"storage", &s.m_storage},         {"NPC offer", &s.m_npcShopItems}, {"buy list", &s.m_buyList},
+        {"sell list", &s.m_sellList},      {"shop set-up", &s.m_shopMakeItems},
+        {"own shop", &s.m_myShopItems},    {"offered for a shop", &s.m_mirrorItems},
+    };
+    std::vector<std::unique_ptr<ScopedRestore<List>>> restore;
+    for (const auto& l : lists)
+        restore.push_back(std::make_unique<ScopedRestore<List>>(*l.list, List{kept}));
+    {
+        GameModeOnMap map(std::vector<std::string>(8, "........"));
+        for (const auto& l : lists)
+            EXPECT_TRUE(l.list->empty()) << l.name;
+    }
 }

@@ -151,6 +151,12 @@ class QuestMarkMinimap : public UIWindow
 {
 public:
     inline static std::vector<std::array<intptr_t, 4>> s_marks;
+    // As the minimap does, it asks for the quest marks while it is being made.
+    void OnCreate(int, int) override
+    {
+        if (g_uiManagerHooks.minimapMade)
+            g_uiManagerHooks.minimapMade(this);
+    }
     int64_t SendMsg(UIWindow*, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d) override
     {
         if (msg == 480)
@@ -163,7 +169,8 @@ TEST_F(NoticePackets, QuestMarksAreKeptByNpcAndThoseWithIconsGoToTheMinimapInNpc
 {
     QuestMarkMinimap::s_marks.clear();
     UIWindowFactory::Register(WID_MINI_MAP, [](const UIWindowIdRow&) { return new QuestMarkMinimap; });
-    ScopedRestore<std::function<void()>> made{g_uiManagerHooks.minimapMade, [this] { map.mode.ResendQuestMarks(); }};
+    ScopedRestore<std::function<void(UIWindow*)>> made{g_uiManagerHooks.minimapMade,
+                                                       [this](UIWindow* w) { map.mode.ResendQuestMarks(w); }};
     const auto mark = [](uint32_t npc, int x, int y, int kind, int icon) {
         return PacketWriter(0x0446).U32(npc).U16(static_cast<uint32_t>(x)).U16(static_cast<uint32_t>(y))
             .U16(static_cast<uint32_t>(kind)).U16(static_cast<uint32_t>(icon)).Done();
@@ -182,6 +189,45 @@ TEST_F(NoticePackets, QuestMarksAreKeptByNpcAndThoseWithIconsGoToTheMinimapInNpc
     QuestMarkMinimap::s_marks.clear();
     Run(mark(900, 12, 13, 1, 4));
     EXPECT_EQ(QuestMarkMinimap::s_marks, (std::vector<std::array<intptr_t, 4>>{{9999, 5, -1, -1}, {1, 4, 12, 13}}));
+    g_windowMgr.DeleteWindow(WID_MINI_MAP);
+    UIWindowFactory::Unregister(WID_MINI_MAP);
+}
+
+// A minimap that shows the quest marks as the minimap window does: 480 adds one, 481
+// takes them all away.
+class ShownQuestMarks : public UIWindow
+{
+public:
+    inline static std::vector<std::array<intptr_t, 4>> s_shown;
+    int64_t SendMsg(UIWindow*, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d) override
+    {
+        if (msg == 480)
+            s_shown.push_back({a, b, c, d});
+        else if (msg == 481)
+            s_shown.clear();
+        return 0;
+    }
+};
+
+TEST_F(NoticePackets, TheMinimapShowsEachNpcsQuestMarkOnceAsItNowStands)
+{
+    ShownQuestMarks::s_shown.clear();
+    UIWindowFactory::Register(WID_MINI_MAP, [](const UIWindowIdRow&) { return new ShownQuestMarks; });
+    g_windowMgr.MakeWindow(WID_MINI_MAP);
+    const auto mark = [](uint32_t npc, int x, int y, int kind, int icon) {
+        return PacketWriter(0x0446).U32(npc).U16(static_cast<uint32_t>(x)).U16(static_cast<uint32_t>(y))
+            .U16(static_cast<uint32_t>(kind)).U16(static_cast<uint32_t>(icon)).Done();
+    };
+    using Marks = std::vector<std::array<intptr_t, 4>>;
+    Run(mark(900, 10, 11, 1, 3));
+    Run(mark(910, 40, 41, 2, 1));
+    EXPECT_EQ(ShownQuestMarks::s_shown, (Marks{{1, 3, 10, 11}, {2, 1, 40, 41}}));
+    // The quest taken: the NPC's mark changes, and only the new one stands.
+    Run(mark(900, 10, 11, 1, 4));
+    EXPECT_EQ(ShownQuestMarks::s_shown, (Marks{{1, 4, 10, 11}, {2, 1, 40, 41}}));
+    // The quest done: no icon, no mark.
+    Run(mark(910, 40, 41, 2, 0));
+    EXPECT_EQ(ShownQuestMarks::s_shown, (Marks{{1, 4, 10, 11}}));
     g_windowMgr.DeleteWindow(WID_MINI_MAP);
     UIWindowFactory::Unregister(WID_MINI_MAP);
 }

@@ -25,6 +25,7 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 
+#include "tests/game/WindowChatSessionHost.h"
 #include "tests/game/ActorEntryFixture.h"
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/game/StubbedGameMessages.h"
@@ -284,8 +285,10 @@ TEST_F(PartyGuildPackets, ThePartyListFillsEntriesAndTheLeaderFlag)
     EXPECT_EQ(g_partyState.looks[7].level, 55);
     EXPECT_EQ(g_partyState.leader, 1);
 
-    // Leadership passed on: the whole list says so.
+    // The player no longer leads in the list: the flag stays until a new leader is named.
     Run(PartyList("Ferns", {{2000001, 1, "Orlen", "cells.gat", 1, 0}, {7, 8, "Wenna", "far.gat", 0, 0}}));
+    EXPECT_EQ(g_partyState.leader, 1);
+    Run(PacketWriter(0x07FC).U32(2000001).U32(7).Done());
     EXPECT_EQ(g_partyState.leader, 0);
 
     // The older form has no character id.
@@ -940,12 +943,12 @@ TEST_F(PartyGuildPackets, GuildSkillsReplaceTheListAndKeepOnlyGuildSkillIds)
     skill(10019, 1, 1);
     skill(10020, 1, 1);
     skill(9999, 1, 1);
-    skill(10000, 6, 3); // the same id again updates the entry
+    skill(10000, 6, 3); // the same id again updates the entry; its type stays
     Run(p.Zero(36).Done());
     ASSERT_EQ(g_sessionMgr.m_guildSkills.size(), 2u);
     const CSkillInfo first = g_sessionMgr.GetGuildSkillAt(0);
     EXPECT_EQ((std::array<int, 5>{first.skillId, first.type, first.level, first.spCost, first.upgradable}),
-              (std::array<int, 5>{10000, 6, 3, 30, 1}));
+              (std::array<int, 5>{10000, 4, 3, 30, 1}));
     EXPECT_EQ(first.range, 0) << "the range field is not read";
     EXPECT_EQ(first.apCost, 15) << "the AP cost of the level, from the skill scripts";
     EXPECT_EQ(g_sessionMgr.GetGuildSkillAt(1).skillId, 10019);
@@ -1378,9 +1381,10 @@ TEST_F(PartyGuildPackets, AnItemNameWaitingForItsMakerIsDrawnAgainWhenANameArriv
 TEST_F(PartyGuildPackets, ChatLinesWaitingForAMakersNameAreToldOnceWhenItArrives)
 {
     ScopedRestore<std::set<int>> wanted{g_sessionMgr.m_wantedNameIds, {}};
+    const WindowChatSessionHost host;
     RecordingChatWnd::s_namesKnown.clear();
-    g_sessionMgr.AddWantedNameId(77777);
-    g_sessionMgr.AddWantedNameId(77777);
+    g_sessionMgr.AddToIdSet(77777);
+    g_sessionMgr.AddToIdSet(77777);
     EXPECT_EQ(g_sessionMgr.m_wantedNameIds.size(), 1u) << "an id is held once";
 
     Run(PacketWriter(0x0194).U32(77778).Text("Orsk", 24).Done());
@@ -1394,7 +1398,7 @@ TEST_F(PartyGuildPackets, ChatLinesWaitingForAMakersNameAreToldOnceWhenItArrives
     EXPECT_EQ(RecordingChatWnd::s_namesKnown.size(), 1u) << "told once";
 
     // Without a chat window the id stays wanted for the window to come.
-    g_sessionMgr.AddWantedNameId(77779);
+    g_sessionMgr.AddToIdSet(77779);
     g_windowMgr.DeleteWindow(WID_NEW_CHAT);
     ASSERT_EQ(g_windowMgr.GetWindow(WID_NEW_CHAT), nullptr);
     Run(PacketWriter(0x0194).U32(77779).Text("Ebb", 24).Done());

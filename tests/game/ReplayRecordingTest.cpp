@@ -1022,7 +1022,7 @@ TEST(ReplayRecording, TimedStatusesAndCooldownsCountOnThePlaybackClock)
 // The player's timed statuses running when a recording starts come back when it is played:
 // the icon shows the time that was left at the recording's start and its gauge counts
 // down from there; a status without an end comes back without a gauge.
-TEST(ReplayRecording, StatusesRunningWhenARecordingStartsComeBackWithTheirTimeLeft)
+TEST(ReplayRecording, StatusesRunningWhenARecordingStartsComeBackWithTheirTimeLeftAndTheChatSaysWhereTheFileLies)
 {
     ScopedRestore<int> account{g_sessionMgr.m_accountId, kReplayOwnId};
     ScopedRestore<std::vector<CSessionMgr::PlayerStatus>> statuses{g_sessionMgr.m_playerStatusList, {}};
@@ -1049,8 +1049,16 @@ TEST(ReplayRecording, StatusesRunningWhenARecordingStartsComeBackWithTheirTimeLe
         ASSERT_EQ(map.mode.SendMsg(274), 0);
         ASSERT_EQ(stream.GetMode(), CReplayStream::MODE_RECORDING);
         clock.Advance(1000);
+        NumberedMsgStrings texts{map.data};
         map.mode.SendMsg(275);
         ASSERT_EQ(stream.GetMode(), CReplayStream::MODE_IDLE);
+        // The chat says where the numbered file lies, as the disk names it.
+        const std::string saved =
+            (std::filesystem::current_path() / "Replay" / "VelkarisReplay_0001.rrf").string() + " m1991";
+        EXPECT_NE(std::find(RecordingChatWnd::s_lines.begin(), RecordingChatWnd::s_lines.end(),
+                            std::pair<std::string, uint32_t>{saved, 0x62B0FF}),
+                  RecordingChatWnd::s_lines.end())
+            << (RecordingChatWnd::s_lines.empty() ? std::string() : RecordingChatWnd::s_lines.back().first);
     }
     // A new run: no statuses, no gauges.
     g_sessionMgr.m_playerStatusList.clear();

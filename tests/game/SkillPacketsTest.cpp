@@ -485,18 +485,36 @@ TEST_F(SkillPackets, TheOlderSkillUsePacketsFillTheirRecords)
     EXPECT_EQ(log.Take(), (SkillLines{"shout 28 - 4"}));
 }
 
+// Job 1002 is named "wobbin" and the monster action table holds the given entries of it,
+// while the object lives.
+class SkillPacketsMonsterTable
+{
+public:
+    explicit SkillPacketsMonsterTable(const std::string& entries)
+    {
+        m_lua.Open();
+        const char* names = "function ReqJobName(id) if id == 1002 then return 'WOBBIN' end return nil end";
+        EXPECT_TRUE(m_lua.RunBuffer(names, static_cast<int>(std::strlen(names))));
+        g_sessionMgr.m_jobLooks.BuildJobNames(m_lua);
+        const std::string table = "<Monster_Action_Table><wobbin>" + entries + "</wobbin></Monster_Action_Table>";
+        EXPECT_TRUE(g_sessionMgr.m_talkTables.MonsterSkill().Parse(table.data(), table.data() + table.size()));
+    }
+    ~SkillPacketsMonsterTable()
+    {
+        const std::string none = "<Monster_Action_Table></Monster_Action_Table>";
+        EXPECT_TRUE(g_sessionMgr.m_talkTables.MonsterSkill().Parse(none.data(), none.data() + none.size()));
+    }
+    SkillPacketsMonsterTable(const SkillPacketsMonsterTable&) = delete;
+    SkillPacketsMonsterTable& operator=(const SkillPacketsMonsterTable&) = delete;
+
+private:
+    CLuaBridge m_lua;
+    ScopedRestore<CJobLookTables> m_looks{g_sessionMgr.m_jobLooks};
+};
+
 TEST_F(SkillPackets, AMonsterTakesTheActionOfItsTableForTheSkill)
 {
-    CLuaBridge lua;
-    lua.Open();
-    const char* names = "function ReqJobName(id) if id == 1002 then return 'WOBBIN' end return nil end";
-    ASSERT_TRUE(lua.RunBuffer(names, static_cast<int>(std::strlen(names))));
-    ScopedRestore<CJobLookTables> looks(g_sessionMgr.m_jobLooks);
-    g_sessionMgr.m_jobLooks.BuildJobNames(lua);
-    const std::string table =
-        "<Monster_Action_Table><wobbin><_28><action>3</action><loopType>0</loopType></_28></wobbin>"
-        "</Monster_Action_Table>";
-    ASSERT_TRUE(g_sessionMgr.m_talkTables.MonsterSkill().Parse(table.data(), table.data() + table.size()));
+    const SkillPacketsMonsterTable monsters("<_28><action>3</action><loopType>0</loopType></_28>");
     S->SetJob(1002);
     const auto old = [this](uint16_t id) {
         PacketWriter w(id);
@@ -510,8 +528,65 @@ TEST_F(SkillPackets, AMonsterTakesTheActionOfItsTableForTheSkill)
     EXPECT_EQ(old(0x0115), (SkillLines{"msg S 37"}));
     // A skill report: the monster takes the action and announces; its use motion stays.
     EXPECT_EQ(Effect(28, 1, kSourceId, kTargetId, 0), (SkillLines{"action S 16 1 1", "shout 28 S 1"}));
-    const std::string none = "<Monster_Action_Table></Monster_Action_Table>";
-    EXPECT_TRUE(g_sessionMgr.m_talkTables.MonsterSkill().Parse(none.data(), none.data() + none.size()));
+}
+
+TEST_F(SkillPackets, AMonsterUserAnnouncesOnlyByItsKindAndOnACellPlaysOnlyTheMonsterRows)
+{
+    const SkillPacketsMonsterTable monsters("<_28><action>3</action><loopType>0</loopType></_28>"
+                                            "<_712><action>2</action><loopType>1</loopType></_712>");
+    std::vector<int> groundActions;
+    g_skillActionHooks.onGroundSkillUsed = [&groundActions](int skill, int, int, int, CGameActor*) {
+        groundActions.push_back(skill);
+    };
+    const auto use = [this](int skill) {
+        Run(PacketWriter(0x01DE).U16(static_cast<uint32_t>(skill)).U32(kSourceId).U32(kTargetId).Zero(16).U16(1)
+                .U16(1).U8(0).Done());
+        return log.Take();
+    };
+    const auto ground = [this](int skill) {
+        Run(PacketWriter(0x0117).U16(static_cast<uint32_t>(skill)).U32(kSourceId).U16(1).U16(6).U16(7).U32(0).Done());
+        return log.Take();
+    };
+
+    // On an object: a monster of kind 10, 13 or 14 announces and then takes its action;
+    // every other monster only takes it; a player's body announces and takes none.
+    const struct
+    {
+        int job, kind;
+        SkillLines lines;
+    } users[] = {
+        {1002, 13, {"msg S 37", "shout 28 S 1", "action S 16 1 1"}},
+        {1002, 10, {"msg S 37", "shout 28 S 1", "action S 16 1 1"}},
+        {1002, 14, {"msg S 37", "shout 28 S 1", "action S 16 1 1"}},
+        {1002, 5, {"msg S 37", "action S 16 1 1"}},
+        {1002, 11, {"msg S 37", "action S 16 1 1"}},
+        {0, 13, {"msg S 37", "shout 28 S 1"}},
+    };
+    for (const auto& u : users)
+    {
+        SCOPED_TRACE(testing::Message() << u.job << " kind " << u.kind);
+        S->SetJob(u.job);
+        S->objectType = static_cast<uint8_t>(u.kind);
+        EXPECT_EQ(use(28), u.lines);
+    }
+
+    // On a cell, a monster neither announces nor takes its action: skill 712 shows its
+    // launcher effect, a skill without a monster row shows nothing and runs no action.
+    S->SetJob(1002);
+    S->objectType = 5;
+    EXPECT_EQ(ground(712), (SkillLines{"msg S 38", "S:409"}));
+    EXPECT_EQ(ground(47), (SkillLines{"msg S 38"}));
+    EXPECT_EQ(ground(362), (SkillLines{"msg S 38"}));
+    EXPECT_TRUE(groundActions.empty());
+    // Other users play the ground rows instead: 712 has none and goes to its action.
+    S->SetJob(0);
+    EXPECT_EQ(ground(712), (SkillLines{"msg S 38", "shout 712 S 1"}));
+    EXPECT_EQ(groundActions, (std::vector<int>{712}));
+
+    // Skill 2203 puts its user into state 7.
+    S->ChangeState(0, 1);
+    use(2203);
+    EXPECT_EQ(S->GetStateKind(), 7);
 }
 
 TEST_F(SkillPackets, GroundSkillsTellTheUserAndPlayTheGroundRules)

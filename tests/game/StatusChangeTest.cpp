@@ -431,7 +431,8 @@ TEST_F(StatusChange, TimedTextsComputedFromTheRemainingTime)
         {252, 59999, 9, 0, {}},
         {252, 1800000, 4, 0, {{"30 min of 4", 0xFFFF00, 7}}},
         {250, 120000, 6, 0, {{"2/6", 0xFFFF00, 7}}},
-        {636, 1000, 250, 8, {{"8 at 3", 0xFFFF00, 7}}}, // shown even under a minute
+        {636, 1000, 250, 8, {{"8 at 3.0", 0xFFFF00, 7}}}, // shown even under a minute
+        {636, 60000, 1150, 8, {{"8 at 12.0", 0xFFFF00, 7}}}, // the rate prints as a number
         {1192, 1000, 0, 0, {{"m3762", 0xFF0000, 7}}},
     };
     for (const auto& c : cases)

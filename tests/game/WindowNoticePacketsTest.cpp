@@ -27,6 +27,7 @@
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
+#include "tests/game/WindowChatSessionHost.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingActor.h"
@@ -121,6 +122,7 @@ protected:
         ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(bytes)));
     }
     static Lines TakeLines() { return NumberedMsgStrings::TakeLines(); }
+    WindowChatSessionHost sessionHost;
     // The four configuration settings where they are read: 0 and 1 in the window values,
     // 2 and 3 as the pet's and the homunculus's auto-feeding switches.
     static std::array<int, 4> ConfigSettings()

@@ -1,4 +1,5 @@
 #include "RecordingSessionHost.h"
+#include "maps/CMapPropertyMgr.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 
@@ -34,6 +35,22 @@ TEST_F(SessionLife, ResetSetsTheCompanionAndScheduleDefaults)
     EXPECT_TRUE(s.AreCashShopListsEmpty());
     EXPECT_EQ(s.m_isSimpleSkillWnd, 0);
     EXPECT_EQ(s.m_bShowSkillDescript, 1);
+}
+
+TEST_F(SessionLife, ResetForgetsTheStatusIconsAndTheMapProperties)
+{
+    CSessionMgr& s = *session;
+    const bool made = CMapPropertyMgr::GetInstance() == nullptr;
+    CMapPropertyMgr* properties = made ? CMapPropertyMgr::CreateInstance() : CMapPropertyMgr::GetInstance();
+    properties->SetProperty(1, 2, 3);
+    CSessionMgr::PlayerStatus status;
+    status.statusId = 29;
+    s.m_playerStatusList.push_back(status);
+    s.Reset();
+    EXPECT_FALSE(s.HasPlayerStatus29());
+    EXPECT_EQ(properties->Find(1, 2), nullptr);
+    if (made)
+        CMapPropertyMgr::DestroyInstance();
 }
 
 TEST_F(SessionLife, StateTableAnswersZeroForUnsetKeys)
@@ -84,6 +101,18 @@ TEST_F(SessionLife, ServerTickFollowsTheServerAndIsPulledBackAfterFourMisses)
     s.AdjustServerTime(1000);
     s.AdjustServerTime(1150);
     EXPECT_EQ(s.m_serverTickMisses, 0);
+}
+
+// A login state forgets the pet of the last character and the last map server's tick.
+TEST_F(SessionLife, TheLoginFlagsForgetThePetAndTheServerTick)
+{
+    platform::ManualClock clock(50000);
+    CSessionMgr& s = *session;
+    s.SetServerTime(1000);
+    s.m_petClass = 7;
+    EXPECT_TRUE(s.ResetLoginFlags());
+    EXPECT_EQ(s.m_petClass, -1);
+    EXPECT_EQ(s.GetServerTick(), 50000 - 72);
 }
 
 TEST_F(SessionLife, LatencyIsTheMeanOfTheLastThreeSamples)

@@ -247,6 +247,37 @@ TEST_F(SessionLists, SkillListsMergeById)
     EXPECT_EQ(s.GetMercSkillAt(0).skillId, 0);
 }
 
+// A skill listed again takes the new level on every list; its type changes on the
+// homunculus and mercenary lists only, a guild skill keeps the type it came with.
+TEST_F(SessionLists, ASkillListedAgainTakesTheNewTypeExceptOnTheGuildList)
+{
+    CSessionMgr& s = *session;
+    const struct
+    {
+        int skillId;
+        bool (*add)(CSessionMgr&, const CSkillInfo&);
+        int type;
+    } cases[] = {
+        {10002, [](CSessionMgr& m, const CSkillInfo& i) { return m.AddGuildSkill(i); }, 1},
+        {8002, [](CSessionMgr& m, const CSkillInfo& i) { return m.AddHomunSkill(i, false); }, 4},
+        {8210, [](CSessionMgr& m, const CSkillInfo& i) { return m.AddMercSkill(i, false); }, 4},
+    };
+    for (const auto& c : cases)
+    {
+        CSkillInfo info;
+        info.skillId = c.skillId;
+        info.level = 1;
+        info.type = 1;
+        EXPECT_TRUE(c.add(s, info));
+        info.level = 2;
+        info.type = 4;
+        EXPECT_FALSE(c.add(s, info));
+        const CSkillInfo listed = s.GetSkillInfo(c.skillId);
+        EXPECT_EQ(listed.level, 2) << c.skillId;
+        EXPECT_EQ(listed.type, c.type) << c.skillId;
+    }
+}
+
 TEST(SessionDisplayCode, DigitsDashAndEmpty)
 {
     std::string out = "junk";
@@ -261,14 +292,18 @@ TEST(SessionDisplayCode, DigitsDashAndEmpty)
     EXPECT_EQ(out[1], '-');
 }
 
-TEST(SessionText, NumericTextRemovesEveryComma)
+TEST(SessionText, NumericTextRemovesEachCommaOnce)
 {
     char a[] = "1,000";
     EXPECT_TRUE(CSessionMgr::IsNumericText(a));
     EXPECT_STREQ(a, "1000 ");
+    // The second comma moves onto the place just checked and stays: not a number.
     char b[] = "1,,2";
-    EXPECT_TRUE(CSessionMgr::IsNumericText(b));
-    EXPECT_STREQ(b, "12  ");
+    EXPECT_FALSE(CSessionMgr::IsNumericText(b));
+    EXPECT_STREQ(b, "1,2 ");
+    char e[] = "1,2,3";
+    EXPECT_TRUE(CSessionMgr::IsNumericText(e));
+    EXPECT_STREQ(e, "123  ");
     char c[] = "";
     EXPECT_TRUE(CSessionMgr::IsNumericText(c));
     char d[] = "12a";

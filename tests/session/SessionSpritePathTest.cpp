@@ -3,7 +3,9 @@
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "resource/CActRes.h"
+#include "resource/CUIResourceMgr.h"
 #include "session/CSessionMgr.h"
+#include "session/CSessionSpriteNameTables.h"
 #include "session/ISpritePathBuilder.h"
 #include "tests/support/ActWriter.h"
 
@@ -203,6 +205,23 @@ TEST_F(SessionSpritePaths, MonsterNamesNeedAJobNameAndAKnownFile)
     EXPECT_EQ(*session->GetMonsterActName(&out, 1002), "");
     for (int job : {1003, -1, 32003, 1 << 30})
         EXPECT_EQ(*session->GetMonsterSprName(&out, job), "") << job;
+}
+
+// The weapon a character holds is named by the weapon class the data maps its look value
+// to: a weapon sprite file for a view value past the class table is still found.
+TEST_F(SessionSpritePaths, WeaponFilesTakeTheClassTheDataMapsTheLookValueTo)
+{
+    UseLua("function ReqWeaponName(c) if c == 2 then return '_sword' end if c == 3 then return '_axe' end end\n"
+           "function GetRealWeaponId(w) if w == 1101 then return 2 end return w end\n");
+    session->m_jobLooks.BuildJobSpriteNames(*session->m_sessionLua);
+    session->m_jobLooks.BuildJobWeaponFolders();
+    const CSessionSpriteNameTables tables(*session);
+    CUIResourceMgr paths;
+    paths.SetTables(&tables);
+    const std::string folder = platform::AcpLiteral("인간족\\검사\\검사_") + platform::AcpLiteral("남");
+    EXPECT_EQ(paths.GetWeaponName(1, 1, 1, 1101, -1), folder + "_sword.spr");
+    EXPECT_EQ(paths.GetWeaponName(0, 1, 1, 3, -1), folder + "_axe.act") << "a class maps to itself";
+    EXPECT_EQ(paths.GetWeaponName(1, 1, 1, 1102, -1), folder + ".spr") << "no class: no weapon word";
 }
 
 TEST_F(SessionSpritePaths, EmotionCommandsAreTheWordsLuaKnows)

@@ -51,6 +51,14 @@ if [ -n "$dpak" ]; then
   out="$(VELKARIS_RUN_NO_BUILD=1 VELKARIS_RUN_PROGRAMS="$programs" "$root/run.sh" --data "$packed" 2>&1)" ||
     fail "a folder with everything inside data.dpk was refused: $out"
   [ "$out" = "ran in $packed with 1vel1 /account:sclientinfo.xml" ] || fail "the client was not started as on the sample path: $out"
+  # The README's replay start: the word goes to the client after the token and the file;
+  # arguments that begin with the token go as they are.
+  out="$(VELKARIS_RUN_NO_BUILD=1 VELKARIS_RUN_PROGRAMS="$programs" "$root/run.sh" --data "$packed" Replay 2>&1)" ||
+    fail "run.sh Replay failed: $out"
+  [ "$out" = "ran in $packed with 1vel1 /account:sclientinfo.xml Replay" ] || fail "run.sh Replay: $out"
+  out="$(VELKARIS_RUN_NO_BUILD=1 VELKARIS_RUN_PROGRAMS="$programs" "$root/run.sh" --data "$packed" 1vel1 Replay 2>&1)" ||
+    fail "run.sh 1vel1 Replay failed: $out"
+  [ "$out" = "ran in $packed with 1vel1 Replay" ] || fail "run.sh 1vel1 Replay: $out"
 
   # Only the Lua data inside the archive: the client-info file is missing.
   only_lua="$dir/only-lua"

@@ -15,6 +15,7 @@
 #include "platform/text/CodePage.h"
 #include "resource/TgaDecode.h"
 #include "session/CHitSoundTable.h"
+#include "session/CJobLookTables.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/ScopedTempFolder.h"
 
@@ -320,6 +321,12 @@ TEST(SampleData, TheLuaDataRunsAndAnswersTheClientsCalls)
     int item = 7, low = 7, high = 7, period = 7;
     ASSERT_TRUE(lua.CallFunc("querytransparentiteminfo", "d>dddd", 1, &item, &low, &high, &period));
     EXPECT_EQ(item, 0) << "the list of see-through items ends at once";
+    // Character select and the status panel name the sample characters' job by the data's
+    // own word, not the client's fallback name.
+    CJobLookTables jobs;
+    jobs.BuildJobNames(lua);
+    EXPECT_STREQ(jobs.GetJobName(0, -1, 1), "Wayfarer");
+    EXPECT_STREQ(jobs.GetJobName(0, -1, 0), "Wayfarer");
 }
 
 TEST(SampleData, TheHotKeyDataAnswersTheKeysTheClientAsksAbout)

@@ -145,10 +145,11 @@ TEST_F(EmotionWindows_, CellsUnderThePointerAndTheDoubleClick)
         EXPECT_EQ(w->HitTestCell(c.x, c.y), c.cell) << c.x << "," << c.y;
     w->OnLBtnDblClk(CellX(7), CellY(7));
     w->OnLBtnDblClk(12, 320); // over the page text: nothing
+    w->OnLBtnDblClk(CellX(2), 10); // over the title strip: the top row's cell
     w->SendMsg(nullptr, UITextButton::kClickLinkMsg, UIEmotionListWnd::kNext);
     EXPECT_EQ(w->HitTestCell(CellX(1), CellY(1)), -1); // page 2 holds one emotion
     w->OnLBtnDblClk(CellX(0), CellY(0));
-    EXPECT_EQ(Performed(), "7,30");
+    EXPECT_EQ(Performed(), "7,2,30");
 }
 
 TEST_F(EmotionWindows_, AClickFillsTheFocusedShortcutLineOrNothing)

@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -375,4 +376,28 @@ TEST_F(MailReading, CloseForgetsTheOpenLetterAndFreesTheInbox)
     EXPECT_EQ(g_rodexMailStore->m_currentMailId, 0);
     inbox->SendMsg(nullptr, 6, UIRodexInboxWnd::kRefreshId);
     EXPECT_EQ(packets.size(), 1u);
+}
+
+// The body keeps a blank line under the letter, so a letter one line longer than the body
+// shows still scrolls: the wheel brings its last line into view.
+TEST_F(MailReading, TheWheelBringsTheLastLineOfALetterOneLineTooLongIntoView)
+{
+    Letter(0, 6, 0, 1);
+    std::string body;
+    const int lines = 192 / 14 + 1;
+    for (int i = 1; i <= lines; ++i)
+        body += (i > 1 ? "\r\nline " : "line ") + std::to_string(i);
+    UIRodexContentsWnd* w = Read(0, 6, body);
+    ASSERT_NE(w, nullptr);
+    const std::string last = "line " + std::to_string(lines);
+    const auto shows = [&](const std::string& line) {
+        text.draws.clear();
+        w->Body()->OnDraw();
+        const std::vector<std::string> drawn = text.Texts();
+        return std::find(drawn.begin(), drawn.end(), line) != drawn.end();
+    };
+    EXPECT_FALSE(shows(last));
+    w->Body()->OnWheel(-120);
+    EXPECT_TRUE(shows(last));
+    EXPECT_FALSE(shows("line 1"));
 }

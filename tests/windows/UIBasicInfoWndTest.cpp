@@ -7,6 +7,7 @@
 #include "controls/gauges/UIBarGraphPlayer.h"
 #include "controls/gauges/UIINT64BarGraph.h"
 #include "controls/text/UIStaticText2.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
 #include "resource/CResMgr.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace
@@ -222,6 +224,94 @@ TEST_F(ClassicBasicInfo, SummaryAndLabelsShowTruncatedSharesAndTheWeightTurnsRed
     // The vodo line sits 5 pixels from the right edge and the weight line 4 left of it.
     EXPECT_EQ(w->m_vodoLabel->m_fullText, "Vodo: 0");
     EXPECT_EQ(w->m_weightLabel->m_y, 115);
+}
+
+// A riding or all-jobs-mount job is named after the job it mounts, in the player's own
+// form where the scripts give one.
+TEST_F(ClassicBasicInfo, TheJobLabelNamesAMountedJobByItsBaseJob)
+{
+    const char* script = R"lua(
+function ReqPCJobName(id)
+    if id == 7 then return "Knight" end
+    if id == 13 then return "Peco Knight" end
+    if id == 4054 then return "Rune Knight" end
+    if id == 4202 then return "Lion Rune Knight" end
+    return ""
+end
+function ReqPCJobNameMan(id) if id == 4054 then return "Rune Knight (m)" end return "" end
+function ReqPCJobNameWoman(id) return "" end
+)lua";
+    CLuaBridge lua;
+    lua.Open();
+    ASSERT_TRUE(lua.RunBuffer(script, static_cast<int>(std::strlen(script))));
+    ScopedRestore looks{g_sessionMgr.m_jobLooks, CJobLookTables{}};
+    ScopedRestore job{g_sessionMgr.m_jobId, 7};
+    ScopedRestore option{g_sessionMgr.m_playerOption, uint32_t{0x20}};
+    ScopedRestore sex{g_sessionMgr.m_sexValue, 1};
+    ScopedRestore sexCopy{g_sessionMgr.m_sex};
+    g_sessionMgr.m_jobLooks.BuildJobNames(lua);
+    UIBasicInfoWnd* w = Make();
+    w->SendMsg(nullptr, UIBasicInfoWnd::kMsgRefresh);
+    EXPECT_EQ(w->m_jobLabel->m_fullText, "Knight") << "riding, the knight is drawn as job 13";
+    EXPECT_NE(w->m_summary1->m_fullText.find(" / Knight / "), std::string::npos) << w->m_summary1->m_fullText;
+
+    const struct
+    {
+        int job;
+        int sex;
+        const char* shown;
+    } cases[] = {
+        {4202, 1, "Rune Knight (m)"}, // the lion mount of the rune knight, male form
+        {4202, 0, "Rune Knight"},     // no female form: the base job's own name
+        {4054, 0, "Rune Knight"},
+    };
+    for (const auto& c : cases)
+    {
+        g_sessionMgr.m_jobId = c.job;
+        g_sessionMgr.m_playerOption = 0;
+        g_sessionMgr.m_sexValue = c.sex;
+        w->SendMsg(nullptr, UIBasicInfoWnd::kMsgRefresh);
+        EXPECT_EQ(w->m_jobLabel->m_fullText, c.shown) << c.job << " sex " << c.sex;
+    }
+}
+
+// The collapsed panel's summary lines keep their 210-pixel width: a line too long for it
+// ends in "..." inside the panel, and a line that fits is shown whole, even right after a
+// shorter one.
+TEST_F(ClassicBasicInfo, SummaryLinesAreCutAtTheirWidthAndNeverShrink)
+{
+    Record().x = 0;
+    Record().y = 0;
+    Record().width = 220;
+    Record().height = 55;
+    Record().extras[1] = 0;
+    UIBasicInfoWnd* w = Make();
+    ASSERT_EQ(w->m_height, 55);
+    UIStaticText* line = w->m_summary2;
+    const struct
+    {
+        int hp, maxHp;
+        bool cut;
+    } cases[] = {{2000000000, 2000000000, true}, {9, 10, false}, {10, 10, false}, {2000000000, 2000000000, true}};
+    for (const auto& c : cases)
+    {
+        g_sessionMgr.m_hp = g_sessionMgr.m_sp = c.hp;
+        g_sessionMgr.m_maxHp = g_sessionMgr.m_maxSp = c.maxHp;
+        w->SendMsg(nullptr, UIBasicInfoWnd::kMsgRefresh);
+        const std::string whole = "HP. " + std::to_string(c.hp) + " / " + std::to_string(c.maxHp) + " | SP. " +
+                                  std::to_string(c.hp) + " / " + std::to_string(c.maxHp);
+        EXPECT_EQ(line->m_fullText, whole);
+        if (c.cut)
+        {
+            ASSERT_GE(line->m_shownText.size(), 3u);
+            EXPECT_EQ(line->m_shownText.substr(line->m_shownText.size() - 3), "...") << line->m_shownText;
+            EXPECT_LT(line->m_shownText.size(), whole.size());
+        }
+        else
+            EXPECT_EQ(line->m_shownText, whole);
+        EXPECT_EQ(line->m_width, 210) << whole;
+        EXPECT_LE(line->m_x + line->m_width, w->m_width) << "the line stays inside the panel";
+    }
 }
 
 TEST_F(ClassicBasicInfo, TheWeightTurnsRedAtTheShareTheServerSent)

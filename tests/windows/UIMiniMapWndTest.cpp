@@ -13,6 +13,7 @@
 #include "tests/windows/MapAndQuestFixture.h"
 #include "ui/InterfaceStyle.h"
 #include "ui/UIRectInfo.h"
+#include "ui/UIManagerHooks.h"
 #include "ui/UITagTextHooks.h"
 #include "windows/navigation/MinimapMemoFile.h"
 #include "windows/navigation/UIEditctrlWnd.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -229,6 +231,32 @@ TEST_F(UIMiniMapWndTest, MemberAndQuestMarksFollowTheGameMode)
     EXPECT_NE(Child(map, 1001), nullptr) << "facilities stay";
     map->SendMsg(nullptr, 480, 1, 2, 30, 40);
     EXPECT_NE(Child(map, 2001), nullptr) << "numbering starts again";
+}
+
+// The quest NPC marks the game mode holds when the minimap opens lie under the player's
+// head: a click where both overlap reaches the head, not the quest navigation.
+TEST_F(UIMiniMapWndTest, QuestMarksAtOpeningLieUnderThePlayersHead)
+{
+    ASSERT_TRUE(AddPicture("minimap/Quest_1_2.bmp", 20, 20));
+    // A quest NPC three cells left of and above the player: its 20-pixel mark covers the
+    // head's corner.
+    ScopedRestore<std::function<void(UIWindow*)>> made{
+        g_uiManagerHooks.minimapMade, [](UIWindow* w) { w->SendMsg(nullptr, 480, 1, 2, 7, 23); }};
+    g_windowMgr.MakeWindow(WID_MINI_MAP);
+    UIMiniMapWnd* map = Minimap();
+    ASSERT_NE(map, nullptr);
+    UIWindow* quest = Child(map, 2001);
+    ASSERT_NE(quest, nullptr);
+    UIWindow* head = map->m_playerMark;
+    ASSERT_NE(head, nullptr);
+    ASSERT_GE(head->m_x, quest->m_x);
+    ASSERT_LT(head->m_x, quest->m_x + quest->m_width);
+    ASSERT_GE(head->m_y, quest->m_y);
+    ASSERT_LT(head->m_y, quest->m_y + quest->m_height);
+    EXPECT_EQ(map->HitTest(map->m_x + head->m_x, map->m_y + head->m_y), head);
+    // Away from the head the quest mark takes the click.
+    EXPECT_EQ(map->HitTest(map->m_x + quest->m_x + quest->m_width - 1, map->m_y + quest->m_y + quest->m_height - 1),
+              quest);
 }
 
 TEST_F(UIMiniMapWndTest, NotesArePlacedTypedSavedAndDeleted)

@@ -1,6 +1,9 @@
 // The chat window (1): height levels, placement, tabs, the send path and the routing of
 // chat lines by the tabs' filters.
 #include "tests/windows/ChatWindowsFixture.h"
+#include "app/CSoundMgr.h"
+#include "game/chatcmd/CGameChatCommandHost.h"
+#include "session/CSessionMgr.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIReplayHooks.h"
 #include "controls/text/ItemLinkCode.h"
@@ -139,6 +142,52 @@ TEST_F(UINewChatWndTest, EnterSendsTheLineAsAChatCommandOrAWhisper)
     Type("first\nsecond");
     ASSERT_EQ(Sent(), std::vector<int>{42});
     EXPECT_EQ(mode.sent[0].pending, "first");
+}
+
+// Typed commands that read the client or act at once: a stat raise reaches the game mode
+// before the command runs, an invitation without a name puts its prompt into the chat
+// text, a volume command without a value names the current volume.
+TEST_F(UINewChatWndTest, TypedCommandsReadAndReachTheRunningClient)
+{
+    ScopedRestore<IChatCommandHost*> host{g_sessionMgr.m_chatCommandHost, &CGameChatCommandHost::Instance()};
+    ScopedRestore<std::string> pending{g_windowMgr.m_lastChatText, ""};
+    const bool madeSound = !g_soundMgr && CSoundMgr::CreateInstance();
+    ASSERT_NE(g_soundMgr, nullptr);
+    const int savedSound = g_soundMgr->GetSoundVolume();
+    const int savedMusic = g_soundMgr->GetStreamVolume();
+    g_soundMgr->SetSoundVolume(71);
+    g_soundMgr->SetStreamVolume(42);
+    Open();
+
+    Type("/str+ 5");
+    ASSERT_EQ(Sent(), (std::vector<int>{30, 42}));
+    EXPECT_EQ(mode.sent[0].a, 13) << "strength";
+    EXPECT_EQ(mode.sent[1].a, 135);
+    mode.sent.clear();
+    Type("/crt+ 2");
+    ASSERT_EQ(Sent(), (std::vector<int>{314, 42}));
+    EXPECT_EQ(mode.sent[0].a, 224);
+
+    mode.sent.clear();
+    Type("/invite");
+    ASSERT_EQ(Sent(), std::vector<int>{42});
+    EXPECT_EQ(mode.sent[0].a, 182);
+    EXPECT_EQ(mode.sent[0].pending, "m2532");
+    EXPECT_EQ(mode.sent[0].args[0], "");
+
+    mode.sent.clear();
+    Type("/v");
+    Type("/bv");
+    ASSERT_EQ(Sent(), (std::vector<int>{42, 42}));
+    EXPECT_EQ(mode.sent[0].a, 12);
+    EXPECT_EQ(mode.sent[0].args[0], "71");
+    EXPECT_EQ(mode.sent[1].a, 13);
+    EXPECT_EQ(mode.sent[1].args[0], "42");
+
+    g_soundMgr->SetSoundVolume(savedSound);
+    g_soundMgr->SetStreamVolume(savedMusic);
+    if (madeSound)
+        CSoundMgr::DestroyInstance();
 }
 
 TEST_F(UINewChatWndTest, RefusedLinesNeverReachTheGameMode)

@@ -283,6 +283,7 @@ public:
     std::vector<std::string> WhisperBlocks() const override { return {}; }
     std::vector<std::string> EmotionTexts() const override { return {"Hail"}; }
     void SetEmotionText(int, const std::string&) override {}
+    bool HaveEmotionTextsChanged(const std::vector<std::string>&) const override { return true; }
     void ResetUserHotkeys() override {}
     void ApplyUserHotkeys(const std::vector<UserHotkey>&) override {}
     bool HasUserHotkeys() const override { return false; }

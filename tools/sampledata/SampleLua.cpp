@@ -456,6 +456,16 @@ JobNames = {
 function ReqJobName(job)
   return JobNames[job]
 end
+
+-- The names of the player jobs the sample's characters have, as character select and the
+-- status panels show them.
+PCJobNames = {
+  [0] = "Wayfarer",
+}
+
+function ReqPCJobName(job)
+  return PCJobNames[job]
+end
 )";
 
 constexpr const char* kSampleLuaSkillTree = R"(-- The first sample job's line is the job itself; its tree has two tabs.

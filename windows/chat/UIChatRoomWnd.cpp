@@ -317,7 +317,7 @@ void UIChatRoomWnd::SendLine()
     {
         int command = 0;
         std::string args[3];
-        const int offset = g_sessionMgr.m_chatCommands.ParseChatCommand(line.c_str(), &command, args);
+        const int offset = g_sessionMgr.ParseChatCommand(line.c_str(), &command, args);
         if (offset != -1)
             g_windowMgr.m_lastChatText = line.substr(std::min(static_cast<size_t>(offset), line.size()));
         // Plain talk, the chat save and the report are the room's own.

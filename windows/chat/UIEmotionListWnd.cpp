@@ -171,8 +171,10 @@ void UIEmotionListWnd::OnLBtnDown(int x, int y)
 
 void UIEmotionListWnd::OnLBtnDblClk(int x, int y)
 {
+    // The cell under the pointer, the title strip included: there it is the top row's
+    // cell, as the highlight shows.
     const int cell = HitTestCell(x, y);
-    if (cell < 0 || y <= 16)
+    if (cell < 0)
         return;
     if (CLuaBridge* lua = EmotionLua())
         lua->CallFunc("ReqEmotionByIndex", "d", kPageSize * (m_page - 1) + cell);

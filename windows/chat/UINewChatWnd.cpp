@@ -849,7 +849,7 @@ void UINewChatWnd::SendChatLine()
         return;
     int command = 0;
     std::string args[3];
-    const int offset = g_sessionMgr.m_chatCommands.ParseChatCommand(line.c_str(), &command, args);
+    const int offset = g_sessionMgr.ParseChatCommand(line.c_str(), &command, args);
     if ((command == 18 || command == 26 || command == 55) && HasItemTags(line))
     {
         g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(2812)), 0x64FFFF);

@@ -288,7 +288,7 @@ void UIWhisperWnd::SendLine()
         return;
     int command = 0;
     std::string args[3];
-    const int offset = g_sessionMgr.m_chatCommands.ParseChatCommand(typed.c_str(), &command, args);
+    const int offset = g_sessionMgr.ParseChatCommand(typed.c_str(), &command, args);
     if (offset != -1)
         g_windowMgr.m_lastChatText =
             outgoing(typed.substr(std::min(static_cast<size_t>(offset), typed.size())));

@@ -119,7 +119,7 @@ void UICompanionInfoWnd::AddNameField(int x, int y, const std::string& name, int
     m_nameField->SetBackColor(232, 232, 232);
     std::string shown = name;
     if (shown.empty())
-        if (const char* jobName = g_sessionMgr.m_jobLooks.GetJobName(job, -1, g_sessionMgr.GetSex()))
+        if (const char* jobName = g_sessionMgr.GetJobName(job, -1))
             shown = jobName;
     m_nameField->SetText(shown.c_str());
     AddChild(m_nameField);

@@ -172,7 +172,7 @@ void UIPetInfoWnd::OpenCommandMenu()
                 const char* name = g_sessionMgr.GetPetString(job);
                 std::string shown = name ? name : "";
                 if (shown.empty())
-                    if (const char* jobName = g_sessionMgr.m_jobLooks.GetJobName(job, -1, g_sessionMgr.GetSex()))
+                    if (const char* jobName = g_sessionMgr.GetJobName(job, -1))
                         shown = jobName;
                 add(CSessionMgr::FormatMsg(2568, shown), kMenuEvolve, target);
             }

@@ -413,7 +413,7 @@ void UIMacroReporterWnd::ToggleUserInfo(int actorId)
     if (!info)
         return;
     info->Move(m_x + 15, m_y + UIMacroReporterWndLayout::kUserInfoTop + kRowHeight * k);
-    const char* job = g_sessionMgr.m_jobLooks.GetJobName(entry->job, -1, g_sessionMgr.GetSex());
+    const char* job = g_sessionMgr.GetJobName(entry->job, -1);
     info->SetInfo(entry->name, job ? job : "");
     info->Invalidate();
 }

@@ -59,7 +59,7 @@ int MemberColumnStart(int column)
 
 std::string MemberJobName(int job)
 {
-    const char* name = g_sessionMgr.m_jobLooks.GetJobName(job, -1, g_sessionMgr.GetSex());
+    const char* name = g_sessionMgr.GetJobName(job, -1);
     return name ? name : "";
 }
 

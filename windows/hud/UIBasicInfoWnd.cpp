@@ -66,7 +66,7 @@ void Show(std::initializer_list<UIWindow*> windows, int show)
 const char* JobName()
 {
     const char* name =
-        g_sessionMgr.m_jobLooks.GetJobName(g_sessionMgr.GetMountedJob(), -1, g_sessionMgr.GetSex());
+        g_sessionMgr.GetJobName(g_sessionMgr.GetMountedJob(), -1);
     return name ? name : "";
 }
 
@@ -252,11 +252,13 @@ void UIBasicInfoWnd::Refresh()
     FormatString(&text, "%s.%2d / %s / %s.%2d / %s. %.1f %%", MsgStr(kBaseLvMsg), s.m_baseLevel, JobName(),
                  MsgStr(kJobLvMsg), s.m_jobLevel, MsgStr(kExpMsg),
                  static_cast<double>(ExpPercent(params.baseExp, params.nextBaseExp)));
-    m_summary1->SetTextFitWidth(text.c_str());
+    // The summary lines keep their width: a line too long for the panel ends in "...", and
+    // one that fits is shown whole however short the line before it was.
+    m_summary1->SetTextEllipsis(text.c_str());
     m_summary1->Invalidate();
     FormatString(&text, "%s. %d / %d | %s. %d / %d", MsgStr(kHpMsg), s.m_hp, s.m_maxHp, MsgStr(kSpMsg), s.m_sp,
                  s.m_maxSp);
-    m_summary2->SetTextFitWidth(text.c_str());
+    m_summary2->SetTextEllipsis(text.c_str());
     m_summary2->Invalidate();
     m_hpBar->Invalidate();
     m_spBar->Invalidate();

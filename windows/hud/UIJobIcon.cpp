@@ -44,7 +44,7 @@ void UIJobIcon::OnLBtnUp(int x, int y)
 
 void UIJobIcon::OnMouseHover(int x, int y)
 {
-    const char* name = g_sessionMgr.m_jobLooks.GetJobName(g_sessionMgr.GetMountedJob(), -1, g_sessionMgr.GetSex());
+    const char* name = g_sessionMgr.GetJobName(g_sessionMgr.GetMountedJob(), -1);
     if (name && *name)
         ShowModeBalloonAt(*this, x - 10, y - 16, name, 0xFFFFFFFF);
 }

@@ -27,11 +27,6 @@ void ChangeNameBox(int msgId)
     g_windowMgr.ErrorMsg(MsgStr(msgId), 0, 1, 0, 0, nullptr, 280, 120);
 }
 
-bool ChangeNameIsSpaced(const std::string& name)
-{
-    return name.empty() || name.front() == ' ' || name.back() == ' ';
-}
-
 // Names the service keeps for itself, refused without a word.
 bool ChangeNameIsReserved(const std::string& name)
 {
@@ -114,11 +109,11 @@ void UIChangeNameWnd::Request()
     if (!g_textFilter.IsCleanText(name.c_str()))
     {
         ChangeNameBox(20);
-        if (ChangeNameIsSpaced(name))
+        if (CSessionMgr::IsBlankPadded(name.c_str()))
             ChangeNameBox(199);
         return;
     }
-    if (ChangeNameIsSpaced(name))
+    if (CSessionMgr::IsBlankPadded(name.c_str()))
         return refuse(199, false);
     if (name.size() >= kNameBytes || !IsNameWidthBelow(name, kNameBytes))
         return refuse(531, true);

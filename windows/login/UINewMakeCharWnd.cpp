@@ -201,11 +201,9 @@ void UINewMakeCharWnd::Make()
 bool UINewMakeCharWnd::MakeIfNameFits(UIWindow* window, const std::string& name, CHARACTER_INFO2& record,
                                       UIEditCtrl* nameEdit)
 {
-    const bool ascii = g_serviceType != 1 || std::none_of(name.begin(), name.end(), [](char c) {
-                           return static_cast<unsigned char>(c) >= 0x80;
-                       });
+    const bool ascii = g_serviceType != 1 || CSessionMgr::IsAsciiText(name.c_str());
     const bool clean = g_textFilter.IsCleanText(name.c_str()) && !CSessionMgr::ContainsControlChar(name);
-    const bool spaced = name.empty() || name.front() == ' ' || name.back() == ' ';
+    const bool spaced = CSessionMgr::IsBlankPadded(name.c_str());
     if (!clean || !ascii)
     {
         if (!clean)

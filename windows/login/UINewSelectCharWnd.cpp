@@ -320,7 +320,8 @@ void UINewSelectCharWnd::RefreshSelection()
     if (record)
     {
         const std::string texts[12] = {g_sessionMgr.m_jobLooks.GetJobName(record->job, EffectiveSex(*record),
-                                                                          g_loginSession.accountSex),
+                                                                          g_loginSession.accountSex,
+                                                                          &CSessionMgr::GetBaseJobOfMount),
                                        std::to_string(record->baseLevel),
                                        std::to_string(record->baseExp),
                                        std::to_string(record->hp),

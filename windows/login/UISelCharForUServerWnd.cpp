@@ -121,7 +121,7 @@ void UISelCharForUServerWnd::ShowCharInfo(int x, int y, uint32_t colour)
     // Label and value in turn: the balloon draws them as two columns.
     const std::string lines[] = {
         "Name", record->name,
-        "Job", g_sessionMgr.m_jobLooks.GetJobName(record->job, -1, g_sessionMgr.GetSex()),
+        "Job", g_sessionMgr.GetJobName(record->job, -1),
         "Lv. ", std::to_string(record->baseLevel),
         "EXP", std::to_string(static_cast<int32_t>(record->baseExp)),
         "HP", std::to_string(record->hp),

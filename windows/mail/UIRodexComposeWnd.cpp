@@ -155,7 +155,7 @@ void UIRodexComposeWnd::SetRecipientInfo(int charId, int job, int level, const c
     m_level->SetText(("Lv" + std::to_string(level)).c_str(), 0);
     const char* jobName = job == 4046 || job == 4225
                               ? MsgStr(3388)
-                              : g_sessionMgr.m_jobLooks.GetJobName(job, -1, g_sessionMgr.GetSex());
+                              : g_sessionMgr.GetJobName(job, -1);
     m_job->SetText(jobName ? jobName : "", 0);
     m_recipientId = charId;
     CSessionMgr::MakeDisplayCode(&m_codeText, charId);

@@ -78,6 +78,9 @@ void UIRodexContentsWnd::ShowMail(const std::string& sender, const std::string& 
     m_body->m_id = kBodyId;
     m_body->m_maxLength = 1000;
     m_body->m_readOnly = 1;
+    // A blank line under the letter: a letter one line longer than the body shows still
+    // scrolls to its last line.
+    m_body->m_extraLine = 1;
     m_body->SetBackColor(189, 206, 247);
     m_body->SetTextColor(49, 49, 49, -1);
     m_body->SetLinkColor(kReadLinkColour);

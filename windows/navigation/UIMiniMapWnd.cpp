@@ -12,6 +12,7 @@
 #include "maps/CTownInfoMgr.h"
 #include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIManagerHooks.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UITagTextHooks.h"
 #include "ui/UIWindowId.h"
@@ -135,6 +136,9 @@ void UIMiniMapWnd::OnCreate(int cx, int cy)
     AddNumberedButton(kMemoButtonId, cx - 120, cy - 23, "minimap\\memo_ready", MsgStr(2748), true);
     AddFacilities();
     m_bossMark = AddNumberedButton(kBossMarkId, kHidden, kHidden, "minimap\\boss", MsgStr(2749), true);
+    // The quest NPC marks the game mode holds come next, under the notes and the head.
+    if (g_uiManagerHooks.minimapMade)
+        g_uiManagerHooks.minimapMade(this);
     for (int i = 0; i < kMemoCount; ++i)
         m_memoButtons[static_cast<size_t>(i)] =
             AddNumberedButton(kFirstMemoId + i, kHidden, kHidden, "minimap\\memopoint", "", true);

@@ -332,7 +332,7 @@ void UIMessengerGroupWnd::LayoutGauges()
         UIJobIconButton* icon = m_icons[static_cast<size_t>(j)];
         icon->SetPicture(m.JobIconPath("mini2"));
         icon->m_inactive = !m.Online();
-        if (const char* job = g_sessionMgr.m_jobLooks.GetJobName(m.job, -1, g_sessionMgr.GetSex()))
+        if (const char* job = g_sessionMgr.GetJobName(m.job, -1))
             icon->SetToolTip(job);
         icon->Move(x0, y + l.iconY);
         if (m.role == 0)

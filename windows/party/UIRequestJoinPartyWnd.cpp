@@ -97,7 +97,7 @@ void UIRequestJoinPartyWnd::Show(const PartyJoinRequest& request)
     const std::string icon = JoinJobIconPath("mini", name);
     for (int s = 0; s < 3; ++s)
         m_icon->m_bitmapNames[static_cast<size_t>(s)] = icon;
-    if (const char* job = g_sessionMgr.m_jobLooks.GetJobName(m_job, -1, g_sessionMgr.GetSex()))
+    if (const char* job = g_sessionMgr.GetJobName(m_job, -1))
         m_icon->SetToolTip(job);
     char level[16];
     std::snprintf(level, sizeof level, "%d", m_levelValue);

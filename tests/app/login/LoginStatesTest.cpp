@@ -280,3 +280,19 @@ TEST_F(LoginStates, AChosenReplayPlaysOnItsWorldAndOneThatCantOpenReturnsToTheLi
     EXPECT_EQ(g_modeMgr.GetNextModeType(), CModeMgr::MODE_GAME);
     EXPECT_STREQ(g_modeMgr.GetNextWorldName(), "cells.rsw");
 }
+
+// Every state the mode enters, the first one included, starts with the session's
+// per-connection flags set again.
+TEST_F(LoginStates, EveryStateSetsTheSessionsLoginFlagsAgain)
+{
+    int resets = 0;
+    ScopedRestore<std::function<void()>> hook(g_shellHooks.session.resetLoginFlags, [&resets] { ++resets; });
+    CLoginMode mode;
+    mode.OnInit("login.rsw");
+    EXPECT_EQ(resets, 1);
+    Goto(mode, 8);
+    Goto(mode, 7);
+    EXPECT_EQ(resets, 3);
+    mode.RunOnePass();
+    EXPECT_EQ(resets, 3) << "a frame without a state change";
+}

@@ -164,6 +164,42 @@ TEST(NavigationRoute, RequestResultsByKindAndOption)
     }
 }
 
+// A link to a place: x 1000 stands for the map as a whole, any other x for a cell of it.
+// Either way the route's result line is printed and the navigation window opens.
+TEST(NavigationRoute, APlaceLinkGuidesToTheWholeMapForX1000AndElseToTheCell)
+{
+    LoadMsgStringTable(); // the built-in texts the expected lines are made of
+    struct Case
+    {
+        const char* name;
+        const char* at;
+        int x, y;
+        const char* map;
+        int toX, toY;
+        bool started;
+        std::vector<std::string> lines;
+        std::vector<int> waypoints;
+    };
+    const Case cases[] = {
+        {"whole map here", "beta", 5, 5, "beta", 1000, 1000, true, {Line(2306)}, {}},
+        {"whole map two warps away", "alpha", 28, 20, "gamma", 1000, 1000, true, {Line(2308), MsgStr(2320)}, {11, 21}},
+        {"a cell here", "beta", 10, 10, "beta", 16, 10, true, {Line(2313)}, {}},
+        {"no such map", "beta", 5, 5, "nowhere", 1000, 1000, false, {}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        World world;
+        int windows = 0;
+        world.mgr.hooks.showWindow = [&windows] { ++windows; };
+        world.Stand(c.at, c.x, c.y);
+        EXPECT_EQ(world.mgr.NavigateToMapPos(c.map, c.toX, c.toY), c.started) << c.name;
+        EXPECT_EQ(world.TakeLines(), c.lines) << c.name;
+        EXPECT_EQ(Serials(world.mgr.GetWaypoints()), c.waypoints) << c.name;
+        EXPECT_EQ(windows, c.started ? 1 : 0) << c.name;
+        world.mgr.hooks.showWindow = nullptr;
+    }
+}
+
 TEST(NavigationRoute, ResultLinesAndTheirMessages)
 {
     World world;

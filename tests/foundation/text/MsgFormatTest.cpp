@@ -29,6 +29,23 @@ TEST(MsgFormat, ConversionsTakeTheirValuesWidthsAndPadding)
         EXPECT_EQ(FormatMsgText(c.format, {"1", "07", "42"}), c.expected) << c.format;
 }
 
+TEST(MsgFormat, FloatingConversionsPrintANumberAsADouble)
+{
+    const struct
+    {
+        const char* format;
+        std::string value, expected;
+    } cases[] = {
+        {"%.1f", "3", "3.0"},
+        {"%.1f", "12", "12.0"},
+        {"[%6.2f]", "-2.5", "[ -2.50]"},
+        {"%f", "1", "1.000000"},
+        {"%g", "0.25", "0.25"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatMsgText(c.format, {c.value}), c.expected) << c.format << " " << c.value;
+}
+
 TEST(MsgFormat, TextsInNumberConversionsAndMissingValues)
 {
     // A value that is not a number keeps its text, padded to the width.
