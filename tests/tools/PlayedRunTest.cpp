@@ -689,11 +689,22 @@ protected:
             return true;
         };
         const auto hidden = [](const PlayedWindow& w, int changed) { return changed * 2 > w.w * w.h; };
-        const auto shown = [](const PlayedWindow& w, int changed) { return changed * 10 < w.w * w.h; };
-        return Step("F11 twice: the interface hidden", kStepSeconds,
-                    [this] { return Keys({"F11"}) && Keys({"F11"}); }, [&] { return all(hidden); }) &&
-               Step("F11 again: the interface back", kStepSeconds, [this] { return Keys({"F11"}); },
-                    [&] { return all(shown); });
+        if (!Step("F11 twice: the interface hidden", kStepSeconds, [this] { return Keys({"F11"}) && Keys({"F11"}); },
+                  [&] { return all(hidden); }))
+            return false;
+        // Back: each window looks far more as it did before than as the world without it
+        // (the water behind the chat's see-through parts moves all the while).
+        std::vector<std::string> without;
+        for (const PlayedWindow& w : windows)
+            without.push_back(Pixels(wx + w.x, wy + w.y, w.w, w.h));
+        return Step("F11 again: the interface back", kStepSeconds, [this] { return Keys({"F11"}); }, [&] {
+            const std::vector<int> fromBefore = ChangedPixels(wx, wy, windows, before);
+            const std::vector<int> fromWithout = ChangedPixels(wx, wy, windows, without);
+            for (size_t i = 0; i < windows.size(); ++i)
+                if (fromBefore[i] * 2 >= fromWithout[i])
+                    return false;
+            return true;
+        });
     }
 
     // The file names in the sample's replay folder.
@@ -943,11 +954,17 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
                                 HasLine(Requests(), "map: map entry") && HasLine(Requests(), "map: map loaded");
                      }));
     ASSERT_TRUE(CloseTipBox());
+    int wx = 0, wy = 0, ww = 0, wh = 0;
+    ASSERT_TRUE(ClientWindow(wx, wy, ww, wh));
+
+    // F11 hides the interface in two presses (the first takes no window away while none
+    // but the interface's own is open) and brings it back with the third: the status
+    // panel, the shortcut bar, the chat and the menu icons show again where they stood.
+    // The player stands still, so the world behind their see-through parts stays as it was.
+    ASSERT_TRUE(InterfaceHideCycle(wx, wy));
 
     // A click on the ground 60 pixels right of the middle of the picture, where the
     // player stands: the map server is asked for a walk there.
-    int wx = 0, wy = 0, ww = 0, wh = 0;
-    ASSERT_TRUE(ClientWindow(wx, wy, ww, wh));
     std::string walk;
     ASSERT_TRUE(Step("walk", kStepSeconds, [&] { return ClickAt(ww / 2 + 60, wh / 2); }, [&] {
         const std::string requests = Requests();
@@ -963,11 +980,6 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
     EXPECT_GT(toX, LocalServers::kStartX) << walk;
     EXPECT_LE(toX, LocalServers::kStartX + 4) << walk;
     EXPECT_LE(std::abs(toY - LocalServers::kStartY), 1) << walk;
-
-    // F11 hides the interface in two presses (the first takes no window away while none
-    // but the interface's own is open) and brings it back with the third: the status
-    // panel, the shortcut bar, the chat and the menu icons show again where they stood.
-    ASSERT_TRUE(InterfaceHideCycle(wx, wy));
 
     // A window opened and closed again by its hotkey.
     const size_t made = Trace().size();
