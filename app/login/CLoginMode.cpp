@@ -412,7 +412,11 @@ void CLoginMode::CheckTimeouts()
             DropConnectionAndOfferRetry();
         break;
     case 6:
-        if (t > 15000u)
+        // The account server closed its connection with the list; the choice opens a new
+        // one to the character server. Nothing is awaited while the player reads the list,
+        // so it waits for the player without a limit; only a connection still open here
+        // (nothing of the login keeps one) is given up after 15 s.
+        if (t > 15000u && Conn()->IsOpen())
         {
             Conn()->Disconnect();
             if (BoxMsg(1) != ILoginWindows::ANSWER_CONNECTION_CANCEL)

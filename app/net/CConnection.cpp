@@ -31,6 +31,14 @@ std::string AnsweredIp(platform::HostLookup& lookup, const char* fallback)
     return fallback;
 }
 
+// Errors only a connect meets: nobody listens there, or the way there is gone. The
+// connection never stood, so the caller reports a failed connect.
+bool IsConnectRefusal(int error)
+{
+    return error == platform::NET_ECONNREFUSED || error == platform::NET_EHOSTUNREACH ||
+           error == platform::NET_ENETUNREACH;
+}
+
 } // namespace
 
 CConnection::CConnection() : m_socket(platform::kInvalidSocket)
@@ -185,11 +193,17 @@ bool CConnection::Poll()
 
 void CConnection::CheckSocket()
 {
-    // A connect that fails here makes the next Poll answer false, once.
+    // A connect or a read or write that fails here makes the next Poll answer false, once.
     if (!AdvanceLookup())
         m_streamBroken = true;
-    if (m_socket >= 0 && OnRecv())
-        OnSend();
+    if (m_socket >= 0 && (!OnRecv() || !OnSend()))
+        m_streamBroken = true;
+}
+
+void CConnection::SendQueued()
+{
+    if (!OnSend())
+        m_streamBroken = true;
 }
 
 bool CConnection::OnRecv()
@@ -253,6 +267,7 @@ bool CConnection::OnSend()
         int pending = TcpSocket::PendingError(m_socket);
         if (pending != platform::NET_OK)
         {
+            m_deferredConnectFailed = m_deferredConnectFailed || IsConnectRefusal(pending);
             Disconnect();
             return false;
         }
@@ -295,7 +310,7 @@ void CConnection::SetHoldSends(bool hold)
     {
         m_sendQueue.Append(m_heldQueue.GetSize(), m_heldQueue.Front());
         m_heldQueue.Skip(m_heldQueue.GetSize());
-        OnSend();
+        SendQueued();
     }
 }
 
@@ -321,7 +336,7 @@ void CConnection::SendRaw(int len, const void* data)
         return;
     }
     m_sendQueue.Append(len, data);
-    OnSend();
+    SendQueued();
 }
 
 bool CConnection::RetryAfter(int error, int& retries)
@@ -329,6 +344,7 @@ bool CConnection::RetryAfter(int error, int& retries)
     if (error == platform::NET_EWOULDBLOCK || error == platform::NET_ENOTCONN)
         return ++retries < kMaxRetries;
     // Any other error ends the connection; the caller reports it by the closed socket.
+    m_deferredConnectFailed = m_deferredConnectFailed || IsConnectRefusal(error);
     Disconnect();
     return false;
 }

@@ -78,6 +78,9 @@ protected:
     bool AdvanceLookup();
     // Drops every queued byte and closes the connection: the stream can't be framed.
     void BreakStream();
+    // Writes what is queued outside a Poll; a failure that closes the connection here
+    // makes the next Poll answer false, once, so that the caller hears of it at once.
+    void SendQueued();
     // After a failed read or write: true to try again; false to stop for this frame (the
     // socket stays open) or after the error closed the connection (the socket is closed).
     bool RetryAfter(int error, int& retries);

@@ -65,7 +65,7 @@ bool CVelConnection::SendPacket(int len, void* packet)
         return true;
     }
     m_sendQueue.Append(len, packet);
-    OnSend();
+    SendQueued();
     return true;
 }
 

@@ -4,7 +4,7 @@ namespace platform
 {
 
 // What the program does when its connection to the X display breaks (the server ended,
-// the session closed). X calls exit() from inside whatever call saw the break, and the
+// the session closed) or its window is destroyed from outside. X calls exit() from inside whatever call saw the break, and the
 // program's exit-time teardown then runs over managers still in the middle of a frame.
 // Instead, the handler set here saves what the user would miss, and the program ends at
 // once with kExitCode, without the exit-time teardown.
@@ -16,9 +16,12 @@ public:
     // onLost runs once, on the thread that saw the break, before the program ends; it
     // must not draw or touch the window.
     static void SetHandler(void (*onLost)());
-    // Watches the display the video system has open (a no-op on other drivers). Called
-    // by the window once it is shown on a display.
-    static void Watch();
+    // Watches the display the video system has open, and the window on it (an SDL
+    // window): a window destroyed from outside ends the program as a lost display does.
+    // A no-op on other drivers. Called by the window once it is made on a display.
+    static void Watch(void* sdlWindow);
+    // The window is going away by the program's own hand: its errors are no loss.
+    static void Unwatch();
     // True once the break was seen (for a handler that wants to tell).
     static bool Lost();
 };

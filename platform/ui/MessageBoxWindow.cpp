@@ -185,6 +185,14 @@ int MessageBoxWindow::Show(const std::string& text, const std::string& title, ui
     const bool openedVideo = !SDL_WasInit(SDL_INIT_VIDEO);
     if (openedVideo && !Window::OpenVideo())
         return 0;
+    // The driver SDL falls back to when the display cannot be opened shows nothing: a box
+    // there would wait for a click nobody can give.
+    if (Window::IsHeadlessDriver(SDL_GetCurrentVideoDriver()))
+    {
+        if (openedVideo)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return 0;
+    }
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, layout.width,
                                           layout.height, SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);
     SDL_Surface* canvas = window ? SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), layout.width, layout.height, 32,

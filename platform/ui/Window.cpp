@@ -43,8 +43,12 @@ bool OpenVisibleVideo(std::string& error)
     if (Window::IsHeadlessDriver(driver))
     {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        error = std::string("the video driver \"") + driver +
-                "\" shows no window; set VELKARIS_HEADLESS=1 to run without one";
+        // SDL falls back to such a driver when the display named cannot be opened.
+        const char* display = std::getenv("DISPLAY");
+        error = display && *display && !std::getenv("SDL_VIDEODRIVER")
+                    ? std::string("the display ") + display + " cannot be opened"
+                    : std::string("the video driver \"") + driver + "\" shows no window";
+        error += "; set VELKARIS_HEADLESS=1 to run without a window";
         return false;
     }
     return true;
@@ -169,7 +173,7 @@ bool Window::Create(const Desc& desc)
         }
         // Typed text flows only while a text field has the focus.
         SDL_StopTextInput();
-        DisplayLoss::Watch();
+        DisplayLoss::Watch(w);
     }
     m_textInput = false;
     m_created = true;
@@ -179,7 +183,10 @@ bool Window::Create(const Desc& desc)
 void Window::Destroy()
 {
     if (m_sdlWindow)
+    {
+        DisplayLoss::Unwatch();
         SDL_DestroyWindow(Sdl(m_sdlWindow));
+    }
     m_sdlWindow = nullptr;
     if (m_ownsVideo)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

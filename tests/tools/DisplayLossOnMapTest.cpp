@@ -1,11 +1,14 @@
 // The display lost under a client on the sample map while it records a replay: the client
 // on the sample data against the local servers and web service, on a virtual X display,
 // enters the map, starts recording and has a member in its party list; then the X server
-// ends. The client ends with the display-loss exit code, and what the user would miss is
-// written on the way out: the recording is finished under its name, the chat layout and
-// the party list are saved, and the settings saves reach the web service.
+// ends, or the client's window is destroyed from outside (as a window manager that crashed
+// or a killed session leaves it). The client ends with the display-loss exit code, and
+// what the user would miss is written on the way out: the recording is finished under its
+// name, the chat layout and the party list are saved, and the settings saves reach the web
+// service.
 //
 // Run by its own test entry (display_loss_on_map), not by tools_tests.
+#include "tests/support/ChildProcess.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tests/tools/SampleClientRun.h"
 
@@ -17,6 +20,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -84,7 +88,38 @@ TEST(DisplayLossOnMapChild, RunsTheClientWhenTheDisplayLossTestStartsIt)
     });
 }
 
-TEST(DisplayLossOnMap, TheRecordingChatLayoutPartyListAndWebSavesAreWrittenWhenTheDisplayEnds)
+// Destroys every shown top-level window of the display, and waits for the display server
+// to have done it: what a window manager's kill or `xdotool windowclose` does.
+bool LossDestroyWindows(const std::string& displayName, const fs::path& folder)
+{
+    static constexpr const char* kDestroy =
+        "from Xlib import X, display\n"
+        "d = display.Display()\n"
+        "n = 0\n"
+        "for w in d.screen().root.query_tree().children:\n"
+        "    if w.get_attributes().map_state == X.IsViewable:\n"
+        "        w.destroy()\n"
+        "        n += 1\n"
+        "d.sync()\n"
+        "print(n)\n";
+    ChildProcess::Setup setup;
+    setup.environment = {{"DISPLAY", displayName}};
+    setup.output = (folder / "destroy.out").string();
+    setup.error = (folder / "destroy.err").string();
+    setup.noInput = true;
+    ChildProcess destroyer;
+    return destroyer.Exec({"/usr/bin/python3", "-c", kDestroy}, setup) && destroyer.Wait(60) &&
+           destroyer.ExitCode() == 0 && std::atoi(LossReadAll(folder / "destroy.out").c_str()) > 0;
+}
+
+// How the display goes from under the client.
+enum class LossWay
+{
+    ServerEnds,
+    WindowDestroyed,
+};
+
+void ExpectSavedWhenTheDisplayGoes(LossWay way)
 {
     SampleClientRun run;
     ASSERT_EQ(run.Error(), "");
@@ -119,7 +154,11 @@ TEST(DisplayLossOnMap, TheRecordingChatLayoutPartyListAndWebSavesAreWrittenWhenT
         before.push_back(entry.path().filename().string());
     const size_t requestsBefore = run.Requests().size();
 
-    display.Stop();
+    if (way == LossWay::ServerEnds)
+        display.Stop();
+    else
+        ASSERT_TRUE(LossDestroyWindows(display.Name(), run.Folder().Path()))
+            << LossReadAll(run.Folder() / "destroy.err");
     int status = 0;
     ASSERT_TRUE(run.Wait(120, status)) << "the client did not end when its display did\n" << run.Read("trace.txt");
     const std::string trace = run.Read("trace.txt");
@@ -150,6 +189,16 @@ TEST(DisplayLossOnMap, TheRecordingChatLayoutPartyListAndWebSavesAreWrittenWhenT
     const std::string requests = run.Requests().substr(requestsBefore);
     EXPECT_NE(requests.find("web: /userconfig/save"), std::string::npos) << requests;
     EXPECT_NE(requests.find("web: /charconfig/save"), std::string::npos) << requests;
+}
+
+TEST(DisplayLossOnMap, TheRecordingChatLayoutPartyListAndWebSavesAreWrittenWhenTheDisplayEnds)
+{
+    ExpectSavedWhenTheDisplayGoes(LossWay::ServerEnds);
+}
+
+TEST(DisplayLossOnMap, TheSameIsWrittenWhenTheWindowIsDestroyedFromOutside)
+{
+    ExpectSavedWhenTheDisplayGoes(LossWay::WindowDestroyed);
 }
 
 } // namespace

@@ -117,6 +117,14 @@ constexpr int kSitDropMin = 8;
 // sample's settings leave them: the middle of its close button, from its corner.
 constexpr int kTipCloseX = 415 + 30, kTipCloseY = 341 + 10;
 
+// How long the newcomer reads the server list before taking the server: longer than the
+// login's 15-second waits for a server's answer.
+constexpr int kServerListReadSeconds = 20;
+
+// The interface's windows F11 hides and shows again: the status panel, the chat, the
+// shortcut bar and the menu icons.
+constexpr int kInterfaceWindows[] = {0, 1, 36, 307};
+
 // The game menu (window 155): its quit button, the fourth of its column, from its corner.
 constexpr int kQuitX = 29 + 40, kQuitY = 17 + 74 + 8;
 
@@ -628,6 +636,77 @@ protected:
                     [this] { return HasLine(Trace(), "window 315 closed"); });
     }
 
+    // The interface's windows a player sees on the map: the status panel, the shortcut
+    // bar, the chat and the menu icons, as the client made them ("window N made at").
+    std::vector<PlayedWindow> InterfaceWindows() const
+    {
+        std::vector<PlayedWindow> found;
+        for (int id : kInterfaceWindows)
+        {
+            PlayedWindow w{std::to_string(id)};
+            if (MadeAt(id, w.x, w.y, w.w, w.h))
+                found.push_back(w);
+        }
+        return found;
+    }
+
+    // How many pixels of each interface window differ from what it showed before.
+    std::vector<int> ChangedPixels(int wx, int wy, const std::vector<PlayedWindow>& windows,
+                                   const std::vector<std::string>& before)
+    {
+        std::vector<int> changed;
+        for (size_t i = 0; i < windows.size(); ++i)
+        {
+            const PlayedWindow& w = windows[i];
+            const std::string now = Pixels(wx + w.x, wy + w.y, w.w, w.h);
+            int n = 0;
+            for (size_t at = 0; at + 2 < std::min(now.size(), before[i].size()); at += 3)
+                n += now.compare(at, 3, before[i], at, 3) != 0 ? 1 : 0;
+            changed.push_back(n);
+        }
+        return changed;
+    }
+
+    // F11 twice hides the interface windows (most of each one's pixels change), a third
+    // time shows them again (few pixels differ from before). False, with the reason added,
+    // when a press does not reach that.
+    bool InterfaceHideCycle(int wx, int wy)
+    {
+        const std::vector<PlayedWindow> windows = InterfaceWindows();
+        if (windows.size() != std::size(kInterfaceWindows))
+        {
+            ADD_FAILURE() << "not every interface window was made:\n" << Trace();
+            return false;
+        }
+        std::vector<std::string> before;
+        for (const PlayedWindow& w : windows)
+            before.push_back(Pixels(wx + w.x, wy + w.y, w.w, w.h));
+        const auto all = [&](const std::function<bool(const PlayedWindow&, int)>& test) {
+            const std::vector<int> changed = ChangedPixels(wx, wy, windows, before);
+            for (size_t i = 0; i < windows.size(); ++i)
+                if (!test(windows[i], changed[i]))
+                    return false;
+            return true;
+        };
+        const auto hidden = [](const PlayedWindow& w, int changed) { return changed * 2 > w.w * w.h; };
+        if (!Step("F11 twice: the interface hidden", kStepSeconds, [this] { return Keys({"F11"}) && Keys({"F11"}); },
+                  [&] { return all(hidden); }))
+            return false;
+        // Back: each window looks far more as it did before than as the world without it
+        // (the water behind the chat's see-through parts moves all the while).
+        std::vector<std::string> without;
+        for (const PlayedWindow& w : windows)
+            without.push_back(Pixels(wx + w.x, wy + w.y, w.w, w.h));
+        return Step("F11 again: the interface back", kStepSeconds, [this] { return Keys({"F11"}); }, [&] {
+            const std::vector<int> fromBefore = ChangedPixels(wx, wy, windows, before);
+            const std::vector<int> fromWithout = ChangedPixels(wx, wy, windows, without);
+            for (size_t i = 0; i < windows.size(); ++i)
+                if (fromBefore[i] * 2 >= fromWithout[i])
+                    return false;
+            return true;
+        });
+    }
+
     // The file names in the sample's replay folder.
     std::vector<std::string> ReplayFiles() const
     {
@@ -719,8 +798,9 @@ protected:
     }
 
     // The notice, the account servers, the typed account, the server: the character
-    // selection.
-    void LogIn()
+    // selection. With `readList` the player reads the server list that many seconds before
+    // taking the server: the list stays, with no box, and the server is still entered.
+    void LogIn(int readList = 0)
     {
         // The sample's English service starts at the list of account servers, taken with
         // Enter.
@@ -756,6 +836,12 @@ protected:
             return HasLine(Requests(), std::string("sign-in: sign-in ") + LocalServers::kDemoAccount) &&
                    HasLine(Requests(), "account: login") && HasLine(Trace(), "state 6");
         }));
+
+        if (readList > 0)
+            ASSERT_TRUE(Step("server list read for " + std::to_string(readList) + " s", readList + kStepSeconds,
+                             nullptr, [&, since = PlayedClock::now()] {
+                                 return PlayedClock::now() - since >= std::chrono::seconds(readList);
+                             }));
 
         // The server, then the character selection.
         ASSERT_TRUE(Step("characters", kStepSeconds, [this] { return Keys({"Return"}); }, [this] {
@@ -822,7 +908,7 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
     if (HasFatalFailure())
         return;
     StartClient();
-    LogIn();
+    LogIn(kServerListReadSeconds);
     if (HasFatalFailure())
         return;
 
@@ -868,11 +954,17 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
                                 HasLine(Requests(), "map: map entry") && HasLine(Requests(), "map: map loaded");
                      }));
     ASSERT_TRUE(CloseTipBox());
+    int wx = 0, wy = 0, ww = 0, wh = 0;
+    ASSERT_TRUE(ClientWindow(wx, wy, ww, wh));
+
+    // F11 hides the interface in two presses (the first takes no window away while none
+    // but the interface's own is open) and brings it back with the third: the status
+    // panel, the shortcut bar, the chat and the menu icons show again where they stood.
+    // The player stands still, so the world behind their see-through parts stays as it was.
+    ASSERT_TRUE(InterfaceHideCycle(wx, wy));
 
     // A click on the ground 60 pixels right of the middle of the picture, where the
     // player stands: the map server is asked for a walk there.
-    int wx = 0, wy = 0, ww = 0, wh = 0;
-    ASSERT_TRUE(ClientWindow(wx, wy, ww, wh));
     std::string walk;
     ASSERT_TRUE(Step("walk", kStepSeconds, [&] { return ClickAt(ww / 2 + 60, wh / 2); }, [&] {
         const std::string requests = Requests();

@@ -12,6 +12,14 @@
 
 #include <cmath>
 
+namespace
+{
+
+// The window manager's hide-cycle step in which the interface is hidden.
+constexpr int kInterfaceHiddenState = 2;
+
+} // namespace
+
 C3DCooRendering::C3DCooRendering(int kind) : m_kind(kind) {}
 
 C3DCooRendering::~C3DCooRendering()
@@ -85,9 +93,12 @@ bool C3DCooRendering::OnProcess()
     UIWindow* window = Window();
     if (!window)
         return true;
-    // A board behind the camera (or not drawn) shows no window.
-    window->SetShow(m_projected ? 1 : 0);
-    if (!m_projected)
+    // A board behind the camera (or not drawn) shows no window, nor one while the
+    // interface is hidden (the hide cycle's last step, F11): the cycle brings the
+    // interface back only once nothing of it shows.
+    const bool interfaceHidden = g_windowMgr.m_hideState == kInterfaceHiddenState;
+    window->SetShow(m_projected && !interfaceHidden ? 1 : 0);
+    if (!m_projected || interfaceHidden)
         return true;
     const auto* mode = dynamic_cast<const CGameMode*>(g_modeMgr.GetCurMode());
     const float zoomFactor = mode && mode->GetView() ? mode->GetView()->GetZoomFactor() : 1.0f;

@@ -165,12 +165,31 @@ TEST_F(LoginTimeoutThreads, CharacterServerEntryGivesUpAfterEightySeconds)
     EXPECT_EQ(g_expectAccountIdEcho, 0);
 }
 
-TEST_F(LoginTimeoutThreads, ServerListLeftOpenEndsTheProgram)
+// The account server's connection is closed once the list came: the list waits for the
+// player as long as it takes, and a server chosen late is still entered.
+TEST_F(LoginTimeoutThreads, ServerListWaitsForThePlayer)
 {
     Enter(6);
+    ASSERT_FALSE(InstanceCVelConnection()->IsOpen());
+    for (int step = 0; step < 4; ++step)
+    {
+        clock.Advance(15001);
+        mode.RunOnePass();
+    }
+    EXPECT_TRUE(env.windows.boxes.empty());
+    EXPECT_TRUE(g_modeMgr.IsRunning());
+    EXPECT_EQ(mode.GetState(), 6);
+}
+
+// A connection still open at the list is given up after 15 seconds, and the program ends.
+TEST_F(LoginTimeoutThreads, ServerListWithAConnectionLeftOpenEndsTheProgram)
+{
+    Enter(6);
+    ASSERT_TRUE(InstanceCVelConnection()->Connect(g_charServerAddr));
     ExpectLimit(15000);
     EXPECT_EQ(env.windows.BoxIds(), std::vector<int>{1});
     EXPECT_FALSE(g_modeMgr.IsRunning());
+    EXPECT_FALSE(InstanceCVelConnection()->IsOpen());
 }
 
 TEST_F(LoginTimeoutThreads, SignInWithoutAnswerReturnsToTheLoginWindow)
@@ -196,4 +215,30 @@ TEST_F(LoginTimeoutThreads, KeepAliveGoesOutEveryTwelveSecondsOnTheSelectScreens
     clock.Advance(12001);
     mode.RunOnePass();
     EXPECT_EQ(conn->GetDroppedSendCount() - before, 1u);
+}
+
+// The sign-in server gone (its port closed, as after the local servers ended): the refusal
+// comes at once, so the player is told at once and is back at the login window, with no
+// wait window left standing for the sign-in's minute.
+TEST_F(LoginTimeoutThreads, SignInToAServerThatIsGoneFailsAtOnce)
+{
+    uint16_t closedPort = 0;
+    {
+        LoopbackServer gone;
+        gone.Start();
+        closedPort = gone.Port();
+    }
+    g_loginConfig.agencyAddress = "127.0.0.1:" + std::to_string(closedPort);
+    mode.SendMsg(CLoginMode::LOGIN_MSG_SET_STATE, 38);
+    // Frames without time passing: the refusal needs no time limit to be seen.
+    EXPECT_TRUE(WaitUntil([&] {
+        mode.RunOnePass();
+        return !env.windows.boxes.empty();
+    }));
+    EXPECT_EQ(env.windows.BoxIds(), std::vector<int>{1});
+    EXPECT_EQ(mode.GetPendingState(), 3);
+    EXPECT_FALSE(InstanceCVelConnection()->IsOpen());
+    mode.RunOnePass();
+    EXPECT_EQ(mode.GetState(), 3);
+    EXPECT_FALSE(env.windows.IsWindowOpen(CLoginMode::WND_WAIT));
 }

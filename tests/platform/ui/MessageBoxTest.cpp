@@ -77,3 +77,28 @@ TEST(MessageBoxDisplay, ASignalToEndAnswersTheOpenBoxAndNoFurtherBoxIsShown)
     EXPECT_EQ(answers[1], platform::IDOK);
     EXPECT_TRUE(child.ExitedWith(0)) << child.Ending();
 }
+
+// A display that cannot be opened (a wrong DISPLAY): the box cannot be seen, so it is
+// answered at once as its close button would answer it, and the program goes on to end
+// with its error instead of waiting for a click nobody can give.
+TEST(MessageBoxDisplay, ABoxOnADisplayThatCannotBeOpenedIsAnsweredAtOnce)
+{
+    ChildProcess child;
+    ChildProcess::Setup setup;
+    setup.environment = {{"DISPLAY", ":9731"}, {"SDL_VIDEODRIVER", ""}, {"VELKARIS_HEADLESS", ""}};
+    ASSERT_TRUE(child.Fork(
+        [&child]
+        {
+            const int answer = platform::MessageBox::Show("Window Creation Failed", "ERROR", platform::MB_OK);
+            return child.Tell(&answer, sizeof answer) ? 0 : 3;
+        },
+        setup));
+    const std::string told = child.Answer(60);
+    if (!child.Wait(5))
+        child.Kill();
+    int answer = 0;
+    ASSERT_EQ(told.size(), sizeof answer) << "the box waited on a display nobody sees";
+    std::memcpy(&answer, told.data(), sizeof answer);
+    EXPECT_EQ(answer, platform::IDOK);
+    EXPECT_TRUE(child.ExitedWith(0)) << child.Ending();
+}
