@@ -124,6 +124,17 @@ bool IsDriveLetter(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// A host text (UTF-8) in the ANSI page, or an empty string when the page cannot hold it
+// exactly.
+std::string ExactAnsi(const std::string& utf8)
+{
+    bool usedDefault = false;
+    std::string acp = CodePage::FromUtf8(utf8, CodePage::kAnsi, &usedDefault);
+    if (usedDefault || CodePage::ToUtf8(acp) != utf8)
+        return {};
+    return acp;
+}
+
 } // namespace
 
 std::string Path::FoldAscii(std::string_view text)
@@ -157,23 +168,14 @@ std::string Path::CurrentDirectory()
         return {};
     std::string windows = "Z:" + host;
     std::replace(windows.begin(), windows.end(), '/', '\\');
-    bool usedDefault = false;
-    std::string acp = CodePage::FromUtf8(windows, CodePage::kAnsi, &usedDefault);
-    if (usedDefault || CodePage::ToUtf8(acp) != windows)
-        return {};
-    return acp;
+    return ExactAnsi(windows);
 }
 
 std::string Path::ShownHostPath(std::string_view acpPath)
 {
     const std::string host = ToHost(acpPath);
-    if (host.empty())
-        return std::string(acpPath);
-    bool usedDefault = false;
-    std::string acp = CodePage::FromUtf8(host, CodePage::kAnsi, &usedDefault);
-    if (usedDefault || CodePage::ToUtf8(acp) != host)
-        return std::string(acpPath);
-    return acp;
+    std::string acp = host.empty() ? std::string() : ExactAnsi(host);
+    return acp.empty() ? std::string(acpPath) : acp;
 }
 
 std::string Path::HostParent(const std::string& hostPath)
