@@ -1,6 +1,7 @@
 #include "app/CClientConfig.h"
 #include "foundation/crypto/CLoginCipherKey.h"
 #include "foundation/file/CCommonObject.h"
+#include "foundation/file/CFile.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
 #include "foundation/shell/ErrorBox.h"
@@ -122,6 +123,15 @@ bool CClientConfig::IsAdminAid(int accountId) const
 bool CClientConfig::IsYellowAid(int accountId) const
 {
     return std::binary_search(yellowAids.begin(), yellowAids.end(), accountId);
+}
+
+std::string CClientConfig::GetLicenceText() const
+{
+    // The name is a data file's, so "..\\licence.txt" lies beside the program.
+    CFile file;
+    if (licenceFile.empty() || !file.Open(licenceFile.c_str(), CFile::kModeRead, true, false))
+        return std::string();
+    return std::string(file.GetBuffer(), file.GetSize());
 }
 
 void CClientConfig::SetNameBalloonFlags(bool a, bool b)
