@@ -651,6 +651,22 @@ TEST(SampleData, TheGameMenuTitleSaysItsCodeIsTheCharacters)
     EXPECT_EQ(fields[1483] + " (" + code + ")", "Game menu, character code (" + code + ")");
 }
 
+// The money has one name in every sample text that names it: "Vodo", as the client's own
+// labels write it (a cart's "Total : ... Vodo"); no other word and no lower case.
+TEST(SampleData, EveryTextNamesTheMoneyVodo)
+{
+    const std::vector<std::string> fields = SampleMessageFields();
+    const std::regex otherName(R"((^|[^A-Za-z])([Zz]eny|vodo|[0-9sd] ?[Zz])([^A-Za-z]|$))");
+    int named = 0;
+    for (size_t id = 0; id < fields.size(); ++id)
+    {
+        EXPECT_FALSE(std::regex_search(fields[id], otherName)) << "message " << id << ": " << fields[id];
+        named += fields[id].find("Vodo") != std::string::npos;
+    }
+    EXPECT_GT(named, 20);
+    EXPECT_EQ(fields.at(3699), "Total : %d Vodo") << "the expanded barter's total, as the cart writes its own";
+}
+
 // A shop shows its goods unidentified: the guide's goods read there by their own names,
 // a berry and notes as they read anywhere, the knife by its kind, in both the name table
 // and the item-info script the client takes an unidentified name from.

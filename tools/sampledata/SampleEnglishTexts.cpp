@@ -511,7 +511,7 @@ const std::vector<SampleTexts::Text>& SampleEnglishTexts::Texts()
         {3689, "Items to exchange"},
         {3691, "You can hold up to %d of the same item."},
         {3692, "You can exchange up to %d of the same item at once."},
-        {3699, "Total : %d z"},
+        {3699, "Total : %d Vodo"},
         {3717, "The bank cannot be used while grading."},
         {3725, "You cannot link an item you do not have."},
         {3818, "The world is full. Please choose another world."},
