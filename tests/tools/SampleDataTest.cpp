@@ -287,6 +287,41 @@ TEST(SampleData, TheLoadingPicturesAreWholeScreenJpegsOfTheirOwn)
     EXPECT_NE(decoded[0], decoded[1]) << "the turn shows a different picture";
 }
 
+// The login screens stand on pictures of their own: the sky over the whole screen, the
+// film strip's four pieces, the four snapshots and the rating badge, every picture the
+// client's login background draws, each decoding; the pieces laid over the sky show it
+// through around their shapes.
+TEST(SampleData, TheLoginScreensStandOnTheirPictures)
+{
+    const std::string ui = "data\\texture\\" + platform::AcpLiteral("유저인터페이스") + "\\";
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const SampleData::File& f : SampleData::ArchiveFiles())
+        if (f.name.compare(0, ui.size(), ui) == 0)
+            files[f.name.substr(ui.size())] = f.bytes;
+    ASSERT_TRUE(files.count("t_login.jpg"));
+    int32_t width = 0, height = 0;
+    std::vector<uint8_t> bgr;
+    ASSERT_TRUE(platform::JpegCodec::DecodeBgr(files["t_login.jpg"].data(), files["t_login.jpg"].size(), width, height, bgr));
+    EXPECT_EQ(width, 1024);
+    EXPECT_EQ(height, 768);
+    std::vector<std::string> pieces = {"T_GameGrade.tga"};
+    for (int i = 1; i <= 4; ++i)
+    {
+        pieces.push_back(platform::AcpLiteral("T_테입") + std::to_string(i) + ".tga");
+        pieces.push_back("T_R" + std::to_string(i) + ".tga");
+    }
+    for (const std::string& piece : pieces)
+    {
+        SCOPED_TRACE(piece);
+        ASSERT_TRUE(files.count(piece));
+        DecodedImage image;
+        ASSERT_TRUE(DecodeTga(files[piece].data(), files[piece].size(), image));
+        const auto clear = std::count_if(image.pixels.begin(), image.pixels.end(), [](uint32_t p) { return p >> 24 == 0; });
+        EXPECT_GT(clear, 0) << "the sky shows around it";
+        EXPECT_LT(static_cast<size_t>(clear), image.pixels.size() / 2) << "most of it is picture";
+    }
+}
+
 TEST(SampleData, TheLuaDataRunsAndAnswersTheClientsCalls)
 {
     CLuaBridge lua;

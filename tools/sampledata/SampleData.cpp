@@ -19,6 +19,8 @@
 #include "tools/sampledata/SampleQueueArt.h"
 #include "tools/sampledata/SampleReformArt.h"
 #include "tools/sampledata/SampleSignArt.h"
+#include "tools/sampledata/SampleIconArt.h"
+#include "tools/sampledata/SampleLoginArt.h"
 #include "tools/sampledata/SampleMessengerArt.h"
 #include "tools/sampledata/SampleSwapArt.h"
 #include "tools/sampledata/SampleMail.h"
@@ -92,7 +94,8 @@ std::vector<SampleData::File> SampleData::ArchiveFiles()
                   &SampleEnchantArt::Files, &SampleSwapArt::Files, &SampleMessengerArt::Files, &SampleGuildArt::Files, &SampleAgencyArt::Files, &AchievementArt,
                   &SampleQuestArt::Files, &SampleOfferArt::Files, &SampleEventArt::Files, &SampleQueueArt::Files,
                   &SampleReformArt::Files, &SampleSignArt::Files, &SampleStyleArt::Files, &SampleVideos::Files,
-                  &SampleLabelArt::Files, &SampleDialogArt::Files})
+                  &SampleLabelArt::Files, &SampleDialogArt::Files, &SampleIconArt::Files,
+                  &SampleLoginArt::Files})
     {
         std::vector<File> more = part();
         files.insert(files.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
