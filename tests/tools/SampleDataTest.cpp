@@ -18,6 +18,8 @@
 #include "session/CHitSoundTable.h"
 #include "session/CJobLookTables.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIWindow.h"
+#include "windows/posting/UIConnectTwitterWnd.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/ScopedTempFolder.h"
 
@@ -27,6 +29,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <list>
 #include <map>
 #include <regex>
 #include <set>
@@ -684,6 +687,50 @@ TEST(SampleData, TheGameMenuTitleSaysItsCodeIsTheCharacters)
     CSessionMgr::MakeDisplayCode(&code, 150001);
     ASSERT_FALSE(code.empty());
     EXPECT_EQ(fields[1483] + " (" + code + ")", "Game menu, character code (" + code + ")");
+}
+
+// The message table's reader ends a text at a line break: the sample writes its line
+// breaks as the two letters "\n" the windows break at, so that no text loses its start.
+TEST(SampleData, NoTextHoldsALineBreakTheTableReaderWouldCutAt)
+{
+    const std::vector<SampleData::File> files = SampleTexts::Files();
+    ASSERT_EQ(files.size(), 1u);
+    const std::string table(files[0].bytes.begin(), files[0].bytes.end());
+    size_t id = 0;
+    for (size_t from = 0, hash; (hash = table.find('#', from)) != std::string::npos; from = hash + 1, ++id)
+    {
+        std::string field = table.substr(from, hash - from);
+        if (field.compare(0, 2, "\r\n") == 0)
+            field.erase(0, 2);
+        EXPECT_EQ(field.find_first_of("\r\n"), std::string::npos) << "message " << id << ": " << field;
+    }
+    EXPECT_GT(id, 4000u);
+}
+
+// Texts the windows break at any letter, as for the Korean service, would split a word:
+// the sample's stand on one line of their windows. The posting window's notice wraps to
+// the narrowest picture less its indent and the 23 pixels of its caution sign; the styling
+// shop's hint to its list, 194 wide, less 20.
+TEST(SampleData, TheTextsBrokenAtAnyLetterFitOneLineOfTheirWindows)
+{
+    const std::vector<std::string> fields = SampleMessageFields();
+    UIWindow probe;
+    probe.Create(400, 20);
+    const struct
+    {
+        int id, width;
+        const char* where;
+    } cases[] = {
+        {3039, UIConnectTwitterWnd::kMinImageW - UIConnectTwitterWnd::kNoticeIndent - 23, "the posting window's notice"},
+        {2835, 194 - 20, "the styling shop's hint"},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_LT(static_cast<size_t>(c.id), fields.size());
+        std::list<std::string> lines;
+        probe.WrapText(fields[static_cast<size_t>(c.id)].c_str(), &lines, c.width);
+        EXPECT_EQ(lines.size(), 1u) << c.where << ": " << fields[static_cast<size_t>(c.id)];
+    }
 }
 
 // The money has one name in every sample text that names it: "Vodo", as the client's own

@@ -67,7 +67,7 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {2475, " ^ff0000%d^0000ff hundred million"},
         {2476, "10000000"},
         {2477, " ^ff0000%d^0000ff ten million"},
-        {2478, "^0000ff Vodo or more^000000.\nIs that right?"},
+        {2478, "^0000ff Vodo or more^000000.\\nIs that right?"},
         {2479, "Ask above ten million"},
         {2494, "Add the items to sell first."},
         {2642, "Sound on a sale"},
@@ -740,8 +740,10 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {2955, "Capture a part of the screen"},
         {2956, "Send"},
         {2961, "No picture"},
-        {3038, "Velkaris"},
-        {3039, "The picture and the comment are posted as they are: everyone who follows you can see them."},
+        // The game's name, tagged before the client's own tag in a new post's comment.
+        {3038, "SampleWorld "},
+        // One line: the posting window breaks its notice at any letter.
+        {3039, "Posts go out as they are, for all to see."},
         {3233, "The social server could not be reached."},
         {3234, "Connect your social account first."},
         {3235, "There is no address to connect to."},
