@@ -733,6 +733,49 @@ TEST(SampleData, TheTextsBrokenAtAnyLetterFitOneLineOfTheirWindows)
     }
 }
 
+// The windows of the second factory stand where the sample's table puts them, scaled
+// from its 1024 x 768 design screen as the client scales them: whole on the screen at
+// 1024 x 768 and at 1600 x 900, and the bars that stay up (the quick slot bar, the classic
+// look's button bar) clear of each other and of every dialog of the table.
+TEST(SampleData, TheWindowInfoTablesPlacesDoNotCollide)
+{
+    CLuaBridge lua;
+    lua.Open();
+    std::string module;
+    for (const SampleData::File& f : SampleData::ArchiveFiles())
+        if (f.name == "data\\LuaFiles514\\Lua Files\\wndInfo.lua")
+            module.assign(f.bytes.begin(), f.bytes.end());
+    ASSERT_FALSE(module.empty());
+    ASSERT_TRUE(lua.RunBuffer(module.c_str(), static_cast<int>(module.size())));
+    struct Place
+    {
+        int id, x, y, w, h;
+    };
+    const int bars[] = {159, 182};
+    for (const auto& [screenW, screenH] : {std::pair{1024, 768}, std::pair{1600, 900}})
+    {
+        SCOPED_TRACE(std::to_string(screenW) + "x" + std::to_string(screenH));
+        std::vector<Place> places;
+        for (int id : {156, 157, 159, 181, 182, 209})
+        {
+            int w = 0, h = 0, x = 0, y = 0;
+            ASSERT_TRUE(lua.CallFunc("GetWindowInfo", "d>dddd", id, &w, &h, &x, &y)) << id;
+            places.push_back({id, screenW * x / 1024, screenH * y / 768, w, h});
+        }
+        for (const Place& p : places)
+        {
+            EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x + p.w <= screenW && p.y + p.h <= screenH) << "window " << p.id;
+            if (std::find(std::begin(bars), std::end(bars), p.id) == std::end(bars))
+                continue;
+            for (const Place& other : places)
+                if (other.id != p.id)
+                    EXPECT_FALSE(p.x < other.x + other.w && other.x < p.x + p.w && p.y < other.y + other.h &&
+                                 other.y < p.y + p.h)
+                        << "window " << p.id << " stands on window " << other.id;
+        }
+    }
+}
+
 // The money has one name in every sample text that names it: "Vodo", as the client's own
 // labels write it (a cart's "Total : ... Vodo"); no other word and no lower case.
 TEST(SampleData, EveryTextNamesTheMoneyVodo)
