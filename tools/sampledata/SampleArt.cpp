@@ -375,19 +375,26 @@ void SampleArtAddSprite(std::vector<SampleData::File>& files, const std::string&
 
 } // namespace
 
-std::vector<SampleData::File> SampleArt::Files()
+std::vector<SampleData::File> SampleArt::CursorFiles()
 {
-    using platform::AcpLiteral;
-    std::vector<SampleData::File> files;
-    // The mouse cursor: every action of the pointer sheet a light arrow with a dark edge,
-    // seen on the map and on the light windows alike. The pointer's picture hangs from its
-    // top left corner, the arrow's tip, the point the mouse is at.
+    // The mouse cursor: every action of the pointer sheet (one for each cursor the client
+    // shows, 0 to 13) a light arrow with a dark edge, seen on the map and on the light
+    // windows alike. The pointer's picture hangs from its top left corner, the arrow's tip,
+    // the point the mouse is at.
     static const SampleArtRows kArrow = {
         "X...........", "XX..........", "X#X.........", "X##X........", "X###X.......", "X####X......",
         "X#####X.....", "X######X....", "X###XXXXX...", "X#XX#X......", "XX..X#X.....", "X....XX.....",
     };
+    std::vector<SampleData::File> files;
     SampleArtAddSprite(files, "cursors",
-                       SampleArtSprite(1, 12, 12, 12, 0xF0F0F0, false, INT32_MIN, 1, 6, 4.0f, 8, 0, 6, kArrow));
+                       SampleArtSprite(1, 14, 12, 12, 0xF0F0F0, false, INT32_MIN, 1, 6, 4.0f, 8, 0, 6, kArrow));
+    return files;
+}
+
+std::vector<SampleData::File> SampleArt::Files()
+{
+    using platform::AcpLiteral;
+    std::vector<SampleData::File> files = CursorFiles();
     SampleArtAddSprite(files, "shadow", SampleArtSprite(1, 1, 24, 10, 0x202020, true));
     SampleArtAddSprite(files, AcpLiteral("이팩트\\숫자"), SampleArtSprite(10, 1, 8, 12, 0xFFE060, false));
     // The damage numbers of the four coloured damage skins (the first skin uses the

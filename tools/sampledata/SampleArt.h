@@ -12,6 +12,8 @@ class SampleArt
 {
 public:
     static std::vector<SampleData::File> Files();
+    // The mouse cursor's sheet, which every mode draws (among the files of Files too).
+    static std::vector<SampleData::File> CursorFiles();
 
     // The login wallpaper's sky fading into hills, ARGB rows top first.
     static std::vector<uint32_t> Sky(int width, int height);

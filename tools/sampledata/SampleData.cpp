@@ -209,6 +209,9 @@ std::vector<SampleData::File> SampleData::StartUpArchiveFiles()
         for (File& file : part())
             if (std::find(std::begin(kStartUpNames), std::end(kStartUpNames), file.name) != std::end(kStartUpNames))
                 files.push_back(std::move(file));
+    // The mouse cursor every mode draws over its windows.
+    for (File& file : SampleArt::CursorFiles())
+        files.push_back(std::move(file));
     return files;
 }
 

@@ -169,7 +169,8 @@ std::vector<SampleData::File> EmotionSprite()
     spr.paletteImages.push_back(IconIndexed(EmotionBalloon(""), spr.palette, entries));
     for (const SampleIconArt::Emotion& e : SampleIconArt::Emotions())
         spr.paletteImages.push_back(IconIndexed(EmotionBalloon(e.sign), spr.palette, entries));
-    constexpr int kOverHead = -100, kFrames = 24;
+    // Low enough that the sign shows under a chat line over the same head.
+    constexpr int kOverHead = -88, kFrames = 24;
     const auto motion = [](int image, int rise) {
         fixtures::ActWriter::Motion m;
         fixtures::ActWriter::Clip clip;
