@@ -209,6 +209,9 @@ int MessageBoxWindow::Show(const std::string& text, const std::string& title, ui
     const Uint32 id = SDL_GetWindowID(window);
     SDL_Window* owner = OwnerWindow(window);
     SDL_RaiseWindow(window);
+    // The game hides the system's arrow over its own window; the box needs it.
+    const int cursorShown = SDL_ShowCursor(SDL_QUERY);
+    SDL_ShowCursor(SDL_ENABLE);
 
     // The box is modal: input meant for other windows is dropped, and their window
     // events wait until it is answered.
@@ -286,6 +289,7 @@ int MessageBoxWindow::Show(const std::string& text, const std::string& title, ui
     }
     SDL_FreeSurface(canvas);
     SDL_DestroyWindow(window);
+    SDL_ShowCursor(cursorShown);
     // The keyboard goes back to the window the box stood over; without a window manager
     // it would otherwise go nowhere, and no key would reach the game.
     if (owner)

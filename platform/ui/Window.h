@@ -68,7 +68,9 @@ public:
 
     // Cursor in screen coordinates, and converted to the client area.
     void CursorPos(int& x, int& y) const;
+    // The system's arrow over the window: shown or not (the client draws its own).
     void ShowSystemCursor(bool show);
+    bool SystemCursorShown() const { return m_systemCursorShown; }
     void ConfineCursor(bool confine);
     void Capture(bool capture);
     void FocusKeyboard();
@@ -112,6 +114,7 @@ private:
     int m_x = 0, m_y = 0, m_width = 0, m_height = 0;
     bool m_minimized = false;
     int m_cursorX = 0, m_cursorY = 0;
+    bool m_systemCursorShown = true;
     bool m_testLeftDown = false;
     bool m_textInput = false;
     WindowRect m_textInputRect;

@@ -48,6 +48,13 @@ enum ActivateState : uint32_t
     WA_CLICKACTIVE = 2,
 };
 
+// Where the cursor is, the low word of WM_SETCURSOR's lParam.
+enum HitTest : uint32_t
+{
+    HTNOWHERE = 0,
+    HTCLIENT = 1,
+};
+
 enum SysCommand : uint32_t
 {
     SC_MINIMIZE = 0xF020,

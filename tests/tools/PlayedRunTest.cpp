@@ -810,6 +810,14 @@ protected:
         }));
         ASSERT_TRUE(Step("login window", kStepSeconds, [this] { return Keys({"Return"}); },
                          [this] { return HasLine(Trace(), "state 3") && HasLineStarting(Trace(), "window 3 made at "); }));
+        // The login screens stand on the sample's pictures: the top of the screen shows the
+        // sky and the snapshots, not black.
+        {
+            int x = 0, y = 0, w = 0, h = 0;
+            ASSERT_TRUE(ClientWindow(x, y, w, h));
+            EXPECT_GT(PixelsOf(x, y, w, h / 3, [](const ScreenRgb& c) { return c.r + c.g + c.b > 150; }), w * h / 6)
+                << "the login window stands on a dark screen: " << m_lastShot.string();
+        }
 
         // The account into the ID box clicked, Tab to the password, Enter.
         int lx = 0, ly = 0, lw = 0, lh = 0;

@@ -6,7 +6,8 @@
 // way: a message without its text ("NO MSG"), a box (every resource that fails to load
 // shows one, a button's or an icon's picture among them), a game message box, a text
 // drawn in a script other than the sample's English (Latin letters), Korean bytes drawn
-// as Latin-1 letters among them, a tab strip that runs past its window's edge. The census
+// as Latin-1 letters among them, a tab strip that runs past its window's edge, a button
+// whose window writes its caption over a picture that carries one of its own. The census
 // names every id of the factory's table; an id that is not opened says why. What the
 // login and the map show before the census begins, and the way out after it, are checked
 // the same.
@@ -14,8 +15,11 @@
 // Run by its own test entry (window_census), not by tools_tests.
 #include "tests/tools/SampleClientRun.h"
 #include "tools/localserver/LocalServers.h"
+#include "tools/sampledata/SampleCaptions.h"
 #include "tools/sampledata/SampleData.h"
 
+#include "controls/buttons/UIBmpRadioBtn.h"
+#include "controls/buttons/UIBmpTextButton.h"
 #include "controls/lists/UITabControl.h"
 #include "entry/ClientServices.h"
 #include "foundation/text/MsgStringTable.h"
@@ -197,6 +201,45 @@ std::string CensusCutTabStrips(const UIWindow& window)
     return problems;
 }
 
+// Picture buttons of the window (its children's too) whose window writes a caption over a
+// picture that carries one of its own: the two words stand over each other. Each is named
+// with its place, the window's caption and the picture's.
+std::string CensusCaptionsTwice(const UIWindow& window)
+{
+    std::string problems;
+    const auto check = [&](const std::string& caption, const auto& pictures, int x, int y) {
+        if (caption.empty())
+            return;
+        for (const std::string& picture : pictures)
+            if (const std::string own = SampleCaptions::CaptionOf("data\\texture\\" + picture); !own.empty())
+            {
+                problems += " button at " + std::to_string(x) + "," + std::to_string(y) + " writes \"" + caption +
+                            "\" over its picture's own \"" + own + "\";";
+                return;
+            }
+    };
+    struct Walk
+    {
+        const decltype(check)& check;
+        void Over(const UIWindow& w, int x, int y)
+        {
+            for (const UIWindow* child : w.m_children)
+            {
+                if (!child || !child->m_show)
+                    continue;
+                const int cx = x + child->m_x, cy = y + child->m_y;
+                if (const auto* button = dynamic_cast<const UIBmpTextButton*>(child))
+                    check(button->m_text, button->m_bitmapNames, cx, cy);
+                else if (const auto* radio = dynamic_cast<const UIBmpRadioBtn*>(child))
+                    check(radio->m_caption, radio->m_stateBitmaps, cx, cy);
+                Over(*child, cx, cy);
+            }
+        }
+    } walk{check};
+    walk.Over(window, 0, 0);
+    return problems;
+}
+
 // The census as the client's frames walk it: one window per few frames.
 class CensusWalk
 {
@@ -332,6 +375,7 @@ private:
             CensusSaveCrop(m_shots + "/window_" + std::to_string(id) + ".png", w->m_x, w->m_y, w->m_width,
                            w->m_height);
             m_problems += CensusCutTabStrips(*w);
+            m_problems += CensusCaptionsTwice(*w);
         }
         else if (m_line == "opened")
             m_line += ", not shown";

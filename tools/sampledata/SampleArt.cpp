@@ -264,7 +264,7 @@ std::vector<uint8_t> SampleArtDigitKey(int digit, int size, uint32_t fill, uint3
 }
 
 // The login wallpaper: a sky fading into hills.
-std::vector<uint8_t> SampleArtWallpaper(int width, int height)
+std::vector<uint32_t> SampleArtSkyPixels(int width, int height)
 {
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
     for (int y = 0; y < height; ++y)
@@ -279,7 +279,12 @@ std::vector<uint8_t> SampleArtWallpaper(int width, int height)
                     (static_cast<uint32_t>(140 + y * 80 / height) << 8) | 0xE0u;
             pixels[static_cast<size_t>(y) * width + x] = c;
         }
-    return fixtures::Bmp24(width, height, pixels);
+    return pixels;
+}
+
+std::vector<uint8_t> SampleArtWallpaper(int width, int height)
+{
+    return fixtures::Bmp24(width, height, SampleArtSkyPixels(width, height));
 }
 
 // A baseline JPEG of ARGB pixels (alpha dropped); libjpeg writes the same bytes for the
@@ -370,19 +375,26 @@ void SampleArtAddSprite(std::vector<SampleData::File>& files, const std::string&
 
 } // namespace
 
-std::vector<SampleData::File> SampleArt::Files()
+std::vector<SampleData::File> SampleArt::CursorFiles()
 {
-    using platform::AcpLiteral;
-    std::vector<SampleData::File> files;
-    // The mouse cursor: every action of the pointer sheet a light arrow with a dark edge,
-    // seen on the map and on the light windows alike. The pointer's picture hangs from its
-    // top left corner, the arrow's tip, the point the mouse is at.
+    // The mouse cursor: every action of the pointer sheet (one for each cursor the client
+    // shows, 0 to 13) a light arrow with a dark edge, seen on the map and on the light
+    // windows alike. The pointer's picture hangs from its top left corner, the arrow's tip,
+    // the point the mouse is at.
     static const SampleArtRows kArrow = {
         "X...........", "XX..........", "X#X.........", "X##X........", "X###X.......", "X####X......",
         "X#####X.....", "X######X....", "X###XXXXX...", "X#XX#X......", "XX..X#X.....", "X....XX.....",
     };
+    std::vector<SampleData::File> files;
     SampleArtAddSprite(files, "cursors",
-                       SampleArtSprite(1, 12, 12, 12, 0xF0F0F0, false, INT32_MIN, 1, 6, 4.0f, 8, 0, 6, kArrow));
+                       SampleArtSprite(1, 14, 12, 12, 0xF0F0F0, false, INT32_MIN, 1, 6, 4.0f, 8, 0, 6, kArrow));
+    return files;
+}
+
+std::vector<SampleData::File> SampleArt::Files()
+{
+    using platform::AcpLiteral;
+    std::vector<SampleData::File> files = CursorFiles();
     SampleArtAddSprite(files, "shadow", SampleArtSprite(1, 1, 24, 10, 0x202020, true));
     SampleArtAddSprite(files, AcpLiteral("이팩트\\숫자"), SampleArtSprite(10, 1, 8, 12, 0xFFE060, false));
     // The damage numbers of the four coloured damage skins (the first skin uses the
@@ -394,11 +406,6 @@ std::vector<SampleData::File> SampleArt::Files()
     } skinNumbers[] = {{"ember", 0xE05050}, {"frost", 0x50A0E0}, {"leaf", 0x60C060}, {"dusk", 0xC080E0}};
     for (const auto& skin : skinNumbers)
         SampleArtAddSprite(files, std::string("damageskin\\") + skin.name, SampleArtSprite(10, 1, 10, 15, skin.rgb, false));
-    // The emotions shown over a head, in a red nothing else on the sample map has:
-    // actions 8 to 12 (those of the sample's emotions) run through 24 pictures above the
-    // head for about three seconds, and are gone.
-    SampleArtAddSprite(files, AcpLiteral("이팩트\\emotion"),
-                       SampleArtSprite(24, 13, 20, 20, 0xFF2828, true, INT32_MIN, 1, -100, 5.0f));
 
     // The players: bodies of the two jobs the sample characters have (the novice and the
     // swordsman) and of the two the local server's companion takes (the coin and the soul
@@ -855,8 +862,8 @@ std::vector<SampleData::File> SampleArt::Files()
         files.push_back({ui + "showdamage\\skin_icon_" + std::to_string(i) + ".bmp",
                          SampleArtPanel(36, 36, skinColours[i], 0xFF404040u)});
     // The older cash-shop catalogue: its back with the page's two columns and the cart, a
-    // plain and a chosen plate per category, the page arrows, the buy button, the find
-    // button and the cash shop's call button.
+    // plain and a chosen plate per category, the page arrows, the buy button and the find
+    // button (the cash shop's call button is a picture of its own, SampleIconArt).
     files.push_back({ui + "basic_interface\\ncash_bg.bmp", SampleArtPanel(640, 540, 0xFFF4EEE2u, 0xFF8A6A50u)});
     for (const char* category : {"신규", "인기", "한정", "임대장비", "영구장비", "버프", "회복", "기타", "특가", "검색"})
     {
@@ -873,7 +880,6 @@ std::vector<SampleData::File> SampleArt::Files()
         files.push_back({ui + "btn_find" + state + ".bmp", SampleArtPanel(32, 18, 0xFFD0DCE8u, 0xFF506880u)});
         files.push_back({ui + "btn_refresh" + state + ".bmp", SampleArtPanel(42, 20, 0xFFD0DCE8u, 0xFF506880u)});
     }
-    files.push_back({ui + "basic_interface\\ncash_call.bmp", SampleArtPanel(43, 43, 0xFFE0A040u, 0xFF8A5A20u)});
     files.push_back({ui + "tipbox\\checkBox.bmp", SampleArtPanel(10, 10, 0xFFFFFFFFu, 0xFF606060u)});
     files.push_back({ui + "tipbox\\checkBox_check.bmp", SampleArtPanel(10, 10, 0xFF4070B0u, 0xFF606060u)});
     // The tip box: its back, the text panel's frame, the bottom bar, the pictures of the
@@ -1080,9 +1086,8 @@ std::vector<SampleData::File> SampleArt::Files()
         files.push_back({ui + "login_interface\\" + box + ".bmp",
                          SampleArtPanel(13, 13, box[9] == 'n' ? 0xFF4070C0u : 0xFFFFFFFFu, 0xFF506880u)});
     files.push_back({ui + "select_character_ver3\\img_slot_lock.bmp", SampleArtPanel(155, 190, 0xFF909090u, 0xFF505050u)});
-    files.push_back({ui + "UIRenewal\\JobIcon\\mini\\icon_job_death.bmp", SampleArtPanel(16, 16, 0xFF808080u, 0xFF404040u)});
     // The basic information window: the gauge's background and fills, the classic
-    // panels, the big job pictures.
+    // panels (its job pictures are the job marks, SampleIconArt).
     const std::string basic = "UIRenewal\\BasicInfo\\";
     const struct
     {
@@ -1110,9 +1115,6 @@ std::vector<SampleData::File> SampleArt::Files()
         std::fill_n(deco.begin(), kDecoWidth * kDecoClearRows, 0xFFFF00FFu);
         files.push_back({ui + basic + "gze_hp_deco.bmp", fixtures::Bmp24(kDecoWidth, kDecoHeight, deco)});
     }
-    for (const char* job : {"0", "death"})
-        files.push_back({ui + "UIRenewal\\JobIcon\\big\\icon_job_" + job + ".bmp",
-                         SampleArtPanel(44, 44, job[0] == 'd' ? 0xFF808080u : 0xFFD8B860u, 0xFF604820u)});
     // The experience strip and the gauge under the player. The strip's and the menu
     // bar's backs are opaque: the windows paint them on their own canvas, where a
     // translucent picture would blend with the canvas's transparent key colour.
@@ -1199,4 +1201,14 @@ std::vector<SampleData::File> SampleArt::Files()
         files.push_back({std::string("data\\texture\\") + name, SampleArtWater(n)});
     }
     return files;
+}
+
+std::vector<uint32_t> SampleArt::Sky(int width, int height)
+{
+    return SampleArtSkyPixels(width, height);
+}
+
+std::vector<uint8_t> SampleArt::Jpeg(int width, int height, const std::vector<uint32_t>& argb)
+{
+    return SampleArtJpeg(width, height, argb);
 }

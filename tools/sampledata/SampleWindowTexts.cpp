@@ -18,7 +18,7 @@ const std::vector<SampleTexts::Text>& SampleWindowTexts::Texts()
         {737, " asks for your hand. Say yes?"},
         {794, " would like to adopt you. Agree?"},
         {818, "(%s) asks to be your friend. Agree?"},
-        {2965, "A child cannot be reborn, has its stats limited and less HP and SP.\nAgree all the same?"},
+        {2965, "A child cannot be reborn, has its stats limited and less HP and SP.\\nAgree all the same?"},
         {1263, "The spell takes a dark stone and a million Vodo. Cast it?"},
         {1028, "This cannot be changed later. Choose this map?"},
         {1327, "Worn once, this item stays bound to you. Wear it?"},
