@@ -2,7 +2,8 @@
 // started as ./run.sh starts them, on a virtual X display, and played only through the
 // display server's input (XTest, by xdotool). The newcomer: the account-server list, a
 // click into the ID box, the account, Tab, the password, Enter, the server, a character
-// made with a typed name (a taken name refused first), the map, a click on the ground, a
+// made with a typed name (a letter the client cannot hold and a taken name refused first),
+// the map, a click on the ground, a
 // window opened and closed by its hotkey, a chat line, an emotion typed twice, a skill
 // used from the skill window on the monster, the monster fought to its death and its drop
 // picked up, sitting down and standing up with Insert, and the game menu's quit. The
@@ -70,6 +71,10 @@ constexpr int kEmotionPauseMs = 4500;
 // a free one, in the third slot of the first row of the character selection (window 277;
 // the slot's middle and the making window's Make button, from their windows' corners).
 constexpr const char* kTakenName = "Aster";
+// Before them a name with letters the client's code page (949) has no place for: the first
+// is refused as it is typed, with the sample's text for a letter that cannot be used.
+constexpr const char* kUnheldName = "Zo\xC3\xABm\xC3\xABne";
+constexpr const char* kUnheldText = "That letter cannot be used here.";
 constexpr const char* kNewName = "Quillon";
 // The refusal's text, from the sample's English table.
 constexpr const char* kTakenText = "That name is taken";
@@ -924,12 +929,25 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
     ASSERT_TRUE(makingWindow("making window"));
     int mkx = 0, mky = 0, mkw = 0, mkh = 0;
     ASSERT_TRUE(MadeAt(278, mkx, mky, mkw, mkh)) << Trace();
+    // A name with letters the code page cannot hold: refused with a box as the first is
+    // typed, never made with '?' in their place. Enter takes the box; the name typed next
+    // takes the place of what the field kept, which stands selected.
+    m_expectedBox = kUnheldText;
+    ASSERT_TRUE(Step("letter refused", kStepSeconds, [&] { return Type(kUnheldName); }, [this] {
+        const std::string err = ClientErr();
+        const size_t at = err.find("[message box]", m_boxesSeen);
+        return at != std::string::npos && err.find(kUnheldText, at) != std::string::npos;
+    }));
+    ASSERT_TRUE(Step("letter refusal closed", kStepSeconds, [this] { return Keys({"Return"}); }, [] { return true; }));
+    m_boxesSeen = ClientErr().size();
     m_expectedBox = kTakenText;
     ASSERT_TRUE(Step("taken name refused", kStepSeconds,
                      [&] { return Type(kTakenName) && ClickAt(mkx + kMakeX, mky + kMakeY); }, [this] {
                          const std::string err = ClientErr();
                          const size_t at = err.find("[message box]", m_boxesSeen);
-                         return HasLine(Requests(), std::string("character: make character ") + kTakenName) &&
+                         // Nothing of the refused name reached the server.
+                         return Requests().find("character: make character Zo") == std::string::npos &&
+                                HasLine(Requests(), std::string("character: make character ") + kTakenName) &&
                                 at != std::string::npos && err.find(kTakenText, at) != std::string::npos;
                      }));
     // The box taken with Enter: the character selection again.

@@ -945,8 +945,8 @@ std::vector<SampleData::File> SampleArt::Files()
     };
     addStates(make + "bt_close", {"_normal", "_over", "_press"}, 16, 16);
     addStates(make + "bt_make", {"_normal", "_over", "_press"}, 150, 30);
-    addStates(make + "bt_male", {"_normal", "_over", "_press"}, 40, 20);
-    addStates(make + "bt_female", {"_normal", "_over", "_press"}, 40, 20);
+    addStates(make + "bt_male", {"_on", "_off", "_over", "_press"}, 40, 20);
+    addStates(make + "bt_female", {"_on", "_off", "_over", "_press"}, 40, 20);
     addStates(make + "bt_leftTurn", {"_normal", "_over", "_press"}, 20, 20);
     addStates(make + "bt_rightTurn", {"_normal", "_over", "_press"}, 20, 20);
     addStates(make + "bt_hairStyle", {"_normal", "_over", "_select"}, 36, 37);
@@ -962,9 +962,45 @@ std::vector<SampleData::File> SampleArt::Files()
                              SampleArtPanel(36, 37, 0xFFF0D0B0u - static_cast<uint32_t>(style) * 0x030303u,
                                             0xFF806040u)});
         }
+    // Each colour chip shows its hair colour as a swatch inside the button's panel.
+    constexpr uint32_t kHairColours[9] = {0xFF302820u, 0xFF7A4A28u, 0xFFD8B060u, 0xFFB83820u, 0xFF4868B0u,
+                                          0xFF589048u, 0xFF909090u, 0xFFE8E0D0u, 0xFF8050A0u};
     for (int colour = 1; colour <= 9; ++colour)
     {
-        addStates(make + "color0" + std::to_string(colour), {"_normal", "_over", "_on"}, 24, 20);
+        uint32_t shade = 0;
+        for (const char* state : {"_off", "_over", "_on"})
+        {
+            std::vector<uint32_t> chip(24 * 20, 0xFFD0DCE8u - shade);
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 24; ++x)
+                    if (x < 2 || y < 2 || x >= 22 || y >= 18)
+                        chip[static_cast<size_t>(y) * 24 + x] = 0xFF506880u;
+                    else if (x >= 5 && x < 19 && y >= 5 && y < 15)
+                        chip[static_cast<size_t>(y) * 24 + x] = kHairColours[colour - 1];
+            files.push_back(
+                {ui + make + "color0" + std::to_string(colour) + state + ".bmp", fixtures::Bmp24(24, 20, chip)});
+            shade += 0x101010u;
+        }
+    }
+    // The making window's back: a white panel in a grey rim, the name field's box under
+    // its label, where the client puts the name edit (130 x 20 at 435, 268).
+    {
+        constexpr int kW = 794, kH = 422;
+        std::vector<uint32_t> back(static_cast<size_t>(kW) * kH, 0xFFFFFFFFu);
+        const auto rim = [&](int x, int y, int w, int h, uint32_t colour) {
+            for (int i = x; i < x + w; ++i)
+                back[static_cast<size_t>(y) * kW + i] = back[static_cast<size_t>(y + h - 1) * kW + i] = colour;
+            for (int j = y; j < y + h; ++j)
+                back[static_cast<size_t>(j) * kW + x] = back[static_cast<size_t>(j) * kW + x + w - 1] = colour;
+        };
+        rim(0, 0, kW, kH, 0xFF707880u);
+        rim(1, 1, kW - 2, kH - 2, 0xFFB8C0C8u);
+        for (int y = 266; y < 290; ++y)
+            for (int x = 433; x < 567; ++x)
+                back[static_cast<size_t>(y) * kW + x] = 0xFFF4F6F8u;
+        rim(433, 266, 134, 24, 0xFF506880u);
+        SampleCaptions::Write(back, kW, 435, 250, "Name", 0x404040u, 12);
+        files.push_back({ui + make + "bg_makeBg.bmp", fixtures::Bmp24(kW, kH, back)});
     }
     {
         std::vector<uint32_t> back(1028 * 768);
