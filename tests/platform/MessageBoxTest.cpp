@@ -114,3 +114,49 @@ TEST(MessageBoxWindow, KoreanTextIsDrawnInKorean)
     EXPECT_GT(black(jeo), 10);
     EXPECT_NE(yu, jeo);
 }
+
+// A line too long for the box is broken between its words: the box stays within its
+// widest size, no text is drawn past the text area's right edge, and it takes more rows.
+TEST(MessageBoxWindow, ALongLineIsBrokenBetweenWordsWithinTheBox)
+{
+    using platform::MessageBoxWindow;
+    const std::string shortText = "The archive cannot be read.";
+    std::string longText;
+    for (int i = 0; i < 12; ++i)
+        longText += "The game data archive cannot be read. ";
+    MessageBoxWindow::Layout one, many;
+    const std::vector<uint32_t> shortPixels = MessageBoxWindow::Render(shortText, platform::MB_OK, one);
+    const std::vector<uint32_t> pixels = MessageBoxWindow::Render(longText, platform::MB_OK, many);
+    ASSERT_FALSE(pixels.empty()) << "no font for the box";
+    EXPECT_LE(many.width, 900);
+    EXPECT_GE(many.height - one.height, 3 * many.lineHeight);
+    // The margin right of the text area stays the face's colour on every text row.
+    const int rows = many.buttons.front().y;
+    for (int y = many.textY; y < rows; ++y)
+        for (int x = many.width - many.textX; x < many.width; ++x)
+            ASSERT_EQ(pixels[static_cast<size_t>(y) * static_cast<size_t>(many.width) + static_cast<size_t>(x)],
+                      pixels[0])
+                << x << "," << y;
+    EXPECT_FALSE(shortPixels.empty());
+}
+
+// The folder separator of a file name is drawn as a backslash, not as the won sign that a
+// Korean face draws for it, while the Hangul beside it is drawn in Korean.
+TEST(MessageBoxWindow, AFileNameKeepsItsBackslashesBesideHangul)
+{
+    using platform::MessageBoxWindow;
+    auto inkOf = [](const std::string& text) {
+        MessageBoxWindow::Layout layout;
+        const std::vector<uint32_t> pixels = MessageBoxWindow::Render(text, platform::MB_OK, layout);
+        std::vector<uint32_t> ink;
+        for (int y = layout.textY; y < layout.textY + layout.lineHeight; ++y)
+            for (int x = layout.textX; x < layout.textX + 12; ++x)
+                ink.push_back(pixels.at(static_cast<size_t>(y) * static_cast<size_t>(layout.width) + static_cast<size_t>(x)));
+        return ink;
+    };
+    const std::vector<uint32_t> backslash = inkOf("\\\xEC\x9C\xA0");
+    const std::vector<uint32_t> won = inkOf("\xE2\x82\xA9\xEC\x9C\xA0");
+    ASSERT_FALSE(backslash.empty()) << "no font for the box";
+    EXPECT_GT(std::count(backslash.begin(), backslash.end(), 0u), 3);
+    EXPECT_NE(backslash, won);
+}
