@@ -953,18 +953,32 @@ std::vector<SampleData::File> SampleArt::Files()
     for (const char* race : {"img_human_on", "img_human_off", "img_doram_on", "img_doram_off", "img_doram_comingSoon"})
         files.push_back({ui + make + race + ".bmp", SampleArtPanel(390, 160, 0xFFE4E8D8u, 0xFF7A8A5Au)});
     files.push_back({ui + make + "img_hairStyle_none.bmp", SampleArtPanel(36, 37, 0xFFF0F0F0u, 0xFFA0A0A0u)});
+    // Each hair style's picture: a face under its hair, the hair's height and length
+    // growing with the style's number, longer for the girls' styles.
     for (int style = 1; style <= 23; ++style)
         for (const char* sex : {"", "_girl"})
         {
             char name[48];
             std::snprintf(name, sizeof name, "img_hairStyle%s%02d.bmp", sex, style);
-            files.push_back({ui + make + name,
-                             SampleArtPanel(36, 37, 0xFFF0D0B0u - static_cast<uint32_t>(style) * 0x030303u,
-                                            0xFF806040u)});
+            std::vector<uint32_t> px(36 * 37, 0xFFF4EEE6u);
+            const int top = 8 - style % 4, length = 16 + style % 5 * 2 + (sex[0] ? 6 : 0);
+            for (int y = 0; y < 37; ++y)
+                for (int x = 0; x < 36; ++x)
+                {
+                    uint32_t& p = px[static_cast<size_t>(y) * 36 + x];
+                    const int dx = x - 18, dy = y - 20;
+                    if (x < 1 || y < 1 || x >= 35 || y >= 36)
+                        p = 0xFF806040u;
+                    else if (dx * dx + dy * dy <= 81 && y >= 15)
+                        p = 0xFFF0C8A0u;
+                    else if (dx * dx + (y - 17) * (y - 17) <= 121 && y >= top && y < top + length)
+                        p = 0xFF5A3820u + static_cast<uint32_t>(style) * 0x040200u;
+                }
+            files.push_back({ui + make + name, fixtures::Bmp24(36, 37, px)});
         }
     // Each colour chip shows its hair colour as a swatch inside the button's panel.
     constexpr uint32_t kHairColours[9] = {0xFF302820u, 0xFF7A4A28u, 0xFFD8B060u, 0xFFB83820u, 0xFF4868B0u,
-                                          0xFF589048u, 0xFF909090u, 0xFFE8E0D0u, 0xFF8050A0u};
+                                          0xFF589048u, 0xFF909090u, 0xFFF8F0C0u, 0xFF8050A0u};
     for (int colour = 1; colour <= 9; ++colour)
     {
         uint32_t shade = 0;

@@ -260,6 +260,102 @@ const std::map<std::string, std::string>& CaptionTable()
         // The icons of new mail and of the roulette, and the sub-chat toggles.
         {"basic_interface\\rodexsystem\\renewal\\icon_noti_gotmail", "Mail"},
         {"basic_interface\\roullette\\roulletteicon", "Spin"},
+        // The frame windows' system mark, the level-up notices and the cash-shop call.
+        {"basic_interface\\sys_base", "="},
+        {"uirenewal\\lv_up", "Lv Up"},
+        {"basic_interface\\ncash_call", "Cash"},
+        // The close buttons of the detail and party windows and the keypad's reset key.
+        {"basic_interface\\btn_close", "Close"},
+        {"basic_interface\\reset-", "Reset"},
+        // Character making's race picture while that race cannot be made.
+        {"make_character_ver2\\img_doram_comingsoon", "Coming soon"},
+        // The quest window: its title buttons, the state switches, the combo's drop button
+        // and the search button.
+        {"uirenewal\\questui\\btn_mini", "_"},
+        {"uirenewal\\questui\\btn_maxi", "+"},
+        {"uirenewal\\questui\\btn_close", "x"},
+        {"uirenewal\\questui\\btn_active", "Activate"},
+        {"uirenewal\\questui\\btn_inactive", "Pause"},
+        {"uirenewal\\questui\\combobox_btn", "v"},
+        {"uirenewal\\questui\\btn_searchbar", "Find"},
+        {"tipbox\\btn_searchbar", "Find"},
+        {"cashshop\\btn_searchbar", "Find"},
+        // The navigation window: the small layout's title buttons, the search bar's
+        // buttons, the back and help buttons, the route-list button and the road icons.
+        {"navigation_interface3\\btn_close", "x"},
+        {"navigation_interface3\\btn_maximize", "+"},
+        {"navigation_interface3\\btn_searchbar", "Find"},
+        {"navigation_interface3\\btn_navidata_open", "Open"},
+        {"navigation_interface3\\btn_roadlistwnd", "List"},
+        {"navigation_interface3\\dropdown_on", "v"},
+        {"navigation_interface3\\bt_back", "<"},
+        {"navigation_interface\\navihelp", "?"},
+        {"navigation_interface3\\btn_roadiocn_select1", "1"},
+        {"navigation_interface3\\btn_roadiocn_select2", "2"},
+        {"navigation_interface3\\btn_roadiocn_select3", "3"},
+        {"navigation_interface3\\btn_roadiocn_select4", "4"},
+        {"navigation_interface3\\btn_roadiocn_select5", "5"},
+        {"navigation_interface3\\btn_roadiocn_select6", "6"},
+        {"navigation_interface3\\btn_roadiocn_select7", "7"},
+        {"navigation_interface3\\btn_roadiocn_select8", "8"},
+        // The minimap's tool strip and the large minimap's note buttons.
+        {"minimap\\i_object", "o"},
+        {"minimap\\i_plus", "+"},
+        {"minimap\\i_minus", "-"},
+        {"minimap\\i_mini", "_"},
+        {"minimap\\i_viewon", "v"},
+        {"minimap\\memo_ready", "Note"},
+        {"minimap\\memo_ok", "OK"},
+        // The cash shop's page arrows.
+        {"basic_interface\\ncash_first", "<<"},
+        {"basic_interface\\ncash_prev", "<"},
+        {"basic_interface\\ncash_next", ">"},
+        {"basic_interface\\ncash_last", ">>"},
+        // The messenger's buttons: the board, whisper, information, settings, expel, the
+        // two locks, forming and leaving a party, invite and sort, and the board button of
+        // a party's master.
+        {"basic_interface\\mesbtn_01", "Bd"},
+        {"basic_interface\\mesbtn_02", "PM"},
+        {"basic_interface\\mesbtn_03", "i"},
+        {"basic_interface\\mesbtn_04", "Set"},
+        {"basic_interface\\mesbtn_05", "Out"},
+        {"basic_interface\\mesbtn_06", "L"},
+        {"basic_interface\\mesbtn_07", "U"},
+        {"basic_interface\\mesbtn_08", "New"},
+        {"basic_interface\\mesbtn_09", "Qt"},
+        {"basic_interface\\mesbtn_010", "Inv"},
+        {"basic_interface\\mesbtn_011", "Srt"},
+        {"basic_interface\\mesbtn_partymaster_01", "Bd"},
+        // The guild storage log's page switches, the grade enchanter's chance arrows, the
+        // second costume's turn arrows, the scroll bars' arrows, the style shop's
+        // favourite mark, the party board's drop button, the guild helper's button and the
+        // battle field's applications.
+        {"basic_interface\\stickon", "^"},
+        {"basic_interface\\stickoff", "v"},
+        {"grade_enchant\\btn_chance_up", "+"},
+        {"grade_enchant\\btn_chance_down", "-"},
+        {"scroll1left", "<"},
+        {"scroll1right", ">"},
+        {"scroll0up", "^"},
+        {"scroll0down", "v"},
+        {"styleshop\\btn_favorite", "*"},
+        {"uiadventureragency\\btn_dropdown", "v"},
+        {"guild_helper\\create_guild", "Create"},
+        {"battle_field\\apply_individual", "Alone"},
+        {"battle_field\\apply_party", "Party"},
+        {"battle_field\\apply_guild", "Guild"},
+        {"cancel_waiting", "Cancel"},
+        // The cash shop's category tabs, picked (a) and not (b).
+        {platform::AcpLiteral("basic_interface\\신규"), "New"},
+        {platform::AcpLiteral("basic_interface\\인기"), "Hot"},
+        {platform::AcpLiteral("basic_interface\\한정"), "Rare"},
+        {platform::AcpLiteral("basic_interface\\임대장비"), "Rent"},
+        {platform::AcpLiteral("basic_interface\\영구장비"), "Gear"},
+        {platform::AcpLiteral("basic_interface\\버프"), "Buff"},
+        {platform::AcpLiteral("basic_interface\\회복"), "Heal"},
+        {platform::AcpLiteral("basic_interface\\기타"), "Etc"},
+        {platform::AcpLiteral("basic_interface\\특가"), "Sale"},
+        {platform::AcpLiteral("basic_interface\\검색"), "Find"},
         // The bank.
         {"bank\\btn_deposit", "Deposit"},
         {"bank\\btn_withdraw", "Withdraw"},
