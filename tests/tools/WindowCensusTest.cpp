@@ -19,6 +19,7 @@
 
 #include "3dlib/CDCBitmap.h"
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UIBmpRadioBtn.h"
 #include "controls/buttons/UIButton.h"
 #include "controls/buttons/UINoneVisibleButton.h"
 #include "controls/lists/UITabControl.h"
@@ -335,20 +336,27 @@ std::string CensusInklessButtons(const UIWindow& window)
                 if (!child || !child->m_show)
                     continue;
                 const int cx = x + child->m_x, cy = y + child->m_y;
+                // Controls smaller than 10 pixels (a banner's page dots) carry no word.
                 const bool inside = cx >= 0 && cy >= 0 && cx + child->m_width <= top.m_width &&
-                                    cy + child->m_height <= top.m_height && child->m_width >= 4 &&
-                                    child->m_height >= 4;
+                                    cy + child->m_height <= top.m_height && child->m_width >= 10 &&
+                                    child->m_height >= 10;
                 const std::string where = std::to_string(cx) + "," + std::to_string(cy) + " " +
                                           std::to_string(child->m_width) + "x" + std::to_string(child->m_height);
                 // A disabled button (an empty row of a list) is not one a player presses, nor
-                // an invisible hot spot whose command a shown button of its window gives.
-                if (auto* button = dynamic_cast<UIButton*>(child); button && inside && !button->m_disabled &&
-                                                                    !SpareHotSpot(*button) && !Inked(*button))
+                // an invisible hot spot whose command a shown button of its window gives. The
+                // picture tabs are radio buttons.
+                auto* button = dynamic_cast<UIButton*>(child);
+                auto* pictureTab = dynamic_cast<UIBmpRadioBtn*>(child);
+                const bool pressable = (button && !button->m_disabled && !SpareHotSpot(*button)) ||
+                                       (pictureTab && !pictureTab->m_disabled);
+                if (pressable && inside && !Inked(*child))
                 {
                     const auto* pictured = dynamic_cast<const UIBitmapButton*>(button);
                     const std::string picture =
-                        pictured ? platform::CodePage::ToUtf8(pictured->m_bitmapNames[0], 949) : std::string();
-                    problems += " button at " + where + " (id " + std::to_string(button->m_id) +
+                        pictured     ? platform::CodePage::ToUtf8(pictured->m_bitmapNames[0], 949)
+                        : pictureTab ? platform::CodePage::ToUtf8(pictureTab->m_stateBitmaps[0], 949)
+                                     : std::string();
+                    problems += " button at " + where + " (id " + std::to_string(child->m_id) +
                                 (picture.empty() ? std::string() : ", " + picture) + ") shows no text or symbol;";
                 }
                 if (const auto* tabs = dynamic_cast<const UITabControl*>(child); tabs && inside)
@@ -375,7 +383,7 @@ std::string CensusInklessButtons(const UIWindow& window)
             look(top);
             return given;
         }
-        bool Inked(UIButton& button)
+        bool Inked(UIWindow& button)
         {
             const int saved = button.m_state;
             bool ink = false, drawn = false;

@@ -345,6 +345,16 @@ const std::map<std::string, std::string>& CaptionTable()
         {"battle_field\\apply_party", "Party"},
         {"battle_field\\apply_guild", "Guild"},
         {"cancel_waiting", "Cancel"},
+        // The goods window's tabs.
+        {"cashshop\\img_shop_tap0", "Stars"},
+        {"cashshop\\img_shop_tap1", "Account"},
+        {"cashshop\\img_shop_tap2", "Passes"},
+        {"cashshop\\img_shop_tap3", "Rental"},
+        {"cashshop\\img_shop_tap4", "Gear"},
+        {"cashshop\\img_shop_tap5", "Boosts"},
+        {"cashshop\\img_shop_tap6", "Healing"},
+        {"cashshop\\img_shop_tap7", "Other"},
+        {"cashshop\\img_shop_tap9", "Limited"},
         // The cash shop's category tabs, picked (a) and not (b).
         {platform::AcpLiteral("basic_interface\\신규"), "New"},
         {platform::AcpLiteral("basic_interface\\인기"), "Hot"},
