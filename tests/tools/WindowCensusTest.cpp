@@ -505,6 +505,7 @@ public:
             Close(id);
         }
         Note("census ends");
+        std::ofstream(m_folder + "/escapes.txt") << m_escapes.str();
         m_boxesOutside = CensusRead(m_folder + "/boxes.txt").size();
         return true;
     }
@@ -576,10 +577,35 @@ private:
             << id << " " << (row ? row->name : "?") << ": " << m_line << (m_problems.empty() ? "" : " | MISSING:")
             << m_problems << "\n";
         if (!m_wasOpen && NotOpened().count(id) == 0)
+        {
+            m_escapes << id << " " << (row ? row->name : "?") << ": " << EscapeOn(id) << "\n";
             g_windowMgr.DeleteWindow(id);
+        }
         m_wasOpen = false;
     }
 
+    // What Escape does to a window the census opened, the newest one: "closes" when the
+    // window went, "stays" (a system window, which Escape leaves to open the game menu,
+    // or one that keeps itself).
+    std::string EscapeOn(int id)
+    {
+        if (!g_windowMgr.GetWindow(id))
+            return "not open";
+        const bool system = g_windowMgr.IsSystemWindow(id);
+        const bool menuBefore = g_windowMgr.GetWindow(WID_ESC_OPTION) != nullptr;
+        g_windowMgr.OnVirtualKey(platform::VK_ESCAPE, true);
+        if (!menuBefore && g_windowMgr.GetWindow(WID_ESC_OPTION) && id != WID_ESC_OPTION)
+            g_windowMgr.DeleteWindow(WID_ESC_OPTION);
+        if (!g_windowMgr.GetWindow(id))
+            return "closes";
+        return system ? "stays (system window)" : "stays";
+    }
+
+public:
+    std::string Escapes() const { return m_escapes.str(); }
+
+private:
+    std::ostringstream m_escapes;
     std::string m_folder, m_shots;
     std::vector<int> m_ids;
     size_t m_next = 0;
@@ -716,6 +742,8 @@ TEST(WindowCensus, EveryWindowOpensOnTheSampleMapWithItsTextsAndPictures)
     const std::string census = CensusRead(folder / "census.txt");
     std::cout << CensusRead(folder / "steps.txt");
     std::ofstream(shots / "census.txt") << census;
+    const std::string escapes = CensusRead(folder / "escapes.txt");
+    std::ofstream(shots / "escapes.txt") << escapes;
     ASSERT_TRUE(ended) << "the client did not end; the census so far:\n" << census;
     EXPECT_TRUE(client.ExitedWith(0)) << "the client ended by " << client.Ending();
     // The login, the map and the way out show no text in another script either.
@@ -743,6 +771,16 @@ TEST(WindowCensus, EveryWindowOpensOnTheSampleMapWithItsTextsAndPictures)
         // A window the factory does not make has the reason why.
         EXPECT_EQ(line.find("not made by the factory"), std::string::npos) << line;
     }
+    // Escape closes every window the census opened, the newest one, but the system windows
+    // (the bars and panels of the interface, the shops, the refining window), which it
+    // leaves for the game menu.
+    std::istringstream escapeLines(escapes);
+    int escapesSeen = 0;
+    for (std::string line; std::getline(escapeLines, line); ++escapesSeen)
+        EXPECT_TRUE(line.ends_with(": closes") || line.ends_with(": not open") ||
+                    line.ends_with(": stays (system window)"))
+            << line;
+    EXPECT_GT(escapesSeen, 200);
     // The census's own log, for the screenshots it names.
     std::cout << "window census: " << UIWindowIdTable::Count() << " ids, pictures in " << shots.string() << "\n";
 }
