@@ -91,23 +91,32 @@ TEST(MessageBoxWindow, ButtonsAnswersAndWhereTheyAre)
     }
 }
 
+namespace
+{
+
+// The pixels of a box's first text row, from the text's top-left, that many pixels wide.
+std::vector<uint32_t> BoxTextInk(const std::string& text, int width)
+{
+    using platform::MessageBoxWindow;
+    MessageBoxWindow::Layout layout;
+    const std::vector<uint32_t> pixels = MessageBoxWindow::Render(text, platform::MB_OK, layout);
+    std::vector<uint32_t> ink;
+    if (pixels.empty())
+        return ink;
+    for (int y = layout.textY; y < layout.textY + layout.lineHeight; ++y)
+        for (int x = layout.textX; x < layout.textX + width; ++x)
+            ink.push_back(pixels.at(static_cast<size_t>(y) * static_cast<size_t>(layout.width) + static_cast<size_t>(x)));
+    return ink;
+}
+
+} // namespace
+
 // The box draws Korean file names with a font that has them: two different syllables
 // draw differently (a font without them would draw the same empty box for both).
 TEST(MessageBoxWindow, KoreanTextIsDrawnInKorean)
 {
-    using platform::MessageBoxWindow;
-    auto inkOf = [](const std::string& text) {
-        MessageBoxWindow::Layout layout;
-        const std::vector<uint32_t> pixels = MessageBoxWindow::Render(text, platform::MB_OK, layout);
-        std::vector<uint32_t> ink;
-        // The text row only: from the text's top-left, 40 pixels wide, one line high.
-        for (int y = layout.textY; y < layout.textY + layout.lineHeight; ++y)
-            for (int x = layout.textX; x < layout.textX + 40; ++x)
-                ink.push_back(pixels.at(static_cast<size_t>(y) * static_cast<size_t>(layout.width) + static_cast<size_t>(x)));
-        return ink;
-    };
-    const std::vector<uint32_t> yu = inkOf("\xEC\x9C\xA0"); // the syllable YU
-    const std::vector<uint32_t> jeo = inkOf("\xEC\xA0\x80"); // the syllable JEO
+    const std::vector<uint32_t> yu = BoxTextInk("\xEC\x9C\xA0", 40); // the syllable YU
+    const std::vector<uint32_t> jeo = BoxTextInk("\xEC\xA0\x80", 40); // the syllable JEO
     ASSERT_FALSE(yu.empty()) << "no font for the box";
     const auto black = [](const std::vector<uint32_t>& p) { return std::count(p.begin(), p.end(), 0u); };
     EXPECT_GT(black(yu), 10);
@@ -144,18 +153,8 @@ TEST(MessageBoxWindow, ALongLineIsBrokenBetweenWordsWithinTheBox)
 // Korean face draws for it, while the Hangul beside it is drawn in Korean.
 TEST(MessageBoxWindow, AFileNameKeepsItsBackslashesBesideHangul)
 {
-    using platform::MessageBoxWindow;
-    auto inkOf = [](const std::string& text) {
-        MessageBoxWindow::Layout layout;
-        const std::vector<uint32_t> pixels = MessageBoxWindow::Render(text, platform::MB_OK, layout);
-        std::vector<uint32_t> ink;
-        for (int y = layout.textY; y < layout.textY + layout.lineHeight; ++y)
-            for (int x = layout.textX; x < layout.textX + 12; ++x)
-                ink.push_back(pixels.at(static_cast<size_t>(y) * static_cast<size_t>(layout.width) + static_cast<size_t>(x)));
-        return ink;
-    };
-    const std::vector<uint32_t> backslash = inkOf("\\\xEC\x9C\xA0");
-    const std::vector<uint32_t> won = inkOf("\xE2\x82\xA9\xEC\x9C\xA0");
+    const std::vector<uint32_t> backslash = BoxTextInk("\\\xEC\x9C\xA0", 12);
+    const std::vector<uint32_t> won = BoxTextInk("\xE2\x82\xA9\xEC\x9C\xA0", 12);
     ASSERT_FALSE(backslash.empty()) << "no font for the box";
     EXPECT_GT(std::count(backslash.begin(), backslash.end(), 0u), 3);
     EXPECT_NE(backslash, won);

@@ -3,9 +3,9 @@
 // display server's input (XTest, by xdotool). The newcomer: the account-server list, a
 // click into the ID box, the account, Tab, the password, Enter, the server, a character
 // made with a typed name (a letter the client cannot hold and a taken name refused first),
-// the map, a click on the ground, a
-// window opened and closed by its hotkey, a chat line, an emotion typed twice, a skill
-// used from the skill window on the monster, the monster fought to its death and its drop
+// the map, a click on the ground, a window opened and closed by its hotkey, the navigation
+// window closed by Escape, a chat line, an emotion typed twice, a skill used from the skill
+// window on the monster, the monster fought to its death and its drop
 // picked up, sitting down and standing up with Insert, and the game menu's quit. The
 // visit: a recording made from the recording bar while the guide sells a book, the window
 // closed by the window manager's message, and the recording watched in the client started
@@ -137,6 +137,8 @@ constexpr int kQuitX = 29 + 40, kQuitY = 17 + 74 + 8;
 // in the menu icon grid (window 307), the bar's start and start-with-name buttons and its
 // time label, the file name typed, and the chat line said while recording.
 constexpr int kRecIconX = 107, kRecIconY = 154;
+// The menu icon bar's Navigation icon, from the bar's corner.
+constexpr int kNaviIconX = 248, kNaviIconY = 92;
 constexpr int kRecStartX = 122, kRecStartY = 17, kRecNamedX = 174, kRecNamedY = 17;
 constexpr int kRecTimeX = 32, kRecTimeY = 12, kRecTimeW = 50, kRecTimeH = 12;
 constexpr const char* kReplayName = "visit";
@@ -317,6 +319,17 @@ protected:
         // Down and up a little apart, as a hand clicks, so that a frame sees the press.
         return Xdo({"mousemove", "--sync", std::to_string(x), std::to_string(y), "mousedown", "1", "sleep", "0.15",
                     "mouseup", "1"});
+    }
+
+    // The display's keyboard layout (setxkbmap, which comes with the X server): one that
+    // has a letter on a key of its own lets xdotool type it without remapping a key for the
+    // moment, which a busy client may read after the key is mapped back.
+    bool Layout(const std::string& layout)
+    {
+        const auto setxkbmap = PlayedSpawn({"/usr/bin/setxkbmap", "-layout", layout}, m_run,
+                                           {{"DISPLAY", m_display->Name()}}, m_run / "setxkbmap.out",
+                                           m_run / "setxkbmap.err");
+        return PlayedWait(*setxkbmap, 30) == 0;
     }
 
     bool Keys(const std::vector<std::string>& keys)
@@ -933,12 +946,14 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
     // typed, never made with '?' in their place. Enter takes the box; the name typed next
     // takes the place of what the field kept, which stands selected.
     m_expectedBox = kUnheldText;
-    ASSERT_TRUE(Step("letter refused", kStepSeconds, [&] { return Type(kUnheldName); }, [this] {
+    // Typed on the Albanian layout, which has the letter on a key of its own.
+    ASSERT_TRUE(Step("letter refused", kStepSeconds, [&] { return Layout("al") && Type(kUnheldName); }, [this] {
         const std::string err = ClientErr();
         const size_t at = err.find("[message box]", m_boxesSeen);
         return at != std::string::npos && err.find(kUnheldText, at) != std::string::npos;
     }));
-    ASSERT_TRUE(Step("letter refusal closed", kStepSeconds, [this] { return Keys({"Return"}); }, [] { return true; }));
+    ASSERT_TRUE(Step("letter refusal closed", kStepSeconds, [this] { return Layout("us") && Keys({"Return"}); },
+                     [] { return true; }));
     m_boxesSeen = ClientErr().size();
     m_expectedBox = kTakenText;
     ASSERT_TRUE(Step("taken name refused", kStepSeconds,
@@ -1012,6 +1027,16 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
     }));
     ASSERT_TRUE(Step("window closed by hotkey", kStepSeconds, [this] { return Chord(kHotkeyModifier, kHotkey); },
                      [&] { return HasLine(Trace().substr(made), opened + " closed"); }));
+
+    // The pet window's hotkey opens nothing without a pet; then the navigation window from
+    // its menu icon: the first Escape closes it, and opens no game menu.
+    ASSERT_TRUE(Step("no pet window", kStepSeconds, [this] { return HeldChord("alt", "j"); }, [] { return true; }));
+    const size_t naviAt = Trace().size();
+    ASSERT_TRUE(Step("navigation window", kStepSeconds, [this] { return ClickIn(307, kNaviIconX, kNaviIconY); },
+                     [&] { return Trace().find("window 203 made at ", naviAt) != std::string::npos; }));
+    ASSERT_TRUE(Step("navigation closed by Escape", kStepSeconds, [this] { return Keys({"Escape"}); },
+                     [&] { return HasLine(Trace().substr(naviAt), "window 203 closed"); }));
+    EXPECT_EQ(Trace().find("window 155 made at ", naviAt), std::string::npos) << "Escape opened the game menu";
 
     // A chat line: Enter opens the chat line, the text is typed and Enter sends it; the
     // map server sees it whole, and its echo shows in the chat window in the colour of
