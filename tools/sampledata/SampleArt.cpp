@@ -838,24 +838,24 @@ std::vector<SampleData::File> SampleArt::Files()
         else
             addPart(part.name, part.width, part.height);
     // The picture every sample item shows in the collection views and the cash shop's
-    // goods: a red fruit with its leaf on a light card.
+    // goods, whatever the item: a wrapped parcel tied with a ribbon on a light card.
     {
-        std::vector<uint32_t> fruit(75 * 100, 0xFFFBF6E8u);
+        std::vector<uint32_t> parcel(75 * 100, 0xFFFBF6E8u);
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 75; ++x)
             {
-                uint32_t& p = fruit[static_cast<size_t>(y) * 75 + x];
-                const int dx = x - 37, dy = y - 58, lx = x - 44, ly = y - 28;
+                uint32_t& p = parcel[static_cast<size_t>(y) * 75 + x];
                 if (x < 2 || y < 2 || x >= 73 || y >= 98)
                     p = 0xFF806020u;
-                else if (dx * dx + dy * dy <= 24 * 24)
-                    p = dx * dx + dy * dy <= 8 * 8 && dx < 0 && dy < 0 ? 0xFFF08070u : 0xFFC8302Au;
-                else if (lx * lx + 3 * ly * ly <= 12 * 12)
-                    p = 0xFF4A9A3Au;
-                else if (x >= 36 && x <= 38 && y >= 26 && y < 36)
-                    p = 0xFF6A4020u;
+                else if (x >= 14 && x < 61 && y >= 30 && y < 80)
+                    p = (x >= 34 && x < 41) || (y >= 51 && y < 58) ? 0xFFC8302Au
+                        : x == 14 || x == 60 || y == 30 || y == 79 ? 0xFF6A4820u
+                                                                   : 0xFFD8A860u;
+                else if ((x - 30) * (x - 30) + 4 * (y - 26) * (y - 26) <= 64 ||
+                         (x - 45) * (x - 45) + 4 * (y - 26) * (y - 26) <= 64)
+                    p = 0xFFC8302Au;
             }
-        files.push_back({ui + AcpLiteral("collection\\사과") + ".bmp", fixtures::Bmp24(75, 100, fruit)});
+        files.push_back({ui + AcpLiteral("collection\\사과") + ".bmp", fixtures::Bmp24(75, 100, parcel)});
     }
     // The equipment window's damage-display tab: its back, a skin's cell plain, chosen and
     // applied, the five skins' icons and the check boxes of where the numbers rise.
