@@ -56,6 +56,16 @@ void RunCases(std::ostringstream& out, const std::string& text, std::initializer
     }
 }
 
+// The mail composer on a screen of its own, typed through the language object given in
+// the client's code page; null when it cannot be made.
+UIRodexComposeWnd* OpenComposer(CLanguage& language)
+{
+    g_language = &language;
+    g_codePage = 949;
+    g_windowMgr.SetScreenSize(1024, 768);
+    return dynamic_cast<UIRodexComposeWnd*>(g_windowMgr.MakeWindow(WID_RODEX_COMPOSE));
+}
+
 } // namespace
 
 TEST(ClientServicesKeys, TheMailBodyStepsOverLineBreaksAndAOneLineBoxLeavesKeysToTheInput)
@@ -66,10 +76,7 @@ TEST(ClientServicesKeys, TheMailBodyStepsOverLineBreaksAndAOneLineBoxLeavesKeysT
             std::ostringstream out;
             FakeText text;
             CLanguage language;
-            g_language = &language;
-            g_codePage = 949;
-            g_windowMgr.SetScreenSize(1024, 768);
-            auto* composer = dynamic_cast<UIRodexComposeWnd*>(g_windowMgr.MakeWindow(WID_RODEX_COMPOSE));
+            auto* composer = OpenComposer(language);
             if (!composer || g_windowMgr.GetFocusEdit() != composer->BodyEdit())
                 return std::string("the composer opens with the focus in its body");
 
@@ -126,10 +133,7 @@ TEST(ClientServicesKeys, AnUnheldLetterIsRefusedWithABoxAndEnterAnswersABoxOverT
             std::ostringstream out;
             FakeText text;
             CLanguage language;
-            g_language = &language;
-            g_codePage = 949;
-            g_windowMgr.SetScreenSize(1024, 768);
-            auto* composer = dynamic_cast<UIRodexComposeWnd*>(g_windowMgr.MakeWindow(WID_RODEX_COMPOSE));
+            auto* composer = OpenComposer(language);
             if (!composer)
                 return std::string("no composer");
             g_windowMgr.SetFocusEdit(composer->TitleEdit());
