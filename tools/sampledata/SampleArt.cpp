@@ -1104,7 +1104,7 @@ std::vector<SampleData::File> SampleArt::Files()
     {
         for (int state = 1; state <= 3; ++state)
         {
-            const std::string n = "_" + std::to_string(state) + ".bmp";
+            const std::string n = "_" + std::to_string(state).append(".bmp");
             const uint32_t shade = state == 1 ? 0xFFE8ECF2u : state == 2 ? 0xFFFFFFFFu : 0xFFB0C4DEu;
             files.push_back({ui + folder + "memo_ready" + n, SampleArtPanel(40, 16, shade, 0xFF506880u)});
             files.push_back({ui + folder + "memo_ok" + n, SampleArtPanel(40, 16, shade, 0xFF506880u)});
