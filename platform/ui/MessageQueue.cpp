@@ -296,10 +296,19 @@ void MessageQueue::PostTextInput(const std::string& utf8)
         return;
     }
     // Characters arrive as the code page's bytes, a double-byte character as two
-    // messages (lead byte first).
-    const std::string bytes = CodePage::FromUtf8(utf8, m_codePage);
-    for (unsigned char b : bytes)
-        m_posted.push_back(Msg(WM_CHAR, b, 1));
+    // messages (lead byte first). A character the page cannot hold comes as its default
+    // character marked so, for the client to refuse rather than type.
+    const std::u16string text = CodePage::Utf8ToUtf16(utf8);
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const bool pair = text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size();
+        bool notHeld = false;
+        const std::string bytes = CodePage::FromUtf16(std::u16string_view(text).substr(i, pair ? 2 : 1), m_codePage,
+                                                      &notHeld);
+        i += pair ? 1 : 0;
+        for (unsigned char b : bytes)
+            m_posted.push_back(Msg(WM_CHAR, b, notHeld ? 1u | kCharNotInCodePage : 1u));
+    }
 }
 
 bool MessageQueue::Peek(WindowMsg& msg)

@@ -41,6 +41,10 @@ enum WindowMessage : uint32_t
     WM_USER = 0x0400,
 };
 
+// Bit of a WM_CHAR's lParam set when the typed character is one the code page cannot
+// hold: its wParam is then the page's default character '?', which must not be typed.
+constexpr uint32_t kCharNotInCodePage = 1u << 25;
+
 enum ActivateState : uint32_t
 {
     WA_INACTIVE = 0,

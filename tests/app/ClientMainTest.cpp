@@ -125,11 +125,12 @@ TEST_F(StartupTest, StartsEntersTheLoginModeAndShutsDownInOrder)
     // Between the start of the mode loop and the first frame the login mode loads the
     // common sprites, which this program folder lacks. The options ask for the opening
     // video unless told otherwise: after the first frame it starts, and as this folder has no
-    // video file, the player says it cannot be read.
+    // video file, the player says it cannot be read and the video window closes.
     const std::vector<std::string> tail = {
         "first frame",
         "window 304 made at 0,0 800x600",
         "box Error: The video cannot be read: No such file or directory.",
+        "window 304 closed",
         "mode loop ended",  "shutdown",        "free wallpaper",      "close connection",
         "remove windows",   "save navigation settings", "save options", "release resources", "release renderer",  "drain messages",
         "destroy window",   "destroy managers", "release session", "destroy sound",       "remove crash handler",

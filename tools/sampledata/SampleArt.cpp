@@ -844,7 +844,26 @@ std::vector<SampleData::File> SampleArt::Files()
                                                                      0xFFE4E8F0u)});
         else
             addPart(part.name, part.width, part.height);
-    files.push_back({ui + AcpLiteral("collection\\사과") + ".bmp", SampleArtPanel(75, 100, 0xFFF0E0A0u, 0xFF806020u)});
+    // The picture every sample item shows in the collection views and the cash shop's
+    // goods, whatever the item: a wrapped parcel tied with a ribbon on a light card.
+    {
+        std::vector<uint32_t> parcel(75 * 100, 0xFFFBF6E8u);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 75; ++x)
+            {
+                uint32_t& p = parcel[static_cast<size_t>(y) * 75 + x];
+                if (x < 2 || y < 2 || x >= 73 || y >= 98)
+                    p = 0xFF806020u;
+                else if (x >= 14 && x < 61 && y >= 30 && y < 80)
+                    p = (x >= 34 && x < 41) || (y >= 51 && y < 58) ? 0xFFC8302Au
+                        : x == 14 || x == 60 || y == 30 || y == 79 ? 0xFF6A4820u
+                                                                   : 0xFFD8A860u;
+                else if ((x - 30) * (x - 30) + 4 * (y - 26) * (y - 26) <= 64 ||
+                         (x - 45) * (x - 45) + 4 * (y - 26) * (y - 26) <= 64)
+                    p = 0xFFC8302Au;
+            }
+        files.push_back({ui + AcpLiteral("collection\\사과") + ".bmp", fixtures::Bmp24(75, 100, parcel)});
+    }
     // The equipment window's damage-display tab: its back, a skin's cell plain, chosen and
     // applied, the five skins' icons and the check boxes of where the numbers rise.
     files.push_back({ui + "ShowDamage\\bg_damage.bmp", SampleArtPanel(280, 119, 0xFFF4F0E8u, 0xFFB0A890u)});
@@ -951,26 +970,76 @@ std::vector<SampleData::File> SampleArt::Files()
     };
     addStates(make + "bt_close", {"_normal", "_over", "_press"}, 16, 16);
     addStates(make + "bt_make", {"_normal", "_over", "_press"}, 150, 30);
-    addStates(make + "bt_male", {"_normal", "_over", "_press"}, 40, 20);
-    addStates(make + "bt_female", {"_normal", "_over", "_press"}, 40, 20);
+    addStates(make + "bt_male", {"_on", "_off", "_over", "_press"}, 40, 20);
+    addStates(make + "bt_female", {"_on", "_off", "_over", "_press"}, 40, 20);
     addStates(make + "bt_leftTurn", {"_normal", "_over", "_press"}, 20, 20);
     addStates(make + "bt_rightTurn", {"_normal", "_over", "_press"}, 20, 20);
     addStates(make + "bt_hairStyle", {"_normal", "_over", "_select"}, 36, 37);
     for (const char* race : {"img_human_on", "img_human_off", "img_doram_on", "img_doram_off", "img_doram_comingSoon"})
         files.push_back({ui + make + race + ".bmp", SampleArtPanel(390, 160, 0xFFE4E8D8u, 0xFF7A8A5Au)});
     files.push_back({ui + make + "img_hairStyle_none.bmp", SampleArtPanel(36, 37, 0xFFF0F0F0u, 0xFFA0A0A0u)});
+    // Each hair style's picture: a face under its hair, the hair's height and length
+    // growing with the style's number, longer for the girls' styles.
     for (int style = 1; style <= 23; ++style)
         for (const char* sex : {"", "_girl"})
         {
             char name[48];
             std::snprintf(name, sizeof name, "img_hairStyle%s%02d.bmp", sex, style);
-            files.push_back({ui + make + name,
-                             SampleArtPanel(36, 37, 0xFFF0D0B0u - static_cast<uint32_t>(style) * 0x030303u,
-                                            0xFF806040u)});
+            std::vector<uint32_t> px(36 * 37, 0xFFF4EEE6u);
+            const int top = 8 - style % 4, length = 16 + style % 5 * 2 + (sex[0] ? 6 : 0);
+            for (int y = 0; y < 37; ++y)
+                for (int x = 0; x < 36; ++x)
+                {
+                    uint32_t& p = px[static_cast<size_t>(y) * 36 + x];
+                    const int dx = x - 18, dy = y - 20;
+                    if (x < 1 || y < 1 || x >= 35 || y >= 36)
+                        p = 0xFF806040u;
+                    else if (dx * dx + dy * dy <= 81 && y >= 15)
+                        p = 0xFFF0C8A0u;
+                    else if (dx * dx + (y - 17) * (y - 17) <= 121 && y >= top && y < top + length)
+                        p = 0xFF5A3820u + static_cast<uint32_t>(style) * 0x040200u;
+                }
+            files.push_back({ui + make + name, fixtures::Bmp24(36, 37, px)});
         }
+    // Each colour chip shows its hair colour as a swatch inside the button's panel.
+    constexpr uint32_t kHairColours[9] = {0xFF302820u, 0xFF7A4A28u, 0xFFD8B060u, 0xFFB83820u, 0xFF4868B0u,
+                                          0xFF589048u, 0xFF909090u, 0xFFF8F0C0u, 0xFF8050A0u};
     for (int colour = 1; colour <= 9; ++colour)
     {
-        addStates(make + "color0" + std::to_string(colour), {"_normal", "_over", "_on"}, 24, 20);
+        uint32_t shade = 0;
+        for (const char* state : {"_off", "_over", "_on"})
+        {
+            std::vector<uint32_t> chip(24 * 20, 0xFFD0DCE8u - shade);
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 24; ++x)
+                    if (x < 2 || y < 2 || x >= 22 || y >= 18)
+                        chip[static_cast<size_t>(y) * 24 + x] = 0xFF506880u;
+                    else if (x >= 5 && x < 19 && y >= 5 && y < 15)
+                        chip[static_cast<size_t>(y) * 24 + x] = kHairColours[colour - 1];
+            files.push_back(
+                {ui + make + "color0" + std::to_string(colour) + state + ".bmp", fixtures::Bmp24(24, 20, chip)});
+            shade += 0x101010u;
+        }
+    }
+    // The making window's back: a white panel in a grey rim, the name field's box under
+    // its label, where the client puts the name edit (130 x 20 at 435, 268).
+    {
+        constexpr int kW = 794, kH = 422;
+        std::vector<uint32_t> back(static_cast<size_t>(kW) * kH, 0xFFFFFFFFu);
+        const auto rim = [&](int x, int y, int w, int h, uint32_t colour) {
+            for (int i = x; i < x + w; ++i)
+                back[static_cast<size_t>(y) * kW + i] = back[static_cast<size_t>(y + h - 1) * kW + i] = colour;
+            for (int j = y; j < y + h; ++j)
+                back[static_cast<size_t>(j) * kW + x] = back[static_cast<size_t>(j) * kW + x + w - 1] = colour;
+        };
+        rim(0, 0, kW, kH, 0xFF707880u);
+        rim(1, 1, kW - 2, kH - 2, 0xFFB8C0C8u);
+        for (int y = 266; y < 290; ++y)
+            for (int x = 433; x < 567; ++x)
+                back[static_cast<size_t>(y) * kW + x] = 0xFFF4F6F8u;
+        rim(433, 266, 134, 24, 0xFF506880u);
+        SampleCaptions::Write(back, kW, 435, 250, "Name", 0x404040u, 12);
+        files.push_back({ui + make + "bg_makeBg.bmp", fixtures::Bmp24(kW, kH, back)});
     }
     {
         std::vector<uint32_t> back(1028 * 768);
@@ -1041,7 +1110,7 @@ std::vector<SampleData::File> SampleArt::Files()
     {
         for (int state = 1; state <= 3; ++state)
         {
-            const std::string n = "_" + std::to_string(state) + ".bmp";
+            const std::string n = "_" + std::to_string(state).append(".bmp");
             const uint32_t shade = state == 1 ? 0xFFE8ECF2u : state == 2 ? 0xFFFFFFFFu : 0xFFB0C4DEu;
             files.push_back({ui + folder + "memo_ready" + n, SampleArtPanel(40, 16, shade, 0xFF506880u)});
             files.push_back({ui + folder + "memo_ok" + n, SampleArtPanel(40, 16, shade, 0xFF506880u)});

@@ -460,6 +460,8 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {3341, "Start"},
         {3342, "Delete"},
         {3345, "Make"},
+        {3346, "Hair style"},
+        {3347, "Hair colour"},
         {3351, "Cancel"},
         {3355, "Make a character"},
         {3411, "Save ID"},

@@ -87,6 +87,21 @@ TEST(MessageQueueText, TypedTextArrivesAsCodePageBytes)
     EXPECT_EQ(Drain(queue), (std::vector<P>{{platform::WM_CHAR, 'd'}, {platform::WM_CHAR, 0xB0}, {platform::WM_CHAR, 0xA1}}));
 }
 
+// A letter the page has no bytes for (e with diaeresis, and a character beyond the basic
+// plane, in 949) arrives as '?' marked as not held; the letters round it are plain.
+TEST(MessageQueueText, ALetterThePageCannotHoldArrivesMarked)
+{
+    MessageQueue queue;
+    queue.SetCodePage(949);
+    queue.PostTextInput("o\xC3\xABm\xF0\x9F\x98\x80" "e");
+    std::vector<std::pair<uint32_t, bool>> seen;
+    WindowMsg m;
+    while (queue.Peek(m))
+        seen.emplace_back(m.wParam, (m.lParam & platform::kCharNotInCodePage) != 0);
+    EXPECT_EQ(seen, (std::vector<std::pair<uint32_t, bool>>{{'o', false}, {'?', true}, {'m', false}, {'?', true},
+                                                             {'e', false}}));
+}
+
 TEST(MessageQueueText, AComposedCharacterArrivesThroughTheInputMethodMessagesOnly)
 {
     using namespace platform;
