@@ -4,12 +4,16 @@
 #include "platform/font/NFontLibrary.h"
 #include "platform/text/CodePage.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/support/DescriptorsUsedUp.h"
 #include "tests/support/EotFixture.h"
 #include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/ScriptedEotDecoder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace
 {
@@ -110,4 +114,73 @@ TEST(EmbedFontTest, UnreadableFontLoadsAsStandInWithoutEndingTheProgram)
     // Without a loader only the file is checked.
     DestroyEmbeddedFontLoader();
     EXPECT_EQ(LoadEmbeddedFontFile(&handle, "RixMagic_10.eot", folder.Path()), 0);
+}
+
+namespace
+{
+
+// Asks for the face until its own font draws it (not a system file); false when it does
+// not within a minute, however often it is asked.
+bool ComesInItsOwnFont(int32_t face)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (;;)
+    {
+        const auto font = g_fontMgr.GetFont(face, 12, 129, false, false);
+        if (font && font->File().empty())
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+} // namespace
+
+TEST(EmbedFontTest, AFaceWhoseDecoderHangsIsDrawnInAStandInAndInItsOwnFontOnceDecoded)
+{
+    TempFolder folder;
+    WriteAllFonts(folder.Path(), nullptr, platform::NEotFile::kFlagCompressed);
+    Loader loader;
+    // Every decoder hangs until released, then answers the plain font.
+    testsupport::ScriptedEotDecoder decoder(EotFixture::InstalledLatinFont());
+    ASSERT_TRUE(LoadEmbeddedFonts(0, folder.Path()));
+    // Each face is answered while its decoder hangs: by a stand-in, for now.
+    for (int32_t face = CFontMgr::kFirstEmbeddedFace; face < CFontMgr::kFirstEmbeddedFace + 9; ++face)
+    {
+        const auto font = g_fontMgr.GetFont(face, 12, 129, false, false);
+        ASSERT_TRUE(font) << face;
+        EXPECT_FALSE(font->File().empty()) << face;
+        EXPECT_TRUE(platform::NFontLibrary::Instance().IsPending(CFontMgr::EmbeddedFaceName(face))) << face;
+    }
+    decoder.Release();
+    for (int32_t face = CFontMgr::kFirstEmbeddedFace; face < CFontMgr::kFirstEmbeddedFace + 9; ++face)
+        EXPECT_TRUE(ComesInItsOwnFont(face)) << face;
+}
+
+TEST(EmbedFontTest, AFaceAskedForWhileNoDescriptorIsLeftIsUnwrappedWhenThereAreAgain)
+{
+    TempFolder folder;
+    WriteAllFonts(folder.Path());
+    // One compressed file among the plain ones: its decoder needs a pipe.
+    testsupport::ScriptedEotDecoder decoder(EotFixture::InstalledLatinFont());
+    decoder.Release();
+    ASSERT_TRUE(EotFixture::WriteFile(
+        folder.Path() + "/System/Font/RixKid_10.eot",
+        EotFixture::Wrap(EotFixture::InstalledLatinFont(), platform::NEotFile::kFlagCompressed)));
+    Loader loader;
+    ASSERT_TRUE(LoadEmbeddedFonts(0, folder.Path()));
+    // The system's fonts are known before the descriptors run out.
+    ASSERT_TRUE(g_fontMgr.GetFont(0, 12, 129, false, false));
+    {
+        testsupport::DescriptorsUsedUp none;
+        // Neither file can be read nor its decoder started: no font of theirs yet.
+        for (const int32_t face : {22, 26})
+        {
+            const auto font = g_fontMgr.GetFont(face, 12, 129, false, false);
+            EXPECT_TRUE(!font || !font->File().empty()) << face;
+        }
+    }
+    EXPECT_TRUE(ComesInItsOwnFont(22));
+    EXPECT_TRUE(ComesInItsOwnFont(26));
 }
