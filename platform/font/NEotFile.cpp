@@ -155,10 +155,9 @@ bool NEotFile::Unwrap(std::vector<uint8_t>&& file, std::vector<uint8_t>& fontDat
 {
     fontData.clear();
     NEotFile eot(std::move(file));
-    while (eot.Poll(kDecodeTimeoutMs) == State::Running)
-    {
-    }
-    if (eot.m_state != State::Done)
+    if (eot.m_decoder)
+        eot.m_decoder->Finish();
+    if (eot.Poll(0) != State::Done)
     {
         error = eot.m_error;
         return false;

@@ -255,6 +255,9 @@ bool VideoSource::OpenDemuxer()
     const std::string url = s.fromMemory ? std::string() : "file:" + s.path;
     int result = Av().avformat_open_input(&s.format, url.c_str(), nullptr, &options);
     Av().av_dict_free(&options);
+    // libavformat refuses a container outside the list as an invalid argument.
+    if (result == AVERROR(EINVAL))
+        return Fail("The video cannot be read: it is no kind of video file the client plays.");
     if (result < 0)
         return Fail("The video cannot be read: " + AvText(result) + ".");
     result = Av().avformat_find_stream_info(s.format, nullptr);

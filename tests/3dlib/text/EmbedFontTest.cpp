@@ -170,8 +170,10 @@ TEST(EmbedFontTest, AFaceAskedForWhileNoDescriptorIsLeftIsUnwrappedWhenThereAreA
         EotFixture::Wrap(EotFixture::InstalledLatinFont(), platform::NEotFile::kFlagCompressed)));
     Loader loader;
     ASSERT_TRUE(LoadEmbeddedFonts(0, folder.Path()));
-    // The system's fonts are known before the descriptors run out.
+    // The system's fonts and another embedded face are known before the descriptors run
+    // out (the sanitizers, too, need a descriptor to check a type they first meet).
     ASSERT_TRUE(g_fontMgr.GetFont(0, 12, 129, false, false));
+    EXPECT_TRUE(ComesInItsOwnFont(20));
     {
         testsupport::DescriptorsUsedUp none;
         // Neither file can be read nor its decoder started: no font of theirs yet.

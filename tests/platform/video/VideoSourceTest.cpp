@@ -253,6 +253,7 @@ TEST(VideoSource, ListsAndPlaylistsThatNameOtherFilesAreNotRead)
         platform::VideoSource source;
         EXPECT_FALSE(source.Open(folder / c.name)) << c.name;
         EXPECT_NE(source.Error().find("cannot be read"), std::string::npos) << c.name << ": " << source.Error();
+        EXPECT_EQ(source.Error().find("Invalid argument"), std::string::npos) << c.name << ": " << source.Error();
         EXPECT_EQ(OpenDescriptors(), held) << c.name;
         // The same bytes from memory open nothing either.
         EXPECT_FALSE(source.OpenMemory(reinterpret_cast<const uint8_t*>(c.text.data()), c.text.size())) << c.name;
