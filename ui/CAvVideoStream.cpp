@@ -115,13 +115,6 @@ size_t CAvVideoStream::ReadyPictures()
     return m_shared->ready.size();
 }
 
-bool CAvVideoStream::AwaitPicture()
-{
-    std::unique_lock<std::mutex> lock(m_shared->lock);
-    return m_shared->changed.wait_for(lock, std::chrono::milliseconds(kDecodeWaitMs),
-                                      [this] { return !m_shared->ready.empty(); });
-}
-
 uint64_t CAvVideoStream::ElapsedUs() const
 {
     const uint32_t now = m_paused ? m_pausedAt : platform::Clock::Milliseconds();
@@ -138,8 +131,9 @@ bool CAvVideoStream::Wait()
         return true;
     if (elapsed - due > uint64_t{kCatchUpMs} * 1000)
         m_start = platform::Clock::Milliseconds() - static_cast<uint32_t>(due / 1000);
-    // A picture the decoder has not finished is late: the frame goes on without it.
-    return !AwaitPicture();
+    // A picture the decoder has not finished is late: the frame goes on without it (the
+    // player may ask several times a frame, for several videos: none of them waits).
+    return ReadyPictures() == 0;
 }
 
 bool CAvVideoStream::ShouldSkip()

@@ -19,9 +19,9 @@ class VideoSource;
 
 // A video decoded by the platform's video source. A thread of the stream's own decodes a
 // few pictures ahead of the one shown, so that a picture that takes long to decode does
-// not hold up the frame being drawn: the drawing thread waits for the decoder at most
-// kDecodeWaitMs at a time, a picture that is not decoded by then is late (the picture
-// shown before stays), and only pictures already decoded are dropped to catch up. Pictures
+// not hold up the frame being drawn: a picture that is not decoded when it falls due is
+// late (the picture shown before stays), only pictures already decoded are dropped to
+// catch up, and the drawing thread waits for the decoder at most kDecodeWaitMs. Pictures
 // fall due on the program's clock (platform::Clock) at the video's own pace from the
 // moment it was opened; the sound that was read with a picture goes to the mixer when
 // that picture is decoded for showing. Frame numbers run 1..FrameCount(); after the last
@@ -36,7 +36,8 @@ public:
     static constexpr uint32_t kCatchUpMs = 1000;
     // Full volume as the player gives it (0..32768).
     static constexpr int kFullVolume = 32768;
-    // The most the drawing thread waits for the decoder at once: a share of a frame.
+    // The most the drawing thread waits for the decoder (a picture asked for without a
+    // Wait, the decoding thread's end at a close): a share of a frame.
     static constexpr uint32_t kDecodeWaitMs = 4;
 
     // The source is open; audio may be null for a silent video.
@@ -94,8 +95,6 @@ private:
     static void DecodeAhead(const std::shared_ptr<Shared>& shared, size_t pixelCount, uint32_t frameCount);
     // Microseconds of video time since the start, on the program's clock.
     uint64_t ElapsedUs() const;
-    // Waits until a decoded picture is ready, at most kDecodeWaitMs; true when one is.
-    bool AwaitPicture();
 
     std::shared_ptr<Shared> m_shared;
     platform::AudioDriver* m_audio = nullptr;
