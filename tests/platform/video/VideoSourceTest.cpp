@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,23 @@ TEST(VideoSource, ASoundTrackBelowTheLowestRateIsLeftOutAndThePicturesStillPlay)
         EXPECT_EQ(DecodeAll(source, 5), (std::vector<uint32_t>{1, 2, 3, 4, 5})) << c.rate;
         EXPECT_EQ(frames > 0, c.heard) << c.rate;
     }
+}
+
+TEST(VideoSource, AnInterruptedSourceDecodesNoMoreAndReadsNothingOfItsBytes)
+{
+    TestVideo video;
+    video.frames = 8;
+    auto bytes = std::make_unique<std::vector<uint8_t>>(WriteTestVideo(video));
+    platform::VideoSource source;
+    ASSERT_TRUE(source.OpenMemory(bytes->data(), bytes->size())) << source.Error();
+    std::vector<uint32_t> pixels(static_cast<size_t>(source.Width()) * static_cast<size_t>(source.Height()));
+    ASSERT_TRUE(source.DecodeNext(pixels.data()));
+    source.Interrupt();
+    // The bytes may go now: a read of them would be seen by the sanitizer.
+    bytes.reset();
+    EXPECT_FALSE(source.DecodeNext(pixels.data()));
+    EXPECT_FALSE(source.Rewind());
+    EXPECT_FALSE(source.DecodeNext(pixels.data()));
 }
 
 // The descriptors the process holds open.
