@@ -133,7 +133,7 @@ NEotFile::State NEotFile::Poll(int waitMs)
 NEotFile::State NEotFile::TakeAnswer()
 {
     std::vector<uint8_t>& answer = m_decoder->Bytes();
-    const uint32_t result = answer.size() >= 4 ? ReadU32(answer, 0) : EOT_LOGIC_ERROR;
+    const uint32_t result = answer.size() >= 4 ? ReadU32(answer, 0) : static_cast<uint32_t>(EOT_LOGIC_ERROR);
     // Warnings (a reserved size too small, an unknown version) still give the font.
     if ((result == EOT_SUCCESS || result >= EOT_WARN) && answer.size() > 4)
     {
