@@ -252,10 +252,9 @@ const std::map<std::string, std::string>& CaptionTable()
         // The icons of new mail and of the roulette, and the sub-chat toggles.
         {"basic_interface\\rodexsystem\\renewal\\icon_noti_gotmail", "Mail"},
         {"basic_interface\\roullette\\roulletteicon", "Spin"},
-        // The frame windows' system mark, the level-up notices and the cash-shop call.
+        // The frame windows' system mark and the level-up notices.
         {"basic_interface\\sys_base", "="},
         {"uirenewal\\lv_up", "Lv Up"},
-        {"basic_interface\\ncash_call", "Cash"},
         // The close buttons of the detail and party windows and the keypad's reset key.
         {"basic_interface\\btn_close", "Close"},
         {"basic_interface\\reset-", "Reset"},
