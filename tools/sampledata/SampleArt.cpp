@@ -1,5 +1,6 @@
 #include "tools/sampledata/SampleArt.h"
 
+#include "tools/sampledata/ArtCanvas.h"
 #include "tools/sampledata/SampleCaptions.h"
 
 #include "platform/text/CodePage.h"
@@ -629,9 +630,25 @@ std::vector<SampleData::File> SampleArt::Files()
     };
     for (const auto& button : buttons)
         for (size_t i = 0; i < button.states.size(); ++i)
-            files.push_back({ui + button.name + button.states[i] + ".bmp",
-                             SampleArtPanel(button.width, button.height, 0xFFD0DCE8u - static_cast<uint32_t>(i) * 0x101010u,
-                                            0xFF506880u)});
+        {
+            const uint32_t fill = 0xFFD0DCE8u - static_cast<uint32_t>(i) * 0x101010u;
+            if (std::string(button.name) != "select_character_ver3\\img_slot2")
+            {
+                files.push_back({ui + button.name + button.states[i] + ".bmp",
+                                 SampleArtPanel(button.width, button.height, fill, 0xFF506880u)});
+                continue;
+            }
+            // A character slot: an empty one shows a plus where a character would stand,
+            // behind the figure of a slot that has one.
+            ArtCanvas slot(button.width, button.height, fill);
+            slot.Rect(0, 0, button.width, 18, 0xFF506880u);
+            slot.Frame(0, 0, button.width, button.height, 0xFF506880u);
+            slot.Frame(1, 1, button.width - 2, button.height - 2, 0xFF506880u);
+            const uint32_t mark = ArtCanvas::Shade(fill, 80);
+            slot.Rect(button.width / 2 - 12, 98, 24, 5, mark);
+            slot.Rect(button.width / 2 - 2, 88, 5, 25, mark);
+            files.push_back({ui + button.name + button.states[i] + ".bmp", slot.Bmp()});
+        }
     // The shortcut bar's row frame (nine slots from 16, 4) and the quick slots' back (two
     // from 5, 5), each with the places of its icons.
     files.push_back({ui + "Shortcut\\shortcut_frame.bmp", SampleArtSlotBar(290, 33, 16, 4, 9)});
