@@ -144,6 +144,9 @@ int Shutdown()
     if (g_shellHooks.session.saveOptions)
         g_shellHooks.session.saveOptions();
     TraceStep("save options");
+    if (g_shellHooks.data.destroyMapInfo)
+        g_shellHooks.data.destroyMapInfo();
+    TraceStep("destroy map information");
     if (g_shellHooks.resources.unloadAll)
         g_shellHooks.resources.unloadAll();
     if (g_shellHooks.render.releaseTextures)
@@ -471,6 +474,8 @@ int ClientMain(int argc, char** argv)
         g_shellHooks.session.reset();
     CheckRegistrySettings();
     MakeFolder("savedata");
+    if (g_shellHooks.render.resetFrameBase)
+        g_shellHooks.render.resetFrameBase();
 
     if (!CSoundMgr::CreateInstance())
     {

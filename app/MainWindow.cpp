@@ -75,6 +75,30 @@ intptr_t OnSysCommand(const platform::WindowMsg& msg)
     }
 }
 
+// The pointer came over the window or left it. Full screen has no system cursor at all.
+// Windowed, the modes draw their own cursor over the client area, so the system's arrow
+// shows only outside it, and there the mouse stands at (-100, -100), over nothing, so that
+// no window keeps a hover from the pointer's last place. With the mouse locked to the
+// window there is never an arrow.
+void OnSetCursor(const platform::WindowMsg& msg)
+{
+    if (Fullscreen())
+        return;
+    if (g_windowOptions.mouseLock)
+    {
+        g_mainWindow.ShowSystemCursor(false);
+        return;
+    }
+    if ((msg.lParam & 0xFFFF) != platform::HTCLIENT)
+    {
+        g_mainWindow.ShowSystemCursor(true);
+        g_mouse.SetX(-100);
+        g_mouse.SetY(-100);
+        return;
+    }
+    g_mainWindow.ShowSystemCursor(false);
+}
+
 } // namespace
 
 void MainWindowPosition(const MainWindowOptions& o, int desktopW, int desktopH, int& x, int& y)
@@ -232,8 +256,14 @@ intptr_t MainWndProc(const platform::WindowMsg& msg)
         return 0;
     case platform::WM_ERASEBKGND:
         return 1;
+    case platform::WM_SETCURSOR:
+        OnSetCursor(msg);
+        return 0;
     case platform::WM_NCACTIVATE:
         OnAppActivate((msg.wParam & 0xFFFF) != 0);
+        // Back in front: the frames do not catch up the time spent in the background.
+        if (msg.wParam != 0 && g_shellHooks.render.resetFrameBase)
+            g_shellHooks.render.resetFrameBase();
         return 0;
     case platform::WM_KEYDOWN:
         OnKeyDown(msg);

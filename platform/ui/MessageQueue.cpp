@@ -174,6 +174,13 @@ void MessageQueue::PumpSdl()
             case SDL_WINDOWEVENT_EXPOSED:
                 m_posted.push_back(Msg(WM_PAINT));
                 break;
+            // The pointer came over the window or left it.
+            case SDL_WINDOWEVENT_ENTER:
+                m_posted.push_back(Msg(WM_SETCURSOR, 0, HTCLIENT));
+                break;
+            case SDL_WINDOWEVENT_LEAVE:
+                m_posted.push_back(Msg(WM_SETCURSOR, 0, HTNOWHERE));
+                break;
             default:
                 break;
             }

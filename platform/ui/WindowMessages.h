@@ -48,6 +48,13 @@ enum ActivateState : uint32_t
     WA_CLICKACTIVE = 2,
 };
 
+// Where the pointer is, as WM_SETCURSOR carries it in the low word of lParam.
+enum HitTest : uint32_t
+{
+    HTNOWHERE = 0,
+    HTCLIENT = 1,
+};
+
 enum SysCommand : uint32_t
 {
     SC_MINIMIZE = 0xF020,

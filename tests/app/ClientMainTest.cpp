@@ -131,7 +131,7 @@ TEST_F(StartupTest, StartsEntersTheLoginModeAndShutsDownInOrder)
         "window 304 made at 0,0 800x600",
         "box Error: The video cannot be read: No such file or directory.",
         "mode loop ended",  "shutdown",        "free wallpaper",      "close connection",
-        "remove windows",   "save navigation settings", "save options", "release resources", "release renderer",  "drain messages",
+        "remove windows",   "save navigation settings", "save options", "destroy map information", "release resources", "release renderer",  "drain messages",
         "destroy window",   "destroy managers", "release session", "destroy sound",       "remove crash handler",
         "exit"};
     // This folder has no message table: the messages asked for are named as having no

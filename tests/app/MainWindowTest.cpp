@@ -237,6 +237,8 @@ TEST_F(MainWindowTest, DeactivationClearsTheMouseAndTellsTheServerOnce)
         if (entry == 2)
             flag2 = v;
     };
+    int frameBaseResets = 0;
+    g_shellHooks.render.resetFrameBase = [&] { ++frameBaseResets; };
     Post(platform::WM_LBUTTONDOWN, 0, 0, 1, 1);
     Post(platform::WM_NCACTIVATE, 0);
     Post(platform::WM_ACTIVATE, platform::WA_INACTIVE);
@@ -250,6 +252,40 @@ TEST_F(MainWindowTest, DeactivationClearsTheMouseAndTellsTheServerOnce)
     EXPECT_TRUE(IsAppActive());
     EXPECT_TRUE(g_mouse.IsActive());
     EXPECT_EQ(g_restoreSurfacesRequest, 1);
+    // Only coming back to the front starts the frame count again.
+    EXPECT_EQ(frameBaseResets, 1);
     g_mouse.Update();
     EXPECT_EQ(g_mouse.GetLBtn(), CMouse::BUTTON_NONE);
+}
+
+// Windowed, the system's arrow shows only where the client's own cursor is not drawn:
+// outside the client area, where the mouse then stands over nothing.
+TEST_F(MainWindowTest, TheSystemArrowShowsOnlyOutsideTheClientArea)
+{
+    // The pointer moves to (x, y) when x is not 0, then comes over or leaves the window.
+    const auto pointer = [](uint32_t hitTest, int x = 0, int y = 0) {
+        if (x)
+            Post(platform::WM_MOUSEMOVE, 0, 0, x, y);
+        Post(platform::WM_SETCURSOR, 0, hitTest);
+        PumpWindowMessages();
+        g_mouse.Update();
+    };
+    pointer(platform::HTCLIENT, 30, 40);
+    EXPECT_FALSE(g_mainWindow.IsSystemCursorShown());
+    EXPECT_EQ(g_mouse.GetX(), 30);
+
+    pointer(platform::HTNOWHERE);
+    EXPECT_TRUE(g_mainWindow.IsSystemCursorShown());
+    EXPECT_EQ(g_mouse.GetX(), -100);
+    EXPECT_EQ(g_mouse.GetY(), -100);
+
+    pointer(platform::HTCLIENT, 50, 60);
+    EXPECT_FALSE(g_mainWindow.IsSystemCursorShown());
+    EXPECT_EQ(g_mouse.GetX(), 50);
+
+    // With the mouse locked to the window there is no arrow, and leaving moves nothing.
+    g_windowOptions.mouseLock = true;
+    pointer(platform::HTNOWHERE);
+    EXPECT_FALSE(g_mainWindow.IsSystemCursorShown());
+    EXPECT_EQ(g_mouse.GetX(), 50);
 }
