@@ -296,10 +296,30 @@ int DeletePath(const std::string& path, int depth, bool isFile)
         platform::FileSystem::RemoveFile(path);
         return 0;
     }
-    (void)depth;
-    if (!platform::FileSystem::IsDirectory(path))
+    static const std::string kAll = "\\*.*";
+    const bool hasPattern = path.size() >= kAll.size() && path.compare(path.size() - kAll.size(), kAll.size(), kAll) == 0;
+    const std::string folder = hasPattern ? path.substr(0, path.size() - kAll.size()) : path;
+    if (!platform::FileSystem::IsDirectory(folder))
+    {
+        if (depth > 0)
+            platform::FileSystem::RemoveDirectory(folder);
         return -1;
-    return platform::FileSystem::DeleteTree(path) ? 0 : -1;
+    }
+    for (const platform::FileFind::Entry& entry : platform::FileFind::List(folder + kAll))
+    {
+        const std::string inside = folder + "\\" + entry.name;
+        if (entry.readOnly)
+            platform::FileSystem::SetReadOnly(inside, false);
+        // A folder inside goes whole; a link is removed, never followed.
+        if (entry.directory)
+            platform::FileSystem::DeleteTree(inside);
+        else
+            platform::FileSystem::RemoveFile(inside);
+    }
+    // The folder named is emptied; it goes itself only below the top.
+    if (depth >= 1)
+        platform::FileSystem::RemoveDirectory(folder);
+    return 0;
 }
 
 bool CheckRegistrySettings()
