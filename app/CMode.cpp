@@ -7,13 +7,13 @@
 #include "foundation/shell/CShellHooks.h"
 
 #include "foundation/math/DegreeTables.h"
+#include "platform/fs/FileSystem.h"
+#include "platform/fs/Path.h"
 #include "platform/time/Clock.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
-#include <system_error>
 
 uint32_t g_fadeStartTime = 0;
 int g_screenShotCounter = 0;
@@ -350,11 +350,12 @@ void CMode::ProcessScreenShot()
     }
     m_screenShotRequested = 0;
 
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path folder = fs::path(g_currentDirectory.empty() ? "." : g_currentDirectory) / "ScreenShot";
-    fs::create_directories(folder, ec);
-    if (!fs::is_directory(folder, ec))
+    // The names are the client's own, in its code page, in the folder "ScreenShot" of the
+    // current folder; the file layer finds them on the disk under their own letters.
+    const std::string folder = "ScreenShot";
+    if (!platform::FileSystem::IsDirectory(folder))
+        platform::FileSystem::MakeDirectory(folder);
+    if (!platform::FileSystem::IsDirectory(folder))
         return;
     const std::string prefix = SafeFileName(m_screenShotPrefix);
     const std::string server =
@@ -363,14 +364,13 @@ void CMode::ProcessScreenShot()
     {
         char counter[16];
         std::snprintf(counter, sizeof counter, "%03d", g_screenShotCounter++);
-        const std::string name = prefix + "screen" + server + counter + ".jpg";
-        const fs::path path = folder / name;
-        if (fs::exists(path, ec))
+        const std::string name = folder + "\\" + prefix + "screen" + server + counter + ".jpg";
+        if (platform::FileSystem::Exists(name))
             continue;
-        if (g_shellHooks.render.saveScreenShot && g_shellHooks.render.saveScreenShot(path.string()) &&
+        if (g_shellHooks.render.saveScreenShot && g_shellHooks.render.saveScreenShot(name) &&
             g_shellHooks.windows.sendMsg)
         {
-            const std::string line = path.string() + " is Saved.";
+            const std::string line = platform::Path::ShownHostPath(name) + " is Saved.";
             g_shellHooks.windows.sendMsg(1, reinterpret_cast<intptr_t>(line.c_str()), 0x00FF00, 0);
         }
         return;
