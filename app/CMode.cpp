@@ -9,6 +9,7 @@
 #include "foundation/math/DegreeTables.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/Path.h"
+#include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 
 #include <algorithm>
@@ -182,16 +183,11 @@ int CMode::ShowTransBalloon(const char* text, int x, int y, uint32_t bgr, uint8_
     std::string copy(text, std::min<size_t>(std::char_traits<char>::length(text), 1023));
     if (underscoresToBlanks)
     {
-        // Step by characters: the second byte of a double-byte character is never
-        // taken for an underscore.
-        for (size_t i = 0; i < copy.size(); ++i)
-        {
-            const auto c = static_cast<unsigned char>(copy[i]);
-            if (c >= 0x81 && c != 0xFF)
-                ++i;
-            else if (c == '_')
-                copy[i] = ' ';
-        }
+        // Step by the characters of the code page: the second byte of a double-byte
+        // character is never taken for an underscore.
+        for (char* p = copy.data(); *p; p = const_cast<char*>(platform::CodePage::Next(p)))
+            if (*p == '_')
+                *p = ' ';
     }
     m_transBalloonTime = Now();
     const auto& win = g_shellHooks.windows;

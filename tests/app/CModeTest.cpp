@@ -8,6 +8,7 @@
 #include "tests/support/ScopedWorkingFolder.h"
 #include "tests/support/ScopeExit.h"
 #include "platform/fs/Path.h"
+#include "platform/text/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,12 @@ TEST_F(ModeServicesTest, TransBalloonIsKeptOnScreenAndColoursAreSwapped)
     // A double-byte character whose second byte is '_' keeps it.
     mode.ShowTransBalloon("\x81_x_", 0, 0, 0, 0, true);
     EXPECT_EQ(b.text, "\x81_x ");
+    // In a page of single-byte characters a letter above 0x80 is one character.
+    const uint32_t page = platform::CodePage::SystemAnsi();
+    ScopeExit restorePage([page] { platform::CodePage::SetSystemAnsi(page); });
+    ASSERT_TRUE(platform::CodePage::SetSystemAnsi(1252));
+    mode.ShowTransBalloon("Caf\xE9_P\xE3o", 0, 0, 0, 0, true);
+    EXPECT_EQ(b.text, "Caf\xE9 P\xE3o");
 }
 
 TEST_F(ModeServicesTest, BalloonsExpireAfterTheirTimeUnlessShownAgain)
