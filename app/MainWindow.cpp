@@ -258,6 +258,9 @@ intptr_t MainWndProc(const platform::WindowMsg& msg)
         return 0;
     case platform::WM_NCACTIVATE:
         OnAppActivate((msg.wParam & 0xFFFF) != 0);
+        // Back in front: the frames do not catch up the time spent in the background.
+        if (msg.wParam != 0 && g_shellHooks.render.resetFrameBase)
+            g_shellHooks.render.resetFrameBase();
         return 0;
     case platform::WM_KEYDOWN:
         OnKeyDown(msg);

@@ -99,6 +99,7 @@ void WireGameMode()
         };
     SetManagerDestroy("CCooltimerMgr", [] { CCooltimerMgr::DestroyInstance(); });
     g_framePacer.SetFrameRate(60);
+    g_shellHooks.render.resetFrameBase = [] { g_framePacer.ResetFrameClock(); };
 
     auto& g = g_gameModeHooks;
     g.processEffects = [] {

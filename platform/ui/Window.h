@@ -110,11 +110,11 @@ public:
 private:
     void* m_sdlWindow = nullptr;
     bool m_created = false;
+    bool m_systemCursorShown = true;
     bool m_ownsVideo = false;
     int m_x = 0, m_y = 0, m_width = 0, m_height = 0;
     bool m_minimized = false;
     int m_cursorX = 0, m_cursorY = 0;
-    bool m_systemCursorShown = true;
     bool m_testLeftDown = false;
     bool m_textInput = false;
     WindowRect m_textInputRect;

@@ -132,7 +132,7 @@ TEST_F(StartupTest, StartsEntersTheLoginModeAndShutsDownInOrder)
         "box Error: The video cannot be read: No such file or directory.",
         "window 304 closed",
         "mode loop ended",  "shutdown",        "free wallpaper",      "close connection",
-        "remove windows",   "save navigation settings", "save options", "release resources", "release renderer",  "drain messages",
+        "remove windows",   "save navigation settings", "save options", "destroy map information", "release resources", "release renderer",  "drain messages",
         "destroy window",   "destroy managers", "release session", "destroy sound",       "remove crash handler",
         "exit"};
     // This folder has no message table: the messages asked for are named as having no
@@ -340,4 +340,27 @@ TEST(StartupRules, AiFolderSwapNeedsBothFolders)
     EXPECT_TRUE(folder.Exists("AI_backup/old.lua"));
     EXPECT_FALSE(folder.Exists("AI_backup/older.lua"));
     EXPECT_FALSE(folder.Exists("AI_patch"));
+}
+
+// A folder deleted at depth 0 is emptied and stays; below that, or at depth 1, it goes
+// too. A folder that is not there answers -1.
+TEST(StartupRules, DeletingAFolderKeepsItOnlyAtTheTop)
+{
+    ScopedTempFolder folder;
+    ScopeExit forgetFolders([] { platform::Path::ForgetAll(); });
+    ScopedWorkingFolder inFolder(folder.Path());
+    ASSERT_TRUE(inFolder.Entered());
+    platform::Path::ForgetAll();
+    ASSERT_TRUE(folder.Write("cache/a.bin", std::string("a")));
+    ASSERT_TRUE(folder.Write("cache/deep/b.bin", std::string("b")));
+    ASSERT_TRUE(folder.Write("cache/deep/deeper/c.bin", std::string("c")));
+    EXPECT_EQ(DeletePath("cache", 0, false), 0);
+    EXPECT_TRUE(folder.Exists("cache"));
+    EXPECT_FALSE(folder.Exists("cache/a.bin"));
+    EXPECT_FALSE(folder.Exists("cache/deep"));
+
+    ASSERT_TRUE(folder.Write("cache/d.bin", std::string("d")));
+    EXPECT_EQ(DeletePath("cache\\*.*", 1, false), 0);
+    EXPECT_FALSE(folder.Exists("cache"));
+    EXPECT_EQ(DeletePath("cache", 0, false), -1);
 }

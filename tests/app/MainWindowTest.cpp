@@ -271,6 +271,8 @@ TEST_F(MainWindowTest, DeactivationClearsTheMouseAndTellsTheServerOnce)
         if (entry == 2)
             flag2 = v;
     };
+    int frameBaseResets = 0;
+    g_shellHooks.render.resetFrameBase = [&] { ++frameBaseResets; };
     Post(platform::WM_LBUTTONDOWN, 0, 0, 1, 1);
     Post(platform::WM_NCACTIVATE, 0);
     Post(platform::WM_ACTIVATE, platform::WA_INACTIVE);
@@ -284,6 +286,9 @@ TEST_F(MainWindowTest, DeactivationClearsTheMouseAndTellsTheServerOnce)
     EXPECT_TRUE(IsAppActive());
     EXPECT_TRUE(g_mouse.IsActive());
     EXPECT_EQ(g_restoreSurfacesRequest, 1);
+    // Only coming back to the front starts the frame count again.
+    EXPECT_EQ(frameBaseResets, 1);
     g_mouse.Update();
     EXPECT_EQ(g_mouse.GetLBtn(), CMouse::BUTTON_NONE);
 }
+

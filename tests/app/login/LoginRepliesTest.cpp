@@ -1,16 +1,21 @@
+#include "app/CCommandLine.h"
 #include "app/CModeMgr.h"
+#include "app/ClientMain.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginGlobals.h"
 #include "app/net/CVelConnection.h"
+#include "app/net/PacketIdGenerator.h"
 #include "app/net/PacketWriter.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
 
 #include "tests/support/LoginTestEnvironment.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/ScriptedAccountServer.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScriptedCharServer.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -380,6 +385,40 @@ TEST_F(LoginReplies, PasswordIsWipedOnceTheKeyLoginIsSent)
     EXPECT_FALSE(mode.IsPasswordWiped());
     Receive(PacketWriter(0x01DC).LengthField().U32(0x01020304).Done());
     EXPECT_TRUE(mode.IsPasswordWiped());
+}
+
+// The launcher's "pc" word reaches the key login the account server reads: service 5 adds
+// 10 to the chosen account-server index in the request's last byte.
+TEST_F(LoginReplies, ThePcWordOfTheCommandLineMarksTheKeyLoginOfServiceFive)
+{
+    ScopedRestore service(g_serviceType, 5);
+    ScopedRestore commandLine(g_commandLine);
+    LoopbackServer server;
+    server.Start();
+    for (const char* line : {"1vel1", "1vel1 pc"})
+    {
+        g_commandLine.Parse(line);
+        CopyLoginConfig();
+        CVelConnection* conn = InstanceCVelConnection();
+        ServerAddr address;
+        address.SetIp("127.0.0.1");
+        address.port = server.Port();
+        const int connections = server.ConnectionCount();
+        ASSERT_TRUE(conn->Connect(address));
+        g_packetIdGenerator->Step(2);
+        ASSERT_TRUE(server.WaitForConnections(connections + 1, kWaitMs));
+        mode.SendMsg(CLoginMode::LOGIN_MSG_SELECT_ACCOUNT_SERVER, 2);
+        mode.SendMsg(CLoginMode::LOGIN_MSG_SET_PASSWORD, reinterpret_cast<intptr_t>("secret"));
+        Receive(PacketWriter(0x01DC).LengthField().U32(0x01020304).Done());
+        LoopbackServer::Packet login;
+        ASSERT_TRUE(WaitUntil([&] {
+            conn->Poll();
+            return server.WaitForPacket(0x01FA, 1, &login) && login.connection == connections + 1;
+        })) << line;
+        ASSERT_EQ(login.bytes.size(), 48u);
+        EXPECT_EQ(login.bytes[47], std::string(line) == "1vel1" ? 2 : 12) << line;
+        conn->Disconnect();
+    }
 }
 
 // Each 24-byte entry of the blocked list is a character id and its reason; a short tail
