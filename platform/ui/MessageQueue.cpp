@@ -235,6 +235,10 @@ std::vector<WindowMsg> MessageQueue::KeyMessages(uint32_t vk, uint32_t scanCode,
                                                  bool control)
 {
     std::vector<WindowMsg> out;
+    // The desktop keeps Print Screen's press for itself: a program sees only its release,
+    // where the client takes its screenshot, once a press.
+    if (down && vk == VK_SNAPSHOT)
+        return out;
     uint32_t lParam = 1u | (scanCode << 16);
     if (alt)
         lParam |= 1u << 29;

@@ -1240,6 +1240,19 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
                top < standingTop + kSitDropMin;
     }));
 
+    // Print Screen keeps one picture, with the sample's logo, in the client's ScreenShot
+    // folder.
+    const auto shots = [this] {
+        int saved = 0;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(m_sample / "ScreenShot", ec))
+            saved += entry.path().extension() == ".jpg" && entry.file_size(ec) > 0;
+        return saved;
+    };
+    ASSERT_TRUE(Step("screenshot saved", kStepSeconds, [this] { return Keys({"Print"}); },
+                     [&] { return shots() > 0; }));
+    EXPECT_EQ(shots(), 1) << "one press, one picture";
+
     // Escape until the game menu opens (the chat line and the windows left open close
     // first), then its quit button: the client saves and ends by itself, cleanly.
     const size_t menuFrom = Trace().size();

@@ -118,6 +118,12 @@ std::vector<SampleData::File> SampleLoginArt::Files()
     const std::string ui = "data\\texture\\" + platform::AcpLiteral("유저인터페이스") + "\\";
     std::vector<SampleData::File> files;
     files.push_back({ui + "t_login.jpg", SampleArt::Jpeg(1024, 768, SampleArt::Sky(1024, 768))});
+    // The logo a screenshot carries in its bottom-right corner: the client's name on the
+    // see-through magenta.
+    ArtCanvas logo(112, 26, 0xFFFF00FFu);
+    logo.Rect(2, 2, 108, 22, 0xFF203040u);
+    logo.Text("Velkaris", 14, 0xFFF0F4F8u, 56, 13, true);
+    files.push_back({"data\\texture\\scr_logo.bmp", logo.Bmp()});
     // The four snapshots: the two tall ones over the two low ones.
     files.push_back({ui + "T_R1.tga", LoginSnapshot(256, 256, 0xFFD04040u, [](ArtCanvas& c, int x, int y, int w, int h) {
                          LoginMeadow(c, x, y, w, h, h * 2 / 5);

@@ -59,6 +59,8 @@ TEST(MessageQueueKeys, ControlKeysBringTheirCharacterAfterThePressOnly)
         {"Ctrl+Backspace types nothing", VK_BACK, true, false, false, true, {{WM_KEYDOWN, VK_BACK}}},
         {"Alt+Backspace is a system key", VK_BACK, true, false, true, false, {{WM_SYSKEYDOWN, VK_BACK}}},
         {"Alt+Space opens the window menu", VK_SPACE, true, false, true, false, {{WM_SYSCOMMAND, SC_KEYMENU}}},
+        {"Print Screen's press stays with the desktop", VK_SNAPSHOT, true, false, false, false, {}},
+        {"Print Screen's release reaches the client", VK_SNAPSHOT, false, false, false, false, {{WM_KEYUP, VK_SNAPSHOT}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Pairs(MessageQueue::KeyMessages(c.vk, 0x0E, c.down, c.repeat, c.alt, c.control)), c.messages)
