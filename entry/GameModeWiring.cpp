@@ -80,6 +80,11 @@ void WireGameMode()
     if (ManagerStep* step = FindManagerStep("CTimeScheduler"))
         step->create = [] { return CTimeScheduler::CreateInstance(); };
     SetManagerDestroy("CTimeScheduler", [] { CTimeScheduler::DestroyInstance(); });
+    // The login's frames run the schedules too: a countdown the login started goes on there.
+    g_loginServices.runSchedules = [] {
+        if (CTimeScheduler* scheduler = CTimeScheduler::GetInstance())
+            scheduler->Process();
+    };
     g_shellHooks.session.startShutdownCountdown = [](int32_t targetTime, int32_t value) {
         CTimeScheduler* scheduler = CTimeScheduler::GetInstance();
         if (!scheduler)

@@ -1,8 +1,11 @@
 #include "app/login/CLoginMode.h"
 
+#include "3dlib/CRenderSystem.h"
 #include "app/CCashCategorySetting.h"
+#include "app/CClientConfig.h"
 #include "app/CModeMgr.h"
 #include "app/CSoundMgr.h"
+#include "app/MainWindow.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/ILoginWindows.h"
 #include "app/login/LoginGlobals.h"
@@ -233,6 +236,13 @@ void CLoginMode::DropConnectionAndOfferRetry()
     }
 }
 
+void CLoginMode::ApplyNameBalloonFlags()
+{
+    if (g_serviceType == 6 || g_serviceType == 10 || g_serviceType == 12)
+        g_loginSession.balloonFlag = false;
+    g_clientConfig.SetNameBalloonFlags(g_loginSession.balloonFlag, g_loginSession.balloonFlag);
+}
+
 void CLoginMode::FailToLogin()
 {
     if (g_loginSession.loginWindowShown)
@@ -307,23 +317,7 @@ void CLoginMode::OnExit()
 
 void CLoginMode::OnUpdate()
 {
-    if (g_loginServices.windows)
-        g_loginServices.windows->Frame();
-    if (m_openingVideoPending)
-    {
-        m_openingVideoPending = false;
-        if (g_loginServices.startOpeningVideo)
-            g_loginServices.startOpeningVideo();
-    }
-    PollNetwork();
-    KeepAlive();
-    if (m_runFlag)
-    {
-        CheckTimeouts();
-        ExpireTransBalloon();
-    }
-    if (g_loginServices.processAsyncWork)
-        g_loginServices.processAsyncWork();
+    RunFrame(true);
     ++m_framesInState;
 }
 
@@ -333,12 +327,56 @@ void CLoginMode::OnRedraw(int pollSocket)
         Conn()->CheckSocket();
     else if (!m_runFlag || g_quitFlag.load())
         return;
-    if (g_loginServices.windows)
-        g_loginServices.windows->Frame();
+    RunFrame(false);
+}
+
+void CLoginMode::RunFrame(bool update)
+{
+    ILoginWindows* windows = g_loginServices.windows;
+    if (windows)
+        windows->Frame();
     PollNetwork();
     KeepAlive();
+    if (windows)
+        windows->ProcessInput();
     if (m_runFlag)
+    {
         CheckTimeouts();
+        ExpireTransBalloon();
+    }
+    // A redraw inside a long operation keeps the screen alive only: no schedule falls due
+    // and no web request completes there.
+    if (update)
+    {
+        if (g_loginServices.runSchedules)
+            g_loginServices.runSchedules();
+        if (g_loginServices.processAsyncWork)
+            g_loginServices.processAsyncWork();
+    }
+    // Surfaces lost while the program was in the background come back, every window
+    // paints itself again and the wallpaper is built anew.
+    if (g_restoreSurfacesRequest)
+    {
+        g_restoreSurfacesRequest = 0;
+        CRenderSystem::GetInstance().RestoreSurfaces();
+        if (windows)
+            windows->InvalidateAllWindows();
+        SetWallpaper();
+    }
+    const bool inactiveFullScreen =
+        !IsAppActive() && g_shellHooks.render.isFullScreen && g_shellHooks.render.isFullScreen();
+    if (!inactiveFullScreen && windows)
+        windows->Draw([this] {
+            DrawCursor();
+            DrawFadeIn();
+        });
+    ProcessScreenShot();
+    if (m_openingVideoPending)
+    {
+        m_openingVideoPending = false;
+        if (g_loginServices.startOpeningVideo)
+            g_loginServices.startOpeningVideo();
+    }
 }
 
 void CLoginMode::PollNetwork()
@@ -904,6 +942,7 @@ void CLoginMode::OnChangeState(int state)
         StartReplayPlayback();
         break;
     case 29:
+        ApplyNameBalloonFlags();
         m_backgroundName = kWarning2Bmp;
         SetWallpaper();
         if (windows && windows->MakeWindow(WND_NOTICE_CONFIRM))
@@ -1239,8 +1278,10 @@ bool CLoginMode::HandleAccountPacket(uint16_t id, const PacketReader& p)
             g_loginSession.value0ADE = p.I32(2);
         return true;
     case 0x0B18:
-        if (p.I16(2) <= 100)
-            g_loginSession.value0B18 = p.I16(2);
+        // As the game takes it: a negative value would leave fewer than the inventory's
+        // 100 places.
+        if (p.I16(2) >= 0 && p.I16(2) <= 100)
+            g_loginSession.inventoryExpansion = p.I16(2);
         return true;
     default:
         return false;
@@ -1340,7 +1381,8 @@ void CLoginMode::RecvPasswordKey(const PacketReader& p)
 void CLoginMode::RecvAcceptLogin(const PacketReader& p, uint16_t id)
 {
     g_loginSession.acceptedLoginTime = Now();
-    g_loginSession.awayMessageId = 940;
+    if (g_loginServices.setAwayText)
+        g_loginServices.setAwayText(Msg(940));
     g_loginSession.loginId1 = p.U32(4);
     g_loginSession.accountId = p.U32(8);
     g_loginSession.loginId2 = p.U32(12);
@@ -1351,8 +1393,7 @@ void CLoginMode::RecvAcceptLogin(const PacketReader& p, uint16_t id)
         sex -= 10;
     g_loginSession.sex = sex & 1;
     g_loginSession.accountSex = sex;
-    if (g_serviceType == 6 || g_serviceType == 10 || g_serviceType == 12)
-        g_loginSession.balloonFlag = false;
+    ApplyNameBalloonFlags();
 
     size_t from = 0;
     if (id == 0x0AC9)

@@ -32,6 +32,9 @@ struct LoginServices
     };
     std::function<void(const std::string& url)> openUrl;
     std::function<void()> processAsyncWork; // completes finished web requests
+    std::function<void()> runSchedules;     // the time scheduler's due schedules
+    // The text whispered back while the player is away; an accepted login sets the default.
+    std::function<void(const std::string& text)> setAwayText;
     // A new login connection opened: what was learned of the last server's players goes.
     std::function<void()> newLoginConnection;
     // The account enters a character server: the party-booking data of the last character
@@ -175,6 +178,9 @@ public:
     bool IsPasswordWiped() const;
 
 private:
+    // One frame in the order of the mode's update; a redraw (update false) leaves out the
+    // schedules and the web work.
+    void RunFrame(bool update);
     void PollNetwork();
     void KeepAlive();
     void CheckTimeouts();
@@ -234,6 +240,9 @@ private:
     // Service type 19 takes its data language from the account server chosen: the Arabic
     // folder for the second, English for any other; the language tables follow.
     void SwitchDataLanguage(int accountServer);
+    // The name balloons' two flags follow the session's flag (off for service types 6, 10
+    // and 12).
+    void ApplyNameBalloonFlags();
     void FailToLogin();
     void WipeSecrets();
     void SetSessionFlag(int key, int value);

@@ -32,11 +32,13 @@ public:
     std::string lastLoginTime;
     uint8_t webToken[16] = {};
     uint8_t socialByte = 0;
-    int awayMessageId = 0;
     uint32_t acceptedLoginTime = 0;
+    // Both name-balloon flags of the client configuration take it at an accepted login.
     bool balloonFlag = false;
     int value0ADE = 0;
-    int value0B18 = 0;
+    // The inventory's extra places the character server told in this login (0 to 100),
+    // -1 while it told none.
+    int inventoryExpansion = -1;
     std::string currentServerName;
     std::string selectedServerName;
 

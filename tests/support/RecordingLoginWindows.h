@@ -35,6 +35,13 @@ public:
     int ErrorMsg(const LoginBox& box) override;
     bool IsMessageBoxOpen() override;
     void Frame() override;
+    // A drawn frame is counted; what lies over the windows is drawn as in the program.
+    void Draw(const std::function<void()>& overWindows) override
+    {
+        ++draws;
+        if (overWindows)
+            overWindows();
+    }
 
     // Box answers: the hook decides when set, asked once before each frame while the box
     // is open (0 keeps it open; the current mode's frames run meanwhile, CModalLoop);
@@ -53,6 +60,7 @@ public:
     std::vector<std::string> listItems;
     std::vector<std::string> wallpapers;
     std::vector<int> waitMessages;
+    int draws = 0;
 
     std::vector<int> BoxIds() const;
 
