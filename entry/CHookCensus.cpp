@@ -213,6 +213,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("login.", g_loginServices, newLoginConnection),
         VK_HOOK("login.", g_loginServices, noteMapEntry),
         VK_HOOK("login.", g_loginServices, charServerEntry),
+        VK_HOOK("login.", g_loginServices, characterSelectReset),
 
         // What the renderers and the render-target window ask above them.
         VK_HOOK("renderer.", g_rendererHooks, isPlayerInState3),

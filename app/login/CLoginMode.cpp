@@ -1051,6 +1051,8 @@ void CLoginMode::EnterLoginWindow()
 void CLoginMode::EnterCharacterSelect(bool select)
 {
     ILoginWindows* windows = g_loginServices.windows;
+    if (g_loginServices.characterSelectReset)
+        g_loginServices.characterSelectReset(select);
     if (!windows)
         return;
     if (!select)

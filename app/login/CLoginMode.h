@@ -40,6 +40,11 @@ struct LoginServices
     // The account enters a character server: the party-booking data of the last character
     // (search results, registration) goes.
     std::function<void()> charServerEntry;
+    // The select window comes back: what the last character left in the game goes before
+    // the next one enters. Its view of the map always (screen wave, map property, ammunition);
+    // with wholeCharacter also its notices, quests, letters, store search, equipment,
+    // inventory and cart (the character select, not the user-server selection).
+    std::function<void(bool wholeCharacter)> characterSelectReset;
     // The login has just started: the opening video, when the options ask for it.
     std::function<void()> startOpeningVideo;
     bool replay = false;                    // started to play a replay: no network
