@@ -85,14 +85,7 @@ void ResetForCharacterSelect(bool wholeCharacter)
     if (g_rodexMailStore)
         g_rodexMailStore->Clear();
     session.ClearStoreSearchResults();
-    session.ReturnMailAttachItems();
-    session.ClearMailAttachItems();
-    session.ClearInventory();
-    session.ClearEquipment();
-    session.ClearCostumeEquipment();
-    session.ClearCart();
-    session.ClearSwapEquipment();
-    session.ClearSwapCostume();
+    session.ClearCarriedItems();
 }
 
 } // namespace
