@@ -953,7 +953,13 @@ void CLoginMode::OnChangeState(int state)
         {
             windows->SendWindowMsg(WND_SELECT_SERVER, 80, LOGIN_MSG_SELECT_ZONE, reinterpret_cast<intptr_t>("NUMZONE"));
             for (const std::string& name : m_zoneNames)
-                windows->AddListItem(WND_SELECT_SERVER, CLoginSession::ToRswName(name.c_str()).substr(0, 16), "");
+            {
+                // A map the map table does not name keeps its file name: no line of the
+                // list is left blank.
+                const std::string rsw = CLoginSession::ToRswName(name.c_str()).substr(0, 16);
+                std::string shown = g_loginServices.mapDisplayName ? g_loginServices.mapDisplayName(rsw) : "";
+                windows->AddListItem(WND_SELECT_SERVER, shown.empty() ? rsw : shown, "");
+            }
             windows->SendWindowMsg(WND_SELECT_SERVER, 40);
         }
         break;

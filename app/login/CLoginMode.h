@@ -40,6 +40,9 @@ struct LoginServices
     // The account enters a character server: the party-booking data of the last character
     // (search results, registration) goes.
     std::function<void()> charServerEntry;
+    // The name a map is shown with, from its world-file name; empty when the map table
+    // has none.
+    std::function<std::string(const std::string& rswName)> mapDisplayName;
     // The select window comes back: what the last character left in the game goes before
     // the next one enters. Its view of the map always (screen wave, map property, ammunition);
     // with wholeCharacter also its notices, quests, letters, store search, equipment,

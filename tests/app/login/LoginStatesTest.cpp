@@ -225,6 +225,20 @@ TEST_F(LoginStates, ZoneListOffersOnlyOpenMapsAndSendsTheChoice)
     EXPECT_EQ(env.windows.boxes.back().text, "mismatch MapState size(size = 20)");
 }
 
+TEST_F(LoginStates, TheZoneListNamesTheMapsAsTheMapTableDoes)
+{
+    g_loginServices.mapDisplayName = [](const std::string& rsw) {
+        return rsw == "birchbay.rsw" ? std::string("Birch Bay") : std::string();
+    };
+    CLoginMode mode;
+    mode.OnInit("login.rsw");
+    Receive(mode, PacketWriter(0x0840).LengthField().U32(0).Text("birchbay.gat", 16).U32(0).Text("unnamed.gat", 16)
+                      .Done());
+    ASSERT_EQ(mode.GetPendingState(), 30);
+    mode.RunOnePass();
+    EXPECT_EQ(env.windows.listItems, (std::vector<std::string>{"Birch Bay", "unnamed.rsw"}));
+}
+
 TEST_F(LoginStates, FindsCharactersBySlotAndTheLastOne)
 {
     CLoginMode mode;
