@@ -206,6 +206,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("login.", g_loginServices, runSchedules),
         VK_HOOK("login.", g_loginServices, setAwayText),
         VK_HOOK("login.", g_loginServices, mapDisplayName),
+        VK_HOOK("login.", g_loginServices, setArabicInterface),
         VK_HOOK("login.", g_loginServices, startOpeningVideo),
         VK_HOOK("login.webData.", g_loginServices.webData, reset),
         VK_HOOK("login.webData.", g_loginServices.webData, tokenReceived),

@@ -222,6 +222,8 @@ void CLoginMode::SwitchDataLanguage(int accountServer)
     // Texts carry their charset tags in Arabic; the login mode keeps that off while it
     // runs and hands the flag on when it ends.
     m_savedMultiLanguage = arabic;
+    if (g_loginServices.setArabicInterface)
+        g_loginServices.setArabicInterface(arabic);
     if (g_shellHooks.session.reloadLanguageTables)
         g_shellHooks.session.reloadLanguageTables();
 }

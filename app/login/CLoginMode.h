@@ -40,6 +40,8 @@ struct LoginServices
     // The account enters a character server: the party-booking data of the last character
     // (search results, registration) goes.
     std::function<void()> charServerEntry;
+    // The window manager's interface follows the data language: right to left in Arabic.
+    std::function<void(bool arabic)> setArabicInterface;
     // The name a map is shown with, from its world-file name; empty when the map table
     // has none.
     std::function<std::string(const std::string& rswName)> mapDisplayName;

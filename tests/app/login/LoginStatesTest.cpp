@@ -75,17 +75,21 @@ TEST_F(LoginStates, TheArabicServiceTakesItsDataLanguageFromTheAccountServerChos
     ScopedRestore<std::function<void()>> reload{g_shellHooks.session.reloadLanguageTables};
     std::vector<std::string> reloads;
     g_shellHooks.session.reloadLanguageTables = [&] { reloads.push_back(language.GetLanguageFolder()); };
+    // The interface's direction: -1 while the choice left it alone.
+    int arabicInterface = -1;
+    g_loginServices.setArabicInterface = [&](bool arabic) { arabicInterface = arabic ? 1 : 0; };
     const struct
     {
         int service, server;
         std::vector<std::string> reloads; // the folder each reload found
         uint16_t folderId;
         bool multiAfter; // the message texts carry charset tags once the login mode ends
+        int arabicInterface;
     } cases[] = {
-        {19, 1, {"uae\\"}, 1, true},
-        {19, 0, {"english\\"}, 9, false},
-        {19, 2, {"english\\"}, 9, false},
-        {0, 1, {}, 77, false},
+        {19, 1, {"uae\\"}, 1, true, 1},
+        {19, 0, {"english\\"}, 9, false, 0},
+        {19, 2, {"english\\"}, 9, false, 0},
+        {0, 1, {}, 77, false, -1},
     };
     for (const auto& c : cases)
     {
@@ -93,6 +97,7 @@ TEST_F(LoginStates, TheArabicServiceTakesItsDataLanguageFromTheAccountServerChos
         language.SetLanguageFolder("start\\");
         language.SetFolderLanguageId(77);
         reloads.clear();
+        arabicInterface = -1;
         {
             CLoginMode mode;
             mode.OnInit("login.rsw");
@@ -103,6 +108,7 @@ TEST_F(LoginStates, TheArabicServiceTakesItsDataLanguageFromTheAccountServerChos
         EXPECT_EQ(reloads, c.reloads) << c.service << " " << c.server;
         EXPECT_EQ(language.GetFolderLanguageId(), c.folderId) << c.service << " " << c.server;
         EXPECT_EQ(g_multiLanguage, c.multiAfter) << c.service << " " << c.server;
+        EXPECT_EQ(arabicInterface, c.arabicInterface) << c.service << " " << c.server;
         g_multiLanguage = false;
     }
 }
