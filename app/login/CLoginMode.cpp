@@ -726,7 +726,9 @@ bool CLoginMode::ShowCharacterMenu(int option, bool keep)
 
 int CLoginMode::PopulationMessage(int userCount)
 {
-    const uint16_t n = static_cast<uint16_t>(userCount);
+    // The word is chosen from the whole count: cut to 16 bits, 65,536 players would read
+    // as the smallest crowd.
+    const int n = userCount;
     if (n <= 1000)
         return 825;
     if (n <= 3000)

@@ -169,7 +169,8 @@ public:
     char* GetNewName() { return m_newCharName; }
     int* GetNewParams() { return m_newCharParams; }
     bool ShowCharacterMenu(int option, bool keep);
-    // The population of a server as a message id (825 to 829) and as its text.
+    // The population of a server as a message id (825 to 829) and as its text; the game's
+    // count of players online shows it.
     static int PopulationMessage(int userCount);
     static std::string GetPopulationText(int userCount);
     static int GetClientType();

@@ -179,7 +179,7 @@ TEST_F(LoginStates, PopulationAndClientTypeTables)
     EXPECT_EQ(CLoginMode::PopulationMessage(1001), 826);
     EXPECT_EQ(CLoginMode::PopulationMessage(10000), 828);
     EXPECT_EQ(CLoginMode::PopulationMessage(10001), 829);
-    EXPECT_EQ(CLoginMode::PopulationMessage(65536 + 5), 825); // taken as 16 bits
+    EXPECT_EQ(CLoginMode::PopulationMessage(65536 + 5), 829) << "the whole count, not its low 16 bits";
     EXPECT_EQ(CLoginMode::GetPopulationText(3000), "M826");
 
     struct Case
