@@ -5,6 +5,8 @@
 #include "foundation/shell/ErrorBox.h"
 #include "foundation/text/XmlDocument.h"
 
+#include "platform/fs/HostFile.h"
+#include "platform/fs/Path.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Random.h"
 
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -156,6 +159,24 @@ bool CClientConfig::IsAdminAid(int accountId) const
 bool CClientConfig::IsYellowAid(int accountId) const
 {
     return std::binary_search(yellowAids.begin(), yellowAids.end(), accountId);
+}
+
+std::string CClientConfig::GetLicenceText() const
+{
+    // The licence file is named from the program's folder and may lie in a folder above
+    // it: each leading ".." climbs one folder, the rest of the name stays below that one.
+    std::string name = licenceFile;
+    std::filesystem::path base = platform::Path::CurrentHostDirectory();
+    while (name.rfind("..\\", 0) == 0 || name.rfind("../", 0) == 0)
+    {
+        name.erase(0, 3);
+        base = base.parent_path();
+    }
+    const std::string host = platform::Path::ToHost(name, base.string());
+    std::vector<uint8_t> bytes;
+    if (host.empty() || !platform::ReadHostFile(host, bytes))
+        return {};
+    return std::string(bytes.begin(), bytes.end());
 }
 
 void CClientConfig::SetNameBalloonFlags(bool a, bool b)

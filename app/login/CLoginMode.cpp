@@ -849,8 +849,17 @@ void CLoginMode::OnChangeState(int state)
         SetWallpaper();
         if (windows && windows->MakeWindow(WND_SAY_DIALOG))
         {
+            // The licence in a 400 x 300 dialog a little right of and below the middle of
+            // a 640 x 480 screen centred on this one.
+            const auto& render = g_shellHooks.render;
+            const int screenW = render.screenWidth ? render.screenWidth() : 640;
+            const int screenH = render.screenHeight ? render.screenHeight() : 480;
+            windows->PlaceWindow(WND_SAY_DIALOG, (screenW - 640) / 2 + 120, (screenH - 480) / 2 + 90, 400, 300);
             windows->SendWindowMsg(WND_SAY_DIALOG, 85, 196, reinterpret_cast<intptr_t>("btn_disagree"));
             windows->SendWindowMsg(WND_SAY_DIALOG, 85, 213, reinterpret_cast<intptr_t>("btn_agree"));
+            const std::string licence = g_clientConfig.GetLicenceText();
+            windows->SendWindowMsg(WND_SAY_DIALOG, 26, reinterpret_cast<intptr_t>(licence.c_str()),
+                                   g_serviceType == 6 ? 53 : 58);
             windows->SendWindowMsg(WND_SAY_DIALOG, 80, LOGIN_MSG_AGREEMENT);
         }
         break;

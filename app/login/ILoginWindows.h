@@ -61,6 +61,8 @@ public:
     // The chosen character's shortcut entries are read from the settings store (the
     // server and the character slot are chosen).
     virtual void LoadShortcutItems() {}
+    // Gives the open window its size and places it.
+    virtual void PlaceWindow(int /*windowId*/, int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
     // Moves the window next to the mouse (one pixel right of and below it), kept on the
     // screen.
     virtual void MoveToMouse(int /*windowId*/) {}

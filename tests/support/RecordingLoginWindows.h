@@ -35,6 +35,10 @@ public:
     int ErrorMsg(const LoginBox& box) override;
     bool IsMessageBoxOpen() override;
     void Frame() override;
+    void PlaceWindow(int windowId, int x, int y, int width, int height) override
+    {
+        placements.push_back({windowId, x, y, width, height});
+    }
     // A drawn frame is counted; what lies over the windows is drawn as in the program.
     void Draw(const std::function<void()>& overWindows) override
     {
@@ -61,6 +65,14 @@ public:
     std::vector<std::string> wallpapers;
     std::vector<int> waitMessages;
     int draws = 0;
+    struct Placement
+    {
+        int window, x, y, width, height;
+        bool operator==(const Placement&) const = default;
+    };
+    std::vector<Placement> placements;
+    // The texts given to windows with message 26.
+    std::vector<std::string> windowTexts;
 
     std::vector<int> BoxIds() const;
 

@@ -137,6 +137,15 @@ void UILoginWindows::MoveToMouse(int windowId)
     w->Move(x, y);
 }
 
+void UILoginWindows::PlaceWindow(int windowId, int x, int y, int width, int height)
+{
+    if (UIWindow* w = g_windowMgr.GetWindow(windowId))
+    {
+        w->Resize(width, height);
+        w->Move(x, y);
+    }
+}
+
 void UILoginWindows::Frame()
 {
     // A frame lasts at least the display's refresh: the wait falls between the end of the

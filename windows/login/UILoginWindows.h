@@ -33,6 +33,7 @@ public:
     void Draw(const std::function<void()>& overWindows) override;
     void LoadShortcutItems() override;
     void MoveToMouse(int windowId) override;
+    void PlaceWindow(int windowId, int x, int y, int width, int height) override;
 
     // Frames run so far; with a limit set the main window is closed after that many.
     uint64_t FrameCount() const { return m_frames; }

@@ -1,3 +1,4 @@
+#include "app/CClientConfig.h"
 #include "app/CModeMgr.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/CLoginSession.h"
@@ -11,11 +12,14 @@
 
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/ScopedTempFolder.h"
+#include "tests/support/ScopedWorkingFolder.h"
 #include "tests/support/ScriptedCharServer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -65,6 +69,48 @@ TEST_F(LoginStates, FirstModeStartsWhereStartUpSaysAndLaterOnesAtTheLoginWindow)
     second.OnInit("login.rsw");
     EXPECT_EQ(second.GetState(), 3);
     EXPECT_TRUE(env.windows.IsWindowOpen(CLoginMode::WND_LOGIN));
+}
+
+// The services that start at the licence show it from the file above the program's folder
+// in a dialog of its own size and place, with a button to agree and one to leave.
+TEST_F(LoginStates, TheLicenceDialogShowsTheLicenceFileWithItsTwoButtons)
+{
+    ScopedTempFolder folder;
+    ASSERT_TRUE(folder.Write("licence.txt", "Play fair."));
+    std::filesystem::create_directory(std::filesystem::path(folder.Path()) / "client");
+    ScopedWorkingFolder inside{std::filesystem::path(folder.Path()) / "client"};
+    ASSERT_TRUE(inside.Entered());
+    ScopedRestore<std::string> licenceFile{g_clientConfig.licenceFile, "..\\licence.txt"};
+    ScopedRestore<CShellHooks::Render> render{g_shellHooks.render};
+    g_shellHooks.render.screenWidth = [] { return 1024; };
+    g_shellHooks.render.screenHeight = [] { return 768; };
+    for (const int service : {4, 6})
+    {
+        ScopedRestore<int> serviceType{g_serviceType, service};
+        env.windows.messages.clear();
+        env.windows.windowTexts.clear();
+        env.windows.placements.clear();
+        g_loginStartState = 1;
+        CLoginMode mode;
+        mode.OnInit("login.rsw");
+        EXPECT_TRUE(env.windows.IsWindowOpen(CLoginMode::WND_SAY_DIALOG));
+        EXPECT_EQ(env.windows.placements,
+                  (std::vector<RecordingLoginWindows::Placement>{{CLoginMode::WND_SAY_DIALOG, 312, 234, 400, 300}}));
+        EXPECT_EQ(env.windows.windowTexts, std::vector<std::string>{"Play fair."});
+        std::vector<std::pair<intptr_t, intptr_t>> buttons;
+        intptr_t width = 0;
+        for (const auto& m : env.windows.messages)
+        {
+            if (m.msg == 85)
+                buttons.emplace_back(m.a, 0);
+            if (m.msg == 26)
+                width = m.b;
+        }
+        EXPECT_EQ(buttons, (std::vector<std::pair<intptr_t, intptr_t>>{{196, 0}, {213, 0}}));
+        EXPECT_EQ(width, service == 6 ? 53 : 58);
+        mode.SendMsg(CLoginMode::LOGIN_MSG_AGREEMENT, 0, 213);
+        EXPECT_EQ(mode.GetPendingState(), 2);
+    }
 }
 
 TEST_F(LoginStates, TheArabicServiceTakesItsDataLanguageFromTheAccountServerChosen)
