@@ -409,6 +409,7 @@ void CopyLoginConfig()
     // Launcher data goes to the login session; the command line forgets its copy.
     g_loginSession.launcherDataPresent = g_commandLine.HasLauncherData();
     g_loginSession.launcherUserId = g_commandLine.UserId();
+    g_loginSession.pcFlag = g_commandLine.IsPc();
     std::memset(g_loginSession.signInToken, 0, sizeof g_loginSession.signInToken);
     std::strncpy(g_loginSession.signInToken, g_commandLine.Token().c_str(), sizeof g_loginSession.signInToken - 1);
     g_commandLine.ClearToken();

@@ -1114,6 +1114,8 @@ void CLoginMode::EnterSignIn()
 
 void CLoginMode::EnterAccountLogin()
 {
+    if (g_loginServices.newLoginConnection)
+        g_loginServices.newLoginConnection();
     m_backgroundName.clear();
     SetWallpaper();
     ServerAddr addr;
@@ -1122,8 +1124,6 @@ void CLoginMode::EnterAccountLogin()
     addr.SetAddr(g_loginConfig.accountDomain.c_str());
     if (!ConnectTo(addr, true, 2))
         return;
-    if (g_loginServices.newLoginConnection)
-        g_loginServices.newLoginConnection();
     const bool tokenLogin = g_serviceType == 0 || g_serviceType == 12 || g_serviceType == 18;
     // The password never goes out as it is: such logins use the key-based form instead.
     const bool plainPassword = !tokenLogin && g_serviceType != 4 && g_serviceType != 7;

@@ -35,7 +35,7 @@ struct LoginServices
     std::function<void()> runSchedules;     // the time scheduler's due schedules
     // The text whispered back while the player is away; an accepted login sets the default.
     std::function<void(const std::string& text)> setAwayText;
-    // A new login connection opened: what was learned of the last server's players goes.
+    // A new account login starts: what was learned of the last server's players goes.
     std::function<void()> newLoginConnection;
     // The account enters a character server: the party-booking data of the last character
     // (search results, registration) goes.
