@@ -576,7 +576,6 @@ int CLoginMode::SendMsg(int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
         if (a >= 0 && a < m_serverCount)
         {
             const ServerRecord& r = m_servers[static_cast<size_t>(a)];
-            g_loginSession.currentServerName = r.name;
             char ip[16];
             std::snprintf(ip, sizeof ip, "%u.%u.%u.%u", r.ip[0], r.ip[1], r.ip[2], r.ip[3]);
             g_charServerAddr.SetIp(ip);

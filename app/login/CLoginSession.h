@@ -39,7 +39,7 @@ public:
     // The inventory's extra places the character server told in this login (0 to 100),
     // -1 while it told none.
     int inventoryExpansion = -1;
-    std::string currentServerName;
+    // The chosen character server's name: the game's current and selected server name.
     std::string selectedServerName;
 
     // Character server.
