@@ -258,15 +258,15 @@ TEST_F(LoginTimeoutThreads, TheKeyLoginNamesTheAccountServerChosenAndThePcEditio
     {
         g_loginSession.accountServerIndex = 2;
         g_loginSession.pcFlag = pc;
-        const size_t before = silent.Received().size();
+        const int connection = silent.ConnectionCount() + 1;
         Enter(4);
         std::vector<uint8_t> keyLogin;
         ASSERT_TRUE(WaitUntil([&] {
             mode.RunOnePass();
             for (const auto& packet : silent.Received())
-                if (packet.id == 0x01FA)
+                if (packet.id == 0x01FA && packet.connection == connection)
                     keyLogin = packet.bytes;
-            return silent.Received().size() >= before + 2 && !keyLogin.empty();
+            return !keyLogin.empty();
         }));
         ASSERT_EQ(keyLogin.size(), 48u);
         EXPECT_EQ(keyLogin[47], pc ? 12 : 2);
