@@ -205,6 +205,10 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("login.", g_loginServices, encryptDefaultKey24),
         VK_HOOK("login.", g_loginServices, openUrl),
         VK_HOOK("login.", g_loginServices, processAsyncWork),
+        VK_HOOK("login.", g_loginServices, runSchedules),
+        VK_HOOK("login.", g_loginServices, setAwayText),
+        VK_HOOK("login.", g_loginServices, mapDisplayName),
+        VK_HOOK("login.", g_loginServices, setArabicInterface),
         VK_HOOK("login.", g_loginServices, startOpeningVideo),
         VK_HOOK("login.webData.", g_loginServices.webData, reset),
         VK_HOOK("login.webData.", g_loginServices.webData, tokenReceived),
@@ -213,6 +217,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("login.", g_loginServices, newLoginConnection),
         VK_HOOK("login.", g_loginServices, noteMapEntry),
         VK_HOOK("login.", g_loginServices, charServerEntry),
+        VK_HOOK("login.", g_loginServices, characterSelectReset),
 
         // What the renderers and the render-target window ask above them.
         VK_HOOK("renderer.", g_rendererHooks, isPlayerInState3),

@@ -650,6 +650,11 @@ void WireClientServices()
     g_loginServices.windows = &g_shellLoginWindows;
     g_loginServices.msgStr = [](int id) { return std::string(MsgStr(id)); };
     g_loginServices.openUrl = [](const std::string& url) { platform::Shell::OpenUrl(url); };
+    g_loginServices.setArabicInterface = [](bool arabic) { g_windowMgr.m_arabicInterface = arabic; };
+    g_loginServices.mapDisplayName = [](const std::string& rswName) {
+        return std::string(g_sessionMgr.GetMapDisplayName(rswName.c_str()));
+    };
+    g_loginServices.setAwayText = [](const std::string& text) { g_sessionMgr.m_autoMessageText = text; };
     g_loginServices.startOpeningVideo = [] {
         if (CSessionOptions* options = g_sessionMgr.Options())
             UIVideoWnd::PlayOpeningIfAsked(options->showVideo);

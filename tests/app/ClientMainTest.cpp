@@ -1,5 +1,8 @@
 #include "app/ClientMain.h"
+#include "app/CCommandLine.h"
 #include "app/ManagerSingletons.h"
+#include "app/login/CLoginSession.h"
+#include "app/login/LoginConfig.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "entry/ClientServices.h"
 #include "foundation/shell/CShellHooks.h"
@@ -309,6 +312,27 @@ TEST_F(StartupTest, BrokenDataIsNamedOnceAndLeavesTheFilesAsTheyWere)
         EXPECT_EQ(folder.Read("data.dpk"), archive);
         EXPECT_EQ(folder.Read("registry.json"), registry);
         EXPECT_FALSE(folder.Exists("savedata"));
+    }
+}
+
+// The launcher's data and the PC edition of the command line reach the login.
+TEST(StartupRules, TheLoginTakesTheLauncherDataAndThePcEdition)
+{
+    const CCommandLine savedLine = g_commandLine;
+    const CLoginSession savedSession = g_loginSession;
+    const LoginConfig savedConfig = g_loginConfig;
+    ScopeExit restore([&] {
+        g_commandLine = savedLine;
+        g_loginSession = savedSession;
+        g_loginConfig = savedConfig;
+    });
+    for (const bool pc : {false, true})
+    {
+        g_commandLine = CCommandLine{};
+        g_commandLine.Parse(pc ? "1vel1 pc -t:tok,player7,x,basic" : "1vel1 -t:tok,player7,x,basic");
+        CopyLoginConfig();
+        EXPECT_EQ(g_loginSession.pcFlag, pc);
+        EXPECT_EQ(g_loginSession.launcherUserId, g_commandLine.UserId());
     }
 }
 

@@ -55,8 +55,12 @@ void GoldenScreenMode::OnUpdate()
             return;
         }
     }
-    if (g_loginServices.windows)
-        g_loginServices.windows->Frame();
+    if (ILoginWindows* windows = g_loginServices.windows)
+    {
+        windows->Frame();
+        windows->ProcessInput();
+        windows->Draw({});
+    }
     m_clock->Advance(kFrameMs);
     if (++m_frames == kFramesToReady)
         std::ofstream(ReadyFile(m_readyFile, m_scene)) << "ready";

@@ -1,4 +1,5 @@
 #include "app/CCommandLine.h"
+#include "app/CClientConfig.h"
 #include "app/CModeMgr.h"
 #include "app/ClientMain.h"
 #include "app/login/CLoginMode.h"
@@ -204,6 +205,53 @@ TEST_F(LoginReplies, AcceptanceStoresTheAccountAndAtMostAHundredServers)
     EXPECT_EQ(g_charServerAddr.port, 7000);
     EXPECT_EQ(g_loginSession.selectedServerName, "S99");
     EXPECT_EQ(mode.GetPendingState(), 5);
+}
+
+// An accepted login gives the away reply its default text and the name balloons the
+// session's flag; the services whose flags are their own keep them.
+TEST_F(LoginReplies, AcceptanceSetsTheAwayTextAndTheNameBalloonFlags)
+{
+    std::vector<std::string> awayTexts;
+    g_loginServices.setAwayText = [&](const std::string& text) { awayTexts.push_back(text); };
+    ScopedRestore<CClientConfig> config(g_clientConfig, g_clientConfig);
+    struct Case
+    {
+        int serviceType;
+        bool sessionFlag;
+        bool flags;
+    };
+    for (const Case& c : {Case{0, false, false}, Case{0, true, true}, Case{6, true, false}, Case{1, false, true}})
+    {
+        ScopedRestore<int> service(g_serviceType, c.serviceType);
+        g_clientConfig.nameBalloonA = g_clientConfig.nameBalloonB = true;
+        g_loginSession.balloonFlag = c.sessionFlag;
+        ScriptedAccountServer server;
+        Receive(server.Acceptance());
+        EXPECT_EQ(g_clientConfig.nameBalloonA, c.flags) << c.serviceType << " " << c.sessionFlag;
+        EXPECT_EQ(g_clientConfig.nameBalloonB, c.flags) << c.serviceType << " " << c.sessionFlag;
+    }
+    EXPECT_EQ(awayTexts, std::vector<std::string>(4, "M940"));
+    // The replay's start takes the flags the same way.
+    ScopedRestore<int> service(g_serviceType, 0);
+    g_clientConfig.nameBalloonA = g_clientConfig.nameBalloonB = true;
+    g_loginSession.balloonFlag = false;
+    g_loginStartState = 29;
+    mode.OnInit("login.rsw");
+    EXPECT_FALSE(g_clientConfig.nameBalloonA);
+    EXPECT_FALSE(g_clientConfig.nameBalloonB);
+}
+
+// The character server's word on the inventory's extra places waits for the game; a value
+// the game would not take is not kept either.
+TEST_F(LoginReplies, TheInventoryExtensionIsKeptWithinItsRange)
+{
+    for (const auto& [sent, kept] : std::vector<std::pair<int, int>>{{40, 40}, {101, 40}, {-3, 40}, {0, 0}, {100, 100}})
+    {
+        Receive(PacketWriter(0x0B18).U16(static_cast<uint16_t>(sent)).Done());
+        EXPECT_EQ(g_loginSession.inventoryExpansion, kept) << sent;
+    }
+    mode.OnInit("login.rsw");
+    EXPECT_EQ(g_loginSession.inventoryExpansion, -1) << "a new login mode has been told nothing yet";
 }
 
 TEST_F(LoginReplies, CharacterPagesAreNormalisedAndEndTheListOnAShortPage)
