@@ -8,8 +8,6 @@
 #include "foundation/text/AsciiCase.h"
 #include "foundation/text/XmlDocument.h"
 
-#include "platform/fs/HostFile.h"
-#include "platform/fs/Path.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Random.h"
 
@@ -17,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 

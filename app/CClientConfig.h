@@ -22,9 +22,6 @@ public:
     void ReadConnection(int index);
     void ReadConnection(int index, int subIndex);
     XmlNode* GetClientInfoRoot() const;
-    // The text of the licence file, read from the disk; empty when it is missing.
-    std::string GetLicenceText() const;
-
     // Display only: the servers decide what an account may do.
     bool IsAdminAid(int accountId) const;
     bool IsYellowAid(int accountId) const;

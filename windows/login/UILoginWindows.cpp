@@ -1,7 +1,5 @@
 #include "windows/login/UILoginWindows.h"
 
-#include "app/CMode.h"
-#include "app/CModeMgr.h"
 #include "app/CMouse.h"
 #include "app/MainWindow.h"
 #include "foundation/shell/CShellHooks.h"
@@ -195,7 +193,4 @@ void UILoginWindows::DrawWindows()
         g_windowMgr.RenderLoginBackground();
     g_windowMgr.RenderWallpaper();
     g_windowMgr.Render();
-    // The mode's own cursor over the windows: the system's arrow hides over the client area.
-    if (CMode* mode = g_modeMgr.GetCurMode())
-        mode->DrawCursor();
 }

@@ -8,11 +8,13 @@
 #include "app/login/LoginGlobals.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
+#include "platform/fs/Path.h"
 
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "tests/support/ScopedWorkingFolder.h"
 #include "tests/support/WaveFixture.h"
 
 #include <gtest/gtest.h>
@@ -141,7 +143,10 @@ TEST_F(LoginModeLifeThreads, ThePrintScreenKeySavesTheLoginScreenInTheScreenshot
 {
     namespace fs = std::filesystem;
     ScopedTempFolder folder;
-    ScopedRestore currentDirectory(g_currentDirectory, folder.Path());
+    ScopeExit forgetFolders([] { platform::Path::ForgetAll(); });
+    ScopedWorkingFolder inFolder(folder.Path());
+    ASSERT_TRUE(inFolder.Entered());
+    platform::Path::ForgetAll();
     std::vector<std::string> saved;
     g_shellHooks.render.saveScreenShot = [&](const std::string& path) {
         saved.push_back(path);
@@ -155,7 +160,9 @@ TEST_F(LoginModeLifeThreads, ThePrintScreenKeySavesTheLoginScreenInTheScreenshot
     mode.SendMsg(CMode::MSG_TAKE_SCREENSHOT);
     mode.RunOnePass();
     ASSERT_EQ(saved.size(), 1u);
-    EXPECT_EQ(fs::path(saved[0]).parent_path(), fs::path(folder.Path()) / "ScreenShot");
+    // A name of the client's own, in the folder ScreenShot beside it.
+    EXPECT_EQ(saved[0].rfind("ScreenShot\\", 0), 0u) << saved[0];
+    EXPECT_TRUE(fs::is_directory(fs::path(folder.Path()) / "ScreenShot"));
     mode.RunOnePass();
     EXPECT_EQ(saved.size(), 1u);
 }
