@@ -115,7 +115,7 @@ void CEffect::PlayDueCues()
             environment.PlayWave(name.c_str(), m_position.x - player.x, m_cues[i].param, m_position.z - player.z);
         }
         else if (m_cues[i].kind == kCueShake)
-            environment.ShakeScreen();
+            environment.SendQuake(0);
     }
 }
 

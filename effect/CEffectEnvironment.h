@@ -84,9 +84,9 @@ public:
     virtual float GetGroundHeight(float x, float z);
     // The local player's position; false without a player.
     virtual bool GetPlayerPosition(Vec3f& out);
-    virtual void ShakeScreen() {}
     // The game mode's screen quake message (122) with its first argument: 0 the default
-    // quake, 1 the short one. The game mode shakes only while the quake option is on.
+    // quake (an effect's shake cue), 1 the short one. The game mode shakes only while the
+    // quake option is on.
     virtual void SendQuake(int kind);
     // Makes the local player's actor launch an effect and sends it a target point
     // (message 14); false without a player or when no effect comes back.

@@ -13,6 +13,7 @@ namespace
 {
 
 constexpr int kMessageTitleMsg = 2639;
+constexpr int kTitleBarHeight = 17;
 constexpr uint32_t kMessageBoxTextColour = 0x000000; // COLORREF
 constexpr uint32_t kMessageBoxButtonColour = 0xD8C8B8;
 constexpr uint32_t kMessageBoxButtonEdge = 0x7A6A5A;
@@ -144,9 +145,17 @@ void UIMessageBox::ShowSeconds(int seconds)
 
 void UIMessageBox::OnDraw()
 {
+    // The title bar with the system icon and the title, then the body under it. A skin
+    // without the title bar's pictures gets the plain frame with the title on its band.
     ClearDC(kTransparentKey);
-    DrawFrameSkin(0, 0, 0, 0);
-    TextOutA(6, 2, m_title.c_str(), 0, 0, 12, kMessageBoxTextColour, true, false);
+    if (DrawTitleBar(true, m_title.c_str(), m_width) > 0)
+        DrawBody(kTitleBarHeight, m_width, nullptr);
+    else
+    {
+        ClearDC(kTransparentKey);
+        DrawFrameSkin(0, 0, 0, 0);
+        TextOutA(6, 2, m_title.c_str(), 0, 0, 12, kMessageBoxTextColour, true, false);
+    }
     // The controls draw themselves; buttons without pictures get a plain face with their
     // caption under them.
     if (!m_plainButtons)

@@ -121,7 +121,7 @@ TEST_F(EZ2STREffectExTest, ALoopingSoundPlaysAgainAtEveryPass)
         g_effectMgr->ProcessAll();
     // Passes of four frames: the sound at frames 1, 5 and 9 of the effect's counter.
     EXPECT_EQ(env.sounds.size(), 3u);
-    EXPECT_EQ(env.shakes, 1);
+    EXPECT_EQ(env.quakes, std::vector<int>{0});
 }
 
 TEST_F(EZ2STREffectExTest, EffectsEndByClipByOwnerOrByFading)

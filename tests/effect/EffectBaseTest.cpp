@@ -97,13 +97,13 @@ TEST_F(EffectBaseTest, AFarEffectFreezesAndResumesWhereItStopped)
     for (int i = 0; i < 3; ++i)
         g_effectMgr->ProcessAll();
     EXPECT_EQ(effect->m_frameCounter, 1);
-    EXPECT_EQ(env.shakes, 0);
+    EXPECT_TRUE(env.quakes.empty());
     EXPECT_EQ(RendersOf(effect), 0);
     effect->m_position = {129.0f, 0.0f, 0.0f};
     EXPECT_TRUE(effect->IsWithinCullDistance());
     g_effectMgr->ProcessAll();
     EXPECT_EQ(effect->m_frameCounter, 2);
-    EXPECT_EQ(env.shakes, 1);
+    EXPECT_EQ(env.quakes, std::vector<int>{0});
     EXPECT_EQ(RendersOf(effect), 1);
 }
 

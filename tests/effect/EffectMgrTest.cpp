@@ -269,7 +269,7 @@ TEST_F(EffectMgrTest, ProcessFrameFollowsTheOwnerCullsAndFiresCues)
     EXPECT_FLOAT_EQ(env.sounds[0].x, 10.0f - 2.5f);
     EXPECT_FLOAT_EQ(env.sounds[0].y, -5.0f);
     EXPECT_FLOAT_EQ(env.sounds[0].z, 20.0f - 2.5f);
-    EXPECT_EQ(env.shakes, 1);
+    EXPECT_EQ(env.quakes, std::vector<int>{0});
     // Out of reach: culled, neither updated nor counted.
     owner->position = {500.0f, 0.0f, 0.0f};
     const int updates = CountingEffect::counts.updates;

@@ -58,7 +58,6 @@ public:
         out = playerPosition;
         return hasPlayer;
     }
-    void ShakeScreen() override { ++shakes; }
     void SendQuake(int kind) override { quakes.push_back(kind); }
     bool LaunchPlayerEffectAt(int effectId, const Vec3f& target) override
     {
@@ -160,7 +159,6 @@ public:
     std::function<float(float, float)> heightAt;
     bool hasPlayer = false;
     Vec3f playerPosition;
-    int shakes = 0;
     std::vector<int> quakes;
     std::vector<std::pair<int, int>> modeMessages; // (message, first argument)
     bool replayPlaying = false;

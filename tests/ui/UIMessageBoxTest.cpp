@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -217,6 +219,34 @@ TEST_F(UIMessageBoxTest, TheBoxDrawsItsTitleTextAndButtons)
     box.SendMsg(nullptr, 57, reinterpret_cast<intptr_t>(longText.c_str()));
     EXPECT_EQ(box.TextViewer()->m_lines.size(), 2u);
     EXPECT_EQ(box.TextViewer()->m_lines.front().size(), 38u);
+}
+
+// The box wears the title bar of the basic interface: its left end, middle tiles and right
+// end across the width, the system icon at (3, 3) and the title black over a white copy
+// one pixel lower right; under the bar the plain body in the skin's colour.
+TEST_F(UIMessageBoxTest, TheBoxWearsTheTitleBarWithItsIconAndTheBodyUnderIt)
+{
+    BitmapFolder folder;
+    const std::string basic = "유저인터페이스/basic_interface/";
+    ASSERT_TRUE(folder.Add(basic + "titlebar_left.bmp", 8, 17, 0xFF102030u));
+    ASSERT_TRUE(folder.Add(basic + "titlebar_mid.bmp", 12, 17, 0xFF405060u));
+    ASSERT_TRUE(folder.Add(basic + "titlebar_right.bmp", 8, 17, 0xFF708090u));
+    ASSERT_TRUE(folder.Add(basic + "sys_base_off.bmp", 12, 12, 0xFF0A0B0Cu));
+    UIMessageBox box;
+    box.Setup("hello", 0, 0, 0, "Question", 280, 120, 1, nullptr);
+    box.DoDraw(0);
+    EXPECT_EQ(SurfacePixel(box, 1, 1), 0x102030u) << "left end";
+    EXPECT_EQ(SurfacePixel(box, 8, 8), 0x0A0B0Cu) << "system icon";
+    EXPECT_EQ(SurfacePixel(box, 140, 16), 0x405060u) << "middle";
+    EXPECT_EQ(SurfacePixel(box, 276, 10), 0x708090u) << "right end";
+    const uint32_t chip = UIFrameWnd::SkinColorChip(2, 2);
+    const uint32_t body = (chip & 0xFF) << 16 | (chip & 0xFF00) | (chip >> 16 & 0xFF);
+    EXPECT_EQ(SurfacePixel(box, 140, 60), body) << "body";
+    std::vector<std::string> titles;
+    for (const TextDraw& d : text.draws)
+        if (d.text == "Question")
+            titles.push_back(std::to_string(d.x) + "," + std::to_string(d.y) + " " + std::to_string(d.colour));
+    EXPECT_EQ(titles, (std::vector<std::string>{"19,4 16777215", "18,3 0"}));
 }
 
 // The buttons are bitmap buttons of the normal, mouse-over and pressed pictures: under the

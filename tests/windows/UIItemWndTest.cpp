@@ -20,6 +20,9 @@
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
 #include "tests/windows/ItemWindowFixture.h"
+#include "tests/controls/SurfacePixel.h"
+#include "tests/support/ImageWriters.h"
+#include "resource/CResMgr.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "ui/InterfaceStyle.h"
 #include "ui/UIRectInfo.h"
@@ -674,6 +677,27 @@ TEST_F(Inventory, ClosingClearsTheNewItemMarks)
     ASSERT_NE(Open(), nullptr);
     g_windowMgr.DeleteWindow(WID_ITEM);
     EXPECT_EQ(g_sessionMgr.GetInventoryItem(2).newFlag, 0);
+}
+
+// A new item carries the new-item mark in the corner of its cell, under its icon; an item
+// the player has seen does not.
+TEST_F(Inventory, ANewItemShowsTheNewItemMarkInItsCell)
+{
+    constexpr uint32_t kMark = 0x20C040;
+    const std::vector<uint8_t> mark = fixtures::Bmp24(8, 8, std::vector<uint32_t>(64, 0xFF000000u | kMark));
+    data.Write("data/texture/유저인터페이스/basic_interface/new_item.bmp", std::string(mark.begin(), mark.end()));
+    CResMgr::GetInstance()->UnloadAll();
+    Hold(2, 501, 0);
+    Hold(3, 501, 0);
+    g_sessionMgr.SetInventoryNewFlag(2);
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->DoDraw(0);
+    const int x = UIItemBaseWnd::kGridX + 1, y = UIItemBaseWnd::kGridY + 1;
+    EXPECT_EQ(SurfacePixel(*w, x, y), kMark) << "the first cell";
+    EXPECT_NE(SurfacePixel(*w, x + 32, y), kMark) << "the second cell";
+    g_windowMgr.DeleteWindow(WID_ITEM);
+    CResMgr::GetInstance()->UnloadAll();
 }
 
 class CountDialog : public ItemWindowFixture

@@ -658,12 +658,13 @@ void UIItemWnd::OnDraw()
             else
                 DrawItemWinMid(kGridX + kCell * c, kGridY + kCell * r);
         }
-    const CBitmapRes* newMark = GetUIBitmap(
-        UIPath(locked ? "inventory\\itemwin_new_lock.bmp" : "basic_interface\\new_item.bmp"));
+    const CBitmapRes* lockedNewMark = locked ? GetUIBitmap(UIPath("inventory\\itemwin_new_lock.bmp")) : nullptr;
     ForEachShown([&](int, int shown, const ITEM_RECORD& item) {
         const int cx = kGridX + kCell * (shown % m_columns), cy = kGridY + kCell * (shown / m_columns);
-        if (item.newFlag)
-            DrawBitmap(cx, cy, newMark, 1);
+        if (item.newFlag && locked)
+            DrawBitmap(cx, cy, lockedNewMark, 1);
+        else if (item.newFlag)
+            DrawNewItemMark(cx, cy);
         DrawItemIconWithCount(cx + 4, cy + 4, &item, item.identified, false);
         DrawGradeMark(this, cx + 4, cy + 4, item);
         if (g_sessionMgr.IsInSwapEquipment(item.index))

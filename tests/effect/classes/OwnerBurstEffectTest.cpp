@@ -96,7 +96,7 @@ TEST_F(OwnerBurstEffectTest, PetitioSoundsAndQuakesAndEndsWithItsLayers)
     ASSERT_NE(petitio, nullptr);
     Tick(7);
     EXPECT_EQ(env.sounds.size(), 1u);
-    EXPECT_EQ(env.shakes, 1);
+    EXPECT_EQ(env.quakes, std::vector<int>{0});
     EXPECT_EQ(petitio->GetParticles()[1]->position, (Vec3f{0.0f, -12.0f, 0.0f}));
     Tick(1);
     EXPECT_TRUE(petitio->IsAlive());
