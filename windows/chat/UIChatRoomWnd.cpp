@@ -160,8 +160,9 @@ void UIChatRoomWnd::Layout()
 
 void UIChatRoomWnd::OnDraw()
 {
-    DrawFrameSkin(0, 0, 0, 0);
+    DrawBody(DrawTitleBar(false, nullptr, 0), 0, nullptr);
     FillRect(m_width - MemberWidth() - 2, 17, 1, m_height - 38, SkinColorChip(20, 6));
+    DrawButtonBar(0, 0, 1);
 }
 
 void UIChatRoomWnd::SaveInfo()
