@@ -2,6 +2,7 @@
 // numbers, members and their menu, the saved chat and the replay state.
 #include "windows/chat/UIChatRoomWnd.h"
 #include "app/CSoundMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
 #include "controls/lists/UIMemberListBox.h"
 #include "controls/text/UIChatEditCtrl.h"
 #include "controls/text/UIChatHisBox2.h"
@@ -71,6 +72,25 @@ TEST_F(UIChatRoomWndTest, CaptionShowsTheTitleUpToItsLineEndAndTheCounts)
 {
     EXPECT_EQ(room->Room().title, "Hall");
     EXPECT_EQ(room->CaptionText(), "m89Hall (3/20)");
+}
+
+TEST_F(UIChatRoomWndTest, TheCloseButtonIsTheFramesOwnAndLightsUnderTheMouse)
+{
+    ASSERT_TRUE(data.WriteUIPicture("basic_interface\\sys_close_off.bmp", 12, 12, 0xFF808080u));
+    ASSERT_TRUE(data.WriteUIPicture("basic_interface\\sys_close_on.bmp", 12, 12, 0xFFC0C0C0u));
+    g_windowMgr.DeleteWindow(WID_CHAT_ROOM);
+    room = dynamic_cast<UIChatRoomWnd*>(g_windowMgr.MakeWindow(WID_CHAT_ROOM));
+    ASSERT_NE(room, nullptr);
+    UIBitmapButton* close = nullptr;
+    for (UIWindow* child : room->m_children)
+        if (child->m_id == UIChatRoomWnd::kClose)
+            close = dynamic_cast<UIBitmapButton*>(child);
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->m_x, room->m_width - 14);
+    EXPECT_EQ(close->m_toolTip, "/q");
+    const std::string over = close->m_bitmapNames[UIBitmapButton::OVER];
+    EXPECT_NE(over.find("sys_close_on.bmp"), std::string::npos) << over;
+    EXPECT_EQ(close->m_width, 12);
 }
 
 TEST_F(UIChatRoomWndTest, TheGripSizesIn32PixelSteps)

@@ -23,7 +23,6 @@
 #include "ui/UIWindowMgr.h"
 #include "windows/chat/ChatLogFiles.h"
 #include "windows/chat/ChatWindows.h"
-#include "windows/login/UIDialogParts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -133,8 +132,7 @@ void UIChatRoomWnd::OnCreate(int cx, int cy)
     m_memberList->m_id = kSend;
     AddChild(m_memberList);
 
-    m_closeBtn = UIDialogParts::AddButton(this, kClose, cx - 14, 3, "basic_interface\\sys_close_off", "x");
-    m_closeBtn->SetToolTip("/q");
+    m_closeBtn = AddCloseButton("/q", cx);
 
     m_label = new UIStaticText;
     m_label->Create(cx - 30, 15);
