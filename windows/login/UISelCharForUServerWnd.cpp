@@ -93,6 +93,9 @@ void UISelCharForUServerWnd::OnDraw()
         figure.y = s / m_perRow * 149 + 191;
         figure.sex = g_sessionMgr.GetSex();
         figure.clothesColor = BodyPaletteOf(*record);
+        // Two middle headgears sit higher on these figures.
+        if (record->headMid == 181 || record->headMid == 197)
+            figure.midHeadgearRaise = 7;
         figure.startTime = m_createdAt;
         UINewSelectCharWnd::s_drawFigure(this, figure);
     }
