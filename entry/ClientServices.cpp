@@ -462,9 +462,12 @@ void WireControls()
 void WireLoginFigures()
 {
     UINewSelectCharWnd::s_drawFigure = [](UIWindow* window, const UICharFigure& f) {
-        FuncDrawWNDChar(window, f.x, f.y, f.sex, f.job, f.job2, f.bodyStyle, f.hairStyle, f.headBottom, f.headTop,
-                        f.headMid, f.robe, 0, 0, f.clothesColor, f.hairColor, f.action, f.frame, f.startTime)
-            .Draw(true);
+        FuncDrawWNDChar figure(window, f.x, f.y, f.sex, f.job, f.job2, f.bodyStyle, f.hairStyle, f.headBottom,
+                               f.headTop, f.headMid, f.robe, 0, 0, f.clothesColor, f.hairColor, f.action, f.frame,
+                               f.startTime);
+        constexpr int kMiddleHeadgearLayer = 4;
+        figure.RaiseLayer(kMiddleHeadgearLayer, f.midHeadgearRaise);
+        figure.Draw(true);
     };
     UINewMakeCharWnd::s_drawPreview = [](UIWindow* window, const CHARACTER_INFO2& r,
                                          const UINewMakeCharWnd::Preview& p) {

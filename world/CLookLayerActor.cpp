@@ -108,6 +108,14 @@ void CLookLayerActor::SetFeet(float x, float y, float scale)
     m_scale = scale;
 }
 
+void CLookLayerActor::RaiseLayer(int layer, float pixels)
+{
+    for (lcEntry& entry : m_entries)
+        if (entry.layer == layer)
+            for (float& y : entry.quad.y)
+                y -= pixels;
+}
+
 const std::vector<CLookLayerActor::lcEntry>& CLookLayerActor::Compose(CLuaBridge* lua)
 {
     m_entries.clear();

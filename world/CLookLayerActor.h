@@ -53,6 +53,8 @@ public:
     // body, head, headgear, garment.
     const std::vector<lcEntry>& Compose(CLuaBridge* lua);
     const std::vector<lcEntry>& GetEntries() const { return m_entries; }
+    // Moves the composed quads of one layer up by the given pixels (down for negative).
+    void RaiseLayer(int layer, float pixels);
     const SCharacterLayerNames& GetNames() const { return m_names; }
 
     // The motion count of the body for the action; 0 without a body.

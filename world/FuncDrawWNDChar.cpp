@@ -73,6 +73,8 @@ void FuncDrawWNDChar::Draw(bool scaled)
     m_figure->SetFeet(static_cast<float>(m_x), static_cast<float>(m_y), scale);
     CLuaBridge* table = m_layerTable ? m_layerTable : g_sessionMgr.m_sessionLua;
     m_figure->Compose(table && table->IsOpen() ? table : nullptr);
+    if (m_raise != 0)
+        m_figure->RaiseLayer(m_raisedLayer, static_cast<float>(m_raise));
     if (!m_window)
         return;
     if (scaled)

@@ -31,6 +31,12 @@ public:
     void SetShield(int shield) { m_look.shield = shield; }
     // Where the layer-priority functions come from; null: the session's data scripts.
     void SetLayerTable(CLuaBridge* lua) { m_layerTable = lua; }
+    // One layer (0 body, 1 head, 2 to 4 headgear, 8 garment) drawn that many pixels higher.
+    void RaiseLayer(int layer, int pixels)
+    {
+        m_raisedLayer = layer;
+        m_raise = pixels;
+    }
 
     void Draw(bool scaled);
 
@@ -53,5 +59,7 @@ private:
     int m_frame;
     uint32_t m_startTime;
     CLuaBridge* m_layerTable = nullptr;
+    int m_raisedLayer = -1;
+    int m_raise = 0;
     std::unique_ptr<CLookLayerActor> m_figure;
 };

@@ -99,13 +99,9 @@ void RecvRoomCreated(CGameMode& mode, int result)
         return;
     g_windowMgr.SendMsg(3, 0, 0, 0, 0);
     g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(64)), 0xFFFF00, 0, 0);
-    ChatRoomInfo room;
-    room.title = mode.m_chatRoomTitle;
-    room.password = mode.m_chatRoomPassword;
-    room.type = mode.m_chatRoomValues[0];
-    room.memberLimit = mode.m_chatRoomValues[2];
-    room.memberCount = 1;
-    UIWindow* window = ShowRoom(room);
+    // The player is the room's one member so far.
+    mode.m_chatRoomValues[1] = 1;
+    UIWindow* window = ShowRoom(mode.CurrentChatRoom());
     mode.m_inChatRoom = 1;
     if (!window)
         return;

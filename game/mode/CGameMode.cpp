@@ -726,3 +726,22 @@ int CGameMode::SendMsg(int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
     // here: callers read it with GetWorldNameText instead.
     return CGameMsgHandlers::Instance().Handle(*this, msg, a, b, c, d);
 }
+
+ChatRoomInfo CGameMode::CurrentChatRoom() const
+{
+    ChatRoomInfo room;
+    room.title = m_chatRoomTitle;
+    room.password = m_chatRoomPassword;
+    room.type = m_chatRoomValues[0];
+    room.memberCount = m_chatRoomValues[1];
+    room.memberLimit = m_chatRoomValues[2];
+    room.roomId = m_chatRoomValues[3];
+    return room;
+}
+
+void CGameMode::SetCurrentChatRoom(const ChatRoomInfo& room)
+{
+    m_chatRoomTitle = room.title;
+    m_chatRoomPassword = room.password;
+    m_chatRoomValues = {room.type, room.memberCount, room.memberLimit, room.roomId};
+}

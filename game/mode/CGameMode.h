@@ -6,6 +6,7 @@
 #include "game/mode/SItemActionState.h"
 #include "game/mode/CTimeCounter.h"
 #include "game/mode/SMinimapDraw.h"
+#include "ui/ChatRoomInfo.h"
 #include "world/CActorPickNode.h"
 #include "foundation/math/Vec3f.h"
 
@@ -740,10 +741,16 @@ public:
     uint32_t m_replayPauseTime = 0;
     int m_replayEventValue = 0;
     int m_replayCooldownsRestored = 0;
-    // The chat room the player set up (message 43): title, password and four values.
+    // The current chat room (set up by messages 43 and 44, joined through 0x00DB, or
+    // restored from a replay): title, password and four values, in order the type, the
+    // member count, the member limit and the room id.
     std::string m_chatRoomTitle;
     std::string m_chatRoomPassword;
     std::array<int32_t, 4> m_chatRoomValues{};
+    // The current chat room as one record (the room settings window shows it), and the
+    // record written back.
+    ChatRoomInfo CurrentChatRoom() const;
+    void SetCurrentChatRoom(const ChatRoomInfo& room);
     // A join request is on its way (held back for 1,000 ms), the server is making the
     // player's room, and the player is in a room.
     int m_chatRoomJoinPending = 0;

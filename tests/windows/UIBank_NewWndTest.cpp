@@ -3,6 +3,8 @@
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/messages/SkillMessages.h"
+#include "game/mode/GameModeGlobals.h"
+#include "game/mode/ItemSessionValues.h"
 #include "game/mode/SkillSessionValues.h"
 #include "resource/CResMgr.h"
 #include "session/CSessionHost.h"
@@ -70,6 +72,7 @@ TEST(BankAmount, TypedAndLargestAmountsAreCheckedBeforeTheyGo)
         {"max deposit, full bank", kBankMaxText, true, 10, 2147483647, 0, 2787, 2783},
         {"max deposit, empty purse", kBankMaxText, true, 0, 5, 0, 2770, 2780},
         {"max withdraw, empty bank", kBankMaxText, false, 5, 0, 0, 2770, 2780},
+        {"max withdraw, full purse", kBankMaxText, false, 2147483647, 100, 0, 0, 0},
     };
     for (const auto& c : cases)
     {
@@ -127,6 +130,20 @@ TEST_F(GameDialogs, BankButtonsFillTheFieldAndARefusalShowsOnTheStatusLine)
     bank->SendMsg(nullptr, 6, UIBank_NewWnd::kWithdraw);
     EXPECT_EQ(bank->AmountField()->GetText(), "");
     EXPECT_FALSE(bank->StatusText().empty());
+}
+
+TEST_F(GameDialogs, TheLargestWithdrawalIntoAFullPurseIsNoRefusal)
+{
+    ScopedRestore<int> purse{g_playerParams.money, 2147483647};
+    ScopedRestore<int64_t> balance{g_itemSession.bankBalance, 100};
+    auto* bank = dynamic_cast<UIBank_NewWnd*>(g_windowMgr.MakeWindow(WID_BANK_NEW));
+    ASSERT_NE(bank, nullptr);
+    g_windowMgr.m_pendingChatLines.clear();
+    bank->SendMsg(nullptr, 6, UIBank_NewWnd::kMax);
+    bank->SendMsg(nullptr, 6, UIBank_NewWnd::kWithdraw);
+    EXPECT_EQ(bank->AmountField()->GetText(), "");
+    EXPECT_TRUE(g_windowMgr.m_pendingChatLines.empty());
+    EXPECT_EQ(bank->StatusText(), "");
 }
 
 TEST_F(GameDialogs, AmountInputSendsItsMessageOnOkOnly)

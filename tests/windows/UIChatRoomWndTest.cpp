@@ -1,13 +1,24 @@
 // The chat room window (28): caption, size steps, the send path with the room's command
 // numbers, members and their menu, the saved chat and the replay state.
 #include "windows/chat/UIChatRoomWnd.h"
+#include "app/CSoundMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
 #include "controls/lists/UIMemberListBox.h"
 #include "controls/text/UIChatEditCtrl.h"
 #include "controls/text/UIChatHisBox2.h"
+#include "controls/text/UIEditCtrl.h"
+#include "foundation/shell/CShellHooks.h"
+#include "game/mode/CGameMode.h"
+#include "platform/sound/AudioDriver.h"
+#include "platform/text/CodePage.h"
+#include "tests/support/WaveFixture.h"
 #include "tests/windows/ChatWindowsFixture.h"
+#include "ui/UIWindowFactory.h"
+#include "windows/chat/UIChatRoomChangeWnd.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -61,6 +72,25 @@ TEST_F(UIChatRoomWndTest, CaptionShowsTheTitleUpToItsLineEndAndTheCounts)
 {
     EXPECT_EQ(room->Room().title, "Hall");
     EXPECT_EQ(room->CaptionText(), "m89Hall (3/20)");
+}
+
+TEST_F(UIChatRoomWndTest, TheCloseButtonIsTheFramesOwnAndLightsUnderTheMouse)
+{
+    ASSERT_TRUE(data.WriteUIPicture("basic_interface\\sys_close_off.bmp", 12, 12, 0xFF808080u));
+    ASSERT_TRUE(data.WriteUIPicture("basic_interface\\sys_close_on.bmp", 12, 12, 0xFFC0C0C0u));
+    g_windowMgr.DeleteWindow(WID_CHAT_ROOM);
+    room = dynamic_cast<UIChatRoomWnd*>(g_windowMgr.MakeWindow(WID_CHAT_ROOM));
+    ASSERT_NE(room, nullptr);
+    UIBitmapButton* close = nullptr;
+    for (UIWindow* child : room->m_children)
+        if (child->m_id == UIChatRoomWnd::kClose)
+            close = dynamic_cast<UIBitmapButton*>(child);
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->m_x, room->m_width - 14);
+    EXPECT_EQ(close->m_toolTip, "/q");
+    const std::string over = close->m_bitmapNames[UIBitmapButton::OVER];
+    EXPECT_NE(over.find("sys_close_on.bmp"), std::string::npos) << over;
+    EXPECT_EQ(close->m_width, 12);
 }
 
 TEST_F(UIChatRoomWndTest, TheGripSizesIn32PixelSteps)
@@ -137,6 +167,29 @@ TEST_F(UIChatRoomWndTest, MembersShowInArrivalOrderUntilAChange)
     EXPECT_EQ(room->MemberList()->m_lines, std::vector<std::string>{"Al"});
 }
 
+TEST_F(UIChatRoomWndTest, MembersOtherThanTheOwnerComeInWithTheButtonSound)
+{
+    // The sound lasts long enough to be still playing when the test looks.
+    const std::vector<uint8_t> wave = testsupport::MakeWave(22050, 1, 22050 * 30);
+    ScopedRestore<CShellHooks> hooks{g_shellHooks, g_shellHooks};
+    g_shellHooks.files.load = [&wave](const std::string& name, std::string& bytes) {
+        if (name != "data\\wav\\" + platform::AcpLiteral("버튼소리.wav"))
+            return false;
+        bytes.assign(wave.begin(), wave.end());
+        return true;
+    };
+    ScopedRestore<SoundSettings> settings{g_soundSettings, SoundSettings{}};
+    ASSERT_TRUE(CSoundMgr::CreateInstance());
+    struct Sound
+    {
+        ~Sound() { CSoundMgr::DestroyInstance(); }
+    } sound;
+    Member("Tamsin", 0);
+    EXPECT_EQ(g_soundMgr->Driver()->ActiveSampleCount(), 0);
+    Member("Bob", 1);
+    EXPECT_EQ(g_soundMgr->Driver()->ActiveSampleCount(), 1);
+}
+
 TEST_F(UIChatRoomWndTest, TheMemberMenuDependsOnTheRole)
 {
     Member("Tamsin", 0);
@@ -155,6 +208,47 @@ TEST_F(UIChatRoomWndTest, TheMemberMenuDependsOnTheRole)
     Select("");
     room->SendMsg(nullptr, 49);
     EXPECT_EQ(Menu(), std::vector<std::string>{"m312"});
+}
+
+TEST_F(UIChatRoomWndTest, TheRoomSettingsShowTheRoomTheGameKeeps)
+{
+    CGameMode game;
+    game.m_chatRoomTitle = "Tea";
+    game.m_chatRoomPassword = "leaf";
+    game.m_chatRoomValues = {0, 1, 12, 77};
+    g_modeMgr.SetCurMode(&game, CModeMgr::MODE_GAME);
+    UIWindowFactory::Register(WID_CHAT_ROOM_CHANGE,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIChatRoomChangeWnd; });
+    struct Restore
+    {
+        ChatGameModeStub* mode;
+        ~Restore()
+        {
+            g_windowMgr.DeleteWindow(WID_CHAT_ROOM_CHANGE);
+            UIWindowFactory::Unregister(WID_CHAT_ROOM_CHANGE);
+            g_modeMgr.SetCurMode(mode, CModeMgr::MODE_GAME);
+        }
+    } restore{&mode};
+
+    // The owner, with nobody selected, opens the room settings from the member menu.
+    Member("Tamsin", 0);
+    Select("");
+    room->SendMsg(nullptr, 49);
+    ASSERT_EQ(Menu(), (std::vector<std::string>{"m126", "m312"}));
+    room->SendMsg(nullptr, 48, 0);
+    auto* settings = dynamic_cast<UIChatRoomChangeWnd*>(g_windowMgr.GetWindow(WID_CHAT_ROOM_CHANGE));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->TitleEdit()->GetText(), "Tea");
+    EXPECT_EQ(settings->PasswordEdit()->GetText(), "leaf");
+    EXPECT_EQ(settings->Limit(), 12);
+    EXPECT_EQ(settings->RadioIndex(), 1); // type 0: closed by its password
+
+    // A replay's room becomes the game's room, which the settings then show.
+    const std::vector<uint8_t> state = room->GetReplayState();
+    game.m_chatRoomTitle = "Elsewhere";
+    ASSERT_TRUE(room->RestoreReplayState(state.data(), state.size()));
+    EXPECT_EQ(game.m_chatRoomTitle, "Hall");
+    EXPECT_EQ(game.m_chatRoomValues, (std::array<int32_t, 4>{0, 3, 20, 77}));
 }
 
 TEST_F(UIChatRoomWndTest, SavedChatsAreNewFilesNamedAfterTheCleanedTitle)

@@ -82,6 +82,50 @@ TEST_F(UISelCharForUServerWndTest, TwelveCharactersStandSixToARowThirteenNine)
     EXPECT_EQ(w->CheckBox(10)->m_x, 1 * 81 + 63);
 }
 
+TEST_F(UISelCharForUServerWndTest, FirstAdvancedJobsWithoutACostumeWearAtLeastPalette1)
+{
+    const struct
+    {
+        int job, costume, palette, drawn;
+    } cases[] = {
+        {4001, 0, 0, 1}, {4007, -1, 0, 1}, {4004, 0, 3, 3}, {4001, 2, 0, 0}, {4000, 0, 0, 0}, {4008, 0, 0, 0},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        CHARACTER_INFO2& c = records[static_cast<int>(i)];
+        c.job = static_cast<int16_t>(cases[i].job);
+        c.bodyStyle = static_cast<int16_t>(cases[i].costume);
+        c.clothesColor = static_cast<int16_t>(cases[i].palette);
+    }
+    g_loginSession.userServerCharCount = static_cast<int>(std::size(cases));
+    auto* w = dynamic_cast<UISelCharForUServerWnd*>(g_windowMgr.MakeWindow(WID_SEL_CHAR_FOR_U_SERVER));
+    ASSERT_NE(w, nullptr);
+    w->DoDraw(1);
+    ASSERT_EQ(figures.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(figures[i].clothesColor, cases[i].drawn) << cases[i].job << " " << cases[i].costume;
+}
+
+TEST_F(UISelCharForUServerWndTest, TwoMiddleHeadgearsSitSevenPixelsHigher)
+{
+    const int middle[] = {181, 197, 180, 0};
+    for (size_t i = 0; i < std::size(middle); ++i)
+    {
+        CHARACTER_INFO2& c = records[static_cast<int>(i)];
+        c.headMid = static_cast<int16_t>(middle[i]);
+        c.headTop = 181; // the other headgears leave the figure as it is
+        c.headBottom = 197;
+    }
+    g_loginSession.userServerCharCount = static_cast<int>(std::size(middle));
+    auto* w = dynamic_cast<UISelCharForUServerWnd*>(g_windowMgr.MakeWindow(WID_SEL_CHAR_FOR_U_SERVER));
+    ASSERT_NE(w, nullptr);
+    w->DoDraw(1);
+    ASSERT_EQ(figures.size(), std::size(middle));
+    const int raised[] = {7, 7, 0, 0};
+    for (size_t i = 0; i < std::size(middle); ++i)
+        EXPECT_EQ(figures[i].midHeadgearRaise, raised[i]) << middle[i];
+}
+
 TEST_F(UISelCharForUServerWndTest, ATenthTickIsRefusedAndTheTickedIdsGoOutInSlotOrder)
 {
     LoopbackServer server;

@@ -264,6 +264,29 @@ TEST_F(CharacterComposition, FeetLandOnThePointScaledAndUnscaled)
     EXPECT_EQ(namesAsked.front(), 7);
 }
 
+TEST_F(CharacterComposition, ARaisedLayerAloneMovesUp)
+{
+    FuncDrawWNDChar plain = Figure(nullptr, 50, 90, 7, 0);
+    plain.Draw(true);
+    FuncDrawWNDChar raised = Figure(nullptr, 50, 90, 7, 0);
+    raised.RaiseLayer(HG_MID, 7);
+    raised.Draw(true);
+    for (int layer : {BODY, HEAD, HG_LOW, HG_TOP, HG_MID, ROBE})
+    {
+        SCOPED_TRACE(layer);
+        const CLookLayerActor::lcEntry* before = Find(plain.GetFigure()->GetEntries(), layer);
+        const CLookLayerActor::lcEntry* after = Find(raised.GetFigure()->GetEntries(), layer);
+        ASSERT_NE(before, nullptr);
+        ASSERT_NE(after, nullptr);
+        const float up = layer == HG_MID ? 7.0f : 0.0f;
+        for (int corner = 0; corner < 4; ++corner)
+        {
+            EXPECT_FLOAT_EQ(after->quad.y[corner], before->quad.y[corner] - up);
+            EXPECT_FLOAT_EQ(after->quad.x[corner], before->quad.x[corner]);
+        }
+    }
+}
+
 TEST_F(CharacterComposition, UnscaledFigurePaintsTheWindowCanvasOneToOne)
 {
     UIWindow window;

@@ -2,6 +2,7 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "app/CSoundMgr.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/gauges/UIResizer.h"
@@ -15,13 +16,13 @@
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/text/CTextFilter.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/mode/CGameMode.h"
 #include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/chat/ChatLogFiles.h"
 #include "windows/chat/ChatWindows.h"
-#include "windows/login/UIDialogParts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -70,10 +71,11 @@ int32_t ChatRoomGetInt(const uint8_t* p)
 
 } // namespace UIChatRoomWndParts
 
-ChatRoomInfo& UIChatRoomWnd::CurrentRoom()
+ChatRoomInfo UIChatRoomWnd::GameRoom() const
 {
-    static ChatRoomInfo room;
-    return room;
+    if (const auto* game = dynamic_cast<const CGameMode*>(g_modeMgr.GetGameMode()))
+        return game->CurrentChatRoom();
+    return m_room;
 }
 
 int UIChatRoomWnd::SteppedWidth(int width)
@@ -130,8 +132,7 @@ void UIChatRoomWnd::OnCreate(int cx, int cy)
     m_memberList->m_id = kSend;
     AddChild(m_memberList);
 
-    m_closeBtn = UIDialogParts::AddButton(this, kClose, cx - 14, 3, "basic_interface\\sys_close_off", "x");
-    m_closeBtn->SetToolTip("/q");
+    m_closeBtn = AddCloseButton("/q", cx);
 
     m_label = new UIStaticText;
     m_label->Create(cx - 30, 15);
@@ -157,8 +158,9 @@ void UIChatRoomWnd::Layout()
 
 void UIChatRoomWnd::OnDraw()
 {
-    DrawFrameSkin(0, 0, 0, 0);
+    DrawBody(DrawTitleBar(false, nullptr, 0), 0, nullptr);
     FillRect(m_width - MemberWidth() - 2, 17, 1, m_height - 38, SkinColorChip(20, 6));
+    DrawButtonBar(0, 0, 1);
 }
 
 void UIChatRoomWnd::SaveInfo()
@@ -400,6 +402,9 @@ void UIChatRoomWnd::AddMember(const std::string& name, int role)
     if (m_memberList)
         m_memberList->AddLine(name.c_str(), role == 0 ? UIChatRoomWndParts::kChatRoomOwnerColour : 0,
                               nullptr);
+    // A member who is not the owner comes in with the button sound.
+    if (role != 0 && g_soundMgr)
+        g_soundMgr->PlayWave(platform::AcpLiteral("버튼소리.wav").c_str(), 0, 0, 0, 250, 40, 1.0f);
 }
 
 void UIChatRoomWnd::RebuildMembers()
@@ -486,7 +491,10 @@ void UIChatRoomWnd::RunMenu(int index)
         break;
     case 2:
         if (UIWindow* settings = g_windowMgr.MakeWindow(kSettingsWindow))
-            settings->SendMsg(this, 34, reinterpret_cast<intptr_t>(&CurrentRoom()));
+        {
+            const ChatRoomInfo room = GameRoom();
+            settings->SendMsg(this, 34, reinterpret_cast<intptr_t>(&room));
+        }
         break;
     case 3:
         g_windowMgr.ErrorMsg(MsgStr(191), 0, 1, 0, 0, nullptr, 280, 120);
@@ -600,7 +608,13 @@ bool UIChatRoomWnd::RestoreReplayState(const uint8_t* data, size_t size)
         return false;
     g_windowMgr.SendMsg(3);
     g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(64)), 0xFFFF00);
-    ChatRoomInfo& current = CurrentRoom();
+    // What is restored goes to the game mode's current room as well.
+    auto* game = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode());
+    ChatRoomInfo current = GameRoom();
+    const auto keep = [game, &current] {
+        if (game)
+            game->SetCurrentChatRoom(current);
+    };
     for (const ReplayRecord& r : records)
     {
         const std::string text(reinterpret_cast<const char*>(r.bytes), r.length);
@@ -618,25 +632,30 @@ bool UIChatRoomWnd::RestoreReplayState(const uint8_t* data, size_t size)
             break;
         case TAG_TITLE:
             m_room.title = current.title = text.substr(0, 259);
+            keep();
             break;
         case TAG_PASSWORD: // never taken from a replay
             break;
         case TAG_TYPE:
             if (isInt)
                 m_room.type = current.type = ChatRoomGetInt(r.bytes);
+            keep();
             break;
         case TAG_COUNT:
             if (isInt)
                 m_room.memberCount = current.memberCount = ChatRoomGetInt(r.bytes);
+            keep();
             break;
         case TAG_LIMIT:
             if (isInt)
                 m_room.memberLimit = current.memberLimit = ChatRoomGetInt(r.bytes);
+            keep();
             break;
         case TAG_ROOM_ID:
             if (isInt)
             {
                 m_room.roomId = current.roomId = ChatRoomGetInt(r.bytes);
+                keep();
                 ChatRoomInfo room = current;
                 room.password.clear();
                 SetRoom(room);

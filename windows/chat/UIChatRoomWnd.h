@@ -49,10 +49,6 @@ public:
         TAG_MEMBER = 20511,
     };
 
-    // The room the game mode keeps as its current one (the settings window and the
-    // replay restore use it).
-    static ChatRoomInfo& CurrentRoom();
-
     void OnCreate(int cx, int cy) override;
     void OnDraw() override;
     void SaveInfo() override;
@@ -102,6 +98,9 @@ private:
     void RunMenu(int index);
     std::string SelectedMember() const;
     void AdoptRect(UIRectInfo* rect);
+    // The room the game mode keeps as its current one (the settings window shows it and a
+    // replay restores it); the window's own room while there is no game mode.
+    ChatRoomInfo GameRoom() const;
     void SendToGame(int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0, intptr_t d = 0);
 
     ChatRoomInfo m_room;

@@ -122,7 +122,7 @@ void UIPetInfoWnd::UpdateIntimacy()
 void UIPetInfoWnd::OnDraw()
 {
     ClearDC(SkinColorChip(2, 2));
-    DrawFrameSkin(0, 0, 0, 0);
+    DrawBody(DrawTitleBar(false, nullptr, 0), 0, nullptr);
     if (const CBitmapRes* corner = GetUIBitmap(UIPath("sysboxs_ld.bmp")))
         DrawBitmap(0, m_height - corner->GetHeight(), corner, 0);
     if (const CBitmapRes* corner = GetUIBitmap(UIPath("sysboxs_rd.bmp")))

@@ -184,7 +184,9 @@ void UIBank_NewWnd::Transfer(bool deposit)
     const int64_t amount = ReadAmount(text, deposit, purse, balance, MsgStr(2778), &refusal);
     if (amount == 0)
     {
-        Refuse(refusal);
+        // The largest withdrawal into a full purse is nothing, which is no refusal.
+        if (refusal.chatMsg != 0)
+            Refuse(refusal);
         return;
     }
     std::vector<uint8_t> request =

@@ -29,6 +29,8 @@ struct UICharFigure
     int action = 0;
     int frame = 0;
     uint32_t startTime = 0;
+    // Pixels the middle headgear is drawn higher than the head places it.
+    int midHeadgearRaise = 0;
 };
 
 // The character selection window (277): the account's slots fifteen to a page in three

@@ -38,6 +38,14 @@ UISelCharForUServerWnd::~UISelCharForUServerWnd()
         g_windowMgr.RemoveWindow(m_balloon);
 }
 
+int UISelCharForUServerWnd::BodyPaletteOf(const CHARACTER_INFO2& record)
+{
+    // The first advanced jobs in their plain clothes have no palette 0 of their own.
+    if (record.job >= 4001 && record.job <= 4007 && record.bodyStyle <= 0)
+        return std::max<int>(record.clothesColor, 1);
+    return record.clothesColor;
+}
+
 UICheckBox* UISelCharForUServerWnd::CheckBox(int slot) const
 {
     return slot >= 0 && slot < static_cast<int>(m_boxes.size()) ? m_boxes[static_cast<size_t>(slot)] : nullptr;
@@ -84,6 +92,10 @@ void UISelCharForUServerWnd::OnDraw()
         figure.x = s % m_perRow * 81 + 68;
         figure.y = s / m_perRow * 149 + 191;
         figure.sex = g_sessionMgr.GetSex();
+        figure.clothesColor = BodyPaletteOf(*record);
+        // Two middle headgears sit higher on these figures.
+        if (record->headMid == 181 || record->headMid == 197)
+            figure.midHeadgearRaise = 7;
         figure.startTime = m_createdAt;
         UINewSelectCharWnd::s_drawFigure(this, figure);
     }

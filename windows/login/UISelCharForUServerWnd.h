@@ -32,6 +32,9 @@ public:
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
                     intptr_t d = 0) override;
 
+    // The body palette a figure is drawn with: the record's, but at least 1 for the jobs
+    // 4001 to 4007 without a body costume.
+    static int BodyPaletteOf(const CHARACTER_INFO2& record);
     // The balloon of the character under (x, y), or none.
     void ShowCharInfo(int x, int y, uint32_t colour);
 
