@@ -1,6 +1,7 @@
 #include "platform/ui/Window.h"
 
 #include "platform/ui/DisplayLoss.h"
+#include "platform/ui/X11WindowId.h"
 
 #include <SDL.h>
 
@@ -272,8 +273,14 @@ void Window::SetCursorPosForTest(int screenX, int screenY)
     m_cursorY = screenY;
 }
 
+unsigned long Window::NativeId() const
+{
+    return X11WindowId(m_sdlWindow);
+}
+
 void Window::ShowSystemCursor(bool show)
 {
+    m_systemCursorShown = show;
     if (m_sdlWindow)
         SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }

@@ -69,6 +69,8 @@ public:
     // Cursor in screen coordinates, and converted to the client area.
     void CursorPos(int& x, int& y) const;
     void ShowSystemCursor(bool show);
+    // Whether the system cursor shows over the window (headless: as last asked).
+    bool SystemCursorShown() const { return m_systemCursorShown; }
     void ConfineCursor(bool confine);
     void Capture(bool capture);
     void FocusKeyboard();
@@ -101,6 +103,9 @@ public:
     void SetLeftButtonForTest(bool down) { m_testLeftDown = down; }
 
     void* SdlWindow() const { return m_sdlWindow; }
+    // The window's id on the X display (what other windows are placed in or over); 0 when
+    // headless or not on an X display.
+    unsigned long NativeId() const;
     // How many times a second the window's display refreshes (60 where the display does
     // not say); 0 for a headless window.
     int RefreshRate() const;
@@ -113,6 +118,7 @@ private:
     bool m_minimized = false;
     int m_cursorX = 0, m_cursorY = 0;
     bool m_testLeftDown = false;
+    bool m_systemCursorShown = true;
     bool m_textInput = false;
     WindowRect m_textInputRect;
     std::string m_lastError;
