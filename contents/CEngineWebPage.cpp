@@ -75,3 +75,8 @@ bool CEngineWebPage::PointerOnGame() const
 {
     return platform::WebEngine::PointerOn(g_mainWindow.NativeId());
 }
+
+bool CEngineWebPage::HasKeyboard() const
+{
+    return m_view.Exists() && platform::WebEngine::FocusedWindow() == m_view.Handle();
+}

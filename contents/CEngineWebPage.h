@@ -20,6 +20,7 @@ public:
     void ShowAddressBar(bool show) override { m_view.ShowAddressBar(show); }
     void SetAddressText(const std::string& text) override;
     bool PointerOnGame() const override;
+    bool HasKeyboard() const override;
     void Close() override { m_view.Destroy(); }
 
 private:

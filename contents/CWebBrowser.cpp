@@ -66,11 +66,10 @@ CWebBrowser::~CWebBrowser()
         g_windowOptions.mouseLock = true;
         g_mouse.SetX(x - client.left);
         g_mouse.SetY(y - client.top);
-        g_mainWindow.FocusKeyboard();
+        g_mainWindow.TakeKeyboard();
         OnAppActivate(true);
     }
-    HideSystemCursor();
-    m_page->Close();
+    Close();
 }
 
 bool CWebBrowser::Make(IWebPage::Kind kind, int x, int y, int width, int height)
@@ -113,7 +112,11 @@ void CWebBrowser::CreateChild(int width, int height)
 void CWebBrowser::Close()
 {
     HideSystemCursor();
+    // The keyboard the window had goes back to the game.
+    const bool keyboard = m_page->HasKeyboard();
     m_page->Close();
+    if (keyboard)
+        g_mainWindow.TakeKeyboard();
 }
 
 void CWebBrowser::OpenNewWindow(const std::string& address)

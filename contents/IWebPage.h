@@ -50,6 +50,8 @@ public:
     // The system cursor is over the game's own window, not over a browser window in or on
     // it nor outside it.
     virtual bool PointerOnGame() const = 0;
+    // The keyboard is with this window.
+    virtual bool HasKeyboard() const = 0;
     virtual void Close() = 0;
 
     static constexpr const char* kErrorPage = "about:neterror";

@@ -64,6 +64,9 @@ bool Window::OpenVideo()
     // whole GL driver into the process for a plain copy. The environment may still say
     // otherwise.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Whether a full-screen window that lost the keyboard goes down is the program's to
+    // say (one of its browser windows taking it keeps the game up).
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
@@ -301,6 +304,12 @@ void Window::FocusKeyboard()
 {
     if (m_sdlWindow)
         SDL_RaiseWindow(Sdl(m_sdlWindow));
+}
+
+void Window::TakeKeyboard()
+{
+    if (m_sdlWindow)
+        SDL_SetWindowInputFocus(Sdl(m_sdlWindow));
 }
 
 bool Window::IsLeftButtonDown() const

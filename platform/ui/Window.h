@@ -74,6 +74,9 @@ public:
     void ConfineCursor(bool confine);
     void Capture(bool capture);
     void FocusKeyboard();
+    // Takes the keyboard back from another window of the program, without raising the
+    // window over it.
+    void TakeKeyboard();
     // Left button state as the system sees it now.
     bool IsLeftButtonDown() const;
     // Keyboard text input (typed characters and the input method) on or off; the

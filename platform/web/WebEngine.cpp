@@ -27,7 +27,12 @@ struct EngineState
     std::string error;
     WebKitWebContext* context = nullptr;
     uint64_t nextSerial = 0;
-    std::map<uint64_t, std::function<void()>> windows;
+    struct Window
+    {
+        unsigned long handle = 0;
+        std::function<void()> deliver;
+    };
+    std::map<uint64_t, Window> windows;
 };
 
 EngineState& Engine()
@@ -90,14 +95,14 @@ void WebEngine::Pump()
     }
     // A window's request may close windows or open new ones: each is looked up again.
     std::vector<uint64_t> serials;
-    for (const auto& [serial, deliver] : e.windows)
+    for (const auto& [serial, window] : e.windows)
         serials.push_back(serial);
     for (uint64_t serial : serials)
     {
         const auto it = e.windows.find(serial);
         if (it == e.windows.end())
             continue;
-        const std::function<void()> deliver = it->second;
+        const std::function<void()> deliver = it->second.deliver;
         deliver();
     }
 }
@@ -124,6 +129,35 @@ bool WebEngine::PointerOn(unsigned long window)
     return at == window;
 }
 
+unsigned long WebEngine::FocusedWindow()
+{
+    EngineState& e = Engine();
+    if (!e.running || e.windows.empty())
+        return 0;
+    Display* display = e.lib->gdk_x11_display_get_xdisplay(e.lib->gdk_display_get_default());
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    // The window with the keyboard, or one it is inside of, is one of the engine's.
+    for (int depth = 0; depth < 16 && focus > PointerRoot; ++depth)
+    {
+        for (const auto& [serial, window] : e.windows)
+            if (window.handle == focus)
+                return window.handle;
+        ::Window root = 0, parent = 0;
+        ::Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, focus, &root, &parent, &children, &count))
+            return 0;
+        if (children)
+            XFree(children);
+        if (parent == root)
+            return 0;
+        focus = parent;
+    }
+    return 0;
+}
+
 void* WebEngine::Context()
 {
     EngineState& e = Engine();
@@ -139,11 +173,11 @@ void* WebEngine::Context()
     return e.context;
 }
 
-uint64_t WebEngine::Enlist(std::function<void()> deliver)
+uint64_t WebEngine::Enlist(unsigned long handle, std::function<void()> deliver)
 {
     EngineState& e = Engine();
     const uint64_t serial = ++e.nextSerial;
-    e.windows[serial] = std::move(deliver);
+    e.windows[serial] = EngineState::Window{handle, std::move(deliver)};
     return serial;
 }
 

@@ -34,15 +34,18 @@ public:
     // True when the system cursor is over that X window itself, not over a window inside
     // or on top of it (a browser window) nor outside it.
     static bool PointerOn(unsigned long window);
+    // The engine's window (its X id) the keyboard is with, a window manager having given
+    // it on a click; 0 when none.
+    static unsigned long FocusedWindow();
 
 private:
     friend class WebView;
     friend struct WebView::State;
     // The engine's web context (a WebKitWebContext), made with the first window.
     static void* Context();
-    // A window's requests are handed over by deliver on every Pump while it is enlisted;
-    // the engine's processes end when the last window is dismissed.
-    static uint64_t Enlist(std::function<void()> deliver);
+    // A window (its X id) whose requests are handed over by deliver on every Pump while it
+    // is enlisted; the engine's processes end when the last window is dismissed.
+    static uint64_t Enlist(unsigned long handle, std::function<void()> deliver);
     static void Dismiss(uint64_t serial);
     static bool Enlisted(uint64_t serial);
 };

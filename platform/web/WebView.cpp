@@ -269,7 +269,7 @@ bool WebView::Create(Kind kind, unsigned long owner, int x, int y, int width, in
     }
     s->handle = lib.gdk_x11_window_get_xid(own);
     State* state = s.get();
-    s->serial = WebEngine::Enlist([state] { State::Deliver(state); });
+    s->serial = WebEngine::Enlist(s->handle, [state] { State::Deliver(state); });
     m_state = std::move(s);
     return true;
 }

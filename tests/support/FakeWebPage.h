@@ -20,6 +20,7 @@ public:
         bool addressBar = false;
         bool closed = false;
         bool pointerOnGame = true;
+        bool keyboard = false;
         // What Create was asked, and whether it makes the window (with that error if not).
         bool creates = true;
         std::string createError;
@@ -51,6 +52,7 @@ public:
     void ShowAddressBar(bool show) override { m_state.addressBar = show; }
     void SetAddressText(const std::string& text) override { m_state.addressText = text; }
     bool PointerOnGame() const override { return m_state.pointerOnGame; }
+    bool HasKeyboard() const override { return Exists() && m_state.keyboard; }
     void Close() override { m_state.closed = true; }
 
 private:

@@ -132,6 +132,15 @@ TEST_F(WebViewOnDisplay, NoMenuOnARightClickAndNoBoxForAPagesAlertConfirmOrPromp
         if (!view.Create(WebView::Kind::Popup, 0, 0, 0, 400, 300, "page", {}, error))
             return "no window: " + error + "\n";
         const int before = TopWindows();
+        // The keyboard given to the window (as a window manager gives it on a click) is with
+        // the engine; given back to the screen, not.
+        view.Show(true);
+        PumpFor(200);
+        Shell("xdotool windowfocus --sync " + std::to_string(view.Handle()));
+        out += std::string("focus ") + (WebEngine::FocusedWindow() == view.Handle() ? "here" : "elsewhere") + "\n";
+        Shell("/usr/bin/python3 -c 'from Xlib import X, display; d = display.Display(); "
+              "d.set_input_focus(X.PointerRoot, X.RevertToPointerRoot, X.CurrentTime); d.sync()'");
+        out += std::string("focus ") + (WebEngine::FocusedWindow() == view.Handle() ? "here" : "elsewhere") + "\n";
         view.Navigate(Page("", "alert('a');var c=confirm('b');var p=prompt('c','d');location.hash='said-'+c+'-'+p;"
                                "document.oncontextmenu=function(){location.hash='right-clicked';};"));
         view.Show(true);
@@ -143,7 +152,8 @@ TEST_F(WebViewOnDisplay, NoMenuOnARightClickAndNoBoxForAPagesAlertConfirmOrPromp
         out += "windows " + std::to_string(TopWindows() - before) + " more\n";
         return out;
     });
-    EXPECT_EQ(told, (std::vector<std::string>{"went on", "windows 0 more", "clicked", "windows 0 more"}));
+    EXPECT_EQ(told, (std::vector<std::string>{"focus here", "focus elsewhere", "went on", "windows 0 more", "clicked",
+                                              "windows 0 more"}));
 }
 
 TEST_F(WebViewOnDisplay, ALinkToANewWindowHandsItsAddressOnAndTheEngineOpensNone)
