@@ -1,8 +1,11 @@
 #include "app/CClientConfig.h"
 #include "foundation/crypto/CLoginCipherKey.h"
+#include "foundation/file/CCommonObject.h"
+#include "foundation/file/CFile.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
 #include "foundation/shell/ErrorBox.h"
+#include "foundation/text/AsciiCase.h"
 #include "foundation/text/XmlDocument.h"
 
 #include "platform/text/CodePage.h"
@@ -67,11 +70,9 @@ int ConfigToInt(const std::string& s)
     return static_cast<int>(std::strtol(s.c_str(), nullptr, 10));
 }
 
-std::string ToLowerAscii(std::string s)
+std::string LowerAscii(std::string s)
 {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+    ToLowerAscii(s);
     return s;
 }
 
@@ -84,40 +85,6 @@ std::vector<int> ReadIdList(XmlNode* list)
         ids.push_back(ConfigToInt(n->GetText()));
     std::sort(ids.begin(), ids.end());
     return ids;
-}
-
-// '#'-separated fields of a text table, blank lines and "//" comments skipped.
-std::vector<std::string> SplitFields(const std::string& text)
-{
-    std::vector<std::string> fields;
-    std::string field;
-    size_t i = 0;
-    while (i < text.size())
-    {
-        if (text[i] == '/' && i + 1 < text.size() && text[i + 1] == '/')
-        {
-            while (i < text.size() && text[i] != '\n')
-                ++i;
-            continue;
-        }
-        const char c = text[i++];
-        if (c == '#')
-        {
-            fields.push_back(field);
-            field.clear();
-        }
-        else if (c == '\r' || c == '\n')
-        {
-            if (!field.empty() && field.find_first_not_of(" \t") != std::string::npos)
-                fields.push_back(field);
-            field.clear();
-        }
-        else
-            field += c;
-    }
-    if (!field.empty() && field.find_first_not_of(" \t") != std::string::npos)
-        fields.push_back(field);
-    return fields;
 }
 
 } // namespace
@@ -156,6 +123,15 @@ bool CClientConfig::IsAdminAid(int accountId) const
 bool CClientConfig::IsYellowAid(int accountId) const
 {
     return std::binary_search(yellowAids.begin(), yellowAids.end(), accountId);
+}
+
+std::string CClientConfig::GetLicenceText() const
+{
+    // The name is a data file's, so "..\\licence.txt" lies beside the program.
+    CFile file;
+    if (licenceFile.empty() || !file.Open(licenceFile.c_str(), CFile::kModeRead, true, false))
+        return std::string();
+    return std::string(file.GetBuffer(), file.GetSize());
 }
 
 void CClientConfig::SetNameBalloonFlags(bool a, bool b)
@@ -205,7 +181,7 @@ void CClientConfig::ReadClientInfoTypes(XmlNode* element)
     if (XmlNode* page = element->FindChild("viewhomepage"))
         exitWebPage = page->GetText().substr(0, 255);
     if (XmlNode* hash = element->FindChild("launcherupdatehash"))
-        launcherUpdateHash = ToLowerAscii(hash->GetText());
+        launcherUpdateHash = LowerAscii(hash->GetText());
     if (XmlNode* cipher = element->FindChild("logincipher"))
         ReadLoginCipherKey(cipher);
 }
@@ -342,13 +318,13 @@ void CClientConfig::BuildLoadingScreens(int count)
 
 void CClientConfig::ReadEtcInfo()
 {
-    std::string text;
-    if (!LoadDataFile("etcinfo.txt", text))
+    CCommonObject table;
+    std::vector<char*> fields;
+    if (!table.ReadTextTable(fields, "etcinfo.txt", 0))
         return;
-    const std::vector<std::string> fields = SplitFields(text);
     for (size_t i = 0; i < fields.size(); ++i)
     {
-        const std::string& f = fields[i];
+        const std::string f = fields[i];
         if (f == "loadingscreen" && i + 1 < fields.size())
         {
             const int n = ConfigToInt(fields[++i]);
@@ -362,8 +338,8 @@ void CClientConfig::ReadEtcInfo()
         }
         else if (f == "weather" && i + 2 < fields.size())
         {
-            const std::string map = ToLowerAscii(fields[i + 1]);
-            const std::string weather = ToLowerAscii(fields[i + 2]);
+            const std::string map = LowerAscii(fields[i + 1]);
+            const std::string weather = LowerAscii(fields[i + 2]);
             i += 2;
             if (g_shellHooks.world.addMapWeather)
                 g_shellHooks.world.addMapWeather(map, weather);

@@ -27,6 +27,9 @@ public:
     bool IsAdminAid(int accountId) const;
     bool IsYellowAid(int accountId) const;
     int GetSpecialNameColor() const { return 0; }
+    // The text of the licence file, which the player agrees to before the login; empty
+    // when the file is missing.
+    std::string GetLicenceText() const;
     void SetNameBalloonFlags(bool a, bool b);
 
     // Service type by name; -1 for a name outside the table.

@@ -2,6 +2,7 @@
 #include "app/CModeMgr.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
+#include "foundation/text/FolderUtil.h"
 
 #include "platform/fs/FileFind.h"
 #include "platform/fs/FileSystem.h"
@@ -148,7 +149,7 @@ void CSkinMgr::GetColorChip(int x, int y, int& r, int& g, int& b) const
 void CSkinMgr::DeleteTempFolder()
 {
     if (platform::FileSystem::IsDirectory(kTempFolder))
-        platform::FileSystem::DeleteTree(kTempFolder);
+        DeleteFolderTree(kTempFolder);
 }
 
 const char* ResolveUIPath(const char* path)

@@ -74,6 +74,35 @@ void CUnhandledExceptionHandler::AppendGameState(char* r, size_t cap)
     CrashHandler::Append(r, cap, "\r\n");
 }
 
+namespace
+{
+
+void CopyCrashText(char* to, size_t size, const char* text)
+{
+    std::strncpy(to, text ? text : "", size - 1);
+    to[size - 1] = '\0';
+}
+
+} // namespace
+
+void CUnhandledExceptionHandler::NoteJobName(const char* name)
+{
+    CopyCrashText(g_crashJobName, sizeof g_crashJobName, name);
+}
+
+void CUnhandledExceptionHandler::NoteMap(const char* mapName, int x, int y)
+{
+    CopyCrashText(g_crashMapName, sizeof g_crashMapName, mapName);
+    g_crashPlayerX = x;
+    g_crashPlayerY = y;
+    g_crashInGameMode = 1;
+}
+
+void CUnhandledExceptionHandler::NoteMapLeft()
+{
+    g_crashInGameMode = 0;
+}
+
 bool CUnhandledExceptionHandler::Install(Callback callback)
 {
     if (s_instance)

@@ -19,6 +19,11 @@ public:
     static std::string ReportPath();
     // The game-state part of the report, appended into buffer.
     static void AppendGameState(char* buffer, size_t capacity);
+    // What the game-state lines show: the player's job as drawn, and while the game mode
+    // runs its map and the player's cell. Kept in the report's static memory.
+    static void NoteJobName(const char* name);
+    static void NoteMap(const char* mapName, int x, int y);
+    static void NoteMapLeft();
 
     virtual ~CUnhandledExceptionHandler() = default;
 

@@ -3,6 +3,7 @@
 #include "app/CModeMgr.h"
 #include "foundation/shell/CShellHooks.h"
 
+#include "foundation/language/CodePageMessageBox.h"
 #include "foundation/lua/EffectToolCommands.h"
 #include "foundation/lua/LuaNumberToInt.h"
 #include "foundation/text/FolderUtil.h"
@@ -35,7 +36,8 @@ int LuaToInt(lua_State* L, int index)
 int TraceValue(lua_State* L)
 {
     const char* text = luaL_checkstring(L, 1);
-    platform::MessageBox::Show(text, "Lua error", platform::MB_OK);
+    // A script's text is in the client's code page, as every other text of the data.
+    ShowCodePageMessageBox(text, "Lua error", platform::MB_OK);
     lua_pushstring(L, text);
     return 1;
 }

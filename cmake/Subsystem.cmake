@@ -239,8 +239,10 @@ function(velkaris_test_support)
     if(TARGET vk_tool_sampledata)
       target_link_libraries(vk_testsupport PUBLIC vk_tool_sampledata)
     endif()
-    # The scripted web service is a script beside the support sources.
-    target_compile_definitions(vk_testsupport PRIVATE VELKARIS_TEST_SUPPORT_DIR="${PROJECT_SOURCE_DIR}/tests/support")
+    # The scripted web service is a script beside the support sources; the third-party
+    # files the tests read lie in tests/testdata/.
+    target_compile_definitions(vk_testsupport PRIVATE VELKARIS_TEST_SUPPORT_DIR="${PROJECT_SOURCE_DIR}/tests/support"
+      VELKARIS_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/testdata")
     velkaris_pch(vk_testsupport support)
   endif()
 endfunction()

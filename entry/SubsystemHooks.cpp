@@ -396,8 +396,9 @@ void WireSession()
         g_sessionMgr.m_playerSkills.AddTreeSkill(tab, record);
     };
     lua.addNeedSkill = [](int skillId, int needId, int needLevel) {
+        // A tree record the server's values have marked as not valid takes no prerequisites.
         CSkillInfo* record = g_sessionMgr.m_playerSkills.FindTreeSkill(skillId);
-        if (!record)
+        if (!record || !record->valid)
             return false;
         record->needSkills.push_back({needId, needLevel});
         return true;

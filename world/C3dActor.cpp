@@ -1,6 +1,7 @@
 #include "world/C3dActor.h"
 
 #include "3dlib/renderer/CRenderer.h"
+#include "foundation/math/RayTests.h"
 #include "resource/C3dModelRes.h"
 #include "resource/C3dModelResV1.h"
 #include "resource/C3dModelResV2.h"
@@ -237,7 +238,21 @@ void C3dActor::ComputeBox()
 
 bool C3dActor::MarkIfHiding(const Ray& ray)
 {
-    if (!m_canHide || !m_hasBox || !RayMeetsBox(ray, m_boxMin, m_boxMax, ray.length))
+    if (!m_canHide || !m_hasBox)
+        return false;
+    // The slab test of the math library over the model's box, whose axes are the world's:
+    // the box must be entered within the ray's length, or left within it when the ray
+    // starts inside.
+    OrientedBox box;
+    box.centre = (m_boxMin + m_boxMax) * 0.5f;
+    const Vec3f half = (m_boxMax - m_boxMin) * 0.5f;
+    box.extent[0] = half.x;
+    box.extent[1] = half.y;
+    box.extent[2] = half.z;
+    box.axis[0] = {1.0f, 0.0f, 0.0f};
+    box.axis[1] = {0.0f, 1.0f, 0.0f};
+    box.axis[2] = {0.0f, 0.0f, 1.0f};
+    if (!IntersectRayBox(ray, box))
         return false;
     m_hiding = true;
     return true;

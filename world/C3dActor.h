@@ -55,7 +55,8 @@ public:
     const Vec3f& GetBoxMax() const { return m_boxMax; }
 
     // Marks the model as hiding the player when it may hide and the ray meets its box
-    // within the ray's length; true when marked. The mark stays until ClearHiding.
+    // within the ray's length (a ray that starts inside the box: leaves it within its
+    // length); true when marked. The mark stays until ClearHiding.
     bool MarkIfHiding(const Ray& ray);
     void ClearHiding() { m_hiding = false; }
     bool IsHiding() const { return m_hiding; }

@@ -1,6 +1,7 @@
 #include "app/login/CLoginMode.h"
 
 #include "app/CCashCategorySetting.h"
+#include "app/CClientConfig.h"
 #include "app/CModeMgr.h"
 #include "app/CSoundMgr.h"
 #include "app/login/CLoginSession.h"
@@ -807,8 +808,12 @@ void CLoginMode::OnChangeState(int state)
         SetWallpaper();
         if (windows && windows->MakeWindow(WND_SAY_DIALOG))
         {
+            windows->PlaceInLoginFrame(WND_SAY_DIALOG, 400, 300, 120, 90);
             windows->SendWindowMsg(WND_SAY_DIALOG, 85, 196, reinterpret_cast<intptr_t>("btn_disagree"));
             windows->SendWindowMsg(WND_SAY_DIALOG, 85, 213, reinterpret_cast<intptr_t>("btn_agree"));
+            const std::string licence = g_clientConfig.GetLicenceText();
+            windows->SendWindowMsg(WND_SAY_DIALOG, 26, reinterpret_cast<intptr_t>(licence.c_str()),
+                                   g_serviceType == 6 ? 53 : 58);
             windows->SendWindowMsg(WND_SAY_DIALOG, 80, LOGIN_MSG_AGREEMENT);
         }
         break;

@@ -57,4 +57,7 @@ public:
     // Moves the window next to the mouse (one pixel right of and below it), kept on the
     // screen.
     virtual void MoveToMouse(int /*windowId*/) {}
+    // Gives the window its size and puts it at (x, y) of the 640 x 480 login frame that
+    // is centred on the screen.
+    virtual void PlaceInLoginFrame(int /*windowId*/, int /*width*/, int /*height*/, int /*x*/, int /*y*/) {}
 };

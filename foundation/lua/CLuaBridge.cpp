@@ -397,7 +397,8 @@ int CLuaBridge::GetTableInt(const std::string& table, const LuaKey& key)
     {
         PushKey(m_state, key);
         ProtectedGet(m_state, -2);
-        if (lua_type(m_state, -1) == LUA_TNUMBER)
+        // A text holding a number reads as that number, as for a global.
+        if (lua_isnumber(m_state, -1))
             value = LuaNumberToInt(lua_tonumber(m_state, -1));
     }
     lua_settop(m_state, base);
@@ -465,8 +466,8 @@ bool CLuaBridge::TableField(const char* letters, const LuaArg* args, size_t coun
         ProtectedGet(m_state, -2);
     }
 
-    int type = lua_type(m_state, -1);
-    bool fits = outLetter == 's' ? (type == LUA_TSTRING || type == LUA_TNUMBER) : type == LUA_TNUMBER;
+    // 's' takes a text or a number, 'd' and 'l' a number or a text holding one.
+    bool fits = outLetter == 's' ? lua_isstring(m_state, -1) != 0 : lua_isnumber(m_state, -1) != 0;
     if (fits)
     {
         void* out = args[expected - 1].Out();

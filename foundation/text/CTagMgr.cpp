@@ -214,7 +214,7 @@ int CTagMgr::DecodeBase62(const std::string& digits)
     return static_cast<int>(sum);
 }
 
-bool CTagMgr::HasLinkTag(const std::string& text) const
+bool CTagMgr::HasLinkTag(const std::string& text)
 {
     return text.find(kNaviOpen) != std::string::npos || text.find(kNaviClose) != std::string::npos ||
            text.find(kItemOpen) != std::string::npos || text.find(kItemClose) != std::string::npos;
@@ -347,7 +347,7 @@ std::string CTagMgr::ExpandNaviLink(const std::string& text) const
     return text.substr(0, open) + NaviLinkDisplayText(text.substr(open, after - open), true) + text.substr(after);
 }
 
-std::pair<bool, std::string> CTagMgr::RemoveNR(const std::string& text) const
+std::pair<bool, std::string> CTagMgr::RemoveNR(const std::string& text)
 {
     const size_t at = text.find(kLineBreak);
     if (at == std::string::npos)

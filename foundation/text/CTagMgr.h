@@ -18,7 +18,7 @@ public:
     static std::string EncodeBase62(int value);
     static int DecodeBase62(const std::string& digits);
 
-    bool HasLinkTag(const std::string& text) const;
+    static bool HasLinkTag(const std::string& text);
     // Expands every "<MSG>" tag; a tag without its end leaves the input unchanged.
     std::string ExpandMsgTags(const std::string& text) const;
     // The message text of id with the comma-separated arguments of content put in for its
@@ -28,7 +28,9 @@ public:
     bool ParseNaviLink(const std::string& link, std::string* place, int* x, int* y) const;
     std::string NaviLinkDisplayText(const std::string& link, bool withBrackets) const;
     std::string ExpandNaviLink(const std::string& text) const;
-    std::pair<bool, std::string> RemoveNR(const std::string& text) const;
+    // Whether the text holds a line-break tag "<NR>", and the text with the first one cut
+    // out (a mail title with it allows no reply).
+    static std::pair<bool, std::string> RemoveNR(const std::string& text);
     // True (after a red chat line with message 3725) when the text links an item the
     // player does not hold.
     bool HasUnheldItemLink(const std::string& text) const;

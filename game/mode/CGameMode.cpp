@@ -9,6 +9,7 @@
 #include "app/CMouse.h"
 #include "app/CScreenSprite.h"
 #include "app/CSoundMgr.h"
+#include "app/CUnhandledExceptionHandler.h"
 #include "app/MainWindow.h"
 #include "app/net/CVelConnection.h"
 #include "data/social/CGuildMgr.h"
@@ -147,6 +148,7 @@ void CGameMode::OnInit(const char* worldName)
     // A special move ends once its map has been entered.
     g_windowSession.specialMoveFlag = 0;
     ShowKeptChatRooms(*this);
+    NoteCrashState();
 }
 
 void CGameMode::RunInitStep(int step)
@@ -334,6 +336,7 @@ void CGameMode::StopKeepAlive()
 
 void CGameMode::OnExit()
 {
+    CUnhandledExceptionHandler::NoteMapLeft();
     m_exitSteps.clear();
     for (int step = 1; step <= kExitSteps; ++step)
     {
@@ -446,8 +449,17 @@ uint32_t CGameMode::RestMs() const
     return g_framePacer.RestMs();
 }
 
+void CGameMode::NoteCrashState()
+{
+    CUnhandledExceptionHandler::NoteJobName(g_sessionMgr.GetJobName(g_sessionMgr.GetMountedJob(), -1));
+    int x = 0, y = 0;
+    GetPlayerCell(&x, &y);
+    CUnhandledExceptionHandler::NoteMap(m_worldName, x, y);
+}
+
 void CGameMode::OnUpdate()
 {
+    NoteCrashState();
     if (PumpWindowMessages() > 0)
         g_framePacer.RequestFrame();
     PollNetwork();

@@ -761,6 +761,9 @@ public:
 private:
     void RunInitStep(int step);
     void RunExitStep(int step);
+    // The crash report's game-state lines follow the player's job, the map and the
+    // player's cell.
+    void NoteCrashState();
     void SendPendingStatRaises();
     void AdvanceTicks(int ticks);
     // The map's music file ("bgm\\01.mp3" when the session names none).

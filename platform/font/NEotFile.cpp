@@ -73,7 +73,7 @@ bool Decompress(const std::vector<uint8_t>& file, std::vector<uint8_t>& fontData
         error = "compressed embedded font data is damaged (its decoder gave up: " + reason + ")";
         return false;
     }
-    const uint32_t result = answer.size() >= 4 ? ReadU32(answer, 0) : EOT_LOGIC_ERROR;
+    const uint32_t result = answer.size() >= 4 ? ReadU32(answer, 0) : static_cast<uint32_t>(EOT_LOGIC_ERROR);
     // Warnings (a reserved size too small, an unknown version) still give the font.
     const bool decoded = (result == EOT_SUCCESS || result >= EOT_WARN) && answer.size() > 4;
     if (decoded)

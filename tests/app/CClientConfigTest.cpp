@@ -3,6 +3,7 @@
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
 #include "foundation/text/XmlDocument.h"
+#include "tests/support/ScopedDataFolder.h"
 
 #include "platform/text/CodePage.h"
 #include "platform/ui/MessageBox.h"
@@ -244,14 +245,30 @@ TEST_F(ClientConfigTest, EtcInfoAddsLoadingScreensEventArchiveAndWeather)
     const std::string& ui = platform::AcpLiteral("유저인터페이스\\");
     files["sclientinfo.xml"] = "<clientinfo><servicetype>america</servicetype><servertype>local</servertype>"
                                "</clientinfo>";
-    files["etcinfo.txt"] = "loadingscreen#3#\nevent#1#\nweather#Varnholt#SNOW#\nunknown#x#\n";
+    // A text table of the data folder: a line's text after its last '#' is no field, and
+    // a map name's double-byte characters keep their trail bytes whatever they look like.
+    ScopedDataFolder data;
+    ASSERT_TRUE(data.Write("data\\etcinfo.txt", "loadingscreen#3#\r\nevent#1#\r\nweather#Varnholt#SNOW#\r\n"
+                                                 "weather#\x81\x41Moor#Fog#\r\nunknown#x#dropped\r\n"));
     files[ui + "loading00.jpg"] = "x";
     files[ui + "loading02.jpg"] = "x";
     Load();
     EXPECT_EQ(config.loadingScreens, (std::vector<std::string>{ui + "loading00.jpg", ui + "loading02.jpg"}));
     EXPECT_EQ(paks, (std::vector<std::string>{"event.dpk"}));
-    EXPECT_EQ(weather, (std::vector<std::string>{"varnholt=snow"}));
+    EXPECT_EQ(weather, (std::vector<std::string>{"varnholt=snow", "\x81\x41moor=fog"}));
     EXPECT_EQ(config.launcherFile, "VelkarisLocalLauncher");
+}
+
+TEST_F(ClientConfigTest, EtcInfoFieldsEndAtHashOnly)
+{
+    files["sclientinfo.xml"] = "<clientinfo><servicetype>america</servicetype><servertype>local</servertype>"
+                               "</clientinfo>";
+    ScopedDataFolder data;
+    // The weather line lacks its closing '#': its last text is no field, so the pair is
+    // the map and the next line's first field; a "//" inside a field is no comment.
+    ASSERT_TRUE(data.Write("data\\etcinfo.txt", "weather#Ridge#Rain\r\nhttp://x#\r\n//weather#a#b#\r\n"));
+    Load();
+    EXPECT_EQ(weather, (std::vector<std::string>{"ridge=http://x"}));
 }
 
 TEST_F(ClientConfigTest, LanguageTable)

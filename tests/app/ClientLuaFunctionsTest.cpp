@@ -5,10 +5,13 @@
 #include "foundation/shell/CShellHooks.h"
 
 #include "../support/ScopeExit.h"
+#include "../support/ScopedRestore.h"
 #include "../support/ScopedTempFolder.h"
 #include "../support/ScopedWorkingFolder.h"
 
+#include "foundation/language/LanguageGlobals.h"
 #include "platform/fs/Path.h"
+#include "platform/ui/MessageBox.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>
@@ -84,6 +87,23 @@ TEST_F(ClientLuaTest, RgbAndMessageStrings)
     EXPECT_NE(Eval("c_GetMsgString(4103)").find("4103"), std::string::npos);
     EXPECT_EQ(Eval("RGB('x', 0, 0)").rfind("error: ", 0), 0u);
     EXPECT_EQ(Eval("RGB()").rfind("error: ", 0), 0u);
+}
+
+TEST_F(ClientLuaTest, TraceValueShowsTheScriptsTextInItsCodePage)
+{
+    // The data scripts' texts are code-page bytes, as the message table's: "\xC7\xD1\xB1\xDB"
+    // is the Korean word for Korean in page 949.
+    ScopedRestore page(g_codePage, 949);
+    std::vector<platform::MessageBox::Shown> boxes;
+    auto previous = platform::MessageBox::SetHook([&](const platform::MessageBox::Shown& box) {
+        boxes.push_back(box);
+        return 1;
+    });
+    ScopeExit restore([&] { platform::MessageBox::SetHook(previous); });
+    EXPECT_EQ(Eval("TraceValue('\xC7\xD1\xB1\xDB 7')"), "\xC7\xD1\xB1\xDB 7");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "\xED\x95\x9C\xEA\xB8\x80 7");
+    EXPECT_EQ(boxes[0].title, "Lua error");
 }
 
 TEST_F(ClientLuaTest, NumbersOutsideTheIntRangeAreHeldAtItsEnds)

@@ -302,6 +302,32 @@ TEST_F(SubsystemHooks, TheSkillTreeScriptFillsThePlayersTabs)
     EXPECT_EQ(bundle.skillList.size(), 1u);
 }
 
+TEST_F(SubsystemHooks, APrerequisiteGoesOnlyToAValidTreeRecord)
+{
+    ScopedRestore<CPlayerSkillBundle> skills{g_sessionMgr.m_playerSkills, CPlayerSkillBundle{}};
+    // Two tree records, the second one not valid (as a record the server's values marked).
+    CSkillInfo valid;
+    valid.skillId = 5;
+    valid.idName = "SM_BASH";
+    CSkillInfo invalid(0);
+    invalid.skillId = 6;
+    g_sessionMgr.m_playerSkills.AddTreeSkill(1, valid);
+    g_sessionMgr.m_playerSkills.AddTreeSkill(1, invalid);
+    lua_State* L = luaL_newstate();
+    ScopeExit close([L] { lua_close(L); });
+    RegisterClientLuaFunctions(L);
+    ASSERT_EQ(luaL_loadstring(L, "return c_AddNeedSkillList(5, 2, 5), c_AddNeedSkillList(6, 2, 5)"), 0);
+    ASSERT_EQ(lua_pcall(L, 0, 2, 0), 0) << lua_tostring(L, -1);
+    // Each call gives its last argument back.
+    EXPECT_EQ(lua_tointeger(L, -2), 5);
+    EXPECT_EQ(lua_tointeger(L, -1), 5);
+    const CPlayerSkillBundle& bundle = g_sessionMgr.m_playerSkills;
+    ASSERT_NE(bundle.FindTreeSkill(5), nullptr);
+    ASSERT_NE(bundle.FindTreeSkill(6), nullptr);
+    EXPECT_EQ(bundle.FindTreeSkill(5)->needSkills, (std::vector<CSkillInfo::NeedSkill>{{2, 5}}));
+    EXPECT_TRUE(bundle.FindTreeSkill(6)->needSkills.empty());
+}
+
 TEST_F(SubsystemHooks, TheBattlefieldScoreBoardShowsTheSessionsScores)
 {
     ASSERT_TRUE(g_frameOverlayHooks.battlefieldScore);

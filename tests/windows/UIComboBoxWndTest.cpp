@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 namespace
 {
@@ -66,9 +67,6 @@ TEST_F(ComboPopupTest, APopupFilledByMessagesReportsTheReleasedLineToItsOwnerAnd
     ASSERT_EQ(choices.size(), 1u);
     EXPECT_EQ(choices[0].a, 2);
     EXPECT_EQ(g_windowMgr.GetWindow(WID_COMBO_BOX), nullptr) << "the choice closes the pop-up";
-
-    popup->SendMsg(nullptr, 173);
-    EXPECT_EQ(popup->m_flagged, 1);
 }
 
 TEST_F(ComboPopupTest, TheChoiceGoesToTheOwnerThroughThePopupOnlyWhileTheOwnerLives)
@@ -131,4 +129,68 @@ TEST_F(ComboPopupTest, TheIdPopupReportsIdsAndForgetsOldExtraValues)
     ASSERT_EQ(Choices(opener).size(), 2u);
     EXPECT_EQ(Choices(opener)[1].a, 80);
     EXPECT_EQ(Choices(opener)[1].b, 0) << "a line without an extra value never reports an old one";
+}
+
+// Both pop-ups are frame windows of their own: put down with an edge within 10 pixels of
+// the screen's, they land flush with it, 4 pixels in from past the right edge and 6 down
+// onto the bottom one. Message 173 to the combo pop-up decides by its argument: non-zero
+// leaves the pop-up where it is put, 0 lets it snap again.
+TEST_F(ComboPopupTest, PopupsSnapOntoTheScreenEdgesUnlessMessage173AsksThemNotTo)
+{
+    const struct
+    {
+        int id;
+        std::vector<intptr_t> noSnap; // the arguments of the messages 173 sent before the move
+        int x, y;
+    } cases[] = {
+        {WID_COMBO_BOX, {}, 680, 552},     {WID_COMBO_BOX_ID, {}, 680, 552},  {WID_COMBO_BOX, {0}, 680, 552},
+        {WID_COMBO_BOX, {1}, 684, 546},    {WID_COMBO_BOX, {7}, 684, 546},    {WID_COMBO_BOX, {1, 0}, 680, 552},
+        {WID_COMBO_BOX, {0, 1}, 684, 546},
+    };
+    for (const auto& c : cases)
+    {
+        UIWindow* popup = g_windowMgr.MakeWindow(c.id);
+        ASSERT_NE(popup, nullptr);
+        for (const char* line : {"first", "second", "third"})
+            Add(popup, line);
+        popup->Resize(120, 48);
+        for (intptr_t a : c.noSnap)
+            popup->SendMsg(nullptr, 173, a);
+        popup->Move(800 - 120 + 4, 600 - 48 - 6);
+        EXPECT_EQ(popup->m_x, c.x) << c.id << " " << c.noSnap.size();
+        EXPECT_EQ(popup->m_y, c.y) << c.id << " " << c.noSnap.size();
+        g_windowMgr.DeleteWindow(c.id);
+        g_windowMgr.ProcessInput();
+    }
+}
+
+// The opener selects its current line and then sizes the pop-up: a line below the first
+// rows is scrolled into view, as the bottom row, and a release on the top row picks the
+// line shown there.
+TEST_F(ComboPopupTest, APopupOpenedOnALineFarDownShowsThatLine)
+{
+    ProbeWindow* opener = Open(1, 0, 0, 200, 200);
+    const auto openOnLine8 = []
+    {
+        auto* popup = dynamic_cast<UIComboBoxWnd*>(g_windowMgr.MakeWindow(WID_COMBO_BOX));
+        if (popup)
+        {
+            for (const char* line : {"l0", "l1", "l2", "l3", "l4", "l5", "l6", "l7", "l8", "l9"})
+                Add(popup, line);
+            popup->SendMsg(nullptr, 40, 8);
+            popup->SendMsg(nullptr, 83, 1);
+            popup->Resize(120, 5 * 16);
+        }
+        return popup;
+    };
+    for (int row : {4, 0})
+    {
+        UIComboBoxWnd* popup = openOnLine8();
+        ASSERT_NE(popup, nullptr);
+        popup->m_list->OnLBtnUp(5, row * 16 + 4);
+    }
+    const auto choices = Choices(opener);
+    ASSERT_EQ(choices.size(), 2u);
+    EXPECT_EQ(choices[0].a, 8) << "the bottom row";
+    EXPECT_EQ(choices[1].a, 4) << "the top row";
 }

@@ -11,7 +11,12 @@
 #include "controls/text/UIChatEditCtrl.h"
 #include "controls/lists/UITabControl.h"
 #include "controls/text/UIWhisperEditCtrl.h"
+#include "windows/common/UIComboBoxWnd.h"
 #include "windows/items/UIItemBaseWnd.h"
+#include "app/CMouse.h"
+#include "platform/ui/WindowMessages.h"
+#include "ui/InterfaceStyle.h"
+#include "ui/UIWindowFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -529,3 +534,75 @@ TEST_F(UINewChatWndTest, EnterOpensAndClosesTheInputWithTheChatModeSwitch)
 }
 
 } // namespace
+
+namespace
+{
+
+class UINewChatWndDropDownTest : public UINewChatWndTest
+{
+protected:
+    UINewChatWndDropDownTest()
+    {
+        UIWindowFactory::Register(WID_COMBO_BOX, [](const UIWindowIdRow&) -> UIWindow* { return new UIComboBoxWnd; });
+        g_mouse.ClearButtons();
+    }
+    ~UINewChatWndDropDownTest() override
+    {
+        InterfaceStyle::Set(-1);
+        UIWindowFactory::Unregister(WID_COMBO_BOX);
+    }
+    void Mouse(uint32_t msg, int x, int y)
+    {
+        g_mouse.OnMessage(msg, 0, x, y);
+        clock.Advance(600);
+        g_mouse.Update();
+        g_windowMgr.ProcessInput();
+    }
+    // Drags the chat window by its frame (just above the chat line) by (dx, dy).
+    void Drag(int dx, int dy)
+    {
+        const int x = chat->m_x + chat->ChatLine()->m_x + 10, y = chat->m_y + chat->ChatLine()->m_y - 3;
+        ASSERT_EQ(g_windowMgr.HitTest(x, y), chat);
+        Mouse(platform::WM_MOUSEMOVE, x, y);
+        Mouse(platform::WM_LBUTTONDOWN, x, y);
+        Mouse(platform::WM_MOUSEMOVE, x + dx / 2, y + dy / 2);
+        Mouse(platform::WM_MOUSEMOVE, x + dx, y + dy);
+        Mouse(platform::WM_LBUTTONUP, x + dx, y + dy);
+    }
+};
+
+} // namespace
+
+// The chat window dragged against the top of the screen opens its whisper names upward,
+// seven pixels past the screen's top. In the classic look the drop-down snaps onto the
+// screen's edges as any frame window does; in the new look the chat window asks it to
+// stand where it is put (message 173 with 1), sticking out.
+TEST_F(UINewChatWndDropDownTest, TheWhisperListSnapsOntoTheScreenInTheClassicLookAndSticksOutInTheNew)
+{
+    g_windowMgr.m_switches.chatWndStatus = 1;
+    Open();
+    for (const char* name : {"Orsolya", "Brannoc", "Idris", "Wendeline"})
+        g_windowMgr.AddWhisperName(name);
+    Drag(30, 4 - chat->m_y);
+    EXPECT_EQ(chat->m_y, 0) << "the chat window itself snaps onto the top";
+    EXPECT_EQ(chat->m_x, 30);
+    const struct
+    {
+        int style;
+        int x, y;
+    } cases[] = {
+        {0, 31, 0},  // placed at (31, -7): its top pulled onto the screen's
+        {1, 42, -7}, // placed at (42, -7) and left there
+    };
+    for (const auto& c : cases)
+    {
+        InterfaceStyle::Set(c.style);
+        chat->SendMsg(nullptr, 6, UINewChatWnd::kWhisperList);
+        UIWindow* list = g_windowMgr.GetWindow(WID_COMBO_BOX);
+        ASSERT_NE(list, nullptr) << c.style;
+        EXPECT_EQ(list->m_height, 80);
+        EXPECT_EQ(list->m_x, c.x) << c.style;
+        EXPECT_EQ(list->m_y, c.y) << c.style;
+        g_windowMgr.DeleteWindow(WID_COMBO_BOX);
+    }
+}

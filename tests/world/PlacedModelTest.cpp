@@ -300,3 +300,32 @@ TEST_F(BoxOnScreen, AHidingModelDrawsTranslucent)
     EXPECT_EQ(r.twoPassList.front().second->vertices[0].diffuse >> 24, C3dActor::kHidingAlpha);
     r.ClearRenderLists();
 }
+
+TEST_F(BoxOnScreen, ACameraInsideTheBoxSeesItTranslucentOnlyWhenThePlayerIsBeyondIt)
+{
+    CRenderer& r = *rig.renderer;
+    Matrix view;
+    view.MakeLookAt({0, -40, -40}, {0, 0, 0}, {0, 1, 0});
+    // The box spans -3..3 across and -6..0 in height. The ray runs from inside it along z
+    // and leaves it 3 units on; the player stands where the ray's length ends.
+    const struct
+    {
+        float length;
+        bool translucent;
+    } cases[] = {{2.0f, false}, {2.9f, false}, {3.0f, true}, {8.0f, true}};
+    for (const auto& c : cases)
+    {
+        actor.ClearHiding();
+        EXPECT_EQ(actor.MarkIfHiding(Ray{{0, -3, 0}, {0, 0, 1}, c.length}), c.translucent) << c.length;
+        actor.Render(view);
+        EXPECT_EQ(r.opaqueList.empty(), c.translucent) << c.length;
+        EXPECT_EQ(r.twoPassList.empty(), !c.translucent) << c.length;
+        r.ClearRenderLists();
+    }
+    // From outside, the box hides a player standing inside it or beyond it, not one before it.
+    for (const auto& [length, translucent] : {std::pair{5.0f, false}, std::pair{7.0f, true}, std::pair{20.0f, true}})
+    {
+        actor.ClearHiding();
+        EXPECT_EQ(actor.MarkIfHiding(Ray{{0, -3, -10}, {0, 0, 1}, length}), translucent) << length;
+    }
+}

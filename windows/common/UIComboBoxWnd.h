@@ -6,20 +6,19 @@
 #include <cstdint>
 
 // The pop-up combo window (id 26) that windows open to offer a list of choices: they fill
-// it with messages 31, 40 and 83, and the press outside it closes it.
+// it with messages 31, 40 and 83 (and 173), and the press outside it closes it.
 class UIComboBoxWnd : public UIComboPopupWnd<UIComboBox>
 {
 public:
-    static constexpr int kFlagMsg = 173;
+    // Message 173: with a non-zero argument the window stands exactly where its opener puts
+    // it, even partly off the screen; with 0 it snaps to the screen's edges again.
+    static constexpr int kNoSnapMsg = 173;
 
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
                     intptr_t d = 0) override
     {
-        if (msg == kFlagMsg)
-            m_flagged = 1;
+        if (msg == kNoSnapMsg)
+            m_noSnap = a != 0;
         return UIComboPopupWnd<UIComboBox>::SendMsg(sender, msg, a, b, c, d);
     }
-
-    // Set by message 173 (which also reaches the list); the pop-up keeps it for its opener.
-    uint8_t m_flagged = 0;
 };

@@ -137,6 +137,15 @@ void UILoginWindows::MoveToMouse(int windowId)
     w->Move(x, y);
 }
 
+void UILoginWindows::PlaceInLoginFrame(int windowId, int width, int height, int x, int y)
+{
+    UIWindow* w = g_windowMgr.GetWindow(windowId);
+    if (!w)
+        return;
+    w->Resize(width, height);
+    w->Move((g_windowMgr.m_screenWidth - 640) / 2 + x, (g_windowMgr.m_screenHeight - 480) / 2 + y);
+}
+
 void UILoginWindows::Frame()
 {
     PumpWindowMessages();

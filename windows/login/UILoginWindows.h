@@ -30,6 +30,7 @@ public:
     void Frame() override;
     void LoadShortcutItems() override;
     void MoveToMouse(int windowId) override;
+    void PlaceInLoginFrame(int windowId, int width, int height, int x, int y) override;
 
     // Frames run so far; with a limit set the main window is closed after that many.
     uint64_t FrameCount() const { return m_frames; }

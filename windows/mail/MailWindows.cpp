@@ -81,19 +81,3 @@ bool MailWindows::Ask(const std::string& text)
     return g_windowMgr.ErrorMsg(text.c_str(), 2, 0, 0, 0, nullptr, 280, 120) == kYes;
 }
 
-std::string MailWindows::WithoutNoReplyTag(std::string text, bool* had)
-{
-    const size_t at = text.find(kNoReplyTag);
-    *had = at != std::string::npos;
-    if (*had)
-        text.erase(at, std::char_traits<char>::length(kNoReplyTag));
-    return text;
-}
-
-bool MailWindows::HasLinkTag(const std::string& text)
-{
-    for (const char* tag : {"<NAVIL>", "</NAVIL>", "<ITEML>", "</ITEML>"})
-        if (text.find(tag) != std::string::npos)
-            return true;
-    return false;
-}

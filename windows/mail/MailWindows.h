@@ -21,7 +21,6 @@ public:
     static constexpr int kDeleteModeMsg = 196;
     static constexpr int kReadModeMsg = 194;
     static constexpr int kComposeModeMsg = 268;
-    static constexpr const char* kNoReplyTag = "<NR>";
 
     static void RegisterWindowClasses();
     static void UnregisterWindowClasses();
@@ -39,8 +38,4 @@ public:
     static void ChatLine(int msgId, uint32_t colour = kChatColour);
     // A yes/no box; true on yes.
     static bool Ask(const std::string& text);
-    // The text without its first no-reply tag; *had tells whether there was one.
-    static std::string WithoutNoReplyTag(std::string text, bool* had);
-    // The text holds a navigation or item link tag.
-    static bool HasLinkTag(const std::string& text);
 };

@@ -11,6 +11,7 @@
 #include "controls/text/UIRodexEditCtrl3.h"
 #include "controls/text/UIStaticText.h"
 #include "foundation/data/ITEM_RECORD.h"
+#include "foundation/text/CTagMgr.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/messages/SocialMessages.h"
 #include "session/CSessionMgr.h"
@@ -223,7 +224,7 @@ void UIRodexComposeWnd::CheckName()
     const size_t length = name.size();
     if (length >= 1 && length <= kMaxName)
     {
-        if (MW::HasLinkTag(name))
+        if (CTagMgr::HasLinkTag(name))
             MW::ChatLine(2812);
         else
         {
@@ -235,7 +236,7 @@ void UIRodexComposeWnd::CheckName()
     }
     if (length > kMaxName)
         MW::ChatLine(2599);
-    MW::ChatLine(MW::HasLinkTag(name) ? 2812 : 2595);
+    MW::ChatLine(CTagMgr::HasLinkTag(name) ? 2812 : 2595);
 }
 
 int UIRodexComposeWnd::SendRefusal() const
@@ -251,7 +252,7 @@ int UIRodexComposeWnd::SendRefusal() const
         return 2628;
     if (m_codeText.empty() || m_code->m_fullText.empty())
         return 2611;
-    if (MW::HasLinkTag(m_body->GetText()))
+    if (CTagMgr::HasLinkTag(m_body->GetText()))
         return 3042;
     return 0;
 }

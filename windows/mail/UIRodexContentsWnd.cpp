@@ -8,6 +8,7 @@
 #include "controls/common/ControlBitmaps.h"
 #include "controls/text/UIEditCtrl.h"
 #include "controls/text/UIRodexEditCtrl3.h"
+#include "foundation/text/CTagMgr.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "foundation/text/StringFormat.h"
@@ -19,6 +20,7 @@
 #include "windows/mail/UIRodexInboxWnd.h"
 
 #include <cstdio>
+#include <tuple>
 
 namespace UIRodexContentsParts
 {
@@ -67,7 +69,7 @@ void UIRodexContentsWnd::ShowMail(const std::string& sender, const std::string& 
                                   const std::string& body, int itemCount, int64_t vodo, uint8_t flags)
 {
     m_sender = sender;
-    m_title = MW::WithoutNoReplyTag(title, &m_noReply);
+    std::tie(m_noReply, m_title) = CTagMgr::RemoveNR(title);
     m_sender = MW::Expanded(m_sender);
     m_title = MW::Expanded(m_title);
     const std::string text = MW::Expanded(body);

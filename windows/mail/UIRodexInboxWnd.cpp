@@ -489,8 +489,8 @@ void UIRodexInboxWnd::SetRow(int row, const MailRef& ref)
         ShowCheck(r.check, false);
     r.mail = ref;
     r.filled = true;
-    bool noReply = false;
-    const std::string title = MW::Expanded(MW::WithoutNoReplyTag(e.title, &noReply));
+    const auto [noReply, untagged] = CTagMgr::RemoveNR(e.title);
+    const std::string title = MW::Expanded(untagged);
     r.sender->m_toolTip = noReply ? "" : MsgStr(2701);
     ShowCheck(r.check, true);
     const std::string sender = MW::Expanded(e.sender);
@@ -625,11 +625,8 @@ int64_t UIRodexInboxWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t
         const CRodexMailStore::MailEntry* e = store.Find(ref.box, ref.mailId);
         if (a == kSenderId)
         {
-            bool noReply = true;
-            if (e)
-                MW::WithoutNoReplyTag(e->title, &noReply);
             if (store.m_currentBox == 0 && ref.box == 0 && e && !(e->typeFlags & CRodexMailStore::kKnownSender) &&
-                !e->sender.empty() && !noReply)
+                !e->sender.empty() && !CTagMgr::RemoveNR(e->title).first)
                 MW::SendModeMsg(MW::kComposeModeMsg, reinterpret_cast<intptr_t>(e->sender.c_str()));
             return 0;
         }

@@ -37,7 +37,11 @@ void UISayDialogWnd::Resize(int cx, int cy)
 {
     UIWindow::Resize(cx, cy);
     if (m_viewer)
+    {
         m_viewer->Resize(cx - 20, cy - 40);
+        // The text wraps within the window's width, as when it was made.
+        m_viewer->m_wrapWidth = cx - 65;
+    }
 }
 
 void UISayDialogWnd::SaveInfo()

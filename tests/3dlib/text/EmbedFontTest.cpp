@@ -1,15 +1,21 @@
+#include "3dlib/CDCBitmap.h"
 #include "3dlib/CEmbedFont.h"
 #include "3dlib/CFontMgr.h"
+#include "3dlib/CTextDC.h"
 #include "platform/font/NEotFile.h"
 #include "platform/font/NFontLibrary.h"
 #include "platform/text/CodePage.h"
 #include "tests/platform/TempFolder.h"
 #include "tests/support/EotFixture.h"
 #include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 
 namespace
 {
@@ -110,4 +116,86 @@ TEST(EmbedFontTest, UnreadableFontLoadsAsStandInWithoutEndingTheProgram)
     // Without a loader only the file is checked.
     DestroyEmbeddedFontLoader();
     EXPECT_EQ(LoadEmbeddedFontFile(&handle, "RixMagic_10.eot", folder.Path()), 0);
+}
+
+namespace
+{
+
+// The pixels a text leaves on a fresh canvas in the given face, one per pixel: 1 where it
+// drew.
+std::vector<uint8_t> Drawn(int32_t face, const char* text)
+{
+    auto canvas = std::unique_ptr<CDCBitmap>(CreateDCBitmap(240, 32, true));
+    CTextDC dc(canvas.get());
+    dc.SetFont(face, 22, false, false);
+    dc.SetTextColor(0xFFFFFF);
+    dc.TextOut(2, 2, text, static_cast<int32_t>(std::strlen(text)));
+    std::vector<uint8_t> drawn(canvas->width * canvas->height);
+    for (size_t i = 0; i < drawn.size(); ++i)
+        drawn[i] = canvas->bits[i] != CDC::kKey ? 1 : 0;
+    return drawn;
+}
+
+} // namespace
+
+// Two MicroType Express fonts as web-font kits ship them (one also XOR-obscured): the
+// loader's file decodes in the decoder's own process, declares its family, and the face
+// of that file name draws text with the decoded glyphs, not with a stand-in's.
+TEST(EmbedFontTest, CompressedFontsDecodeAndDrawWithTheirOwnGlyphs)
+{
+    const struct
+    {
+        const char* file;
+        uint32_t flags;
+        const char* family;
+        const char* faceFile;
+        int32_t face;
+    } cases[] = {
+        {"fonts/source-sans-pro-v11-latin-regular/source-sans-pro-v11-latin-regular.eot",
+         platform::NEotFile::kFlagCompressed, "Source Sans Pro", "RixKid_10.eot", 26},
+        {"fonts/latolatin-regular-2.015/LatoLatin-Regular.eot",
+         platform::NEotFile::kFlagCompressed | platform::NEotFile::kFlagXorObscured, "LatoLatin", "RixMagic_10.eot",
+         27},
+    };
+    const char* const text = "Quick Agz 0&9";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        const std::vector<uint8_t> eot = testsupport::ReadTestData(c.file);
+        ASSERT_GT(eot.size(), 36u);
+        const uint32_t flags = static_cast<uint32_t>(eot[12] | eot[13] << 8 | eot[14] << 16 | eot[15] << 24);
+        ASSERT_EQ(flags, c.flags);
+
+        // The decoded font is a font of its own family.
+        std::vector<uint8_t> font;
+        std::string error;
+        ASSERT_TRUE(platform::NEotFile::Unwrap(eot, font, error)) << error;
+        TempFolder folder;
+        ASSERT_TRUE(EotFixture::WriteFile(folder.Path() + "/decoded.ttf", font));
+        EXPECT_EQ(platform::NFontLibrary::Instance().FamilyNameOfFile(folder.Path() + "/decoded.ttf"), c.family);
+
+        Loader loader;
+        const std::vector<uint8_t> standIn = Drawn(c.face, text);
+        g_fontMgr.Clear();
+        std::filesystem::create_directories(folder.Path() + "/System/Font");
+        ASSERT_TRUE(EotFixture::WriteFile(folder.Path() + "/System/Font/" + c.faceFile, eot));
+        testsupport::MessageBoxRecorder boxes;
+        int32_t handle = 0;
+        ASSERT_EQ(LoadEmbeddedFontFile(&handle, c.faceFile, folder.Path()), 1);
+        EXPECT_TRUE(boxes.Boxes().empty());
+        ASSERT_TRUE(platform::NFontLibrary::Instance().HasPrivateFont(c.faceFile));
+        auto face = g_fontMgr.GetFont(c.face, 22, 0, false, false);
+        ASSERT_TRUE(face);
+        EXPECT_TRUE(face->File().empty()) << "drawn from the decoded font, not from an installed file";
+        // Each glyph has ink.
+        face->ForEachGlyph(u"QAgz&9", [](const platform::NFont::Glyph& glyph, int32_t) {
+            int ink = 0;
+            for (uint8_t pixel : glyph.ink)
+                ink += pixel;
+            EXPECT_GT(ink, 4) << glyph.advance;
+        });
+        const std::vector<uint8_t> drawn = Drawn(c.face, text);
+        EXPECT_GT(std::count(drawn.begin(), drawn.end(), 1), 100);
+        EXPECT_NE(drawn, standIn) << "the stand-in's glyphs";
+    }
 }

@@ -362,13 +362,55 @@ std::string MacGuffinSeal(const uint8_t userKey[16], const uint8_t plain[8])
     return ToHex(sealed, 8);
 }
 
-// A known answer of this build (no published vector is at hand); it pins the S-boxes, the
-// bit tables, the round count and the key schedule.
-TEST(MacGuffin, KnownAnswer)
+// Known answers of MacGuffin for keys that the text rule leaves as they are (in each half
+// no byte after a zero byte is itself non-zero): keys without a zero byte, the zero key and
+// keys with one bit set in the first byte of a half. Each is checked both ways.
+TEST(MacGuffin, MatchesTheKnownAnswersOfKeysTheTextRuleKeeps)
 {
-    const auto macKey = Hex("0123456789abcdeffedcba9876543210");
-    const auto macPlain = Hex("0123456789abcdef");
-    EXPECT_EQ(MacGuffinSeal(macKey.data(), macPlain.data()), "e86d1cc8bb99d966");
+    const std::string oneBitPlain = "08192a3b4c5d6e7f";
+    const std::string rising = "0011223344556677";
+    const struct
+    {
+        const char* key;
+        std::string plain;
+        const char* cipher;
+    } cases[] = {
+        {"00000000000000000000000000000000", "0000000000000000", "a560ae037fdc2db4"},
+        {"0123456789abcdeffedcba9876543210", "ffffffffffffffff", "3bdfbd66105c3664"},
+        {"0123456789abcdeffedcba9876543210", "0123456789abcdef", "e86d1cc8bb99d966"},
+        {"00000000000000000000000000000000", "91d3c484e44e69e9", "0000000000000000"},
+        {"0102030405060708090a0b0c0d0e0f10", "68ed39824c45e8f7", "1011121314151617"},
+        {"112233445566778899aabbccddeeff00", rising, "9e6f7b277281c948"},
+        {"99aabbccddeeff001122334455667788", rising, "0da516cf18f500be"},
+        {"80000000000000000000000000000000", oneBitPlain, "8dab786dec414028"},
+        {"40000000000000000000000000000000", oneBitPlain, "548c1ea1d43b441c"},
+        {"20000000000000000000000000000000", oneBitPlain, "f72e9cc762f9957a"},
+        {"10000000000000000000000000000000", oneBitPlain, "4a4fe968eb5c2602"},
+        {"08000000000000000000000000000000", oneBitPlain, "2e8a769250b7e891"},
+        {"04000000000000000000000000000000", oneBitPlain, "cdb7d7268fef3450"},
+        {"02000000000000000000000000000000", oneBitPlain, "0ccc4d641613273c"},
+        {"01000000000000000000000000000000", oneBitPlain, "f6224cce90532d3b"},
+        {"00000000000000008000000000000000", oneBitPlain, "3b4007afc9f189e5"},
+        {"00000000000000004000000000000000", oneBitPlain, "431a91fa08a19f5d"},
+        {"00000000000000002000000000000000", oneBitPlain, "63f7253799de1de7"},
+        {"00000000000000001000000000000000", oneBitPlain, "e3bf3cc043e40acd"},
+        {"00000000000000000800000000000000", oneBitPlain, "6b3c3d8ce3567f3b"},
+        {"00000000000000000400000000000000", oneBitPlain, "469317e65afdf931"},
+        {"00000000000000000200000000000000", oneBitPlain, "658c26427629862c"},
+        {"00000000000000000100000000000000", oneBitPlain, "d6ec400f45489a60"},
+    };
+    for (const auto& c : cases)
+    {
+        const auto userKey = Hex(c.key);
+        const auto plain = Hex(c.plain);
+        EXPECT_EQ(MacGuffinSeal(userKey.data(), plain.data()), c.cipher) << c.key << " " << c.plain;
+        MacGuffinKey key;
+        MacGuffinSetKey(key, userKey.data());
+        const auto cipher = Hex(c.cipher);
+        uint8_t opened[8];
+        MacGuffinDecrypt(key, cipher.data(), opened);
+        EXPECT_EQ(ToHex(opened, 8), c.plain) << c.key;
+    }
 }
 
 TEST(MacGuffin, RoundTripsAndDependsOnEveryKeyByte)
@@ -416,6 +458,140 @@ TEST(MacGuffin, KeyHalvesEndAtTheirFirstZeroByte)
     uint8_t empty[16] = {};
     uint8_t emptyFirst[16] = {0, 'a', 'b', 'c', 'd', 'e', 'f', 'g'};
     EXPECT_EQ(MacGuffinSeal(emptyFirst, plain), MacGuffinSeal(empty, plain));
+}
+
+} // namespace
+
+#include "foundation/crypto/Crypton.h"
+
+namespace
+{
+
+std::string CryptonSeal(const std::string& keyHex, const std::string& plainHex)
+{
+    const auto key = Hex(keyHex);
+    const auto plain = Hex(plainHex);
+    if (!CryptonSetKey(key.data(), 8 * key.size()) || plain.size() != 16)
+        return "refused";
+    uint8_t sealed[16];
+    if (!CryptonEncrypt(plain.data(), sealed))
+        return "refused";
+    return ToHex(sealed, 16);
+}
+
+// CRYPTON 1.0 known answers for the three key sizes; a 128 or 192-bit key is the 256-bit
+// key padded with zero bytes.
+TEST(Crypton, MatchesTheKnownAnswers)
+{
+    const std::string zeros32(64, '0');
+    const std::string zeros16(32, '0');
+    const std::string counting256 = "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f";
+    const std::string counting192 = counting256.substr(0, 48);
+    const std::string counting128 = counting256.substr(0, 32);
+    const std::string rising = "00112233445566778899aabbccddeeff";
+    const struct
+    {
+        std::string key, plain, cipher;
+    } cases[] = {
+        {zeros32, zeros16, "eb195fb347aef6beb7542c635e7421fc"},
+        {zeros32.substr(0, 48), zeros16, "eb195fb347aef6beb7542c635e7421fc"},
+        {zeros16, zeros16, "eb195fb347aef6beb7542c635e7421fc"},
+        {counting256, counting128, "11c5088c50f36307386e6b76bd127c67"},
+        {"0102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f20", "101112131415161718191a1b1c1d1e1f",
+         "6cb522538e44fd52fd3d22970e774091"},
+        {counting128, rising, "973ed7133c4ac64e3ed9f9ee8e2487c2"},
+        {counting128, zeros16, "acf88f6be1548928ba875ef0820699da"},
+        {"80000000000000000000000000000000", zeros16, "c4daa9a4f775fec8877464f14815804e"},
+        {zeros16, "80000000000000000000000000000000", "01932f4c2e400970f8abfd745974d333"},
+        {zeros16, rising, "038014ae348b546c04867add11130911"},
+        {counting192, rising, "1a4dd8e16763bdf12258e212cb6fe902"},
+        {counting192, zeros16, "c33e253cbc35c60b8ba5a306766f834c"},
+        {counting256, rising, "ddfa648f2c1de671a4d974486c5edb32"},
+        {counting256, zeros16, "c02fe4a361840af78b7ef014936fa9f6"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(CryptonSeal(c.key, c.plain), c.cipher) << c.key << " " << c.plain;
+        // Decryption gives the plaintext back.
+        const auto cipher = Hex(c.cipher);
+        uint8_t opened[16];
+        ASSERT_TRUE(CryptonDecrypt(cipher.data(), opened));
+        EXPECT_EQ(ToHex(opened, 16), c.plain) << c.key;
+    }
+}
+
+TEST(Crypton, DecryptionInvertsEncryptionForEveryKeySize)
+{
+    std::mt19937 random(11);
+    for (size_t keyBytes : {16u, 24u, 32u})
+    {
+        for (int n = 0; n < 8; ++n)
+        {
+            uint8_t key[32];
+            for (auto& b : key)
+                b = static_cast<uint8_t>(random());
+            ASSERT_TRUE(CryptonSetKey(key, 8 * keyBytes));
+            for (int block = 0; block < 4; ++block)
+            {
+                uint8_t plain[16], sealed[16], opened[16];
+                for (auto& b : plain)
+                    b = static_cast<uint8_t>(random());
+                ASSERT_TRUE(CryptonEncrypt(plain, sealed));
+                EXPECT_NE(std::memcmp(sealed, plain, 16), 0);
+                ASSERT_TRUE(CryptonDecrypt(sealed, opened));
+                ASSERT_EQ(ToHex(opened, 16), ToHex(plain, 16)) << keyBytes;
+                // In place, as a caller may hand the same block in and out.
+                ASSERT_TRUE(CryptonEncrypt(plain, plain));
+                EXPECT_EQ(ToHex(plain, 16), ToHex(sealed, 16));
+            }
+            // Every key byte counts.
+            uint8_t plain[16] = {}, base[16], other[16];
+            ASSERT_TRUE(CryptonEncrypt(plain, base));
+            for (size_t i = 0; i < keyBytes; ++i)
+            {
+                key[i] ^= 0x10;
+                ASSERT_TRUE(CryptonSetKey(key, 8 * keyBytes));
+                ASSERT_TRUE(CryptonEncrypt(plain, other));
+                EXPECT_NE(ToHex(other, 16), ToHex(base, 16)) << keyBytes << " " << i;
+                key[i] ^= 0x10;
+            }
+        }
+    }
+}
+
+// Keys of 64 bits or less are refused rather than padded, as are keys past 256 bits and
+// keys that are no whole number of bytes; a refused key leaves no key behind. Lengths
+// between the three sizes are padded with zero bytes like 128 and 192-bit keys.
+TEST(Crypton, RefusesShortKeysAndLeavesNoKeyBehind)
+{
+    const auto key = Hex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f2021");
+    const uint8_t plain[16] = {};
+    uint8_t out[16];
+    struct Case
+    {
+        size_t bits;
+        bool taken;
+    };
+    const Case cases[] = {{0, false},   {8, false},   {56, false}, {64, false}, {65, false}, {72, true},
+                          {100, false}, {128, true},  {136, true}, {192, true}, {256, true}, {264, false}};
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(CryptonSetKey(key.data(), 128));
+        EXPECT_EQ(CryptonSetKey(key.data(), c.bits), c.taken) << c.bits;
+        std::memset(out, 0xAA, sizeof(out));
+        EXPECT_EQ(CryptonEncrypt(plain, out), c.taken) << c.bits;
+        EXPECT_EQ(CryptonDecrypt(plain, out), c.taken) << c.bits;
+        if (!c.taken)
+            EXPECT_EQ(ToHex(out, 16), std::string(32, 'a')) << "nothing written after a refused key";
+    }
+    EXPECT_FALSE(CryptonSetKey(nullptr, 128));
+    EXPECT_FALSE(CryptonEncrypt(plain, out));
+
+    // A 9-byte key is the 16-byte key with seven zero bytes after it.
+    std::vector<uint8_t> padded(key.begin(), key.begin() + 9);
+    padded.resize(16, 0);
+    EXPECT_EQ(CryptonSeal(ToHex(key.data(), 9), std::string(32, '0')),
+              CryptonSeal(ToHex(padded), std::string(32, '0')));
 }
 
 } // namespace

@@ -28,7 +28,7 @@ function half(x) return x / 2 end
 function job(id, sex) return id * 10, sex, "Novice", id + 1, -1, 0 end
 function sum3(a, b, c) return a + b + c end
 function fail() error("boom") end
-Items = { count = 3, name = "Potion", ratio = 1.5, [7] = 70, sub = { depth = 2 } }
+Items = { count = 3, name = "Potion", ratio = 1.5, [7] = 70, sub = { depth = 2 }, weight = "25", rate = "0.5" }
 function Items.price(id) return id * 100 end
 )";
 
@@ -231,6 +231,7 @@ TEST_P(LuaCalls, GlobalsAndTableFieldsReadWithTheirDefaults)
     EXPECT_EQ(bridge.GetTableInt("Items", "count"), 3);
     EXPECT_EQ(bridge.GetTableInt("Items", 7), 70);
     EXPECT_EQ(bridge.GetTableInt("Items", "name"), -1);
+    EXPECT_EQ(bridge.GetTableInt("Items", "weight"), 25); // a text holding a number is one
     EXPECT_EQ(bridge.GetTableInt("Items", 7.0), -1); // a double key is not looked up
     EXPECT_EQ(bridge.GetTableInt("text", "count"), -1);
     EXPECT_EQ(bridge.GetTableString("Items", "name"), "Potion");
@@ -253,6 +254,12 @@ TEST_P(LuaCalls, FieldReadsWalkNestedTablesAndKeepTheTableOnTop)
     EXPECT_TRUE(bridge.GetTableField("ss", "name", &name));
     EXPECT_TRUE(bridge.GetTableField("sl", "ratio", &ratio));
     EXPECT_TRUE(bridge.GetTableField("sd", "name", &untouched)); // a text does not fit 'd'
+    int weight = 0;
+    double rate = 0;
+    EXPECT_TRUE(bridge.GetTableField("sd", "weight", &weight)); // unless it holds a number
+    EXPECT_TRUE(bridge.GetTableField("sl", "rate", &rate));
+    EXPECT_EQ(weight, 25);
+    EXPECT_DOUBLE_EQ(rate, 0.5);
     EXPECT_TRUE(bridge.GetTableField("dd", 7, &count));
     EXPECT_EQ(count, 70);
     EXPECT_STREQ(name, "Potion");

@@ -1,0 +1,25 @@
+#include "tests/support/TestData.h"
+
+#include "platform/fs/HostFile.h"
+
+#ifndef VELKARIS_TEST_DATA_DIR
+#define VELKARIS_TEST_DATA_DIR "tests/testdata"
+#endif
+
+namespace testsupport
+{
+
+std::string TestDataPath(const std::string& relative)
+{
+    return std::string(VELKARIS_TEST_DATA_DIR) + "/" + relative;
+}
+
+std::vector<uint8_t> ReadTestData(const std::string& relative)
+{
+    std::vector<uint8_t> bytes;
+    if (!platform::ReadHostFile(TestDataPath(relative), bytes))
+        bytes.clear();
+    return bytes;
+}
+
+} // namespace testsupport
