@@ -165,7 +165,7 @@ CWebBrowser::Url CWebBrowser::ParseUrl(const std::string& address)
         url.path = address.substr(authorityEnd, pathEnd == std::string::npos ? std::string::npos : pathEnd - authorityEnd);
     }
     else
-        url.path = "/";
+        url.path.assign(1, '/');
     url.ok = true;
     return url;
 }

@@ -20,7 +20,7 @@ struct WebView::State
     };
     struct Pending
     {
-        Event event;
+        Event event = Event::Activated;
         std::string text;
     };
 
@@ -41,7 +41,9 @@ struct WebView::State
         // The pointer moving about the window says the same thing many times a frame.
         if (event == Event::Activated && !pending.empty() && pending.back().event == Event::Activated)
             return;
-        pending.push_back(Pending{event, std::move(text)});
+        Pending& p = pending.emplace_back();
+        p.event = event;
+        p.text = std::move(text);
     }
 
     // Hands the requests of the last engine run over; one of them may destroy the window,

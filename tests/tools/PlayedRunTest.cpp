@@ -1583,9 +1583,10 @@ TEST_F(PlayedRun, TheBrowserShowsPagesOpensWindowsAndSignsIn)
     // the ground below where the browser windows stand, between the chat and the menu icons.
     const auto focus = [this](const std::string& id) { return Xdo({"windowfocus", "--sync", id}); };
     const int gameX = wx + ww * 55 / 100, gameY = wy + wh - 70;
-    // The chat line stays open once said; Escape closes it.
+    // The chat line stays open once said; Escape closes it. (A move with --sync to where the
+    // pointer stands already waits for a motion that never comes.)
     const auto say = [&](const std::string& line) {
-        return Xdo({"mousemove", "--sync", std::to_string(gameX), std::to_string(gameY)}) && focus(m_gameWindow) &&
+        return Xdo({"mousemove", std::to_string(gameX), std::to_string(gameY)}) && focus(m_gameWindow) &&
                Keys({"Return"}) && Type(line) && Keys({"Return"}) && Keys({"Escape"});
     };
     using Web = SampleWebService;
@@ -1694,14 +1695,14 @@ TEST_F(PlayedRun, TheBrowserShowsPagesOpensWindowsAndSignsIn)
     bool ticked = false;
     ASSERT_TRUE(Step("posting window", kStepSeconds,
                      [&] {
-                         return Xdo({"mousemove", "--sync", std::to_string(gameX), std::to_string(gameY)}) &&
+                         return Xdo({"mousemove", std::to_string(gameX), std::to_string(gameY)}) &&
                                 HeldChord("alt", "w");
                      },
                      [&] { return ConnectBox(wx, wy, boxX, boxY, ticked) && ticked; }));
     // Clicked, and the pointer taken off it again, so that the box shows.
     const auto clickBox = [&] {
         return ClickOnScreen(boxX, boxY) &&
-               Xdo({"mousemove", "--sync", std::to_string(gameX), std::to_string(gameY)});
+               Xdo({"mousemove", std::to_string(gameX), std::to_string(gameY)});
     };
     ASSERT_TRUE(Step("connect box unticked", kStepSeconds, clickBox,
                      [&] { return ConnectBox(wx, wy, boxX, boxY, ticked) && !ticked; }));
