@@ -1,6 +1,7 @@
 // The browser windows on the real web engine, on a virtual display: each case runs in a
 // child process of its own (the engine starts once a process and keeps its display),
 // driven through the display's input (xdotool), and tells the test what it saw.
+#include "platform/ui/DisplayLoss.h"
 #include "platform/ui/Window.h"
 #include "platform/web/WebEngine.h"
 #include "platform/web/WebView.h"
@@ -273,6 +274,60 @@ TEST_F(WebViewOnDisplay, TheEnginesProcessesEndWithTheLastWindow)
     });
     EXPECT_EQ(told, (std::vector<std::string>{"processes some", "one closed: processes some",
                                               "both closed: processes none"}));
+}
+
+TEST_F(WebViewOnDisplay, TheEnginesProcessesEndWhenTheDisplayIsLostUnderAShownPage)
+{
+    // The child, with the program's window on the display (whose loss it watches), tells the
+    // engine's processes once its page shows, then runs the engine until the display goes
+    // from under it: the loss the engine's connection sees ends it as the window's would.
+    ChildProcess child;
+    ChildProcess::Setup setup;
+    setup.environment = {{"DISPLAY", m_display->Name()}, {"SDL_VIDEODRIVER", "x11"}, {"VELKARIS_HEADLESS", ""},
+                         {"WAYLAND_DISPLAY", ""}};
+    child.Fork(
+        [&child] {
+            platform::Window owner;
+            platform::Window::Desc desc;
+            desc.width = 320;
+            desc.height = 240;
+            std::string error;
+            WebView view;
+            if (!owner.Create(desc) || !WebEngine::Start(error) ||
+                !view.Create(WebView::Kind::Popup, owner.NativeId(), 0, 0, 300, 200, "page", {}, error))
+                return child.Tell("no window: " + error + "\n") ? 2 : 1;
+            view.Navigate(Page("", "location.hash='ready';"));
+            view.Show(true);
+            if (!PumpUntil([&] { return EndsWith(view.Location(), "#ready"); }))
+                return child.Tell(std::string("not loaded\n")) ? 2 : 1;
+            std::string pids;
+            for (int pid : DescendantProcesses(static_cast<int>(getpid())))
+                pids += std::to_string(pid) + " ";
+            if (!child.Tell(pids + "\n"))
+                return 1;
+            PumpUntil([] { return false; });
+            return 4;
+        },
+        setup);
+    std::string told;
+    ASSERT_TRUE(WaitUntil([&] {
+        told += child.Answer(1);
+        return told.find('\n') != std::string::npos || !child.Running();
+    })) << told;
+    std::istringstream pids(told);
+    std::vector<int> engine;
+    for (int pid = 0; pids >> pid;)
+        engine.push_back(pid);
+    ASSERT_FALSE(engine.empty()) << told;
+    m_display->Stop();
+    EXPECT_TRUE(child.Wait(120));
+    EXPECT_TRUE(child.ExitedWith(platform::DisplayLoss::kExitCode)) << child.Ending();
+    EXPECT_TRUE(WaitUntil([&] {
+        for (int pid : engine)
+            if (ProcessAlive(pid))
+                return false;
+        return true;
+    })) << told;
 }
 
 } // namespace
