@@ -9,6 +9,7 @@
 #include "platform/system/Shell.h"
 #include "platform/text/CodePage.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/web/WebEngine.h"
 #include "platform/ui/WindowMessages.h"
 
 #include <cstdio>
@@ -239,6 +240,10 @@ intptr_t MainWndProc(const platform::WindowMsg& msg)
             if (Fullscreen())
                 g_mainWindow.Maximize();
         }
+        // A browser window of the game's own that took the keyboard keeps the game active
+        // and on the screen.
+        else if (Fullscreen() && platform::WebEngine::FocusedWindow() != 0)
+            OnAppActivate(true);
         else if (Fullscreen())
             g_mainWindow.Minimize();
         return 1;

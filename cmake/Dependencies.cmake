@@ -23,6 +23,10 @@ pkg_check_modules(GSF REQUIRED IMPORTED_TARGET libgsf-1)
 # Only their headers are used at build time: the libraries are opened when the first
 # video plays (platform/video/AvLibrary), so a start of the client does not load them.
 pkg_check_modules(LIBAV REQUIRED libavformat libavcodec libswscale libswresample libavutil)
+# The browser windows' web engine (platform/web): WebKitGTK and the GTK 3 it runs on. As for
+# the videos only the headers are used at build time: the libraries are opened when the
+# first browser window is made (platform/web/WebKitLibrary).
+pkg_check_modules(WEBKIT REQUIRED webkit2gtk-4.1 gtk+-3.0)
 # Compressed embedded fonts (platform/font/NEotFile).
 pkg_check_modules(LIBEOT REQUIRED IMPORTED_TARGET libeot)
 
@@ -34,7 +38,7 @@ target_link_libraries(velkaris_deps INTERFACE
 
 # Libraries only the platform layer may call.
 add_library(velkaris_platform_deps INTERFACE)
-target_include_directories(velkaris_platform_deps SYSTEM INTERFACE ${LIBAV_INCLUDE_DIRS})
+target_include_directories(velkaris_platform_deps SYSTEM INTERFACE ${LIBAV_INCLUDE_DIRS} ${WEBKIT_INCLUDE_DIRS})
 target_link_libraries(velkaris_platform_deps INTERFACE
   PkgConfig::SDL2 PkgConfig::X11 PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::MPG123 PkgConfig::GSF PkgConfig::LIBEOT
   JPEG::JPEG PNG::PNG)

@@ -320,16 +320,21 @@ function(velkaris_played_run target)
       add_dependencies(${target} ${program})
     endif()
   endforeach()
-  # Two entries, each with its own display, servers and client, so that each stays far
-  # within its time limit: the newcomer's path, and the visit recorded and watched.
+  # Three entries, each with its own display, servers and client, so that each stays far
+  # within its time limit: the newcomer's path, the visit recorded and watched, and the
+  # browser windows.
   add_test(NAME played_run COMMAND ${target} --gtest_brief=1 --gtest_filter=PlayedRun.TheNewcomer*)
   add_test(NAME played_visit COMMAND ${target} --gtest_brief=1 --gtest_filter=PlayedRun.TheVisit*)
+  # The browser windows: pages, a new window, the address bar and the posting window's sign-in.
+  add_test(NAME played_browser COMMAND ${target} --gtest_brief=1 --gtest_filter=PlayedRun.TheBrowser*)
   # Each runs alone: a player's clicks on walking actors land where the client drew them a
   # moment before, which a machine busy with the other entries turns into misses.
-  set_tests_properties(played_run played_visit PROPERTIES ENVIRONMENT "TZ=UTC" TIMEOUT 900 RUN_SERIAL TRUE)
+  set_tests_properties(played_run played_visit played_browser PROPERTIES ENVIRONMENT "TZ=UTC" TIMEOUT 900
+    RUN_SERIAL TRUE)
   # They go first, while nothing else waits to run beside them (see velkaris_entry_costs).
   set_tests_properties(played_run PROPERTIES COST 1000)
   set_tests_properties(played_visit PROPERTIES COST 999)
+  set_tests_properties(played_browser PROPERTIES COST 998)
 endfunction()
 
 # The entries that take longest, with their seconds on two cores: ctest starts the

@@ -1,11 +1,26 @@
 #include "contents/CWebBrowser.h"
 
+#include "app/CMouse.h"
+#include "app/MainWindow.h"
 #include "foundation/text/MsgStringTable.h"
 
 #include <cctype>
 
 namespace
 {
+
+// Where the game's cursor goes while the system's shows over a browser window.
+constexpr int kCursorAway = -100;
+
+// The browser windows alive, and whether the first of them took the cursor's confinement
+// away: it comes back with the last, not while another browser window still needs the
+// pointer outside the game's window.
+int g_liveBrowsers = 0;
+bool g_confinementSuspended = false;
+// The browser windows showing the system cursor now, and whether the game's window showed
+// it before the first of them did.
+int g_cursorHolders = 0;
+bool g_cursorShownBefore = false;
 
 std::string Lower(std::string text)
 {
@@ -28,6 +43,90 @@ CWebBrowser::CWebBrowser(std::unique_ptr<IWebPage> page, Hooks hooks)
     : m_page(std::move(page))
     , m_hooks(std::move(hooks))
 {
+    if (g_liveBrowsers++ == 0 && g_windowOptions.mouseLock)
+    {
+        g_windowOptions.mouseLock = false;
+        g_confinementSuspended = true;
+        // The game's cursor stays where it was, now as the system's too.
+        g_mouse.SetX(g_mouse.GetX());
+        g_mouse.SetY(g_mouse.GetY());
+        g_mainWindow.ConfineCursor(false);
+    }
+}
+
+CWebBrowser::~CWebBrowser()
+{
+    if (--g_liveBrowsers == 0 && g_confinementSuspended)
+    {
+        g_confinementSuspended = false;
+        // The game's cursor takes up where the system's is, and the confinement is back.
+        int x = 0, y = 0;
+        g_mainWindow.CursorPos(x, y);
+        const platform::WindowRect client = g_mainWindow.GetRect();
+        g_windowOptions.mouseLock = true;
+        g_mouse.SetX(x - client.left);
+        g_mouse.SetY(y - client.top);
+        g_mainWindow.TakeKeyboard();
+        OnAppActivate(true);
+    }
+    Close();
+}
+
+bool CWebBrowser::Make(IWebPage::Kind kind, int x, int y, int width, int height)
+{
+    IWebPage::Events events;
+    events.newWindow = [this](const std::string& address) { OpenNewWindow(address); };
+    events.close = [this] {
+        if (m_hooks.deleteNow)
+            m_hooks.deleteNow(Handle());
+    };
+    events.addressEntered = [this](const std::string& text) { Navigate(text); };
+    events.activated = [this] {
+        if (m_hooks.activate)
+            m_hooks.activate(Handle());
+    };
+    events.failed = [this](const std::string& why) {
+        if (m_hooks.chatLine)
+            m_hooks.chatLine(why, kChatColour);
+    };
+    std::string error;
+    if (m_page->Create(kind, x, y, width, height, std::move(events), error))
+        return true;
+    if (!error.empty() && m_hooks.chatLine)
+        m_hooks.chatLine(error, kChatColour);
+    return false;
+}
+
+bool CWebBrowser::Create(int width, int height)
+{
+    return Make(IWebPage::Kind::Popup, 0, 0, width, height);
+}
+
+void CWebBrowser::CreateChild(int width, int height)
+{
+    m_child = true;
+    Make(IWebPage::Kind::Child, g_mainWindow.ClientWidth() / 2 - width / 2,
+         g_mainWindow.ClientHeight() / 2 - height / 2, width, height);
+}
+
+void CWebBrowser::Close()
+{
+    HideSystemCursor();
+    // The keyboard the window had goes back to the game.
+    const bool keyboard = m_page->HasKeyboard();
+    m_page->Close();
+    if (keyboard)
+        g_mainWindow.TakeKeyboard();
+}
+
+void CWebBrowser::OpenNewWindow(const std::string& address)
+{
+    int width = 0, height = 0;
+    if (m_hooks.screenSize)
+        m_hooks.screenSize(width, height);
+    if (m_hooks.openNewWindow)
+        m_hooks.openNewWindow(address, static_cast<int>(static_cast<float>(width) * kNewWindowShare),
+                              static_cast<int>(static_cast<float>(height) * kNewWindowShare));
 }
 
 CWebBrowser::Url CWebBrowser::ParseUrl(const std::string& address)
@@ -66,20 +165,46 @@ CWebBrowser::Url CWebBrowser::ParseUrl(const std::string& address)
         url.path = address.substr(authorityEnd, pathEnd == std::string::npos ? std::string::npos : pathEnd - authorityEnd);
     }
     else
-        url.path = "/";
+        url.path.assign(1, '/');
     url.ok = true;
     return url;
 }
 
-bool CWebBrowser::Navigate(const std::string& address)
+std::string CWebBrowser::WithScheme(const std::string& address)
 {
+    // A scheme is letters, digits, '+', '-' and '.' from a letter on, then ':'; a colon
+    // after a host and before its port ("localhost:3000") is none.
+    const size_t colon = address.find(':');
+    bool scheme = colon != std::string::npos && colon > 0 && std::isalpha(static_cast<unsigned char>(address[0]));
+    for (size_t i = 0; scheme && i < colon; ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(address[i]);
+        scheme = std::isalnum(c) || c == '+' || c == '-' || c == '.';
+    }
+    if (scheme && address.compare(colon, 3, "://") != 0 && colon + 1 < address.size() &&
+        std::isdigit(static_cast<unsigned char>(address[colon + 1])))
+        scheme = false;
+    return scheme || address.empty() ? address : "http://" + address;
+}
+
+bool CWebBrowser::Navigate(const std::string& given)
+{
+    if (!m_page->Exists())
+        return false;
+    const std::string address = WithScheme(given);
     const Url url = ParseUrl(address);
     m_signIn = url.ok && url.port == kSignInPort ? url : Url();
-    return m_page->Navigate(address);
+    // Shown whether or not the view took the address.
+    const bool started = m_page->Navigate(address);
+    m_page->Show(true);
+    m_page->SetAddressText(address);
+    return started;
 }
 
 void CWebBrowser::ShowAddressBar(bool show)
 {
+    if (!m_page->Exists())
+        return;
     m_addressBarShown = show;
     m_page->ShowAddressBar(show);
 }
@@ -115,9 +240,39 @@ void CWebBrowser::EndSignIn()
         m_hooks.queueDelete(Handle());
 }
 
+void CWebBrowser::HideSystemCursor()
+{
+    if (!m_systemCursorShown)
+        return;
+    m_systemCursorShown = false;
+    g_mouse.ClearButtons();
+    if (--g_cursorHolders == 0)
+        g_mainWindow.ShowSystemCursor(g_cursorShownBefore);
+}
+
+void CWebBrowser::SwitchCursor()
+{
+    const bool onGame = m_page->PointerOnGame();
+    if (onGame)
+        HideSystemCursor();
+    else if (!m_systemCursorShown)
+    {
+        m_systemCursorShown = true;
+        if (g_cursorHolders++ == 0)
+            g_cursorShownBefore = g_mainWindow.SystemCursorShown();
+        g_mouse.SetX(kCursorAway);
+        g_mouse.SetY(kCursorAway);
+        g_mouse.ClearButtons();
+        g_mainWindow.ShowSystemCursor(true);
+    }
+}
+
 void CWebBrowser::OnProcess()
 {
-    if (!m_signIn.ok || !m_page->IsVisible())
+    if (!m_page->IsVisible())
+        return;
+    SwitchCursor();
+    if (!m_signIn.ok)
         return;
     switch (Classify(m_page->Location()))
     {

@@ -1,12 +1,13 @@
 #include "entry/WebFeatureWiring.h"
 
+#include "3dlib/renderer/CRenderer.h"
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "app/ManagerSingletons.h"
 #include "contents/adventureragency/CAdventurerAgencyMgr.h"
 #include "contents/adventureragency/IAdvenPartyBoard.h"
 #include "contents/adventureragency/IApplyForPartyWnd.h"
-#include "contents/CShellWebPage.h"
+#include "contents/CEngineWebPage.h"
 #include "contents/CWebBrowser.h"
 #include "contents/emblem/CEmblemDataMgr.h"
 #include "contents/twitter/CTwitterDataMgr.h"
@@ -15,6 +16,7 @@
 #include "game/mode/GameModeHooks.h"
 #include "session/CSessionMgr.h"
 #include "session/CWebSignIn.h"
+#include "ui/IUIWebBrowser.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWebBrowserWindow.h"
 #include "ui/UIWindowMgr.h"
@@ -59,13 +61,22 @@ void WireSocialPosting()
     SetManagerDestroy("CTwitterDataMgr", [] { CTwitterDataMgr::DestroyInstance(); });
 }
 
-// Page windows open in the user's own browser; the sign-in check runs over them all the
-// same, though that browser never tells where it went.
+// Page windows of the system's web engine, kept by the window manager.
 void WireBrowsers()
 {
     g_windowMgr.SetWebBrowserMaker([] {
         CWebBrowser::Hooks hooks;
         hooks.queueDelete = [](intptr_t handle) { g_windowMgr.QueueWebBrowserClose(handle); };
+        hooks.deleteNow = [](intptr_t handle) { g_windowMgr.DeleteNativeWindow(handle); };
+        hooks.openNewWindow = [](const std::string& address, int width, int height) {
+            if (IUIWebBrowser* browser = g_windowMgr.CreateWebBrowser(width, height))
+                browser->Navigate(address);
+        };
+        hooks.activate = [](intptr_t handle) { g_windowMgr.SetActiveWebBrowser(handle); };
+        hooks.screenSize = [](int& width, int& height) {
+            width = g_renderer ? g_renderer->GetWidth() : 0;
+            height = g_renderer ? g_renderer->GetHeight() : 0;
+        };
         hooks.setSocialSignIn = [](bool signedIn) { g_webSignIn.SetSocialSignIn(signedIn); };
         hooks.setPostingConnected = [](bool connected) {
             if (auto* posting = dynamic_cast<IConnectTwitterWnd*>(g_windowMgr.GetWindow(kPostingWindow)))
@@ -75,7 +86,7 @@ void WireBrowsers()
             g_windowMgr.ShowMessageBox(text.c_str(), 0, 0, 0, 0, "message", 280, 120, nullptr);
         };
         hooks.chatLine = WebChatLine;
-        return std::make_unique<UIWebBrowserWindow>(std::make_unique<CShellWebPage>(), std::move(hooks));
+        return std::make_unique<UIWebBrowserWindow>(std::make_unique<CEngineWebPage>(), std::move(hooks));
     });
 }
 

@@ -18,6 +18,8 @@ packages=(
   python3-xlrd python3-xlwt python3-olefile
   # Videos (demuxers, decoders, picture and sound converters) and compressed embedded fonts.
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev libeot-dev
+  # The browser windows' web engine (WebKitGTK on GTK 3; it brings its sandbox, bubblewrap).
+  libwebkit2gtk-4.1-dev
 )
 
 missing=()

@@ -13,11 +13,14 @@ public:
     UIWebBrowserWindow(std::unique_ptr<IWebPage> page, CWebBrowser::Hooks hooks);
 
     bool Create(int width, int height) override { return m_browser.Create(width, height); }
+    void CreateChild(int width, int height) override { m_browser.CreateChild(width, height); }
+    bool IsChild() const override { return m_browser.IsChild(); }
     intptr_t Handle() const override { return m_browser.Handle(); }
     int Key() const override { return m_key; }
     void SetKey(int key) override { m_key = key; }
-    bool IsBusy() const override { return false; }
+    bool IsBusy() const override { return m_browser.IsSystemCursorShown(); }
     void Navigate(const std::string& url) override { m_browser.Navigate(url); }
+    void Show(bool show) override { m_browser.Show(show); }
     void Update() override { m_browser.OnProcess(); }
     void Close() override { m_browser.Close(); }
     void ShowAddressBar(bool show) override { m_browser.ShowAddressBar(show); }

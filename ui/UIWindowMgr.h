@@ -323,12 +323,16 @@ public:
     // ---- Web page windows ------------------------------------------------------------
     static constexpr size_t kMaxWebBrowsers = 5;
     using WebBrowserMaker = std::function<std::unique_ptr<IUIWebBrowser>()>;
-    // What makes a page window (tests); empty: pages open in the user's web browser.
+    // What makes a page window (start-up wiring, tests); without one no page window opens.
     void SetWebBrowserMaker(WebBrowserMaker maker);
     // A new page window, null at the limit (with a chat line) or when it cannot be made.
     IUIWebBrowser* CreateWebBrowser(int width, int height);
     // The one shared page window, made on first use; the limit does not apply.
     IUIWebBrowser* GetDedicatedWebBrowser(int width, int height);
+    // The page window inside the game's window (there is one at most), made and kept on
+    // first use even when its native window could not be made; null only without a maker
+    // or when its handle is taken.
+    IUIWebBrowser* OpenChildWebBrowser(int width, int height);
     bool RegisterWebBrowser(intptr_t handle, std::unique_ptr<IUIWebBrowser> browser);
     IUIWebBrowser* GetWebBrowserByHandle(intptr_t handle) const;
     IUIWebBrowser* FindWebBrowserByKey(int key) const;
@@ -336,11 +340,15 @@ public:
     // Closed at the start of the next input pass (a window closing itself asks this).
     void QueueWebBrowserClose(intptr_t handle);
     bool IsAnyWebBrowserBusy() const;
+    // Once a frame (OnProcess): the web engine's work, then each page window's update.
+    void PumpWebBrowsers();
     void UpdateWebBrowsers();
     void CloseAllWebBrowsers();
     size_t WebBrowserCount() const { return m_webBrowsers.size(); }
-    // The page window made or handed out last and still kept; null when none.
+    // The page window made, handed out or worked with last and still kept; null when none.
     IUIWebBrowser* GetActiveWebBrowser() const { return m_activeWebBrowser; }
+    // The player works with the kept page window of that handle (none: no active window).
+    void SetActiveWebBrowser(intptr_t handle);
 
     // ---- Input-method windows ---------------------------------------------------------
     // After each input-method message: the candidate list shows the page of candidates

@@ -291,6 +291,7 @@ void UIWindowMgr::OnProcess()
     for (UIWindow* w : windows)
         if (IsListed(w))
             w->OnProcess();
+    PumpWebBrowsers();
 }
 
 void UIWindowMgr::DrawWindow(UIWindow* w)

@@ -3,8 +3,8 @@
 #include "ui/UIWindowMgr.h"
 
 #include "foundation/text/MsgStringTable.h"
+#include "platform/web/WebEngine.h"
 #include "ui/IUIWebBrowser.h"
-#include "ui/UIShellWebBrowser.h"
 
 #include <vector>
 
@@ -22,9 +22,7 @@ void UIWindowMgr::SetWebBrowserMaker(WebBrowserMaker maker)
 
 std::unique_ptr<IUIWebBrowser> UIWindowMgr::NewWebBrowser()
 {
-    if (m_webBrowserMaker)
-        return m_webBrowserMaker();
-    return std::make_unique<UIShellWebBrowser>();
+    return m_webBrowserMaker ? m_webBrowserMaker() : nullptr;
 }
 
 IUIWebBrowser* UIWindowMgr::CreateWebBrowser(int width, int height)
@@ -60,6 +58,26 @@ IUIWebBrowser* UIWindowMgr::GetDedicatedWebBrowser(int width, int height)
     else
         m_unlistedWebBrowser = std::move(browser);
     return m_webBrowser;
+}
+
+IUIWebBrowser* UIWindowMgr::OpenChildWebBrowser(int width, int height)
+{
+    for (const auto& [handle, browser] : m_webBrowsers)
+        if (browser && browser->IsChild())
+            return m_activeWebBrowser = browser.get();
+    std::unique_ptr<IUIWebBrowser> browser = NewWebBrowser();
+    if (!browser)
+        return nullptr;
+    IUIWebBrowser* made = browser.get();
+    // Kept whether or not its window was made: the next sign-in finds it again.
+    made->CreateChild(width, height);
+    RegisterWebBrowser(made->Handle(), std::move(browser));
+    return GetWebBrowserByHandle(made->Handle()) == made ? made : nullptr;
+}
+
+void UIWindowMgr::SetActiveWebBrowser(intptr_t handle)
+{
+    m_activeWebBrowser = GetWebBrowserByHandle(handle);
 }
 
 bool UIWindowMgr::RegisterWebBrowser(intptr_t handle, std::unique_ptr<IUIWebBrowser> browser)
@@ -134,6 +152,14 @@ bool UIWindowMgr::IsAnyWebBrowserBusy() const
         if (browser && browser->IsBusy())
             return true;
     return false;
+}
+
+void UIWindowMgr::PumpWebBrowsers()
+{
+    // The engine's own work first: a window's requests (a new window, its close button)
+    // act between frames, outside the walk below.
+    platform::WebEngine::Pump();
+    UpdateWebBrowsers();
 }
 
 void UIWindowMgr::UpdateWebBrowsers()

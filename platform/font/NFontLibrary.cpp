@@ -2,6 +2,7 @@
 
 #include "platform/font/NFontFace.h"
 #include "platform/fs/HostFile.h"
+#include "platform/web/WebEngine.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -185,8 +186,9 @@ NFontLibrary::NFontLibrary() : m_impl(std::make_unique<Impl>()) {}
 
 NFontLibrary::~NFontLibrary()
 {
-    // Fontconfig keeps its configuration until told to let it go.
-    if (m_impl->fcReady)
+    // Fontconfig keeps its configuration until told to let it go; the web engine's text
+    // layout holds on to fontconfig's caches to the end, and finishing it under them aborts.
+    if (m_impl->fcReady && !WebEngine::Running())
         FcFini();
 }
 

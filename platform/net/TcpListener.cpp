@@ -16,9 +16,12 @@ TcpListener::~TcpListener()
     Close();
 }
 
-bool TcpListener::Listen(uint16_t port)
+bool TcpListener::Listen(uint16_t port, const std::string& address)
 {
     Close();
+    in_addr ip{};
+    if (inet_pton(AF_INET, address.c_str(), &ip) != 1)
+        return false;
     int sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (sock < 0)
         return false;
@@ -27,7 +30,7 @@ bool TcpListener::Listen(uint16_t port)
     sockaddr_in sa{};
     sa.sin_family = AF_INET;
     sa.sin_port = htons(port);
-    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sa.sin_addr = ip;
     socklen_t len = sizeof sa;
     if (::bind(sock, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 || ::listen(sock, 8) != 0 ||
         ::getsockname(sock, reinterpret_cast<sockaddr*>(&sa), &len) != 0)
@@ -37,6 +40,7 @@ bool TcpListener::Listen(uint16_t port)
     }
     m_sock = sock;
     m_port = ntohs(sa.sin_port);
+    m_address = address;
     return true;
 }
 
@@ -46,6 +50,7 @@ void TcpListener::Close()
         ::close(m_sock);
     m_sock = -1;
     m_port = 0;
+    m_address.clear();
 }
 
 int TcpListener::Accept(int timeoutMs)

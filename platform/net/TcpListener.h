@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace platform
 {
@@ -15,8 +16,12 @@ public:
     TcpListener& operator=(const TcpListener&) = delete;
 
     // Listens on 127.0.0.1 at the port (0 picks a free one). False on failure.
-    bool Listen(uint16_t port = 0);
+    bool Listen(uint16_t port = 0) { return Listen(port, "127.0.0.1"); }
+    // The same on another address of this machine (a dotted IPv4 address: 127.x.y.z are all
+    // the loopback's); false when it is none or the port is taken there.
+    bool Listen(uint16_t port, const std::string& address);
     uint16_t Port() const { return m_port; }
+    const std::string& Address() const { return m_address; }
     bool IsOpen() const { return m_sock >= 0; }
     void Close();
 
@@ -33,6 +38,7 @@ public:
 private:
     int m_sock = -1;
     uint16_t m_port = 0;
+    std::string m_address;
 };
 
 } // namespace platform

@@ -1,7 +1,8 @@
 #include "platform/ui/DisplayLoss.h"
 
+#include "platform/ui/X11WindowId.h"
+
 #include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
 #include <atomic>
@@ -20,6 +21,11 @@ std::atomic<bool> g_lost{false};
 std::atomic<unsigned long> g_window{0};
 // The error handler that was there before: errors about other things go on to it.
 XErrorHandler g_previousErrorHandler = nullptr;
+// A second connection to the display (the web engine's), and the handler its library set
+// for its own errors.
+Display* g_adoptedDisplay = nullptr;
+XErrorHandler g_adoptedErrorHandler = nullptr;
+bool g_watching = false;
 
 [[noreturn]] void EndAfterLoss(const char* what)
 {
@@ -46,6 +52,8 @@ int OnError(Display* display, XErrorEvent* error)
     if (window != 0 && error->resourceid == window &&
         (error->error_code == BadWindow || error->error_code == BadDrawable))
         EndAfterLoss("the window was destroyed");
+    if (display == g_adoptedDisplay && g_adoptedErrorHandler)
+        return g_adoptedErrorHandler(display, error);
     return g_previousErrorHandler ? g_previousErrorHandler(display, error) : 0;
 }
 
@@ -64,15 +72,27 @@ void DisplayLoss::Watch(void* sdlWindow)
     // The handlers are one for the whole process, so every display the video system opens
     // is watched by them.
     XSetIOErrorHandler(OnIoError);
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!sdlWindow || !SDL_GetWindowWMInfo(static_cast<SDL_Window*>(sdlWindow), &info) ||
-        info.subsystem != SDL_SYSWM_X11)
+    g_watching = true;
+    const unsigned long window = X11WindowId(sdlWindow);
+    if (window == 0)
         return;
-    g_window.store(info.info.x11.window);
+    g_window.store(window);
     const XErrorHandler previous = XSetErrorHandler(OnError);
     if (previous != OnError)
         g_previousErrorHandler = previous;
+}
+
+void DisplayLoss::AdoptDisplay(void* xDisplay)
+{
+    if (!g_watching)
+        return;
+    XSetIOErrorHandler(OnIoError);
+    const XErrorHandler adopted = XSetErrorHandler(OnError);
+    if (adopted != OnError)
+    {
+        g_adoptedDisplay = static_cast<Display*>(xDisplay);
+        g_adoptedErrorHandler = adopted;
+    }
 }
 
 void DisplayLoss::Unwatch()

@@ -20,6 +20,11 @@ public:
     // window): a window destroyed from outside ends the program as a lost display does.
     // A no-op on other drivers. Called by the window once it is made on a display.
     static void Watch(void* sdlWindow);
+    // A library that opened a connection of its own to the watched display (the web
+    // engine's) set the process's handlers for itself: they are taken back, its loss ends
+    // the program as the window's does, and errors on its connection still go to its
+    // library's handler. A no-op while nothing is watched.
+    static void AdoptDisplay(void* xDisplay);
     // The window is going away by the program's own hand: its errors are no loss.
     static void Unwatch();
     // True once the break was seen (for a handler that wants to tell).

@@ -1,6 +1,7 @@
 #include "platform/ui/Window.h"
 
 #include "platform/ui/DisplayLoss.h"
+#include "platform/ui/X11WindowId.h"
 
 #include <SDL.h>
 
@@ -63,6 +64,9 @@ bool Window::OpenVideo()
     // whole GL driver into the process for a plain copy. The environment may still say
     // otherwise.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Whether a full-screen window that lost the keyboard goes down is the program's to
+    // say (one of its browser windows taking it keeps the game up).
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
@@ -272,6 +276,11 @@ void Window::SetCursorPosForTest(int screenX, int screenY)
     m_cursorY = screenY;
 }
 
+unsigned long Window::NativeId() const
+{
+    return X11WindowId(m_sdlWindow);
+}
+
 void Window::ShowSystemCursor(bool show)
 {
     m_systemCursorShown = show;
@@ -295,6 +304,12 @@ void Window::FocusKeyboard()
 {
     if (m_sdlWindow)
         SDL_RaiseWindow(Sdl(m_sdlWindow));
+}
+
+void Window::TakeKeyboard()
+{
+    if (m_sdlWindow)
+        SDL_SetWindowInputFocus(Sdl(m_sdlWindow));
 }
 
 bool Window::IsLeftButtonDown() const

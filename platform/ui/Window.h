@@ -74,6 +74,9 @@ public:
     void ConfineCursor(bool confine);
     void Capture(bool capture);
     void FocusKeyboard();
+    // Takes the keyboard back from another window of the program, without raising the
+    // window over it.
+    void TakeKeyboard();
     // Left button state as the system sees it now.
     bool IsLeftButtonDown() const;
     // Keyboard text input (typed characters and the input method) on or off; the
@@ -103,6 +106,9 @@ public:
     void SetLeftButtonForTest(bool down) { m_testLeftDown = down; }
 
     void* SdlWindow() const { return m_sdlWindow; }
+    // The window's id on the X display (what other windows are placed in or over); 0 when
+    // headless or not on an X display.
+    unsigned long NativeId() const;
     // How many times a second the window's display refreshes (60 where the display does
     // not say); 0 for a headless window.
     int RefreshRate() const;
@@ -116,6 +122,7 @@ private:
     bool m_minimized = false;
     int m_cursorX = 0, m_cursorY = 0;
     bool m_testLeftDown = false;
+    bool m_systemCursorShown = true;
     bool m_textInput = false;
     WindowRect m_textInputRect;
     std::string m_lastError;

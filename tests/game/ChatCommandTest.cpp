@@ -16,18 +16,19 @@
 #include "game/mode/WindowSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
 #include "platform/ime/KeyboardState.h"
-#include "platform/system/Shell.h"
 #include "platform/text/Random.h"
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionMgr.h"
 #include "ui/IUIChatWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
+#include "ui/UIWebBrowserWindow.h"
 #include "ui/UIWindowMgr.h"
 
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/game/ScopedChatSwitches.h"
 #include "tests/game/StubbedGameMessages.h"
+#include "tests/support/FakeWebPage.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 
@@ -37,6 +38,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -657,19 +659,30 @@ TEST_F(ChatCommands, GreetingsAddressesAndTheCameraCommand)
     EXPECT_EQ(Lines(), (std::vector<std::string>{"[ To Friends ] : (Hi) *^_^*", "[ To Friends ] : (Hi) good day "}));
     EXPECT_EQ(RecordingChatWnd::s_lines[0].second, 0x1EFFFFu);
 
-    // "/web" hands only web addresses to the desktop's opener.
-    std::vector<std::string> opened;
-    platform::Shell::SetOpenerForTest([&opened](const std::string& url) {
-        opened.push_back(url);
-        return true;
+    // "/web" shows the address in the shared browser window at the screen's size, made on
+    // first use; "/show_addressbar" shows and hides the bar of the window in use.
+    std::vector<std::unique_ptr<FakeWebPage::State>> pages;
+    g_windowMgr.SetWebBrowserMaker([&pages] {
+        pages.push_back(std::make_unique<FakeWebPage::State>());
+        return std::make_unique<UIWebBrowserWindow>(std::make_unique<FakeWebPage>(*pages.back(), 500),
+                                                    CWebBrowser::Hooks{});
     });
-    for (const char* url : {"https://example.org/a", "file:///etc/passwd", "http://x.test/ -rf", "notes.txt"})
+    Run(203);
+    EXPECT_TRUE(pages.empty()) << "no window to show a bar of";
+    for (const char* url : {"example.org/a", "https://example.org/b"})
     {
         const ChatCommandArgs address{url, "", ""};
         Run(206, &address);
     }
-    platform::Shell::SetOpenerForTest(nullptr);
-    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/a"});
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(std::make_pair(pages[0]->width, pages[0]->height), std::make_pair(1024, 768));
+    EXPECT_EQ(pages[0]->navigated, (std::vector<std::string>{"http://example.org/a", "https://example.org/b"}));
+    Run(203);
+    EXPECT_TRUE(pages[0]->addressBar);
+    Run(203);
+    EXPECT_FALSE(pages[0]->addressBar);
+    g_windowMgr.RemoveAllWindows();
+    g_windowMgr.SetWebBrowserMaker({});
 
     // "/setcamera" needs a view.
     const ChatCommandArgs camera{"rotation", "90", ""};

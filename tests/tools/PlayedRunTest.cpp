@@ -17,8 +17,10 @@
 //
 // Run by their own test entries (played_run, played_visit), not by tools_tests.
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ProcessTree.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tools/localserver/LocalServers.h"
+#include "tools/localserver/SampleWebService.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -294,15 +297,19 @@ protected:
         return found;
     }
 
-    // Where the client window's top left corner is on the screen, and its size.
+    // Where the client window's top left corner is on the screen, and its size. Once the
+    // client's browser windows may stand beside it (as large), the window pinned before.
     bool ClientWindow(int& x, int& y, int& w, int& h)
     {
         const std::vector<PlayedWindow> windows = TopWindows();
-        if (windows.empty())
-            return false;
-        m_window = windows[0].id;
-        x = windows[0].x, y = windows[0].y, w = windows[0].w, h = windows[0].h;
-        return true;
+        for (const PlayedWindow& window : windows)
+            if (window.id == m_gameWindow || (m_gameWindow.empty() && &window == &windows[0]))
+            {
+                m_window = window.id;
+                x = window.x, y = window.y, w = window.w, h = window.h;
+                return true;
+            }
+        return false;
     }
 
     // A click at a point of the client's own picture.
@@ -382,13 +389,29 @@ protected:
             if (m_expectedBox.empty() || box.find(m_expectedBox) == std::string::npos)
                 return box;
         }
-        const std::vector<PlayedWindow> windows = TopWindows();
-        if (windows.size() > 1)
+        // The client's own window and its browser windows are no boxes: as many new windows
+        // as the step expects are taken for browser windows.
+        std::vector<PlayedWindow> windows = TopWindows();
+        if (!m_gameWindow.empty())
+            windows.erase(std::remove_if(windows.begin(), windows.end(),
+                                         [this](const PlayedWindow& w) {
+                                             if (w.id == m_gameWindow || m_browserWindows.count(w.id) != 0)
+                                                 return true;
+                                             if (m_expectBrowsers <= 0 || WindowName(w.id) != WindowName(m_gameWindow))
+                                                 return false;
+                                             --m_expectBrowsers;
+                                             m_browserWindows.insert(w.id);
+                                             m_lastBrowser = w.id;
+                                             return true;
+                                         }),
+                          windows.end());
+        const size_t own = m_gameWindow.empty() ? 1 : 0;
+        if (windows.size() > own)
         {
             std::string name;
-            Xdo({"getwindowname", windows[1].id}, &name);
+            Xdo({"getwindowname", windows[own].id}, &name);
             return "a second window on the display: \"" + name.substr(0, name.find('\n')) + "\" " +
-                   std::to_string(windows[1].w) + "x" + std::to_string(windows[1].h);
+                   std::to_string(windows[own].w) + "x" + std::to_string(windows[own].h);
         }
         return {};
     }
@@ -467,7 +490,7 @@ protected:
     }
 
     // The pixels of a screen rectangle whose colour passes the test.
-    int PixelsOf(int x, int y, int w, int h, bool (*colour)(const ScreenRgb&))
+    int PixelsOf(int x, int y, int w, int h, const std::function<bool(const ScreenRgb&)>& colour)
     {
         ScreenImage screen;
         if (!screen.Read(m_display->FrameBuffer()))
@@ -876,6 +899,24 @@ protected:
         }));
     }
 
+    // The world, the client and the login; the first character, chosen already, played with
+    // Enter, and the tip box its first map opens closed.
+    void PlayFirstCharacter()
+    {
+        StartWorld();
+        if (HasFatalFailure())
+            return;
+        StartClient();
+        LogIn();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(Step("map", kMapSeconds, [this] { return Keys({"Return"}); }, [this] {
+            return HasLine(Requests(), "character: character slot 0") && HasLine(Requests(), "map: map loaded") &&
+                   HasLineStarting(Trace(), "window 307 made at ");
+        }));
+        ASSERT_TRUE(CloseTipBox());
+    }
+
     // What a window manager sends for its close button: WM_DELETE_WINDOW, to the client's
     // window. The sender waits for the display server's answer to a request after it
     // (sync) before it ends: a client that ends right after writing its requests may have
@@ -911,10 +952,131 @@ protected:
         EXPECT_EQ(Trace().find(" had no text\n"), std::string::npos) << Trace();
     }
 
+    // The processes the client started and that still run (the web engine's).
+    std::set<int> EngineProcesses() const { return m_client ? DescendantProcesses(m_client->Pid()) : std::set<int>(); }
+
+    std::string WindowName(const std::string& id)
+    {
+        std::string name;
+        Xdo({"getwindowname", id}, &name);
+        return name.substr(0, name.find('\n'));
+    }
+
+    // The window of that id as it stands now; false when it does not show.
+    bool Refresh(const std::string& id, PlayedWindow& found)
+    {
+        for (const PlayedWindow& w : TopWindows())
+            if (w.id == id)
+            {
+                found = w;
+                return true;
+            }
+        return false;
+    }
+
+    bool Shown(const std::string& id)
+    {
+        const std::vector<PlayedWindow> windows = TopWindows();
+        return std::any_of(windows.begin(), windows.end(), [&](const PlayedWindow& w) { return w.id == id; });
+    }
+
+    // The pixels of a window's rectangle close to a colour ("#rrggbb").
+    int ColourPixels(const PlayedWindow& w, const char* colour)
+    {
+        const unsigned long rgb = std::strtoul(colour + 1, nullptr, 16);
+        const ScreenRgb want{static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF),
+                             static_cast<int>(rgb & 0xFF)};
+        return PixelsOf(w.x, w.y, w.w, w.h, [&want](const ScreenRgb& c) {
+            return std::abs(c.r - want.r) <= 6 && std::abs(c.g - want.g) <= 6 && std::abs(c.b - want.b) <= 6;
+        });
+    }
+
+    // The middle of the n-th link of a sample page shown in a window (its light block,
+    // found down a column of the page); false when the page shows none.
+    bool LinkIn(const PlayedWindow& w, int n, int& x, int& y)
+    {
+        ScreenImage screen;
+        if (!screen.Read(m_display->FrameBuffer()))
+            return false;
+        const int column = w.x + w.w / 2;
+        int seen = 0;
+        for (int py = std::max(w.y, 0); py < std::min(w.y + w.h, screen.height); ++py)
+        {
+            const auto light = [&](int at) {
+                const ScreenRgb c = screen.At(column, at);
+                return c.r == 244 && c.g == 244 && c.b == 244;
+            };
+            if (!light(py) || (py > 0 && light(py - 1)))
+                continue;
+            if (seen++ == n)
+            {
+                x = column;
+                y = py + 20;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The connect box at the bottom of the posting window, in its sample look: blue inside
+    // when ticked, white when not. Where it is, is learnt from the blue of the ticked box
+    // (x and y come in as 0 then); its middle, and whether it shows ticked. False when it
+    // cannot be told.
+    bool ConnectBox(int wx, int wy, int& x, int& y, bool& ticked)
+    {
+        int px = 0, py = 0, pw = 0, ph = 0;
+        ScreenImage screen;
+        if (!MadeAt(282, px, py, pw, ph) || !screen.Read(m_display->FrameBuffer()))
+            return false;
+        // The screen may hold the colours a little off (in fewer bits).
+        const auto near = [](const ScreenRgb& c, int r, int g, int b) {
+            return std::abs(c.r - r) <= 8 && std::abs(c.g - g) <= 8 && std::abs(c.b - b) <= 8;
+        };
+        if (x != 0 || y != 0)
+        {
+            // Its inside, most of which shows round a pointer standing on it.
+            int blue = 0, white = 0;
+            for (int at = std::max(y - 4, 0); at <= std::min(y + 4, screen.height - 1); ++at)
+                for (int ax = std::max(x - 4, 0); ax <= std::min(x + 4, screen.width - 1); ++ax)
+                {
+                    blue += near(screen.At(ax, at), 0x40, 0x70, 0xC0) ? 1 : 0;
+                    white += near(screen.At(ax, at), 0xFF, 0xFF, 0xFF) ? 1 : 0;
+                }
+            ticked = blue >= 40;
+            return ticked || white >= 40;
+        }
+        long sx = 0, sy = 0, blue = 0;
+        for (int at = std::max(wy + py + ph - 24, 0); at < std::min(wy + py + ph, screen.height); ++at)
+            for (int ax = std::max(wx + px, 0); ax < std::min(wx + px + pw, screen.width); ++ax)
+                if (near(screen.At(ax, at), 0x40, 0x70, 0xC0))
+                    sx += ax, sy += at, ++blue;
+        if (blue < 40)
+            return false;
+        x = static_cast<int>(sx / blue);
+        y = static_cast<int>(sy / blue);
+        ticked = true;
+        return true;
+    }
+
+    // The web service's address, as the local servers said it.
+    std::string WebBase() const
+    {
+        const std::string out = PlayedRead(m_run / "localserver.out");
+        const std::string key = "web service ";
+        const size_t at = out.find(key);
+        return at == std::string::npos ? std::string()
+                                       : out.substr(at + key.size(), out.find(' ', at + key.size()) - at - key.size());
+    }
+
     fs::path m_bin, m_run, m_sample, m_lastShot;
     std::unique_ptr<VirtualDisplay> m_display;
     std::unique_ptr<ChildProcess> m_server, m_client;
     std::string m_window;
+    // The client's window once pinned, and the browser windows it opened on the display.
+    std::string m_gameWindow;
+    std::set<std::string> m_browserWindows;
+    int m_expectBrowsers = 0;
+    std::string m_lastBrowser;
     std::ostringstream m_steps;
     int m_shots = 0;
     PlayedClock::time_point m_started;
@@ -1286,19 +1448,9 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
 // window closed again.
 TEST_F(PlayedRun, TheVisitIsRecordedAndWatched)
 {
-    StartWorld();
+    PlayFirstCharacter();
     if (HasFatalFailure())
         return;
-    StartClient();
-    LogIn();
-    if (HasFatalFailure())
-        return;
-    // The first character, chosen already, played with Enter.
-    ASSERT_TRUE(Step("map", kMapSeconds, [this] { return Keys({"Return"}); }, [this] {
-        return HasLine(Requests(), "character: character slot 0") && HasLine(Requests(), "map: map loaded") &&
-               HasLineStarting(Trace(), "window 307 made at ");
-    }));
-    ASSERT_TRUE(CloseTipBox());
     int wx = 0, wy = 0, ww = 0, wh = 0;
     ASSERT_TRUE(ClientWindow(wx, wy, ww, wh));
 
@@ -1468,6 +1620,187 @@ TEST_F(PlayedRun, TheVisitIsRecordedAndWatched)
     ExpectCleanEnd();
     for (const char* load : {"web: /userconfig/load", "web: /charconfig/load"})
         EXPECT_EQ(Requests().find(load, replayFrom), std::string::npos) << load << "\n" << Requests();
+}
+
+// The browser windows on the sample world. "/web" shows the sample page in a browser window
+// of the client over its own, where a right click reaches the page and opens no menu; the
+// page's new-window link opens a second browser window of the client (the engine opens
+// none of its own), whose alert page goes on without a box; "/show_addressbar" shows that
+// window's address bar, and an address typed there loads; closing the two leaves no
+// engine process. The posting window's connect box (the demo account counts as connected)
+// is unticked and ticked again: the sign-in runs in a browser window inside the client's
+// through the sample service's sign-in page, and the box shows connected. A page open as
+// the client quits leaves no engine process either.
+TEST_F(PlayedRun, TheBrowserShowsPagesOpensWindowsAndSignsIn)
+{
+    PlayFirstCharacter();
+    if (HasFatalFailure())
+        return;
+    int wx = 0, wy = 0, ww = 0, wh = 0;
+    ASSERT_TRUE(ClientWindow(wx, wy, ww, wh));
+    m_gameWindow = m_window;
+    const std::string base = WebBase();
+    ASSERT_NE(base.find(":3000"), std::string::npos) << PlayedRead(m_run / "localserver.out");
+
+    // There is no window manager on the display to give the keyboard to the window clicked:
+    // the test does, as one would. Chat lines are typed into the game with the pointer on
+    // the ground below where the browser windows stand, between the chat and the menu icons.
+    const auto focus = [this](const std::string& id) { return Xdo({"windowfocus", "--sync", id}); };
+    const int gameX = wx + ww * 55 / 100, gameY = wy + wh - 70;
+    // The chat line stays open once said; Escape closes it. (A move with --sync to where the
+    // pointer stands already waits for a motion that never comes.)
+    const auto say = [&](const std::string& line) {
+        return Xdo({"mousemove", std::to_string(gameX), std::to_string(gameY)}) && focus(m_gameWindow) &&
+               Keys({"Return"}) && Type(line) && Keys({"Return"}) && Keys({"Escape"});
+    };
+    using Web = SampleWebService;
+    constexpr int kPagePixels = 20000;
+    const auto showing = [&](const std::string& id, PlayedWindow& w, const char* colour) {
+        return !id.empty() && Refresh(id, w) && ColourPixels(w, colour) > kPagePixels;
+    };
+
+    // The address goes without its scheme: two slashes begin a comment of a chat line.
+    PlayedWindow page;
+    m_expectBrowsers = 1;
+    ASSERT_TRUE(Step("web command: the sample page in a browser window", kStepSeconds,
+                     [&] { return say("/web " + base.substr(base.find("//") + 2) + "/sample/"); },
+                     [&] { return showing(m_lastBrowser, page, Web::kPageColour); }));
+    const std::string pageId = m_lastBrowser;
+    const std::set<int> engine = EngineProcesses();
+    EXPECT_FALSE(engine.empty()) << "the page is shown by the engine's processes";
+
+    // The right click reaches the page (it takes another colour), and for a while no menu
+    // shows over it.
+    auto since = PlayedClock::time_point{};
+    ASSERT_TRUE(Step("right click: no menu", kStepSeconds,
+                     [&] {
+                         return Xdo({"mousemove", "--sync", std::to_string(page.x + page.w / 2),
+                                     std::to_string(page.y + page.h - 60), "click", "3"});
+                     },
+                     [&] {
+                         if (!showing(pageId, page, Web::kRightClickedColour))
+                             return false;
+                         if (since == PlayedClock::time_point{})
+                             since = PlayedClock::now();
+                         return PlayedClock::now() - since > std::chrono::milliseconds(1500);
+                     }));
+
+    // The link with a new-window target: a second browser window of the client, 0.7 of the
+    // screen (the client's picture) wide and high.
+    PlayedWindow second;
+    m_expectBrowsers = 1;
+    ASSERT_TRUE(Step("new-window link: a second browser window", kStepSeconds,
+                     [&] {
+                         int lx = 0, ly = 0;
+                         return LinkIn(page, 0, lx, ly) && ClickOnScreen(lx, ly);
+                     },
+                     [&] {
+                         return m_lastBrowser != pageId && showing(m_lastBrowser, second, Web::kSecondPageColour);
+                     }));
+    const std::string secondId = m_lastBrowser;
+    EXPECT_NEAR(second.w, ww * 7 / 10, 40) << second.w << " wide, the client's picture " << ww;
+    EXPECT_EQ(m_browserWindows.size(), 2u);
+
+    // Its alert, confirm and prompt show no box: the page goes on and takes its colour.
+    ASSERT_TRUE(Step("alert: no box", kStepSeconds,
+                     [&] {
+                         int lx = 0, ly = 0;
+                         return LinkIn(second, 0, lx, ly) && ClickOnScreen(lx, ly);
+                     },
+                     [&] { return showing(secondId, second, Web::kAlertedColour); }));
+
+    // "/show_addressbar" shows the bar of the window worked with last (white across its top).
+    const auto barRow = [&](int& y) {
+        ScreenImage screen;
+        if (!Refresh(secondId, second) || !screen.Read(m_display->FrameBuffer()))
+            return false;
+        for (int py = std::max(second.y, 0); py < std::min(second.y + 120, screen.height); ++py)
+        {
+            int white = 0;
+            for (int px = std::max(second.x + 40, 0); px < std::min(second.x + second.w - 40, screen.width); ++px)
+            {
+                const ScreenRgb c = screen.At(px, py);
+                white += c.r >= 250 && c.g >= 250 && c.b >= 250 ? 1 : 0;
+            }
+            if (white * 10 >= (second.w - 80) * 9)
+            {
+                y = py;
+                return true;
+            }
+        }
+        return false;
+    };
+    int barY = 0;
+    ASSERT_FALSE(barRow(barY)) << "the address bar shows before it is asked for";
+    ASSERT_TRUE(Step("show_addressbar command: the bar", kStepSeconds, [&] { return say("/show_addressbar"); },
+                     [&] { return barRow(barY); }));
+    // An address typed there loads when Enter is pressed.
+    ASSERT_TRUE(Step("an address typed into the bar", kStepSeconds,
+                     [&] {
+                         return ClickOnScreen(second.x + second.w / 2, barY + 4) && focus(secondId) &&
+                                Keys({"ctrl+a"}) && Type(base + "/sample/typed") && Keys({"Return"});
+                     },
+                     [&] { return showing(secondId, second, Web::kPageTypedColour); }));
+
+    // The close buttons of their title bars: the windows go, and with them every process of
+    // the engine.
+    const auto closeButton = [this](const PlayedWindow& w) { return ClickOnScreen(w.x + w.w - 27, w.y + 26); };
+    ASSERT_TRUE(Step("the second window closed", kStepSeconds, [&] { return closeButton(second); },
+                     [&] { return !Shown(secondId); }));
+    ASSERT_TRUE(Refresh(pageId, page));
+    ASSERT_TRUE(Step("the page window closed: no engine process left", kStepSeconds,
+                     [&] { return closeButton(page); },
+                     [&] { return !Shown(pageId) && EngineProcesses().empty(); }));
+
+    // The posting window: its box shows the demo account connected. Unticked, then ticked:
+    // the sign-in page on the service's port 3000 sends the browser on to the service's
+    // success page, the window closes by itself and the box shows connected again.
+    int boxX = 0, boxY = 0;
+    bool ticked = false;
+    ASSERT_TRUE(Step("posting window", kStepSeconds,
+                     [&] {
+                         return Xdo({"mousemove", std::to_string(gameX), std::to_string(gameY)}) &&
+                                HeldChord("alt", "w");
+                     },
+                     [&] { return ConnectBox(wx, wy, boxX, boxY, ticked) && ticked; }));
+    // Clicked, and the pointer taken off it again, so that the box shows.
+    const auto clickBox = [&] {
+        return ClickOnScreen(boxX, boxY) &&
+               Xdo({"mousemove", std::to_string(gameX), std::to_string(gameY)});
+    };
+    ASSERT_TRUE(Step("connect box unticked", kStepSeconds, clickBox,
+                     [&] { return ConnectBox(wx, wy, boxX, boxY, ticked) && !ticked; }));
+    const size_t signInFrom = Requests().size();
+    ASSERT_TRUE(Step("connect box ticked: signed in through the browser", kStepSeconds,
+                     clickBox,
+                     [&] {
+                         const std::string requests = Requests();
+                         return requests.find("web: GET /twitter/user-auth AID ", signInFrom) != std::string::npos &&
+                                requests.find("web: GET /success\n", signInFrom) != std::string::npos &&
+                                ConnectBox(wx, wy, boxX, boxY, ticked) && ticked && EngineProcesses().empty();
+                     }));
+    EXPECT_EQ(Requests().find(LocalServers::kWebToken), std::string::npos) << "the web token is not written down";
+
+    ASSERT_TRUE(Step("posting window closed", kStepSeconds, [&] { return focus(m_gameWindow) && Keys({"Escape"}); },
+                     [this] { return HasLine(Trace(), "window 282 closed"); }));
+
+    // A page open as the client is closed: it ends cleanly, and the engine's processes with it.
+    m_expectBrowsers = 1;
+    PlayedWindow last;
+    ASSERT_TRUE(Step("web command again", kStepSeconds,
+                     [&] {
+                         return say("/web " + base.substr(base.find("//") + 2) + "/sample/second");
+                     },
+                     [&] { return showing(m_lastBrowser, last, Web::kSecondPageColour); }));
+    const std::set<int> lastEngine = EngineProcesses();
+    EXPECT_FALSE(lastEngine.empty());
+    ASSERT_TRUE(Step(
+        "closed by the window with a page open", kEndSeconds, [this] { return CloseWindow(); },
+        [this] { return !m_client->Running(); }));
+    ExpectCleanEnd();
+    ASSERT_TRUE(Step("no engine process left", kStepSeconds, nullptr, [&] {
+        return std::none_of(lastEngine.begin(), lastEngine.end(), [](int pid) { return ProcessAlive(pid); });
+    }));
 }
 
 } // namespace

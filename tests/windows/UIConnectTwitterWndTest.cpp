@@ -1,15 +1,18 @@
 // The social-posting window: how a picture's size is fitted into the picture area and the
-// window around it, the order of the post's refusals and of the connect box's, the connect
-// box that only ever forgets the connection, the capture saved as the next free name of
-// the screenshot folder (or refused, or failed), and the comment box's first text with
-// the characters left.
+// window around it, the order of the post's refusals, the connect box that signs in through
+// a browser window on the web service's sign-in page, the capture saved as the next free
+// name of the screenshot folder (or refused, or failed), and the comment box's first text
+// with the characters left.
 #include "contents/twitter/CTwitterDataMgr.h"
 #include "foundation/shell/AppGlobals.h"
+#include "session/CSessionMgr.h"
 #include "session/CWebSignIn.h"
+#include "tests/support/FakeWebPage.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/ui/UIManagerFixture.h"
+#include "ui/UIWebBrowserWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "controls/buttons/UICheckBox.h"
@@ -21,6 +24,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,7 +107,7 @@ TEST_F(ConnectTwitter, APictureIsFittedIntoTheAreaAndTheWindowKeepsItsLeastSize)
     EXPECT_EQ(w->m_y, (768 - w->m_height) / 2);
 }
 
-TEST_F(ConnectTwitter, APostIsRefusedInOrderAndTheConnectBoxOnlyEverForgets)
+TEST_F(ConnectTwitter, APostIsRefusedInOrder)
 {
     using W = UIConnectTwitterWnd;
     const struct
@@ -128,25 +132,81 @@ TEST_F(ConnectTwitter, APostIsRefusedInOrderAndTheConnectBoxOnlyEverForgets)
     w->SendMsg(nullptr, 6, W::kSendId);
     EXPECT_EQ(Chat(), (SnsLines{{"m3234", 255}, {"m2844", 0x64FFFF}}));
 
-    // A connection the login reported shows ticked; unticking forgets it here and says
-    // nothing. Ticking forgets it too, and without an address or a browser that could sign
-    // in without the token in a page address, it is refused.
-    g_windowMgr.DeleteWindow(WID_CONNECT_TWITTER);
-    w = Open();
+}
+
+TEST_F(ConnectTwitter, TheConnectBoxSignsInThroughABrowserWindowInsideTheGame)
+{
+    std::vector<std::unique_ptr<FakeWebPage::State>> pages;
+    g_windowMgr.SetWebBrowserMaker([&pages] {
+        pages.push_back(std::make_unique<FakeWebPage::State>());
+        CWebBrowser::Hooks hooks;
+        hooks.queueDelete = [](intptr_t handle) { g_windowMgr.QueueWebBrowserClose(handle); };
+        hooks.setSocialSignIn = [](bool signedIn) { g_webSignIn.SetSocialSignIn(signedIn); };
+        hooks.setPostingConnected = [](bool connected) {
+            if (auto* posting = dynamic_cast<UIConnectTwitterWnd*>(g_windowMgr.GetWindow(WID_CONNECT_TWITTER)))
+                posting->SetConnected(connected);
+        };
+        return std::make_unique<UIWebBrowserWindow>(
+            std::make_unique<FakeWebPage>(*pages.back(), static_cast<intptr_t>(300 + pages.size())), std::move(hooks));
+    });
+    const unsigned char token[16] = {'s', 'a', 'm', 'p', 'l', 'e', '-', 't', 'o', 'k', 'e', 'n', '-', '0', '0', '1'};
+    g_webSignIn.Set(token, sizeof token, true);
+    ScopedRestore<int> account{g_sessionMgr.m_accountId, 2000001};
+
+    // A connection the login reported shows ticked. Without a sign-in address a tick is
+    // refused, an untick only forgets the connection; no browser window opens.
+    auto* w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->LinkBox()->GetCheck(), 1);
     w->LinkBox()->OnLBtnDown(1, 1);
     EXPECT_FALSE(g_webSignIn.SocialSignIn());
     EXPECT_EQ(w->LinkBox()->GetCheck(), 0);
-    EXPECT_TRUE(Chat().empty());
     w->LinkBox()->OnLBtnDown(1, 1);
+    EXPECT_EQ(Chat(), (SnsLines{{"m3235", 255}}));
+    EXPECT_EQ(w->LinkBox()->GetCheck(), 0);
+    EXPECT_TRUE(pages.empty());
+
     ASSERT_TRUE(CTwitterDataMgr::CreateInstance());
-    CTwitterDataMgr::GetInstance()->SetUrls("https://web.example");
+    CTwitterDataMgr::GetInstance()->SetUrls("http://127.0.0.2:3000");
+    const std::string address =
+        CTwitterDataMgr::GetInstance()->GetUserAuthUrl() + "?AID=2000001&AuthToken=sample-token-001";
+
+    // Unticked: the service's sign-in page is asked for once more, in a window that goes at
+    // once; the box stays unticked.
     g_webSignIn.SetSocialSignIn(true);
+    w->SetConnected(true);
     w->LinkBox()->OnLBtnDown(1, 1);
-    EXPECT_EQ(Chat(), (SnsLines{{"m3235", 255}, {"m3233", 255}}));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0]->navigated, std::vector<std::string>{address});
+    EXPECT_TRUE(pages[0]->closed);
+    EXPECT_EQ(g_windowMgr.WebBrowserCount(), 0u);
+    EXPECT_FALSE(g_webSignIn.SocialSignIn());
+    EXPECT_EQ(w->LinkBox()->GetCheck(), 0);
+
+    // Ticked: the sign-in page shows in a window inside the game (at most 620 x 850); the box
+    // waits unticked until the service's success page, then shows connected.
+    w->LinkBox()->OnLBtnDown(1, 1);
+    ASSERT_EQ(pages.size(), 2u);
+    const FakeWebPage::State& signIn = *pages[1];
+    EXPECT_EQ(signIn.kind, IWebPage::Kind::Child);
+    EXPECT_EQ(std::make_pair(signIn.width, signIn.height), std::make_pair(620, 850));
+    EXPECT_EQ(signIn.navigated, std::vector<std::string>{address});
+    EXPECT_TRUE(signIn.visible);
     EXPECT_EQ(w->LinkBox()->GetCheck(), 0);
     EXPECT_FALSE(g_webSignIn.SocialSignIn());
+    // The same window again for a second tick before it ended.
+    w->LinkBox()->OnLBtnDown(1, 1);
+    EXPECT_EQ(pages.size(), 2u);
+
+    pages[1]->location = "http://127.0.0.2:3000/success";
+    g_windowMgr.OnProcess();
+    EXPECT_TRUE(g_webSignIn.SocialSignIn());
+    EXPECT_EQ(w->LinkBox()->GetCheck(), 1);
+    g_windowMgr.ProcessInput();
+    EXPECT_TRUE(pages[1]->closed) << "the window goes at the next input pass";
+    EXPECT_EQ(g_windowMgr.WebBrowserCount(), 0u);
+    EXPECT_TRUE(Chat().empty());
+    g_windowMgr.SetWebBrowserMaker({});
 }
 
 TEST_F(ConnectTwitter, ACaptureIsSavedUnderTheNextFreeNameAndTheWindowComesBackAroundIt)

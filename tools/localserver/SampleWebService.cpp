@@ -8,7 +8,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <unistd.h>
 
 namespace
 {
@@ -163,7 +165,108 @@ std::string JsonReply(int status, const json& body)
            std::to_string(text.size()) + "\r\nConnection: close\r\n\r\n" + text;
 }
 
+std::string HtmlReply(int status, const std::string& html)
+{
+    return "HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Not Found") +
+           "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " + std::to_string(html.size()) +
+           "\r\nConnection: close\r\n\r\n" + html;
+}
+
+std::string Redirect(const std::string& to)
+{
+    return "HTTP/1.1 302 Found\r\nLocation: " + to + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
+// A page of one colour all over, with its text and links; the colours are what a look at
+// the screen tells the pages by.
+std::string SamplePage(const char* title, const char* colour, const std::string& body, const std::string& script = "")
+{
+    return std::string("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>") + title +
+           "</title><style>html,body{margin:0;height:100%}body{background:" + colour +
+           ";font:20px sans-serif;color:#102030}a{display:block;margin:24px;padding:24px;background:#f4f4f4;"
+           "color:#102030}</style></head><body><h1 style=\"margin:24px\">" + title + "</h1>" + body + "<script>" +
+           script + "</script></body></html>";
+}
+
+// A value of a page address's query, its %XX and '+' decoded; empty when missing.
+std::string QueryValue(const std::string& query, const std::string& name)
+{
+    std::istringstream pairs(query);
+    for (std::string pair; std::getline(pairs, pair, '&');)
+    {
+        if (pair.compare(0, name.size() + 1, name + "=") != 0)
+            continue;
+        std::string value;
+        for (size_t i = name.size() + 1; i < pair.size(); ++i)
+        {
+            if (pair[i] == '%' && i + 2 < pair.size() && std::isxdigit(static_cast<unsigned char>(pair[i + 1])) &&
+                std::isxdigit(static_cast<unsigned char>(pair[i + 2])))
+            {
+                value += static_cast<char>(std::strtoul(pair.substr(i + 1, 2).c_str(), nullptr, 16));
+                i += 2;
+            }
+            else
+                value += pair[i] == '+' ? ' ' : pair[i];
+        }
+        return value;
+    }
+    return std::string();
+}
+
 } // namespace
+
+std::string SampleWebService::Page(const std::string& target)
+{
+    const size_t mark = target.find('?');
+    const std::string path = target.substr(0, mark);
+    const std::string query = mark == std::string::npos ? std::string() : target.substr(mark + 1);
+    if (path == "/twitter/user-auth")
+    {
+        // The social network's own sign-in is not at hand: the web token the login gave
+        // stands for the player having signed in there, and the service sends the browser
+        // on to its end page at once.
+        bool signedIn = false;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_lines.push_back("web: GET " + path + " AID " + QueryValue(query, "AID"));
+            signedIn = !m_token.empty() && QueryValue(query, "AuthToken") == m_token;
+        }
+        return Redirect(BaseAddress() + (signedIn ? "/success" : "/fail"));
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_lines.push_back("web: GET " + path);
+    }
+    const std::string base = BaseAddress();
+    if (path == "/success")
+        return HtmlReply(200, SamplePage("Signed in", kSignedInColour, "<p style=\"margin:24px\">You may close this window.</p>"));
+    if (path == "/fail")
+        return HtmlReply(200, SamplePage("Not signed in", kPageTypedColour, ""));
+    if (path == "/sample" || path == "/sample/")
+        return HtmlReply(200, SamplePage("Sample page", kPageColour,
+                                         "<a id=\"second\" target=\"_blank\" href=\"" + base +
+                                             "/sample/second\">The second page, in a new window</a><a href=\"" +
+                                             base + "/sample/alert\">A page with an alert</a>",
+                                         // A right click reaches the page, which says so by its colour;
+                                         // the browser's own menu does not open over it.
+                                         std::string("document.addEventListener('contextmenu',function(){"
+                                                     "document.body.style.background='") +
+                                             kRightClickedColour + "';});"));
+    if (path == "/sample/second")
+        return HtmlReply(200, SamplePage("Second page", kSecondPageColour,
+                                         "<a href=\"" + base + "/sample/alert\">A page with an alert</a>"));
+    if (path == "/sample/alert")
+        return HtmlReply(200, SamplePage("Alert", "#808080", "<p id=\"said\" style=\"margin:24px\"></p>",
+                                         // The page goes on (and takes its colour) once no box holds it.
+                                         std::string("window.onload=function(){alert('An alert');"
+                                                     "var c=confirm('A question');var p=prompt('A prompt','');"
+                                                     "document.getElementById('said').textContent="
+                                                     "'confirm '+c+', prompt '+p;document.body.style.background='") +
+                                             kAlertedColour + "';};"));
+    if (path == "/sample/typed")
+        return HtmlReply(200, SamplePage("Typed page", kPageTypedColour, ""));
+    return HtmlReply(404, SamplePage("Not here", "#ffffff", ""));
+}
 
 SampleWebService::SampleWebService(std::string token, std::filesystem::path store)
     : m_token(std::move(token)), m_storePath(std::move(store))
@@ -173,7 +276,16 @@ SampleWebService::SampleWebService(std::string token, std::filesystem::path stor
         m_store = json::parse(in, nullptr, false);
     if (!m_store.is_object())
         m_store = json::object();
-    m_listener.Listen(0);
+    // The real service's port, on an address of the loopback of its own: several sample
+    // worlds (the tests') run side by side. Only when none is free, any port.
+    const unsigned start = static_cast<unsigned>(getpid());
+    for (unsigned i = 0; i < kSignInAddressTries && !m_listener.IsOpen(); ++i)
+    {
+        const unsigned n = (start + i * 7919u) % (250u * 250u);
+        m_listener.Listen(kSignInPort, "127.0." + std::to_string(n / 250 + 1) + "." + std::to_string(n % 250 + 2));
+    }
+    if (!m_listener.IsOpen())
+        m_listener.Listen(0);
 }
 
 SampleWebService::~SampleWebService()
@@ -183,7 +295,10 @@ SampleWebService::~SampleWebService()
         m_thread.join();
 }
 
-std::string SampleWebService::BaseAddress() const { return "http://127.0.0.1:" + std::to_string(Port()); }
+std::string SampleWebService::BaseAddress() const
+{
+    return "http://" + m_listener.Address() + ":" + std::to_string(Port());
+}
 
 void SampleWebService::Start()
 {
@@ -193,14 +308,36 @@ void SampleWebService::Start()
 
 void SampleWebService::Serve()
 {
+    // A connection each at a time: a browser opens some it sends nothing on for a while.
+    struct Connection
+    {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    std::vector<Connection> connections;
     while (!m_stop)
     {
+        for (auto it = connections.begin(); it != connections.end();)
+            if (it->done->load())
+            {
+                it->thread.join();
+                it = connections.erase(it);
+            }
+            else
+                ++it;
         const int sock = m_listener.Accept(100);
         if (sock < 0)
             continue;
-        ServeConnection(sock);
-        platform::TcpSocket::Close(sock);
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        connections.push_back({std::thread([this, sock, done] {
+                                   ServeConnection(sock);
+                                   platform::TcpSocket::Close(sock);
+                                   done->store(true);
+                               }),
+                               done});
     }
+    for (Connection& c : connections)
+        c.thread.join();
 }
 
 void SampleWebService::ServeConnection(int sock)
@@ -252,6 +389,11 @@ void SampleWebService::ServeConnection(int sock)
                                                     "application/octet-stream\r\nContent-Length: " +
                                                         std::to_string(picture.size()) +
                                                         "\r\nConnection: close\r\n\r\n" + picture);
+                    return;
+                }
+                if (method == "GET")
+                {
+                    SendAll(sock, Page(path));
                     return;
                 }
                 const json reply = method == "POST" ? Answer(path, ParseForm(HeaderOf(head, "Content-Type"), body))

@@ -13,15 +13,28 @@
 #include <utility>
 #include <vector>
 
-// The web service of the sample servers, on 127.0.0.1 at a free port: the multipart
-// POSTs of the client's web requests, answered as the real service answers them. It
-// keeps each account's settings, each character's record and each merchant store list
-// in a JSON file of the data folder, so that what one run saves the next one loads.
-// Every request needs the web token the account server handed out; one without it is
-// refused with {"Type": 0}.
+// The web service of the sample servers, on port 3000 of a free loopback address (as the
+// real one, whose sign-in the client recognises by that port): the multipart POSTs of the
+// client's web requests, answered as the real service answers them. It keeps each
+// account's settings, each character's record and each merchant store list in a JSON file
+// of the data folder, so that what one run saves the next one loads. Every request needs
+// the web token the account server handed out; one without it is refused with
+// {"Type": 0}. It also serves pages to the client's browser windows: the social network
+// sign-in ("/twitter/user-auth", which sends the browser on to "/success" with the right
+// token, else to "/fail") and a few sample pages under "/sample/" ("/web <base>/sample/").
 class SampleWebService
 {
 public:
+    static constexpr uint16_t kSignInPort = 3000;
+    static constexpr unsigned kSignInAddressTries = 64;
+    // The sample pages' colours.
+    static constexpr const char* kPageColour = "#2890dc";
+    static constexpr const char* kRightClickedColour = "#dc7828";
+    static constexpr const char* kSecondPageColour = "#e6c828";
+    static constexpr const char* kAlertedColour = "#963cc8";
+    static constexpr const char* kPageTypedColour = "#c8283c";
+    static constexpr const char* kSignedInColour = "#3cb45a";
+
     // The form of one request.
     using Fields = std::vector<std::pair<std::string, std::string>>;
 
@@ -37,6 +50,8 @@ public:
 
     // The reply to one request (status 200 with this JSON body).
     nlohmann::json Answer(const std::string& path, const Fields& fields);
+    // The whole HTTP reply to a page asked for (a GET of the path and query).
+    std::string Page(const std::string& target);
     // "web: <path> AID <n>" per request since the last call.
     std::vector<std::string> TakeRequests();
 

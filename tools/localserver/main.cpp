@@ -102,6 +102,8 @@ int main(int argc, char** argv)
         return 1;
     }
     std::cout << "localserver: sign-in " << servers.SignInAddress() << ", account 127.0.0.1:" << servers.AccountPort()
+              << ", web service " << web.BaseAddress() << " (sample pages: /web "
+              << web.BaseAddress().substr(web.BaseAddress().find("//") + 2) << "/sample/)"
               << std::endl;
     const pid_t parent = getppid();
     const bool walk = LocalServerNpcsWalk();

@@ -1,5 +1,6 @@
 #include "windows/posting/UIConnectTwitterWnd.h"
 
+#include "3dlib/CRenderSystem.h"
 #include "3dlib/renderer/CRenderer.h"
 #include "contents/twitter/CTwitterDataMgr.h"
 #include "controls/buttons/UIBitmapButton.h"
@@ -8,7 +9,9 @@
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/text/MsgStringTable.h"
 #include "resource/CBitmapRes.h"
+#include "session/CSessionMgr.h"
 #include "session/CWebSignIn.h"
+#include "ui/IUIWebBrowser.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/login/UIDialogParts.h"
@@ -274,15 +277,50 @@ void UIConnectTwitterWnd::SetLinkCheck(int state)
         m_linkBox->SetCheckNoNotify(state);
 }
 
+IUIWebBrowser* UIConnectTwitterWnd::OpenBrowser()
+{
+    int width = kSignInWidth, height = kSignInHeight;
+    if (g_renderer)
+    {
+        width = std::min(width, static_cast<int>(g_renderer->GetWidth()));
+        height = std::min(height, static_cast<int>(g_renderer->GetHeight()));
+    }
+    // Full screen leaves no room for a window inside the game's: the shared page window
+    // shows the sign-in.
+    if (CRenderSystem::GetInstance().IsFullScreen())
+        return g_windowMgr.GetDedicatedWebBrowser(width, height);
+    return g_windowMgr.OpenChildWebBrowser(width, height);
+}
+
+std::string UIConnectTwitterWnd::SignInAddress(const std::string& userAuthUrl, int accountId, const std::string& token)
+{
+    return userAuthUrl + "?AID=" + std::to_string(accountId) + "&AuthToken=" + token;
+}
+
 void UIConnectTwitterWnd::ToggleLink(int state)
 {
-    // The connection is forgotten first, whichever way the box went; nothing is sent.
+    // The connection is forgotten first, whichever way the box went; the box follows the
+    // browser's sign-in, which ticks it when the service says it is done.
     g_webSignIn.SetSocialSignIn(false);
     SetLinkCheck(0);
-    if (state == 0)
-        return;
     const CTwitterDataMgr* posting = CTwitterDataMgr::GetInstance();
-    Chat(SignInRefusal(posting && !posting->GetUserAuthUrl().empty()), kRefusalColour);
+    const std::string userAuthUrl = posting ? posting->GetUserAuthUrl() : std::string();
+    if (userAuthUrl.empty())
+    {
+        if (state != 0)
+            Chat(kNoAddressMsg, kRefusalColour);
+        return;
+    }
+    IUIWebBrowser* browser = OpenBrowser();
+    if (!browser)
+        return;
+    browser->Navigate(SignInAddress(userAuthUrl, g_sessionMgr.m_accountId, g_webSignIn.Token()));
+    // Unticked, the service is asked once more and the window goes at once.
+    if (state == 0)
+    {
+        browser->Show(false);
+        g_windowMgr.DeleteNativeWindow(browser->Handle());
+    }
 }
 
 void UIConnectTwitterWnd::Send()

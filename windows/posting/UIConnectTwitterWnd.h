@@ -10,6 +10,7 @@
 #include <string>
 
 class CBitmapRes;
+class IUIWebBrowser;
 class UIBitmapButton;
 class UICheckBox;
 class UITwitterEditCtrl3;
@@ -18,9 +19,9 @@ class UITwitterEditCtrl3;
 // player drags out, a comment of up to 140 characters with the count of those left, the
 // connect box of the player's social network account and Send, which hands the comment
 // and the picture to the posting manager. The window takes the picture's size, kept
-// between 300 x 226 and 582 x 436. This client has no embedded browser: the sign-in would
-// have to carry the web token in a page address, so ticking the connect box only reports
-// that the social server cannot be reached, and unticking it forgets the connection here.
+// between 300 x 226 and 582 x 436. Ticking the connect box signs the account in to the
+// social network in a browser window on the web service's sign-in page (the box is
+// ticked when the service says it is done); unticking it forgets the connection.
 class UIConnectTwitterWnd : public UIConnectSnsWnd, public SnsCaptureTarget, public IConnectTwitterWnd
 {
 public:
@@ -39,8 +40,10 @@ public:
     // Message texts and the chat colours of the refusals.
     static constexpr int kTitleMsg = 2845, kNoImageMsg = 2961, kNoticeMsg = 3039, kGameNameMsg = 3038;
     static constexpr int kEmptyCommentMsg = 2901, kNotSignedInMsg = 3234, kNoPictureMsg = 2844;
-    static constexpr int kNoAddressMsg = 3235, kServerFailedMsg = 3233;
+    static constexpr int kNoAddressMsg = 3235;
     static constexpr uint32_t kRefusalColour = 255, kNoPictureColour = 0x64FFFF, kSavedColour = 0x00FF00;
+    // The sign-in browser's size at most (the screen's, when smaller).
+    static constexpr int kSignInWidth = 620, kSignInHeight = 850;
 
     UIConnectTwitterWnd();
     ~UIConnectTwitterWnd() override;
@@ -68,9 +71,8 @@ public:
     // The refusal of a post, in the order the checks run: not signed in, no picture, no
     // posting address; 0 lets the post go.
     static int SendRefusal(bool signedIn, bool hasPicture, bool hasUploadAddress);
-    // The refusal a tick of the connect box gets: no sign-in address, else no browser
-    // that could sign in.
-    static int SignInRefusal(bool hasAuthAddress) { return hasAuthAddress ? kServerFailedMsg : kNoAddressMsg; }
+    // The web service's sign-in page for the account, with the web token the login gave.
+    static std::string SignInAddress(const std::string& userAuthUrl, int accountId, const std::string& token);
     // The first name "ForSnsscreenNNN.jpg" of the folder that is not taken, the counter
     // advancing with every name tried (it starts at 0 and lives as long as the process).
     static std::filesystem::path NextCaptureName(const std::filesystem::path& folder, int& counter,
@@ -87,6 +89,9 @@ private:
     void PlaceControls();
     void StartCapture(int mode);
     void ToggleLink(int state);
+    // The browser window the sign-in shows in: the one inside the game's window, made on
+    // first use (the shared one at full screen).
+    IUIWebBrowser* OpenBrowser();
     void LoadPicture();
     void Chat(int msg, uint32_t colour);
 
