@@ -122,7 +122,6 @@ private:
     bool m_minimized = false;
     int m_cursorX = 0, m_cursorY = 0;
     bool m_testLeftDown = false;
-    bool m_systemCursorShown = true;
     bool m_textInput = false;
     WindowRect m_textInputRect;
     std::string m_lastError;
