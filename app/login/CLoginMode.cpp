@@ -26,6 +26,7 @@
 #include <cstring>
 #include <ctime>
 #include <initializer_list>
+#include <utility>
 
 LoginServices g_loginServices;
 LoginConfig g_loginConfig;
@@ -767,6 +768,11 @@ const CHARACTER_INFO2* CLoginMode::FindCharacterBySlot(int slot) const
         if (m_chars[static_cast<size_t>(i)].slot == slot)
             return &m_chars[static_cast<size_t>(i)];
     return nullptr;
+}
+
+CHARACTER_INFO2* CLoginMode::FindCharacterBySlot(int slot)
+{
+    return const_cast<CHARACTER_INFO2*>(std::as_const(*this).FindCharacterBySlot(slot));
 }
 
 const CHARACTER_INFO2* CLoginMode::GetLastCharacter() const
