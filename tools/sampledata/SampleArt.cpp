@@ -625,6 +625,8 @@ std::vector<SampleData::File> SampleArt::Files()
             files.push_back({ui + button.name + button.states[i] + ".bmp",
                              SampleArtPanel(button.width, button.height, 0xFFD0DCE8u - static_cast<uint32_t>(i) * 0x101010u,
                                             0xFF506880u)});
+    // The character selection's information panel, behind the selected character's lines.
+    files.push_back({ui + "select_character_ver3\\img_info.bmp", SampleArtPanel(170, 290, 0xFFE8ECF4u, 0xFF506880u)});
     // The shortcut bar's row frame (nine slots from 16, 4) and the quick slots' back (two
     // from 5, 5), each with the places of its icons.
     files.push_back({ui + "Shortcut\\shortcut_frame.bmp", SampleArtSlotBar(290, 33, 16, 4, 9)});
@@ -945,8 +947,9 @@ std::vector<SampleData::File> SampleArt::Files()
     };
     addStates(make + "bt_close", {"_normal", "_over", "_press"}, 16, 16);
     addStates(make + "bt_make", {"_normal", "_over", "_press"}, 150, 30);
-    addStates(make + "bt_male", {"_normal", "_over", "_press"}, 40, 20);
-    addStates(make + "bt_female", {"_normal", "_over", "_press"}, 40, 20);
+    addStates(make + "bt_male", {"_off", "_on", "_over", "_press"}, 40, 20);
+    addStates(make + "bt_female", {"_off", "_on", "_over", "_press"}, 40, 20);
+    files.push_back({ui + make + "bg_makeBg.bmp", SampleArtPanel(794, 422, 0xFFF4F0E8u, 0xFF7A8A5Au)});
     addStates(make + "bt_leftTurn", {"_normal", "_over", "_press"}, 20, 20);
     addStates(make + "bt_rightTurn", {"_normal", "_over", "_press"}, 20, 20);
     addStates(make + "bt_hairStyle", {"_normal", "_over", "_select"}, 36, 37);
@@ -964,7 +967,7 @@ std::vector<SampleData::File> SampleArt::Files()
         }
     for (int colour = 1; colour <= 9; ++colour)
     {
-        addStates(make + "color0" + std::to_string(colour), {"_normal", "_over", "_on"}, 24, 20);
+        addStates(make + "color0" + std::to_string(colour), {"_off", "_over", "_on"}, 24, 20);
     }
     {
         std::vector<uint32_t> back(1028 * 768);

@@ -13,7 +13,9 @@
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/buttons/UIBmpTextButton.h"
 #include "controls/text/UIDescriptRace.h"
+#include "controls/common/ControlBitmaps.h"
 #include "controls/text/UIEditCtrl2.h"
+#include "controls/text/UIStaticText.h"
 #include "session/CSessionMgr.h"
 #include "windows/login/UIDialogParts.h"
 #include "windows/login/UIHairStyleButton.h"
@@ -37,14 +39,36 @@ std::string MakeCharPicture(const std::string& name)
 
 template <class Button>
 Button* MakeCharButton(UIWindow* parent, int id, int x, int y, const std::string& base, const char* over,
-                       const char* press, int w, int h)
+                       const char* press, int w, int h, const char* normal = "_normal.bmp")
 {
     auto* button = new Button;
     UIDialogParts::PlaceButton(parent, button, id, x, y,
-                               {MakeCharPicture(base + "_normal.bmp"), MakeCharPicture(base + over),
+                               {MakeCharPicture(base + normal), MakeCharPicture(base + over),
                                 MakeCharPicture(base + press)},
                                w, h);
     return button;
+}
+
+// The sex buttons' normal pictures: lit for the sex chosen.
+void MakeCharSexLook(UIBitmapButton* male, UIBitmapButton* female, int sex)
+{
+    male->SetBitmapName(MakeCharPicture(sex == 1 ? "bt_male_on.bmp" : "bt_male_off.bmp").c_str(),
+                        UIBitmapButton::NORMAL, false);
+    female->SetBitmapName(MakeCharPicture(sex == 0 ? "bt_female_on.bmp" : "bt_female_off.bmp").c_str(),
+                          UIBitmapButton::NORMAL, false);
+    male->Invalidate();
+    female->Invalidate();
+}
+
+void MakeCharHeading(UIWindow* parent, int y, int msgId)
+{
+    auto* heading = new UIStaticText;
+    heading->Create(100, 15);
+    heading->Move(609, y);
+    heading->SetFont(0, 11, true, false);
+    heading->SetTextColor(64, 64, 64);
+    heading->SetText(MsgStr(msgId), 0);
+    parent->AddChild(heading);
 }
 
 void MakeCharModeMsg(int msg, intptr_t a = 0)
@@ -86,8 +110,11 @@ void UINewMakeCharWnd::OnCreate(int /*cx*/, int /*cy*/)
     m_name->m_maxLength = 23;
     AddChild(m_name);
     g_windowMgr.SetFocusEdit(m_name);
-    m_male = MakeCharButton<UIBitmapButton>(this, kSex, 437, 59, "bt_male", "_over.bmp", "_press.bmp", 40, 20);
-    m_female = MakeCharButton<UIBitmapButton>(this, kSex, 500, 59, "bt_female", "_over.bmp", "_press.bmp", 40, 20);
+    m_male = MakeCharButton<UIBitmapButton>(this, kSex, 437, 59, "bt_male", "_over.bmp", "_press.bmp", 40, 20,
+                                            "_off.bmp");
+    m_female = MakeCharButton<UIBitmapButton>(this, kSex, 500, 59, "bt_female", "_over.bmp", "_press.bmp", 40, 20,
+                                              "_off.bmp");
+    MakeCharSexLook(m_male, m_female, m_record.sex);
     MakeCharButton<UIBitmapButton>(this, kTurnLeft, 426, 179, "bt_leftTurn", "_over.bmp", "_press.bmp", 20, 20)
         ->SetToolTip(MsgStr(2174));
     MakeCharButton<UIBitmapButton>(this, kTurnRight, 551, 179, "bt_rightTurn", "_over.bmp", "_press.bmp", 20, 20)
@@ -105,6 +132,7 @@ void UINewMakeCharWnd::OnCreate(int /*cx*/, int /*cy*/)
                 button->SetBitmapName(MakeCharPicture("img_doram_comingSoon.bmp").c_str(), state, false);
         m_races[race] = button;
     }
+    MakeCharHeading(this, 46, 3346);
     for (int j = 0; j < kHairStyles; ++j)
     {
         auto* button = new UIHairStyleButton(j, m_record.sex);
@@ -115,12 +143,13 @@ void UINewMakeCharWnd::OnCreate(int /*cx*/, int /*cy*/)
         AddChild(button);
         m_hairButtons.push_back(button);
     }
+    MakeCharHeading(this, 287, 3347);
     for (int k = 0; k < kColours; ++k)
     {
         const std::string base = std::string("color") + static_cast<char>('0' + (k + 1) / 10) +
                                  static_cast<char>('0' + (k + 1) % 10);
         auto* button = MakeCharButton<UIBitmapButton>(this, kColour, 619 + 27 * (k % 5), 306 + 24 * (k / 5), base,
-                                                      "_over.bmp", "_on.bmp", 24, 20);
+                                                      "_over.bmp", "_on.bmp", 24, 20, "_off.bmp");
         button->m_value = 490;
         m_colourButtons.push_back(button);
     }
@@ -171,10 +200,18 @@ void UINewMakeCharWnd::ChooseRace(UIWindow* sender)
     Invalidate();
 }
 
+void UINewMakeCharWnd::OnProcess()
+{
+    // The chosen race's figure walks through its motions.
+    if (UIDescriptRace* chosen = m_races[m_race])
+        chosen->Invalidate();
+}
+
 void UINewMakeCharWnd::OnDraw()
 {
     ClearDC(kTransparentKey);
-    DrawFrameSkin(0, 0, 0, 0);
+    if (!DrawBitmap(0, 0, GetUIBitmap(MakeCharPicture("bg_makeBg.bmp")), 0))
+        DrawFrameSkin(0, 0, 0, 0);
     TextOutA(44, 17, MsgStr(3355), 0, 0, 12, 0x5F5F5F, true, false);
     if (s_drawPreview)
         s_drawPreview(this, m_record, m_preview);
@@ -283,6 +320,8 @@ CHARACTER_INFO2 UINewMakeCharWnd::NewTemplate()
 
 int64_t UINewMakeCharWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
 {
+    if (msg == 13 && (a == 0 || a == 1))
+        m_race = static_cast<int>(a);
     if (msg != 6)
         return UIFrameWnd::SendMsg(sender, msg, a, b, c, d);
     switch (a)
@@ -330,6 +369,7 @@ int64_t UINewMakeCharWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_
         if (sender == m_male || sender == m_female)
         {
             m_record.sex = sender == m_male ? 1 : 0;
+            MakeCharSexLook(m_male, m_female, m_record.sex);
             ReloadHairPictures();
             Invalidate();
         }

@@ -51,6 +51,7 @@ public:
     UINewMakeCharWnd();
 
     void OnCreate(int cx, int cy) override;
+    void OnProcess() override;
     void OnDraw() override;
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
                     intptr_t d = 0) override;
