@@ -100,7 +100,7 @@ void UILoginOTPWnd::OnDraw()
     ClearDC(kTransparentKey);
     if (!DrawBitmap(0, 0, GetUIBitmap(platform::AcpLiteral("유저인터페이스\\login_interface\\bg_newotp1.bmp")), 0))
         DrawFrameSkin(0, 0, 0, 0);
-    TextOutA(6, 2, MsgStr(3254), 0, 0, 12, 0, true, false);
+    DrawTitleBar(true, MsgStr(3254), 280);
 }
 
 const std::string& UILoginOTPWnd::CountdownText() const

@@ -43,8 +43,10 @@ void UISelectServerWnd::OnCreate(int cx, int cy)
 void UISelectServerWnd::OnDraw()
 {
     ClearDC(kTransparentKey);
-    DrawFrameSkin(0, 0, 0, 0);
-    TextOutA(6, 2, MsgStr(m_choiceMsg == 10028 ? 2083 : 2082), 0, 0, 12, 0, true, false);
+    // The zone choice is the only one asked with the zone message.
+    DrawTitleBar(true, MsgStr(m_choiceMsg == 10028 ? 2083 : 2082), 0);
+    DrawBody(17, 0, nullptr);
+    DrawButtonBar(2, 0, 1);
 }
 
 int UISelectServerWnd::Selected() const

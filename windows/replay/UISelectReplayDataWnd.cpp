@@ -89,8 +89,9 @@ void UISelectReplayDataWnd::OnDraw()
 {
     using namespace UISelectReplayDataWndText;
     ClearDC(kTransparentKey);
-    DrawFrameSkin(0, 0, 0, 0);
-    Label(this, 17, 3, kTitle);
+    DrawTitleBar(true, MsgStr(kTitle), 0);
+    DrawBody(17, 0, nullptr);
+    DrawButtonBar(2, 0, 1);
     FillRect(6, 32, 268, 77, kInfoBack);
     Label(this, 6, 19, kListLabel);
     Label(this, 6, 112, kInfoLabel);
