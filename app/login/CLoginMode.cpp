@@ -565,7 +565,9 @@ int CLoginMode::SendMsg(int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
         return 0;
     case LOGIN_MSG_SET_ACCOUNT_NAME:
         CopyText(m_accountName, reinterpret_cast<const char*>(a));
-        g_loginSession.accountName = m_accountName;
+        // The session's account name, which the launcher fills otherwise: a login that
+        // follows takes the typed account.
+        g_loginSession.launcherUserId = m_accountName;
         return 0;
     case LOGIN_MSG_SELECT_CHARACTER:
         SelectCharacterIntoSession();
