@@ -7,6 +7,7 @@
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/windows/LoginWindowsFixture.h"
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UIBmpRadioBtn.h"
 #include "controls/text/UIDescriptRace.h"
 #include "controls/text/UIEditCtrl2.h"
 #include "controls/pictures/UIRPImageWnd.h"
@@ -249,8 +250,10 @@ TEST_F(UINewMakeCharWndTest, ThePictureTheHeadingsAndTheLitSexButton)
     ScopedDataFolder data;
     CResMgr::GetInstance()->UnloadAll();
     ASSERT_TRUE(data.WriteUIPicture(platform::AcpLiteral("make_character_ver2\\bg_makeBg.bmp"), 794, 422, 0xFF203040));
-    for (const char* name : {"bt_male_on", "bt_male_off", "bt_female_on", "bt_female_off", "color01_off", "color09_over"})
+    for (const char* name : {"bt_male_on", "bt_male_off", "bt_female_on", "bt_female_off", "color01_off", "color09_off",
+                             "color09_over"})
         ASSERT_TRUE(data.WriteUIPicture(std::string("make_character_ver2\\") + name + ".bmp", 24, 20, 0xFF808080));
+    ASSERT_TRUE(data.WriteUIPicture("make_character_ver2\\color09_on.bmp", 24, 20, 0xFFE0C020));
     const CLoginSession savedSession = g_loginSession;
     g_loginSession.accountSex = 1;
     UINewMakeCharWnd* make = Open();
@@ -270,8 +273,17 @@ TEST_F(UINewMakeCharWndTest, ThePictureTheHeadingsAndTheLitSexButton)
     auto normal = [](UIBitmapButton* b) { return b->m_bitmapNames[UIBitmapButton::NORMAL]; };
     EXPECT_EQ(normal(make->SexButton(1)), folder + "bt_male_on.bmp");
     EXPECT_EQ(normal(make->SexButton(0)), folder + "bt_female_off.bmp");
-    EXPECT_EQ(normal(make->ColourButton(0)), folder + "color01_off.bmp");
-    EXPECT_EQ(make->ColourButton(8)->m_bitmapNames[UIBitmapButton::OVER], folder + "color09_over.bmp");
+    EXPECT_EQ(make->ColourButton(0)->m_stateBitmaps[0], folder + "color01_off.bmp");
+    EXPECT_EQ(make->ColourButton(8)->m_stateBitmaps[1], folder + "color09_over.bmp");
+    // The chosen chip stays lit after the mouse has passed over it and left.
+    make->SendMsg(make->ColourButton(8), 6, UINewMakeCharWnd::kColour, UINewMakeCharWnd::kColourGroup);
+    make->ColourButton(8)->OnMouseEnter();
+    make->ColourButton(8)->OnMouseLeave();
+    text.draws.clear();
+    make->ColourButton(8)->OnDraw();
+    EXPECT_EQ(SurfacePixel(*make->ColourButton(8), 5, 5), 0xE0C020u) << "the lit picture";
+    make->ColourButton(0)->OnDraw();
+    EXPECT_EQ(SurfacePixel(*make->ColourButton(0), 5, 5), 0x808080u) << "the others unlit";
     make->SendMsg(make->SexButton(0), 6, UINewMakeCharWnd::kSex);
     EXPECT_EQ(normal(make->SexButton(1)), folder + "bt_male_off.bmp");
     EXPECT_EQ(normal(make->SexButton(0)), folder + "bt_female_on.bmp");

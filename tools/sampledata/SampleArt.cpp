@@ -1084,6 +1084,11 @@ std::vector<SampleData::File> SampleArt::Files()
                          SampleArtPanel(13, 13, box[9] == 'n' ? 0xFF4070C0u : 0xFFFFFFFFu, 0xFF506880u)});
     files.push_back({ui + "select_character_ver3\\img_slot_lock.bmp", SampleArtPanel(155, 190, 0xFF909090u, 0xFF505050u)});
     files.push_back({ui + "UIRenewal\\JobIcon\\mini\\icon_job_death.bmp", SampleArtPanel(16, 16, 0xFF808080u, 0xFF404040u)});
+    // The character slots' job icons of the jobs the sample's characters hold or are made
+    // with (the novice's comes with the messenger's icons).
+    for (const char* job : {"1", "4218"})
+        files.push_back({ui + "UIRenewal\\JobIcon\\mini\\icon_job_" + job + ".bmp",
+                         SampleArtPanel(16, 16, job[1] ? 0xFFD0A060u : 0xFFC05040u, 0xFF404040u)});
     // The basic information window: the gauge's background and fills, the classic
     // panels, the big job pictures.
     const std::string basic = "UIRenewal\\BasicInfo\\";

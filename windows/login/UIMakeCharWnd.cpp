@@ -74,9 +74,15 @@ void UIMakeCharWnd::OnCreate(int /*cx*/, int /*cy*/)
 void UIMakeCharWnd::OnDraw()
 {
     ClearDC(kTransparentKey);
+    const bool pictures = UIDialogParts::HasTitleBarPictures();
+    if (!pictures)
+        UIDialogParts::DrawPlainFrame(this, MsgStr(2368));
     DrawBitmap(0, 17, GetUIBitmap(platform::AcpLiteral("유저인터페이스\\login_interface\\win_make2.bmp")), 0);
-    DrawTitleBar(true, MsgStr(2368), 0);
-    DrawButtonBar(2, 0, 1);
+    if (pictures)
+    {
+        DrawTitleBar(true, MsgStr(2368), 0);
+        DrawButtonBar(2, 0, 1);
+    }
     if (UINewMakeCharWnd::s_drawPreview)
         UINewMakeCharWnd::s_drawPreview(this, m_record, m_preview);
 }

@@ -11,6 +11,7 @@
 #include "platform/text/CodePage.h"
 #include "ui/UIWindowMgr.h"
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UIBmpRadioBtn.h"
 #include "controls/buttons/UIBmpTextButton.h"
 #include "controls/text/UIDescriptRace.h"
 #include "controls/common/ControlBitmaps.h"
@@ -148,22 +149,29 @@ void UINewMakeCharWnd::OnCreate(int /*cx*/, int /*cy*/)
     {
         const std::string base = std::string("color") + static_cast<char>('0' + (k + 1) / 10) +
                                  static_cast<char>('0' + (k + 1) % 10);
-        auto* button = MakeCharButton<UIBitmapButton>(this, kColour, 619 + 27 * (k % 5), 306 + 24 * (k / 5), base,
-                                                      "_over.bmp", "_on.bmp", 24, 20, "_off.bmp");
-        button->m_value = 490;
+        // The nine chips are one group of radio buttons: the chosen one stays lit.
+        auto* button = new UIBmpRadioBtn;
+        button->SetBitmap(MakeCharPicture(base + "_off.bmp").c_str(), 0);
+        button->SetBitmap(MakeCharPicture(base + "_over.bmp").c_str(), 1);
+        button->SetBitmap(MakeCharPicture(base + "_on.bmp").c_str(), 2);
+        if (button->m_width == 0)
+            button->Create(24, 20);
+        button->Move(619 + 27 * (k % 5), 306 + 24 * (k / 5));
+        button->m_value = kColourGroup;
+        AddChild(button);
         m_colourButtons.push_back(button);
     }
     // The buttons shown selected are those of the character as it starts.
     SelectHairStyle(std::clamp(m_record.hairStyle - 1, 0, kHairStyles - 2));
-    Select(m_colourButtons, std::clamp<int>(m_record.hairColor, 0, kColours - 1), m_colourSelected);
+    SelectColour(std::clamp<int>(m_record.hairColor, 0, kColours - 1));
     m_defaultButtonId = kMake;
 }
 
-void UINewMakeCharWnd::Select(std::vector<UIBitmapButton*>& buttons, int index, int& selected)
+void UINewMakeCharWnd::SelectColour(int index)
 {
-    selected = index;
-    for (size_t i = 0; i < buttons.size(); ++i)
-        buttons[i]->SetButtonState(static_cast<int>(i) == index ? 2 : 0);
+    m_colourSelected = index;
+    for (size_t i = 0; i < m_colourButtons.size(); ++i)
+        m_colourButtons[i]->SendMsg(this, 13, static_cast<int>(i) == index ? 1 : 0);
 }
 
 void UINewMakeCharWnd::SelectHairStyle(int index)
@@ -358,7 +366,7 @@ int64_t UINewMakeCharWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_
         for (size_t k = 0; k < m_colourButtons.size(); ++k)
             if (m_colourButtons[k] == sender)
             {
-                Select(m_colourButtons, static_cast<int>(k), m_colourSelected);
+                SelectColour(static_cast<int>(k));
                 m_record.hairColor = static_cast<int16_t>(k);
                 Invalidate();
             }

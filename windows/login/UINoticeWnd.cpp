@@ -252,7 +252,7 @@ uint32_t UINoticeWnd::NextMark() const
 void UINoticeWnd::OnDraw()
 {
     ClearDC(kTransparentKey);
-    DrawTitleBar(false, "", 0);
+    UIDialogParts::DrawDialogFrame(this, false, "", false, false);
     const int rows = (m_height - 38 + 7) / 8;
     const CBitmapRes* left = GetUIBitmap(platform::AcpLiteral("유저인터페이스\\basic_interface\\itemwin_left.bmp"));
     const CBitmapRes* right = GetUIBitmap(platform::AcpLiteral("유저인터페이스\\basic_interface\\itemwin_right.bmp"));

@@ -44,9 +44,7 @@ void UISelectServerWnd::OnDraw()
 {
     ClearDC(kTransparentKey);
     // The zone choice is the only one asked with the zone message.
-    DrawTitleBar(true, MsgStr(m_choiceMsg == 10028 ? 2083 : 2082), 0);
-    DrawBody(17, 0, nullptr);
-    DrawButtonBar(2, 0, 1);
+    UIDialogParts::DrawDialogFrame(this, true, MsgStr(m_choiceMsg == 10028 ? 2083 : 2082), true, true);
 }
 
 int UISelectServerWnd::Selected() const
