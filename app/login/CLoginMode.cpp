@@ -29,6 +29,7 @@
 #include <cstring>
 #include <ctime>
 #include <initializer_list>
+#include <utility>
 
 LoginServices g_loginServices;
 LoginConfig g_loginConfig;
@@ -603,7 +604,9 @@ int CLoginMode::SendMsg(int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
         return 0;
     case LOGIN_MSG_SET_ACCOUNT_NAME:
         CopyText(m_accountName, reinterpret_cast<const char*>(a));
-        g_loginSession.accountName = m_accountName;
+        // The session's account name, which the launcher fills otherwise: a login that
+        // follows takes the typed account.
+        g_loginSession.launcherUserId = m_accountName;
         return 0;
     case LOGIN_MSG_SELECT_CHARACTER:
         SelectCharacterIntoSession();
@@ -808,6 +811,11 @@ const CHARACTER_INFO2* CLoginMode::FindCharacterBySlot(int slot) const
         if (m_chars[static_cast<size_t>(i)].slot == slot)
             return &m_chars[static_cast<size_t>(i)];
     return nullptr;
+}
+
+CHARACTER_INFO2* CLoginMode::FindCharacterBySlot(int slot)
+{
+    return const_cast<CHARACTER_INFO2*>(std::as_const(*this).FindCharacterBySlot(slot));
 }
 
 const CHARACTER_INFO2* CLoginMode::GetLastCharacter() const

@@ -164,6 +164,9 @@ public:
     // Typed answers of the messages that hand back records and texts (8, 258, 10013,
     // 10014, 10016): a pointer never travels through a message argument.
     const CHARACTER_INFO2* FindCharacterBySlot(int slot) const;
+    // The same record for the character selection, which writes the account's sex and the
+    // normalised hair style back into it.
+    CHARACTER_INFO2* FindCharacterBySlot(int slot);
     const CHARACTER_INFO2* GetLastCharacter() const;
     const char* GetConfirmation() const { return m_confirmation; }
     char* GetNewName() { return m_newCharName; }

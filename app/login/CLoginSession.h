@@ -13,11 +13,11 @@ class CLoginSession
 public:
     static constexpr int kTokenSize = 500;
 
-    // Launcher data and the typed account.
+    // Launcher data and the account: the launcher's user id, replaced by the account typed
+    // in the login window.
     char signInToken[kTokenSize] = {};
     bool launcherDataPresent = false;
     std::string launcherUserId;
-    std::string accountName;
     bool loginWindowShown = false;
     bool pcFlag = false;
     int accountServerIndex = 0;

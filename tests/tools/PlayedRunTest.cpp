@@ -1151,7 +1151,8 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
                                 Trace().find("window 277 made at ", makingAt) != std::string::npos;
                      }));
     ASSERT_TRUE(MadeAt(277, slx, sly, slw, slh)) << Trace();
-    ASSERT_TRUE(Step("map", kMapSeconds, [&] { return ClickAt(slx + kSlotX, sly + kSlotY) && Keys({"Return"}); },
+    // The selection comes back on the slot the character was made in: Enter starts it.
+    ASSERT_TRUE(Step("map", kMapSeconds, [&] { return Keys({"Return"}); },
                      [this] {
                          return HasLine(Requests(), "character: character slot 2") &&
                                 HasLine(Requests(), "map: map entry") && HasLine(Requests(), "map: map loaded");

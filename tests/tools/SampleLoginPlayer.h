@@ -50,9 +50,9 @@ class SampleRunPlayer : public ILoginWindows
 {
 public:
     // makeDetour: before picking the character, character making is opened on an empty
-    // slot and cancelled.
+    // slot and cancelled, and the selection, back on that slot, is moved to the first.
     SampleRunPlayer(ILoginWindows& inner, std::string log, bool makeDetour = true)
-        : m_inner(inner), m_log(std::move(log)), m_makeStep(makeDetour ? 0 : 2)
+        : m_inner(inner), m_log(std::move(log)), m_makeStep(makeDetour ? 0 : 3)
     {
     }
 
@@ -100,7 +100,7 @@ private:
                            : state == 6 ? CLoginMode::WND_SELECT_SERVER
                            : state == 7 ? CLoginMode::WND_SELECT_CHAR
                                         : -1;
-        if (state == 7 && m_makeStep < 2)
+        if (state == 7 && m_makeStep < 3)
         {
             // Before picking, the player opens character making on an empty slot and
             // cancels it, back to the selection.
@@ -116,6 +116,16 @@ private:
                 std::ofstream(m_log, std::ios::app) << "character making cancelled\n";
                 m_inner.SendWindowMsg(CLoginMode::WND_MAKE_CHAR, 6, UINewMakeCharWnd::kCancel, 0, 0);
                 m_makeStep = 2;
+                m_wait = 0;
+            }
+            else if (m_makeStep == 2 && m_inner.IsWindowOpen(CLoginMode::WND_SELECT_CHAR))
+            {
+                // The selection came back on the slot of the making: two slots to the left
+                // stands the character to play.
+                std::ofstream(m_log, std::ios::app) << "back to the first slot\n";
+                SampleRunPress(platform::VK_LEFT);
+                SampleRunPress(platform::VK_LEFT);
+                m_makeStep = 3;
                 m_wait = 0;
             }
             return;

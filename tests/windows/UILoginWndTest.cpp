@@ -1,10 +1,16 @@
 #include "windows/login/UILoginWnd.h"
 
+#include "app/login/CLoginSession.h"
 #include "controls/buttons/UICheckBox.h"
 #include "controls/lists/UIComboBoxDef2Wnd.h"
 #include "controls/text/UIEditCtrl_Custom.h"
 #include "foundation/text/MsgStringTable.h"
+#include "foundation/lua/CLuaBridge.h"
+#include "foundation/shell/AppGlobals.h"
 #include "platform/registry/RegKey.h"
+#include "platform/system/Shell.h"
+#include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
 #include "tests/windows/LoginWindowsFixture.h"
 #include "windows/login/UIRPImageWnd2.h"
 
@@ -12,6 +18,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <utility>
 #include <unistd.h>
 
 namespace
@@ -148,6 +156,33 @@ TEST_F(UILoginWndTest, AValidPairGoesToTheModeInOrderAndNoPasswordByteStays)
     EXPECT_EQ(language.GetInputText().find("hunter22"), std::string::npos);
 }
 
+// The typed ID becomes the session's account name, in place of a launcher's, at most 23
+// characters of it.
+TEST_F(UILoginWndTest, TheIdBecomesTheSessionsAccountName)
+{
+    const std::string saved = g_loginSession.launcherUserId;
+    for (const auto& c : {std::pair<std::string, std::string>{"player1", "player1"},
+                          {std::string(24, 'q'), std::string(23, 'q')}})
+    {
+        const std::string& typed = c.first;
+        const std::string kept = c.second;
+        g_windowMgr.Reset();
+        g_loginSession.launcherUserId = "fromthelauncher";
+        UILoginWnd* login = Open();
+        ASSERT_NE(login, nullptr);
+        Type(login, typed.c_str(), "hunter22");
+        mode.answer = [&](int msg, intptr_t, intptr_t, intptr_t, intptr_t) {
+            if (msg == 10007)
+                EXPECT_EQ(g_loginSession.launcherUserId, kept) << "copied before the mode hears of it";
+            return 0;
+        };
+        login->SendMsg(nullptr, 0);
+        EXPECT_EQ(g_loginSession.launcherUserId, kept);
+        mode.answer = nullptr;
+    }
+    g_loginSession.launcherUserId = saved;
+}
+
 TEST_F(UILoginWndTest, TheAccountClassComesFromTheComboAndAnUnknownOneQuits)
 {
     UILoginWnd* login = Open();
@@ -224,4 +259,57 @@ TEST_F(UILoginWndTest, CloseAsksAndQuitsOnlyOnOk)
         login->SendMsg(nullptr, 6, UILoginWnd::kCloseButton);
     }
     EXPECT_EQ(mode.Messages(), (std::vector<int>{2}));
+}
+
+// Join opens the sign-up page and ends the program. The home service asks first and then
+// opens its portal, except for a player of the partner channel, who goes to the sign-up
+// page at once; other services open their registration address without asking.
+TEST_F(UILoginWndTest, JoinOpensTheServicesPageAndQuits)
+{
+    CLuaBridge lua;
+    std::unique_ptr<CSessionOptions> savedOptions = std::move(g_sessionMgr.m_options);
+    g_sessionMgr.m_options = std::make_unique<CSessionOptions>(lua);
+    const std::string savedPage = g_clientConfig.registrationWeb;
+    g_clientConfig.registrationWeb = "https://join.example/";
+    const int savedService = g_serviceType;
+    std::vector<std::string> opened;
+    platform::Shell::SetOpenerForTest([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    const struct
+    {
+        int service, channel, answer;
+        bool asked;
+        const char* page; // null: nothing opened
+    } cases[] = {
+        {1, 0, UIMessageBox::kNo, false, "https://join.example/"},
+        {0, 1, UIMessageBox::kNo, false, "https://join.example/"},
+        {0, 0, UIMessageBox::kYes, true, kServiceHomePage},
+        {0, 0, UIMessageBox::kNo, true, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.service * 10 + c.channel);
+        g_windowMgr.Reset();
+        opened.clear();
+        asked.clear();
+        g_modeMgr.Reset();
+        g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_LOGIN);
+        g_serviceType = c.service;
+        g_sessionMgr.m_options->channelCopId = c.channel;
+        AnswerBoxes(c.answer);
+        UILoginWnd* login = Open();
+        ASSERT_NE(login, nullptr);
+        login->SendMsg(nullptr, 6, UILoginWnd::kJoinButton);
+        EXPECT_EQ(asked, c.asked ? std::vector<std::string>{MsgStr(3336)} : std::vector<std::string>{});
+        EXPECT_EQ(opened, c.page ? std::vector<std::string>{c.page} : std::vector<std::string>{});
+        EXPECT_EQ(g_modeMgr.IsRunning(), c.page ? 0 : 1) << "the program ends once the page is open";
+    }
+    platform::Shell::SetOpenerForTest({});
+    g_modeMgr.Reset();
+    g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_LOGIN);
+    g_serviceType = savedService;
+    g_clientConfig.registrationWeb = savedPage;
+    g_sessionMgr.m_options = std::move(savedOptions);
 }

@@ -7,15 +7,24 @@
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/windows/LoginWindowsFixture.h"
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UIBmpRadioBtn.h"
 #include "controls/text/UIDescriptRace.h"
 #include "controls/text/UIEditCtrl2.h"
 #include "controls/pictures/UIRPImageWnd.h"
 #include "windows/login/UIHairBitmap.h"
 #include "windows/login/UIHairStyleButton.h"
+#include "app/login/CLoginSession.h"
+#include "controls/text/UIStaticText.h"
+#include "resource/CResMgr.h"
+#include "tests/controls/SurfacePixel.h"
+#include "tests/support/ScopedDataFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -232,4 +241,57 @@ TEST_F(UINewMakeCharWndTest, TheCharacterScreensStandOnTheirBackgroundPictures)
         EXPECT_EQ(background->m_x, c.x) << c.id;
         EXPECT_EQ(background->m_y, c.y) << c.id;
     }
+}
+
+// The window stands on its picture, heads its two choosers and lights the button of the
+// sex chosen; the colour chips show their unlit pictures.
+TEST_F(UINewMakeCharWndTest, ThePictureTheHeadingsAndTheLitSexButton)
+{
+    ScopedDataFolder data;
+    CResMgr::GetInstance()->UnloadAll();
+    ASSERT_TRUE(data.WriteUIPicture(platform::AcpLiteral("make_character_ver2\\bg_makeBg.bmp"), 794, 422, 0xFF203040));
+    for (const char* name : {"bt_male_on", "bt_male_off", "bt_female_on", "bt_female_off", "color01_off", "color09_off",
+                             "color09_over"})
+        ASSERT_TRUE(data.WriteUIPicture(std::string("make_character_ver2\\") + name + ".bmp", 24, 20, 0xFF808080));
+    ASSERT_TRUE(data.WriteUIPicture("make_character_ver2\\color09_on.bmp", 24, 20, 0xFFE0C020));
+    const CLoginSession savedSession = g_loginSession;
+    g_loginSession.accountSex = 1;
+    UINewMakeCharWnd* make = Open();
+    ASSERT_NE(make, nullptr);
+    make->OnDraw();
+    ASSERT_NE(make->m_surface, nullptr);
+    EXPECT_EQ(SurfacePixel(*make, 400, 250), 0x203040u) << "the window's own picture";
+
+    std::vector<std::tuple<std::string, int, int>> labels;
+    for (UIWindow* child : make->m_children)
+        if (auto* label = dynamic_cast<UIStaticText*>(child))
+            labels.emplace_back(label->m_fullText, label->m_x, label->m_y);
+    for (const auto& heading : {std::tuple{std::string(MsgStr(3346)), 609, 46}, std::tuple{std::string(MsgStr(3347)), 609, 287}})
+        EXPECT_NE(std::find(labels.begin(), labels.end(), heading), labels.end()) << std::get<2>(heading);
+
+    const std::string folder = platform::AcpLiteral("유저인터페이스\\make_character_ver2\\");
+    auto normal = [](UIBitmapButton* b) { return b->m_bitmapNames[UIBitmapButton::NORMAL]; };
+    EXPECT_EQ(normal(make->SexButton(1)), folder + "bt_male_on.bmp");
+    EXPECT_EQ(normal(make->SexButton(0)), folder + "bt_female_off.bmp");
+    EXPECT_EQ(make->ColourButton(0)->m_stateBitmaps[0], folder + "color01_off.bmp");
+    EXPECT_EQ(make->ColourButton(8)->m_stateBitmaps[1], folder + "color09_over.bmp");
+    // The chosen chip stays lit after the mouse has passed over it and left.
+    make->SendMsg(make->ColourButton(8), 6, UINewMakeCharWnd::kColour, UINewMakeCharWnd::kColourGroup);
+    make->ColourButton(8)->OnMouseEnter();
+    make->ColourButton(8)->OnMouseLeave();
+    text.draws.clear();
+    make->ColourButton(8)->OnDraw();
+    EXPECT_EQ(SurfacePixel(*make->ColourButton(8), 5, 5), 0xE0C020u) << "the lit picture";
+    make->ColourButton(0)->OnDraw();
+    EXPECT_EQ(SurfacePixel(*make->ColourButton(0), 5, 5), 0x808080u) << "the others unlit";
+    make->SendMsg(make->SexButton(0), 6, UINewMakeCharWnd::kSex);
+    EXPECT_EQ(normal(make->SexButton(1)), folder + "bt_male_off.bmp");
+    EXPECT_EQ(normal(make->SexButton(0)), folder + "bt_female_on.bmp");
+
+    // The chosen race's figure is drawn anew every frame.
+    make->RaceButton(0)->m_dirty = 0;
+    make->OnProcess();
+    EXPECT_EQ(make->RaceButton(0)->m_dirty, 1);
+    g_loginSession = savedSession;
+    CResMgr::GetInstance()->UnloadAll();
 }

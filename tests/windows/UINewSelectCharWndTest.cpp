@@ -24,12 +24,20 @@
 #include "controls/buttons/UISlotBmpButton.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/pictures/UIStaticBitmap.h"
+#include "controls/text/UIStaticText.h"
+#include "app/CMouse.h"
+#include "platform/ui/WindowMessages.h"
+#include "resource/CUIResourceMgr.h"
+#include "session/CSessionMgr.h"
+#include "session/CSessionSpriteNameTables.h"
+#include "ui/UIWindowFactory.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <ctime>
 #include <map>
 
 namespace
@@ -41,7 +49,7 @@ protected:
     UINewSelectCharWndTest()
     {
         savedSession = g_loginSession;
-        UINewSelectCharWnd::s_findRecord = [this](int slot) -> const CHARACTER_INFO2* {
+        UINewSelectCharWnd::s_findRecord = [this](int slot) -> CHARACTER_INFO2* {
             auto it = records.find(slot);
             return it == records.end() ? nullptr : &it->second;
         };
@@ -301,6 +309,176 @@ TEST_F(UINewSelectCharWndTest, StartGoesToTheModeAndAnEmptyCreatableSlotOpensCre
     EXPECT_NE(g_windowMgr.GetWindow(WID_NEW_MAKE_CHAR), nullptr);
     EXPECT_TRUE(Closed(WID_NEW_SELECT_CHAR));
     EXPECT_EQ(g_workCharInfo.slot, 5);
+    // Once the character is made the selection comes back on its slot, so that Enter
+    // starts the new character and not the one chosen before.
+    g_windowMgr.Reset();
+    Character(5, "Newcomer");
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->SelectedSlot(), 5);
+    EXPECT_EQ(w->InfoLabel(1), "42");
+    mode.sent.clear();
+    w->SendMsg(nullptr, 0);
+    EXPECT_EQ(mode.Messages(), (std::vector<int>{0}));
+    EXPECT_EQ(g_workCharInfo.slot, 5);
+}
+
+// Each slot button shows the job icon, the marks and the deletion date of the character
+// in it, page after page.
+TEST_F(UINewSelectCharWndTest, SlotButtonsShowTheCharactersOfTheirPage)
+{
+    auto savedFind = UISlotBmpButton::s_findCharacter;
+    UISlotBmpButton::s_findCharacter = [this](int slot) -> const CHARACTER_INFO2* {
+        auto it = records.find(slot);
+        return it == records.end() ? nullptr : &it->second;
+    };
+    Slots(20, 0, 0, 20, 20);
+    Character(0, "Brisa");
+    CHARACTER_INFO2& leaving = Character(16, "Tomlin");
+    leaving.job = 7;
+    leaving.deleteTime = static_cast<uint32_t>(std::time(nullptr)) + 86400;
+    UINewSelectCharWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    const std::string icons = UIPath("UIRenewal\\JobIcon\\mini\\");
+    EXPECT_EQ(w->SlotButton(0)->m_jobIcon->m_show, 1);
+    EXPECT_EQ(w->SlotButton(0)->m_jobIcon->m_bitmapName, icons + "icon_job_4.bmp");
+    EXPECT_EQ(w->SlotButton(1)->m_jobIcon->m_show, 0) << "an empty slot";
+
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kPageRight);
+    EXPECT_EQ(w->SlotButton(0)->m_jobIcon->m_show, 0) << "slot 15 is empty";
+    EXPECT_EQ(w->SlotButton(1)->m_jobIcon->m_show, 1);
+    EXPECT_EQ(w->SlotButton(1)->m_jobIcon->m_bitmapName, icons + "icon_job_7.bmp");
+    text.draws.clear();
+    w->SlotButton(1)->OnDraw();
+    ASSERT_EQ(text.draws.size(), 2u) << "the deletion date and time";
+    EXPECT_EQ(text.draws[0].colour, 0x0000FFu) << "blue while the deletion lies ahead";
+    UISlotBmpButton::s_findCharacter = savedFind;
+}
+
+// The panel's picture, the page caption and the captions of the buttons in each state.
+TEST_F(UINewSelectCharWndTest, ThePanelAndTheButtonCaptionsAreDrawnInTheirStyles)
+{
+    Slots(9, 0, 0, 9, 9);
+    Character(0, "Brisa");
+    UINewSelectCharWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    const UIStaticBitmap* panel = nullptr;
+    const UIStaticText* caption = nullptr;
+    for (UIWindow* child : w->m_children)
+    {
+        if (auto* picture = dynamic_cast<UIStaticBitmap*>(child))
+            panel = picture;
+        if (auto* label = dynamic_cast<UIStaticText*>(child); label && label->m_fullText == MsgStr(3343))
+            caption = label;
+    }
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->m_bitmapName, UIPath("select_character_ver3\\img_info.bmp"));
+    EXPECT_EQ(panel->m_x, 809);
+    EXPECT_EQ(panel->m_y, 26);
+    ASSERT_NE(caption, nullptr) << "the page caption";
+    EXPECT_EQ(caption->m_x, 896 - FakeText::Width(MsgStr(3343), 12, true) / 2);
+    EXPECT_EQ(caption->m_y, 538);
+
+    // The start button's caption: white at y 57 while it can start, violet once disabled.
+    auto startCaption = [&] {
+        text.draws.clear();
+        UIBmpTextButton* start = w->Button(UINewSelectCharWnd::kStart);
+        start->OnDraw();
+        TextDraw last; // the caption over its shadow
+        for (const TextDraw& d : text.draws)
+            if (d.text == MsgStr(3341))
+                last = d;
+        return last;
+    };
+    TextDraw drawn = startCaption();
+    EXPECT_EQ(drawn.colour, 0xFFFFFFu);
+    EXPECT_EQ(drawn.height, 18);
+    EXPECT_EQ(drawn.y, 57);
+    w->SendMsg(w->SlotButton(3), 6, UINewSelectCharWnd::kSlot, 221);
+    ASSERT_TRUE(w->Button(UINewSelectCharWnd::kStart)->m_disabled);
+    drawn = startCaption();
+    EXPECT_EQ(drawn.colour, 0x7F74DCu);
+    // The reservation button's caption greys out on an empty slot.
+    text.draws.clear();
+    w->Button(UINewSelectCharWnd::kReserve)->OnDraw();
+    ASSERT_FALSE(text.draws.empty());
+    EXPECT_EQ(text.draws.back().colour, 0x909090u);
+    EXPECT_EQ(text.draws.back().height, 12);
+}
+
+// Opening the selection marks the coming map entry, on which the game tells the shop
+// signs' state; a sex of 99 becomes the account's in the record, and with it in the
+// session when the character starts.
+TEST_F(UINewSelectCharWndTest, OpeningMarksTheMapEntryAndTheStartNamesTheCharacter)
+{
+    g_sessionMgr.SetStateFlag({6, 0, 0});
+    Slots(9, 0, 0, 9, 9);
+    CHARACTER_INFO2& brisa = Character(0, "Brisa");
+    brisa.sex = 99;
+    brisa.hairStyle = 77;
+    g_loginSession.accountSex = 0;
+    const std::string oldName = g_sessionMgr.GetCharName();
+    // The sprite-path builder that knows the job's hair styles.
+    const CSessionSpriteNameTables tables(g_sessionMgr);
+    const bool ownBuilder = CUIResourceMgr::CreateInstance();
+    CUIResourceMgr::GetInstance()->SetTables(&tables);
+    UINewSelectCharWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(g_sessionMgr.GetStateFlag(6), 1);
+    EXPECT_EQ(records[0].sex, 0) << "the account's sex";
+    EXPECT_EQ(records[0].hairStyle, 13) << "a style outside the job's styles";
+    g_sessionMgr.SetSex(1);
+    w->SendMsg(nullptr, 0);
+    EXPECT_EQ(mode.Messages(), (std::vector<int>{0}));
+    EXPECT_STREQ(g_sessionMgr.GetCharName(), "Brisa");
+    EXPECT_EQ(g_sessionMgr.GetSex(), 0);
+    g_sessionMgr.SetCharName(oldName.c_str());
+    g_sessionMgr.SetStateFlag({6, 0, 0});
+    CUIResourceMgr::GetInstance()->SetTables(nullptr);
+    if (ownBuilder)
+        CUIResourceMgr::DestroyInstance();
+}
+
+// A reservation whose time passes while the window is open shows the delete button at
+// the next draw, without another click.
+TEST_F(UINewSelectCharWndTest, TheDeleteButtonShowsOnceTheReservationTimePasses)
+{
+    Slots(9, 0, 0, 9, 9);
+    CHARACTER_INFO2& leaving = Character(0, "Brisa");
+    leaving.deleteTime = static_cast<uint32_t>(std::time(nullptr)) + 3600;
+    UINewSelectCharWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->DoDraw(1);
+    EXPECT_FALSE(w->Button(UINewSelectCharWnd::kDelete)->m_show);
+    EXPECT_TRUE(w->Button(UINewSelectCharWnd::kCancelReserve)->m_show);
+    leaving.deleteTime = static_cast<uint32_t>(std::time(nullptr)) - 10;
+    w->Invalidate();
+    w->DoDraw(1);
+    EXPECT_TRUE(w->Button(UINewSelectCharWnd::kDelete)->m_show);
+    EXPECT_FALSE(w->Button(UINewSelectCharWnd::kDelete)->m_disabled);
+}
+
+// The slot menu goes when the player lets the left button go anywhere.
+TEST_F(UINewSelectCharWndTest, ALeftClickClosesTheSlotMenu)
+{
+    UIWindowFactory::Register(WID_MENU, [](const UIWindowIdRow&) -> UIWindow* { return new UIWindow; });
+    Slots(9, 0, 0, 9, 9);
+    UINewSelectCharWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(g_windowMgr.MakeWindow(WID_MENU), nullptr);
+    w->OnProcess();
+    EXPECT_FALSE(Closed(WID_MENU)) << "no button let go";
+    g_mouse.OnMessage(platform::WM_LBUTTONDOWN, 1, 5, 5);
+    g_mouse.Update();
+    w->OnProcess();
+    EXPECT_FALSE(Closed(WID_MENU)) << "pressed, not yet let go";
+    g_mouse.OnMessage(platform::WM_LBUTTONUP, 0, 5, 5);
+    g_mouse.Update();
+    w->OnProcess();
+    EXPECT_TRUE(Closed(WID_MENU));
+    g_mouse.ClearButtons();
+    g_mouse.Update();
+    UIWindowFactory::Unregister(WID_MENU);
 }
 
 // Settings with one changed emotion text, so that every save finds something to send.

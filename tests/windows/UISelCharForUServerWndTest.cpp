@@ -24,7 +24,7 @@ protected:
     UISelCharForUServerWndTest()
     {
         savedSession = g_loginSession;
-        UINewSelectCharWnd::s_findRecord = [this](int slot) -> const CHARACTER_INFO2* {
+        UINewSelectCharWnd::s_findRecord = [this](int slot) -> CHARACTER_INFO2* {
             auto it = records.find(slot);
             return it == records.end() ? nullptr : &it->second;
         };

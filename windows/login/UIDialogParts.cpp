@@ -121,6 +121,33 @@ void UIDialogParts::SetViewerText(UIListBox* viewer, const std::string& text)
         viewer->AddItem(line.c_str());
 }
 
+bool UIDialogParts::HasTitleBarPictures()
+{
+    return GetUIBitmap(UIPath("basic_interface\\titlebar_mid.bmp")) != nullptr;
+}
+
+void UIDialogParts::DrawPlainFrame(UIFrameWnd* window, const char* title)
+{
+    window->DrawFrameSkin(0, 0, 0, 0);
+    if (title && *title)
+        window->TextOutA(6, 2, title, 0, 0, 12, 0, true, false);
+}
+
+bool UIDialogParts::DrawDialogFrame(UIFrameWnd* window, bool icon, const char* title, bool body, bool buttonBar)
+{
+    if (!HasTitleBarPictures())
+    {
+        DrawPlainFrame(window, title);
+        return false;
+    }
+    window->DrawTitleBar(icon, title, 0);
+    if (body)
+        window->DrawBody(17, 0, nullptr);
+    if (buttonBar)
+        window->DrawButtonBar(2, 0, 1);
+    return true;
+}
+
 void UIDialogParts::DrawMessageBoxBack(UIWindow* window)
 {
     window->ClearDC(UIWindow::kTransparentKey);

@@ -47,6 +47,14 @@ public:
     static void SetViewerText(UIListBox* viewer, const std::string& text);
     // The message-box picture, or the plain frame without it.
     static void DrawMessageBoxBack(UIWindow* window);
+    // Whether the frame's title bar pictures are there.
+    static bool HasTitleBarPictures();
+    // A dialog's frame: the title bar with its title, then on request the body below it
+    // and the button bar at the bottom, all of the window's width. Without the title bar's
+    // pictures it is the plain frame with the title in its band; false then.
+    static bool DrawDialogFrame(UIFrameWnd* window, bool icon, const char* title, bool body, bool buttonBar);
+    // The plain frame with the title in its band.
+    static void DrawPlainFrame(UIFrameWnd* window, const char* title);
 
     static constexpr int kFallbackButtonWidth = 42;
     static constexpr int kFallbackButtonHeight = 20;

@@ -14,6 +14,7 @@
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "ui/UIWindowMgr.h"
+#include "windows/login/UIDialogParts.h"
 
 #include <cstdio>
 #include <utility>
@@ -100,7 +101,10 @@ void UILoginOTPWnd::OnDraw()
     ClearDC(kTransparentKey);
     if (!DrawBitmap(0, 0, GetUIBitmap(platform::AcpLiteral("유저인터페이스\\login_interface\\bg_newotp1.bmp")), 0))
         DrawFrameSkin(0, 0, 0, 0);
-    TextOutA(6, 2, MsgStr(3254), 0, 0, 12, 0, true, false);
+    if (UIDialogParts::HasTitleBarPictures())
+        DrawTitleBar(true, MsgStr(3254), 280);
+    else
+        TextOutA(6, 2, MsgStr(3254), 0, 0, 12, 0, true, false);
 }
 
 const std::string& UILoginOTPWnd::CountdownText() const

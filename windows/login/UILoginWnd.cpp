@@ -4,6 +4,7 @@
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "app/CSoundMgr.h"
+#include "app/login/CLoginSession.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/buttons/UIBmpTextButton.h"
 #include "controls/buttons/UICheckBox.h"
@@ -11,12 +12,15 @@
 #include "controls/text/UIEditCtrl_Custom.h"
 #include "controls/text/UIStaticText.h"
 #include "foundation/crypto/SecureWipe.h"
+#include "foundation/shell/AppGlobals.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/registry/RegKey.h"
 #include "platform/system/Shell.h"
 #include "platform/text/CodePage.h"
+#include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/login/UIDialogParts.h"
@@ -33,6 +37,8 @@ namespace
 constexpr const char* kLoginIdPlaceholder = "ID";
 constexpr const char* kLoginPasswordPlaceholder = "PASSWORD";
 constexpr int kLoginIdBytes = 51;
+// The session keeps the account name in 24 bytes.
+constexpr size_t kSessionAccountChars = 23;
 
 std::string LoginPicture(const char* name)
 {
@@ -283,6 +289,7 @@ void UILoginWnd::Login()
         return;
     }
     LoginModeMsg(10037, 38);
+    g_loginSession.launcherUserId = id.substr(0, kSessionAccountChars);
     LoginModeMsg(10007, reinterpret_cast<intptr_t>(password.c_str()));
     LoginModeMsg(10008, reinterpret_cast<intptr_t>(id.c_str()));
     LoginModeMsg(10038, reinterpret_cast<intptr_t>(m_accountClass));
@@ -307,10 +314,19 @@ void UILoginWnd::Close()
 
 void UILoginWnd::Join()
 {
-    // Every address opens through the shell, which takes only web addresses.
-    if (g_serviceType == 0 && LoginAsk(3336) != 182)
-        return;
-    platform::Shell::OpenUrl(g_clientConfig.registrationWeb);
+    // Every address opens through the shell, which takes only web addresses. The home
+    // service sends a player of the partner channel to the sign-up page at once, anyone
+    // else to the portal's home page once asked.
+    const CSessionOptions* options = g_sessionMgr.Options();
+    const bool partner = options && options->channelCopId == 1;
+    if (g_serviceType == 0 && !partner)
+    {
+        if (LoginAsk(3336) != 182)
+            return;
+        platform::Shell::OpenUrl(kServiceHomePage);
+    }
+    else
+        platform::Shell::OpenUrl(g_clientConfig.registrationWeb);
     g_modeMgr.Quit();
 }
 

@@ -74,9 +74,15 @@ void UIMakeCharWnd::OnCreate(int /*cx*/, int /*cy*/)
 void UIMakeCharWnd::OnDraw()
 {
     ClearDC(kTransparentKey);
-    DrawFrameSkin(0, 0, 0, 0);
+    const bool pictures = UIDialogParts::HasTitleBarPictures();
+    if (!pictures)
+        UIDialogParts::DrawPlainFrame(this, MsgStr(2368));
     DrawBitmap(0, 17, GetUIBitmap(platform::AcpLiteral("유저인터페이스\\login_interface\\win_make2.bmp")), 0);
-    TextOutA(6, 2, MsgStr(2368), 0, 0, 12, 0, false, false);
+    if (pictures)
+    {
+        DrawTitleBar(true, MsgStr(2368), 0);
+        DrawButtonBar(2, 0, 1);
+    }
     if (UINewMakeCharWnd::s_drawPreview)
         UINewMakeCharWnd::s_drawPreview(this, m_record, m_preview);
 }

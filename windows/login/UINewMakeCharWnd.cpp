@@ -11,6 +11,7 @@
 #include "platform/text/CodePage.h"
 #include "ui/UIWindowMgr.h"
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UIBmpRadioBtn.h"
 #include "controls/buttons/UIBmpTextButton.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/text/UIDescriptRace.h"
@@ -48,6 +49,28 @@ Button* MakeCharButton(UIWindow* parent, int id, int x, int y, const std::string
                                 MakeCharPicture(base + press)},
                                w, h);
     return button;
+}
+
+// The sex buttons' normal pictures: lit for the sex chosen.
+void MakeCharSexLook(UIBitmapButton* male, UIBitmapButton* female, int sex)
+{
+    male->SetBitmapName(MakeCharPicture(sex == 1 ? "bt_male_on.bmp" : "bt_male_off.bmp").c_str(),
+                        UIBitmapButton::NORMAL, false);
+    female->SetBitmapName(MakeCharPicture(sex == 0 ? "bt_female_on.bmp" : "bt_female_off.bmp").c_str(),
+                          UIBitmapButton::NORMAL, false);
+    male->Invalidate();
+    female->Invalidate();
+}
+
+void MakeCharHeading(UIWindow* parent, int y, int msgId)
+{
+    auto* heading = new UIStaticText;
+    heading->Create(100, 15);
+    heading->Move(609, y);
+    heading->SetFont(0, 11, true, false);
+    heading->SetTextColor(64, 64, 64);
+    heading->SetText(MsgStr(msgId), 0);
+    parent->AddChild(heading);
 }
 
 void MakeCharModeMsg(int msg, intptr_t a = 0)
@@ -93,7 +116,7 @@ void UINewMakeCharWnd::OnCreate(int /*cx*/, int /*cy*/)
                                             "_off.bmp");
     m_female = MakeCharButton<UIBitmapButton>(this, kSex, 500, 59, "bt_female", "_over.bmp", "_press.bmp", 40, 20,
                                               "_off.bmp");
-    ShowSex();
+    MakeCharSexLook(m_male, m_female, m_record.sex);
     MakeCharButton<UIBitmapButton>(this, kTurnLeft, 426, 179, "bt_leftTurn", "_over.bmp", "_press.bmp", 20, 20)
         ->SetToolTip(MsgStr(2174));
     MakeCharButton<UIBitmapButton>(this, kTurnRight, 551, 179, "bt_rightTurn", "_over.bmp", "_press.bmp", 20, 20)
@@ -111,6 +134,7 @@ void UINewMakeCharWnd::OnCreate(int /*cx*/, int /*cy*/)
                 button->SetBitmapName(MakeCharPicture("img_doram_comingSoon.bmp").c_str(), state, false);
         m_races[race] = button;
     }
+    MakeCharHeading(this, 46, 3346);
     for (int j = 0; j < kHairStyles; ++j)
     {
         auto* button = new UIHairStyleButton(j, m_record.sex);
@@ -121,47 +145,34 @@ void UINewMakeCharWnd::OnCreate(int /*cx*/, int /*cy*/)
         AddChild(button);
         m_hairButtons.push_back(button);
     }
-    // The headings over the hair styles and the hair colours.
-    for (auto [y, text] : {std::pair{46, 3346}, std::pair{287, 3347}})
-    {
-        auto* heading = new UIStaticText;
-        heading->Create(100, 15);
-        heading->Move(609, y);
-        heading->SetFont(0, 11, true, false);
-        heading->SetTextColor(64, 64, 64);
-        heading->SetText(MsgStr(text), 0);
-        AddChild(heading);
-    }
+    MakeCharHeading(this, 287, 3347);
     for (int k = 0; k < kColours; ++k)
     {
         const std::string base = std::string("color") + static_cast<char>('0' + (k + 1) / 10) +
                                  static_cast<char>('0' + (k + 1) % 10);
-        auto* button = MakeCharButton<UIBitmapButton>(this, kColour, 619 + 27 * (k % 5), 306 + 24 * (k / 5), base,
-                                                      "_over.bmp", "_on.bmp", 24, 20, "_off.bmp");
-        button->m_value = 490;
+        // The nine chips are one group of radio buttons: the chosen one stays lit.
+        auto* button = new UIBmpRadioBtn;
+        button->SetBitmap(MakeCharPicture(base + "_off.bmp").c_str(), 0);
+        button->SetBitmap(MakeCharPicture(base + "_over.bmp").c_str(), 1);
+        button->SetBitmap(MakeCharPicture(base + "_on.bmp").c_str(), 2);
+        if (button->m_width == 0)
+            button->Create(24, 20);
+        button->Move(619 + 27 * (k % 5), 306 + 24 * (k / 5));
+        button->m_value = kColourGroup;
+        AddChild(button);
         m_colourButtons.push_back(button);
     }
     // The buttons shown selected are those of the character as it starts.
     SelectHairStyle(std::clamp(m_record.hairStyle - 1, 0, kHairStyles - 2));
-    Select(m_colourButtons, std::clamp<int>(m_record.hairColor, 0, kColours - 1), m_colourSelected);
+    SelectColour(std::clamp<int>(m_record.hairColor, 0, kColours - 1));
     m_defaultButtonId = kMake;
 }
 
-void UINewMakeCharWnd::Select(std::vector<UIBitmapButton*>& buttons, int index, int& selected)
+void UINewMakeCharWnd::SelectColour(int index)
 {
-    selected = index;
-    for (size_t i = 0; i < buttons.size(); ++i)
-        buttons[i]->SetButtonState(static_cast<int>(i) == index ? 2 : 0);
-}
-
-void UINewMakeCharWnd::ShowSex()
-{
-    // The chosen sex's button shows its "on" picture while not pressed.
-    m_male->SetBitmapName(MakeCharPicture(m_record.sex == 1 ? "bt_male_on.bmp" : "bt_male_off.bmp").c_str(), 0, false);
-    m_female->SetBitmapName(MakeCharPicture(m_record.sex == 0 ? "bt_female_on.bmp" : "bt_female_off.bmp").c_str(), 0,
-                            false);
-    m_male->Invalidate();
-    m_female->Invalidate();
+    m_colourSelected = index;
+    for (size_t i = 0; i < m_colourButtons.size(); ++i)
+        m_colourButtons[i]->SendMsg(this, 13, static_cast<int>(i) == index ? 1 : 0);
 }
 
 void UINewMakeCharWnd::SelectHairStyle(int index)
@@ -196,6 +207,13 @@ void UINewMakeCharWnd::ChooseRace(UIWindow* sender)
     ReloadHairPictures();
     m_record.job = race == 0 ? 0 : kDoramJob;
     Invalidate();
+}
+
+void UINewMakeCharWnd::OnProcess()
+{
+    // The chosen race's figure walks through its motions.
+    if (UIDescriptRace* chosen = m_races[m_race])
+        chosen->Invalidate();
 }
 
 void UINewMakeCharWnd::OnDraw()
@@ -311,6 +329,8 @@ CHARACTER_INFO2 UINewMakeCharWnd::NewTemplate()
 
 int64_t UINewMakeCharWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
 {
+    if (msg == 13 && (a == 0 || a == 1))
+        m_race = static_cast<int>(a);
     if (msg != 6)
         return UIFrameWnd::SendMsg(sender, msg, a, b, c, d);
     switch (a)
@@ -347,7 +367,7 @@ int64_t UINewMakeCharWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_
         for (size_t k = 0; k < m_colourButtons.size(); ++k)
             if (m_colourButtons[k] == sender)
             {
-                Select(m_colourButtons, static_cast<int>(k), m_colourSelected);
+                SelectColour(static_cast<int>(k));
                 m_record.hairColor = static_cast<int16_t>(k);
                 Invalidate();
             }
@@ -358,7 +378,7 @@ int64_t UINewMakeCharWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_
         if (sender == m_male || sender == m_female)
         {
             m_record.sex = sender == m_male ? 1 : 0;
-            ShowSex();
+            MakeCharSexLook(m_male, m_female, m_record.sex);
             ReloadHairPictures();
             Invalidate();
         }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class UIBitmapButton;
+class UIBmpRadioBtn;
 class UIDescriptRace;
 class UIEditCtrl;
 class UIEditCtrl2;
@@ -37,6 +38,7 @@ public:
     static constexpr int kDoramJob = 4218;
     static constexpr int kHairStyles = 24;
     static constexpr int kColours = 9;
+    static constexpr int kColourGroup = 490;
 
     // What the preview is drawn from: the new character and the direction it faces.
     struct Preview
@@ -51,6 +53,7 @@ public:
     UINewMakeCharWnd();
 
     void OnCreate(int cx, int cy) override;
+    void OnProcess() override;
     void OnDraw() override;
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
                     intptr_t d = 0) override;
@@ -61,7 +64,7 @@ public:
     int SelectedHairStyleButton() const { return m_hairSelected; }
     int SelectedColourButton() const { return m_colourSelected; }
     UIBitmapButton* HairStyleButton(int j) const { return m_hairButtons[static_cast<size_t>(j)]; }
-    UIBitmapButton* ColourButton(int k) const { return m_colourButtons[static_cast<size_t>(k)]; }
+    UIBmpRadioBtn* ColourButton(int k) const { return m_colourButtons[static_cast<size_t>(k)]; }
     UIBitmapButton* SexButton(int sex) const { return sex ? m_male : m_female; }
     UIDescriptRace* RaceButton(int race) const { return m_races[race]; }
     int Race() const { return m_race; }
@@ -84,11 +87,11 @@ public:
 
 private:
     void Make();
-    static void Select(std::vector<UIBitmapButton*>& buttons, int index, int& selected);
+    void SelectColour(int index);
     void HandBack();
     void ChooseRace(UIWindow* sender);
     void SelectHairStyle(int index);
-    void ShowSex();
+
     void ReloadHairPictures();
 
     CHARACTER_INFO2 m_record;
@@ -99,7 +102,7 @@ private:
     UIDescriptRace* m_races[2] = {};
     int m_race = 0;
     std::vector<UIBitmapButton*> m_hairButtons;
-    std::vector<UIBitmapButton*> m_colourButtons;
+    std::vector<UIBmpRadioBtn*> m_colourButtons;
     std::string m_typed;
     int m_hairSelected = -1;
     int m_colourSelected = -1;

@@ -3,6 +3,7 @@
 #include "app/CClientConfig.h"
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "app/CMouse.h"
 #include "app/CSoundMgr.h"
 #include "app/login/CHARACTER_INFO2.h"
 #include "app/login/CLoginMode.h"
@@ -21,16 +22,20 @@
 #include "ui/UIWindowMgr.h"
 #include "controls/buttons/UIBmpTextButton.h"
 #include "controls/buttons/UISlotBmpButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/pictures/UIStaticBitmap.h"
 #include "controls/text/UIStaticText.h"
+#include "resource/CBitmapRes.h"
 #include "windows/login/UIDialogParts.h"
 #include "windows/login/UIEmailAddressWnd.h"
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 std::function<void(UIWindow* window, const UICharFigure& figure)> UINewSelectCharWnd::s_drawFigure;
-std::function<const CHARACTER_INFO2*(int slot)> UINewSelectCharWnd::s_findRecord;
+std::function<CHARACTER_INFO2*(int slot)> UINewSelectCharWnd::s_findRecord;
 std::function<int()> UINewSelectCharWnd::s_highestSlot;
 std::function<bool(int entry, bool keep)> UINewSelectCharWnd::s_addMenuEntry;
 
@@ -110,13 +115,13 @@ const CHARACTER_INFO2* UINewSelectCharWnd::Record(int slot) const
     return FindRecord(slot);
 }
 
-const CHARACTER_INFO2* UINewSelectCharWnd::FindRecord(int slot)
+CHARACTER_INFO2* UINewSelectCharWnd::FindRecord(int slot)
 {
     if (slot < 0)
         return nullptr;
     if (s_findRecord)
         return s_findRecord(slot);
-    const CLoginMode* mode = SelectCharLoginMode();
+    CLoginMode* mode = SelectCharLoginMode();
     return mode ? mode->FindCharacterBySlot(slot) : nullptr;
 }
 
@@ -189,6 +194,8 @@ void UINewSelectCharWnd::OnCreate(int cx, int /*cy*/)
         if (m_page >= m_pages || SelectedSlot() > kMaxSlot)
             m_page = 0;
     }
+    // The game mode prints the shop-sign state on entering its first map.
+    g_sessionMgr.SetStateFlag({6, 1, 0});
     g_workCharInfo.slot = static_cast<uint8_t>(SelectedSlot());
 
     for (int i = 0; i < kPerPage; ++i)
@@ -201,12 +208,18 @@ void UINewSelectCharWnd::OnCreate(int cx, int /*cy*/)
         slot->Create(161, 197);
         slot->Move(10 + 157 * (i % 5), 21 + 195 * (i / 5));
         slot->m_id = kSlot;
-        // The job mark of the slot's character; a slot without one shows none.
-        slot->SetCharIndex(m_page * kPerPage + i);
-        slot->m_selected = i == m_index;
         AddChild(slot);
+        slot->SetCharIndex(m_page * kPerPage + i);
+        slot->SendMsg(this, UISlotBmpButton::kSelectMsg, i == m_index ? 1 : 0);
         m_slots.push_back(slot);
     }
+    auto* panel = new UIStaticBitmap;
+    const std::string panelPicture = SelectCharPicture("img_info.bmp");
+    const CBitmapRes* panelBitmap = GetUIBitmap(panelPicture);
+    panel->Create(panelBitmap ? panelBitmap->GetWidth() : 0, panelBitmap ? panelBitmap->GetHeight() : 0);
+    panel->SetBitmap(panelPicture.c_str());
+    panel->Move(809, 26);
+    AddChild(panel);
     SelectCharButton<UIBitmapButton>(this, kClose, cx - 52, 5,
                                      {"bt_close2_normal.bmp", "bt_close2_over.bmp", "bt_close2_press.bmp"}, 16,
                                      16, -1);
@@ -219,23 +232,43 @@ void UINewSelectCharWnd::OnCreate(int cx, int /*cy*/)
         80, 3341);
     m_delete = SelectCharButton<UIBmpTextButton>(this, kDelete, 830, 351, info, 130, 24, 3342);
     m_delete->SetActive(false);
+    // A disabled button keeps its normal (the start button its unlit) picture.
+    m_reserve->SetBitmapName(SelectCharPicture(info[0]).c_str(), UIBitmapButton::DISABLED, false);
+    m_start->SetBitmapName(SelectCharPicture("bt_gameStart_off.bmp").c_str(), UIBitmapButton::DISABLED, false);
     for (UIBmpTextButton* b : {m_reserve, m_cancel, m_start, m_delete})
+    {
         b->m_text = b->m_caption;
+        for (int state = 0; state < 3; ++state)
+            if (b == m_start)
+                b->SetStateTextStyle(state, 18, 0xFFFFFF, true, true, UIBmpTextButton::kCentred, 57);
+            else
+                b->SetStateTextStyle(state, 12, 0x313131, false, true, UIBmpTextButton::kCentred,
+                                     UIBmpTextButton::kCentred);
+    }
+    m_reserve->SetStateTextStyle(3, 12, 0x909090, false, false, UIBmpTextButton::kCentred, UIBmpTextButton::kCentred);
+    m_start->SetStateTextStyle(3, 18, 0x7F74DC, true, false, UIBmpTextButton::kCentred, 57);
     m_left = SelectCharButton<UIBitmapButton>(this, kPageLeft, 830, 558,
                                               {"bt_left_on.bmp", "bt_left_over.bmp", "bt_left_press.bmp"}, 20, 20, -1);
     m_right = SelectCharButton<UIBitmapButton>(
         this, kPageRight, 939, 558, {"bt_right_on.bmp", "bt_right_over.bmp", "bt_right_press.bmp"}, 20, 20, -1);
+    const char* pageCaption = MsgStr(3343);
+    const int captionWidth = GetTextWidth(pageCaption, 0, 0, 12, true, false);
+    UIStaticText* caption = SelectCharLabel(this, 896 - captionWidth / 2, 538, captionWidth, 14, 12, true);
+    caption->SetTextColor(87, 102, 145);
+    caption->SetText(pageCaption, 0);
     m_pageLabel = SelectCharLabel(this, 880, 564, 40, 20, 18, true);
     m_pageLabel->SetTextColor(255, 255, 255);
     for (int k = 0; k < 12; ++k)
         m_info.push_back(SelectCharLabel(this, 868, k == 11 ? 116 : 133 + 17 * k, 107, 15, 11, false));
 
     for (int s = 0; s < m_entries; ++s)
-        if (const CHARACTER_INFO2* record = Record(s))
+        if (CHARACTER_INFO2* record = FindRecord(s))
         {
+            if (record->sex == 99)
+                record->sex = static_cast<uint8_t>(g_loginSession.accountSex);
             // A character whose job the other sex holds cannot be shown: the list stops
             // and the program ends.
-            if (IsJobOfOtherSex(record->job, EffectiveSex(*record)))
+            if (IsJobOfOtherSex(record->job, record->sex))
             {
                 const std::string text = FormatMsgText(MsgStr(2420), {std::to_string(s), "40001"});
                 g_windowMgr.ErrorMsg(text.c_str(), 0, 1, 0, 0, nullptr, 280, 120);
@@ -245,6 +278,11 @@ void UINewSelectCharWnd::OnCreate(int cx, int /*cy*/)
             m_slotChars[s] = record->charId;
             if (record->slot < m_entries)
                 m_poseActions[record->slot] = static_cast<int32_t>(record->deleteTime) > 0 ? 16 : 0;
+            // The style the figure is drawn with, outside the job's styles the usual one.
+            int style = record->hairStyle;
+            std::string unused;
+            g_sessionMgr.GetHeadActName(&unused, record->job, record->sex, &style);
+            record->hairStyle = static_cast<int16_t>(style);
         }
     for (int i = 0; i < kPerPage; ++i)
     {
@@ -417,14 +455,36 @@ void UINewSelectCharWnd::OnDraw()
         if (!record && (s >= g_loginSession.slotUsable || s >= g_loginSession.slotCreatable))
             slot->m_disabled = true;
     }
+    ShowDeleteOnceDue();
+}
+
+void UINewSelectCharWnd::ShowDeleteOnceDue()
+{
+    const CHARACTER_INFO2* record = SelectedSlot() < m_entries ? Record(SelectedSlot()) : nullptr;
+    if (!record || static_cast<int32_t>(record->deleteTime) <= 0)
+        return;
+    const bool due = CTime32(record->deleteTime).IsPast();
+    if (due && !m_delete->m_show)
+        m_delete->SetActive(true);
+    m_delete->m_disabled = !due;
 }
 
 void UINewSelectCharWnd::OnProcess()
 {
+    // A click anywhere closes the slot menu once the button is let go.
+    const int button = g_mouse.GetLBtn();
+    if (button == CMouse::BUTTON_RELEASED && g_windowMgr.GetWindow(WID_MENU))
+        g_windowMgr.DeleteWindow(WID_MENU);
+    if (button != CMouse::BUTTON_NONE)
+        Invalidate();
     if (UIWindow* notice = g_windowMgr.GetWindow(WID_NOTICE))
         g_windowMgr.BringToTop(notice);
     if (m_index >= 0 && m_index < kPerPage)
-        m_slots[static_cast<size_t>(m_index)]->OnProcess();
+    {
+        UISlotBmpButton* selected = m_slots[static_cast<size_t>(m_index)];
+        selected->OnProcess();
+        selected->InvalidateAll();
+    }
 }
 
 void UINewSelectCharWnd::SelectIndex(int index)
@@ -435,17 +495,21 @@ void UINewSelectCharWnd::SelectIndex(int index)
     g_workCharInfo.slot = static_cast<uint8_t>(SelectedSlot());
 }
 
-void UINewSelectCharWnd::ChangePage(int page)
+void UINewSelectCharWnd::SetSlotCharacters()
 {
-    m_page = page;
-    SetPageButtons();
-    FillNames();
-    // The job marks follow the page's characters: an empty slot shows none.
     for (int i = 0; i < kPerPage; ++i)
     {
         const int s = m_page * kPerPage + i;
         m_slots[static_cast<size_t>(i)]->SetCharIndex(s < m_entries && Record(s) ? s : -1);
     }
+}
+
+void UINewSelectCharWnd::ChangePage(int page)
+{
+    m_page = page;
+    SetPageButtons();
+    FillNames();
+    SetSlotCharacters();
     g_workCharInfo.slot = static_cast<uint8_t>(SelectedSlot());
     InvalidateAll();
     RefreshSelection();
@@ -593,6 +657,10 @@ void UINewSelectCharWnd::Start()
     }
     if (static_cast<int32_t>(record->deleteTime) > 0)
         return;
+    char name[sizeof record->name + 1] = {};
+    std::memcpy(name, record->name, sizeof record->name);
+    g_sessionMgr.SetCharName(name);
+    g_sessionMgr.SetSex(EffectiveSex(*record));
     m_busy = true;
     if (RefuseBlocked(*record))
     {
@@ -682,8 +750,9 @@ int64_t UINewSelectCharWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intpt
             SelectIndex(static_cast<int>(b));
             SendMsg(m_slots[static_cast<size_t>(b)], 6, kSlot, 0);
         }
-        if (IsEmpty(SelectedSlot()) && SelectedSlot() < g_loginSession.slotUsable &&
-            SelectedSlot() <= kMaxSlot && g_windowMgr.MakeWindow(WID_NEW_MAKE_CHAR))
+        // The selection above may have opened the creation window already.
+        if (IsEmpty(SelectedSlot()) && SelectedSlot() < g_loginSession.slotUsable && SelectedSlot() <= kMaxSlot &&
+            !g_windowMgr.GetWindow(WID_NEW_MAKE_CHAR) && g_windowMgr.MakeWindow(WID_NEW_MAKE_CHAR))
             g_windowMgr.DeleteWindow(WID_NEW_SELECT_CHAR);
         break;
     case kSlot:
@@ -699,9 +768,10 @@ int64_t UINewSelectCharWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intpt
                 if (b != 221 && IsCreatable(SelectedSlot()))
                 {
                     SendMsg(this, 6, kCreate, m_index);
-                    return 0;
+                    break;
                 }
             }
+        // The slot is kept in every case, so that the selection comes back on it.
         RefreshSelection();
         if (b == 221)
             ShowSlotMenu();

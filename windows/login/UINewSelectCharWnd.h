@@ -70,8 +70,9 @@ public:
     // Draws a figure; the world's character drawing fills it at start-up.
     static std::function<void(UIWindow* window, const UICharFigure& figure)> s_drawFigure;
     // Where the records come from: by default the current login mode's (its record of a
-    // slot, and the highest slot in use).
-    static std::function<const CHARACTER_INFO2*(int slot)> s_findRecord;
+    // slot, and the highest slot in use). The window writes the account's sex and the
+    // normalised hair style back into them.
+    static std::function<CHARACTER_INFO2*(int slot)> s_findRecord;
     static std::function<int()> s_highestSlot;
     // Adds an entry to the slot menu (a new menu unless keep); true while the menu holds
     // an entry. By default the current login mode's.
@@ -93,7 +94,7 @@ public:
     static bool IsJobOfOtherSex(int job, int sex);
     // The login mode's record of a slot (or the test's, through s_findRecord); null
     // when the slot holds none.
-    static const CHARACTER_INFO2* FindRecord(int slot);
+    static CHARACTER_INFO2* FindRecord(int slot);
     // A record's looks as a figure in its first pose; the caller places it.
     static UICharFigure FigureOf(const CHARACTER_INFO2& record);
 
@@ -120,6 +121,11 @@ private:
     void FillNames();
     void Navigate(int key);
     void SetPageButtons();
+    // The job icon, marks and deletion date of each slot button of the page.
+    void SetSlotCharacters();
+    // The delete button of a selected character waiting for deletion: shown and enabled
+    // once its time has passed.
+    void ShowDeleteOnceDue();
     void Start();
     void Close();
     void Delete();

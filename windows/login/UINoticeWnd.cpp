@@ -252,7 +252,7 @@ uint32_t UINoticeWnd::NextMark() const
 void UINoticeWnd::OnDraw()
 {
     ClearDC(kTransparentKey);
-    DrawFrameSkin(0, 0, 0, 0);
+    UIDialogParts::DrawDialogFrame(this, false, "", false, false);
     const int rows = (m_height - 38 + 7) / 8;
     const CBitmapRes* left = GetUIBitmap(platform::AcpLiteral("유저인터페이스\\basic_interface\\itemwin_left.bmp"));
     const CBitmapRes* right = GetUIBitmap(platform::AcpLiteral("유저인터페이스\\basic_interface\\itemwin_right.bmp"));
@@ -267,6 +267,7 @@ void UINoticeWnd::OnDraw()
     const int inside = m_height - 38;
     FillRect(20, 17, m_width - 40, inside, chip);
     FillRect(20, 17 + 32 * (inside / 32), m_width - 24, inside % 32, chip);
+    DrawButtonBar(2, 0, 1);
 }
 
 void UINoticeWnd::OnWheel(int delta)

@@ -43,8 +43,8 @@ void UISelectServerWnd::OnCreate(int cx, int cy)
 void UISelectServerWnd::OnDraw()
 {
     ClearDC(kTransparentKey);
-    DrawFrameSkin(0, 0, 0, 0);
-    TextOutA(6, 2, MsgStr(m_choiceMsg == 10028 ? 2083 : 2082), 0, 0, 12, 0, true, false);
+    // The zone choice is the only one asked with the zone message.
+    UIDialogParts::DrawDialogFrame(this, true, MsgStr(m_choiceMsg == 10028 ? 2083 : 2082), true, true);
 }
 
 int UISelectServerWnd::Selected() const

@@ -12,6 +12,7 @@
 #include "game/replay/CReplayStream.h"
 #include "platform/text/CodePage.h"
 #include "ui/UIWindowMgr.h"
+#include "windows/login/UIDialogParts.h"
 #include "windows/replay/UIPlayBarParts.h"
 
 namespace UISelectReplayDataWndText
@@ -89,8 +90,7 @@ void UISelectReplayDataWnd::OnDraw()
 {
     using namespace UISelectReplayDataWndText;
     ClearDC(kTransparentKey);
-    DrawFrameSkin(0, 0, 0, 0);
-    Label(this, 17, 3, kTitle);
+    UIDialogParts::DrawDialogFrame(this, true, MsgStr(kTitle), true, true);
     FillRect(6, 32, 268, 77, kInfoBack);
     Label(this, 6, 19, kListLabel);
     Label(this, 6, 112, kInfoLabel);

@@ -81,6 +81,8 @@ void LoginFlowThreads::RunFlow(bool keyLogin)
     accounts.Start();
 
     loginflow::PointAt(accounts, keyLogin);
+    // A launcher's user id gives way to the account typed in the login window.
+    g_loginSession.launcherUserId = "fromthelauncher";
 
     std::vector<std::pair<int, int>> flags;
     g_shellHooks.session.setStateFlag = [&flags](int key, int value) { flags.emplace_back(key, value); };
