@@ -462,6 +462,9 @@ TEST_F(UINewSelectCharWndTest, TheDeleteButtonShowsOnceTheReservationTimePasses)
 TEST_F(UINewSelectCharWndTest, ALeftClickClosesTheSlotMenu)
 {
     UIWindowFactory::Register(WID_MENU, [](const UIWindowIdRow&) -> UIWindow* { return new UIWindow; });
+    // The mouse starts with no button pressed or let go, whatever ran before.
+    g_mouse.ClearButtons();
+    g_mouse.Update();
     Slots(9, 0, 0, 9, 9);
     UINewSelectCharWnd* w = Open();
     ASSERT_NE(w, nullptr);
