@@ -253,7 +253,8 @@ std::string UIQuikSlotWnd::BalloonText(int slot) const
     {
         const CSkillInfo skill = UIShortcutSlots::FindSkill(local.id);
         return UIShortcutSlots::IsFound(skill, local.id)
-                   ? SkillUseText(std::string(), skill, local.level, false)
+                   ? SkillUseText(std::string(), skill, local.level, skill.GetLevelUseSpAmount(local.level),
+                                  skill.GetLevelUseApAmount(local.level), false)
                    : std::string();
     }
     ITEM_RECORD item;

@@ -366,9 +366,10 @@ std::string UIShortCutWnd::BalloonText(int displayIndex) const
         const CSkillInfo skill = UIShortcutSlots::FindSkill(slot->id);
         if (!UIShortcutSlots::IsFound(skill, slot->id) || skill.level < slot->level)
             return label;
-        std::string text = SkillUseText(label, skill, slot->level, true);
-        // Without a key label the text starts with the skill's name.
-        return text;
+        // The costs of the level the slot uses, not of the learned one. Without a key
+        // label the text starts with the skill's name.
+        return SkillUseText(label, skill, slot->level, skill.GetLevelUseSpAmount(slot->level),
+                            skill.GetLevelUseApAmount(slot->level), true);
     }
     ITEM_RECORD item;
     if (!UIShortcutSlots::FindHeldItem(slot->id, &item))
