@@ -16,9 +16,12 @@
 #include "windows/hud/UIQuikSlotWnd.h"
 #include "windows/hud/UIShortCutWnd.h"
 #include "windows/hud/UIShortcutSlots.h"
+#include "windows/skills/UISkillDescribeWnd.h"
+#include "ui/UIWindowFactory.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -586,6 +589,51 @@ TEST_F(ShortcutBar, SkillBalloonsNameTheCostsOfTheLevelTheSlotUses)
     quick->OnMouseHover(10, 10);
     EXPECT_EQ(balloons, (std::vector<std::string>{"TS PULSE Use Lv 4 (Sp : 20, Ap : 8)",
                                                   "TS PULSE Use Lv 4 (Sp : 20, Ap: 8)"}));
+}
+
+// A right press on a skill slot opens the skill's description, and closes it when the
+// description already shows that skill, whichever window opened it.
+TEST_F(ShortcutBar, ARightPressOnASkillTogglesTheDescriptionOfThatSkill)
+{
+    UIWindowFactory::Register(WID_SKILL_DESCRIBE,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UISkillDescribeWnd; });
+    struct Unregister
+    {
+        ~Unregister() { UIWindowFactory::Unregister(WID_SKILL_DESCRIBE); }
+    } unregister;
+    Learn(5, 10);
+    Learn(7, 3, "TS_OTHER");
+    Tab(0)[0] = {1, 5, 10};
+    g_sessionMgr.m_shortcutBarExtra[0] = {1, 5, 10};
+    UIShortCutWnd* bar = Bar(1);
+    ASSERT_NE(bar, nullptr);
+    auto* quick = new UIQuikSlotWnd;
+    quick->Create(64, 34);
+    g_windowMgr.AddWindow(quick);
+    quick->SendMsg(nullptr, UIQuikSlotWnd::kMsgRefresh);
+    const auto shown = []() -> int {
+        UIWindow* w = g_windowMgr.GetWindow(WID_SKILL_DESCRIBE);
+        const auto& queue = g_windowMgr.m_deleteQueue;
+        if (!w || std::find(queue.begin(), queue.end(), w) != queue.end())
+            return 0;
+        return dynamic_cast<UISkillDescribeWnd*>(w)->ShownSkill();
+    };
+
+    bar->OnRBtnDown(20, 10);
+    EXPECT_EQ(shown(), 5);
+    quick->OnRBtnDown(10, 10); // the same skill: the description closes
+    EXPECT_EQ(shown(), 0);
+    g_windowMgr.OnProcess();
+
+    // The skill list shows another skill; the bar's skill then replaces it.
+    bar->OnRBtnDown(20, 10);
+    EXPECT_EQ(shown(), 5);
+    g_windowMgr.GetWindow(WID_SKILL_DESCRIBE)->SendMsg(nullptr, 61, 7);
+    EXPECT_EQ(shown(), 7);
+    bar->OnRBtnDown(20, 10);
+    EXPECT_EQ(shown(), 5);
+    bar->OnRBtnDown(20, 10);
+    EXPECT_EQ(shown(), 0);
 }
 
 } // namespace
