@@ -421,6 +421,34 @@ TEST_F(UINewChatWndTest, WhisperNamesAreChosenAndRemoved)
     EXPECT_EQ(chat->WhisperIndex(), 1u);
 }
 
+// The chat mode picked in the chat-mode list colours the chat line's text, and only the
+// text: no outline is drawn around it.
+TEST_F(UINewChatWndTest, TheChosenChatModeColoursTheChatLineWithoutAnOutline)
+{
+    Open();
+    const struct
+    {
+        int mode;
+        uint32_t colour;
+    } cases[] = {{1, 0x800080}, {2, 0x808000}, {0, 0x000000}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mode);
+        chat->SendMsg(nullptr, 6, UINewChatWnd::kChatMode);
+        UIWindow* list = g_windowMgr.GetWindow(WID_COMBO_BOX);
+        ASSERT_NE(list, nullptr);
+        chat->SendMsg(list, 39, c.mode);
+        chat->ChatLine()->SetText("hello");
+        text.draws.clear();
+        chat->ChatLine()->OnDraw();
+        std::vector<uint32_t> colours;
+        for (const TextDraw& d : text.draws)
+            if (d.text == "hello")
+                colours.push_back(d.colour);
+        EXPECT_EQ(colours, std::vector<uint32_t>{c.colour});
+    }
+}
+
 TEST_F(UINewChatWndTest, AReplayWithoutTheChatWindowLeavesItStill)
 {
     Open();

@@ -915,11 +915,11 @@ void UINewChatWnd::Select(UIWindow* sender, int row)
         if (m_chatLine)
         {
             if (row == 0)
-                m_chatLine->SetTextColor(0, 0, 0, 0);
+                m_chatLine->SetTextColor(0, 0, 0, -1);
             else if (row == 1)
-                m_chatLine->SetTextColor(128, 0, 128, 0);
+                m_chatLine->SetTextColor(128, 0, 128, -1);
             else if (row == 2)
-                m_chatLine->SetTextColor(0, 128, 128, 0);
+                m_chatLine->SetTextColor(0, 128, 128, -1);
         }
         Invalidate();
         return;
