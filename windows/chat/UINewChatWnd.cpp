@@ -121,6 +121,12 @@ std::vector<std::string>& UINewChatWnd::WhisperNames()
     return m_whisper ? m_whisper->m_names : none;
 }
 
+int& UINewChatWnd::WhisperIndex()
+{
+    static int none = 0;
+    return m_whisper ? m_whisper->m_namePos : none;
+}
+
 UIBitmapButton* UINewChatWnd::Button(int id) const
 {
     for (UIBitmapButton* b :
@@ -878,7 +884,7 @@ void UINewChatWnd::OpenWhisperList()
     for (const std::string& name : names)
         list->SendMsg(this, 31, reinterpret_cast<intptr_t>(name.c_str()));
     list->SendMsg(this, 31, reinterpret_cast<intptr_t>(""));
-    list->SendMsg(this, 40, static_cast<intptr_t>(m_whisperIndex));
+    list->SendMsg(this, 40, WhisperIndex());
     const int height = std::min(static_cast<int>(names.size() + 1) * 16, 80);
     list->Resize(112, height);
     list->SendMsg(this, 83, 1);
@@ -931,7 +937,6 @@ void UINewChatWnd::Select(UIWindow* sender, int row)
     {
         m_whisper->SetText(
             static_cast<size_t>(row) == names.size() ? "" : names[static_cast<size_t>(row)].c_str());
-        m_whisperIndex = static_cast<unsigned>(row);
         m_whisper->m_namePos = row;
     }
     g_windowMgr.SetFocusEdit(m_whisper);
@@ -957,11 +962,12 @@ void UINewChatWnd::RemoveWhisperName(const char* name)
         if (!same)
             continue;
         names.erase(names.begin() + static_cast<std::ptrdiff_t>(i));
-        if (i == m_whisperIndex)
-            m_whisperIndex = static_cast<unsigned>(names.size());
-        else if (i < m_whisperIndex)
-            --m_whisperIndex;
-        m_whisper->m_namePos = static_cast<int32_t>(m_whisperIndex);
+        int& current = m_whisper->m_namePos;
+        const auto at = static_cast<int>(i);
+        if (at == current)
+            current = static_cast<int>(names.size());
+        else if (at < current)
+            --current;
         return;
     }
 }
