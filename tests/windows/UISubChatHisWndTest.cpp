@@ -192,6 +192,26 @@ TEST_F(UISubChatHisWndTest, ChatLogsAreNumberedAndNamesCleaned)
     EXPECT_EQ(logs.WriteNew("Chat_", "", "text"), "");
 }
 
+// A tab or floating window without a name has no log: it is passed over without a word,
+// and the others are written and told.
+TEST_F(UISubChatHisWndTest, ChatLogsPassOverTabsAndWindowsWithoutAName)
+{
+    UINewChatWnd* chat = OpenChat({{"", {0}}, {"General", {0}}});
+    ASSERT_NE(chat, nullptr);
+    SubChatWndRecord unnamed;
+    ChatLayoutStore::Append(false, unnamed);
+    ASSERT_NE(UISubChatHisWnd::Make(0, -1, -1, 0, 0), nullptr);
+    Line("first line", 0xFFFFFF, 0);
+    g_windowMgr.SendMsg(6); // what "/savechat" asks
+    EXPECT_EQ(ReadFile("Chat/Chat_General.txt"), "first line\n");
+    std::vector<std::string> told;
+    for (const std::string& line : chat->TabBoxes()[1]->m_rawTexts)
+        if (line != "first line")
+            told.push_back(line);
+    ASSERT_EQ(told.size(), 1u) << (told.empty() ? "" : told.back());
+    EXPECT_NE(told[0].find("Chat_General.txt is Saved."), std::string::npos) << told[0];
+}
+
 // A chat log holds whispers: only its owner reads it. A write that fails (here the file
 // size limit) leaves no cut log under the name.
 TEST_F(UISubChatHisWndTest, ChatLogsAreOwnerOnlyAndNeverLeftCut)

@@ -1209,11 +1209,13 @@ void UINewChatWnd::RenameOrRepaint(UIWindow* sender, intptr_t a, intptr_t b, int
 
 void UINewChatWnd::SaveChatLogs()
 {
+    // A tab or floating window without a name has no log and is passed over.
     ChatLogFiles logs(g_sessionMgr.m_workingFolder);
     for (size_t i = 0; i < m_tabBoxes.size(); ++i)
-        if (const SubChatWndRecord* record = ChatLayoutStore::Find(true, static_cast<int>(i)))
+        if (const SubChatWndRecord* record = ChatLayoutStore::Find(true, static_cast<int>(i));
+            record && !record->name.empty())
             logs.Write(record->name, *m_tabBoxes[i]);
     for (const auto& [index, window] : UISubChatHisWnd::OpenWindows())
-        if (window->History())
+        if (window->History() && !window->Name().empty())
             logs.Write(window->Name(), *window->History());
 }
