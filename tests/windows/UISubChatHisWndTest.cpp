@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
@@ -125,6 +127,34 @@ TEST_F(UISubChatHisWndTest, RenameTakesANameThatFits)
     EXPECT_EQ(w->Name(), "Market");
     ASSERT_EQ(mode.boxes.size(), 1u);
     EXPECT_EQ(mode.boxes[0], MsgStr(1577));
+}
+
+// The two floating windows of the manager's table (130, 131) take their saved rectangle,
+// or, when it has no size or lies off the screen, the manager's reset one.
+TEST_F(UISubChatHisWndTest, TheTableWindowsResetASavedRectangleOffTheScreen)
+{
+    const struct
+    {
+        UIRectInfo saved;
+        int x, y, width, height;
+    } cases[] = {
+        {{40, 300, 320, 110}, 40, 300, 320, 110},
+        {{40, 2000, 320, 110}, 0, 600 - 119, 300, 95},
+        {{40, 300, 0, 0}, 0, 600 - 119, 300, 95},
+    };
+    for (const auto& c : cases)
+    {
+        UIRectInfo& record = g_windowMgr.Layout(LAYOUT_SUB_CHAT_ST);
+        record.x = c.saved.x, record.y = c.saved.y, record.width = c.saved.width, record.height = c.saved.height;
+        UIWindow* w = g_windowMgr.MakeWindow(WID_SUB_CHAT_HIS1);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ((std::array<int, 4>{w->m_x, w->m_y, w->m_width, w->m_height}),
+                  (std::array<int, 4>{c.x, c.y, c.width, c.height}))
+            << c.saved.y << " " << c.saved.width;
+        g_windowMgr.DeleteWindow(WID_SUB_CHAT_HIS1);
+        g_windowMgr.OnProcess();
+        g_windowMgr.ProcessInput();
+    }
 }
 
 TEST_F(UISubChatHisWndTest, TheToggleWindowFollowsTheChatWindowsCorner)
