@@ -579,6 +579,8 @@ constexpr const char* kSampleLuaWindows = R"(-- Size and place of the extra wind
 function GetWindowInfo(id)
   if id == 156 then
     return 500, 460, 262, 154
+  elseif id == 159 then
+    return 70, 36, 0, 139
   elseif id == 181 then
     return 440, 400, 292, 184
   end
