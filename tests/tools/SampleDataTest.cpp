@@ -615,6 +615,12 @@ TEST(SampleData, TheMessagesASampleRunCanMeetHaveTexts)
         {49, "the same chat line a third time in a row (\"tame 1\" again), which is not sent"},
         {3029, "Login with an ID shorter than four letters"},
         {3030, "Login with a password shorter than six letters"},
+        {85, "the chat window's chat-mode list: talk"},
+        {86, "the chat window's chat-mode list: party"},
+        {437, "the chat window's chat-mode list: guild"},
+        {2361, "the chat window's chat-mode list: clan"},
+        {192, "the whisper list opened before any name was whispered"},
+        {1622, "the chat filter's row of quest lines"},
     };
     for (const auto& c : cases)
     {
