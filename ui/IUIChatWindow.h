@@ -24,7 +24,8 @@ public:
     // The whisper-name box: the control itself, its names and its current index.
     virtual UIWindow* WhisperNameBox() = 0;
     virtual std::vector<std::string>& WhisperNames() = 0;
-    virtual unsigned& WhisperIndex() = 0;
+    // The index equals the number of names while no name is chosen.
+    virtual int& WhisperIndex() = 0;
     // Writes the chat history files.
     virtual void SaveHistory() = 0;
 };

@@ -262,7 +262,7 @@ void UIWindowMgr::SetWhisperTarget(const char* name)
     auto it = std::find(names.begin(), names.end(), name);
     if (it == names.end())
         it = names.insert(names.end(), name);
-    chat->WhisperIndex() = static_cast<unsigned>(it - names.begin());
+    chat->WhisperIndex() = static_cast<int>(it - names.begin());
     GetWindow(WID_NEW_CHAT)->SendMsg(chat->WhisperNameBox(), 39, static_cast<intptr_t>(chat->WhisperIndex()));
 }
 
@@ -276,8 +276,8 @@ void UIWindowMgr::AddWhisperName(const char* name)
         return;
     names.push_back(name);
     // The current index follows onto the new last entry; it never points past the end.
-    unsigned& index = chat->WhisperIndex();
-    const auto last = static_cast<unsigned>(names.size() - 1);
+    int& index = chat->WhisperIndex();
+    const auto last = static_cast<int>(names.size() - 1);
     if (index >= last)
         index = last;
 }

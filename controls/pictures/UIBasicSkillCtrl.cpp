@@ -70,7 +70,7 @@ std::string UIBasicSkillCtrl::HoverText() const
     CSkillInfo skill;
     if (IsEmpty() || !FindSkill(m_skillId, &skill))
         return {};
-    return SkillUseText(std::string(), skill, m_skillLevel, true);
+    return SkillUseText(std::string(), skill, m_skillLevel, skill.spCost, skill.apCost, true);
 }
 
 void UIBasicSkillCtrl::OnMouseHover(int /*x*/, int /*y*/)

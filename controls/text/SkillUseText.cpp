@@ -6,7 +6,8 @@
 
 #include <cstdio>
 
-std::string SkillUseText(const std::string& label, const CSkillInfo& skill, int level, bool blankBeforeColon)
+std::string SkillUseText(const std::string& label, const CSkillInfo& skill, int level, int spCost, int apCost,
+                         bool blankBeforeColon)
 {
     std::string name = g_skillActionHooks.skillName ? g_skillActionHooks.skillName(skill.skillId) : std::string();
     if (name.empty())
@@ -15,11 +16,11 @@ std::string SkillUseText(const std::string& label, const CSkillInfo& skill, int 
     const bool percent = CSessionMgr::IsSpPercentSkill(skill.skillId);
     const char* ap = blankBeforeColon ? "Ap :" : "Ap:";
     char text[512];
-    if (skill.apCost != 0)
+    if (apCost != 0)
         std::snprintf(text, sizeof text, percent ? "%s Use Lv %d (Sp : %d%%, %s %d)" : "%s Use Lv %d (Sp : %d, %s %d)",
-                      prefix.c_str(), level, skill.spCost, ap, skill.apCost);
+                      prefix.c_str(), level, spCost, ap, apCost);
     else
         std::snprintf(text, sizeof text, percent ? "%s Use Lv %d (Sp : %d%%)" : "%s Use Lv %d (Sp : %d)",
-                      prefix.c_str(), level, skill.spCost);
+                      prefix.c_str(), level, spCost);
     return text;
 }

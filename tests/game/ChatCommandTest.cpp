@@ -204,12 +204,12 @@ public:
     UIWindow* SubWindow() override { return nullptr; }
     UIWindow* WhisperNameBox() override { return nullptr; }
     std::vector<std::string>& WhisperNames() override { return m_names; }
-    unsigned& WhisperIndex() override { return m_index; }
+    int& WhisperIndex() override { return m_index; }
     void SaveHistory() override {}
 
 private:
     std::vector<std::string> m_names;
-    unsigned m_index = 0;
+    int m_index = 0;
 };
 
 // Leaving the battle mode opens the chat input line when it is closed, before its text;

@@ -653,6 +653,12 @@ TEST(SampleData, TheMessagesASampleRunCanMeetHaveTexts)
         {49, "the same chat line a third time in a row (\"tame 1\" again), which is not sent"},
         {3029, "Login with an ID shorter than four letters"},
         {3030, "Login with a password shorter than six letters"},
+        {85, "the chat window's chat-mode list: talk"},
+        {86, "the chat window's chat-mode list: party"},
+        {437, "the chat window's chat-mode list: guild"},
+        {2361, "the chat window's chat-mode list: clan"},
+        {192, "the whisper list opened before any name was whispered"},
+        {1622, "the chat filter's row of quest lines"},
     };
     for (const auto& c : cases)
     {
@@ -863,4 +869,32 @@ TEST(SampleData, TheRecordingBarsLampLightsRedAndPulsesWhileARecordingRuns)
         EXPECT_GT(rgb >> 16, 2 * ((rgb >> 8) & 0xFF)) << "lamp " << lamp << " is red";
     }
     EXPECT_NE(middles[1], middles[3]) << "the light changes while a recording runs";
+}
+
+// The quick-slot window is as large as its picture: a larger window would take, with its
+// see-through rest, the clicks a player gives the ground beside the two slots.
+TEST(SampleData, TheQuickSlotWindowIsAsLargeAsItsPicture)
+{
+    CLuaBridge lua;
+    lua.Open();
+    const std::string clientFunctions = "function SetSubChatWndList() return 0 end\n"
+                                        "function SetSubChatWndOption() end\n";
+    ASSERT_TRUE(lua.RunBuffer(clientFunctions.c_str(), static_cast<int>(clientFunctions.size())));
+    for (const SampleData::File& f : SampleData::ArchiveFiles())
+        if (f.name.size() > 4 && f.name.compare(f.name.size() - 4, 4, ".lua") == 0)
+            ASSERT_TRUE(lua.RunBuffer(reinterpret_cast<const char*>(f.bytes.data()), static_cast<int>(f.bytes.size())))
+                << f.name;
+    int width = 0, height = 0, x = 0, y = 0;
+    ASSERT_TRUE(lua.CallFunc("GetWindowInfo", "d>dddd", 159, &width, &height, &x, &y));
+    int pictureWidth = 0, pictureHeight = 0;
+    for (const SampleData::File& f : SampleArt::Files())
+        if (f.name.size() > 14 && f.name.compare(f.name.size() - 14, 14, "\\quickslot.bmp") == 0)
+        {
+            ASSERT_GT(f.bytes.size(), 26u);
+            pictureWidth = f.bytes[18] | f.bytes[19] << 8;
+            pictureHeight = f.bytes[22] | f.bytes[23] << 8;
+        }
+    ASSERT_GT(pictureWidth, 0) << "the sample has the quick-slot picture";
+    EXPECT_EQ(width, pictureWidth);
+    EXPECT_EQ(height, pictureHeight);
 }

@@ -35,7 +35,7 @@ public:
     UIWindow* SubWindow() override { return panel; }
     UIWindow* WhisperNameBox() override { return nameBox; }
     std::vector<std::string>& WhisperNames() override { return names; }
-    unsigned& WhisperIndex() override { return index; }
+    int& WhisperIndex() override { return index; }
     void SaveHistory() override { ++saves; }
 
     ProbeWindow* panel;
@@ -47,7 +47,7 @@ public:
     UIWindow* inputOverride = nullptr;
     UIWindow* secondOverride = nullptr;
     std::vector<std::string> names;
-    unsigned index = 0;
+    int index = 0;
     int saves = 0;
     int toggles = 0;
     int relayouts = 0;

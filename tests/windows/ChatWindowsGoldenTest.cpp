@@ -37,7 +37,7 @@ DPakFixture ChatArt()
     for (const fixtures::ChatWindowArtPart& part : fixtures::ChatWindowArtParts())
         pak.Add(ui + part.name + ".bmp", fixtures::FramedBmp(part.width, part.height, 0xFFD0DCE8u), 0);
     // The input line's back, the grips, the frames' close buttons, the floating window's
-    // re-attach button and the filter window's borders and scroll bar.
+    // re-attach button and the filter window's borders, scroll bar, title and button bars.
     const fixtures::ChatWindowArtPart more[] = {
         {"basic_interface\\dialog_bg", 600, 24},      {"btn_resize", 16, 16},
         {"sys_close", 12, 12},                         {"sys_close_a", 12, 12},
@@ -48,6 +48,10 @@ DPakFixture ChatArt()
         {"scroll0up", 12, 12},                         {"scroll0down", 12, 12},
         {"scroll0mid", 12, 4},                         {"scroll0bar_up", 12, 4},
         {"scroll0bar_mid", 12, 4},                     {"scroll0bar_down", 12, 4},
+        {"basic_interface\\sys_close_on", 12, 12},    {"basic_interface\\titlebar_left", 8, 17},
+        {"basic_interface\\titlebar_mid", 16, 17},    {"basic_interface\\titlebar_right", 8, 17},
+        {"basic_interface\\btnbar_left", 8, 21},      {"basic_interface\\btnbar_mid", 16, 21},
+        {"basic_interface\\btnbar_right", 8, 21},
     };
     for (const fixtures::ChatWindowArtPart& part : more)
         pak.Add(ui + part.name + ".bmp", fixtures::FramedBmp(part.width, part.height, 0xFFD0DCE8u), 0);

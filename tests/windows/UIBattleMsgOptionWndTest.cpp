@@ -1,6 +1,7 @@
 // The chat filter window (132): its rows, the toggles written through to the target's
 // record, " all on", the target modes and scrolling.
 #include "windows/chat/UIBattleMsgOptionWnd.h"
+#include "controls/buttons/UIBitmapButton.h"
 #include "controls/buttons/UICheckBox.h"
 #include "controls/lists/UITabControl.h"
 #include "tests/windows/ChatWindowsFixture.h"
@@ -115,6 +116,40 @@ TEST_F(UIBattleMsgOptionWndTest, TargetModesAndMissingTargets)
     EXPECT_EQ(ChatLayoutStore::Total(), 2);
     // A removal notice for the shown target closes the window.
     w->SendMsg(nullptr, 6, 188, 5, 0, 1);
+    EXPECT_TRUE(Closed(WID_BATTLE_MSG_OPTION));
+}
+
+// The window wears the frame's chrome: a title bar with the system icon and the title,
+// and the frame's close button at the right end, "ESC" as its tooltip, that closes it.
+TEST_F(UIBattleMsgOptionWndTest, TheTitleBarShowsTheTitleAndItsCloseButtonClosesTheWindow)
+{
+    UINewChatWnd* chat = OpenChat({{"General", {0}}});
+    chat->SendMsg(nullptr, 6, UINewChatWnd::kFilters);
+    UIBattleMsgOptionWnd* w = Filters();
+    ASSERT_NE(w, nullptr);
+    std::vector<std::pair<int, int>> buttons; // (id, x) of the title bar's buttons
+    UIBitmapButton* close = nullptr;
+    for (UIWindow* child : w->m_children)
+        if (auto* b = dynamic_cast<UIBitmapButton*>(child); b && b->m_y == 3)
+        {
+            buttons.emplace_back(b->m_id, b->m_x);
+            if (b->m_id == UIBattleMsgOptionWnd::kClose)
+                close = b;
+        }
+    EXPECT_EQ(buttons, (std::vector<std::pair<int, int>>{{WID_NONE, 3}, {UIBattleMsgOptionWnd::kClose, 280 - 14}}));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->m_toolTip, "ESC");
+
+    text.draws.clear();
+    w->OnDraw();
+    const std::string title = "General" + std::string(MsgStr(1777));
+    std::vector<int> titleXs;
+    for (const TextDraw& d : text.draws)
+        if (d.text == title)
+            titleXs.push_back(d.x);
+    EXPECT_EQ(titleXs, (std::vector<int>{19, 18})) << "the title over its white copy";
+
+    w->SendMsg(close, 6, UIBattleMsgOptionWnd::kClose);
     EXPECT_TRUE(Closed(WID_BATTLE_MSG_OPTION));
 }
 

@@ -411,14 +411,42 @@ TEST_F(UINewChatWndTest, WhisperNamesAreChosenAndRemoved)
         g_windowMgr.AddWhisperName(name);
     g_windowMgr.SetWhisperTarget("Brannoc");
     EXPECT_EQ(chat->WhisperField()->GetText(), "Brannoc");
-    EXPECT_EQ(chat->WhisperIndex(), 1u);
+    EXPECT_EQ(chat->WhisperIndex(), 1);
     // Removing a name before the current one moves the index with it; removing the
     // current one leaves no name chosen.
     chat->SendMsg(nullptr, 70, reinterpret_cast<intptr_t>("ORSOLYA"));
-    EXPECT_EQ(chat->WhisperIndex(), 0u);
+    EXPECT_EQ(chat->WhisperIndex(), 0);
     chat->SendMsg(nullptr, 70, reinterpret_cast<intptr_t>("brannoc"));
     EXPECT_EQ(chat->WhisperNames(), std::vector<std::string>{"Idris"});
-    EXPECT_EQ(chat->WhisperIndex(), 1u);
+    EXPECT_EQ(chat->WhisperIndex(), 1);
+}
+
+// The chat mode picked in the chat-mode list colours the chat line's text, and only the
+// text: no outline is drawn around it.
+TEST_F(UINewChatWndTest, TheChosenChatModeColoursTheChatLineWithoutAnOutline)
+{
+    Open();
+    const struct
+    {
+        int mode;
+        uint32_t colour;
+    } cases[] = {{1, 0x800080}, {2, 0x808000}, {0, 0x000000}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mode);
+        chat->SendMsg(nullptr, 6, UINewChatWnd::kChatMode);
+        UIWindow* list = g_windowMgr.GetWindow(WID_COMBO_BOX);
+        ASSERT_NE(list, nullptr);
+        chat->SendMsg(list, 39, c.mode);
+        chat->ChatLine()->SetText("hello");
+        text.draws.clear();
+        chat->ChatLine()->OnDraw();
+        std::vector<uint32_t> colours;
+        for (const TextDraw& d : text.draws)
+            if (d.text == "hello")
+                colours.push_back(d.colour);
+        EXPECT_EQ(colours, std::vector<uint32_t>{c.colour});
+    }
 }
 
 TEST_F(UINewChatWndTest, AReplayWithoutTheChatWindowLeavesItStill)
@@ -605,4 +633,37 @@ TEST_F(UINewChatWndDropDownTest, TheWhisperListSnapsOntoTheScreenInTheClassicLoo
         EXPECT_EQ(list->m_y, c.y) << c.style;
         g_windowMgr.DeleteWindow(WID_COMBO_BOX);
     }
+}
+
+// Names typed into the whisper field join its list and become the current name, and the
+// arrow keys step through them: the whisper list opens on the name the field shows, and
+// removing a name keeps the current one, or leaves none chosen when it was the one removed.
+TEST_F(UINewChatWndDropDownTest, TypedWhisperNamesAreTheCurrentNameOfTheWhisperList)
+{
+    Open();
+    for (const char* name : {"Orsolya", "Brannoc", "Idris"})
+    {
+        // Typed into the field, then the chat line clicked.
+        g_windowMgr.SetFocusEdit(chat->WhisperField());
+        language.InsertText(name);
+        g_windowMgr.SetFocusEdit(chat->ChatLine());
+    }
+    ASSERT_EQ(chat->WhisperNames(), (std::vector<std::string>{"Orsolya", "Brannoc", "Idris"}));
+    EXPECT_EQ(chat->WhisperField()->GetText(), "Idris");
+    const auto listed = [this]() -> int {
+        chat->SendMsg(nullptr, 6, UINewChatWnd::kWhisperList);
+        auto* list = dynamic_cast<UIComboBoxWnd*>(g_windowMgr.GetWindow(WID_COMBO_BOX));
+        const int row = list ? list->m_list->m_selected : -1;
+        g_windowMgr.DeleteWindow(WID_COMBO_BOX);
+        return row;
+    };
+    EXPECT_EQ(listed(), 2);
+
+    chat->SendMsg(nullptr, 70, reinterpret_cast<intptr_t>("orsolya"));
+    EXPECT_EQ(listed(), 1) << "Idris stays the current name";
+    chat->WhisperField()->SendMsg(nullptr, UIWhisperEditCtrl::kPrevMsg); // the up arrow
+    EXPECT_EQ(chat->WhisperField()->GetText(), "Brannoc");
+    EXPECT_EQ(listed(), 0);
+    chat->SendMsg(nullptr, 70, reinterpret_cast<intptr_t>("Brannoc"));
+    EXPECT_EQ(listed(), 1) << "the empty row after the one name left";
 }

@@ -7,6 +7,8 @@
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/SDragState.h"
+#include "foundation/shell/CShellHooks.h"
+#include "tests/support/ScopedSessionScript.h"
 #include "tests/windows/PlayBarFixture.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIWindowId.h"
@@ -14,9 +16,12 @@
 #include "windows/hud/UIQuikSlotWnd.h"
 #include "windows/hud/UIShortCutWnd.h"
 #include "windows/hud/UIShortcutSlots.h"
+#include "windows/skills/UISkillDescribeWnd.h"
+#include "ui/UIWindowFactory.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -545,6 +550,90 @@ TEST_F(ShortcutBar, QuickSlotsKeepASkillOnceAndAnnounceBothChanges)
     EXPECT_EQ(g_sessionMgr.m_shortcutBarExtra[1].id, 5);
     EXPECT_EQ(g_sessionMgr.m_shortcutBarExtra[1].isSkill, 1);
     EXPECT_EQ(mode.Announced(), (std::vector<std::pair<int, int>>{{36, 0}}));
+}
+
+// The balloon over a skill slot names the costs of the level the slot uses, which the
+// skill scripts give, not those of the level the player has learned.
+TEST_F(ShortcutBar, SkillBalloonsNameTheCostsOfTheLevelTheSlotUses)
+{
+    const ScopedSessionScript costs{"function GetLevelUseSpAmount(id, level) return level * 5 end\n"
+                                    "function GetLevelUseApAmount(id, level) return level * 2 end"};
+    ASSERT_TRUE(costs.Ran());
+    ScopedRestore<CShellHooks> hooks{g_shellHooks};
+    std::vector<std::string> balloons;
+    g_shellHooks.windows.showBalloon = [&](int, const std::string& text, uint32_t, uint8_t, int& w, int& h) {
+        balloons.push_back(text);
+        w = 40;
+        h = 20;
+        return true;
+    };
+    g_shellHooks.windows.moveBalloon = [](int, int, int) { return 1; };
+    CSkillInfo learned = Learn(5, 10);
+    learned.apCost = 20; // the record's costs are those of level 10
+    g_sessionMgr.m_playerSkills.skillList.back() = learned;
+    g_sessionMgr.m_playerSkills.useLevels[5] = 4; // the player chose level 4
+    Tab(0)[0] = {1, 5, 4};
+    g_sessionMgr.m_shortcutBarExtra[0] = {1, 5, 4};
+
+    UIShortCutWnd* bar = Bar(1);
+    ASSERT_NE(bar, nullptr);
+    bar->OnMouseHover(20, 10);
+    auto* quick = dynamic_cast<UIQuikSlotWnd*>(g_windowMgr.MakeWindow(WID_QUIK_SLOT));
+    if (!quick)
+    {
+        quick = new UIQuikSlotWnd;
+        quick->Create(64, 34);
+        g_windowMgr.AddWindow(quick);
+    }
+    quick->SendMsg(nullptr, UIQuikSlotWnd::kMsgRefresh);
+    quick->OnMouseHover(10, 10);
+    EXPECT_EQ(balloons, (std::vector<std::string>{"TS PULSE Use Lv 4 (Sp : 20, Ap : 8)",
+                                                  "TS PULSE Use Lv 4 (Sp : 20, Ap: 8)"}));
+}
+
+// A right press on a skill slot opens the skill's description, and closes it when the
+// description already shows that skill, whichever window opened it.
+TEST_F(ShortcutBar, ARightPressOnASkillTogglesTheDescriptionOfThatSkill)
+{
+    UIWindowFactory::Register(WID_SKILL_DESCRIBE,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UISkillDescribeWnd; });
+    struct Unregister
+    {
+        ~Unregister() { UIWindowFactory::Unregister(WID_SKILL_DESCRIBE); }
+    } unregister;
+    Learn(5, 10);
+    Learn(7, 3, "TS_OTHER");
+    Tab(0)[0] = {1, 5, 10};
+    g_sessionMgr.m_shortcutBarExtra[0] = {1, 5, 10};
+    UIShortCutWnd* bar = Bar(1);
+    ASSERT_NE(bar, nullptr);
+    auto* quick = new UIQuikSlotWnd;
+    quick->Create(64, 34);
+    g_windowMgr.AddWindow(quick);
+    quick->SendMsg(nullptr, UIQuikSlotWnd::kMsgRefresh);
+    const auto shown = []() -> int {
+        UIWindow* w = g_windowMgr.GetWindow(WID_SKILL_DESCRIBE);
+        const auto& queue = g_windowMgr.m_deleteQueue;
+        if (!w || std::find(queue.begin(), queue.end(), w) != queue.end())
+            return 0;
+        return dynamic_cast<UISkillDescribeWnd*>(w)->ShownSkill();
+    };
+
+    bar->OnRBtnDown(20, 10);
+    EXPECT_EQ(shown(), 5);
+    quick->OnRBtnDown(10, 10); // the same skill: the description closes
+    EXPECT_EQ(shown(), 0);
+    g_windowMgr.OnProcess();
+
+    // The skill list shows another skill; the bar's skill then replaces it.
+    bar->OnRBtnDown(20, 10);
+    EXPECT_EQ(shown(), 5);
+    g_windowMgr.GetWindow(WID_SKILL_DESCRIBE)->SendMsg(nullptr, 61, 7);
+    EXPECT_EQ(shown(), 7);
+    bar->OnRBtnDown(20, 10);
+    EXPECT_EQ(shown(), 5);
+    bar->OnRBtnDown(20, 10);
+    EXPECT_EQ(shown(), 0);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
@@ -127,6 +129,34 @@ TEST_F(UISubChatHisWndTest, RenameTakesANameThatFits)
     EXPECT_EQ(mode.boxes[0], MsgStr(1577));
 }
 
+// The two floating windows of the manager's table (130, 131) take their saved rectangle,
+// or, when it has no size or lies off the screen, the manager's reset one.
+TEST_F(UISubChatHisWndTest, TheTableWindowsResetASavedRectangleOffTheScreen)
+{
+    const struct
+    {
+        UIRectInfo saved;
+        int x, y, width, height;
+    } cases[] = {
+        {{40, 300, 320, 110}, 40, 300, 320, 110},
+        {{40, 2000, 320, 110}, 0, 600 - 119, 300, 95},
+        {{40, 300, 0, 0}, 0, 600 - 119, 300, 95},
+    };
+    for (const auto& c : cases)
+    {
+        UIRectInfo& record = g_windowMgr.Layout(LAYOUT_SUB_CHAT_ST);
+        record.x = c.saved.x, record.y = c.saved.y, record.width = c.saved.width, record.height = c.saved.height;
+        UIWindow* w = g_windowMgr.MakeWindow(WID_SUB_CHAT_HIS1);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ((std::array<int, 4>{w->m_x, w->m_y, w->m_width, w->m_height}),
+                  (std::array<int, 4>{c.x, c.y, c.width, c.height}))
+            << c.saved.y << " " << c.saved.width;
+        g_windowMgr.DeleteWindow(WID_SUB_CHAT_HIS1);
+        g_windowMgr.OnProcess();
+        g_windowMgr.ProcessInput();
+    }
+}
+
 TEST_F(UISubChatHisWndTest, TheToggleWindowFollowsTheChatWindowsCorner)
 {
     UIWindow* toggle = g_windowMgr.MakeWindow(WID_SUB_CHAT_MINI);
@@ -190,6 +220,26 @@ TEST_F(UISubChatHisWndTest, ChatLogsAreNumberedAndNamesCleaned)
     // A name with nothing left is not written at all.
     ChatLogFiles logs(folder.Path());
     EXPECT_EQ(logs.WriteNew("Chat_", "", "text"), "");
+}
+
+// A tab or floating window without a name has no log: it is passed over without a word,
+// and the others are written and told.
+TEST_F(UISubChatHisWndTest, ChatLogsPassOverTabsAndWindowsWithoutAName)
+{
+    UINewChatWnd* chat = OpenChat({{"", {0}}, {"General", {0}}});
+    ASSERT_NE(chat, nullptr);
+    SubChatWndRecord unnamed;
+    ChatLayoutStore::Append(false, unnamed);
+    ASSERT_NE(UISubChatHisWnd::Make(0, -1, -1, 0, 0), nullptr);
+    Line("first line", 0xFFFFFF, 0);
+    g_windowMgr.SendMsg(6); // what "/savechat" asks
+    EXPECT_EQ(ReadFile("Chat/Chat_General.txt"), "first line\n");
+    std::vector<std::string> told;
+    for (const std::string& line : chat->TabBoxes()[1]->m_rawTexts)
+        if (line != "first line")
+            told.push_back(line);
+    ASSERT_EQ(told.size(), 1u) << (told.empty() ? "" : told.back());
+    EXPECT_NE(told[0].find("Chat_General.txt is Saved."), std::string::npos) << told[0];
 }
 
 // A chat log holds whispers: only its owner reads it. A write that fails (here the file

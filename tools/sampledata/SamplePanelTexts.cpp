@@ -75,6 +75,19 @@ const std::vector<SampleTexts::Text>& SamplePanelTexts::Texts()
         // A floating chat window: its re-attach button and a tab name too long to fit.
         {3951, "Back into the chat window"},
         {1577, "The tab name is too long."},
+        // The chat window: the rows of its chat-mode list, the whisper list without names,
+        // a floating window whose name leaves no room in the tab strip, and the hover
+        // texts of the lock and chat-mode icons.
+        {85, "Talk"},
+        {86, "Party"},
+        {437, "Guild"},
+        {2361, "Clan"},
+        {192, "No whisper names yet."},
+        {1776, "The name is too wide for another tab."},
+        {3943, "Locked: click to unlock the chat windows"},
+        {3944, "Unlocked: click to lock the chat windows"},
+        {3945, "Click to close the chat line"},
+        {3946, "Click to open the chat line"},
         // The chat filter: its title (a floating window's name comes first) and the
         // kinds of lines it shows or hides, in filter order.
         {1289, "Shown messages"},
@@ -97,6 +110,7 @@ const std::vector<SampleTexts::Text>& SamplePanelTexts::Texts()
         {1618, "Skill effects"},
         {1619, "Skill casting"},
         {1620, "Experience"},
+        {1622, "Quests"},
         {1623, "Battleground"},
         {2365, "Clan chat"},
         {2980, "Others"},

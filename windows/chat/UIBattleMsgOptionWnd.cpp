@@ -8,7 +8,6 @@
 #include "resource/CBitmapRes.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/chat/ChatLayoutStore.h"
-#include "windows/login/UIDialogParts.h"
 
 #include <algorithm>
 
@@ -35,7 +34,8 @@ void UIBattleMsgOptionWnd::OnCreate(int cx, int cy)
     m_scrollBar = new UIScrollBar;
     m_scrollBar->Create(cx - 15, 14, UIScrollBar::VERTICAL, cy - 38);
     AddChild(m_scrollBar);
-    UIDialogParts::AddButton(this, kClose, cx - 22, 3, "basic_interface\\sys_close_off", "ESC");
+    AddSystemButton();
+    AddCloseButton("ESC", 0);
     m_allOnBox = new UICheckBox;
     m_allOnBox->Create(70, 12);
     m_allOnBox->SetBitmapsAndLabel(UIPath("checkbox_1.bmp").c_str(), UIPath("checkbox_0.bmp").c_str(),
@@ -225,8 +225,7 @@ void UIBattleMsgOptionWnd::OnWheel(int delta)
 
 void UIBattleMsgOptionWnd::OnDraw()
 {
-    DrawFrameSkin(0, 0, 0, 0);
-    TextOutA(20, 3, m_title.c_str(), -1, 0, 12, 0x000000, false, false);
+    DrawBody(DrawTitleBar(true, m_title.c_str(), 0), 0, nullptr);
     const std::string basic = "basic_interface\\";
     if (const CBitmapRes* left = GetUIBitmap(UIPath((basic + "itemwin_left.bmp").c_str())))
         for (int y = 19; y < 19 + m_height - 42; y += 8)
@@ -235,6 +234,7 @@ void UIBattleMsgOptionWnd::OnDraw()
         for (int y = 17; y < 17 + m_height - 38; y += 8)
             DrawBitmap(m_width - right->GetWidth(), y, right, 0);
     FillRect(18, 17, 1, m_height - 21, SkinColorChip(14, 6));
+    DrawButtonBar(0, 0, 1);
     const CBitmapRes* on = GetUIBitmap(UIPath((basic + "grp_online.bmp").c_str()));
     const CBitmapRes* off = GetUIBitmap(UIPath((basic + "grp_offline.bmp").c_str()));
     int y = 22;

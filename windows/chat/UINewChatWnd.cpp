@@ -121,6 +121,12 @@ std::vector<std::string>& UINewChatWnd::WhisperNames()
     return m_whisper ? m_whisper->m_names : none;
 }
 
+int& UINewChatWnd::WhisperIndex()
+{
+    static int none = 0;
+    return m_whisper ? m_whisper->m_namePos : none;
+}
+
 UIBitmapButton* UINewChatWnd::Button(int id) const
 {
     for (UIBitmapButton* b :
@@ -878,7 +884,7 @@ void UINewChatWnd::OpenWhisperList()
     for (const std::string& name : names)
         list->SendMsg(this, 31, reinterpret_cast<intptr_t>(name.c_str()));
     list->SendMsg(this, 31, reinterpret_cast<intptr_t>(""));
-    list->SendMsg(this, 40, static_cast<intptr_t>(m_whisperIndex));
+    list->SendMsg(this, 40, WhisperIndex());
     const int height = std::min(static_cast<int>(names.size() + 1) * 16, 80);
     list->Resize(112, height);
     list->SendMsg(this, 83, 1);
@@ -915,11 +921,11 @@ void UINewChatWnd::Select(UIWindow* sender, int row)
         if (m_chatLine)
         {
             if (row == 0)
-                m_chatLine->SetTextColor(0, 0, 0, 0);
+                m_chatLine->SetTextColor(0, 0, 0, -1);
             else if (row == 1)
-                m_chatLine->SetTextColor(128, 0, 128, 0);
+                m_chatLine->SetTextColor(128, 0, 128, -1);
             else if (row == 2)
-                m_chatLine->SetTextColor(0, 128, 128, 0);
+                m_chatLine->SetTextColor(0, 128, 128, -1);
         }
         Invalidate();
         return;
@@ -931,7 +937,6 @@ void UINewChatWnd::Select(UIWindow* sender, int row)
     {
         m_whisper->SetText(
             static_cast<size_t>(row) == names.size() ? "" : names[static_cast<size_t>(row)].c_str());
-        m_whisperIndex = static_cast<unsigned>(row);
         m_whisper->m_namePos = row;
     }
     g_windowMgr.SetFocusEdit(m_whisper);
@@ -957,11 +962,12 @@ void UINewChatWnd::RemoveWhisperName(const char* name)
         if (!same)
             continue;
         names.erase(names.begin() + static_cast<std::ptrdiff_t>(i));
-        if (i == m_whisperIndex)
-            m_whisperIndex = static_cast<unsigned>(names.size());
-        else if (i < m_whisperIndex)
-            --m_whisperIndex;
-        m_whisper->m_namePos = static_cast<int32_t>(m_whisperIndex);
+        int& current = m_whisper->m_namePos;
+        const auto at = static_cast<int>(i);
+        if (at == current)
+            current = static_cast<int>(names.size());
+        else if (at < current)
+            --current;
         return;
     }
 }
@@ -1203,11 +1209,13 @@ void UINewChatWnd::RenameOrRepaint(UIWindow* sender, intptr_t a, intptr_t b, int
 
 void UINewChatWnd::SaveChatLogs()
 {
+    // A tab or floating window without a name has no log and is passed over.
     ChatLogFiles logs(g_sessionMgr.m_workingFolder);
     for (size_t i = 0; i < m_tabBoxes.size(); ++i)
-        if (const SubChatWndRecord* record = ChatLayoutStore::Find(true, static_cast<int>(i)))
+        if (const SubChatWndRecord* record = ChatLayoutStore::Find(true, static_cast<int>(i));
+            record && !record->name.empty())
             logs.Write(record->name, *m_tabBoxes[i]);
     for (const auto& [index, window] : UISubChatHisWnd::OpenWindows())
-        if (window->History())
+        if (window->History() && !window->Name().empty())
             logs.Write(window->Name(), *window->History());
 }

@@ -79,7 +79,9 @@ public:
     UIWindow* SubWindow() override { return this; }
     UIWindow* WhisperNameBox() override;
     std::vector<std::string>& WhisperNames() override;
-    unsigned& WhisperIndex() override { return m_whisperIndex; }
+    // The whisper field's own current index: the field moves it as names are typed and
+    // stepped through, the list and the window manager read and set the same one.
+    int& WhisperIndex() override;
     void SaveHistory() override { SaveChatLogs(); }
 
     void ApplySkin();
@@ -149,5 +151,4 @@ private:
     UIBitmapButton* m_detachBtn = nullptr;
     UIBitmapButton* m_filterBtn = nullptr;
     UITabControl* m_tabStrip = nullptr;
-    unsigned m_whisperIndex = 0;
 };

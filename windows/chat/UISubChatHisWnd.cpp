@@ -413,6 +413,9 @@ int64_t UISubChatHisWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t
     case 34:
         if (UIRectInfo* r = g_windowMgr.LayoutAt(a))
         {
+            // A saved rectangle off the screen or without a size is first reset.
+            if (!r->IsValid())
+                r->SetDefault();
             Move(r->x, r->y);
             Resize(r->width, r->height);
         }

@@ -14,6 +14,7 @@
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
+#include "windows/skills/UISkillDescribeWnd.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -253,7 +254,8 @@ std::string UIQuikSlotWnd::BalloonText(int slot) const
     {
         const CSkillInfo skill = UIShortcutSlots::FindSkill(local.id);
         return UIShortcutSlots::IsFound(skill, local.id)
-                   ? SkillUseText(std::string(), skill, local.level, false)
+                   ? SkillUseText(std::string(), skill, local.level, skill.GetLevelUseSpAmount(local.level),
+                                  skill.GetLevelUseApAmount(local.level), false)
                    : std::string();
     }
     ITEM_RECORD item;
@@ -295,13 +297,13 @@ void UIQuikSlotWnd::OnRBtnDown(int x, int y)
         UIWindow* describe = g_windowMgr.MakeWindow(WID_SKILL_DESCRIBE);
         if (!describe)
             return;
-        if (wasOpen && m_describedSkill == local.id)
+        // A second press on the skill the description shows (whoever opened it) closes it.
+        if (const auto* shown = dynamic_cast<const UISkillDescribeWnd*>(describe);
+            wasOpen && shown && shown->ShownSkill() == local.id)
         {
             g_windowMgr.DeleteWindow(WID_SKILL_DESCRIBE);
-            m_describedSkill = 0;
             return;
         }
-        m_describedSkill = local.id;
         describe->SendMsg(this, 61, local.id);
         int ax = 0, ay = 0;
         GetAbsolutePos(&ax, &ay);

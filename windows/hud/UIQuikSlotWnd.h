@@ -48,5 +48,4 @@ private:
     int m_hoverSlot = -1;
     UIRectInfo* m_info = nullptr;
     std::array<UIShortcutSlots::Slot, kSlotCount> m_slots{};
-    int m_describedSkill = 0;
 };

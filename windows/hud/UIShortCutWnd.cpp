@@ -17,6 +17,7 @@
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
+#include "windows/skills/UISkillDescribeWnd.h"
 #include "windows/replay/UIPlayBarParts.h"
 
 #include <algorithm>
@@ -366,9 +367,10 @@ std::string UIShortCutWnd::BalloonText(int displayIndex) const
         const CSkillInfo skill = UIShortcutSlots::FindSkill(slot->id);
         if (!UIShortcutSlots::IsFound(skill, slot->id) || skill.level < slot->level)
             return label;
-        std::string text = SkillUseText(label, skill, slot->level, true);
-        // Without a key label the text starts with the skill's name.
-        return text;
+        // The costs of the level the slot uses, not of the learned one. Without a key
+        // label the text starts with the skill's name.
+        return SkillUseText(label, skill, slot->level, skill.GetLevelUseSpAmount(slot->level),
+                            skill.GetLevelUseApAmount(slot->level), true);
     }
     ITEM_RECORD item;
     if (!UIShortcutSlots::FindHeldItem(slot->id, &item))
@@ -418,13 +420,13 @@ void UIShortCutWnd::OnRBtnDown(int x, int y)
     UIWindow* describe = g_windowMgr.MakeWindow(WID_SKILL_DESCRIBE);
     if (!describe)
         return;
-    if (wasOpen && m_describedSkill == slot->id)
+    // A second press on the skill the description shows (whoever opened it) closes it.
+    if (const auto* shown = dynamic_cast<const UISkillDescribeWnd*>(describe);
+        wasOpen && shown && shown->ShownSkill() == slot->id)
     {
         g_windowMgr.DeleteWindow(WID_SKILL_DESCRIBE);
-        m_describedSkill = 0;
         return;
     }
-    m_describedSkill = slot->id;
     describe->SendMsg(this, 61, slot->id);
     int ax = 0, ay = 0;
     GetAbsolutePos(&ax, &ay);

@@ -85,5 +85,4 @@ private:
     int m_hoverColumn = -1;
     int m_hoverRow = -1;
     int m_rowsShown = 1;
-    int m_describedSkill = 0;
 };
