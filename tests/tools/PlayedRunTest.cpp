@@ -287,9 +287,10 @@ protected:
                 return at == std::string::npos ? -1 : std::atoi(geometry.c_str() + at + std::strlen(key) + 2);
             };
             PlayedWindow w{id, value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
-            // The search counts the screen's root window too.
+            // The search counts the screen's root window too, and the one-pixel windows
+            // the browser engine maps for itself while it starts a page, which show nothing.
             const bool root = w.x == 0 && w.y == 0 && w.w == kDisplayWidth && w.h == kDisplayHeight;
-            if (!root && w.w > 0 && w.h > 0)
+            if (!root && w.w > 1 && w.h > 1)
                 found.push_back(w);
         }
         std::stable_sort(found.begin(), found.end(),
