@@ -1081,8 +1081,6 @@ public:
     std::list<int> m_latencySamples;
     int m_serverTickMisses = 0;
     uint32_t m_clockBase = 0;
-    uint32_t m_lastRecvTime = 0;
-    uint32_t m_lastSendTime = 0;
     uint32_t m_resetTick = 0;
 
     // -- Map identity
@@ -1114,6 +1112,9 @@ public:
     int m_weight = 0, m_maxWeight = 0;
     // The weight share (%) the server warns at (0x0ADE); 0 until it sends one above 0.
     int m_weightWarningPercent = 0;
+    // The share from which the windows show the weight in red: the server's, or 50 while
+    // it has sent none.
+    int WeightThresholdPercent() const { return m_weightWarningPercent > 0 ? m_weightWarningPercent : 50; }
     MileageNotice m_mileage;
     std::array<int, 6> m_stats{};
     std::array<std::pair<int, int>, 6> m_statusPairs{};

@@ -62,8 +62,6 @@ struct ItemSessionValues
     uint8_t personalTabSorted = 0;
     // Places added to the inventory's 100 (0 to 100), as the server last said (0x0B18).
     int inventoryExpansion = 0;
-    // The weight share at which the weight text turns red.
-    int overweightPercent = 90;
     // Negative while chat, skill and item use are barred.
     int useRestriction = 0;
     // The equipment-swap switch: Ctrl with a double click puts an item into the swap set.

@@ -84,7 +84,7 @@ std::string TimeLine(const char* line, const std::string& timeText)
 int CGameMode::HitTestStatusIconOn(int width, int height, int x, int y, int count, int* iconX, int* iconY)
 {
     int index = -1, cornerX = 0, cornerY = 0;
-    if (g_statusIconLayout == 1)
+    if (g_iconLayoutMode == 1)
     {
         const int right = width - 150;
         const int size = width <= 1400 ? 29 : 34;

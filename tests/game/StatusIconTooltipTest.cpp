@@ -85,7 +85,7 @@ protected:
 
 TEST(StatusIconHitTest, FindsTheIconAndItsCornerInBothLayouts)
 {
-    ScopedRestore<int> layout{g_statusIconLayout, 0};
+    ScopedRestore<int> layout{g_iconLayoutMode, 0};
     const struct
     {
         int layout, width, height, x, y, count;
@@ -110,7 +110,7 @@ TEST(StatusIconHitTest, FindsTheIconAndItsCornerInBothLayouts)
     {
         SCOPED_TRACE(testing::Message() << c.layout << " " << c.width << "x" << c.height << " at " << c.x << ","
                                         << c.y);
-        g_statusIconLayout = c.layout;
+        g_iconLayoutMode = c.layout;
         int x = 0, y = 0;
         EXPECT_EQ(CGameMode::HitTestStatusIconOn(c.width, c.height, c.x, c.y, c.count, &x, &y), c.index);
         if (c.index >= 0)

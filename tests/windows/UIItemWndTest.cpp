@@ -295,6 +295,38 @@ TEST_F(Inventory, TheCountShowsTheHundredPlacesAndTheServersExtension)
     }
 }
 
+// The renewed bag's weight turns red from the share the server warns at, the status
+// panel's 50 while it has sent none; a share of 0 or below keeps the one it sent.
+TEST_F(Inventory, TheWeightTurnsRedFromTheShareTheServerWarnsAt)
+{
+    ScopedRestore<int> weight{g_sessionMgr.m_weight, 60};
+    ScopedRestore<int> maxWeight{g_sessionMgr.m_maxWeight, 100};
+    ScopedRestore<int> threshold{g_sessionMgr.m_weightWarningPercent, 0};
+    InterfaceStyle::Set(1);
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    const auto weightColour = [&]() -> int64_t {
+        text.draws.clear();
+        w->OnDraw();
+        for (const auto& d : text.draws)
+            if (d.text == " 60 / 100")
+                return d.colour;
+        return -1;
+    };
+    EXPECT_EQ(weightColour(), 0x0000FF) << "60% reaches the 50% shown before the server says";
+    const struct
+    {
+        int32_t sent;
+        int64_t colour;
+    } cases[] = {{70, 0}, {0, 0}, {-5, 0}, {60, 0x0000FF}, {61, 0}};
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(mode, PacketReader(PacketWriter(0x0ADE).U32(static_cast<uint32_t>(c.sent)).Done())));
+        EXPECT_EQ(weightColour(), c.colour) << c.sent;
+    }
+    InterfaceStyle::Set(-1);
+}
+
 // Every tab of the bag stands inside it, above the bottom bar, whatever the grip asks
 // and in both looks: the classic look's sizes start at the strip's length, and the
 // renewed look's four rows become as many more as longer names (English ones among them)

@@ -283,8 +283,7 @@ void UIBasicInfoWnd::Refresh()
     const int weightWidth = GetTextWidth(weight.c_str(), static_cast<int>(weight.size()), 1, 14, false, false);
     m_weightLabel->Move(m_vodoLabel->m_x - weightWidth - 4, 115);
     m_weightLabel->SetText(weight.c_str(), 0);
-    const int threshold = s.m_weightWarningPercent > 0 ? s.m_weightWarningPercent : kDefaultWeightWarningPercent;
-    const bool heavy = s.m_weight * 100 / std::max(s.m_maxWeight, 1) >= threshold;
+    const bool heavy = s.m_weight * 100 / std::max(s.m_maxWeight, 1) >= s.WeightThresholdPercent();
     m_weightLabel->SetTextColor(heavy ? 255 : 0, 0, 0);
 
     for (UIWindow* w : std::initializer_list<UIWindow*>{m_nameLabel, m_jobLabel, m_baseLevelLabel, m_jobLevelLabel,

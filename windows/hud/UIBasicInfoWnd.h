@@ -38,9 +38,6 @@ public:
     static constexpr int kCollapsedHeight = 55;
     // The classic title strip that a double click folds.
     static constexpr int kTitleStrip = 17;
-    // The weight share (per cent) from which the weight line turns red while the server
-    // has sent no share of its own.
-    static constexpr int kDefaultWeightWarningPercent = 50;
 
     // Every session update redraws the panel.
     bool IsItemView() override { return true; }

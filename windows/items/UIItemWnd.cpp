@@ -691,7 +691,7 @@ void UIItemWnd::OnDraw()
         std::snprintf(weight, sizeof weight, "%3d / %3d", g_sessionMgr.m_weight, g_sessionMgr.m_maxWeight);
         const int share = g_sessionMgr.m_weight * 100 / std::max(g_sessionMgr.m_maxWeight, 1);
         TextOutRightAligned(m_width - 25, m_height - bh - 3, weight, static_cast<int>(std::strlen(weight)), 0, 11,
-                            share >= g_itemSession.overweightPercent ? kInvRed : 0, false);
+                            share >= g_sessionMgr.WeightThresholdPercent() ? kInvRed : 0, false);
     }
 
     const int count = ItemCount(), capacity = Capacity();

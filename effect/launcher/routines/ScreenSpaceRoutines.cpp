@@ -249,7 +249,7 @@ void CVelEffect::BuildStatusPanel(int width, int height)
     auto& shown = g_sessionMgr.m_shownStatusIcons;
     shown.fill(-1);
     int count = 0;
-    const PanelLayout layout = LayoutFor(width, height, g_statusIconLayout == 1);
+    const PanelLayout layout = LayoutFor(width, height, g_iconLayoutMode == 1);
     int xo = 0;
     int yo = 0;
     int n = 0;

@@ -44,7 +44,7 @@ protected:
                 ids.push_back(id);
         return ids;
     }
-    ScopedRestore<int> layout{g_statusIconLayout};
+    ScopedRestore<int> layout{g_iconLayoutMode};
 };
 
 // Sixteen statuses that the built-in table gives an icon in the second pass.
@@ -68,7 +68,7 @@ TEST_F(StatusPanelRoutineTest, IconsStandInColumnsOrRowsWhereTheTooltipsLookForT
     {
         SCOPED_TRACE(testing::Message() << "layout " << c.layout << " width " << c.width);
         Reset();
-        g_statusIconLayout = c.layout;
+        g_iconLayoutMode = c.layout;
         SetStatuses(kSixteen);
         CVelEffect* effect = Start(105, 100); // an id whose case does nothing
         effect->BuildStatusPanel(c.width, c.height);
@@ -107,7 +107,7 @@ TEST_F(StatusPanelRoutineTest, IconsStandInColumnsOrRowsWhereTheTooltipsLookForT
 TEST_F(StatusPanelRoutineTest, IconsGoByPassAndEachStatusShowsOnce)
 {
     Reset();
-    g_statusIconLayout = 0;
+    g_iconLayoutMode = 0;
     // 42 shows as 12, so the later 12 is already shown; 9999 has no icon; 762 comes first
     // because its pass is the first.
     SetStatuses({42, 12, 8, 9999, 762});
@@ -122,7 +122,7 @@ TEST_F(StatusPanelRoutineTest, IconsGoByPassAndEachStatusShowsOnce)
 TEST_F(StatusPanelRoutineTest, ARebuildRequestEndsTheOldIconsAndBuildsFromTheCurrentList)
 {
     Reset();
-    g_statusIconLayout = 0;
+    g_iconLayoutMode = 0;
     SetStatuses({8, 13});
     CVelEffect* effect = Start(164, 999999);
     ASSERT_TRUE(Run(effect));
