@@ -1772,13 +1772,15 @@ TEST_F(PlayedRun, TheBrowserShowsPagesOpensWindowsAndSignsIn)
     };
     ASSERT_TRUE(Step("connect box unticked", kStepSeconds, clickBox,
                      [&] { return ConnectBox(wx, wy, boxX, boxY, ticked) && !ticked; }));
+    // The box is ticked again only when the browser reached the service's success
+    // address; the client may close the window as the redirect names that address,
+    // before the engine asks the service for the page, so the page's request is no sign.
     const size_t signInFrom = Requests().size();
     ASSERT_TRUE(Step("connect box ticked: signed in through the browser", kStepSeconds,
                      clickBox,
                      [&] {
                          const std::string requests = Requests();
                          return requests.find("web: GET /twitter/user-auth AID ", signInFrom) != std::string::npos &&
-                                requests.find("web: GET /success\n", signInFrom) != std::string::npos &&
                                 ConnectBox(wx, wy, boxX, boxY, ticked) && ticked && EngineProcesses().empty();
                      }));
     EXPECT_EQ(Requests().find(LocalServers::kWebToken), std::string::npos) << "the web token is not written down";
