@@ -360,12 +360,6 @@ int CSessionMgr::GetTransformJob() const
 
 // ---- Helpers shared by the list code ---------------------------------------------------
 
-const ITEM_RECORD& CSessionMgr::EmptyItem()
-{
-    static const ITEM_RECORD empty;
-    return empty;
-}
-
 const ITEM_RECORD* CSessionMgr::FindByIndex(const ItemList& list, int index)
 {
     for (const ITEM_RECORD& item : list)

@@ -290,7 +290,6 @@ public:
     void AddNpcShopSellEntry(const ShopEntry& entry, bool fromInventory);
     void RemoveNpcShopItem(const ITEM_RECORD& item);
     void RemoveNpcShopItemById(const ITEM_RECORD& item);
-    void RemoveNpcShopItemByNumericId(const ITEM_RECORD& item);
     ITEM_RECORD GetNpcShopItem(int index) const;
     ITEM_RECORD GetNpcShopItemAt(int position) const;
     int GetNpcShopItemCount() const { return static_cast<int>(m_npcShopItems.size()); }
@@ -339,8 +338,6 @@ public:
     bool HoldsItem(int itemId) const;
 
     void AddMerchantShopItem(const ITEM_RECORD& item);
-    void RemoveMerchantShopItem(const ITEM_RECORD& item);
-    ITEM_RECORD GetMerchantShopItem(int index) const;
     void AddMyShopItem(const ITEM_RECORD& item);
     void RemoveMyShopItem(const ITEM_RECORD& item);
     void RemoveMyShopItemById(ITEM_RECORD& item);
@@ -1335,7 +1332,6 @@ public:
     static std::string FormatMsg(int id, const std::string& arg);
 
 private:
-    static const ITEM_RECORD& EmptyItem();
     int GetMapProperty(int propertyId) const;
     static const ITEM_RECORD* FindByIndex(const ItemList& list, int index);
     static ITEM_RECORD* FindByIndex(ItemList& list, int index);

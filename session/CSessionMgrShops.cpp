@@ -165,11 +165,6 @@ void CSessionMgr::RemoveNpcShopItemById(const ITEM_RECORD& item)
     RemoveFrom(m_npcShopItems, item, ByIdText(item.itemIdText), true);
 }
 
-void CSessionMgr::RemoveNpcShopItemByNumericId(const ITEM_RECORD& item)
-{
-    RemoveFrom(m_npcShopItems, item, ByNumericId(item.GetItemId()), true);
-}
-
 ITEM_RECORD CSessionMgr::GetNpcShopItem(int index) const
 {
     return CopyBy(m_npcShopItems, ByIndex(index));
@@ -350,16 +345,6 @@ bool CSessionMgr::IsItemIdInCart(int itemId) const
 void CSessionMgr::AddMerchantShopItem(const ITEM_RECORD& item)
 {
     AddTo(m_merchantShopItems, item, ByIndex(item.index));
-}
-
-void CSessionMgr::RemoveMerchantShopItem(const ITEM_RECORD& item)
-{
-    RemoveFrom(m_merchantShopItems, item, ByIndex(item.index));
-}
-
-ITEM_RECORD CSessionMgr::GetMerchantShopItem(int index) const
-{
-    return CopyBy(m_merchantShopItems, ByIndex(index));
 }
 
 void CSessionMgr::AddMyShopItem(const ITEM_RECORD& item)

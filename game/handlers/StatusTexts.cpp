@@ -189,11 +189,6 @@ bool IsKnownWithoutText(Family family, int statusId, bool on)
     return InRanges(s.lists[f][d], statusId) || InRanges(s.effects[f][d], statusId);
 }
 
-bool IsKnown(Family family, int statusId, bool on)
-{
-    return FindText(family, statusId, on, nullptr) || IsKnownWithoutText(family, statusId, on);
-}
-
 std::vector<std::pair<int, int>> ParseIdRanges(const char* text)
 {
     std::vector<std::pair<int, int>> ranges;

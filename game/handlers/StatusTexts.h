@@ -36,8 +36,6 @@ bool FindText(Family family, int statusId, bool on, Text* out);
 // Whether a status without a text is still known to the family in that direction (the
 // side-effect rows included).
 bool IsKnownWithoutText(Family family, int statusId, bool on);
-// A known status: one with a text or one known without.
-bool IsKnown(Family family, int statusId, bool on);
 
 // Id lists written as "0-1, 3-5, 11": every number or closed range, in any order; other
 // characters only separate them. Ranges come back sorted and merged.

@@ -114,11 +114,6 @@ void CGameMode::CreateWorld()
     m_view = new CView(m_world);
 }
 
-int CGameMode::StatIdOfSlot(int slot)
-{
-    return slot >= 0 && slot < kStatSlots ? kGameModeStatIds[slot] : 0;
-}
-
 void CGameMode::QueueStatRaise(int slot)
 {
     if (slot >= 0 && slot < kStatSlots && m_pendingStatRaises[slot] < 255)

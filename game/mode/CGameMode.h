@@ -599,8 +599,6 @@ public:
     CView* GetView() const { return m_view; }
     CGameObject* GetMousePointer() const { return m_mousePointer; }
 
-    // The stat id each pending-raise slot asks the server to raise.
-    static int StatIdOfSlot(int slot);
     // Queues one raise of a base stat (slot 0..5); sent by the frame while not trading.
     void QueueStatRaise(int slot);
     int GetPendingStatRaises(int slot) const;

@@ -34,8 +34,3 @@ int32_t CSchedule::NextId()
 {
     return ++g_scheduleIdCounter;
 }
-
-void CSchedule::ResetIdCounter()
-{
-    g_scheduleIdCounter = 0;
-}

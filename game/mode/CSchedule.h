@@ -27,8 +27,6 @@ public:
 
     // The next id of the process-wide counter (the first is 1).
     static int32_t NextId();
-    // Back to the counter of program start (tests run several modes in one process).
-    static void ResetIdCounter();
 
     int32_t m_id;
     int32_t m_lastTime;

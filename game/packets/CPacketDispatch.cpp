@@ -58,11 +58,6 @@ CPacketDispatch::Handler CPacketDispatch::GetHandler(uint16_t id) const
     return c ? m_handlers[static_cast<size_t>(c - kPacketCases)] : Handler();
 }
 
-bool CPacketDispatch::IsReplyOnly(int id)
-{
-    return (id >= 0x085A && id <= 0x0883) || (id >= 0x0917 && id <= 0x0940);
-}
-
 bool CPacketDispatch::Dispatch(CGameMode& mode, const PacketReader& packet)
 {
     const uint16_t id = static_cast<uint16_t>(packet.U16(0));

@@ -59,9 +59,6 @@ public:
     uint64_t StubCallCount() const { return m_stubs.Count(); }
     void ClearStubCalls() { m_stubs.Clear(); }
 
-    // The id the server's 2-byte question is answered with.
-    static bool IsReplyOnly(int id);
-
 private:
 
     std::array<int16_t, kEntries> m_caseIndex{};   // index into kPacketCases, -1 unknown
