@@ -355,6 +355,26 @@ TEST(GifTest, ComposesFramesOverThePreviousOne)
     EXPECT_EQ(gif.frames[1].delay, 20);
 }
 
+// Extension blocks are skipped by their sub-block lengths, whatever bytes the data hold:
+// a comment holding a zero, an image separator and a trailer byte hides no image and
+// ends nothing. The looping block stores its count plus one.
+TEST(GifTest, ExtensionBlocksAreSkippedByTheirLengths)
+{
+    fixtures::GifWriter w = TwoFrames();
+    w.loopCount = 2;
+    w.extensions = {0x21, 0xFE, 4, 'a', 0x00, 0x3B, 0x2C, 1, 0x00, 0x00, 0x21, 0x01, 3, 0x00, 0x00, 0x3B, 0x00};
+    const std::vector<uint8_t> bytes = w.Bytes();
+    DecodedGif gif;
+    ASSERT_TRUE(DecodeGif(bytes.data(), bytes.size(), false, gif));
+    EXPECT_EQ(gif.loopCount, 3u);
+    DecodedGif plain;
+    const std::vector<uint8_t> plainBytes = TwoFrames().Bytes();
+    ASSERT_TRUE(DecodeGif(plainBytes.data(), plainBytes.size(), false, plain));
+    ASSERT_EQ(gif.frames.size(), 2u);
+    EXPECT_EQ(gif.frames[0].pixels, plain.frames[0].pixels);
+    EXPECT_EQ(gif.frames[1].pixels, plain.frames[1].pixels);
+}
+
 // Images reaching past the canvas keep only what lands on it, row by row of their own
 // width; an image wholly below it changes nothing.
 TEST(GifTest, ImagesPastTheCanvasAreCut)
