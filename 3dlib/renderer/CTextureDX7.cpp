@@ -30,11 +30,13 @@ bool CTextureDX7::CreateWithFormat(int32_t width, int32_t height, int32_t format
     FitTextureSize(m_device, width, height);
     const uint32_t w = textureWidth, h = textureHeight;
     m_surface.reset();
-    if (format == PF_X1R5G5B5)
+    // DirectX 7 textures have no X1R5G5B5; it and any code that names no format are
+    // refused with a box.
+    const bool supported =
+        format == PF_A1R5G5B5 || format == PF_A4R4G4B4 || format == PF_R5G6B5 || format == PF_A8R8G8B8;
+    if (!supported)
         ShowErrorBox("Create Texture::Unsupported pixelformat", 0);
-    // DirectX 7 textures have no X1R5G5B5.
-    const platform::NPixelFormat nf =
-        format == PF_X1R5G5B5 ? platform::NPixelFormat::Unknown : PixelFormatOf(format);
+    const platform::NPixelFormat nf = supported ? PixelFormatOf(format) : platform::NPixelFormat::Unknown;
     if (nf == platform::NPixelFormat::Unknown || !m_device)
         return false;
     // Mip levels down to the smaller side's 1, whenever the option allows them.

@@ -239,12 +239,26 @@ TEST(CTexture, DX7RefusesX1R5G5B5WithAnErrorBox)
         return 0;
     });
     ScopeExit restoreHook([&previous] { platform::MessageBox::SetHook(previous); });
-    std::unique_ptr<CTexture> t(rig.system().CreateTexture(8, 8, PF_X1R5G5B5, 0, 0));
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "Create Texture::Unsupported pixelformat");
-    EXPECT_EQ(t->DeviceSurface(), nullptr);
-    EXPECT_FALSE(t->Lock().locked);
-    EXPECT_FALSE(t->CopyFrom(t.get(), 0, 0, 1, 1, 0, 0, 1, 1));
+    // X1R5G5B5, and codes that name no format at all.
+    for (int32_t format : {static_cast<int32_t>(PF_X1R5G5B5), 5, -1})
+    {
+        SCOPED_TRACE(format);
+        boxes.clear();
+        std::unique_ptr<CTexture> t(rig.system().CreateTexture(8, 8, format, 0, 0));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], "Create Texture::Unsupported pixelformat");
+        EXPECT_EQ(t->DeviceSurface(), nullptr);
+        EXPECT_FALSE(t->Lock().locked);
+        EXPECT_FALSE(t->CopyFrom(t.get(), 0, 0, 1, 1, 0, 0, 1, 1));
+    }
+    // The four formats it has come without a box.
+    boxes.clear();
+    for (int32_t format : {PF_A1R5G5B5, PF_A4R4G4B4, PF_R5G6B5, PF_A8R8G8B8})
+    {
+        std::unique_ptr<CTexture> t(rig.system().CreateTexture(8, 8, format, 0, 0));
+        EXPECT_NE(t->DeviceSurface(), nullptr) << format;
+    }
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST(CTexture, TrilinearTexturesCarryMipLevelsMadeFromTheTopLevel)
