@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 CDCBitmap::CDCBitmap(uint32_t w, uint32_t h)
 {
@@ -88,22 +89,42 @@ void CDCBitmap::DrawPixels(int32_t x, int32_t y, int32_t w, int32_t h, const uin
 namespace
 {
 
-// Nearest neighbour: destination column i shows the source column whose span it lies in,
-// which is the same as the enlarging rule and picks the first column when shrinking.
+// Nearest neighbour, one axis: the source index of each of the dst destination pixels for
+// a scale factor of dst / src. Enlarging, source pixel k (counted from 1) fills the
+// destination from trunc((k - 1) x factor) up to, not including, trunc(k x factor); a
+// last pixel the products leave out by rounding takes the last source pixel. Shrinking,
+// a destination pixel shows the first source pixel that falls on it.
+std::vector<int32_t> ScaledIndices(int32_t src, int32_t dst)
+{
+    const float factor = static_cast<float>(dst) / static_cast<float>(src);
+    std::vector<int32_t> indices(static_cast<size_t>(dst), src - 1);
+    if (factor >= 1.0f)
+    {
+        for (int32_t k = 1; k <= src; ++k)
+        {
+            const int32_t from = static_cast<int32_t>(static_cast<float>(k - 1) * factor);
+            const int32_t to = std::min(dst, static_cast<int32_t>(static_cast<float>(k) * factor));
+            for (int32_t i = std::max(from, 0); i < to; ++i)
+                indices[static_cast<size_t>(i)] = k - 1;
+        }
+        return indices;
+    }
+    for (int32_t i = 0; i < dst; ++i)
+        indices[static_cast<size_t>(i)] = std::min(src - 1, static_cast<int32_t>(static_cast<float>(i) / factor));
+    return indices;
+}
+
 // Calls visit(i, j, source index) for every destination pixel of the rectangle.
 template <typename Visit>
 void ForEachScaledPixel(int32_t srcWidth, int32_t srcHeight, int32_t dstWidth, int32_t dstHeight, Visit visit)
 {
-    const float sx = static_cast<float>(dstWidth) / static_cast<float>(srcWidth);
-    const float sy = static_cast<float>(dstHeight) / static_cast<float>(srcHeight);
+    const std::vector<int32_t> columns = ScaledIndices(srcWidth, dstWidth);
+    const std::vector<int32_t> rows = ScaledIndices(srcHeight, dstHeight);
     for (int32_t j = 0; j < dstHeight; ++j)
     {
-        const int32_t sj = std::min(srcHeight - 1, static_cast<int32_t>(static_cast<float>(j) / sy));
+        const size_t rowStart = static_cast<size_t>(rows[static_cast<size_t>(j)]) * static_cast<size_t>(srcWidth);
         for (int32_t i = 0; i < dstWidth; ++i)
-        {
-            const int32_t si = std::min(srcWidth - 1, static_cast<int32_t>(static_cast<float>(i) / sx));
-            visit(i, j, static_cast<size_t>(sj) * static_cast<size_t>(srcWidth) + static_cast<size_t>(si));
-        }
+            visit(i, j, rowStart + static_cast<size_t>(columns[static_cast<size_t>(i)]));
     }
 }
 
@@ -434,14 +455,16 @@ void CDCBitmap::UploadToTexture(CTexture*& texture)
 
 void CDCBitmap::AlphaFromLuminance(int8_t scale)
 {
-    if (!bits || scale == 0)
+    // The scale is a byte: the 255 callers pass makes the alpha the average brightness.
+    const float divisor = static_cast<float>(static_cast<uint8_t>(scale));
+    if (!bits || divisor == 0.0f)
         return;
     dirty = 1;
     for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i)
     {
         const uint32_t p = bits[i];
         const int32_t average = static_cast<int32_t>(((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF)) / 3);
-        const int32_t alpha = std::clamp(static_cast<int32_t>(static_cast<float>(average) / scale * 255.0f), 0, 255);
+        const int32_t alpha = std::clamp(static_cast<int32_t>(static_cast<float>(average) * 255.0f / divisor), 0, 255);
         bits[i] = (p & 0xFFFFFF) | static_cast<uint32_t>(alpha) << 24;
     }
 }

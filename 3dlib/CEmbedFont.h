@@ -27,7 +27,8 @@ extern CEmbedFont* g_embedFont;
 // The nine embedded faces, in load order.
 extern const char* const kEmbeddedFontFiles[9];
 // Result of LoadEmbeddedFontFile for a file that does not exist; the start-up then ends
-// the program with kMissingFontExitCode.
+// the program with kMissingFontExitCode: a failure, so that a launcher or a script that
+// started the client does not take the fatal missing file for a normal end.
 constexpr int32_t kMissingFontFile = -100;
 constexpr int kMissingFontExitCode = 1;
 

@@ -10,18 +10,23 @@
 #include <cstring>
 #include <string>
 
-int32_t g_userLanguageId = 9;
-
 namespace
 {
 
 constexpr int32_t kTurkish = 31;
 
+// The user's desktop language as the language object took it when it was made (the
+// primary language id of its language folder: 7, 16, 22, 31, or 9 for any other).
+bool UserLanguageIsTurkish()
+{
+    return g_language && g_language->GetFolderLanguageId() == kTurkish;
+}
+
 // The default face of the language type and what it adds to the asked height.
 void DefaultFace(int32_t& face, int32_t& extraHeight)
 {
     extraHeight = 0;
-    const bool turkish = g_userLanguageId == kTurkish;
+    const bool turkish = UserLanguageIsTurkish();
     switch (g_languageType)
     {
     case 1:

@@ -12,9 +12,6 @@ struct SIZE
     int32_t cy = 0;
 };
 
-// The primary language id of the user's desktop language (31 Turkish, 9 English, ...).
-extern int32_t g_userLanguageId;
-
 // Draws and measures text on a drawing target for the length of one drawing call:
 // borrows the target's pixels, picks a font by face, height, bold and italic, and
 // converts each run of code-page bytes with the code page of its charset.

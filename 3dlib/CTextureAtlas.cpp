@@ -35,6 +35,9 @@ int32_t SideIndex(int32_t side, int32_t* cell)
         ++index;
         *cell *= 2;
     }
+    // The last class holds every longer side: its cell grows to hold the frame.
+    while (index == 4 && side > *cell)
+        *cell *= 2;
     return index;
 }
 
@@ -58,12 +61,12 @@ int32_t CTextureAtlas::ClassOf(int32_t width, int32_t height, int32_t* cellWidth
         *cellWidth = cw;
     if (cellHeight)
         *cellHeight = ch;
-    // Pages are 256 on a side, or one 512 cell on the side of a frame longer than 256,
-    // which keeps every page a power of two.
+    // Pages are 256 on a side, or one cell on the side of a frame longer than 256, which
+    // keeps every page a power of two.
     if (pageWidth)
-        *pageWidth = cw > 256 ? 512 : 256;
+        *pageWidth = cw > 256 ? cw : 256;
     if (pageHeight)
-        *pageHeight = ch > 256 ? 512 : 256;
+        *pageHeight = ch > 256 ? ch : 256;
     return wi * 5 + hi;
 }
 
@@ -111,6 +114,13 @@ AtlasPage* CTextureAtlas::NewPage(int32_t sizeClass, int32_t pageWidth, int32_t 
     }
     if (!texture)
         return nullptr;
+    if (texture->textureWidth < static_cast<uint32_t>(pageWidth) ||
+        texture->textureHeight < static_cast<uint32_t>(pageHeight))
+    {
+        // The device cannot make a texture that large: the frame has no page.
+        delete texture;
+        return nullptr;
+    }
     texture->Fill(nullptr, 0);
     AtlasPage& page = m_pages[sizeClass].emplace_front();
     page.texture = texture;
@@ -142,7 +152,7 @@ CTexture* CTextureAtlas::AddSprite(const void* image, const SpriteImageView& vie
                                    AtlasCell* out)
 {
     NSyncObject sync(m_section);
-    if (!image || view.width <= 0 || view.height <= 0 || view.width > kMaxFrameSide || view.height > kMaxFrameSide)
+    if (!image || view.width <= 0 || view.height <= 0)
         return nullptr;
     const uint32_t now = platform::Clock::Milliseconds();
     const uint32_t reuseAge = static_cast<uint32_t>(g_idleExpiryTime) / 4;
@@ -153,12 +163,17 @@ CTexture* CTextureAtlas::AddSprite(const void* image, const SpriteImageView& vie
     auto existing = m_keys.find(Key{image, palette});
     AtlasCell* cell = existing != m_keys.end() ? existing->second : nullptr;
     for (auto page = m_pages[sizeClass].begin(); !cell && page != m_pages[sizeClass].end(); ++page)
+    {
+        // The classes of long sides hold pages of several cell sizes.
+        if (page->cellWidth != cw || page->cellHeight != ch)
+            continue;
         for (AtlasCell& c : page->cells)
             if (c.lastUseTime == 0 || now - c.lastUseTime > reuseAge)
             {
                 cell = &c;
                 break;
             }
+    }
     if (!cell)
     {
         AtlasPage* page = NewPage(sizeClass, pw, ph, cw, ch);

@@ -46,14 +46,12 @@ class CTextureAtlas
 {
 public:
     static constexpr int32_t kClassCount = 25;
-    // Frames wider or taller than this have no cell; they are refused.
-    static constexpr int32_t kMaxFrameSide = 512;
 
     ~CTextureAtlas();
 
     // image is the frame's own record (a view, or a sprite sheet's image): the key.
     CTexture* FindSprite(const void* image, const uint32_t* palette, AtlasCell* out);
-    // Null when the frame is too large or no page texture can be made.
+    // Null when no page texture that holds the frame can be made.
     CTexture* AddSprite(const SpriteImageView* image, const uint32_t* palette, AtlasCell* out);
     // The same for a frame whose record is not a view: key it by, draw it from view.
     CTexture* AddSprite(const void* image, const SpriteImageView& view, const uint32_t* palette, AtlasCell* out);
@@ -70,7 +68,9 @@ public:
     void ForgetImages(const std::vector<const void*>& images);
     void ForgetPalette(const uint32_t* palette);
 
-    // Size class of an image and its cell and page sizes.
+    // Size class of an image and its cell and page sizes. A side longer than 256 has a
+    // cell of the power of two that holds it (512 up to 512, 1024 up to 1024, ...) and a
+    // page of that one cell, so that every page stays a power of two.
     static int32_t ClassOf(int32_t width, int32_t height, int32_t* cellWidth, int32_t* cellHeight,
                            int32_t* pageWidth, int32_t* pageHeight);
     size_t PageCount(int32_t sizeClass) const { return m_pages[sizeClass].size(); }

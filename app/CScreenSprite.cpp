@@ -7,6 +7,7 @@
 #include "resource/CResMgr.h"
 #include "resource/CSprRes.h"
 #include "resource/SprImg.h"
+#include "resource/SpriteReduction.h"
 
 #include <utility>
 
@@ -20,8 +21,9 @@ bool CScreenSprite::Load(const CActRes*& act, const CSprRes*& spr) const
     CResMgr* res = m_missing ? nullptr : CResMgr::GetInstance();
     if (!res)
         return false;
-    act = dynamic_cast<const CActRes*>(res->GetStr(m_actName));
-    spr = act ? dynamic_cast<const CSprRes*>(res->GetStr(m_sprName)) : nullptr;
+    act = LoadSpriteFile(m_actName, [&] { return dynamic_cast<const CActRes*>(res->GetStr(m_actName)); });
+    spr = act ? LoadSpriteFile(m_sprName, [&] { return dynamic_cast<const CSprRes*>(res->GetStr(m_sprName)); })
+              : nullptr;
     m_missing = !act || !spr;
     return !m_missing;
 }

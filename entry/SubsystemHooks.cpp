@@ -68,6 +68,9 @@ constexpr int kSayBalloonLineBytes = 72;
 // Screen sprites: a slightly see-through cursor, blended like every screen sprite.
 constexpr uint32_t kCursorColour = 0xFAFFFFFF;
 constexpr int kScreenSpriteFlags = 517;
+// The battlefield's score digits: translucent, without the depth test, drawn in the
+// order they were queued (so windows drawn later cover them).
+constexpr int kScoreDigitFlags = 0x201;
 
 void WireResources()
 {
@@ -105,7 +108,7 @@ void WireResources()
         cursor.Draw(x, y, action, frame, 1.0f, 0.0f, kCursorColour, kScreenSpriteFlags);
     };
     g_frameOverlayHooks.drawScoreDigit = [](int32_t x, int32_t y, int32_t digit, float scale, uint32_t argb) {
-        scoreDigits.Draw(x, y, digit, 0, scale, 0.0f, argb, kScreenSpriteFlags);
+        scoreDigits.Draw(x, y, digit, 0, scale, 0.0f, argb, kScoreDigitFlags);
     };
     // Localized copies of sprites, bitmaps and models are looked for as resources (a
     // loaded one counts); text files go through the file layer.

@@ -4,7 +4,6 @@
 #include "3dlib/renderer/CRenderer.h"
 #include "foundation/file/CFile.h"
 #include "foundation/shell/ErrorBox.h"
-#include "platform/text/CodePage.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -34,8 +33,8 @@ bool CPaletteRes::Load(const char* fileName)
     CFile file;
     if (!file.Open(fileName, CFile::kModeRead, true, false))
     {
-        ShowErrorBox(platform::CodePage::ToUtf8(std::string("CPaletteRes :: Cannot find File : ") + fileName).c_str(),
-                     0);
+        // The box converts the name from the code page itself.
+        ShowErrorBox((std::string("CPaletteRes :: Cannot find File : ") + fileName).c_str(), 0);
         return false;
     }
     // A short file keeps the entries as they were: a palette of opaque black.

@@ -315,7 +315,8 @@ void CResMgr::ParseNameTable(const char* text, size_t length)
         }
         else if (c == '#')
         {
-            std::string token(text + start, i - start);
+            // A zero byte ends the token's text; the table goes on after the '#'.
+            std::string token(text + start, strnlen(text + start, i - start));
             start = i + 1;
             if (alias.empty())
             {
@@ -326,10 +327,6 @@ void CResMgr::ParseNameTable(const char* text, size_t length)
                 m_aliases.emplace(std::move(alias), std::move(token));
                 alias.clear();
             }
-        }
-        else if (c == 0)
-        {
-            break;
         }
     }
 }

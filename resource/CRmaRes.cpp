@@ -100,10 +100,17 @@ void CRmaRes::ApplyLine(const std::vector<std::string>& t, int& modelIndex)
         ShowErrorBox("Syntax Error in Rma");
         return;
     }
-    // A line short of its values is left out whole rather than read past its end.
+    // A line short of its values is left out whole rather than read past its end. Each
+    // value it lacks is reported as the tokenizer does for a token past the line: its box,
+    // then one box per token of the line.
     if (t.size() < needed)
     {
-        ShowErrorBox("Error in CTokenizer :: operator []");
+        for (size_t missing = t.size(); missing < needed; ++missing)
+        {
+            ShowErrorBox("Error in CTokenizer :: operator []");
+            for (const std::string& token : t)
+                ShowErrorBox(token.c_str());
+        }
         return;
     }
     if (key == "#rsxname")

@@ -8,3 +8,8 @@ void SetSpriteReductionMode(int spriteMode)
     g_spriteHalfWidth = spriteMode == 0;
     g_spriteHalfHeight = spriteMode == 0 || spriteMode == 1;
 }
+
+bool IsFullSizeSprite(std::string_view name)
+{
+    return name == "cursors.act" || name == "cursors.spr";
+}

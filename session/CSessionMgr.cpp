@@ -8,6 +8,7 @@
 #include "maps/CMapPropertyMgr.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
+#include "resource/SpriteReduction.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionOptions.h"
 
@@ -488,7 +489,10 @@ const char* const kCommonSprites[] = {"shadow.act", "shadow.spr", "cursors.act",
 void CSessionMgr::PreloadCommonSprites()
 {
     for (const char* name : kCommonSprites)
-        m_host->LockResource(platform::AcpLiteral(name));
+    {
+        const std::string& file = platform::AcpLiteral(name);
+        LoadSpriteFile(file, [&] { return m_host->LockResource(file); });
+    }
 }
 
 void CSessionMgr::UnloadCommonSprites()

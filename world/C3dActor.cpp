@@ -98,11 +98,18 @@ bool C3dActor::Build(const C3dWorldRes::lcModel& record, const C3dModelRes* mode
     if (!std::isfinite(m_durationMs) || (record.animType != kAnimOnce && record.animType != kAnimLoop))
         m_durationMs = 0.0f;
 
-    // The named node's subtree, or every tree of the model; parents come first.
+    // The named node's subtree, or every tree of the model; parents come first. A 2.x
+    // model's trees start at the nodes its root names name, in their order: a node whose
+    // parent is missing is no tree of its own unless the file lists it.
     std::vector<const C3dNodeRes*> roots;
     const C3dNodeRes* named = record.nodeName.empty() ? nullptr : model->FindNode(record.nodeName.c_str());
     if (named)
         roots.push_back(named);
+    else if (m_format == 2)
+        model->ForEachRootName([&](const std::string& name) {
+            if (const C3dNodeRes* root = model->FindNode(name.c_str()))
+                roots.push_back(root);
+        });
     else
         for (const auto& node : model->GetNodes())
             if (!node->parent)

@@ -248,6 +248,46 @@ void CDisplayDeviceDX7::ClearDepth()
     m_device.Clear(&r, platform::D3DCLEAR_ZBUFFER, 0, 1.0f);
 }
 
+void CDisplayDeviceDX7::EnumTextureFormats(const std::function<bool(const DX7TextureFormat&)>& accept) const
+{
+    using platform::NPixelFormat;
+    for (NPixelFormat format : m_textureFormats)
+    {
+        DX7TextureFormat d;
+        d.format = format;
+        d.bitCount = static_cast<uint32_t>(platform::NPixel::BytesPerPixel(format)) * 8;
+        d.alphaPixels = platform::NPixel::HasAlpha(format);
+        switch (format)
+        {
+        case NPixelFormat::A8R8G8B8:
+            d.alphaMask = 0xFF000000;
+            d.redMask = 0x00FF0000;
+            break;
+        case NPixelFormat::X8R8G8B8:
+            d.redMask = 0x00FF0000;
+            break;
+        case NPixelFormat::A1R5G5B5:
+            d.alphaMask = 0x8000;
+            d.redMask = 0x7C00;
+            break;
+        case NPixelFormat::A4R4G4B4:
+            d.alphaMask = 0xF000;
+            d.redMask = 0x0F00;
+            break;
+        case NPixelFormat::R5G6B5:
+            d.redMask = 0xF800;
+            break;
+        case NPixelFormat::X1R5G5B5:
+            d.redMask = 0x7C00;
+            break;
+        default:
+            continue;
+        }
+        if (accept(d))
+            return;
+    }
+}
+
 void CDisplayDeviceDX7::SetTextureLimits(uint32_t minW, uint32_t minH, uint32_t maxW, uint32_t maxH,
                                          uint32_t maxAspect)
 {

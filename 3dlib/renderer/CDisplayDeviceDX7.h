@@ -7,8 +7,20 @@
 #include "platform/gfx/NRasterSurface.h"
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class CRenderer;
+
+// A texture format as the DirectX 7 device describes it when it lists its formats.
+struct DX7TextureFormat
+{
+    platform::NPixelFormat format = platform::NPixelFormat::Unknown;
+    uint32_t bitCount = 0;
+    bool alphaPixels = false;
+    uint32_t alphaMask = 0;
+    uint32_t redMask = 0;
+};
 
 // The DirectX 7 device object: back buffer, depth buffer, drawing device and a system
 // copy of the screen, opened windowed or full screen on the main window. It never
@@ -36,6 +48,11 @@ public:
     void UpdateMipmapFlags();
     bool CalibrateTexelOffset();
     uint16_t MakePixel16(uint32_t r, uint32_t g, uint32_t b) const;
+    // Hands the device's texture formats to accept in turn until it answers true.
+    void EnumTextureFormats(const std::function<bool(const DX7TextureFormat&)>& accept) const;
+    // The device format found for each texture pixel format code 0..4; Unknown while none
+    // has been found. Filled by the textures on first need.
+    platform::NPixelFormat& TextureFormatEntry(int32_t code) { return m_textureFormatTable[code]; }
 
     // Texture-stage states in Direct3D 7 numbering: addressing and filtering are
     // passed on as the sampler states of the stage.
@@ -55,6 +72,12 @@ public:
     void InjectSurfaceLoss() { m_surfacesLost = true; }
     bool SurfacesLost() const { return m_surfacesLost; }
     void SetTextureLimits(uint32_t minW, uint32_t minH, uint32_t maxW, uint32_t maxH, uint32_t maxAspect);
+    // Test hook: the texture formats the device lists, as a video card without some of
+    // them would.
+    void SetTextureFormats(std::vector<platform::NPixelFormat> formats)
+    {
+        m_textureFormats = std::move(formats);
+    }
 
 private:
     // Whether the screen's copy is there to copy into, making it on first use.
@@ -69,6 +92,11 @@ private:
     uint32_t m_minTexW = 1, m_minTexH = 1, m_maxTexW = 2048, m_maxTexH = 2048, m_maxAspect = 0;
     bool m_lost = false;
     bool m_surfacesLost = false;
+    // Every format the device can hold a texture in.
+    std::vector<platform::NPixelFormat> m_textureFormats{
+        platform::NPixelFormat::A8R8G8B8, platform::NPixelFormat::X8R8G8B8, platform::NPixelFormat::A1R5G5B5,
+        platform::NPixelFormat::A4R4G4B4, platform::NPixelFormat::R5G6B5,   platform::NPixelFormat::X1R5G5B5};
+    platform::NPixelFormat m_textureFormatTable[5] = {};
 };
 
 // The device object of the DirectX 7 back-end; never cleared.

@@ -5,11 +5,53 @@
 #include "3dlib/RenderGlobals.h"
 #include "3dlib/renderer/CDisplayDeviceDX7.h"
 #include "foundation/shell/ErrorBox.h"
+#include "platform/text/CodePage.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <vector>
+
+namespace
+{
+
+// Whether a texture format the device lists serves a texture pixel format code. X1R5G5B5
+// (code 3) is served by none.
+bool EnumTextureFormatCallback(const DX7TextureFormat& f, int32_t code)
+{
+    switch (code)
+    {
+    case PF_A1R5G5B5:
+        return f.alphaPixels && f.bitCount == 16 && f.alphaMask == 0x8000;
+    case PF_A4R4G4B4:
+        return f.alphaPixels && f.bitCount == 16 && f.alphaMask == 0xF000;
+    case PF_R5G6B5:
+        return !f.alphaPixels && f.bitCount == 16 && f.redMask == 0xF800;
+    case PF_A8R8G8B8:
+        return f.alphaPixels && f.bitCount == 32 && f.alphaMask == 0xFF000000;
+    default:
+        return false;
+    }
+}
+
+// The device format of a code (0..4), looked for among the device's formats the first
+// time it is needed; Unknown when the device has none for it.
+platform::NPixelFormat DeviceTextureFormat(CDisplayDeviceDX7& device, int32_t code)
+{
+    platform::NPixelFormat& entry = device.TextureFormatEntry(code);
+    if (entry == platform::NPixelFormat::Unknown)
+        device.EnumTextureFormats(
+            [&](const DX7TextureFormat& f)
+            {
+                if (!EnumTextureFormatCallback(f, code))
+                    return false;
+                entry = f.format;
+                return true;
+            });
+    return entry;
+}
+
+} // namespace
 
 CTextureDX7::CTextureDX7(CDisplayDeviceDX7* device) : m_device(device)
 {
@@ -30,13 +72,21 @@ bool CTextureDX7::CreateWithFormat(int32_t width, int32_t height, int32_t format
     FitTextureSize(m_device, width, height);
     const uint32_t w = textureWidth, h = textureHeight;
     m_surface.reset();
-    if (format == PF_X1R5G5B5)
+    // DirectX 7 textures have no X1R5G5B5; it and any code that names no format are
+    // refused with a box. X1R5G5B5 still looks for a device format, finds none and says
+    // so; a code that names no format ends here.
+    const bool supported =
+        format == PF_A1R5G5B5 || format == PF_A4R4G4B4 || format == PF_R5G6B5 || format == PF_A8R8G8B8;
+    if (!supported)
         ShowErrorBox("Create Texture::Unsupported pixelformat", 0);
-    // DirectX 7 textures have no X1R5G5B5.
-    const platform::NPixelFormat nf =
-        format == PF_X1R5G5B5 ? platform::NPixelFormat::Unknown : PixelFormatOf(format);
-    if (nf == platform::NPixelFormat::Unknown || !m_device)
+    if (format < PF_A1R5G5B5 || format > PF_A8R8G8B8 || !m_device)
         return false;
+    const platform::NPixelFormat nf = DeviceTextureFormat(*m_device, format);
+    if (nf == platform::NPixelFormat::Unknown)
+    {
+        ShowErrorBox(platform::AcpLiteral("TBX 를 구동할 수 없는 비디오시스템입니다").c_str(), 0);
+        return false;
+    }
     // Mip levels down to the smaller side's 1, whenever the option allows them.
     int32_t levels = 1;
     if (g_textureMipCapsFlags)

@@ -239,12 +239,68 @@ TEST(CTexture, DX7RefusesX1R5G5B5WithAnErrorBox)
         return 0;
     });
     ScopeExit restoreHook([&previous] { platform::MessageBox::SetHook(previous); });
-    std::unique_ptr<CTexture> t(rig.system().CreateTexture(8, 8, PF_X1R5G5B5, 0, 0));
+    // The box shows the text as the player reads it.
+    const std::string noFormat = "TBX 를 구동할 수 없는 비디오시스템입니다";
+    // X1R5G5B5 also looks for a device format and finds none; codes that name no format
+    // at all stop at the first box.
+    struct Case
+    {
+        int32_t format;
+        std::vector<std::string> boxes;
+    };
+    const Case cases[] = {
+        {PF_X1R5G5B5, {"Create Texture::Unsupported pixelformat", noFormat}},
+        {5, {"Create Texture::Unsupported pixelformat"}},
+        {-1, {"Create Texture::Unsupported pixelformat"}},
+    };
+    for (const Case& c : cases)
+    {
+        const int32_t format = c.format;
+        SCOPED_TRACE(format);
+        boxes.clear();
+        std::unique_ptr<CTexture> t(rig.system().CreateTexture(8, 8, format, 0, 0));
+        EXPECT_EQ(boxes, c.boxes);
+        EXPECT_EQ(t->DeviceSurface(), nullptr);
+        EXPECT_FALSE(t->Lock().locked);
+        EXPECT_FALSE(t->CopyFrom(t.get(), 0, 0, 1, 1, 0, 0, 1, 1));
+    }
+    // The four formats it has come without a box.
+    boxes.clear();
+    for (int32_t format : {PF_A1R5G5B5, PF_A4R4G4B4, PF_R5G6B5, PF_A8R8G8B8})
+    {
+        std::unique_ptr<CTexture> t(rig.system().CreateTexture(8, 8, format, 0, 0));
+        EXPECT_NE(t->DeviceSurface(), nullptr) << format;
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST(CTexture, DX7FormatTheVideoCardLacksShowsTheVideoSystemBox)
+{
+    RenderRig rig(1);
+    auto* dx7 = static_cast<CRenderSystemDX7*>(rig.system().GetBackEnd());
+    std::vector<std::string> boxes;
+    auto previous = platform::MessageBox::SetHook(
+        [&](const platform::MessageBox::Shown& b)
+        {
+            boxes.push_back(b.text);
+            return 0;
+        });
+    ScopeExit restoreHook([&previous] { platform::MessageBox::SetHook(previous); });
+    // A card with 16-bit textures of one alpha bit, but none of four alpha bits.
+    dx7->Device()->SetTextureFormats({platform::NPixelFormat::X8R8G8B8, platform::NPixelFormat::A1R5G5B5});
+    std::unique_ptr<CTexture> lacking(rig.system().CreateTexture(8, 8, PF_A4R4G4B4, 0, 0));
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "Create Texture::Unsupported pixelformat");
-    EXPECT_EQ(t->DeviceSurface(), nullptr);
-    EXPECT_FALSE(t->Lock().locked);
-    EXPECT_FALSE(t->CopyFrom(t.get(), 0, 0, 1, 1, 0, 0, 1, 1));
+    EXPECT_EQ(boxes[0], "TBX 를 구동할 수 없는 비디오시스템입니다");
+    EXPECT_EQ(lacking->DeviceSurface(), nullptr);
+    EXPECT_FALSE(lacking->Lock().locked);
+    // The format it has is found once and kept.
+    boxes.clear();
+    std::unique_ptr<CTexture> first(rig.system().CreateTexture(8, 8, PF_A1R5G5B5, 0, 0));
+    dx7->Device()->SetTextureFormats({});
+    std::unique_ptr<CTexture> second(rig.system().CreateTexture(8, 8, PF_A1R5G5B5, 0, 0));
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_NE(second->DeviceSurface(), nullptr);
+    EXPECT_EQ(second->DeviceSurface()->Format(), platform::NPixelFormat::A1R5G5B5);
 }
 
 TEST(CTexture, TrilinearTexturesCarryMipLevelsMadeFromTheTopLevel)

@@ -1,14 +1,19 @@
 #include "app/CScreenSprite.h"
 #include "resource/CActRes.h"
 #include "resource/CSprClip.h"
+#include "resource/CResMgr.h"
 #include "resource/CSprRes.h"
+#include "resource/SpriteReduction.h"
 
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/ActWriter.h"
+#include "tests/support/ScopeExit.h"
+#include "tests/support/ScopedDataFolder.h"
 #include "tests/support/SprWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace
@@ -90,6 +95,44 @@ TEST(CScreenSprite, MissingFilesDrawNothing)
     const CScreenSprite sprite("no-such-sprite.act", "no-such-sprite.spr");
     EXPECT_EQ(sprite.MotionCount(0), 0);
     EXPECT_FALSE(sprite.Draw(10, 10, 0, 0, 1.0f, 0.0f, 0xFFFFFFFF, 517));
+}
+
+// The cursor drawn on the screen keeps every pixel of its sheet under the reduction of
+// "SPRITEMODE" 0; other screen sprites load reduced.
+TEST(CScreenSprite, TheCursorLoadsAtFullSizeWhateverTheSpriteMode)
+{
+    ScopedDataFolder data;
+    fixtures::ActWriter actFile;
+    actFile.actions = {{fixtures::ActWriter::Motion{}}};
+    actFile.delays = {4.0f};
+    fixtures::SprWriter sprFile;
+    sprFile.paletteImages.push_back({6, 4, std::vector<uint8_t>(24, 2), {}});
+    const std::vector<uint8_t> act = actFile.Bytes();
+    const std::vector<uint8_t> spr = sprFile.Bytes();
+    for (const char* stem : {"cursors", "digits"})
+    {
+        ASSERT_TRUE(data.Write(std::string("data\\sprite\\") + stem + ".act", std::string(act.begin(), act.end())));
+        ASSERT_TRUE(data.Write(std::string("data\\sprite\\") + stem + ".spr", std::string(spr.begin(), spr.end())));
+    }
+    const ScopeExit restore([] {
+        SetSpriteReductionMode(2);
+        CResMgr::GetInstance()->UnloadAll();
+    });
+    SetSpriteReductionMode(0);
+    const CScreenSprite cursor("cursors.act", "cursors.spr");
+    const CScreenSprite digits("digits.act", "digits.spr");
+    EXPECT_EQ(cursor.MotionCount(0), 1);
+    EXPECT_EQ(digits.MotionCount(0), 1);
+
+    const auto* cursorSheet = dynamic_cast<const CSprRes*>(CResMgr::GetInstance()->Get("cursors.spr"));
+    const auto* digitSheet = dynamic_cast<const CSprRes*>(CResMgr::GetInstance()->Get("digits.spr"));
+    ASSERT_TRUE(cursorSheet && digitSheet);
+    ASSERT_TRUE(cursorSheet->GetImage(0, 0) && digitSheet->GetImage(0, 0));
+    EXPECT_EQ(cursorSheet->GetImage(0, 0)->width, 6);
+    EXPECT_EQ(cursorSheet->GetImage(0, 0)->halvedWidth, 0);
+    EXPECT_EQ(digitSheet->GetImage(0, 0)->width, 3);
+    EXPECT_EQ(digitSheet->GetImage(0, 0)->halvedWidth, 1);
+    EXPECT_EQ(g_spriteHalfWidth, 1);
 }
 
 } // namespace

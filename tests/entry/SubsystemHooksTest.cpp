@@ -14,6 +14,8 @@
 #include "resource/CResMgr.h"
 #include "resource/IGrannyRuntime.h"
 #include "session/CSessionMgr.h"
+#include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/ActWriter.h"
 #include "tests/support/ImageWriters.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopeExit.h"
@@ -21,8 +23,10 @@
 #include "tests/support/SceneFixture.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/SprWriter.h"
 #include "tests/support/WorldFixtures.h"
 #include "3dlib/RenderGlobals.h"
+#include "3dlib/renderer/RenderPrimitive.h"
 #include "actor/ActorOverlayHooks.h"
 #include "controls/text/UIChatRoomTitle.h"
 #include "controls/text/UIMerchantShopTitle.h"
@@ -338,6 +342,36 @@ TEST_F(SubsystemHooks, TheBattlefieldScoreBoardShowsTheSessionsScores)
     g_sessionMgr.m_battlefieldScoreA = g_sessionMgr.m_battlefieldScoreB = -1;
     EXPECT_EQ(a, 3);
     EXPECT_EQ(b, 12);
+}
+
+TEST_F(SubsystemHooks, TheScoreDigitsAreTranslucentScreenQuadsInQueueOrder)
+{
+    // "RankFont": one action per digit, each frame one palette image.
+    fixtures::ActWriter act;
+    fixtures::ActWriter::Motion frame;
+    frame.clips.resize(1);
+    act.actions.assign(10, {frame});
+    act.delays.assign(10, 4.0f);
+    fixtures::SprWriter spr;
+    spr.paletteImages.push_back({8, 8, std::vector<uint8_t>(64, 1), {}});
+    spr.palette[4] = 255;
+    const std::vector<uint8_t> actBytes = act.Bytes();
+    const std::vector<uint8_t> sprBytes = spr.Bytes();
+    const std::string folder = "data/sprite/이팩트/";
+    ASSERT_TRUE(data.Write(folder + "RankFont.act", std::string(actBytes.begin(), actBytes.end())));
+    ASSERT_TRUE(data.Write(folder + "RankFont.spr", std::string(sprBytes.begin(), sprBytes.end())));
+    RenderRig rig(2);
+    ASSERT_EQ(rig.result, 0);
+    std::vector<int> flags;
+    g_shellHooks.render.addQuad = [&](const CShellHooks::Quad&, int renderFlags, const void* texture) {
+        EXPECT_NE(texture, nullptr);
+        flags.push_back(renderFlags);
+    };
+    ASSERT_TRUE(g_frameOverlayHooks.drawScoreDigit);
+    g_frameOverlayHooks.drawScoreDigit(593, 50, 7, 1.0f, 0xFFFFFFFF);
+    // On the overlay list with the depth test off, drawn where they were queued: not
+    // on the custom-blend list that goes over every window.
+    EXPECT_EQ(flags, (std::vector<int>{RPF_ALPHA | RPF_NOZTEST}));
 }
 
 TEST_F(SubsystemHooks, CanvasesReachTheSpriteSheets)

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace
 {
 
@@ -73,8 +75,8 @@ TEST(BitmapTest, BmpRefusals)
         {"zero width", with(18, {0}), 0},
         {"emblem not 24x24", good, 1},
         {"more than 256 colours", fixtures::Bmp8(1, 1, {0}, {}, 300), 0},
-        {"packed container", std::vector<uint8_t>{'V', 'a', 'r', 'n', 'o', 'k', 'e', 'l', 't', 'r', 'i', 'p', 1, 2, 3, 4, 0},
-         0},
+        {"packed container cut short",
+         std::vector<uint8_t>{'V', 'a', 'r', 'n', 'o', 'k', 'e', 'l', 't', 'r', 'i', 'p', 1, 2, 3, 4, 0}, 0},
     };
     for (const Case& c : cases)
     {
@@ -86,6 +88,47 @@ TEST(BitmapTest, BmpRefusals)
         DecodedImage image;
         EXPECT_FALSE(DecodeBmp(good.data(), n, false, image)) << n;
     }
+}
+
+// The program's own container: 24 bits as two planes read top row first, 8 bits with a
+// palette in two byte planes and padded bitmap rows read bottom row first.
+TEST(BitmapTest, PackedContainerHoldsBothDepths)
+{
+    const std::vector<uint32_t> argb{0x102030, 0x405060, 0x708090, 0xA0B0C0, 0xD0E0F0, 0x0A0B0C};
+    CBitmapRes wide;
+    ASSERT_TRUE(LoadAs(wide, "a.bmp", fixtures::PackedBmp24(3, 2, argb)));
+    ASSERT_EQ(std::make_pair(wide.GetWidth(), wide.GetHeight()), std::make_pair(3, 2));
+    EXPECT_FALSE(wide.HasAlpha());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(wide.GetPixel(i % 3, i / 3), 0xFF000000u | argb[static_cast<size_t>(i)]) << i;
+
+    CBitmapRes indexed;
+    ASSERT_TRUE(LoadAs(indexed, "b.bmp", fixtures::PackedBmp8(5, 2, {1, 0, 2, 1, 9, 2, 2, 1, 0, 0},
+                                                              {0x000000, 0x123456, 0xFF00FF}, 3)));
+    EXPECT_EQ(indexed.GetWidth(), 5);
+    EXPECT_EQ(indexed.GetPixel(0, 0), 0xFF123456u);
+    EXPECT_EQ(indexed.GetPixel(2, 0), 0xFFFF00FFu);
+    EXPECT_EQ(indexed.GetPixel(4, 0), 0xFF000000u); // past the three entries
+    EXPECT_EQ(indexed.GetPixel(2, 1), 0xFF123456u);
+    EXPECT_EQ(indexed.GetPixel(4, 1), 0xFF000000u);
+    CBitmapRes full;
+    ASSERT_TRUE(LoadAs(full, "c.bmp", fixtures::PackedBmp8(1, 1, {200}, std::vector<uint32_t>(256, 0x00FF00), 0)));
+    EXPECT_EQ(full.GetPixel(0, 0), 0xFF00FF00u);
+
+    // Emblems must be 24 x 24 here too; other depth codes and cut data are refused.
+    CBitmapRes emblem;
+    EXPECT_TRUE(LoadAs(emblem, "e.bmp", fixtures::PackedBmp24(24, 24, std::vector<uint32_t>(576, 0x010203)), 1));
+    EXPECT_FALSE(LoadAs(emblem, "e.bmp", fixtures::PackedBmp24(24, 23, std::vector<uint32_t>(552, 0x010203)), 1));
+    std::vector<uint8_t> depth2 = fixtures::PackedBmp24(3, 2, argb);
+    depth2[16] = 2;
+    EXPECT_FALSE(LoadAs(wide, "a.bmp", depth2));
+    for (const std::vector<uint8_t>& good :
+         {fixtures::PackedBmp24(3, 2, argb), fixtures::PackedBmp8(5, 2, std::vector<uint8_t>(10, 1), {0x1}, 2)})
+        for (size_t n = 0; n < good.size(); ++n)
+        {
+            DecodedImage image;
+            EXPECT_FALSE(DecodeBmp(good.data(), n, false, image)) << n;
+        }
 }
 
 TEST(BitmapTest, NegativeHeightIsReadTopFirst)
@@ -310,6 +353,26 @@ TEST(GifTest, ComposesFramesOverThePreviousOne)
     // Second frame: index 7 is transparent, the first frame shows through.
     EXPECT_EQ(gif.frames[1].pixels, (std::vector<uint32_t>{0xFFFF0000, 0xFF00FF00, 0xFF00FF00, 0xFFFF0000}));
     EXPECT_EQ(gif.frames[1].delay, 20);
+}
+
+// Extension blocks are skipped by their sub-block lengths, whatever bytes the data hold:
+// a comment holding a zero, an image separator and a trailer byte hides no image and
+// ends nothing. The looping block stores its count plus one.
+TEST(GifTest, ExtensionBlocksAreSkippedByTheirLengths)
+{
+    fixtures::GifWriter w = TwoFrames();
+    w.loopCount = 2;
+    w.extensions = {0x21, 0xFE, 4, 'a', 0x00, 0x3B, 0x2C, 1, 0x00, 0x00, 0x21, 0x01, 3, 0x00, 0x00, 0x3B, 0x00};
+    const std::vector<uint8_t> bytes = w.Bytes();
+    DecodedGif gif;
+    ASSERT_TRUE(DecodeGif(bytes.data(), bytes.size(), false, gif));
+    EXPECT_EQ(gif.loopCount, 3u);
+    DecodedGif plain;
+    const std::vector<uint8_t> plainBytes = TwoFrames().Bytes();
+    ASSERT_TRUE(DecodeGif(plainBytes.data(), plainBytes.size(), false, plain));
+    ASSERT_EQ(gif.frames.size(), 2u);
+    EXPECT_EQ(gif.frames[0].pixels, plain.frames[0].pixels);
+    EXPECT_EQ(gif.frames[1].pixels, plain.frames[1].pixels);
 }
 
 // Images reaching past the canvas keep only what lands on it, row by row of their own

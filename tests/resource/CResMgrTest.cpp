@@ -185,6 +185,17 @@ TEST_F(ResMgrTest, AliasTableParsing)
     EXPECT_EQ(mgr.Get("new.act"), res);
 }
 
+// A stray zero byte cuts the token it stands in and nothing after it.
+TEST_F(ResMgrTest, AliasTableReadsPastAZeroByte)
+{
+    const std::string table("cut.act\0junk#kept.act#\nlater.act#after.act#\n", 44);
+    ASSERT_EQ(table.size(), 44u);
+    mgr.ParseNameTable(table.data(), table.size());
+    EXPECT_EQ(mgr.GetAliasCount(), 2u);
+    EXPECT_EQ(mgr.ResolveAlias("cut.act"), "kept.act");
+    EXPECT_EQ(mgr.ResolveAlias("later.act"), "after.act");
+}
+
 TEST_F(ResMgrTest, AtNamesResolveThroughTheirShortenedForm)
 {
     const std::string table = "vrnd@x.gat#varnholt.gat#abc@d.gat#no.gat#";

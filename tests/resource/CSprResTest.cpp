@@ -1,4 +1,5 @@
 #include "3dlib/PaletteConvert.h"
+#include "platform/text/CodePage.h"
 #include "resource/CPaletteRes.h"
 #include "resource/CResMgr.h"
 #include "resource/CSprRes.h"
@@ -10,6 +11,8 @@
 #include "tests/support/SprWriter.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -300,6 +303,22 @@ TEST_F(SprTest, PaletteFileConvertsAndShortFileLoadsBlack)
     EXPECT_EQ(CResMgr::GetInstance()->Get("absent.pal"), nullptr);
     ASSERT_FALSE(boxes.Boxes().empty());
     EXPECT_EQ(boxes.Boxes()[0].text, "CPaletteRes :: Cannot find File : palette\\absent.pal");
+}
+
+// Palette names are code-page bytes with Korean folder words: the box shows them as the
+// player reads them, like the sheet's own box.
+TEST_F(SprTest, MissingPaletteAndSheetBoxesShowCodePageNamesReadably)
+{
+    const std::string palette = platform::AcpLiteral("몸\\머리1.pal");
+    const std::string sheet = platform::AcpLiteral("몸\\머리1.spr");
+    EXPECT_EQ(CResMgr::GetInstance()->Get(palette.c_str()), nullptr);
+    EXPECT_EQ(CResMgr::GetInstance()->Get(sheet.c_str()), nullptr);
+    std::vector<std::string> texts;
+    for (const auto& box : boxes.Boxes())
+        texts.push_back(box.text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "CPaletteRes :: Cannot find File : palette\\몸\\머리1.pal"),
+              texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Spr :: Cannot find File : sprite\\몸\\머리1.spr"), texts.end());
 }
 
 } // namespace

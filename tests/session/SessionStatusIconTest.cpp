@@ -2,7 +2,14 @@
 #include "foundation/lua/CLuaBridge.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
+#include "resource/CResMgr.h"
+#include "resource/CSprRes.h"
+#include "resource/SpriteReduction.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/ScopeExit.h"
+#include "tests/support/ScopedDataFolder.h"
+#include "tests/support/SprWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +114,56 @@ TEST(SessionSprites, CommonSpritesAreLockedAndMissingOnesSkipped)
     ASSERT_EQ(calls.size(), 6u);
     EXPECT_EQ(calls[0], "lock shadow.act");
     EXPECT_EQ(calls[5], "lock " + platform::AcpLiteral("이팩트\\숫자.spr"));
+}
+
+// With the reduction of "SPRITEMODE" 0 in force, the common sheets load halved, but the
+// mouse cursor's keep every pixel; the reduction is in force again after.
+TEST(SessionSprites, TheCursorSheetsLoadAtFullSizeWhateverTheSpriteMode)
+{
+    struct LoadingHost : RecordingSessionHost
+    {
+        bool LockResource(const std::string& name) override
+        {
+            CRes* res = CResMgr::GetInstance()->GetStr(name);
+            if (res)
+                res->Lock();
+            return res != nullptr;
+        }
+    } host;
+    ScopedDataFolder data;
+    fixtures::SprWriter sheet;
+    sheet.paletteImages.push_back({8, 6, std::vector<uint8_t>(48, 3), {}});
+    const std::vector<uint8_t> bytes = sheet.Bytes();
+    for (const char* name : {"data\\sprite\\cursors.spr", "data\\sprite\\shadow.spr"})
+        ASSERT_TRUE(data.Write(name, std::string(bytes.begin(), bytes.end())));
+    const ScopeExit restore([] {
+        SetSpriteReductionMode(2);
+        CResMgr::GetInstance()->UnloadAll();
+        CResMgr::GetInstance()->GetReporter().Clear();
+    });
+    testsupport::MessageBoxRecorder boxes; // the action files and digits are missing
+    SetSpriteReductionMode(0);
+    CSessionMgr s;
+    s.SetHost(&host);
+    s.PreloadCommonSprites();
+
+    struct Expected
+    {
+        const char* name;
+        int width, height, halved;
+    };
+    for (const Expected& e : {Expected{"cursors.spr", 8, 6, 0}, Expected{"shadow.spr", 4, 3, 1}})
+    {
+        const auto* spr = dynamic_cast<const CSprRes*>(CResMgr::GetInstance()->Get(e.name));
+        ASSERT_NE(spr, nullptr) << e.name;
+        const SprImg* image = spr->GetImage(0, 0);
+        ASSERT_NE(image, nullptr) << e.name;
+        EXPECT_EQ(image->width, e.width) << e.name;
+        EXPECT_EQ(image->height, e.height) << e.name;
+        EXPECT_EQ(image->halvedWidth, e.halved) << e.name;
+    }
+    EXPECT_EQ(g_spriteHalfWidth, 1);
+    EXPECT_EQ(g_spriteHalfHeight, 1);
 }
 
 } // namespace

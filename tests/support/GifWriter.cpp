@@ -62,6 +62,7 @@ std::vector<uint8_t> GifWriter::Bytes() const
         out.U8(0x21).U8(0xFF).U8(11).Text("NETSCAPE2.0");
         out.U8(3).U8(1).U16(static_cast<uint16_t>(loopCount)).U8(0);
     }
+    out.bytes.insert(out.bytes.end(), extensions.begin(), extensions.end());
     const int minCode = tableBits < 2 ? 2 : tableBits;
     for (const Frame& f : frames)
     {

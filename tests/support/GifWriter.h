@@ -31,6 +31,8 @@ struct GifWriter
     std::vector<uint32_t> colors; // RGB; the table is padded to a power of two
     int loopCount = -1;           // >= 0: a NETSCAPE block
     std::vector<Frame> frames;
+    // Written as they stand after the colour table (extension blocks of any kind).
+    std::vector<uint8_t> extensions;
     bool trailer = true;
 
     std::vector<uint8_t> Bytes() const;

@@ -1,8 +1,10 @@
 #include "tests/support/ImageWriters.h"
 
+#include "resource/BmpDecode.h"
 #include "tests/support/ByteSink.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace fixtures
@@ -69,6 +71,54 @@ std::vector<uint8_t> Bmp8(int32_t width, int32_t height, const std::vector<uint8
     {
         if (width > 0)
             std::memcpy(line.data(), indexes.data() + static_cast<size_t>(row) * width, static_cast<size_t>(width));
+        out.Raw(line);
+    }
+    return out.bytes;
+}
+
+namespace
+{
+
+ByteSink PackedBmpHeader(uint16_t width, uint16_t height, uint8_t depth)
+{
+    ByteSink out;
+    for (const char c : std::string("Varnokeltrip"))
+        out.U8(static_cast<uint8_t>(c));
+    const uint32_t size = (uint32_t{width} << 16) | (uint32_t{height} + 1u);
+    out.U32((size + kPackedBmpSizeKey) * 2u).U8(depth);
+    return out;
+}
+
+} // namespace
+
+std::vector<uint8_t> PackedBmp24(uint16_t width, uint16_t height, const std::vector<uint32_t>& argb)
+{
+    ByteSink out = PackedBmpHeader(width, height, 0);
+    for (uint32_t p : argb)
+        out.U8(static_cast<uint8_t>(p >> 8)).U8(static_cast<uint8_t>(p >> 16));
+    for (uint32_t p : argb)
+        out.U8(static_cast<uint8_t>(p));
+    return out.bytes;
+}
+
+std::vector<uint8_t> PackedBmp8(uint16_t width, uint16_t height, const std::vector<uint8_t>& indexes,
+                                const std::vector<uint32_t>& paletteRgb, uint32_t count)
+{
+    ByteSink out = PackedBmpHeader(width, height, 1);
+    out.U32(count);
+    const uint32_t entries = count ? count : 256;
+    auto entry = [&](uint32_t i) { return i < paletteRgb.size() ? paletteRgb[i] : 0u; };
+    // Plane A: green, blue; plane B: unused, red.
+    for (uint32_t i = 0; i < entries; ++i)
+        out.U8(static_cast<uint8_t>(entry(i) >> 8)).U8(static_cast<uint8_t>(entry(i)));
+    for (uint32_t i = 0; i < entries; ++i)
+        out.U8(0).U8(static_cast<uint8_t>(entry(i) >> 16));
+    const uint32_t stride = (uint32_t{width} + 3) & ~3u;
+    std::vector<uint8_t> line(stride, 0);
+    for (int32_t row = height - 1; row >= 0; --row)
+    {
+        if (width > 0)
+            std::memcpy(line.data(), indexes.data() + static_cast<size_t>(row) * width, width);
         out.Raw(line);
     }
     return out.bytes;

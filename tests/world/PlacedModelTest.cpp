@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -228,6 +230,47 @@ TEST(PlacedModel, ANamedNodePlacesItsSubtreeOnly)
     const Matrix* knob = actor.FindNodeMatrix("knob");
     ASSERT_NE(knob, nullptr);
     EXPECT_NEAR(knob->m[3][1], 2.0f - 10.0f, 1e-4f);
+}
+
+// A 2.x model is built from the nodes its root names name: an orphan node (its parent
+// is missing) that the file does not list is not placed; a listed node with a parent
+// starts a tree of its own.
+TEST(PlacedModel, NewModelsGrowFromTheirRootNames)
+{
+    fixtures::RsmFile file = scene::SlidingModel();
+    fixtures::RsmNode orphan = file.nodes[0];
+    orphan.name = "orphan";
+    orphan.parent = "gone";
+    orphan.positionKeys.clear();
+    fixtures::RsmNode child = orphan;
+    child.name = "child";
+    child.parent = "slider";
+    file.nodes.push_back(orphan);
+    file.nodes.push_back(child);
+    const struct
+    {
+        std::vector<std::string> roots;
+        std::vector<const char*> placed;
+        std::vector<const char*> absent;
+    } cases[] = {
+        {{"slider"}, {"slider", "child"}, {"orphan"}},
+        {{"slider", "orphan"}, {"slider", "child", "orphan"}, {}},
+        {{"child"}, {"child"}, {"slider", "orphan"}},
+        {{"none"}, {}, {"slider", "child", "orphan"}},
+    };
+    for (const auto& c : cases)
+    {
+        file.roots = c.roots;
+        C3dModelResV2 model;
+        ASSERT_TRUE(scene::LoadModel(file, model));
+        C3dActor actor;
+        ASSERT_TRUE(actor.Build(scene::Record({}), &model));
+        EXPECT_EQ(actor.GetNodeCount(), c.placed.size()) << c.roots[0];
+        for (const char* name : c.placed)
+            EXPECT_NE(actor.FindNodeMatrix(name), nullptr) << name;
+        for (const char* name : c.absent)
+            EXPECT_EQ(actor.FindNodeMatrix(name), nullptr) << name;
+    }
 }
 
 namespace

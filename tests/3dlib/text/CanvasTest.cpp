@@ -103,12 +103,56 @@ TEST(CanvasTest, AlphaFromLuminanceAndScaledDraw)
     c->bits[0] = 0x00306090; // average 0x60
     c->AlphaFromLuminance(static_cast<int8_t>(127));
     EXPECT_EQ(c->bits[0] >> 24, static_cast<uint32_t>(96.0f / 127 * 255));
+    // The scale of 255 makes every pixel's alpha its average brightness, colour kept.
+    c->bits[1] = 0xFF306090;
+    c->bits[2] = 0x00FFFFFF;
+    c->bits[3] = 0x80000000;
+    c->AlphaFromLuminance(static_cast<int8_t>(255));
+    EXPECT_EQ(c->bits[1], 0x60306090u);
+    EXPECT_EQ(c->bits[2], 0xFFFFFFFFu);
+    EXPECT_EQ(c->bits[3], 0x00000000u);
     const uint32_t two[2] = {1, 2};
     c->DrawPixelsScaled(0, 1, 2, 1, 4, 2, two, false);
     EXPECT_EQ(CanvasPx(*c, 0, 1), 1u);
     EXPECT_EQ(CanvasPx(*c, 1, 2), 1u);
     EXPECT_EQ(CanvasPx(*c, 2, 1), 2u);
     EXPECT_EQ(CanvasPx(*c, 3, 2), 2u);
+}
+
+TEST(CanvasTest, EnlargedPictureGivesEachSourceColumnAndRowItsShareOfTheWidth)
+{
+    // Source column k (from 1) fills the canvas from trunc((k - 1) x factor) up to
+    // trunc(k x factor); rows the same way.
+    struct Case
+    {
+        int32_t srcWidth, dstWidth;
+        std::vector<uint32_t> columns; // the source column each canvas column shows
+    };
+    const Case cases[] = {
+        {2, 3, {0, 1, 1}},
+        {3, 7, {0, 0, 1, 1, 2, 2, 2}},
+        {2, 4, {0, 0, 1, 1}},
+        {3, 3, {0, 1, 2}},
+        {4, 2, {0, 2}}, // shrinking shows the first source column that falls on a column
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.srcWidth << " -> " << c.dstWidth);
+        std::vector<uint32_t> picture;
+        for (int32_t i = 0; i < c.srcWidth; ++i)
+            picture.push_back(0xFF000000u | static_cast<uint32_t>(i));
+        auto row = Canvas(c.dstWidth + 2, 1);
+        row->DrawPixelsScaled(1, 0, c.srcWidth, 1, c.dstWidth, 1, picture.data(), false);
+        EXPECT_EQ(CanvasPx(*row, 0, 0), CDC::kKey);
+        for (int32_t i = 0; i < c.dstWidth; ++i)
+            EXPECT_EQ(CanvasPx(*row, 1 + i, 0), 0xFF000000u | c.columns[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(CanvasPx(*row, c.dstWidth + 1, 0), CDC::kKey);
+
+        auto column = Canvas(1, c.dstWidth);
+        column->DrawPixelsScaled(0, 0, 1, c.srcWidth, 1, c.dstWidth, picture.data(), false);
+        for (int32_t j = 0; j < c.dstWidth; ++j)
+            EXPECT_EQ(CanvasPx(*column, 0, j), 0xFF000000u | c.columns[static_cast<size_t>(j)]) << j;
+    }
 }
 
 TEST(CanvasTest, CanvasOf600By300UploadsIntoSixTiles)

@@ -3,9 +3,11 @@
 #include "3dlib/CTextDC.h"
 #include "3dlib/FaceSymbol.h"
 #include "3dlib/TextEscapes.h"
+#include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/shell/AppGlobals.h"
 #include "platform/font/NFontLibrary.h"
+#include "platform/ime/InputLocale.h"
 #include "platform/text/CodePage.h"
 #include "tests/platform/TempFolder.h"
 #include "tests/support/EotFixture.h"
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -97,6 +100,84 @@ TEST(TextDrawTest, SetFontPicksTheLanguagesDefaultFaceHeightAndCharset)
         EXPECT_EQ(text.Height(), c.wantHeight) << c.languageType << "/" << c.serviceType;
         EXPECT_EQ(text.Charset(), c.wantCharset) << c.languageType << "/" << c.serviceType;
     }
+}
+
+// The language object made on a desktop of this language, as the client's language
+// selection leaves it; the earlier one is put back afterwards.
+struct DesktopLanguage
+{
+    explicit DesktopLanguage(uint16_t languageId)
+        : m_savedLanguage(g_language), m_savedUser(platform::InputLocale::UserDefaultLanguageId())
+    {
+        platform::InputLocale::SetUserDefaultLanguageId(languageId);
+        m_language = std::make_unique<CLanguage>();
+        g_language = m_language.get();
+    }
+    ~DesktopLanguage()
+    {
+        g_language = m_savedLanguage;
+        platform::InputLocale::SetUserDefaultLanguageId(m_savedUser);
+    }
+    CLanguage* m_savedLanguage;
+    uint16_t m_savedUser;
+    std::unique_ptr<CLanguage> m_language;
+};
+
+TEST(TextDrawTest, TurkishDesktopTakesTheTurkishFaceOfTheDefaultFace)
+{
+    struct Case
+    {
+        uint16_t desktop;
+        int languageType, serviceType;
+        int wantFace, wantHeight, wantCharset;
+    };
+    const Case cases[] = {
+        {0x041F, 1, 1, 6, 15, 162}, // Turkish desktop, default single-byte language
+        {0x0409, 1, 1, 1, 15, 0},   // English desktop
+        {0x0407, 1, 1, 1, 15, 0},   // German desktop
+        {0x041F, 1, 14, 9, 15, 204}, // the service's own face comes first
+        {0x041F, 6, 18, 6, 15, 162},
+        {0x0409, 6, 18, 7, 13, 0},
+        {0x041F, 6, 12, 7, 13, 0},
+        {0x041F, 0, 0, 0, 12, 129},
+    };
+    auto canvas = std::unique_ptr<CDCBitmap>(CreateDCBitmap(8, 8, true));
+    for (const Case& c : cases)
+    {
+        DesktopLanguage desktop(c.desktop);
+        Language language(c.languageType, false, c.serviceType);
+        CTextDC text(canvas.get());
+        text.SetFont(0, 12, false, false);
+        EXPECT_EQ(text.Face(), c.wantFace) << std::hex << c.desktop << std::dec << "/" << c.serviceType;
+        EXPECT_EQ(text.Height(), c.wantHeight) << std::hex << c.desktop << std::dec << "/" << c.serviceType;
+        EXPECT_EQ(text.Charset(), c.wantCharset) << std::hex << c.desktop << std::dec << "/" << c.serviceType;
+    }
+
+    // What the player reads: the byte 0xFD is the dotless i of the Turkish page on a
+    // Turkish desktop, and y with an acute accent on an English one.
+    auto draw = [](uint16_t desktopId) {
+        DesktopLanguage desktop(desktopId);
+        Language language(1, false, 1);
+        auto c = std::unique_ptr<CDCBitmap>(CreateDCBitmap(24, 24, true));
+        CTextDC dc(c.get());
+        dc.SetFont(0, 14, false, false);
+        dc.SetTextColor(0xFFFFFF);
+        dc.TextOut(4, 2, "\xFD", 1);
+        return std::vector<uint32_t>(c->bits, c->bits + 24 * 24);
+    };
+    auto drawWide = [](const char* utf8) {
+        Language language(1, false, 1);
+        auto c = std::unique_ptr<CDCBitmap>(CreateDCBitmap(24, 24, true));
+        CTextDC dc(c.get());
+        dc.SetFont(6, 17, false, false); // the Turkish face at the height the default face gets
+        dc.SetTextColor(0xFFFFFF);
+        const std::string bytes = platform::CodePage::FromUtf8(utf8, 1254);
+        dc.DrawCharsetText(4, 2, bytes.c_str(), static_cast<int32_t>(bytes.size()), 162);
+        return std::vector<uint32_t>(c->bits, c->bits + 24 * 24);
+    };
+    const std::vector<uint32_t> turkish = draw(0x041F);
+    EXPECT_EQ(turkish, drawWide("\u0131"));
+    EXPECT_NE(turkish, draw(0x0409));
 }
 
 TEST(TextDrawTest, KoreanAndLatinTextIsMeasuredAndDrawnIntoACanvas)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -34,9 +35,12 @@ TEST(TextureAtlasTest, SizeClassesCellsAndPages)
     {
         int32_t w, h, sizeClass, cellW, cellH, pageW, pageH;
     };
+    // Sides longer than 256 get the power of two that holds them, cell and page alike.
     const Case cases[] = {
-        {40, 90, 7, 64, 128, 256, 256},  {300, 100, 22, 512, 128, 512, 256}, {32, 32, 0, 32, 32, 256, 256},
-        {33, 1, 5, 64, 32, 256, 256},    {256, 257, 19, 256, 512, 256, 512}, {512, 512, 24, 512, 512, 512, 512},
+        {40, 90, 7, 64, 128, 256, 256},     {300, 100, 22, 512, 128, 512, 256},
+        {32, 32, 0, 32, 32, 256, 256},      {33, 1, 5, 64, 32, 256, 256},
+        {256, 257, 19, 256, 512, 256, 512}, {512, 512, 24, 512, 512, 512, 512},
+        {600, 20, 20, 1024, 32, 1024, 256}, {513, 1025, 24, 1024, 2048, 1024, 2048},
     };
     for (const Case& c : cases)
     {
@@ -124,13 +128,45 @@ TEST(TextureAtlasTest, IdlePagesGoBackToTheReserveWhichIsMadeAsPagesNeedIt)
     EXPECT_EQ(atlas.SpareCount(), 1u);
 }
 
-TEST(TextureAtlasTest, OversizedFramesAreRefusedAndForgottenResourcesAreNotFound)
+TEST(TextureAtlasTest, FramesLongerThan512GetTheirOwnPagesAndForgottenResourcesAreNotFound)
 {
     RenderRig rig(2);
     platform::ManualClock clock(100000);
     CTextureAtlas atlas;
     uint32_t palette[256] = {};
-    Frame huge(600, 20);
+    // A wide frame is drawn: its page holds it whole, its texels at the cell's place.
+    Frame wide(600, 20);
+    AtlasCell cell;
+    CTexture* page = atlas.AddSprite(&wide.view, palette, &cell);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->textureWidth, 1024u);
+    EXPECT_FLOAT_EQ(cell.u1, 600.0f / 1024);
+    EXPECT_FLOAT_EQ(cell.v1, 20.0f / 256);
+    {
+        // Its last column is written (an opaque texel where the palette says so).
+        palette[1] = 0x801F;
+        CTexture* redrawn = atlas.AddSprite(&wide.view, palette, &cell);
+        ASSERT_EQ(redrawn, page);
+        const SSurfaceLockInfo l = page->Lock();
+        ASSERT_TRUE(l.locked);
+        uint16_t last = 0, beyond = 1;
+        std::memcpy(&last, l.bits + (cell.x + 599) * 2, 2);
+        std::memcpy(&beyond, l.bits + (cell.x + 600) * 2, 2);
+        page->Unlock();
+        EXPECT_EQ(last, 0x801F);
+        EXPECT_EQ(beyond, 0);
+        palette[1] = 0;
+    }
+    // A frame of the same class in a smaller cell does not go into that page.
+    Frame narrower(300, 20);
+    AtlasCell other;
+    CTexture* second = atlas.AddSprite(&narrower.view, palette, &other);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, page);
+    EXPECT_EQ(second->textureWidth, 512u);
+    EXPECT_EQ(atlas.PageCount(20), 2u);
+    // One wider than the device's largest texture has no page.
+    Frame huge(20000, 20);
     EXPECT_EQ(atlas.AddSprite(&huge.view, palette, nullptr), nullptr);
     Frame frame(20, 20);
     ASSERT_TRUE(atlas.AddSprite(&frame.view, palette, nullptr));
@@ -159,7 +195,8 @@ TEST(TextureAtlasTest, ServiceTenInsetsLargeFrames)
 
 TEST(TextureAtlasTest, PaletteConversionAndKeyHash)
 {
-    const uint8_t entries[] = {255, 0, 255, 0, 254, 3, 254, 0, 255, 255, 255, 0, 8, 16, 24, 0, 253, 0, 255, 0};
+    const uint8_t entries[] = {255, 0, 255, 0,  254, 3, 254, 0, 255, 255,
+                               255, 0, 8,   16, 24,  0, 253, 0, 255, 0};
     uint32_t out[5];
     ConvertPalette(out, entries, 5);
     EXPECT_EQ(out[0], 0x0421u);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 TEST(CRmaResTest, ActionsTakeTheModelNamedBeforeThem)
 {
     CRmaRes rma;
@@ -24,19 +27,22 @@ TEST(CRmaResTest, ActionsTakeTheModelNamedBeforeThem)
     EXPECT_EQ(rma.GetInteriorFrames()[1], 9);
 }
 
-TEST(CRmaResTest, BrokenLinesShowABoxAndAreLeftOut)
+TEST(CRmaResTest, BrokenLinesShowTheirBoxesAndAreLeftOut)
 {
+    const std::string past = "Error in CTokenizer :: operator []";
     struct Case
     {
         const char* text;
-        const char* box;
+        std::vector<std::string> boxes;
     };
+    // A value the line lacks shows the tokenizer's box and then each token of the line.
     const Case cases[] = {
-        {"#Shadowzoom 2\n", "Syntax Error in Rma"},
-        {"#action 2 4\n", "Error in CTokenizer :: operator []"},
-        {"#action -1 4 0 1\n", "Syntax Error in Rma"},
-        {"#action 99999999 4 0 1\n", "Syntax Error in Rma"},
-        {"#shadowzoom\n", "Error in CTokenizer :: operator []"},
+        {"#Shadowzoom 2\n", {"Syntax Error in Rma"}},
+        {"#action 2 4\n", {past, "#action", "2", "4", past, "#action", "2", "4"}},
+        {"#action -1 4 0 1\n", {"Syntax Error in Rma"}},
+        {"#action 99999999 4 0 1\n", {"Syntax Error in Rma"}},
+        {"#shadowzoom\n", {past, "#shadowzoom"}},
+        {"#interiorframes 3 // 4\n", {past, "#interiorframes", "3"}},
     };
     for (const Case& c : cases)
     {
@@ -45,8 +51,11 @@ TEST(CRmaResTest, BrokenLinesShowABoxAndAreLeftOut)
         EXPECT_TRUE(rma.LoadFromText(c.text));
         EXPECT_TRUE(rma.GetActions().empty()) << c.text;
         EXPECT_EQ(rma.GetShadowZoom(), 1.0f) << c.text;
-        ASSERT_EQ(boxes.Boxes().size(), 1u) << c.text;
-        EXPECT_EQ(boxes.Boxes()[0].text, c.box) << c.text;
+        EXPECT_EQ(rma.GetInteriorFrames()[0], 0) << c.text;
+        std::vector<std::string> shown;
+        for (const auto& box : boxes.Boxes())
+            shown.push_back(box.text);
+        EXPECT_EQ(shown, c.boxes) << c.text;
     }
 }
 
