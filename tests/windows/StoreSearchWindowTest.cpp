@@ -3,6 +3,7 @@
 #include "controls/buttons/UITextButton.h"
 #include "controls/text/UIEditCtrl.h"
 #include "data/item/ItemTables.h"
+#include "foundation/shell/CShellHooks.h"
 #include "game/handlers/StoreSearchPackets.h"
 #include "session/CStoreSearchMgr.h"
 #include "tests/windows/PartyBookingFixture.h"
@@ -154,7 +155,60 @@ TEST_F(StoreSearch, AnEmptyItemFieldDisablesFindAndTheOtherFields)
     EXPECT_FALSE(window->FindButton()->m_disabled);
     EXPECT_TRUE(window->CardEdit()->CanGetFocus());
     EXPECT_TRUE(window->MinEdit()->CanGetFocus());
-    EXPECT_EQ(g_storeSearchMgr.openFlag, 1);
+    // The open flag the next map reads to bring the window back.
+    EXPECT_EQ(g_sessionMgr.m_storeSearch.windowOpen, 1);
+}
+
+TEST_F(StoreSearch, AnAnswerThatOnlyShowsABoxLeavesFindUsableAgain)
+{
+    store_search_packets::RecvPacket083A(PacketReader(Bytes{0x3A, 0x08, 0, 0, 5}));
+    auto* window = dynamic_cast<UISerachStoreInfoWnd*>(g_windowMgr.GetWindow(WID_SERACH_STORE_INFO));
+    ASSERT_NE(window, nullptr);
+    window->ItemEdit()->SetText("Red Herb");
+    for (uint8_t status : {3, 4})
+    {
+        sent.clear();
+        window->SendMsg(nullptr, 0); // Enter presses Find
+        ASSERT_EQ(sent.size(), 1u) << int(status);
+        store_search_packets::RecvPacket0837(PacketReader(Bytes{0x37, 0x08, status}));
+        window->OnDraw();
+        EXPECT_FALSE(window->FindButton()->m_disabled) << int(status);
+    }
+}
+
+TEST_F(StoreSearch, PointingAtARowShowsTheShopOrTheItemInABalloon)
+{
+    std::vector<std::string> balloons;
+    const CShellHooks saved = g_shellHooks;
+    g_shellHooks.windows.showBalloon = [&balloons](int, const std::string& text, uint32_t, uint8_t, int& w, int& h) {
+        balloons.push_back(text);
+        w = 40, h = 20;
+        return true;
+    };
+    g_shellHooks.windows.moveBalloon = [](int, int, int) { return 1; };
+    UISerachStoreInfoWnd* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    AddResults(2);
+    const std::string herb = CSessionMgr::GetItemDisplayName(g_storeSearchMgr.results[0].item);
+    const struct
+    {
+        int x, y;
+        std::string shown; // empty: no balloon
+        int cursor;
+    } cases[] = {
+        {100, 130, "Shop 1", 2}, {20, 105, herb, 0}, {200, 105, herb, 0}, {340, 105, "", 0},
+        {50, 105, "", 0},        {160, 105, "", 0},  {100, 160, "", 0},
+    };
+    for (const auto& c : cases)
+    {
+        balloons.clear();
+        mode.SetCursor(0);
+        window->OnMouseHover(c.x, c.y);
+        EXPECT_EQ(balloons, c.shown.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.shown})
+            << c.x << "," << c.y;
+        EXPECT_EQ(mode.GetCursorType(), c.cursor) << c.x << "," << c.y;
+    }
+    g_shellHooks = saved;
 }
 
 TEST_F(StoreSearch, ResultsPageByTenAndAskTheServerOnlyWhenItHasMore)

@@ -56,7 +56,7 @@ std::vector<uint8_t> UISeekPartyListWnd::MakeSearchPacket(int level, int mapCode
 
 void UISeekPartyListWnd::OnCreate(int cx, int cy)
 {
-    m_title = AddLabel(16, 2, cx - 32, 15, "", false);
+    m_title = AddTitleLabel("");
     m_title->SetTextEllipsis(MsgStr(1689));
     AddCloseButton();
     AddMiniButton();
