@@ -6,6 +6,7 @@
 #include "data/navigation/CNavi_Object.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "data/worldview/CWorldViewData.h"
+#include "foundation/shell/CShellHooks.h"
 #include "maps/CMapInfoMgr.h"
 #include "session/CMapTextTables.h"
 #include "session/CSessionMgr.h"
@@ -14,6 +15,7 @@
 #include "tests/support/ScopedRestore.h"
 #include "tests/windows/PartyBookingFixture.h"
 #include "ui/UIManagerHooks.h"
+#include "ui/UIReplayHooks.h"
 #include "windows/navigation/RouteOverlaySync.h"
 #include "windows/navigation/UINavigationV4Wnd.h"
 #include "windows/navigation/UIVqMapWnd.h"
@@ -254,6 +256,32 @@ TEST_F(WorldMapWindow, CoversTheScreenWithTheSearchBarInTheTitle)
     ASSERT_EQ(g_navigationMgr.GetRoutePointCount(), 1);
     EXPECT_EQ(g_navigationMgr.GetRoutePoint(0).map, g_navigationMgr.FindMap("meadow"));
     EXPECT_EQ(g_worldViewData.GetRoutePointCount(), 1) << "the found map is marked on the world";
+}
+
+TEST_F(WorldMapWindow, TheSearchEditTellsWhatItSearchesAndTakesNoTypingDuringAReplay)
+{
+    std::vector<std::string> balloons;
+    const CShellHooks saved = g_shellHooks;
+    g_shellHooks.windows.showBalloon = [&balloons](int, const std::string& text, uint32_t, uint8_t, int& w, int& h) {
+        balloons.push_back(text);
+        w = 40, h = 20;
+        return true;
+    };
+    g_shellHooks.windows.moveBalloon = [](int, int, int) { return 1; };
+    UIVqMapWnd* map = Open();
+    ASSERT_NE(map, nullptr);
+    UIEditCtrl* edit = map->SearchEdit();
+    g_windowMgr.SetFocusEdit(nullptr);
+    edit->OnMouseHover(5, 5);
+    EXPECT_EQ(balloons, std::vector<std::string>{Msg(2210)});
+
+    g_uiReplayHooks.isPlaying = [] { return true; };
+    edit->OnLBtnDown(5, 5);
+    EXPECT_NE(g_windowMgr.GetFocusEdit(), edit) << "a replay's playback types nothing into the search";
+    g_uiReplayHooks.isPlaying = nullptr;
+    edit->OnLBtnDown(5, 5);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), edit);
+    g_shellHooks = saved;
 }
 
 TEST_F(WorldMapWindow, HoveringAMapPlacesItsPreviewBesideIt)
