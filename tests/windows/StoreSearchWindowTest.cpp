@@ -3,9 +3,9 @@
 #include "controls/buttons/UITextButton.h"
 #include "controls/text/UIEditCtrl.h"
 #include "data/item/ItemTables.h"
-#include "foundation/shell/CShellHooks.h"
 #include "game/handlers/StoreSearchPackets.h"
 #include "session/CStoreSearchMgr.h"
+#include "tests/support/BalloonRecorder.h"
 #include "tests/windows/PartyBookingFixture.h"
 #include "windows/vending/UISerachStoreInfoWnd.h"
 
@@ -178,14 +178,7 @@ TEST_F(StoreSearch, AnAnswerThatOnlyShowsABoxLeavesFindUsableAgain)
 
 TEST_F(StoreSearch, PointingAtARowShowsTheShopOrTheItemInABalloon)
 {
-    std::vector<std::string> balloons;
-    const CShellHooks saved = g_shellHooks;
-    g_shellHooks.windows.showBalloon = [&balloons](int, const std::string& text, uint32_t, uint8_t, int& w, int& h) {
-        balloons.push_back(text);
-        w = 40, h = 20;
-        return true;
-    };
-    g_shellHooks.windows.moveBalloon = [](int, int, int) { return 1; };
+    BalloonRecorder balloons;
     UISerachStoreInfoWnd* window = OpenWindow();
     ASSERT_NE(window, nullptr);
     AddResults(2);
@@ -201,14 +194,13 @@ TEST_F(StoreSearch, PointingAtARowShowsTheShopOrTheItemInABalloon)
     };
     for (const auto& c : cases)
     {
-        balloons.clear();
+        balloons.texts.clear();
         mode.SetCursor(0);
         window->OnMouseHover(c.x, c.y);
-        EXPECT_EQ(balloons, c.shown.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.shown})
+        EXPECT_EQ(balloons.texts, c.shown.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.shown})
             << c.x << "," << c.y;
         EXPECT_EQ(mode.GetCursorType(), c.cursor) << c.x << "," << c.y;
     }
-    g_shellHooks = saved;
 }
 
 TEST_F(StoreSearch, ResultsPageByTenAndAskTheServerOnlyWhenItHasMore)

@@ -6,13 +6,13 @@
 #include "data/navigation/CNavi_Object.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "data/worldview/CWorldViewData.h"
-#include "foundation/shell/CShellHooks.h"
 #include "maps/CMapInfoMgr.h"
 #include "session/CMapTextTables.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/NavigationMaps.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/BalloonRecorder.h"
 #include "tests/windows/PartyBookingFixture.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIReplayHooks.h"
@@ -260,20 +260,13 @@ TEST_F(WorldMapWindow, CoversTheScreenWithTheSearchBarInTheTitle)
 
 TEST_F(WorldMapWindow, TheSearchEditTellsWhatItSearchesAndTakesNoTypingDuringAReplay)
 {
-    std::vector<std::string> balloons;
-    const CShellHooks saved = g_shellHooks;
-    g_shellHooks.windows.showBalloon = [&balloons](int, const std::string& text, uint32_t, uint8_t, int& w, int& h) {
-        balloons.push_back(text);
-        w = 40, h = 20;
-        return true;
-    };
-    g_shellHooks.windows.moveBalloon = [](int, int, int) { return 1; };
+    BalloonRecorder balloons;
     UIVqMapWnd* map = Open();
     ASSERT_NE(map, nullptr);
     UIEditCtrl* edit = map->SearchEdit();
     g_windowMgr.SetFocusEdit(nullptr);
     edit->OnMouseHover(5, 5);
-    EXPECT_EQ(balloons, std::vector<std::string>{Msg(2210)});
+    EXPECT_EQ(balloons.texts, std::vector<std::string>{Msg(2210)});
 
     g_uiReplayHooks.isPlaying = [] { return true; };
     edit->OnLBtnDown(5, 5);
@@ -281,7 +274,6 @@ TEST_F(WorldMapWindow, TheSearchEditTellsWhatItSearchesAndTakesNoTypingDuringARe
     g_uiReplayHooks.isPlaying = nullptr;
     edit->OnLBtnDown(5, 5);
     EXPECT_EQ(g_windowMgr.GetFocusEdit(), edit);
-    g_shellHooks = saved;
 }
 
 TEST_F(WorldMapWindow, HoveringAMapPlacesItsPreviewBesideIt)
