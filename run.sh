@@ -79,9 +79,11 @@ check_data() {
 # The programs run.sh starts, built as test.sh builds: sources in batches and through the
 # compiler cache, which test.sh's builds have often filled already.
 programs=(velkaris sampledata localserver dpak)
-# Processor minutes of a build of those programs from nothing, roughly (the release
-# flags cost about what the test build's libraries do; measured: 9 minutes on 2 cores, under
-# 3 on 8): the wait is this over the cores.
+# Processor minutes of a build of those programs from nothing with an empty compiler
+# cache, roughly (the release flags cost about what the test build's libraries do;
+# measured: 9 minutes on 2 free cores, under 3 on 8): the wait is this over the cores
+# that are free. Cores other programs keep busy (the load average) are not counted, and
+# the wait grows again when the machine gets busier during the build.
 build_cpu_minutes=18
 build_all() {
   [ "${VELKARIS_RUN_NO_BUILD:-0}" = 1 ] && return 0
@@ -90,13 +92,20 @@ build_all() {
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKARIS_TESTS=OFF \
     -DCMAKE_UNITY_BUILD=ON >/dev/null
   # Said before the long step: a first build takes minutes, a later one only what changed.
-  local cores minutes what="updating"
+  local cores load free minutes what="updating" started
   cores="$(nproc)"
-  minutes=$(((build_cpu_minutes + cores - 1) / cores))
+  load="$(cut -d ' ' -f 1 /proc/loadavg 2>/dev/null || echo 0)"
+  free="$(awk -v cores="$cores" -v load="$load" 'BEGIN { f = int(cores - load + 0.5); print (f < 1 ? 1 : f) }')"
+  minutes=$(((build_cpu_minutes + free - 1) / free))
   [ -x "$build/velkaris" ] || what="building"
-  echo "run.sh: $what the client (about $minutes minutes on this machine's $cores cores from" \
-    "nothing, much less when only a little changed or the compiler cache holds it)"
-  cmake --build "$build" --target "${programs[@]}"
+  echo "run.sh: $what the client: from nothing, with an empty compiler cache, about $minutes minutes on the" \
+    "$free of this machine's $cores cores that are free now (load $load); much less when only a little" \
+    "changed or the compiler cache holds it, longer when the machine gets busier. The count in brackets" \
+    "gives the steps done of all and the seconds so far."
+  started="$(date +%s)"
+  NINJA_STATUS="[%f/%t, %e s] " cmake --build "$build" --target "${programs[@]}"
+  local spent=$(($(date +%s) - started))
+  echo "run.sh: the build took $((spent / 60)) min $((spent % 60)) s"
 }
 
 if [ -n "$data" ]; then

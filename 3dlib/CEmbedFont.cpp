@@ -8,7 +8,9 @@
 #include "platform/fs/Path.h"
 #include "platform/text/CodePage.h"
 
+#include <cerrno>
 #include <fstream>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -27,19 +29,50 @@ int32_t CEmbedFont::LoadFont(int32_t* out, const std::string& name, const std::s
     if (!std::ifstream(hostPath, std::ios::binary))
         return -2;
     // The nine fonts are megabytes each and the login draws in none of them: the file is
-    // read and unwrapped when a text first asks for its face. One that cannot be unwrapped
-    // is reported then and the face falls back to a stand-in.
+    // read and unwrapped when a text first asks for its face, a compressed one in a child
+    // process that the frame does not wait for (the face is drawn in a stand-in until it
+    // is done). One that cannot be unwrapped is reported then and the face falls back to a
+    // stand-in for good; one that could not be tried for want of a descriptor or a process
+    // is tried again at a later question.
+    using FontRead = platform::NFontLibrary::FontRead;
+    auto unwrapping = std::make_shared<std::unique_ptr<platform::NEotFile>>();
     platform::NFontLibrary::Instance().AddPrivateFontSource(
         name,
-        [hostPath](std::string& error)
+        [hostPath, unwrapping](int waitMs, std::vector<uint8_t>& font, std::string& error)
         {
-            std::vector<uint8_t> file;
-            std::vector<uint8_t> font;
-            if (!platform::ReadHostFile(hostPath, file))
-                error = "the file cannot be read";
-            else if (!platform::NEotFile::Unwrap(std::move(file), font, error))
-                font.clear();
-            return font;
+            if (!*unwrapping)
+            {
+                std::vector<uint8_t> file;
+                errno = 0;
+                if (!platform::ReadHostFile(hostPath, file))
+                {
+                    if (errno == EMFILE || errno == ENFILE)
+                        return FontRead::Later;
+                    error = "the file cannot be read";
+                    return FontRead::Failed;
+                }
+                *unwrapping = std::make_unique<platform::NEotFile>(std::move(file));
+            }
+            platform::NEotFile& eot = **unwrapping;
+            switch (eot.Poll(waitMs))
+            {
+            case platform::NEotFile::State::Running:
+                return FontRead::Later;
+            case platform::NEotFile::State::Done:
+                font = std::move(eot.Font());
+                unwrapping->reset();
+                return FontRead::Ready;
+            case platform::NEotFile::State::Failed:
+                break;
+            }
+            if (eot.NotStarted())
+            {
+                unwrapping->reset();
+                return FontRead::Later;
+            }
+            error = eot.Error();
+            unwrapping->reset();
+            return FontRead::Failed;
         });
     if (out)
         *out = ++m_loaded;

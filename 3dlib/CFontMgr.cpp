@@ -47,11 +47,15 @@ const char* CFontMgr::EmbeddedFaceName(int32_t face)
 HFONT CFontMgr::GetFont(int32_t face, int32_t height, int32_t charset, bool bold, bool italic)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (const FontCacheEntry& e : m_entries)
+    for (FontCacheEntry& e : m_entries)
         if (e.face == face && e.height == height && e.charset == charset && e.bold == bold && e.italic == italic)
+        {
+            if (e.standingIn && !platform::NFontLibrary::Instance().IsPending(EmbeddedFaceName(e.face)))
+                Make(e);
             return e.font;
+        }
     FontCacheEntry entry{face, height, charset, static_cast<uint8_t>(bold), static_cast<uint8_t>(italic), nullptr, 0,
-                         {}};
+                         {}, false};
     Make(entry);
     m_entries.push_back(entry);
     return m_entries.back().font;
@@ -87,6 +91,8 @@ HFONT CFontMgr::Make(FontCacheEntry& e)
         request = {name, e.height, e.bold ? 700 : 400, e.italic != 0, e.charset};
     }
     e.font = lib.CreateFont(request);
+    const char* embedded = EmbeddedFaceName(e.face);
+    e.standingIn = embedded && lib.IsPending(embedded);
     return e.font;
 }
 

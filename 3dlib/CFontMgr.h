@@ -21,6 +21,9 @@ struct FontCacheEntry
     HFONT font;
     int32_t addResult = 0;
     std::string privateFamily; // the family the private file was added under
+    // An embedded face whose font was still being unwrapped: the font is a stand-in, made
+    // again once the face's own font is there.
+    bool standingIn = false;
 };
 
 // The cache of fonts by (face, height, charset, bold, italic): faces 0..11 are system

@@ -22,7 +22,6 @@ public:
     void ReadConnection(int index);
     void ReadConnection(int index, int subIndex);
     XmlNode* GetClientInfoRoot() const;
-
     // Display only: the servers decide what an account may do.
     bool IsAdminAid(int accountId) const;
     bool IsYellowAid(int accountId) const;

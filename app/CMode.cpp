@@ -7,13 +7,14 @@
 #include "foundation/shell/CShellHooks.h"
 
 #include "foundation/math/DegreeTables.h"
+#include "platform/fs/FileSystem.h"
+#include "platform/fs/Path.h"
+#include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
-#include <system_error>
 
 uint32_t g_fadeStartTime = 0;
 int g_screenShotCounter = 0;
@@ -182,16 +183,11 @@ int CMode::ShowTransBalloon(const char* text, int x, int y, uint32_t bgr, uint8_
     std::string copy(text, std::min<size_t>(std::char_traits<char>::length(text), 1023));
     if (underscoresToBlanks)
     {
-        // Step by characters: the second byte of a double-byte character is never
-        // taken for an underscore.
-        for (size_t i = 0; i < copy.size(); ++i)
-        {
-            const auto c = static_cast<unsigned char>(copy[i]);
-            if (c >= 0x81 && c != 0xFF)
-                ++i;
-            else if (c == '_')
-                copy[i] = ' ';
-        }
+        // Step by the characters of the code page: the second byte of a double-byte
+        // character is never taken for an underscore.
+        for (char* p = copy.data(); *p; p = const_cast<char*>(platform::CodePage::Next(p)))
+            if (*p == '_')
+                *p = ' ';
     }
     m_transBalloonTime = Now();
     const auto& win = g_shellHooks.windows;
@@ -350,11 +346,12 @@ void CMode::ProcessScreenShot()
     }
     m_screenShotRequested = 0;
 
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path folder = fs::path(g_currentDirectory.empty() ? "." : g_currentDirectory) / "ScreenShot";
-    fs::create_directories(folder, ec);
-    if (!fs::is_directory(folder, ec))
+    // The names are the client's own, in its code page, in the folder "ScreenShot" of the
+    // current folder; the file layer finds them on the disk under their own letters.
+    const std::string folder = "ScreenShot";
+    if (!platform::FileSystem::IsDirectory(folder))
+        platform::FileSystem::MakeDirectory(folder);
+    if (!platform::FileSystem::IsDirectory(folder))
         return;
     const std::string prefix = SafeFileName(m_screenShotPrefix);
     const std::string server =
@@ -363,14 +360,13 @@ void CMode::ProcessScreenShot()
     {
         char counter[16];
         std::snprintf(counter, sizeof counter, "%03d", g_screenShotCounter++);
-        const std::string name = prefix + "screen" + server + counter + ".jpg";
-        const fs::path path = folder / name;
-        if (fs::exists(path, ec))
+        const std::string name = folder + "\\" + prefix + "screen" + server + counter + ".jpg";
+        if (platform::FileSystem::Exists(name))
             continue;
-        if (g_shellHooks.render.saveScreenShot && g_shellHooks.render.saveScreenShot(path.string()) &&
+        if (g_shellHooks.render.saveScreenShot && g_shellHooks.render.saveScreenShot(name) &&
             g_shellHooks.windows.sendMsg)
         {
-            const std::string line = path.string() + " is Saved.";
+            const std::string line = platform::Path::ShownHostPath(name) + " is Saved.";
             g_shellHooks.windows.sendMsg(1, reinterpret_cast<intptr_t>(line.c_str()), 0x00FF00, 0);
         }
         return;

@@ -144,6 +144,9 @@ int Shutdown()
     if (g_shellHooks.session.saveOptions)
         g_shellHooks.session.saveOptions();
     TraceStep("save options");
+    if (g_shellHooks.data.destroyMapInfo)
+        g_shellHooks.data.destroyMapInfo();
+    TraceStep("destroy map information");
     if (g_shellHooks.resources.unloadAll)
         g_shellHooks.resources.unloadAll();
     if (g_shellHooks.render.releaseTextures)
@@ -293,10 +296,30 @@ int DeletePath(const std::string& path, int depth, bool isFile)
         platform::FileSystem::RemoveFile(path);
         return 0;
     }
-    (void)depth;
-    if (!platform::FileSystem::IsDirectory(path))
+    static const std::string kAll = "\\*.*";
+    const bool hasPattern = path.size() >= kAll.size() && path.compare(path.size() - kAll.size(), kAll.size(), kAll) == 0;
+    const std::string folder = hasPattern ? path.substr(0, path.size() - kAll.size()) : path;
+    if (!platform::FileSystem::IsDirectory(folder))
+    {
+        if (depth > 0)
+            platform::FileSystem::RemoveDirectory(folder);
         return -1;
-    return platform::FileSystem::DeleteTree(path) ? 0 : -1;
+    }
+    for (const platform::FileFind::Entry& entry : platform::FileFind::List(folder + kAll))
+    {
+        const std::string inside = folder + "\\" + entry.name;
+        if (entry.readOnly)
+            platform::FileSystem::SetReadOnly(inside, false);
+        // A folder inside goes whole; a link is removed, never followed.
+        if (entry.directory)
+            platform::FileSystem::DeleteTree(inside);
+        else
+            platform::FileSystem::RemoveFile(inside);
+    }
+    // The folder named is emptied; it goes itself only below the top.
+    if (depth >= 1)
+        platform::FileSystem::RemoveDirectory(folder);
+    return 0;
 }
 
 bool CheckRegistrySettings()
@@ -406,9 +429,11 @@ void CopyLoginConfig()
     g_loginConfig.LoadFromClientConfig();
     g_loginConfig.homePage = kServiceHomePage;
 
-    // Launcher data goes to the login session; the command line forgets its copy.
+    // Launcher data and the "pc" word go to the login session; the command line forgets
+    // its copy of the token.
     g_loginSession.launcherDataPresent = g_commandLine.HasLauncherData();
     g_loginSession.launcherUserId = g_commandLine.UserId();
+    g_loginSession.pcFlag = g_commandLine.IsPc();
     std::memset(g_loginSession.signInToken, 0, sizeof g_loginSession.signInToken);
     std::strncpy(g_loginSession.signInToken, g_commandLine.Token().c_str(), sizeof g_loginSession.signInToken - 1);
     g_commandLine.ClearToken();
@@ -469,6 +494,8 @@ int ClientMain(int argc, char** argv)
         g_shellHooks.session.reset();
     CheckRegistrySettings();
     MakeFolder("savedata");
+    if (g_shellHooks.render.resetFrameBase)
+        g_shellHooks.render.resetFrameBase();
 
     if (!CSoundMgr::CreateInstance())
     {

@@ -17,8 +17,9 @@ int ClientMain(int argc, char** argv);
 // Starts a program with the launcher data (token, user id, flag, edition) as its
 // arguments when present; returns the process id or -1.
 int RelaunchProgram(const char* programFile);
-// Deletes one file (isFile) or a folder tree below the program folder; links are
-// removed, never followed. 0 on success, -1 when the folder cannot be listed.
+// Deletes one file (isFile), or what a folder holds ("folder" or "folder\*.*"), and at a
+// depth of 1 or more the folder too; links are removed, never followed. 0 on success,
+// -1 when the folder cannot be listed.
 int DeletePath(const std::string& path, int depth, bool isFile);
 // True when the settings store holds the client's key; loads the render and sound
 // settings from it. Missing settings are written with their defaults first.

@@ -31,6 +31,27 @@ bool Fullscreen()
     return g_windowOptions.fullScreen;
 }
 
+// Where the game's mouse goes while the cursor is outside the client area.
+constexpr int kMouseAway = -100;
+
+// The cursor over the window, windowed: inside the client area the mode draws its own
+// and the system's arrow hides (always with the mouse lock); outside the arrow shows and
+// the game's cursor leaves the screen, so that no pointer is left standing on the map.
+// Full screen the system's cursor stays hidden from start-up.
+void OnSetCursor(bool inClientArea)
+{
+    if (Fullscreen())
+        return;
+    if (g_windowOptions.mouseLock || inClientArea)
+    {
+        g_mainWindow.ShowSystemCursor(false);
+        return;
+    }
+    g_mainWindow.ShowSystemCursor(true);
+    g_mouse.SetX(kMouseAway);
+    g_mouse.SetY(kMouseAway);
+}
+
 void OnKeyDown(const platform::WindowMsg& msg)
 {
     const auto& win = g_shellHooks.windows;
@@ -232,8 +253,14 @@ intptr_t MainWndProc(const platform::WindowMsg& msg)
         return 0;
     case platform::WM_ERASEBKGND:
         return 1;
+    case platform::WM_SETCURSOR:
+        OnSetCursor((msg.lParam & 0xFFFF) == platform::HTCLIENT);
+        return 0;
     case platform::WM_NCACTIVATE:
         OnAppActivate((msg.wParam & 0xFFFF) != 0);
+        // Back in front: the frames do not catch up the time spent in the background.
+        if (msg.wParam != 0 && g_shellHooks.render.resetFrameBase)
+            g_shellHooks.render.resetFrameBase();
         return 0;
     case platform::WM_KEYDOWN:
         OnKeyDown(msg);

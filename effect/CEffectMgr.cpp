@@ -233,13 +233,8 @@ void CEffectMgr::FlushDeletedEffects()
 
 void CEffectMgr::DeleteAllEffects()
 {
-    for (auto& [ownerGid, list] : m_owners)
-    {
-        EffectList effects;
-        effects.swap(list);
-        for (CEffect* effect : effects)
-            DeleteEffect(effect, true);
-    }
+    for (const auto& entry : m_owners)
+        DeleteEffectsOfOwner(entry.first);
     m_owners.clear();
     m_tracked.clear();
     FlushDeletedEffects();

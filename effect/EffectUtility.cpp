@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
 
 namespace
 {
@@ -129,19 +128,6 @@ float RandomRange(float a, float b)
     const int second = static_cast<int>(b * 10.0f);
     const int n = std::abs(second - first) + 1;
     return static_cast<float>((first + platform::Random::Next() % n) * 0.1);
-}
-
-float RandomInRangeTenths(float low, float high)
-{
-    if (low == high)
-        return low;
-    // The grid starts at the lower bound whichever order the bounds came in.
-    if (high < low)
-        std::swap(low, high);
-    const int a = static_cast<int>(low * 10.0f);
-    const int b = static_cast<int>(high * 10.0f);
-    const int n = std::abs(b - a) + 1;
-    return static_cast<float>((a + platform::Random::Next() % n) * 0.1);
 }
 
 void RandomPointInDisc(float centreX, float centreZ, int64_t radius, float& x, float& z)

@@ -50,11 +50,8 @@ inline int WrapWholeDegrees(int degrees)
 // the draw); 0 for n 0 (the draw is still taken, so the order of later draws holds).
 int RandomModulo(int n);
 // A random value on a grid of 0.1 from a upward over the width |b - a|: for a above b it
-// lies between a and a + (a - b). a itself when the bounds are equal.
+// lies between a and a + (a - b), not between b and a. a itself when the bounds are equal.
 float RandomRange(float a, float b);
-// A random value on a grid of 0.1 from the lower bound up to the higher one; the bounds
-// may come in either order.
-float RandomInRangeTenths(float low, float high);
 // A random point spread evenly over the disc of that radius around the centre, on the
 // ground plane: (x, z).
 void RandomPointInDisc(float centreX, float centreZ, int64_t radius, float& x, float& z);

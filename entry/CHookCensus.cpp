@@ -51,11 +51,11 @@ template <typename Table> constexpr size_t EntryCount()
                   "a hook table holds std::function only");
     return sizeof(Table) / sizeof(std::function<void()>);
 }
-static_assert(EntryCount<CShellHooks::Render>() == 23, "count every render hook below");
+static_assert(EntryCount<CShellHooks::Render>() == 24, "count every render hook below");
 static_assert(EntryCount<CShellHooks::Windows>() == 16, "count every window hook below");
 static_assert(EntryCount<CShellHooks::Resources>() == 10, "count every resource hook below");
 static_assert(EntryCount<CShellHooks::Session>() == 14, "count every session hook below");
-static_assert(EntryCount<CShellHooks::Data>() == 4, "count every data hook below");
+static_assert(EntryCount<CShellHooks::Data>() == 5, "count every data hook below");
 static_assert(EntryCount<CShellHooks::Files>() == 3, "count every file hook below");
 static_assert(EntryCount<CShellHooks::Language>() == 5, "count every language hook below");
 static_assert(EntryCount<CShellHooks::World>() == 1, "count every world hook below");
@@ -119,6 +119,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("render.", h.render, saveScreenShot),
         VK_HOOK("render.", h.render, releaseTextures),
         VK_HOOK("render.", h.render, clearTextureAtlas),
+        VK_HOOK("render.", h.render, resetFrameBase),
 
         VK_HOOK("windows.", h.windows, sendMsg),
         VK_HOOK("windows.", h.windows, isModalLoopRunning),
@@ -167,6 +168,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("data.", h.data, resetEntryQueue),
         VK_HOOK("data.", h.data, loadNavigationSettings),
         VK_HOOK("data.", h.data, saveNavigationSettings),
+        VK_HOOK("data.", h.data, destroyMapInfo),
 
         VK_HOOK("files.", h.files, load),
         VK_HOOK("files.", h.files, addPak),
@@ -203,6 +205,10 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("login.", g_loginServices, encryptDefaultKey24),
         VK_HOOK("login.", g_loginServices, openUrl),
         VK_HOOK("login.", g_loginServices, processAsyncWork),
+        VK_HOOK("login.", g_loginServices, runSchedules),
+        VK_HOOK("login.", g_loginServices, setAwayText),
+        VK_HOOK("login.", g_loginServices, mapDisplayName),
+        VK_HOOK("login.", g_loginServices, setArabicInterface),
         VK_HOOK("login.", g_loginServices, startOpeningVideo),
         VK_HOOK("login.webData.", g_loginServices.webData, reset),
         VK_HOOK("login.webData.", g_loginServices.webData, tokenReceived),
@@ -211,6 +217,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("login.", g_loginServices, newLoginConnection),
         VK_HOOK("login.", g_loginServices, noteMapEntry),
         VK_HOOK("login.", g_loginServices, charServerEntry),
+        VK_HOOK("login.", g_loginServices, characterSelectReset),
 
         // What the renderers and the render-target window ask above them.
         VK_HOOK("renderer.", g_rendererHooks, isPlayerInState3),

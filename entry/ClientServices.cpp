@@ -52,6 +52,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/system/Shell.h"
 #include "platform/system/Termination.h"
+#include "platform/ui/WindowMessages.h"
 #include "resource/CBitmapRes.h"
 #include "resource/CResMgr.h"
 #include "session/CSessionMgr.h"
@@ -425,9 +426,11 @@ void WireWindowManager()
     // The tips of the day follow the interface language the player chose.
     CTipList::SetArabicInterfaceTest(+[] { return g_windowMgr.m_arabicInterface; });
     // Every key press: the typed-text-or-hotkey rule, then the shortcut bar's letter keys.
-    // While the video window is open it takes every key press.
+    // While the video window is open it takes every key press, but for those of a box it
+    // asks (Enter and Escape answer its stop question).
     w.onKeyDown = [](int vk, uint32_t lParam, bool firstPress) {
-        if (UIWindow* video = g_windowMgr.GetWindow(WID_VIDEO))
+        UIWindow* video = g_windowMgr.GetWindow(WID_VIDEO);
+        if (video && !g_windowMgr.IsModalLoopRunning())
         {
             video->SendMsg(nullptr, 0, vk, 0, 0, 0);
             return true;
@@ -559,10 +562,14 @@ void WireClientServices()
             g_windowMgr.UpdateInputMethodWindows();
         return result;
     };
-    g_shellHooks.language.onChar = [](uint32_t ch, uint32_t) {
-        if (g_language)
+    // A character the code page cannot hold is refused, not typed as '?'.
+    g_shellHooks.language.onChar = [](uint32_t ch, uint32_t lParam) {
+        if (lParam & platform::kCharNotInCodePage)
+            g_windowMgr.RefuseUnheldText();
+        else if (g_language)
             g_language->OnChar(static_cast<int>(ch));
     };
+    CLanguage::SetTextRefusedHandler([] { g_windowMgr.RefuseUnheldText(); });
     g_shellHooks.language.onProcessKey = [](uint32_t virtualKey) {
         if (g_language)
             g_language->OnProcessKey(static_cast<int>(virtualKey));
@@ -643,6 +650,11 @@ void WireClientServices()
     g_loginServices.windows = &g_shellLoginWindows;
     g_loginServices.msgStr = [](int id) { return std::string(MsgStr(id)); };
     g_loginServices.openUrl = [](const std::string& url) { platform::Shell::OpenUrl(url); };
+    g_loginServices.setArabicInterface = [](bool arabic) { g_windowMgr.m_arabicInterface = arabic; };
+    g_loginServices.mapDisplayName = [](const std::string& rswName) {
+        return std::string(g_sessionMgr.GetMapDisplayName(rswName.c_str()));
+    };
+    g_loginServices.setAwayText = [](const std::string& text) { g_sessionMgr.m_autoMessageText = text; };
     g_loginServices.startOpeningVideo = [] {
         if (CSessionOptions* options = g_sessionMgr.Options())
             UIVideoWnd::PlayOpeningIfAsked(options->showVideo);

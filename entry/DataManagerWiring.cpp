@@ -167,7 +167,7 @@ void WireDataManagers()
         g_playerNameDictionary.Clear();
         return true;
     }, nullptr, [] { g_playerNameDictionary.Clear(); });
-    // A new login connection forgets the last server's player names and, as a new login
+    // A new account login forgets the last server's player names and, as a new login
     // of the account, its whisper block list and its hotkey copy's state.
     g_loginServices.newLoginConnection = [] {
         g_playerNameDictionary.Clear();

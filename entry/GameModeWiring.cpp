@@ -10,12 +10,15 @@
 #include "actor/CMousePointer.h"
 #include "actor/CPc.h"
 #include "actor/ObjectHooks.h"
+#include "actor/ScreenWave.h"
 #include "actor/VelEffectViewHooks.h"
 #include "app/CModeMgr.h"
 #include "app/ManagerSingletons.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginGlobals.h"
+#include "contents/CRodexMailStore.h"
+#include "data/quest/CRenewQuestMgr.h"
 #include "data/social/CClanInfo.h"
 #include "data/social/CWhisperBlockMgr.h"
 #include "effect/CEffectMgr.h"
@@ -35,6 +38,7 @@
 #include "game/mode/CPartialShutDownSchedule.h"
 #include "game/mode/CTimeScheduler.h"
 #include "game/mode/CTimerClock.h"
+#include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/LoginHandOver.h"
 #include "game/mode/MinimapPainter.h"
@@ -63,9 +67,33 @@
 #include <string>
 #include <thread>
 
+namespace
+{
+
+// What the last character left behind goes before the select window shows again.
+void ResetForCharacterSelect(bool wholeCharacter)
+{
+    CSessionMgr& session = g_sessionMgr;
+    g_screenWave.counter = 0;
+    g_mapType = 0;
+    session.SetAmmoIndex(0);
+    if (!wholeCharacter)
+        return;
+    session.SetNoticeToggle(0);
+    g_renewQuestMgr.Clear();
+    session.SetEquipWindowValue(0);
+    if (g_rodexMailStore)
+        g_rodexMailStore->Clear();
+    session.ClearStoreSearchResults();
+    session.ClearCarriedItems();
+}
+
+} // namespace
+
 void WireGameMode()
 {
     WireReplay();
+    g_loginServices.characterSelectReset = ResetForCharacterSelect;
     g_loginServices.noteMapEntry = [](const std::string& server, const std::string& ip, const std::string& map) {
         CPingLog::Instance().NoteMapEntry(server, ip, map);
     };
@@ -80,6 +108,11 @@ void WireGameMode()
     if (ManagerStep* step = FindManagerStep("CTimeScheduler"))
         step->create = [] { return CTimeScheduler::CreateInstance(); };
     SetManagerDestroy("CTimeScheduler", [] { CTimeScheduler::DestroyInstance(); });
+    // The login's frames run the schedules too: a countdown the login started goes on there.
+    g_loginServices.runSchedules = [] {
+        if (CTimeScheduler* scheduler = CTimeScheduler::GetInstance())
+            scheduler->Process();
+    };
     g_shellHooks.session.startShutdownCountdown = [](int32_t targetTime, int32_t value) {
         CTimeScheduler* scheduler = CTimeScheduler::GetInstance();
         if (!scheduler)
@@ -99,6 +132,7 @@ void WireGameMode()
         };
     SetManagerDestroy("CCooltimerMgr", [] { CCooltimerMgr::DestroyInstance(); });
     g_framePacer.SetFrameRate(60);
+    g_shellHooks.render.resetFrameBase = [] { g_framePacer.ResetFrameClock(); };
 
     auto& g = g_gameModeHooks;
     g.processEffects = [] {

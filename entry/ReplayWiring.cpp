@@ -37,12 +37,7 @@ std::string StartReplayPlayback()
     if (!IsPlainFileName(map, 15))
         return {};
     CSessionMgr& session = g_sessionMgr;
-    session.ReturnMailAttachItems();
-    session.ClearMailAttachItems();
-    session.ClearInventory();
-    session.ClearEquipment();
-    session.ClearCostumeEquipment();
-    session.ClearCart();
+    session.ClearCarriedItems();
     // The live session's timed statuses and cooldowns belong to another clock: the
     // recording sends its own, stamped on the playback clock.
     session.m_playerStatusList.clear();

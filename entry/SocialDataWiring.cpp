@@ -12,6 +12,7 @@
 #include "foundation/shell/CShellHooks.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
+#include "maps/CMapInfoMgr.h"
 #include "ui/UIWindowMgr.h"
 #include "controls/common/UIControlHooks.h"
 #include "world/CWorld.h"
@@ -37,6 +38,7 @@ void WireSocialData()
     // A new login starts without the last character's guild and without the emblem
     // versions of the last account's world.
     g_shellHooks.data.loadNavigationSettings = [] { g_navigationMgr.LoadSettings(); };
+    g_shellHooks.data.destroyMapInfo = [] { CMapInfoMgr::DestroyInstance(); };
     g_shellHooks.data.saveNavigationSettings = [] { g_navigationMgr.SaveSettings(); };
     g_shellHooks.data.clearGuildRecord = [] {
         g_guildInfo.Clear();

@@ -267,6 +267,10 @@ public:
     ITEM_RECORD GetMailAttachItem(int n) const;
     void ReturnMailAttachItems();
     void ClearMailAttachItems();
+    // What a character carries goes when another takes its place (the character select, a
+    // replay's start): the mail attachments return to the inventory and are cleared, then
+    // the inventory, equipment, costume, cart and both swap sets are emptied.
+    void ClearCarriedItems();
     void ReturnMailAttachment(int index, int amount);
 
     // ---- Item presentation -----------------------------------------------------------

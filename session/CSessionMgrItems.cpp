@@ -599,6 +599,18 @@ ITEM_RECORD* CSessionMgr::FindEquipItemByLocation(const SlotDescriptor& descript
     return record->count != 0 ? record : nullptr;
 }
 
+void CSessionMgr::ClearCarriedItems()
+{
+    ReturnMailAttachItems();
+    ClearMailAttachItems();
+    ClearInventory();
+    ClearEquipment();
+    ClearCostumeEquipment();
+    ClearCart();
+    ClearSwapEquipment();
+    ClearSwapCostume();
+}
+
 void CSessionMgr::SetAmmoIndex(int index)
 {
     m_ammoIndex = index;

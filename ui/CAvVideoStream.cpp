@@ -6,82 +6,113 @@
 #include "platform/video/VideoSource.h"
 
 #include <algorithm>
+#include <chrono>
 
 CAvVideoStream::CAvVideoStream(std::unique_ptr<platform::VideoSource> source, platform::AudioDriver* audio)
-    : m_source(std::move(source)), m_audio(audio)
+    : m_shared(std::make_shared<Shared>()), m_audio(audio)
 {
-    m_width = m_source->Width();
-    m_height = m_source->Height();
-    m_frameCount = m_source->FrameCount();
-    m_frameUs = std::max<uint64_t>(m_source->FrameMicroseconds(), 1);
-    if (m_audio && m_source->HasAudio())
+    m_width = source->Width();
+    m_height = source->Height();
+    m_frameCount = source->FrameCount();
+    m_frameUs = std::max<uint64_t>(source->FrameMicroseconds(), 1);
+    if (m_audio && source->HasAudio())
         m_feed = m_audio->OpenFeed();
+    m_shared->source = std::move(source);
     m_start = platform::Clock::Milliseconds();
-    m_worker = std::thread([this] { DecodeAhead(); });
+    const size_t pixelCount = static_cast<size_t>(m_width) * static_cast<size_t>(m_height);
+    m_worker = std::thread([shared = m_shared, pixelCount, frames = m_frameCount] {
+        DecodeAhead(shared, pixelCount, frames);
+    });
 }
 
 CAvVideoStream::~CAvVideoStream()
 {
     {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_stop = true;
+        std::lock_guard<std::mutex> guard(m_shared->lock);
+        m_shared->stop = true;
     }
-    m_changed.notify_all();
-    m_worker.join();
+    // From here the source reads nothing more of the bytes it plays from, which the
+    // player lets go next.
+    m_shared->source->Interrupt();
+    m_shared->changed.notify_all();
+    bool ended = false;
+    {
+        std::unique_lock<std::mutex> lock(m_shared->lock);
+        ended = m_shared->changed.wait_for(lock, std::chrono::milliseconds(kDecodeWaitMs),
+                                           [this] { return m_shared->ended; });
+    }
+    // A picture still in the decoder is the thread's to finish; it then lets the source go.
+    if (ended)
+        m_worker.join();
+    else
+        m_worker.detach();
     if (m_audio && m_feed >= 0)
         m_audio->CloseFeed(m_feed);
 }
 
-void CAvVideoStream::DecodeAhead()
+void CAvVideoStream::DecodeAhead(const std::shared_ptr<Shared>& shared, size_t pixelCount, uint32_t frameCount)
 {
     platform::SetCurrentThreadName("video decode");
+    Shared& s = *shared;
     Picture pending;
-    m_source->SetAudioSink([&pending](const int16_t* samples, size_t frames, int channels, int rate) {
+    s.source->SetAudioSink([&pending](const int16_t* samples, size_t frames, int channels, int rate) {
         if (pending.soundChannels != 0 && (pending.soundChannels != channels || pending.soundRate != rate))
             return;
         pending.soundChannels = channels;
         pending.soundRate = rate;
         pending.sound.insert(pending.sound.end(), samples, samples + frames * static_cast<size_t>(channels));
+        // The mixer keeps only its newest seconds of a piece: a picture read with more sound
+        // than that (a long stretch of sound between two pictures) keeps only those.
+        const size_t most = static_cast<size_t>(platform::AudioDriver::kFeedSeconds) * static_cast<size_t>(rate) *
+                            static_cast<size_t>(channels);
+        if (pending.sound.size() > 2 * most)
+            pending.sound.erase(pending.sound.begin(),
+                                pending.sound.end() - static_cast<std::ptrdiff_t>(most));
     });
-    const size_t pixelCount = static_cast<size_t>(m_width) * static_cast<size_t>(m_height);
     uint32_t number = 1;
     bool atStart = true;
     for (;;)
     {
         {
-            std::unique_lock<std::mutex> lock(m_lock);
-            m_changed.wait(lock, [this] { return m_stop || m_ready.size() < kAhead; });
-            if (m_stop)
-                return;
-            if (!m_spare.empty())
+            std::unique_lock<std::mutex> lock(s.lock);
+            s.changed.wait(lock, [&s] { return s.stop || s.ready.size() < kAhead; });
+            if (s.stop)
+                break;
+            if (!s.spare.empty())
             {
-                pending.pixels = std::move(m_spare.back());
-                m_spare.pop_back();
+                pending.pixels = std::move(s.spare.back());
+                s.spare.pop_back();
             }
         }
         // Every pass gives exactly FrameCount() pictures, so that frame numbers and
         // pictures stay in step even when the count and the stream disagree.
         if (number == 1 && !atStart)
-            m_source->Rewind();
+            s.source->Rewind();
         atStart = false;
         pending.number = number;
         pending.pixels.resize(pixelCount);
-        if (!m_source->DecodeNext(pending.pixels.data()))
+        if (!s.source->DecodeNext(pending.pixels.data()))
             pending.pixels.clear();
         {
-            std::lock_guard<std::mutex> guard(m_lock);
-            m_ready.push_back(std::move(pending));
+            std::lock_guard<std::mutex> guard(s.lock);
+            s.ready.push_back(std::move(pending));
         }
-        m_changed.notify_all();
+        s.changed.notify_all();
         pending = Picture{};
-        number = number >= m_frameCount ? 1 : number + 1;
+        number = number >= frameCount ? 1 : number + 1;
     }
+    s.source->SetAudioSink(nullptr);
+    {
+        std::lock_guard<std::mutex> guard(s.lock);
+        s.ended = true;
+    }
+    s.changed.notify_all();
 }
 
 size_t CAvVideoStream::ReadyPictures()
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    return m_ready.size();
+    std::lock_guard<std::mutex> guard(m_shared->lock);
+    return m_shared->ready.size();
 }
 
 uint64_t CAvVideoStream::ElapsedUs() const
@@ -100,15 +131,19 @@ bool CAvVideoStream::Wait()
         return true;
     if (elapsed - due > uint64_t{kCatchUpMs} * 1000)
         m_start = platform::Clock::Milliseconds() - static_cast<uint32_t>(due / 1000);
-    return false;
+    // A picture the decoder has not finished is late: the frame goes on without it (the
+    // player may ask several times a frame, for several videos: none of them waits).
+    return ReadyPictures() == 0;
 }
 
 bool CAvVideoStream::ShouldSkip()
 {
-    // The last picture is never dropped: the player sees every end of the video.
+    // The last picture is never dropped: the player sees every end of the video. Only a
+    // picture already decoded is dropped: a decoder slower than the video's pace is not
+    // waited for picture after picture.
     if (m_paused || m_frameNum >= m_frameCount)
         return false;
-    return ElapsedUs() >= (m_steps + 1) * m_frameUs;
+    return ElapsedUs() >= (m_steps + 1) * m_frameUs && ReadyPictures() > 0;
 }
 
 void CAvVideoStream::NextFrame()
@@ -120,16 +155,19 @@ void CAvVideoStream::NextFrame()
 void CAvVideoStream::DoFrame()
 {
     const uint32_t wanted = std::clamp<uint32_t>(m_frameNum, 1, m_frameCount);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDecodeWaitMs);
     for (;;)
     {
         Picture picture;
         {
-            std::unique_lock<std::mutex> lock(m_lock);
-            m_changed.wait(lock, [this] { return !m_ready.empty(); });
-            picture = std::move(m_ready.front());
-            m_ready.pop_front();
+            std::unique_lock<std::mutex> lock(m_shared->lock);
+            // The picture shown before stays when the decoder is not done in time.
+            if (!m_shared->changed.wait_until(lock, deadline, [this] { return !m_shared->ready.empty(); }))
+                return;
+            picture = std::move(m_shared->ready.front());
+            m_shared->ready.pop_front();
         }
-        m_changed.notify_all();
+        m_shared->changed.notify_all();
         // Pictures before a jump to another frame number are passed over unheard.
         if (picture.number != wanted)
             continue;
@@ -142,8 +180,8 @@ void CAvVideoStream::DoFrame()
             m_pixels.swap(picture.pixels);
             if (!picture.pixels.empty())
             {
-                std::lock_guard<std::mutex> guard(m_lock);
-                m_spare.push_back(std::move(picture.pixels));
+                std::lock_guard<std::mutex> guard(m_shared->lock);
+                m_shared->spare.push_back(std::move(picture.pixels));
             }
         }
         return;

@@ -19,10 +19,13 @@ class VideoSource;
 
 // A video decoded by the platform's video source. A thread of the stream's own decodes a
 // few pictures ahead of the one shown, so that a picture that takes long to decode does
-// not hold up the frame being drawn. Pictures fall due on the program's clock
-// (platform::Clock) at the video's own pace from the moment it was opened; the sound that
-// was read with a picture goes to the mixer when that picture is decoded for showing.
-// Frame numbers run 1..FrameCount(); after the last comes the first again.
+// not hold up the frame being drawn: a picture that is not decoded when it falls due is
+// late (the picture shown before stays), only pictures already decoded are dropped to
+// catch up, and the drawing thread waits for the decoder at most kDecodeWaitMs. Pictures
+// fall due on the program's clock (platform::Clock) at the video's own pace from the
+// moment it was opened; the sound that was read with a picture goes to the mixer when
+// that picture is decoded for showing. Frame numbers run 1..FrameCount(); after the last
+// comes the first again.
 class CAvVideoStream final : public IVideoStream
 {
 public:
@@ -33,6 +36,9 @@ public:
     static constexpr uint32_t kCatchUpMs = 1000;
     // Full volume as the player gives it (0..32768).
     static constexpr int kFullVolume = 32768;
+    // The most the drawing thread waits for the decoder (a picture asked for without a
+    // Wait, the decoding thread's end at a close): a share of a frame.
+    static constexpr uint32_t kDecodeWaitMs = 4;
 
     // The source is open; audio may be null for a silent video.
     CAvVideoStream(std::unique_ptr<platform::VideoSource> source, platform::AudioDriver* audio);
@@ -72,11 +78,25 @@ private:
         int soundRate = 0;
     };
 
-    void DecodeAhead();
+    // What the decoding thread works with. It keeps its own hold on it, so that a stream
+    // closed while a picture is still in the decoder need not wait for that picture: the
+    // thread finishes it alone and lets everything go.
+    struct Shared
+    {
+        std::unique_ptr<platform::VideoSource> source;
+        std::mutex lock;
+        std::condition_variable changed;
+        std::deque<Picture> ready;
+        std::vector<std::vector<uint32_t>> spare;
+        bool stop = false;
+        bool ended = false;
+    };
+
+    static void DecodeAhead(const std::shared_ptr<Shared>& shared, size_t pixelCount, uint32_t frameCount);
     // Microseconds of video time since the start, on the program's clock.
     uint64_t ElapsedUs() const;
 
-    std::unique_ptr<platform::VideoSource> m_source;
+    std::shared_ptr<Shared> m_shared;
     platform::AudioDriver* m_audio = nullptr;
     int m_feed = -1;
     int m_width = 0;
@@ -94,11 +114,5 @@ private:
     int m_volume = kFullVolume;
     std::vector<uint32_t> m_pixels;
 
-    // Shared with the decoding thread.
-    std::mutex m_lock;
-    std::condition_variable m_changed;
-    std::deque<Picture> m_ready;
-    std::vector<std::vector<uint32_t>> m_spare;
-    bool m_stop = false;
     std::thread m_worker;
 };

@@ -216,6 +216,11 @@ public:
     // its own). The title defaults to "메시지".
     int ErrorMsg(const char* text, int kind = 0, int flag = 0, int replaceOpenText = 0, int timeoutMs = 0,
                  const char* title = nullptr, int width = 280, int height = 120, bool keepText = false);
+    // Typed or pasted text held a character the code page cannot hold, which was not
+    // entered: a box says that the letter cannot be used (the name check's message for
+    // letters a name may not hold), unless a box is up already.
+    static constexpr int kUnheldTextMsg = 190;
+    void RefuseUnheldText();
     // A message box that does not wait; at most six between two resets of the window set.
     void ShowMessageBox(const char* text, int kind, int flag, int ignored, int timeoutMs, const char* title,
                         int width, int height, const char* picture);

@@ -331,7 +331,13 @@ void UIWindowMgr::OnEscapeKey()
         m_modalResult = 183;
         return;
     }
-    // 4: the newest window; during playback only one that takes input then.
+    // 4: the newest window; during playback only one that takes input then. An id whose
+    // window is gone (one the factory made nothing for) leaves the list first: it is no
+    // window to close, and left at the front it would keep every Escape from the windows
+    // behind it (the navigation window, which waits at the back) and toggle the game menu
+    // instead.
+    while (GetMostRecentWindowId() != -1 && !GetWindow(GetMostRecentWindowId()))
+        RemoveRecentWindow(GetMostRecentWindowId());
     const int id = GetMostRecentWindowId();
     const bool playing = UIReplayPlaying();
     if (playing && (static_cast<unsigned>(id) > static_cast<unsigned>(kWindowFlagIds - 1) ||

@@ -2,6 +2,7 @@
 #include "ui/UIWindowMgr.h"
 
 #include "app/CModalLoop.h"
+#include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "platform/ui/MessageBox.h"
 #include "ui/UIMessageBox.h"
@@ -79,6 +80,13 @@ int UIWindowMgr::ErrorMsg(const char* text, int kind, int flag, int replaceOpenT
         m_modalOwnerWnd = nullptr;
     SetDefaultFocus();
     return result;
+}
+
+void UIWindowMgr::RefuseUnheldText()
+{
+    // One box at a time: what is typed while it shows is dropped without another.
+    if (!m_modalWnd)
+        ErrorMsg(MsgStr(kUnheldTextMsg), 0, 1, 0, 0, nullptr, 280, 120);
 }
 
 void UIWindowMgr::ShowMessageBox(const char* text, int kind, int flag, int /*ignored*/, int timeoutMs,

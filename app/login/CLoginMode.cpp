@@ -1,9 +1,11 @@
 #include "app/login/CLoginMode.h"
 
+#include "3dlib/CRenderSystem.h"
 #include "app/CCashCategorySetting.h"
 #include "app/CClientConfig.h"
 #include "app/CModeMgr.h"
 #include "app/CSoundMgr.h"
+#include "app/MainWindow.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/ILoginWindows.h"
 #include "app/login/LoginGlobals.h"
@@ -220,6 +222,8 @@ void CLoginMode::SwitchDataLanguage(int accountServer)
     // Texts carry their charset tags in Arabic; the login mode keeps that off while it
     // runs and hands the flag on when it ends.
     m_savedMultiLanguage = arabic;
+    if (g_loginServices.setArabicInterface)
+        g_loginServices.setArabicInterface(arabic);
     if (g_shellHooks.session.reloadLanguageTables)
         g_shellHooks.session.reloadLanguageTables();
 }
@@ -232,6 +236,13 @@ void CLoginMode::DropConnectionAndOfferRetry()
         m_stateEntryTime = Now();
         ReturnToAccountLogin();
     }
+}
+
+void CLoginMode::ApplyNameBalloonFlags()
+{
+    if (g_serviceType == 6 || g_serviceType == 10 || g_serviceType == 12)
+        g_loginSession.balloonFlag = false;
+    g_clientConfig.SetNameBalloonFlags(g_loginSession.balloonFlag, g_loginSession.balloonFlag);
 }
 
 void CLoginMode::FailToLogin()
@@ -308,23 +319,7 @@ void CLoginMode::OnExit()
 
 void CLoginMode::OnUpdate()
 {
-    if (g_loginServices.windows)
-        g_loginServices.windows->Frame();
-    if (m_openingVideoPending)
-    {
-        m_openingVideoPending = false;
-        if (g_loginServices.startOpeningVideo)
-            g_loginServices.startOpeningVideo();
-    }
-    PollNetwork();
-    KeepAlive();
-    if (m_runFlag)
-    {
-        CheckTimeouts();
-        ExpireTransBalloon();
-    }
-    if (g_loginServices.processAsyncWork)
-        g_loginServices.processAsyncWork();
+    RunFrame(true);
     ++m_framesInState;
 }
 
@@ -334,12 +329,56 @@ void CLoginMode::OnRedraw(int pollSocket)
         Conn()->CheckSocket();
     else if (!m_runFlag || g_quitFlag.load())
         return;
-    if (g_loginServices.windows)
-        g_loginServices.windows->Frame();
+    RunFrame(false);
+}
+
+void CLoginMode::RunFrame(bool update)
+{
+    ILoginWindows* windows = g_loginServices.windows;
+    if (windows)
+        windows->Frame();
     PollNetwork();
     KeepAlive();
+    if (windows)
+        windows->ProcessInput();
     if (m_runFlag)
+    {
         CheckTimeouts();
+        ExpireTransBalloon();
+    }
+    // A redraw inside a long operation keeps the screen alive only: no schedule falls due
+    // and no web request completes there.
+    if (update)
+    {
+        if (g_loginServices.runSchedules)
+            g_loginServices.runSchedules();
+        if (g_loginServices.processAsyncWork)
+            g_loginServices.processAsyncWork();
+    }
+    // Surfaces lost while the program was in the background come back, every window
+    // paints itself again and the wallpaper is built anew.
+    if (g_restoreSurfacesRequest)
+    {
+        g_restoreSurfacesRequest = 0;
+        CRenderSystem::GetInstance().RestoreSurfaces();
+        if (windows)
+            windows->InvalidateAllWindows();
+        SetWallpaper();
+    }
+    const bool inactiveFullScreen =
+        !IsAppActive() && g_shellHooks.render.isFullScreen && g_shellHooks.render.isFullScreen();
+    if (!inactiveFullScreen && windows)
+        windows->Draw([this] {
+            DrawCursor();
+            DrawFadeIn();
+        });
+    ProcessScreenShot();
+    if (m_openingVideoPending)
+    {
+        m_openingVideoPending = false;
+        if (g_loginServices.startOpeningVideo)
+            g_loginServices.startOpeningVideo();
+    }
 }
 
 void CLoginMode::PollNetwork()
@@ -537,7 +576,6 @@ int CLoginMode::SendMsg(int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
         if (a >= 0 && a < m_serverCount)
         {
             const ServerRecord& r = m_servers[static_cast<size_t>(a)];
-            g_loginSession.currentServerName = r.name;
             char ip[16];
             std::snprintf(ip, sizeof ip, "%u.%u.%u.%u", r.ip[0], r.ip[1], r.ip[2], r.ip[3]);
             g_charServerAddr.SetIp(ip);
@@ -687,7 +725,9 @@ bool CLoginMode::ShowCharacterMenu(int option, bool keep)
 
 int CLoginMode::PopulationMessage(int userCount)
 {
-    const uint16_t n = static_cast<uint16_t>(userCount);
+    // The word is chosen from the whole count: cut to 16 bits, 65,536 players would read
+    // as the smallest crowd.
+    const int n = userCount;
     if (n <= 1000)
         return 825;
     if (n <= 3000)
@@ -909,6 +949,7 @@ void CLoginMode::OnChangeState(int state)
         StartReplayPlayback();
         break;
     case 29:
+        ApplyNameBalloonFlags();
         m_backgroundName = kWarning2Bmp;
         SetWallpaper();
         if (windows && windows->MakeWindow(WND_NOTICE_CONFIRM))
@@ -919,7 +960,13 @@ void CLoginMode::OnChangeState(int state)
         {
             windows->SendWindowMsg(WND_SELECT_SERVER, 80, LOGIN_MSG_SELECT_ZONE, reinterpret_cast<intptr_t>("NUMZONE"));
             for (const std::string& name : m_zoneNames)
-                windows->AddListItem(WND_SELECT_SERVER, CLoginSession::ToRswName(name.c_str()).substr(0, 16), "");
+            {
+                // A map the map table does not name keeps its file name: no line of the
+                // list is left blank.
+                const std::string rsw = CLoginSession::ToRswName(name.c_str()).substr(0, 16);
+                std::string shown = g_loginServices.mapDisplayName ? g_loginServices.mapDisplayName(rsw) : "";
+                windows->AddListItem(WND_SELECT_SERVER, shown.empty() ? rsw : shown, "");
+            }
             windows->SendWindowMsg(WND_SELECT_SERVER, 40);
         }
         break;
@@ -1017,6 +1064,8 @@ void CLoginMode::EnterLoginWindow()
 void CLoginMode::EnterCharacterSelect(bool select)
 {
     ILoginWindows* windows = g_loginServices.windows;
+    if (g_loginServices.characterSelectReset)
+        g_loginServices.characterSelectReset(select);
     if (!windows)
         return;
     if (!select)
@@ -1059,6 +1108,8 @@ void CLoginMode::EnterSignIn()
 
 void CLoginMode::EnterAccountLogin()
 {
+    if (g_loginServices.newLoginConnection)
+        g_loginServices.newLoginConnection();
     m_backgroundName.clear();
     SetWallpaper();
     ServerAddr addr;
@@ -1067,8 +1118,6 @@ void CLoginMode::EnterAccountLogin()
     addr.SetAddr(g_loginConfig.accountDomain.c_str());
     if (!ConnectTo(addr, true, 2))
         return;
-    if (g_loginServices.newLoginConnection)
-        g_loginServices.newLoginConnection();
     const bool tokenLogin = g_serviceType == 0 || g_serviceType == 12 || g_serviceType == 18;
     // The password never goes out as it is: such logins use the key-based form instead.
     const bool plainPassword = !tokenLogin && g_serviceType != 4 && g_serviceType != 7;
@@ -1244,8 +1293,10 @@ bool CLoginMode::HandleAccountPacket(uint16_t id, const PacketReader& p)
             g_loginSession.value0ADE = p.I32(2);
         return true;
     case 0x0B18:
-        if (p.I16(2) <= 100)
-            g_loginSession.value0B18 = p.I16(2);
+        // As the game takes it: a negative value would leave fewer than the inventory's
+        // 100 places.
+        if (p.I16(2) >= 0 && p.I16(2) <= 100)
+            g_loginSession.inventoryExpansion = p.I16(2);
         return true;
     default:
         return false;
@@ -1345,7 +1396,8 @@ void CLoginMode::RecvPasswordKey(const PacketReader& p)
 void CLoginMode::RecvAcceptLogin(const PacketReader& p, uint16_t id)
 {
     g_loginSession.acceptedLoginTime = Now();
-    g_loginSession.awayMessageId = 940;
+    if (g_loginServices.setAwayText)
+        g_loginServices.setAwayText(Msg(940));
     g_loginSession.loginId1 = p.U32(4);
     g_loginSession.accountId = p.U32(8);
     g_loginSession.loginId2 = p.U32(12);
@@ -1356,8 +1408,7 @@ void CLoginMode::RecvAcceptLogin(const PacketReader& p, uint16_t id)
         sex -= 10;
     g_loginSession.sex = sex & 1;
     g_loginSession.accountSex = sex;
-    if (g_serviceType == 6 || g_serviceType == 10 || g_serviceType == 12)
-        g_loginSession.balloonFlag = false;
+    ApplyNameBalloonFlags();
 
     size_t from = 0;
     if (id == 0x0AC9)

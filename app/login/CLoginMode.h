@@ -32,11 +32,24 @@ struct LoginServices
     };
     std::function<void(const std::string& url)> openUrl;
     std::function<void()> processAsyncWork; // completes finished web requests
-    // A new login connection opened: what was learned of the last server's players goes.
+    std::function<void()> runSchedules;     // the time scheduler's due schedules
+    // The text whispered back while the player is away; an accepted login sets the default.
+    std::function<void(const std::string& text)> setAwayText;
+    // A new account login starts: what was learned of the last server's players goes.
     std::function<void()> newLoginConnection;
     // The account enters a character server: the party-booking data of the last character
     // (search results, registration) goes.
     std::function<void()> charServerEntry;
+    // The window manager's interface follows the data language: right to left in Arabic.
+    std::function<void(bool arabic)> setArabicInterface;
+    // The name a map is shown with, from its world-file name; empty when the map table
+    // has none.
+    std::function<std::string(const std::string& rswName)> mapDisplayName;
+    // The select window comes back: what the last character left in the game goes before
+    // the next one enters. Its view of the map always (screen wave, map property, ammunition);
+    // with wholeCharacter also its notices, quests, letters, store search, equipment,
+    // inventory and cart (the character select, not the user-server selection).
+    std::function<void(bool wholeCharacter)> characterSelectReset;
     // The login has just started: the opening video, when the options ask for it.
     std::function<void()> startOpeningVideo;
     bool replay = false;                    // started to play a replay: no network
@@ -156,7 +169,8 @@ public:
     char* GetNewName() { return m_newCharName; }
     int* GetNewParams() { return m_newCharParams; }
     bool ShowCharacterMenu(int option, bool keep);
-    // The population of a server as a message id (825 to 829) and as its text.
+    // The population of a server as a message id (825 to 829) and as its text; the game's
+    // count of players online shows it.
     static int PopulationMessage(int userCount);
     static std::string GetPopulationText(int userCount);
     static int GetClientType();
@@ -175,6 +189,9 @@ public:
     bool IsPasswordWiped() const;
 
 private:
+    // One frame in the order of the mode's update; a redraw (update false) leaves out the
+    // schedules and the web work.
+    void RunFrame(bool update);
     void PollNetwork();
     void KeepAlive();
     void CheckTimeouts();
@@ -234,6 +251,9 @@ private:
     // Service type 19 takes its data language from the account server chosen: the Arabic
     // folder for the second, English for any other; the language tables follow.
     void SwitchDataLanguage(int accountServer);
+    // The name balloons' two flags follow the session's flag (off for service types 6, 10
+    // and 12).
+    void ApplyNameBalloonFlags();
     void FailToLogin();
     void WipeSecrets();
     void SetSessionFlag(int key, int value);

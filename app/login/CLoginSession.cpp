@@ -7,6 +7,7 @@ CLoginSession g_loginSession;
 void CLoginSession::ResetForLogin()
 {
     hasCharacter = false;
+    inventoryExpansion = -1;
     charNames.clear();
     entryByte = 0;
 }

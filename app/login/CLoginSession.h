@@ -32,12 +32,14 @@ public:
     std::string lastLoginTime;
     uint8_t webToken[16] = {};
     uint8_t socialByte = 0;
-    int awayMessageId = 0;
     uint32_t acceptedLoginTime = 0;
+    // Both name-balloon flags of the client configuration take it at an accepted login.
     bool balloonFlag = false;
     int value0ADE = 0;
-    int value0B18 = 0;
-    std::string currentServerName;
+    // The inventory's extra places the character server told in this login (0 to 100),
+    // -1 while it told none.
+    int inventoryExpansion = -1;
+    // The chosen character server's name: the game's current and selected server name.
     std::string selectedServerName;
 
     // Character server.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // A message box of the login mode: the text is a message (msgId, 0 for a fixed text),
@@ -49,8 +50,14 @@ public:
     // (CModalLoop); a box asked for while another is open answers ANSWER_BUSY at once.
     virtual int ErrorMsg(const LoginBox& box) = 0;
     virtual bool IsMessageBoxOpen() = 0;
-    // Input, drawing and the rest of a frame that the mode does not do itself.
+    // The start of a frame: the system's messages are pumped.
     virtual void Frame() = 0;
+    // The frame's input: the mouse is read and the window manager runs its input pass.
+    virtual void ProcessInput() {}
+    // The frame's picture: the windows are updated and drawn over the background, then
+    // overWindows draws what lies on top of them (the cursor, a fade), and the frame is
+    // shown.
+    virtual void Draw(const std::function<void()>& /*overWindows*/) {}
     // The chosen character's shortcut entries are read from the settings store (the
     // server and the character slot are chosen).
     virtual void LoadShortcutItems() {}

@@ -24,6 +24,7 @@ namespace
 
 CLanguage::PasteBlocker g_pasteBlocker = nullptr;
 CLanguage::ResourceExists g_resourceExists = nullptr;
+CLanguage::TextRefused g_textRefused = nullptr;
 
 bool DataFileExists(const char* name)
 {
@@ -541,7 +542,17 @@ void CLanguage::Paste()
     std::string utf8;
     if (!platform::Clipboard::GetText(&utf8))
         return;
-    InsertText(platform::CodePage::FromUtf8(utf8, LanguagePage(m_codePage)).c_str());
+    // Pasted text that the code page cannot hold whole is refused, not entered with '?'
+    // in place of what it lacks.
+    bool notHeld = false;
+    const std::string text = platform::CodePage::FromUtf8(utf8, LanguagePage(m_codePage), &notHeld);
+    if (notHeld)
+    {
+        if (g_textRefused)
+            g_textRefused();
+        return;
+    }
+    InsertText(text.c_str());
 }
 
 const char* CLanguage::GetCharsetTag(bool useFolderLanguage)
@@ -583,6 +594,11 @@ void CLanguage::SetPasteBlocker(PasteBlocker blocker)
 bool CLanguage::HasResourceExistsTest()
 {
     return g_resourceExists != nullptr;
+}
+
+void CLanguage::SetTextRefusedHandler(TextRefused handler)
+{
+    g_textRefused = handler;
 }
 
 void CLanguage::SetResourceExistsTest(ResourceExists test)

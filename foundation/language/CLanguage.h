@@ -87,6 +87,10 @@ public:
     // text (the macro detector's answer box).
     using PasteBlocker = bool (*)();
     static void SetPasteBlocker(PasteBlocker blocker);
+    // Set by the window manager: tells the player that text they typed or pasted holds a
+    // character the code page cannot hold, which was not entered.
+    using TextRefused = void (*)();
+    static void SetTextRefusedHandler(TextRefused handler);
     // Set by the resource manager: its existence test for names that are neither text
     // nor XML files. Without it the data-file test answers.
     using ResourceExists = bool (*)(const char* name);

@@ -45,6 +45,9 @@ struct CShellHooks
         std::function<bool(const std::string& path)> saveScreenShot; // empty: false
         std::function<void()> releaseTextures;
         std::function<void()> clearTextureAtlas;
+        // The frame pacer counts its ticks from now: time the program spent away (in the
+        // background, at start-up) is not caught up.
+        std::function<void()> resetFrameBase;
     } render;
 
     struct Windows
@@ -128,6 +131,8 @@ struct CShellHooks
         // shutdown.
         std::function<void()> loadNavigationSettings;
         std::function<void()> saveNavigationSettings;
+        // The map information goes at shutdown, before the resources it names.
+        std::function<void()> destroyMapInfo;
     } data;
 
     struct Files

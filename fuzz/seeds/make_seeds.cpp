@@ -12,6 +12,7 @@
 #include "foundation/file/DPakFormat.h"
 #include "platform/codec/JpegCodec.h"
 #include "platform/registry/Registry.h"
+#include "platform/video/VideoSource.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/ActWriter.h"
 #include "tests/support/BsonWriter.h"
@@ -1521,6 +1522,13 @@ void SeedReaders()
     video.codec = "mpeg4";
     video.soundRate = 8000;
     Seed("video", "mpeg4-avi-sound", testsupport::WriteTestVideo(video));
+    // Sound at the lowest rate taken, one picture a second: a rate field to mutate.
+    video.container = "nut";
+    video.codec = "ffv1";
+    video.fps = 1;
+    video.soundRate = platform::VideoSource::kMinSampleRate;
+    Seed("video", "ffv1-nut-slow-sound", testsupport::WriteTestVideo(video));
+    Seed("video", "concat-list", Text("ffconcat version 1.0\nfile concat-list\nfile ffv1-nut\n"));
 
     const std::vector<uint8_t> notFont = Text("not a font, only bytes behind the header");
     Seed("font", "wrapped", EotFixture::Wrap(notFont));

@@ -2,6 +2,7 @@
 
 #include "app/login/CLoginSession.h"
 #include "game/mode/GameModeGlobals.h"
+#include "game/mode/ItemSessionValues.h"
 #include "session/CSessionMgr.h"
 
 #include <cstdint>
@@ -78,5 +79,9 @@ void HandOverLoginSession(const CLoginSession& login, CSessionMgr& session)
     // The weight share the server warned at while the character was chosen.
     if (login.value0ADE > 0)
         session.m_weightWarningPercent = login.value0ADE;
+    // The inventory's extra places the character server told while the character was
+    // chosen.
+    if (login.inventoryExpansion >= 0)
+        g_itemSession.inventoryExpansion = login.inventoryExpansion;
     g_playStartTime = login.acceptedLoginTime;
 }

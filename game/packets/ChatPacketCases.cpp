@@ -6,6 +6,7 @@
 #include "actor/CGameActor.h"
 #include "actor/STextInfo.h"
 #include "app/CClientConfig.h"
+#include "app/login/CLoginMode.h"
 #include "app/net/PacketReader.h"
 #include "data/social/CWhisperBlockMgr.h"
 #include "foundation/shell/AppGlobals.h"
@@ -579,13 +580,8 @@ void RecvUserCount(const PacketReader& p)
     const uint32_t count = p.U32(2);
     std::string text;
     // The crowd word is chosen from the whole number, taken as a signed count.
-    const auto users = static_cast<int32_t>(count);
     if (g_serviceType == 3 && !g_clientConfig.IsAdminAid(g_sessionMgr.m_accountId))
-        text = MsgStr(users <= 1000    ? 825
-                      : users <= 3000  ? 826
-                      : users <= 6000  ? 827
-                      : users <= 10000 ? 828
-                                       : 829);
+        text = CLoginMode::GetPopulationText(static_cast<int32_t>(count));
     else
         text = FormatMsgText(MsgStr(178), {std::to_string(count)});
     g_windowMgr.SendMsg(3, 0, 0, 0, 0);

@@ -1,7 +1,5 @@
 #include "platform/font/NEotFile.h"
 
-#include "platform/system/Process.h"
-
 extern "C"
 {
 #include <libeot/libeot.h>
@@ -57,33 +55,96 @@ bool DecompressHere(const std::vector<uint8_t>& file, std::vector<uint8_t>& answ
 
 // The plain font of a compressed file may be this many times the file's size at most.
 constexpr size_t kMaxExpansion = 64;
-constexpr int kDecodeTimeoutMs = 20000;
-
-// MicroType Express data (the compressed form) decoded by libeot into the plain font.
-// libeot does not check the compressed data: damaged data makes it read and write out of
-// bounds and crash, so it decodes in a child process of its own, and a child that dies or
-// hangs only costs the font.
-bool Decompress(const std::vector<uint8_t>& file, std::vector<uint8_t>& fontData, std::string& error)
-{
-    std::vector<uint8_t> answer;
-    std::string reason;
-    if (!Process::RunIsolated([&file](std::vector<uint8_t>& out) { return DecompressHere(file, out); },
-                              4 + file.size() * kMaxExpansion, kDecodeTimeoutMs, answer, reason))
-    {
-        error = "compressed embedded font data is damaged (its decoder gave up: " + reason + ")";
-        return false;
-    }
-    const uint32_t result = answer.size() >= 4 ? ReadU32(answer, 0) : static_cast<uint32_t>(EOT_LOGIC_ERROR);
-    // Warnings (a reserved size too small, an unknown version) still give the font.
-    const bool decoded = (result == EOT_SUCCESS || result >= EOT_WARN) && answer.size() > 4;
-    if (decoded)
-        fontData.assign(answer.begin() + 4, answer.end());
-    else
-        error = "compressed embedded font data cannot be decoded (error " + std::to_string(result) + ")";
-    return decoded;
-}
 
 } // namespace
+
+NEotFile::NEotFile(std::vector<uint8_t>&& file)
+{
+    if (file.size() < kFixedHeader)
+    {
+        Fail("embedded font header is truncated");
+        return;
+    }
+    if (ReadU16(file, kMagicAt) != kMagic)
+    {
+        Fail("not an embedded font file");
+        return;
+    }
+    const uint32_t total = ReadU32(file, kEotSizeAt);
+    const uint32_t dataSize = ReadU32(file, kFontDataSizeAt);
+    const uint32_t flags = ReadU32(file, kFlagsAt);
+    if (total != file.size() || dataSize == 0 || dataSize > total - kFixedHeader)
+    {
+        Fail("embedded font sizes do not match the file");
+        return;
+    }
+    if (flags & kFlagCompressed)
+    {
+        // MicroType Express data (the compressed form) decoded by libeot into the plain
+        // font. libeot does not check the compressed data: damaged data makes it read and
+        // write out of bounds and crash, so it decodes in a child process of its own, and
+        // a child that dies or hangs only costs the font.
+        m_decoder = std::make_unique<IsolatedRun>([&file](std::vector<uint8_t>& out) { return DecompressHere(file, out); },
+                                                  4 + file.size() * kMaxExpansion, kDecodeTimeoutMs);
+        Poll(0);
+        return;
+    }
+    // The font data is the last field of every header version.
+    file.erase(file.begin(), file.end() - dataSize);
+    m_font = std::move(file);
+    if (flags & kFlagXorObscured)
+        for (uint8_t& b : m_font)
+            b ^= kXorKey;
+    m_state = State::Done;
+}
+
+NEotFile::~NEotFile() = default;
+
+NEotFile::State NEotFile::Fail(const std::string& error)
+{
+    m_state = State::Failed;
+    m_error = error;
+    m_font.clear();
+    m_decoder.reset();
+    return m_state;
+}
+
+NEotFile::State NEotFile::Poll(int waitMs)
+{
+    if (m_state != State::Running || !m_decoder)
+        return m_state;
+    switch (m_decoder->Poll(waitMs))
+    {
+    case State::Running:
+        return m_state;
+    case State::Done:
+        return TakeAnswer();
+    case State::Failed:
+        break;
+    }
+    if (m_decoder->NotStarted())
+    {
+        m_notStarted = true;
+        return Fail("its decoder cannot be started now (" + m_decoder->Error() + ")");
+    }
+    return Fail("compressed embedded font data is damaged (its decoder gave up: " + m_decoder->Error() + ")");
+}
+
+NEotFile::State NEotFile::TakeAnswer()
+{
+    std::vector<uint8_t>& answer = m_decoder->Bytes();
+    const uint32_t result = answer.size() >= 4 ? ReadU32(answer, 0) : static_cast<uint32_t>(EOT_LOGIC_ERROR);
+    // Warnings (a reserved size too small, an unknown version) still give the font.
+    if ((result == EOT_SUCCESS || result >= EOT_WARN) && answer.size() > 4)
+    {
+        answer.erase(answer.begin(), answer.begin() + 4);
+        m_font = std::move(answer);
+        m_decoder.reset();
+        m_state = State::Done;
+        return m_state;
+    }
+    return Fail("compressed embedded font data cannot be decoded (error " + std::to_string(result) + ")");
+}
 
 bool NEotFile::Unwrap(const std::vector<uint8_t>& file, std::vector<uint8_t>& fontData, std::string& error)
 {
@@ -93,32 +154,15 @@ bool NEotFile::Unwrap(const std::vector<uint8_t>& file, std::vector<uint8_t>& fo
 bool NEotFile::Unwrap(std::vector<uint8_t>&& file, std::vector<uint8_t>& fontData, std::string& error)
 {
     fontData.clear();
-    if (file.size() < kFixedHeader)
+    NEotFile eot(std::move(file));
+    if (eot.m_decoder)
+        eot.m_decoder->Finish();
+    if (eot.Poll(0) != State::Done)
     {
-        error = "embedded font header is truncated";
+        error = eot.m_error;
         return false;
     }
-    if (ReadU16(file, kMagicAt) != kMagic)
-    {
-        error = "not an embedded font file";
-        return false;
-    }
-    const uint32_t total = ReadU32(file, kEotSizeAt);
-    const uint32_t dataSize = ReadU32(file, kFontDataSizeAt);
-    const uint32_t flags = ReadU32(file, kFlagsAt);
-    if (total != file.size() || dataSize == 0 || dataSize > total - kFixedHeader)
-    {
-        error = "embedded font sizes do not match the file";
-        return false;
-    }
-    if (flags & kFlagCompressed)
-        return Decompress(file, fontData, error);
-    // The font data is the last field of every header version.
-    file.erase(file.begin(), file.end() - dataSize);
-    fontData = std::move(file);
-    if (flags & kFlagXorObscured)
-        for (uint8_t& b : fontData)
-            b ^= kXorKey;
+    fontData = std::move(eot.m_font);
     return true;
 }
 

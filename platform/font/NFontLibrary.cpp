@@ -113,7 +113,10 @@ struct NFontLibrary::Impl
     {
         std::string family;
         FontSource read;
-        std::once_flag made;
+        // Held while the source is asked: one question at a time.
+        std::mutex reading;
+        bool asked = false;
+        bool made = false;
     };
     std::map<std::string, std::shared_ptr<Pending>> pendingFonts;
 
@@ -280,23 +283,39 @@ void NFontLibrary::MakePending(const std::string& family)
             return;
         pending = found->second;
     }
-    // A second thread asking for the same family waits here until the first has made it.
-    std::call_once(pending->made, [&] {
-        std::string error;
-        auto bytes = std::make_shared<const std::vector<uint8_t>>(pending->read(error));
-        const bool readable = !bytes->empty() && NFont::Face::OpenMemory(bytes) != nullptr;
-        if (!readable)
-            std::fprintf(stderr, "font %s: %s; a stand-in face is used\n", pending->family.c_str(),
-                         error.empty() ? "not a readable font" : error.c_str());
-        std::lock_guard<std::mutex> lock(m_mutex);
-        auto found = m_impl->pendingFonts.find(key);
-        // Removed or added again while it was being read: that later word stands.
-        if (found == m_impl->pendingFonts.end() || found->second != pending)
-            return;
-        m_impl->pendingFonts.erase(found);
-        if (readable)
-            m_impl->privateFonts[key] = {pending->family, bytes};
-    });
+    // A second thread asking for the same family waits here while the first asks.
+    const std::lock_guard<std::mutex> reading(pending->reading);
+    if (pending->made)
+        return;
+    const int waitMs = pending->asked ? 0 : kFirstAskWaitMs;
+    pending->asked = true;
+    std::string error;
+    std::vector<uint8_t> read;
+    const FontRead answer = pending->read(waitMs, read, error);
+    if (answer == FontRead::Later)
+        return;
+    pending->made = true;
+    auto bytes = std::make_shared<const std::vector<uint8_t>>(
+        answer == FontRead::Ready ? std::move(read) : std::vector<uint8_t>());
+    const bool readable = !bytes->empty() && NFont::Face::OpenMemory(bytes) != nullptr;
+    if (!readable)
+        std::fprintf(stderr, "font %s: %s; a stand-in face is used\n", pending->family.c_str(),
+                     error.empty() ? "not a readable font" : error.c_str());
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_impl->pendingFonts.find(key);
+    // Removed or added again while it was being read: that later word stands.
+    if (found == m_impl->pendingFonts.end() || found->second != pending)
+        return;
+    m_impl->pendingFonts.erase(found);
+    if (readable)
+        m_impl->privateFonts[key] = {pending->family, bytes};
+}
+
+bool NFontLibrary::IsPending(const std::string& family)
+{
+    MakePending(family);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_impl->pendingFonts.count(Lower(family)) > 0;
 }
 
 std::string NFontLibrary::FamilyNameOfFile(const std::string& path)

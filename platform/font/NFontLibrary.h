@@ -31,13 +31,26 @@ public:
     // Font bytes registered under a family name for this process. False when the
     // bytes are not a font FreeType can read.
     bool AddPrivateFont(const std::string& family, std::vector<uint8_t> bytes);
+    // What a font source answers when asked for its bytes.
+    enum class FontRead
+    {
+        Ready,  // the bytes are filled
+        Failed, // there are none; the error says why
+        Later,  // not yet: its decoder is still at work, or could not be started now
+    };
     // Makes the family's bytes when it is first asked for (HasFace, CreateFont,
-    // HasPrivateFont), once: fonts of megabytes that most runs never draw in cost nothing
-    // at start-up. read answers the bytes, or leaves them empty and says why in its error;
-    // a family whose bytes are missing or not a font is then reported once on standard
-    // error and stays unknown, so the faces fall back as for a font never added.
-    using FontSource = std::function<std::vector<uint8_t>(std::string& error)>;
+    // HasPrivateFont, IsPending): fonts of megabytes that most runs never draw in cost
+    // nothing at start-up. read fills the bytes, waiting at most waitMs for them (the
+    // first question waits kFirstAskWaitMs, later ones not at all, so that the frame never
+    // waits on a slow decoder); until they are ready the family is pending and its faces
+    // fall back to a stand-in. A family whose bytes are missing or not a font is reported
+    // once on standard error and stays unknown, so the faces fall back as for a font never
+    // added.
+    using FontSource = std::function<FontRead(int waitMs, std::vector<uint8_t>& bytes, std::string& error)>;
+    static constexpr int kFirstAskWaitMs = 4;
     void AddPrivateFontSource(const std::string& family, FontSource read);
+    // Whether the family's bytes are still to come (asking for them once more).
+    bool IsPending(const std::string& family);
     // A font file added under the family name it declares; family receives it.
     bool AddPrivateFontFile(const std::string& path, std::string* family);
     bool RemovePrivateFont(const std::string& family);
@@ -53,8 +66,9 @@ public:
 
 private:
     NFontLibrary();
-    // Turns a family added by AddPrivateFontSource into a private font (or drops it); the
-    // source runs without the library's lock.
+    // Asks the source of a family added by AddPrivateFontSource for its bytes, and turns
+    // them into a private font (or drops the family); the source runs without the
+    // library's lock.
     void MakePending(const std::string& family);
     struct Impl;
     std::unique_ptr<Impl> m_impl;

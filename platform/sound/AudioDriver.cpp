@@ -454,6 +454,15 @@ bool AudioDriver::QueueFeed(int handle, const int16_t* samples, size_t frames, i
 {
     if (handle < 0 || handle >= kMaxFeeds || !samples || channels <= 0 || rate <= 0)
         return false;
+    // Only the newest kFeedSeconds of the piece can stay in the feed: the older part is
+    // not converted at all, so that a piece of hours (or one at a rate of a few hertz,
+    // which the conversion multiplies) costs no more than those seconds.
+    const size_t kept = static_cast<size_t>(kFeedSeconds) * static_cast<size_t>(rate);
+    if (frames > kept)
+    {
+        samples += (frames - kept) * static_cast<size_t>(channels);
+        frames = kept;
+    }
     std::vector<int16_t> converted;
     Convert(samples, frames, channels, rate, m_state->channels, m_state->rate, converted);
     std::lock_guard<std::mutex> guard(m_state->lock);

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,12 +19,6 @@ public:
     static int Wait(int pid, int timeoutMs = -1);
     // Runs the program to its end and returns its exit code as Wait does.
     static int Run(const std::string& program, const std::vector<std::string>& args);
-    // Runs work in a child process of its own and brings back the bytes it filled: for calls
-    // into libraries that do not check their input, where a crash, a wild write or a hang
-    // ends only the child. True when work returned true and its bytes (at most maxBytes)
-    // arrived within timeoutMs; otherwise false with the reason in error.
-    static bool RunIsolated(const std::function<bool(std::vector<uint8_t>&)>& work, size_t maxBytes,
-                            int timeoutMs, std::vector<uint8_t>& out, std::string& error);
     // The host path of this program's own file; empty when the system cannot say.
     static std::string ExecutablePath();
 };

@@ -68,14 +68,80 @@ SDL_Window* OwnerWindow(SDL_Window* box)
     return nullptr;
 }
 
-std::shared_ptr<NFont> BoxFont()
+// The box's two faces at the size of the system's boxes: a Latin one for the letters,
+// digits and signs of the Latin script, and a Korean one (its stand-in covers Hangul) for
+// the rest. A Korean face draws the backslash as the won sign, so the folder separators
+// of a file name are drawn with the Latin face.
+struct BoxFonts
 {
-    // A Korean face at the size of the system's boxes; its stand-in covers Hangul.
-    NFontRequest request;
-    request.face = "Gulim";
-    request.height = -13;
-    request.charset = 129;
-    return NFontLibrary::Instance().CreateFont(request);
+    std::shared_ptr<NFont> latin, other;
+
+    static BoxFonts Make()
+    {
+        NFontRequest request;
+        request.face = "Gulim";
+        request.height = -13;
+        request.charset = 129;
+        BoxFonts fonts;
+        fonts.other = NFontLibrary::Instance().CreateFont(request);
+        request.face = "Tahoma";
+        request.charset = 0;
+        fonts.latin = NFontLibrary::Instance().CreateFont(request);
+        if (!fonts.latin)
+            fonts.latin = fonts.other;
+        if (!fonts.other)
+            fonts.other = fonts.latin;
+        return fonts;
+    }
+    const std::shared_ptr<NFont>& For(char16_t c) const { return c < 0x0370 ? latin : other; }
+    int32_t Ascent() const { return std::max(latin->Ascent(), other->Ascent()); }
+    int32_t CellHeight() const { return Ascent() + std::max(latin->Descent(), other->Descent()); }
+
+    // Calls run(font, the font shared, text) for each stretch of the line drawn in one face, in order.
+    template <typename F> void Runs(std::u16string_view line, F&& run) const
+    {
+        size_t start = 0;
+        for (size_t i = 1; i <= line.size(); ++i)
+            if (i == line.size() || For(line[i]) != For(line[start]))
+            {
+                run(*For(line[start]), For(line[start]), line.substr(start, i - start));
+                start = i;
+            }
+    }
+    int Width(std::u16string_view line) const
+    {
+        int width = 0;
+        Runs(line, [&width](NFont& font, const std::shared_ptr<NFont>&, std::u16string_view run) {
+            width += font.Measure(run).cx;
+        });
+        return width;
+    }
+};
+
+// The lines broken so that none is wider than the box's text area: at the last space
+// that fits, or, for a word longer than a line, after the last character that fits.
+std::vector<std::u16string> WrapLines(const std::vector<std::u16string>& lines, const BoxFonts& fonts, int maxWidth)
+{
+    std::vector<std::u16string> out;
+    for (std::u16string rest : lines)
+    {
+        while (out.size() < kMaxLines && fonts.Width(rest) > maxWidth)
+        {
+            size_t fit = 1;
+            while (fit < rest.size() && fonts.Width(std::u16string_view(rest).substr(0, fit + 1)) <= maxWidth)
+                ++fit;
+            const size_t space = rest.find_last_of(u' ', fit);
+            const size_t cut = space != std::u16string::npos && space > 0 ? space : fit;
+            out.push_back(rest.substr(0, cut));
+            rest.erase(0, cut);
+            while (!rest.empty() && rest.front() == u' ')
+                rest.erase(0, 1);
+        }
+        if (out.size() >= kMaxLines)
+            break;
+        out.push_back(rest);
+    }
+    return out;
 }
 
 } // namespace
@@ -140,28 +206,34 @@ int MessageBoxWindow::ButtonAt(const Layout& layout, const std::vector<Button>& 
 
 std::vector<uint32_t> MessageBoxWindow::Render(const std::string& text, uint32_t flags, Layout& layout)
 {
-    std::shared_ptr<NFont> font = BoxFont();
-    if (!font)
+    const BoxFonts fonts = BoxFonts::Make();
+    if (!fonts.latin)
         return {};
-    const std::vector<std::u16string> lines = SplitLines(text);
+    const std::vector<std::u16string> lines = WrapLines(SplitLines(text), fonts, kMaxWidth - 2 * kMargin);
     const std::vector<Button> buttons = ButtonsOf(flags);
     std::vector<int> widths;
     for (const std::u16string& line : lines)
-        widths.push_back(font->Measure(line).cx);
-    layout = Arrange(widths, font->CellHeight(), buttons.size());
+        widths.push_back(fonts.Width(line));
+    layout = Arrange(widths, fonts.CellHeight(), buttons.size());
 
     std::vector<uint32_t> pixels(static_cast<size_t>(layout.width) * static_cast<size_t>(layout.height), kFace);
     NDeviceContext dc;
-    dc.SelectFont(font);
     dc.SetTarget(reinterpret_cast<uint8_t*>(pixels.data()), layout.width * 4, layout.width, layout.height, 32);
     dc.SetBkMode(NDeviceContext::kTransparent);
     dc.SetTextColor(0x000000);
     int y = layout.textY;
     for (const std::u16string& line : lines)
     {
-        dc.TextOut(layout.textX, y, line);
+        // The runs of both faces stand on one base line.
+        int x = layout.textX;
+        fonts.Runs(line, [&](NFont& font, const std::shared_ptr<NFont>& face, std::u16string_view run) {
+            dc.SelectFont(face);
+            dc.TextOut(x, y + fonts.Ascent() - font.Ascent(), run);
+            x += font.Measure(run).cx;
+        });
         y += layout.lineHeight;
     }
+    dc.SelectFont(fonts.latin);
     for (size_t i = 0; i < layout.buttons.size(); ++i)
     {
         const auto& b = layout.buttons[i];
@@ -209,6 +281,9 @@ int MessageBoxWindow::Show(const std::string& text, const std::string& title, ui
     const Uint32 id = SDL_GetWindowID(window);
     SDL_Window* owner = OwnerWindow(window);
     SDL_RaiseWindow(window);
+    // The game hides the system's arrow over its own window; the box needs it.
+    const int cursorShown = SDL_ShowCursor(SDL_QUERY);
+    SDL_ShowCursor(SDL_ENABLE);
 
     // The box is modal: input meant for other windows is dropped, and their window
     // events wait until it is answered.
@@ -286,6 +361,7 @@ int MessageBoxWindow::Show(const std::string& text, const std::string& title, ui
     }
     SDL_FreeSurface(canvas);
     SDL_DestroyWindow(window);
+    SDL_ShowCursor(cursorShown);
     // The keyboard goes back to the window the box stood over; without a window manager
     // it would otherwise go nowhere, and no key would reach the game.
     if (owner)

@@ -9,7 +9,8 @@ namespace platform
 
 // A message box drawn by the program itself in a window of its own, with a font that
 // has the Korean characters (the system's box font of X11 has none). The text is UTF-8;
-// lines are split at line feeds. The box waits for a button click, Enter (the first
+// lines are split at line feeds, and a line too wide for the box at its last space that
+// fits. The box waits for a button click, Enter (the first
 // button), Escape or the close button (Cancel or No when the box has one, else its
 // first button).
 class MessageBoxWindow

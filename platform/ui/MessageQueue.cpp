@@ -174,6 +174,13 @@ void MessageQueue::PumpSdl()
             case SDL_WINDOWEVENT_EXPOSED:
                 m_posted.push_back(Msg(WM_PAINT));
                 break;
+            // The cursor comes over the client area or leaves it.
+            case SDL_WINDOWEVENT_ENTER:
+                m_posted.push_back(Msg(WM_SETCURSOR, 0, HTCLIENT));
+                break;
+            case SDL_WINDOWEVENT_LEAVE:
+                m_posted.push_back(Msg(WM_SETCURSOR, 0, HTNOWHERE));
+                break;
             default:
                 break;
             }
@@ -228,6 +235,10 @@ std::vector<WindowMsg> MessageQueue::KeyMessages(uint32_t vk, uint32_t scanCode,
                                                  bool control)
 {
     std::vector<WindowMsg> out;
+    // The desktop keeps Print Screen's press for itself: a program sees only its release,
+    // where the client takes its screenshot, once a press.
+    if (down && vk == VK_SNAPSHOT)
+        return out;
     uint32_t lParam = 1u | (scanCode << 16);
     if (alt)
         lParam |= 1u << 29;
@@ -289,10 +300,19 @@ void MessageQueue::PostTextInput(const std::string& utf8)
         return;
     }
     // Characters arrive as the code page's bytes, a double-byte character as two
-    // messages (lead byte first).
-    const std::string bytes = CodePage::FromUtf8(utf8, m_codePage);
-    for (unsigned char b : bytes)
-        m_posted.push_back(Msg(WM_CHAR, b, 1));
+    // messages (lead byte first). A character the page cannot hold comes as its default
+    // character marked so, for the client to refuse rather than type.
+    const std::u16string text = CodePage::Utf8ToUtf16(utf8);
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const bool pair = text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size();
+        bool notHeld = false;
+        const std::string bytes = CodePage::FromUtf16(std::u16string_view(text).substr(i, pair ? 2 : 1), m_codePage,
+                                                      &notHeld);
+        i += pair ? 1 : 0;
+        for (unsigned char b : bytes)
+            m_posted.push_back(Msg(WM_CHAR, b, notHeld ? 1u | kCharNotInCodePage : 1u));
+    }
 }
 
 bool MessageQueue::Peek(WindowMsg& msg)

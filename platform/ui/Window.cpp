@@ -274,6 +274,7 @@ void Window::SetCursorPosForTest(int screenX, int screenY)
 
 void Window::ShowSystemCursor(bool show)
 {
+    m_systemCursorShown = show;
     if (m_sdlWindow)
         SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }

@@ -68,7 +68,9 @@ public:
 
     // Cursor in screen coordinates, and converted to the client area.
     void CursorPos(int& x, int& y) const;
+    // The system's arrow over the window: shown or not (the client draws its own).
     void ShowSystemCursor(bool show);
+    bool SystemCursorShown() const { return m_systemCursorShown; }
     void ConfineCursor(bool confine);
     void Capture(bool capture);
     void FocusKeyboard();
@@ -108,6 +110,7 @@ public:
 private:
     void* m_sdlWindow = nullptr;
     bool m_created = false;
+    bool m_systemCursorShown = true;
     bool m_ownsVideo = false;
     int m_x = 0, m_y = 0, m_width = 0, m_height = 0;
     bool m_minimized = false;

@@ -41,11 +41,22 @@ enum WindowMessage : uint32_t
     WM_USER = 0x0400,
 };
 
+// Bit of a WM_CHAR's lParam set when the typed character is one the code page cannot
+// hold: its wParam is then the page's default character '?', which must not be typed.
+constexpr uint32_t kCharNotInCodePage = 1u << 25;
+
 enum ActivateState : uint32_t
 {
     WA_INACTIVE = 0,
     WA_ACTIVE = 1,
     WA_CLICKACTIVE = 2,
+};
+
+// Where the cursor is, the low word of WM_SETCURSOR's lParam.
+enum HitTest : uint32_t
+{
+    HTNOWHERE = 0,
+    HTCLIENT = 1,
 };
 
 enum SysCommand : uint32_t

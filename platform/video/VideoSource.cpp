@@ -20,7 +20,6 @@ namespace
 constexpr int kReadBufferBytes = 32768;
 // More pictures than a day of video at 240 frames per second is no video.
 constexpr uint32_t kMaxPictures = 20'736'000;
-constexpr int kMaxSampleRate = 384000;
 
 std::string AvText(int code)
 {
@@ -34,11 +33,16 @@ struct MemoryInput
     const uint8_t* data = nullptr;
     size_t size = 0;
     size_t pos = 0;
+    const std::atomic<bool>* interrupted = nullptr;
+    std::mutex* lock = nullptr;
 };
 
 int ReadMemory(void* opaque, uint8_t* buffer, int size)
 {
     auto* in = static_cast<MemoryInput*>(opaque);
+    const std::lock_guard<std::mutex> guard(*in->lock);
+    if (in->interrupted->load())
+        return AVERROR_EXIT;
     const size_t left = in->size - in->pos;
     if (left == 0 || size <= 0)
         return AVERROR_EOF;
@@ -52,6 +56,12 @@ int64_t SeekInput(void* opaque, int64_t offset, int whence)
 {
     auto* in = static_cast<MemoryInput*>(opaque);
     return SeekInMemory(in->pos, in->size, offset, whence);
+}
+
+// libavformat asks this between its reads of a file.
+int IsInterrupted(void* opaque)
+{
+    return static_cast<const std::atomic<bool>*>(opaque)->load() ? 1 : 0;
 }
 
 } // namespace
@@ -158,7 +168,7 @@ struct VideoSource::State
         soundInChannels = audio->ch_layout.nb_channels;
         soundRate = audio->sample_rate;
         soundFormat = audio->sample_fmt;
-        if (soundInChannels <= 0 || soundRate <= 0 || soundRate > kMaxSampleRate)
+        if (soundInChannels <= 0 || soundRate < kMinSampleRate || soundRate > kMaxSampleRate)
             return false;
         soundChannels = std::min(soundInChannels, 2);
         AVChannelLayout inLayout{};
@@ -218,6 +228,8 @@ bool VideoSource::OpenDemuxer()
     s.format = Av().avformat_alloc_context();
     if (!s.format)
         return Fail("The video cannot be read: out of memory.");
+    s.format->interrupt_callback.callback = IsInterrupted;
+    s.format->interrupt_callback.opaque = &m_interrupted;
     if (s.fromMemory)
     {
         s.memory.pos = 0;
@@ -234,13 +246,18 @@ bool VideoSource::OpenDemuxer()
         s.format->pb = s.io;
         s.format->flags |= AVFMT_FLAG_CUSTOM_IO;
     }
-    // A container can name other files or addresses (playlists, references): from memory
-    // nothing else is opened, from the disk only plain files.
+    // A container can name other files or addresses (playlists, lists, references): only
+    // the containers that hold everything in the one file are read, from memory nothing
+    // else is opened and from the disk only plain files.
     AVDictionary* options = nullptr;
+    Av().av_dict_set(&options, "format_whitelist", kContainers, 0);
     Av().av_dict_set(&options, "protocol_whitelist", s.fromMemory ? "none" : "file", 0);
     const std::string url = s.fromMemory ? std::string() : "file:" + s.path;
     int result = Av().avformat_open_input(&s.format, url.c_str(), nullptr, &options);
     Av().av_dict_free(&options);
+    // libavformat refuses a container outside the list as an invalid argument.
+    if (result == AVERROR(EINVAL))
+        return Fail("The video cannot be read: it is no kind of video file the client plays.");
     if (result < 0)
         return Fail("The video cannot be read: " + AvText(result) + ".");
     result = Av().avformat_find_stream_info(s.format, nullptr);
@@ -264,7 +281,7 @@ bool VideoSource::OpenMemory(const uint8_t* bytes, size_t size)
     if (!bytes || size == 0)
         return Fail("The video is empty.");
     m_state->fromMemory = true;
-    m_state->memory = MemoryInput{bytes, size, 0};
+    m_state->memory = MemoryInput{bytes, size, 0, &m_interrupted, &m_readLock};
     return OpenStreams();
 }
 
@@ -339,6 +356,8 @@ bool VideoSource::DecodeNext(uint32_t* out)
         return false;
     for (;;)
     {
+        if (m_interrupted.load())
+            return false;
         const int got = Av().avcodec_receive_frame(s.video, s.frame);
         if (got == 0)
         {
@@ -370,12 +389,19 @@ bool VideoSource::Rewind()
     if (!m_state)
         return false;
     State& s = *m_state;
-    if (!s.video || !OpenDemuxer())
+    if (m_interrupted.load() || !s.video || !OpenDemuxer())
         return false;
     Av().avcodec_flush_buffers(s.video);
     if (s.audio)
         Av().avcodec_flush_buffers(s.audio);
     return true;
+}
+
+void VideoSource::Interrupt()
+{
+    m_interrupted.store(true);
+    // A read of the bytes under way ends before this returns; later ones find the flag.
+    const std::lock_guard<std::mutex> guard(m_readLock);
 }
 
 } // namespace platform

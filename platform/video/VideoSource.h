@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace platform
@@ -14,8 +16,9 @@ namespace platform
 // on the disk or from bytes in memory, its pictures decoded one after the other into
 // 32-bit A8R8G8B8 pixels (libswscale) and its first sound track handed on as
 // interleaved signed 16-bit samples (libswresample), whatever the container and codecs.
-// Not shared between threads: one thread opens it and decodes with it. The decoding and
-// the rewind can be watched by a class derived from it.
+// Not shared between threads: one thread opens it and decodes with it, and only Interrupt
+// may be called from another. The decoding and the rewind can be watched by a class
+// derived from it.
 class VideoSource
 {
 public:
@@ -23,6 +26,15 @@ public:
     static constexpr int kMaxSide = 4096;
     // Frames per second outside 1..240 are taken as this.
     static constexpr int kFallbackFps = 25;
+    // A sound track at a rate outside these (in Hz) is left out: the video plays silent.
+    // Below the lowest rate any codec in use writes, a few samples would be stretched to
+    // seconds of sound at the mixer's rate.
+    static constexpr int kMinSampleRate = 4000;
+    static constexpr int kMaxSampleRate = 384000;
+    // The containers a video is read from (libavformat's demuxer names): each holds its
+    // streams in the one file. Lists and playlists that name other files or addresses
+    // (concatenation lists, HLS and DASH playlists, image sequences) are not read.
+    static constexpr const char* kContainers = "bink,smk,avi,matroska,mov,nut,mpeg,mpegts,flv,ogg,asf,ivf";
 
     // Samples decoded from the sound track: frames x channels values at rate Hz.
     using AudioSink = std::function<void(const int16_t* samples, size_t frames, int channels, int rate)>;
@@ -32,8 +44,8 @@ public:
     VideoSource(const VideoSource&) = delete;
     VideoSource& operator=(const VideoSource&) = delete;
 
-    // Opens the video; false with Error() naming why. Only plain files are read: no
-    // network or other protocol is opened, also not from inside a video.
+    // Opens the video; false with Error() naming why. Only plain files in one of
+    // kContainers are read: no network or other protocol is opened, and no other file.
     bool Open(const std::string& path);
     // The bytes stay owned by the caller for as long as the source lives.
     bool OpenMemory(const uint8_t* bytes, size_t size);
@@ -55,6 +67,10 @@ public:
     virtual bool DecodeNext(uint32_t* out);
     // Back to the first picture; false when the video cannot be read again.
     virtual bool Rewind();
+    // From any thread: the decoding ends at its next step (DecodeNext and Rewind answer
+    // false from then on), and once this returns the source reads nothing more of the
+    // bytes it was opened on, so that they may go while a picture is still in the decoder.
+    void Interrupt();
 
 private:
     struct State;
@@ -65,6 +81,9 @@ private:
     bool Fail(const std::string& text);
 
     std::unique_ptr<State> m_state;
+    // Set by Interrupt; the lock is held while the bytes in memory are read.
+    std::atomic<bool> m_interrupted{false};
+    std::mutex m_readLock;
     std::string m_error;
     AudioSink m_sink;
     int m_width = 0;

@@ -5,6 +5,10 @@
 #include "platform/time/Clock.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "tests/support/ScopedWorkingFolder.h"
+#include "tests/support/ScopeExit.h"
+#include "platform/fs/Path.h"
+#include "platform/text/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +74,12 @@ TEST_F(ModeServicesTest, TransBalloonIsKeptOnScreenAndColoursAreSwapped)
     // A double-byte character whose second byte is '_' keeps it.
     mode.ShowTransBalloon("\x81_x_", 0, 0, 0, 0, true);
     EXPECT_EQ(b.text, "\x81_x ");
+    // In a page of single-byte characters a letter above 0x80 is one character.
+    const uint32_t page = platform::CodePage::SystemAnsi();
+    ScopeExit restorePage([page] { platform::CodePage::SetSystemAnsi(page); });
+    ASSERT_TRUE(platform::CodePage::SetSystemAnsi(1252));
+    mode.ShowTransBalloon("Caf\xE9_P\xE3o", 0, 0, 0, 0, true);
+    EXPECT_EQ(b.text, "Caf\xE9 P\xE3o");
 }
 
 TEST_F(ModeServicesTest, BalloonsExpireAfterTheirTimeUnlessShownAgain)
@@ -102,15 +112,21 @@ TEST_F(ModeServicesTest, ScreenShotSkipsNamesThatExistAndReportsTheSavedFile)
 {
     namespace fs = std::filesystem;
     ScopedTempFolder folder;
+    ScopeExit forgetFolders([] { platform::Path::ForgetAll(); });
+    ScopedWorkingFolder inFolder(folder.Path());
+    ASSERT_TRUE(inFolder.Entered());
+    platform::Path::ForgetAll();
     const fs::path dir = folder.Path();
     fs::create_directories(dir / "ScreenShot");
-    ScopedRestore currentDirectory(g_currentDirectory, dir.string());
     ScopedRestore counter(g_screenShotCounter, 0);
-    std::ofstream(dir / "ScreenShot" / "my_screen000.jpg") << "old";
+    // The server's name is in the client's code page; on the disk it has its own letters.
+    const std::string server = std::string("Ve") + "\xB0\xA1";
+    g_shellHooks.session.serverName = [&] { return server; };
+    std::ofstream(dir / "ScreenShot" / ("my_screenVe\xEA\xB0\x80" "000.jpg")) << "old";
     std::vector<std::string> saved, lines;
-    g_shellHooks.render.saveScreenShot = [&](const std::string& path) {
-        saved.push_back(path);
-        std::ofstream(path) << "jpg";
+    g_shellHooks.render.saveScreenShot = [&](const std::string& name) {
+        saved.push_back(name);
+        std::ofstream(platform::Path::ToHost(name)) << "jpg";
         return true;
     };
     g_shellHooks.windows.sendMsg = [&](int msg, intptr_t a, intptr_t, intptr_t) {
@@ -126,10 +142,13 @@ TEST_F(ModeServicesTest, ScreenShotSkipsNamesThatExistAndReportsTheSavedFile)
     mode.SendMsg(CMode::MSG_TAKE_SCREENSHOT);
     mode.ProcessScreenShot();
     ASSERT_EQ(saved.size(), 2u);
-    EXPECT_EQ(fs::path(saved[0]).filename(), "my_screen001.jpg");
-    EXPECT_EQ(fs::path(saved[1]).filename(), "my_screen002.jpg");
+    EXPECT_EQ(saved[0], "ScreenShot\\my_screen" + server + "001.jpg");
+    EXPECT_EQ(saved[1], "ScreenShot\\my_screen" + server + "002.jpg");
+    EXPECT_TRUE(fs::exists(dir / "ScreenShot" / ("my_screenVe\xEA\xB0\x80" "001.jpg")));
+    // The chat line names where the picture lies, in the client's code page.
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], saved[0] + " is Saved.");
+    EXPECT_EQ(lines[0], platform::Path::ShownHostPath(saved[0]) + " is Saved.");
+    EXPECT_NE(lines[0].find("/ScreenShot/my_screen" + server + "001.jpg is Saved."), std::string::npos) << lines[0];
 }
 
 TEST(CModeDrawing, SpriteLayerCornersFollowOffsetScaleAndMirror)

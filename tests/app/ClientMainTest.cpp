@@ -1,5 +1,8 @@
 #include "app/ClientMain.h"
+#include "app/CCommandLine.h"
 #include "app/ManagerSingletons.h"
+#include "app/login/CLoginSession.h"
+#include "app/login/LoginConfig.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "entry/ClientServices.h"
 #include "foundation/shell/CShellHooks.h"
@@ -125,13 +128,14 @@ TEST_F(StartupTest, StartsEntersTheLoginModeAndShutsDownInOrder)
     // Between the start of the mode loop and the first frame the login mode loads the
     // common sprites, which this program folder lacks. The options ask for the opening
     // video unless told otherwise: after the first frame it starts, and as this folder has no
-    // video file, the player says it cannot be read.
+    // video file, the player says it cannot be read and the video window closes.
     const std::vector<std::string> tail = {
         "first frame",
         "window 304 made at 0,0 800x600",
         "box Error: The video cannot be read: No such file or directory.",
+        "window 304 closed",
         "mode loop ended",  "shutdown",        "free wallpaper",      "close connection",
-        "remove windows",   "save navigation settings", "save options", "release resources", "release renderer",  "drain messages",
+        "remove windows",   "save navigation settings", "save options", "destroy map information", "release resources", "release renderer",  "drain messages",
         "destroy window",   "destroy managers", "release session", "destroy sound",       "remove crash handler",
         "exit"};
     // This folder has no message table: the messages asked for are named as having no
@@ -311,6 +315,27 @@ TEST_F(StartupTest, BrokenDataIsNamedOnceAndLeavesTheFilesAsTheyWere)
     }
 }
 
+// The launcher's data and the PC edition of the command line reach the login.
+TEST(StartupRules, TheLoginTakesTheLauncherDataAndThePcEdition)
+{
+    const CCommandLine savedLine = g_commandLine;
+    const CLoginSession savedSession = g_loginSession;
+    const LoginConfig savedConfig = g_loginConfig;
+    ScopeExit restore([&] {
+        g_commandLine = savedLine;
+        g_loginSession = savedSession;
+        g_loginConfig = savedConfig;
+    });
+    for (const bool pc : {false, true})
+    {
+        g_commandLine = CCommandLine{};
+        g_commandLine.Parse(pc ? "1vel1 pc -t:tok,player7,x,basic" : "1vel1 -t:tok,player7,x,basic");
+        CopyLoginConfig();
+        EXPECT_EQ(g_loginSession.pcFlag, pc);
+        EXPECT_EQ(g_loginSession.launcherUserId, g_commandLine.UserId());
+    }
+}
+
 TEST(StartupRules, LoginStartStateTable)
 {
     struct Case
@@ -339,4 +364,27 @@ TEST(StartupRules, AiFolderSwapNeedsBothFolders)
     EXPECT_TRUE(folder.Exists("AI_backup/old.lua"));
     EXPECT_FALSE(folder.Exists("AI_backup/older.lua"));
     EXPECT_FALSE(folder.Exists("AI_patch"));
+}
+
+// A folder deleted at depth 0 is emptied and stays; below that, or at depth 1, it goes
+// too. A folder that is not there answers -1.
+TEST(StartupRules, DeletingAFolderKeepsItOnlyAtTheTop)
+{
+    ScopedTempFolder folder;
+    ScopeExit forgetFolders([] { platform::Path::ForgetAll(); });
+    ScopedWorkingFolder inFolder(folder.Path());
+    ASSERT_TRUE(inFolder.Entered());
+    platform::Path::ForgetAll();
+    ASSERT_TRUE(folder.Write("cache/a.bin", std::string("a")));
+    ASSERT_TRUE(folder.Write("cache/deep/b.bin", std::string("b")));
+    ASSERT_TRUE(folder.Write("cache/deep/deeper/c.bin", std::string("c")));
+    EXPECT_EQ(DeletePath("cache", 0, false), 0);
+    EXPECT_TRUE(folder.Exists("cache"));
+    EXPECT_FALSE(folder.Exists("cache/a.bin"));
+    EXPECT_FALSE(folder.Exists("cache/deep"));
+
+    ASSERT_TRUE(folder.Write("cache/d.bin", std::string("d")));
+    EXPECT_EQ(DeletePath("cache\\*.*", 1, false), 0);
+    EXPECT_FALSE(folder.Exists("cache"));
+    EXPECT_EQ(DeletePath("cache", 0, false), -1);
 }

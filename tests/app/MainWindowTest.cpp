@@ -136,6 +136,40 @@ TEST_F(MainWindowTest, MouseMessagesReachTheMouseState)
     EXPECT_EQ(g_mouse.GetLBtn(), CMouse::BUTTON_RELEASED);
 }
 
+// Windowed, the client draws its own cursor: over the client area the system's arrow
+// hides; once the cursor leaves, the arrow shows and the game's mouse goes off the screen,
+// so that the drawn pointer does not stay behind on the map. The mouse lock keeps the
+// arrow hidden, and full screen leaves the cursor as start-up set it.
+TEST_F(MainWindowTest, TheSystemArrowShowsOnlyOutsideTheClientAreaWhereTheGameMouseLeaves)
+{
+    const auto cross = [](uint32_t where, int x, int y) {
+        Post(platform::WM_MOUSEMOVE, 0, 0, x, y);
+        Post(platform::WM_SETCURSOR, 0, where);
+        PumpWindowMessages();
+        g_mouse.Update();
+    };
+    cross(platform::HTCLIENT, 200, 150);
+    EXPECT_FALSE(g_mainWindow.SystemCursorShown());
+    EXPECT_EQ(g_mouse.GetX(), 200);
+    cross(platform::HTNOWHERE, 639, 10);
+    EXPECT_TRUE(g_mainWindow.SystemCursorShown());
+    EXPECT_EQ(g_mouse.GetX(), -100);
+    EXPECT_EQ(g_mouse.GetY(), -100);
+    cross(platform::HTCLIENT, 320, 240);
+    EXPECT_FALSE(g_mainWindow.SystemCursorShown());
+    EXPECT_EQ(g_mouse.GetX(), 320) << "back over the client area the mouse follows again";
+
+    g_windowOptions.mouseLock = true;
+    cross(platform::HTNOWHERE, 10, 10);
+    EXPECT_FALSE(g_mainWindow.SystemCursorShown()) << "the mouse lock shows no cursor";
+    g_windowOptions.mouseLock = false;
+    g_windowOptions.fullScreen = true;
+    cross(platform::HTNOWHERE, 10, 10);
+    EXPECT_FALSE(g_mainWindow.SystemCursorShown());
+    EXPECT_EQ(g_mouse.GetX(), 10) << "full screen the message changes nothing";
+    g_windowOptions.fullScreen = false;
+}
+
 TEST_F(MainWindowTest, KeysGoToTheWindowManagerThenToTextInput)
 {
     std::vector<uint32_t> managerKeys, textKeys;
@@ -237,6 +271,8 @@ TEST_F(MainWindowTest, DeactivationClearsTheMouseAndTellsTheServerOnce)
         if (entry == 2)
             flag2 = v;
     };
+    int frameBaseResets = 0;
+    g_shellHooks.render.resetFrameBase = [&] { ++frameBaseResets; };
     Post(platform::WM_LBUTTONDOWN, 0, 0, 1, 1);
     Post(platform::WM_NCACTIVATE, 0);
     Post(platform::WM_ACTIVATE, platform::WA_INACTIVE);
@@ -250,6 +286,9 @@ TEST_F(MainWindowTest, DeactivationClearsTheMouseAndTellsTheServerOnce)
     EXPECT_TRUE(IsAppActive());
     EXPECT_TRUE(g_mouse.IsActive());
     EXPECT_EQ(g_restoreSurfacesRequest, 1);
+    // Only coming back to the front starts the frame count again.
+    EXPECT_EQ(frameBaseResets, 1);
     g_mouse.Update();
     EXPECT_EQ(g_mouse.GetLBtn(), CMouse::BUTTON_NONE);
 }
+

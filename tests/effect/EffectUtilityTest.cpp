@@ -84,26 +84,27 @@ TEST(EffectUtility, VectorAnglesRunAFullTurnAndAZeroVectorIsZero)
     EXPECT_FLOAT_EQ(GetScreenAngle(Vec3f{1, 2, 3}, Vec3f{1, 2, 3}, nullptr), 0.0f);
 }
 
-TEST(EffectUtility, RandomTenthsStayOnTheGridBetweenTheBounds)
+TEST(EffectUtility, RandomTenthsRunUpwardFromTheFirstBoundOverTheWidth)
 {
     platform::Random::Seed(1);
     const struct
     {
-        float low, high;
-        std::set<int> tenths; // every value allowed, in tenths
+        float a, b;
+        std::set<int> tenths; // every value drawn, in tenths
     } cases[] = {
         {1.0f, 2.0f, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
         {1.04f, 1.06f, {10}},
-        {2.0f, 1.0f, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}}, // the bounds in either order
+        // The higher bound first: the grid still starts at it and runs upward.
+        {2.0f, 1.0f, {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}},
     };
     for (const auto& c : cases)
     {
         std::set<int> seen;
         for (int i = 0; i < 400; ++i)
-            seen.insert(static_cast<int>(std::lround(RandomInRangeTenths(c.low, c.high) * 10.0f)));
-        EXPECT_EQ(seen, c.tenths) << c.low << ".." << c.high;
+            seen.insert(static_cast<int>(std::lround(RandomRange(c.a, c.b) * 10.0f)));
+        EXPECT_EQ(seen, c.tenths) << c.a << ", " << c.b;
     }
-    EXPECT_FLOAT_EQ(RandomInRangeTenths(0.5f, 0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(RandomRange(0.5f, 0.5f), 0.5f);
 }
 
 TEST(EffectUtility, RandomDiscPointsStayInsideTheRadius)

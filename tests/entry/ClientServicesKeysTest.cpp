@@ -56,6 +56,16 @@ void RunCases(std::ostringstream& out, const std::string& text, std::initializer
     }
 }
 
+// The mail composer on a screen of its own, typed through the language object given in
+// the client's code page; null when it cannot be made.
+UIRodexComposeWnd* OpenComposer(CLanguage& language)
+{
+    g_language = &language;
+    g_codePage = 949;
+    g_windowMgr.SetScreenSize(1024, 768);
+    return dynamic_cast<UIRodexComposeWnd*>(g_windowMgr.MakeWindow(WID_RODEX_COMPOSE));
+}
+
 } // namespace
 
 TEST(ClientServicesKeys, TheMailBodyStepsOverLineBreaksAndAOneLineBoxLeavesKeysToTheInput)
@@ -66,10 +76,7 @@ TEST(ClientServicesKeys, TheMailBodyStepsOverLineBreaksAndAOneLineBoxLeavesKeysT
             std::ostringstream out;
             FakeText text;
             CLanguage language;
-            g_language = &language;
-            g_codePage = 949;
-            g_windowMgr.SetScreenSize(1024, 768);
-            auto* composer = dynamic_cast<UIRodexComposeWnd*>(g_windowMgr.MakeWindow(WID_RODEX_COMPOSE));
+            auto* composer = OpenComposer(language);
             if (!composer || g_windowMgr.GetFocusEdit() != composer->BodyEdit())
                 return std::string("the composer opens with the focus in its body");
 
@@ -107,6 +114,52 @@ TEST(ClientServicesKeys, TheMailBodyStepsOverLineBreaksAndAOneLineBoxLeavesKeysT
                          {"Home in one line", 7, platform::VK_HOME, 0, "abc\r\ndef"},
                          {"Backspace in one line", 5, platform::VK_BACK, 4, "abc\rdef"},
                      });
+            g_windowMgr.DeleteWindow(WID_RODEX_COMPOSE);
+            g_language = nullptr;
+            return out.str();
+        });
+    EXPECT_EQ(problems, "");
+}
+
+// Typed characters through the main window after the start-up wiring: one the code page
+// holds is typed; one it cannot hold (the page's '?', marked so) is not, and a box says
+// so. While that box, or any box, stands over the video window, Enter goes to the box
+// and no longer to the video.
+TEST(ClientServicesKeys, AnUnheldLetterIsRefusedWithABoxAndEnterAnswersABoxOverTheVideo)
+{
+    const std::string problems = InWiredChild(
+        []
+        {
+            std::ostringstream out;
+            FakeText text;
+            CLanguage language;
+            auto* composer = OpenComposer(language);
+            if (!composer)
+                return std::string("no composer");
+            g_windowMgr.SetFocusEdit(composer->TitleEdit());
+            g_windowMgr.m_passCharToEdit = 1;
+            MainWndProc(platform::WindowMsg{platform::WM_CHAR, 'Z', 1, 0, 0});
+            MainWndProc(platform::WindowMsg{platform::WM_CHAR, '?', 1 | platform::kCharNotInCodePage, 0, 0});
+            MainWndProc(platform::WindowMsg{platform::WM_CHAR, 'o', 1, 0, 0});
+            // The box takes the focus for a moment: the letter after it may land in another
+            // field, but no '?' stands anywhere.
+            const std::string title = composer->TitleEdit()->GetText(), body = composer->BodyEdit()->GetText();
+            if (title.rfind("Z", 0) != 0 || (title + body).find('?') != std::string::npos)
+                out << "typed \"" << title << "\" and \"" << body << "\"\n";
+            UIWindow* box = g_windowMgr.m_msgBoxWnd;
+            if (!box)
+                return out.str() + "no box for the refused letter";
+
+            // The box stands over the video: Enter answers it.
+            if (!g_windowMgr.MakeWindow(WID_VIDEO))
+                return out.str() + "no video window";
+            g_windowMgr.m_modalWnd = box;
+            g_windowMgr.m_modalResult = 0;
+            Press(platform::VK_RETURN);
+            if (g_windowMgr.m_modalResult == 0)
+                out << "Enter did not reach the box over the video\n";
+            g_windowMgr.m_modalWnd = nullptr;
+            g_windowMgr.DeleteWindow(WID_VIDEO);
             g_windowMgr.DeleteWindow(WID_RODEX_COMPOSE);
             g_language = nullptr;
             return out.str();

@@ -11,6 +11,7 @@
 #include "game/mode/CSchedule.h"
 #include "game/mode/CTimeScheduler.h"
 #include "game/mode/GameModeGlobals.h"
+#include "game/mode/ItemSessionValues.h"
 #include "game/mode/LoginHandOver.h"
 #include "platform/registry/Registry.h"
 #include "platform/time/Clock.h"
@@ -449,9 +450,11 @@ TEST(LoginHandOver, TheSessionTakesTheAccountCharacterAndMapEntryOfTheLogin)
     login.acceptedLoginTime = 777;
     login.charNames = {"Alpha", "Bravo"};
     login.value0ADE = 70;
+    login.inventoryExpansion = 30;
 
     CSessionMgr& session = g_sessionMgr;
     ScopedRestore<int> threshold{session.m_weightWarningPercent, 0};
+    ScopedRestore<int> expansion{g_itemSession.inventoryExpansion, 0};
     ScopedRestore<std::array<int, 3>> transforms{session.m_transformJobs};
     ScopedRestore<uint8_t> faded{session.m_noticeToggle, 1};
     session.SetTransformJob(1200, 0);
@@ -474,4 +477,9 @@ TEST(LoginHandOver, TheSessionTakesTheAccountCharacterAndMapEntryOfTheLogin)
     EXPECT_EQ(session.m_accountCharNames, login.charNames);
     EXPECT_EQ(g_playStartTime, 777u);
     EXPECT_EQ(session.m_weightWarningPercent, 70) << "the share the character server sent";
+    EXPECT_EQ(g_itemSession.inventoryExpansion, 30) << "the extra places the character server told";
+    // A login that told none leaves the places as the game has them.
+    login.inventoryExpansion = -1;
+    HandOverLoginSession(login, session);
+    EXPECT_EQ(g_itemSession.inventoryExpansion, 30);
 }

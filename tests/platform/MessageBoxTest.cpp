@@ -91,26 +91,71 @@ TEST(MessageBoxWindow, ButtonsAnswersAndWhereTheyAre)
     }
 }
 
+namespace
+{
+
+// The pixels of a box's first text row, from the text's top-left, that many pixels wide.
+std::vector<uint32_t> BoxTextInk(const std::string& text, int width)
+{
+    using platform::MessageBoxWindow;
+    MessageBoxWindow::Layout layout;
+    const std::vector<uint32_t> pixels = MessageBoxWindow::Render(text, platform::MB_OK, layout);
+    std::vector<uint32_t> ink;
+    if (pixels.empty())
+        return ink;
+    for (int y = layout.textY; y < layout.textY + layout.lineHeight; ++y)
+        for (int x = layout.textX; x < layout.textX + width; ++x)
+            ink.push_back(pixels.at(static_cast<size_t>(y) * static_cast<size_t>(layout.width) + static_cast<size_t>(x)));
+    return ink;
+}
+
+} // namespace
+
 // The box draws Korean file names with a font that has them: two different syllables
 // draw differently (a font without them would draw the same empty box for both).
 TEST(MessageBoxWindow, KoreanTextIsDrawnInKorean)
 {
-    using platform::MessageBoxWindow;
-    auto inkOf = [](const std::string& text) {
-        MessageBoxWindow::Layout layout;
-        const std::vector<uint32_t> pixels = MessageBoxWindow::Render(text, platform::MB_OK, layout);
-        std::vector<uint32_t> ink;
-        // The text row only: from the text's top-left, 40 pixels wide, one line high.
-        for (int y = layout.textY; y < layout.textY + layout.lineHeight; ++y)
-            for (int x = layout.textX; x < layout.textX + 40; ++x)
-                ink.push_back(pixels.at(static_cast<size_t>(y) * static_cast<size_t>(layout.width) + static_cast<size_t>(x)));
-        return ink;
-    };
-    const std::vector<uint32_t> yu = inkOf("\xEC\x9C\xA0"); // the syllable YU
-    const std::vector<uint32_t> jeo = inkOf("\xEC\xA0\x80"); // the syllable JEO
+    const std::vector<uint32_t> yu = BoxTextInk("\xEC\x9C\xA0", 40); // the syllable YU
+    const std::vector<uint32_t> jeo = BoxTextInk("\xEC\xA0\x80", 40); // the syllable JEO
     ASSERT_FALSE(yu.empty()) << "no font for the box";
     const auto black = [](const std::vector<uint32_t>& p) { return std::count(p.begin(), p.end(), 0u); };
     EXPECT_GT(black(yu), 10);
     EXPECT_GT(black(jeo), 10);
     EXPECT_NE(yu, jeo);
+}
+
+// A line too long for the box is broken between its words: the box stays within its
+// widest size, no text is drawn past the text area's right edge, and it takes more rows.
+TEST(MessageBoxWindow, ALongLineIsBrokenBetweenWordsWithinTheBox)
+{
+    using platform::MessageBoxWindow;
+    const std::string shortText = "The archive cannot be read.";
+    std::string longText;
+    for (int i = 0; i < 12; ++i)
+        longText += "The game data archive cannot be read. ";
+    MessageBoxWindow::Layout one, many;
+    const std::vector<uint32_t> shortPixels = MessageBoxWindow::Render(shortText, platform::MB_OK, one);
+    const std::vector<uint32_t> pixels = MessageBoxWindow::Render(longText, platform::MB_OK, many);
+    ASSERT_FALSE(pixels.empty()) << "no font for the box";
+    EXPECT_LE(many.width, 900);
+    EXPECT_GE(many.height - one.height, 3 * many.lineHeight);
+    // The margin right of the text area stays the face's colour on every text row.
+    const int rows = many.buttons.front().y;
+    for (int y = many.textY; y < rows; ++y)
+        for (int x = many.width - many.textX; x < many.width; ++x)
+            ASSERT_EQ(pixels[static_cast<size_t>(y) * static_cast<size_t>(many.width) + static_cast<size_t>(x)],
+                      pixels[0])
+                << x << "," << y;
+    EXPECT_FALSE(shortPixels.empty());
+}
+
+// The folder separator of a file name is drawn as a backslash, not as the won sign that a
+// Korean face draws for it, while the Hangul beside it is drawn in Korean.
+TEST(MessageBoxWindow, AFileNameKeepsItsBackslashesBesideHangul)
+{
+    const std::vector<uint32_t> backslash = BoxTextInk("\\\xEC\x9C\xA0", 12);
+    const std::vector<uint32_t> won = BoxTextInk("\xE2\x82\xA9\xEC\x9C\xA0", 12);
+    ASSERT_FALSE(backslash.empty()) << "no font for the box";
+    EXPECT_GT(std::count(backslash.begin(), backslash.end(), 0u), 3);
+    EXPECT_NE(backslash, won);
 }

@@ -1,10 +1,13 @@
 #include "platform/system/Shell.h"
+#include "platform/system/IsolatedRun.h"
 #include "platform/system/Process.h"
 #include "tests/support/ChildReports.h"
+#include "tests/support/DescriptorsUsedUp.h"
 #include "tests/support/ScopeExit.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -33,6 +36,17 @@ void NoteSignal(int)
 }
 
 void* volatile g_kept = nullptr;
+
+// Runs the work to its end: true with its bytes in out, or false with the reason.
+bool RunToEnd(const std::function<bool(std::vector<uint8_t>&)>& work, size_t maxBytes, int timeoutMs,
+              std::vector<uint8_t>& out, std::string& error)
+{
+    platform::IsolatedRun run(work, maxBytes, timeoutMs);
+    const bool done = run.Finish() == platform::IsolatedRun::State::Done;
+    out = run.Bytes();
+    error = run.Error();
+    return done;
+}
 
 } // namespace
 
@@ -99,11 +113,11 @@ TEST(Process, ExecutablePathNamesThisProgramsOwnFile)
     EXPECT_EQ(path.substr(path.rfind('/') + 1), "platform_tests");
 }
 
-TEST(Process, IsolatedWorkBringsBackItsBytesAndItsCrashOrHangEndsOnlyTheChild)
+TEST(IsolatedRun, WorkBringsBackItsBytesAndItsCrashOrHangEndsOnlyTheChild)
 {
     std::vector<uint8_t> out;
     std::string error;
-    ASSERT_TRUE(platform::Process::RunIsolated(
+    ASSERT_TRUE(RunToEnd(
         [](std::vector<uint8_t>& bytes)
         {
             bytes.assign(200000, 7);
@@ -148,13 +162,13 @@ TEST(Process, IsolatedWorkBringsBackItsBytesAndItsCrashOrHangEndsOnlyTheChild)
     {
         out.assign(3, 1);
         const int timeoutMs = std::string(c.name) == "hang" ? 100 : 60000;
-        EXPECT_FALSE(platform::Process::RunIsolated(c.work, 200000, timeoutMs, out, error)) << c.name;
+        EXPECT_FALSE(RunToEnd(c.work, 200000, timeoutMs, out, error)) << c.name;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
         EXPECT_TRUE(out.empty()) << c.name;
     }
 }
 
-TEST(Process, IsolatedWorkEndsWithoutTheParentsHandlersAndWithinItsMemory)
+TEST(IsolatedRun, WorkEndsWithoutTheParentsHandlersAndWithinItsMemory)
 {
     // The parent's handlers note into a pipe when they run; none of them may run for the
     // child's end, which would report the child's fault or signal as the parent's own.
@@ -217,7 +231,7 @@ TEST(Process, IsolatedWorkEndsWithoutTheParentsHandlersAndWithinItsMemory)
     {
         std::vector<uint8_t> out;
         std::string error;
-        EXPECT_FALSE(platform::Process::RunIsolated(c.work, 1000, 60000, out, error)) << c.name;
+        EXPECT_FALSE(RunToEnd(c.work, 1000, 60000, out, error)) << c.name;
         char mark = 0;
         EXPECT_EQ(read(marks[0], &mark, 1), -1) << c.name << ": a handler of the parent ran in the child";
         // The faults are the test's own: their reports are taken here, and reached the
@@ -228,4 +242,54 @@ TEST(Process, IsolatedWorkEndsWithoutTheParentsHandlersAndWithinItsMemory)
         else
             EXPECT_NE(reports.find(c.report), std::string::npos) << c.name << ":\n" << reports;
     }
+}
+
+TEST(IsolatedRun, AHangingWorkIsPolledWithoutWaitingAndItsChildEndsWithTheRun)
+{
+    // The child tells its process id through a pipe of the test's, then hangs.
+    int told[2];
+    ASSERT_EQ(pipe2(told, O_CLOEXEC), 0);
+    const ScopeExit closeTold(
+        [&]
+        {
+            close(told[0]);
+            close(told[1]);
+        });
+    pid_t child = 0;
+    {
+        platform::IsolatedRun run(
+            [&told](std::vector<uint8_t>&)
+            {
+                const pid_t self = getpid();
+                (void)!write(told[1], &self, sizeof self);
+                for (;;)
+                    pause();
+                return true;
+            },
+            1000, 600000);
+        ASSERT_EQ(read(told[0], &child, sizeof child), static_cast<ssize_t>(sizeof child));
+        EXPECT_EQ(run.Poll(0), platform::IsolatedRun::State::Running);
+        EXPECT_EQ(run.Poll(20), platform::IsolatedRun::State::Running);
+        EXPECT_EQ(kill(child, 0), 0);
+    }
+    // Gone with its run: killed and reaped.
+    EXPECT_EQ(kill(child, 0), -1);
+    EXPECT_EQ(errno, ESRCH);
+}
+
+TEST(IsolatedRun, WithoutADescriptorToSpareTheWorkIsNotTriedAndSaysSo)
+{
+    {
+        testsupport::DescriptorsUsedUp none;
+        platform::IsolatedRun run([](std::vector<uint8_t>&) { return true; }, 1000, 60000);
+        EXPECT_EQ(run.GetState(), platform::IsolatedRun::State::Failed);
+        EXPECT_TRUE(run.NotStarted());
+        EXPECT_NE(run.Error().find("no pipe"), std::string::npos) << run.Error();
+    }
+    // With descriptors again a run goes as ever.
+    std::vector<uint8_t> out;
+    std::string error;
+    EXPECT_TRUE(RunToEnd([](std::vector<uint8_t>& bytes) { bytes = {1, 2}; return true; }, 10, 60000, out, error))
+        << error;
+    EXPECT_EQ(out, (std::vector<uint8_t>{1, 2}));
 }

@@ -1,5 +1,6 @@
 #include "tests/support/GoldenScreenMode.h"
 
+#include "app/CMouse.h"
 #include "app/MainWindow.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/ILoginWindows.h"
@@ -18,6 +19,9 @@ void GoldenScreenMode::OnInit(const char* /*world*/)
     // one starts the scene in the same phase in every run.
     const uint32_t now = platform::Clock::Milliseconds();
     m_clock = std::make_unique<platform::ManualClock>((now / 1000 + 1) * 1000);
+    // The mouse stands off the screen until a scene moves it: the pictures show no cursor.
+    g_mouse.SetX(-100);
+    g_mouse.SetY(-100);
     Place();
 }
 
@@ -51,8 +55,12 @@ void GoldenScreenMode::OnUpdate()
             return;
         }
     }
-    if (g_loginServices.windows)
-        g_loginServices.windows->Frame();
+    if (ILoginWindows* windows = g_loginServices.windows)
+    {
+        windows->Frame();
+        windows->ProcessInput();
+        windows->Draw({});
+    }
     m_clock->Advance(kFrameMs);
     if (++m_frames == kFramesToReady)
         std::ofstream(ReadyFile(m_readyFile, m_scene)) << "ready";

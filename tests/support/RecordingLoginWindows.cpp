@@ -40,6 +40,8 @@ bool RecordingLoginWindows::IsWindowOpen(int windowId)
 int RecordingLoginWindows::SendWindowMsg(int windowId, int msg, intptr_t a, intptr_t b, intptr_t)
 {
     messages.push_back({windowId, msg, a, b});
+    if (msg == 26 && a)
+        windowTexts.emplace_back(reinterpret_cast<const char*>(a));
     return 0;
 }
 

@@ -35,6 +35,17 @@ public:
     int ErrorMsg(const LoginBox& box) override;
     bool IsMessageBoxOpen() override;
     void Frame() override;
+    void PlaceInLoginFrame(int windowId, int width, int height, int x, int y) override
+    {
+        placements.push_back({windowId, x, y, width, height});
+    }
+    // A drawn frame is counted; what lies over the windows is drawn as in the program.
+    void Draw(const std::function<void()>& overWindows) override
+    {
+        ++draws;
+        if (overWindows)
+            overWindows();
+    }
 
     // Box answers: the hook decides when set, asked once before each frame while the box
     // is open (0 keeps it open; the current mode's frames run meanwhile, CModalLoop);
@@ -53,6 +64,15 @@ public:
     std::vector<std::string> listItems;
     std::vector<std::string> wallpapers;
     std::vector<int> waitMessages;
+    int draws = 0;
+    struct Placement
+    {
+        int window, x, y, width, height;
+        bool operator==(const Placement&) const = default;
+    };
+    std::vector<Placement> placements;
+    // The texts given to windows with message 26.
+    std::vector<std::string> windowTexts;
 
     std::vector<int> BoxIds() const;
 

@@ -2,9 +2,10 @@
 // started as ./run.sh starts them, on a virtual X display, and played only through the
 // display server's input (XTest, by xdotool). The newcomer: the account-server list, a
 // click into the ID box, the account, Tab, the password, Enter, the server, a character
-// made with a typed name (a taken name refused first), the map, a click on the ground, a
-// window opened and closed by its hotkey, a chat line, an emotion typed twice, a skill
-// used from the skill window on the monster, the monster fought to its death and its drop
+// made with a typed name (a letter the client cannot hold and a taken name refused first),
+// the map, a click on the ground, a window opened and closed by its hotkey, the navigation
+// window closed by Escape, a chat line, an emotion typed twice, a skill used from the skill
+// window on the monster, the monster fought to its death and its drop
 // picked up, sitting down and standing up with Insert, and the game menu's quit. The
 // visit: a recording made from the recording bar while the guide sells a book, the window
 // closed by the window manager's message, and the recording watched in the client started
@@ -70,6 +71,10 @@ constexpr int kEmotionPauseMs = 4500;
 // a free one, in the third slot of the first row of the character selection (window 277;
 // the slot's middle and the making window's Make button, from their windows' corners).
 constexpr const char* kTakenName = "Aster";
+// Before them a name with letters the client's code page (949) has no place for: the first
+// is refused as it is typed, with the sample's text for a letter that cannot be used.
+constexpr const char* kUnheldName = "Zo\xC3\xABm\xC3\xABne";
+constexpr const char* kUnheldText = "That letter cannot be used here.";
 constexpr const char* kNewName = "Quillon";
 // The refusal's text, from the sample's English table.
 constexpr const char* kTakenText = "That name is taken";
@@ -132,6 +137,8 @@ constexpr int kQuitX = 29 + 40, kQuitY = 17 + 74 + 8;
 // in the menu icon grid (window 307), the bar's start and start-with-name buttons and its
 // time label, the file name typed, and the chat line said while recording.
 constexpr int kRecIconX = 107, kRecIconY = 154;
+// The menu icon bar's Navigation icon, from the bar's corner.
+constexpr int kNaviIconX = 248, kNaviIconY = 92;
 constexpr int kRecStartX = 122, kRecStartY = 17, kRecNamedX = 174, kRecNamedY = 17;
 constexpr int kRecTimeX = 32, kRecTimeY = 12, kRecTimeW = 50, kRecTimeH = 12;
 constexpr const char* kReplayName = "visit";
@@ -312,6 +319,17 @@ protected:
         // Down and up a little apart, as a hand clicks, so that a frame sees the press.
         return Xdo({"mousemove", "--sync", std::to_string(x), std::to_string(y), "mousedown", "1", "sleep", "0.15",
                     "mouseup", "1"});
+    }
+
+    // The display's keyboard layout (setxkbmap, which comes with the X server): one that
+    // has a letter on a key of its own lets xdotool type it without remapping a key for the
+    // moment, which a busy client may read after the key is mapped back.
+    bool Layout(const std::string& layout)
+    {
+        const auto setxkbmap = PlayedSpawn({"/usr/bin/setxkbmap", "-layout", layout}, m_run,
+                                           {{"DISPLAY", m_display->Name()}}, m_run / "setxkbmap.out",
+                                           m_run / "setxkbmap.err");
+        return PlayedWait(*setxkbmap, 30) == 0;
     }
 
     bool Keys(const std::vector<std::string>& keys)
@@ -810,6 +828,14 @@ protected:
         }));
         ASSERT_TRUE(Step("login window", kStepSeconds, [this] { return Keys({"Return"}); },
                          [this] { return HasLine(Trace(), "state 3") && HasLineStarting(Trace(), "window 3 made at "); }));
+        // The login screens stand on the sample's pictures: the top of the screen shows the
+        // sky and the snapshots, not black.
+        {
+            int x = 0, y = 0, w = 0, h = 0;
+            ASSERT_TRUE(ClientWindow(x, y, w, h));
+            EXPECT_GT(PixelsOf(x, y, w, h / 3, [](const ScreenRgb& c) { return c.r + c.g + c.b > 150; }), w * h / 6)
+                << "the login window stands on a dark screen: " << m_lastShot.string();
+        }
 
         // The account into the ID box clicked, Tab to the password, Enter.
         int lx = 0, ly = 0, lw = 0, lh = 0;
@@ -924,12 +950,27 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
     ASSERT_TRUE(makingWindow("making window"));
     int mkx = 0, mky = 0, mkw = 0, mkh = 0;
     ASSERT_TRUE(MadeAt(278, mkx, mky, mkw, mkh)) << Trace();
+    // A name with letters the code page cannot hold: refused with a box as the first is
+    // typed, never made with '?' in their place. Enter takes the box; the name typed next
+    // takes the place of what the field kept, which stands selected.
+    m_expectedBox = kUnheldText;
+    // Typed on the Albanian layout, which has the letter on a key of its own.
+    ASSERT_TRUE(Step("letter refused", kStepSeconds, [&] { return Layout("al") && Type(kUnheldName); }, [this] {
+        const std::string err = ClientErr();
+        const size_t at = err.find("[message box]", m_boxesSeen);
+        return at != std::string::npos && err.find(kUnheldText, at) != std::string::npos;
+    }));
+    ASSERT_TRUE(Step("letter refusal closed", kStepSeconds, [this] { return Layout("us") && Keys({"Return"}); },
+                     [] { return true; }));
+    m_boxesSeen = ClientErr().size();
     m_expectedBox = kTakenText;
     ASSERT_TRUE(Step("taken name refused", kStepSeconds,
                      [&] { return Type(kTakenName) && ClickAt(mkx + kMakeX, mky + kMakeY); }, [this] {
                          const std::string err = ClientErr();
                          const size_t at = err.find("[message box]", m_boxesSeen);
-                         return HasLine(Requests(), std::string("character: make character ") + kTakenName) &&
+                         // Nothing of the refused name reached the server.
+                         return Requests().find("character: make character Zo") == std::string::npos &&
+                                HasLine(Requests(), std::string("character: make character ") + kTakenName) &&
                                 at != std::string::npos && err.find(kTakenText, at) != std::string::npos;
                      }));
     // The box taken with Enter: the character selection again.
@@ -994,6 +1035,16 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
     }));
     ASSERT_TRUE(Step("window closed by hotkey", kStepSeconds, [this] { return Chord(kHotkeyModifier, kHotkey); },
                      [&] { return HasLine(Trace().substr(made), opened + " closed"); }));
+
+    // The pet window's hotkey opens nothing without a pet; then the navigation window from
+    // its menu icon: the first Escape closes it, and opens no game menu.
+    ASSERT_TRUE(Step("no pet window", kStepSeconds, [this] { return HeldChord("alt", "j"); }, [] { return true; }));
+    const size_t naviAt = Trace().size();
+    ASSERT_TRUE(Step("navigation window", kStepSeconds, [this] { return ClickIn(307, kNaviIconX, kNaviIconY); },
+                     [&] { return Trace().find("window 203 made at ", naviAt) != std::string::npos; }));
+    ASSERT_TRUE(Step("navigation closed by Escape", kStepSeconds, [this] { return Keys({"Escape"}); },
+                     [&] { return HasLine(Trace().substr(naviAt), "window 203 closed"); }));
+    EXPECT_EQ(Trace().find("window 155 made at ", naviAt), std::string::npos) << "Escape opened the game menu";
 
     // A chat line: Enter opens the chat line, the text is typed and Enter sends it; the
     // map server sees it whole, and its echo shows in the chat window in the colour of
@@ -1188,6 +1239,19 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
         return Requests().find("map: action 3 on ", fightFrom) != std::string::npos && top >= 0 &&
                top < standingTop + kSitDropMin;
     }));
+
+    // Print Screen keeps one picture, with the sample's logo, in the client's ScreenShot
+    // folder.
+    const auto shots = [this] {
+        int saved = 0;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(m_sample / "ScreenShot", ec))
+            saved += entry.path().extension() == ".jpg" && entry.file_size(ec) > 0;
+        return saved;
+    };
+    ASSERT_TRUE(Step("screenshot saved", kStepSeconds, [this] { return Keys({"Print"}); },
+                     [&] { return shots() > 0; }));
+    EXPECT_EQ(shots(), 1) << "one press, one picture";
 
     // Escape until the game menu opens (the chat line and the windows left open close
     // first), then its quit button: the client saves and ends by itself, cleanly.

@@ -6,7 +6,8 @@
 
 // The sample data's archive files, made once per test program: making them (every
 // picture, map and table of the sample) takes seconds of the sanitizer build, and the
-// golden tests of one program all show them.
+// golden tests of one program all show them. The login screens' sky is left out, so
+// that the golden scenes show their windows over a plain screen.
 class SampleArchive
 {
 public:

@@ -18,6 +18,8 @@
 #include "session/CHitSoundTable.h"
 #include "session/CJobLookTables.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIWindow.h"
+#include "windows/posting/UIConnectTwitterWnd.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/ScopedTempFolder.h"
 
@@ -27,6 +29,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <list>
 #include <map>
 #include <regex>
 #include <set>
@@ -285,6 +288,41 @@ TEST(SampleData, TheLoadingPicturesAreWholeScreenJpegsOfTheirOwn)
         decoded.push_back(bgr);
     }
     EXPECT_NE(decoded[0], decoded[1]) << "the turn shows a different picture";
+}
+
+// The login screens stand on pictures of their own: the sky over the whole screen, the
+// film strip's four pieces, the four snapshots and the rating badge, every picture the
+// client's login background draws, each decoding; the pieces laid over the sky show it
+// through around their shapes.
+TEST(SampleData, TheLoginScreensStandOnTheirPictures)
+{
+    const std::string ui = "data\\texture\\" + platform::AcpLiteral("유저인터페이스") + "\\";
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const SampleData::File& f : SampleData::ArchiveFiles())
+        if (f.name.compare(0, ui.size(), ui) == 0)
+            files[f.name.substr(ui.size())] = f.bytes;
+    ASSERT_TRUE(files.count("t_login.jpg"));
+    int32_t width = 0, height = 0;
+    std::vector<uint8_t> bgr;
+    ASSERT_TRUE(platform::JpegCodec::DecodeBgr(files["t_login.jpg"].data(), files["t_login.jpg"].size(), width, height, bgr));
+    EXPECT_EQ(width, 1024);
+    EXPECT_EQ(height, 768);
+    std::vector<std::string> pieces = {"T_GameGrade.tga"};
+    for (int i = 1; i <= 4; ++i)
+    {
+        pieces.push_back(platform::AcpLiteral("T_테입") + std::to_string(i) + ".tga");
+        pieces.push_back("T_R" + std::to_string(i) + ".tga");
+    }
+    for (const std::string& piece : pieces)
+    {
+        SCOPED_TRACE(piece);
+        ASSERT_TRUE(files.count(piece));
+        DecodedImage image;
+        ASSERT_TRUE(DecodeTga(files[piece].data(), files[piece].size(), image));
+        const auto clear = std::count_if(image.pixels.begin(), image.pixels.end(), [](uint32_t p) { return p >> 24 == 0; });
+        EXPECT_GT(clear, 0) << "the sky shows around it";
+        EXPECT_LT(static_cast<size_t>(clear), image.pixels.size() / 2) << "most of it is picture";
+    }
 }
 
 TEST(SampleData, TheLuaDataRunsAndAnswersTheClientsCalls)
@@ -649,6 +687,109 @@ TEST(SampleData, TheGameMenuTitleSaysItsCodeIsTheCharacters)
     CSessionMgr::MakeDisplayCode(&code, 150001);
     ASSERT_FALSE(code.empty());
     EXPECT_EQ(fields[1483] + " (" + code + ")", "Game menu, character code (" + code + ")");
+}
+
+// The message table's reader ends a text at a line break: the sample writes its line
+// breaks as the two letters "\n" the windows break at, so that no text loses its start.
+TEST(SampleData, NoTextHoldsALineBreakTheTableReaderWouldCutAt)
+{
+    const std::vector<SampleData::File> files = SampleTexts::Files();
+    ASSERT_EQ(files.size(), 1u);
+    const std::string table(files[0].bytes.begin(), files[0].bytes.end());
+    size_t id = 0;
+    for (size_t from = 0, hash; (hash = table.find('#', from)) != std::string::npos; from = hash + 1, ++id)
+    {
+        std::string field = table.substr(from, hash - from);
+        if (field.compare(0, 2, "\r\n") == 0)
+            field.erase(0, 2);
+        EXPECT_EQ(field.find_first_of("\r\n"), std::string::npos) << "message " << id << ": " << field;
+    }
+    EXPECT_GT(id, 4000u);
+}
+
+// Texts the windows break at any letter, as for the Korean service, would split a word:
+// the sample's stand on one line of their windows. The posting window's notice wraps to
+// the narrowest picture less its indent and the 23 pixels of its caution sign; the styling
+// shop's hint to its list, 194 wide, less 20.
+TEST(SampleData, TheTextsBrokenAtAnyLetterFitOneLineOfTheirWindows)
+{
+    const std::vector<std::string> fields = SampleMessageFields();
+    UIWindow probe;
+    probe.Create(400, 20);
+    const struct
+    {
+        int id, width;
+        const char* where;
+    } cases[] = {
+        {3039, UIConnectTwitterWnd::kMinImageW - UIConnectTwitterWnd::kNoticeIndent - 23, "the posting window's notice"},
+        {2835, 194 - 20, "the styling shop's hint"},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_LT(static_cast<size_t>(c.id), fields.size());
+        std::list<std::string> lines;
+        probe.WrapText(fields[static_cast<size_t>(c.id)].c_str(), &lines, c.width);
+        EXPECT_EQ(lines.size(), 1u) << c.where << ": " << fields[static_cast<size_t>(c.id)];
+    }
+}
+
+// The windows of the second factory stand where the sample's table puts them, scaled
+// from its 1024 x 768 design screen as the client scales them: whole on the screen at
+// 1024 x 768 and at 1600 x 900, and the bars that stay up (the quick slot bar, the classic
+// look's button bar) clear of each other and of every dialog of the table.
+TEST(SampleData, TheWindowInfoTablesPlacesDoNotCollide)
+{
+    CLuaBridge lua;
+    lua.Open();
+    std::string module;
+    for (const SampleData::File& f : SampleData::ArchiveFiles())
+        if (f.name == "data\\LuaFiles514\\Lua Files\\wndInfo.lua")
+            module.assign(f.bytes.begin(), f.bytes.end());
+    ASSERT_FALSE(module.empty());
+    ASSERT_TRUE(lua.RunBuffer(module.c_str(), static_cast<int>(module.size())));
+    struct Place
+    {
+        int id, x, y, w, h;
+    };
+    const int bars[] = {159, 182};
+    for (const auto& [screenW, screenH] : {std::pair{1024, 768}, std::pair{1600, 900}})
+    {
+        SCOPED_TRACE(std::to_string(screenW) + "x" + std::to_string(screenH));
+        std::vector<Place> places;
+        for (int id : {156, 157, 159, 181, 182, 209})
+        {
+            int w = 0, h = 0, x = 0, y = 0;
+            ASSERT_TRUE(lua.CallFunc("GetWindowInfo", "d>dddd", id, &w, &h, &x, &y)) << id;
+            places.push_back({id, screenW * x / 1024, screenH * y / 768, w, h});
+        }
+        for (const Place& p : places)
+        {
+            EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x + p.w <= screenW && p.y + p.h <= screenH) << "window " << p.id;
+            if (std::find(std::begin(bars), std::end(bars), p.id) == std::end(bars))
+                continue;
+            for (const Place& other : places)
+                if (other.id != p.id)
+                    EXPECT_FALSE(p.x < other.x + other.w && other.x < p.x + p.w && p.y < other.y + other.h &&
+                                 other.y < p.y + p.h)
+                        << "window " << p.id << " stands on window " << other.id;
+        }
+    }
+}
+
+// The money has one name in every sample text that names it: "Vodo", as the client's own
+// labels write it (a cart's "Total : ... Vodo"); no other word and no lower case.
+TEST(SampleData, EveryTextNamesTheMoneyVodo)
+{
+    const std::vector<std::string> fields = SampleMessageFields();
+    const std::regex otherName(R"((^|[^A-Za-z])([Zz]eny|vodo|[0-9sd] ?[Zz])([^A-Za-z]|$))");
+    int named = 0;
+    for (size_t id = 0; id < fields.size(); ++id)
+    {
+        EXPECT_FALSE(std::regex_search(fields[id], otherName)) << "message " << id << ": " << fields[id];
+        named += fields[id].find("Vodo") != std::string::npos;
+    }
+    EXPECT_GT(named, 20);
+    EXPECT_EQ(fields.at(3699), "Total : %d Vodo") << "the expanded barter's total, as the cart writes its own";
 }
 
 // A shop shows its goods unidentified: the guide's goods read there by their own names,

@@ -79,6 +79,8 @@ public:
         Play();
         m_inner.Frame();
     }
+    void ProcessInput() override { m_inner.ProcessInput(); }
+    void Draw(const std::function<void()>& overWindows) override { m_inner.Draw(overWindows); }
 
 private:
     void Play()

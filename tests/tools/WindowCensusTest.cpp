@@ -6,7 +6,9 @@
 // way: a message without its text ("NO MSG"), a box (every resource that fails to load
 // shows one, a button's or an icon's picture among them), a game message box, a text
 // drawn in a script other than the sample's English (Latin letters), Korean bytes drawn
-// as Latin-1 letters among them, a tab strip that runs past its window's edge. The census
+// as Latin-1 letters among them, a tab strip that runs past its window's edge, a button
+// whose window writes its caption over a picture that carries one of its own, a button
+// or tab that shows neither a text nor a symbol (a plain panel is none). The census
 // names every id of the factory's table; an id that is not opened says why. What the
 // login and the map show before the census begins, and the way out after it, are checked
 // the same.
@@ -14,8 +16,15 @@
 // Run by its own test entry (window_census), not by tools_tests.
 #include "tests/tools/SampleClientRun.h"
 #include "tools/localserver/LocalServers.h"
+#include "tools/sampledata/SampleCaptions.h"
 #include "tools/sampledata/SampleData.h"
 
+#include "3dlib/CDCBitmap.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UIBmpRadioBtn.h"
+#include "controls/buttons/UIBmpTextButton.h"
+#include "controls/buttons/UIButton.h"
+#include "controls/buttons/UINoneVisibleButton.h"
 #include "controls/lists/UITabControl.h"
 #include "entry/ClientServices.h"
 #include "foundation/text/MsgStringTable.h"
@@ -23,6 +32,7 @@
 #include "platform/font/NDeviceContext.h"
 #include "platform/gfx/NMemoryPresentTarget.h"
 #include "platform/gfx/NPngFile.h"
+#include "platform/text/CodePage.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "ui/UIWindowIdTable.h"
@@ -35,6 +45,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -197,6 +208,259 @@ std::string CensusCutTabStrips(const UIWindow& window)
     return problems;
 }
 
+// Two neighbouring pixels of a face that stand apart: a drawn pixel beside the
+// transparent key, or two colours further apart than a panel's shades.
+bool CensusContrast(uint32_t a, uint32_t b)
+{
+    const bool clearA = a == UIWindow::kTransparentKey, clearB = b == UIWindow::kTransparentKey;
+    if (clearA || clearB)
+        return clearA != clearB;
+    int d = 0;
+    for (int shift : {0, 8, 16})
+        d += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+    return d >= 60;
+}
+
+// Whether a face (w x h ARGB pixels, row after row) shows a text or a symbol: pixels
+// inside its rim that stand apart from a neighbour, not counting the straight lines that
+// run across it (a panel's edges and title strip, a gradient's steps do not stand apart).
+// A plain panel, in any shade, has none.
+bool CensusFaceHasInk(const std::vector<uint32_t>& px, int w, int h)
+{
+    const int rim = std::min(w, h) >= 14 ? 3 : 2;
+    const int x0 = rim, x1 = w - rim - 1, y0 = rim, y1 = h - rim - 1;
+    if (x1 <= x0 || y1 <= y0)
+        return false;
+    std::vector<char> mark(static_cast<size_t>(w) * h, 0);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+        {
+            const uint32_t p = px[static_cast<size_t>(y) * w + x];
+            mark[static_cast<size_t>(y) * w + x] = CensusContrast(p, px[static_cast<size_t>(y) * w + x + 1]) ||
+                                                   CensusContrast(p, px[static_cast<size_t>(y + 1) * w + x]);
+        }
+    // A line across most of the face is an edge, not ink; a face too small for a rim of
+    // lines inside its edge has none.
+    std::vector<char> line(mark);
+    const bool roomy = x1 - x0 >= 12 && y1 - y0 >= 12;
+    for (int y = y0; y < y1 && roomy; ++y)
+    {
+        int n = 0;
+        for (int x = x0; x < x1; ++x)
+            n += mark[static_cast<size_t>(y) * w + x];
+        if (n * 5 >= (x1 - x0) * 4)
+            for (int x = x0; x < x1; ++x)
+                line[static_cast<size_t>(y) * w + x] = 0;
+    }
+    for (int x = x0; x < x1 && roomy; ++x)
+    {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            n += mark[static_cast<size_t>(y) * w + x];
+        if (n * 5 >= (y1 - y0) * 4)
+            for (int y = y0; y < y1; ++y)
+                line[static_cast<size_t>(y) * w + x] = 0;
+    }
+    if (std::count(line.begin(), line.end(), 1) < 4)
+        return false;
+    // A lone dot (a small filled square on the face) is no symbol either: the pixels that
+    // differ from the face's own colour fill a rectangle of at most 4 x 4.
+    std::map<uint32_t, int> colours;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            ++colours[px[static_cast<size_t>(y) * w + x]];
+    const uint32_t face = std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) {
+                              return a.second < b.second;
+                          })->first;
+    // Only round the ink that is left: the pixels beside its marks.
+    int markLeft = w, markRight = -1, markTop = h, markBottom = -1;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (line[static_cast<size_t>(y) * w + x])
+            {
+                markLeft = std::min(markLeft, x), markRight = std::max(markRight, x + 1);
+                markTop = std::min(markTop, y), markBottom = std::max(markBottom, y + 1);
+            }
+    int left = w, right = -1, top = h, bottom = -1, off = 0;
+    for (int y = markTop; y <= markBottom; ++y)
+        for (int x = markLeft; x <= markRight; ++x)
+            if (CensusContrast(px[static_cast<size_t>(y) * w + x], face))
+            {
+                ++off;
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    const int boxW = right - left + 1, boxH = bottom - top + 1;
+    return !(off > 0 && off == boxW * boxH && boxW >= 2 && boxH >= 2 && boxW <= 4 && boxH <= 4);
+}
+
+// The face of a control as its own canvas holds it; empty without one.
+std::vector<uint32_t> CensusCanvas(const UIWindow& control)
+{
+    const CDCBitmap* canvas = control.m_surface;
+    if (!canvas || !canvas->bits || static_cast<int>(canvas->width) < control.m_width ||
+        static_cast<int>(canvas->height) < control.m_height)
+        return {};
+    std::vector<uint32_t> face;
+    for (int y = 0; y < control.m_height; ++y)
+        face.insert(face.end(), canvas->bits + static_cast<size_t>(y) * canvas->width,
+                    canvas->bits + static_cast<size_t>(y) * canvas->width + control.m_width);
+    return face;
+}
+
+// What the last frame shows at a screen rectangle.
+std::vector<uint32_t> CensusShown(int x, int y, int w, int h)
+{
+    const platform::NMemoryPresentTarget* screen = HeadlessFrame();
+    std::vector<uint32_t> shown;
+    if (!screen || x < 0 || y < 0 || x + w > screen->FrameWidth() || y + h > screen->FrameHeight())
+        return shown;
+    for (int row = y; row < y + h; ++row)
+        for (int col = x; col < x + w; ++col)
+            shown.push_back(screen->Frame()[static_cast<size_t>(row) * screen->FrameWidth() + col] | 0xFF000000u);
+    return shown;
+}
+
+// Buttons and tabs of the window (its children's too) that show neither a text nor a
+// symbol in any of their states: a player cannot tell what they do. A button is drawn in
+// its normal, hover and pressed states; one whose canvas stays clear in all of them
+// (a hot spot over its window's own picture, a picture drawn by the renderer), or that
+// has a picture of its own on top, is judged by what the screen shows where it stands. A tab of a tab strip needs its name.
+std::string CensusInklessButtons(const UIWindow& window)
+{
+    std::string problems;
+    struct Walk
+    {
+        const UIWindow& top;
+        std::string& problems;
+        void Over(UIWindow& w, int x, int y)
+        {
+            for (UIWindow* child : w.m_children)
+            {
+                if (!child || !child->m_show)
+                    continue;
+                const int cx = x + child->m_x, cy = y + child->m_y;
+                // Controls smaller than 10 pixels (a banner's page dots) carry no word.
+                const bool inside = cx >= 0 && cy >= 0 && cx + child->m_width <= top.m_width &&
+                                    cy + child->m_height <= top.m_height && child->m_width >= 10 &&
+                                    child->m_height >= 10;
+                const std::string where = std::to_string(cx) + "," + std::to_string(cy) + " " +
+                                          std::to_string(child->m_width) + "x" + std::to_string(child->m_height);
+                // A disabled button (an empty row of a list) is not one a player presses, nor
+                // an invisible hot spot whose command a shown button of its window gives. The
+                // picture tabs are radio buttons.
+                auto* button = dynamic_cast<UIButton*>(child);
+                auto* pictureTab = dynamic_cast<UIBmpRadioBtn*>(child);
+                const bool pressable = (button && !button->m_disabled && !SpareHotSpot(*button)) ||
+                                       (pictureTab && !pictureTab->m_disabled);
+                if (pressable && inside && !Inked(*child))
+                {
+                    const auto* pictured = dynamic_cast<const UIBitmapButton*>(button);
+                    const std::string picture =
+                        pictured     ? platform::CodePage::ToUtf8(pictured->m_bitmapNames[0], 949)
+                        : pictureTab ? platform::CodePage::ToUtf8(pictureTab->m_stateBitmaps[0], 949)
+                                     : std::string();
+                    problems += " button at " + where + " (id " + std::to_string(child->m_id) +
+                                (picture.empty() ? std::string() : ", " + picture) + ") shows no text or symbol;";
+                }
+                if (const auto* tabs = dynamic_cast<const UITabControl*>(child); tabs && inside)
+                    for (size_t i = 0; i < tabs->m_tabNames.size(); ++i)
+                        if (tabs->m_tabNames[i].find_first_not_of(' ') == std::string::npos)
+                            problems += " tab " + std::to_string(i) + " of the strip at " + where + " has no name;";
+                Over(*child, cx, cy);
+            }
+        }
+        bool SpareHotSpot(const UIButton& button) const
+        {
+            if (!dynamic_cast<const UINoneVisibleButton*>(&button))
+                return false;
+            bool given = false;
+            const std::function<void(const UIWindow&)> look = [&](const UIWindow& w) {
+                for (const UIWindow* c : w.m_children)
+                    if (c && c->m_show)
+                    {
+                        given = given || (c != &button && c->m_id == button.m_id && dynamic_cast<const UIButton*>(c) &&
+                                          !dynamic_cast<const UINoneVisibleButton*>(c));
+                        look(*c);
+                    }
+            };
+            look(top);
+            return given;
+        }
+        bool Inked(UIWindow& button)
+        {
+            const int saved = button.m_state;
+            bool ink = false, drawn = false;
+            for (int state = 0; state < 3 && !ink; ++state)
+            {
+                button.m_state = state;
+                button.ClearDC(UIWindow::kTransparentKey);
+                button.OnDraw();
+                const std::vector<uint32_t> face = CensusCanvas(button);
+                drawn = drawn || std::any_of(face.begin(), face.end(),
+                                             [](uint32_t p) { return p != UIWindow::kTransparentKey; });
+                ink = CensusFaceHasInk(face, button.m_width, button.m_height);
+            }
+            button.m_state = saved;
+            button.ClearDC(UIWindow::kTransparentKey);
+            button.OnDraw();
+            button.Invalidate();
+            // What the screen shows there counts for a clear face and for a button with a
+            // picture of its own on top (the hair styles' pictures over their frames).
+            const bool covered = std::any_of(button.m_children.begin(), button.m_children.end(),
+                                             [](const UIWindow* c) { return c && c->m_show; });
+            if (!ink && (!drawn || covered))
+            {
+                int sx = 0, sy = 0;
+                button.GetAbsolutePos(&sx, &sy);
+                ink = CensusFaceHasInk(CensusShown(sx, sy, button.m_width, button.m_height), button.m_width,
+                                       button.m_height);
+            }
+            return ink;
+        }
+    } walk{window, problems};
+    walk.Over(const_cast<UIWindow&>(window), 0, 0);
+    return problems;
+}
+
+// Picture buttons of the window (its children's too) whose window writes a caption over a
+// picture that carries one of its own: the two words stand over each other. Each is named
+// with its place, the window's caption and the picture's.
+std::string CensusCaptionsTwice(const UIWindow& window)
+{
+    std::string problems;
+    const auto check = [&](const std::string& caption, const auto& pictures, int x, int y) {
+        if (caption.empty())
+            return;
+        for (const std::string& picture : pictures)
+            if (const std::string own = SampleCaptions::CaptionOf("data\\texture\\" + picture); !own.empty())
+            {
+                problems += " button at " + std::to_string(x) + "," + std::to_string(y) + " writes \"" + caption +
+                            "\" over its picture's own \"" + own + "\";";
+                return;
+            }
+    };
+    struct Walk
+    {
+        const decltype(check)& check;
+        void Over(const UIWindow& w, int x, int y)
+        {
+            for (const UIWindow* child : w.m_children)
+            {
+                if (!child || !child->m_show)
+                    continue;
+                const int cx = x + child->m_x, cy = y + child->m_y;
+                if (const auto* button = dynamic_cast<const UIBmpTextButton*>(child))
+                    check(button->m_text, button->m_bitmapNames, cx, cy);
+                else if (const auto* radio = dynamic_cast<const UIBmpRadioBtn*>(child))
+                    check(radio->m_caption, radio->m_stateBitmaps, cx, cy);
+                Over(*child, cx, cy);
+            }
+        }
+    } walk{check};
+    walk.Over(window, 0, 0);
+    return problems;
+}
+
 // The census as the client's frames walk it: one window per few frames.
 class CensusWalk
 {
@@ -283,6 +547,7 @@ public:
             Close(id);
         }
         Note("census ends");
+        std::ofstream(m_folder + "/escapes.txt") << m_escapes.str();
         m_boxesOutside = CensusRead(m_folder + "/boxes.txt").size();
         return true;
     }
@@ -332,6 +597,8 @@ private:
             CensusSaveCrop(m_shots + "/window_" + std::to_string(id) + ".png", w->m_x, w->m_y, w->m_width,
                            w->m_height);
             m_problems += CensusCutTabStrips(*w);
+            m_problems += CensusCaptionsTwice(*w);
+            m_problems += CensusInklessButtons(*w);
         }
         else if (m_line == "opened")
             m_line += ", not shown";
@@ -353,10 +620,35 @@ private:
             << id << " " << (row ? row->name : "?") << ": " << m_line << (m_problems.empty() ? "" : " | MISSING:")
             << m_problems << "\n";
         if (!m_wasOpen && NotOpened().count(id) == 0)
+        {
+            m_escapes << id << " " << (row ? row->name : "?") << ": " << EscapeOn(id) << "\n";
             g_windowMgr.DeleteWindow(id);
+        }
         m_wasOpen = false;
     }
 
+    // What Escape does to a window the census opened, the newest one: "closes" when the
+    // window went, "stays" (a system window, which Escape leaves to open the game menu,
+    // or one that keeps itself).
+    std::string EscapeOn(int id)
+    {
+        if (!g_windowMgr.GetWindow(id))
+            return "not open";
+        const bool system = g_windowMgr.IsSystemWindow(id);
+        const bool menuBefore = g_windowMgr.GetWindow(WID_ESC_OPTION) != nullptr;
+        g_windowMgr.OnVirtualKey(platform::VK_ESCAPE, true);
+        if (!menuBefore && g_windowMgr.GetWindow(WID_ESC_OPTION) && id != WID_ESC_OPTION)
+            g_windowMgr.DeleteWindow(WID_ESC_OPTION);
+        if (!g_windowMgr.GetWindow(id))
+            return "closes";
+        return system ? "stays (system window)" : "stays";
+    }
+
+public:
+    std::string Escapes() const { return m_escapes.str(); }
+
+private:
+    std::ostringstream m_escapes;
     std::string m_folder, m_shots;
     std::vector<int> m_ids;
     size_t m_next = 0;
@@ -412,6 +704,48 @@ TEST(WindowCensusScript, KoreanBytesDrawnAsLatinLettersAreCaught)
         EXPECT_EQ(CensusHangulBytes(c.text), c.caught) << CensusUtf8(c.text);
 }
 
+// The census's test of a button face: a plain panel in a rim, a title strip, a gradient
+// or a lone dot has no ink; a caption's strokes, a mark on a clear face or a swatch inset in the panel
+// have.
+TEST(WindowCensusInk, APlainPanelHasNoInkATextOrSymbolHas)
+{
+    constexpr int w = 40, h = 44;
+    const auto panel = [] {
+        std::vector<uint32_t> px(w * h, 0xFFD0DCE8u);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (x < 2 || y < 2 || x >= w - 2 || y >= h - 2 || y < 18)
+                    px[y * w + x] = 0xFF506880u;
+        return px;
+    };
+    EXPECT_FALSE(CensusFaceHasInk(panel(), w, h));
+    std::vector<uint32_t> gradient(w * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            gradient[y * w + x] = 0xFF203040u + static_cast<uint32_t>(x + y) * 0x010101u;
+    EXPECT_FALSE(CensusFaceHasInk(gradient, w, h));
+    EXPECT_FALSE(CensusFaceHasInk(std::vector<uint32_t>(w * h, UIWindow::kTransparentKey), w, h));
+    std::vector<uint32_t> caption = panel();
+    for (int x = 10; x < 14; ++x)
+        for (int y = 24; y < 34; ++y)
+            caption[y * w + x] = 0xFF202830u;
+    EXPECT_TRUE(CensusFaceHasInk(caption, w, h));
+    std::vector<uint32_t> mark(w * h, UIWindow::kTransparentKey);
+    for (int i = 8; i < 30; ++i)
+        mark[i * w + i] = 0xFF000000u;
+    EXPECT_TRUE(CensusFaceHasInk(mark, w, h));
+    std::vector<uint32_t> dot = panel();
+    for (int y = 28; y < 32; ++y)
+        for (int x = 18; x < 22; ++x)
+            dot[y * w + x] = 0xFF305080u;
+    EXPECT_FALSE(CensusFaceHasInk(dot, w, h));
+    std::vector<uint32_t> swatch = panel();
+    for (int y = 24; y < 36; ++y)
+        for (int x = 12; x < 28; ++x)
+            swatch[y * w + x] = 0xFFB83820u;
+    EXPECT_TRUE(CensusFaceHasInk(swatch, w, h));
+}
+
 TEST(WindowCensusChild, RunsTheClientWhenTheCensusStartsIt)
 {
     const char* folder = std::getenv(kCensusFolderVar);
@@ -451,6 +785,8 @@ TEST(WindowCensus, EveryWindowOpensOnTheSampleMapWithItsTextsAndPictures)
     const std::string census = CensusRead(folder / "census.txt");
     std::cout << CensusRead(folder / "steps.txt");
     std::ofstream(shots / "census.txt") << census;
+    const std::string escapes = CensusRead(folder / "escapes.txt");
+    std::ofstream(shots / "escapes.txt") << escapes;
     ASSERT_TRUE(ended) << "the client did not end; the census so far:\n" << census;
     EXPECT_TRUE(client.ExitedWith(0)) << "the client ended by " << client.Ending();
     // The login, the map and the way out show no text in another script either.
@@ -478,6 +814,16 @@ TEST(WindowCensus, EveryWindowOpensOnTheSampleMapWithItsTextsAndPictures)
         // A window the factory does not make has the reason why.
         EXPECT_EQ(line.find("not made by the factory"), std::string::npos) << line;
     }
+    // Escape closes every window the census opened, the newest one, but the system windows
+    // (the bars and panels of the interface, the shops, the refining window), which it
+    // leaves for the game menu.
+    std::istringstream escapeLines(escapes);
+    int escapesSeen = 0;
+    for (std::string line; std::getline(escapeLines, line); ++escapesSeen)
+        EXPECT_TRUE(line.ends_with(": closes") || line.ends_with(": not open") ||
+                    line.ends_with(": stays (system window)"))
+            << line;
+    EXPECT_GT(escapesSeen, 200);
     // The census's own log, for the screenshots it names.
     std::cout << "window census: " << UIWindowIdTable::Count() << " ids, pictures in " << shots.string() << "\n";
 }

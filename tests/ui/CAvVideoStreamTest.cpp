@@ -12,6 +12,7 @@
 #include "platform/video/VideoSource.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/VideoFixture.h"
@@ -21,9 +22,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -32,6 +38,18 @@ namespace
 using testsupport::TestVideo;
 using testsupport::TestVideoFrameOf;
 using testsupport::WriteTestVideo;
+
+// Waits until the stream's decoding thread has its pictures ready ahead, as it always
+// comes to have: what a step shows then does not hang on how fast the machine decodes.
+void AwaitDecodedAhead(IVideoStream* stream)
+{
+    auto* decoded = dynamic_cast<CAvVideoStream*>(stream);
+    if (!decoded)
+        return;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (decoded->ReadyPictures() < CAvVideoStream::kAhead && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 class VideoPlaybackThreads : public ::testing::Test
 {
@@ -58,6 +76,7 @@ protected:
     // Moves the clock on and advances once: the picture reported, or 0 for none.
     uint32_t StepAfter(CBinkPlayer& player, uint32_t ms, uint32_t frames)
     {
+        AwaitDecodedAhead(player.GetHandle());
         clock.Advance(ms);
         return player.Advance() ? Shown(player, frames) : 0;
     }
@@ -137,6 +156,7 @@ TEST_F(VideoPlaybackThreads, FromTheArchivesTheVideoPlaysFromMemoryIntoTheTextur
     ASSERT_TRUE(player.Open("video\\screen.bik", 1, true)) << library.GetError();
     ASSERT_EQ(player.GetHandle()->Width(), 32);
     ASSERT_EQ(player.GetHandle()->FrameCount(), 5u);
+    AwaitDecodedAhead(player.GetHandle());
     ASSERT_TRUE(player.Advance());
     std::unique_ptr<CTexture> texture(CreateRawTexture(32, 16, PF_A8R8G8B8, false, false));
     ASSERT_NE(texture, nullptr);
@@ -220,6 +240,7 @@ TEST(VideoDecodeThreads, ALoopDecodesEachPictureOnceBetweenRewinds)
     std::vector<uint32_t> shown;
     for (int i = 0; i < 10; ++i)
     {
+        AwaitDecodedAhead(&stream);
         stream.DoFrame();
         shown.push_back(stream.FramePixels() ? TestVideoFrameOf(stream.FramePixels()[0], 3) : 0);
         stream.NextFrame();
@@ -229,6 +250,122 @@ TEST(VideoDecodeThreads, ALoopDecodesEachPictureOnceBetweenRewinds)
     ASSERT_GE(passes.size(), 3u);
     for (size_t i = 0; i < passes.size(); ++i)
         EXPECT_EQ(passes[i], 3) << "pass " << i;
+}
+
+// A decoder far slower than its video: each picture waits until the test lets one more
+// through, as a picture too large to decode at the video's pace keeps the decoder busy.
+class GatedVideoSource final : public platform::VideoSource
+{
+public:
+    struct Gate
+    {
+        std::mutex lock;
+        std::condition_variable opened;
+        int allowed = 0;
+        int decoded = 0;
+    };
+
+    explicit GatedVideoSource(std::shared_ptr<Gate> gate) : m_gate(std::move(gate)) {}
+
+    bool DecodeNext(uint32_t* out) override
+    {
+        {
+            std::unique_lock<std::mutex> lock(m_gate->lock);
+            m_gate->opened.wait(lock, [this] { return m_gate->allowed > 0; });
+            --m_gate->allowed;
+            ++m_gate->decoded;
+        }
+        return VideoSource::DecodeNext(out);
+    }
+
+private:
+    std::shared_ptr<Gate> m_gate;
+};
+
+// Plays the one gated video it was given.
+class GatedVideoLibrary final : public IVideoLibrary
+{
+public:
+    std::unique_ptr<platform::VideoSource> source;
+    std::unique_ptr<IVideoStream> Open(const char*, uint32_t) override
+    {
+        return source ? std::make_unique<CAvVideoStream>(std::move(source), nullptr) : nullptr;
+    }
+    std::unique_ptr<IVideoStream> OpenMemory(const uint8_t*, size_t, uint32_t) override { return nullptr; }
+    std::string GetError() const override { return "none"; }
+};
+
+// Runs the call on a thread of its own; true when it came back within a minute. The
+// gate is opened wide when it did not, so that the call can end at all.
+bool ComesBack(const std::function<void()>& call, GatedVideoSource::Gate& gate)
+{
+    auto done = std::async(std::launch::async, call);
+    if (done.wait_for(std::chrono::seconds(60)) == std::future_status::ready)
+        return true;
+    {
+        std::lock_guard<std::mutex> guard(gate.lock);
+        gate.allowed = 1 << 30;
+    }
+    gate.opened.notify_all();
+    done.wait();
+    return false;
+}
+
+TEST(VideoDecodeThreads, ADecoderSlowerThanItsVideoNeverHoldsUpTheFrameNorTheClose)
+{
+    platform::ManualClock clock{1000};
+    TestVideo video;
+    video.fps = 240;
+    video.frames = 40;
+    const std::vector<uint8_t> bytes = WriteTestVideo(video);
+    auto gate = std::make_shared<GatedVideoSource::Gate>();
+    gate->allowed = 1;
+    auto source = std::make_unique<GatedVideoSource>(gate);
+    ASSERT_TRUE(source->OpenMemory(bytes.data(), bytes.size())) << source->Error();
+    GatedVideoLibrary library;
+    library.source = std::move(source);
+    CBinkPlayer::SetLibrary(&library);
+    const ScopeExit restore([] { CBinkPlayer::SetLibrary(nullptr); });
+    CBinkPlayer player;
+    ASSERT_TRUE(player.Open("slow.bik", 1, false));
+    auto* stream = dynamic_cast<CAvVideoStream*>(player.GetHandle());
+    ASSERT_NE(stream, nullptr);
+    while (stream->ReadyPictures() == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    // Half a second on, 120 pictures are late and one is decoded: it is shown, and the
+    // step does not wait for the ones the decoder has not got to.
+    clock.Advance(500);
+    bool shown = false;
+    EXPECT_TRUE(ComesBack([&] { shown = player.Advance(); }, *gate));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(TestVideoFrameOf(stream->FramePixels()[0], 8), 1u);
+    // With nothing decoded the picture stays and the step goes on.
+    clock.Advance(500);
+    EXPECT_TRUE(ComesBack([&] { shown = player.Advance(); }, *gate));
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(player.GetState(), CBinkPlayer::kPlaying);
+
+    // Three more decoded: the late ones among them are dropped, the newest is shown.
+    {
+        std::lock_guard<std::mutex> guard(gate->lock);
+        gate->allowed = 3;
+    }
+    gate->opened.notify_all();
+    while (stream->ReadyPictures() < 3)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(ComesBack([&] { shown = player.Advance(); }, *gate));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(TestVideoFrameOf(stream->FramePixels()[0], 8), 4u);
+
+    // Closed while the decoder is still at a picture: the close does not wait for it.
+    EXPECT_TRUE(ComesBack([&] { player.Close(); }, *gate));
+    EXPECT_EQ(player.GetHandle(), nullptr);
+    {
+        std::lock_guard<std::mutex> guard(gate->lock);
+        gate->allowed = 1 << 30;
+    }
+    gate->opened.notify_all();
 }
 
 TEST(VideoSoundThreads, TheSoundOfEachPictureGoesToTheMixerAtThePlayersVolume)
@@ -243,9 +380,11 @@ TEST(VideoSoundThreads, TheSoundOfEachPictureGoesToTheMixerAtThePlayersVolume)
     CAvVideoStream stream(std::move(source), &mixer);
     ASSERT_GE(stream.GetFeed(), 0);
     // The sound read up to the second picture: the file may hold a picture's sound after it.
+    AwaitDecodedAhead(&stream);
     ASSERT_FALSE(stream.Wait());
     stream.DoFrame();
     stream.NextFrame();
+    AwaitDecodedAhead(&stream);
     stream.DoFrame();
     const size_t queued = mixer.FeedQueuedFrames(stream.GetFeed());
     // At least one picture's sound (800 samples at 8000 Hz) at the mixer's rate.

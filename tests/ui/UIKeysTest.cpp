@@ -212,6 +212,21 @@ TEST_F(UIKeysTest, EscapeEndsAModalLoopOrClosesTheNewestWindowOrOpensTheSystemMe
     EXPECT_EQ(g_windowMgr.m_windowList.size(), 2u) << "both stay open: their buttons decide";
 }
 
+// Ids the factory made no window for stay in the recent list in front of the navigation
+// window, which waits at its back: Escape passes over them to the navigation window's close
+// button instead of opening the system menu, and they leave the list.
+TEST_F(UIKeysTest, EscapeReachesTheNavigationWindowPastIdsWithoutAWindow)
+{
+    ProbeWindow* navigation = Open(WID_NAVIGATION_V4);
+    g_windowMgr.PushRecentWindow(WID_NAVIGATION_V4);
+    for (const int missing : {40, 88, 113})
+        g_windowMgr.PushRecentWindow(missing);
+    Press(27);
+    EXPECT_EQ(Buttons(navigation), std::vector<intptr_t>{196});
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_ESC_OPTION), nullptr);
+    EXPECT_EQ(g_windowMgr.GetMostRecentWindowId(), WID_NAVIGATION_V4);
+}
+
 TEST_F(UIKeysTest, EscapeEndsTheAwayStateOnlyWhileTheAutoReplyWindowIsOpen)
 {
     g_sessionMgr.m_autoMessage = 1;

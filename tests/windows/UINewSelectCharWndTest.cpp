@@ -22,11 +22,14 @@
 #include "maps/CMapInfoMgr.h"
 #include "controls/buttons/UIBmpTextButton.h"
 #include "controls/buttons/UISlotBmpButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/pictures/UIStaticBitmap.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 
 namespace
@@ -42,6 +45,8 @@ protected:
             auto it = records.find(slot);
             return it == records.end() ? nullptr : &it->second;
         };
+        savedSlotFind = UISlotBmpButton::s_findCharacter;
+        UISlotBmpButton::s_findCharacter = UINewSelectCharWnd::s_findRecord;
         UINewSelectCharWnd::s_highestSlot = [this] { return records.empty() ? -1 : records.rbegin()->first; };
         UINewSelectCharWnd::s_drawFigure = [this](UIWindow*, const UICharFigure& figure) { figures.push_back(figure); };
         UINewSelectCharWnd::s_addMenuEntry = [this](int entry, bool keep) {
@@ -53,6 +58,7 @@ protected:
     {
         g_windowMgr.Reset();
         UINewSelectCharWnd::s_findRecord = {};
+        UISlotBmpButton::s_findCharacter = savedSlotFind;
         UINewSelectCharWnd::s_highestSlot = {};
         UINewSelectCharWnd::s_drawFigure = {};
         UINewSelectCharWnd::s_addMenuEntry = {};
@@ -94,6 +100,7 @@ protected:
     std::vector<UICharFigure> figures;
     std::vector<std::pair<int, bool>> menu; // (entry, keep) as the window adds them
     CLoginSession savedSession;
+    std::function<const CHARACTER_INFO2*(int)> savedSlotFind;
 };
 
 } // namespace
@@ -224,6 +231,30 @@ TEST_F(UINewSelectCharWndTest, ArrowKeysWalkTheSlotsAndThePages)
     ASSERT_EQ(key.Open(platform::kHiveLocalMachine, kClientKey), platform::kRegSuccess);
     ASSERT_TRUE(key.QueryDword("CURSLOT", saved));
     EXPECT_EQ(saved, 14u) << "written by the last key, not by the page button";
+}
+
+// Each slot shows the job mark of its character and an empty slot none, on the first page
+// and on the page turned to.
+TEST_F(UINewSelectCharWndTest, TheJobMarksStandOnTheSlotsOfCharactersOnly)
+{
+    Slots(30, 0, 0, 30, 30);
+    Character(0, "First").job = 1;
+    Character(17, "Later").job = 7;
+    UINewSelectCharWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    const auto shownMarks = [w] {
+        std::map<int, std::string> shown;
+        for (int i = 0; i < 15; ++i)
+            if (const UIStaticBitmap* mark = w->SlotButton(i)->m_jobIcon; mark && mark->m_show)
+                shown[i] = mark->m_bitmapName;
+        return shown;
+    };
+    const std::string mini = UIPath("UIRenewal\\JobIcon\\mini\\");
+    EXPECT_EQ(shownMarks(), (std::map<int, std::string>{{0, mini + "icon_job_1.bmp"}}));
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kPageRight);
+    EXPECT_EQ(shownMarks(), (std::map<int, std::string>{{2, mini + "icon_job_7.bmp"}}));
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kPageLeft);
+    EXPECT_EQ(shownMarks(), (std::map<int, std::string>{{0, mini + "icon_job_1.bmp"}}));
 }
 
 TEST_F(UINewSelectCharWndTest, SlotsBeyondTheSelectionByteAreRefused)

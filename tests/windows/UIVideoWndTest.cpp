@@ -121,19 +121,31 @@ TEST_F(VideoWindow, DrawsBlackThenTheFrameStretchedBetweenBands)
     EXPECT_FLOAT_EQ(frame.vertices[3].x, 800.0f);
 }
 
-TEST_F(VideoWindow, AVideoThatDoesNotOpenLeavesTheWindowBlackUntilSkipped)
+// A video that does not open shows its error box, draws black until the next frame and
+// then ends the window, as the end of a video does: no black screen waits for a skip.
+TEST_F(VideoWindow, AVideoThatDoesNotOpenEndsTheWindowAfterItsErrorBox)
 {
     UIVideoWnd* w = Open("missing.bik");
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(errorBoxes.Boxes().size(), 1u);
     EXPECT_EQ(errorBoxes.Boxes()[0].text, "no such video");
     EXPECT_EQ(w->GetFrameTexture(), nullptr);
-    w->OnProcess();
     w->OnDraw();
     EXPECT_EQ(w->QueuedCount(), 1u);
     EXPECT_FALSE(Closed(UIVideoWnd::kWindowId));
-    w->SendMsg(nullptr, UIButton::kClickMsg, UIVideoWnd::kSkipButtonId);
+    w->OnProcess();
     EXPECT_TRUE(Closed(UIVideoWnd::kWindowId));
+}
+
+// A video that opens after one that did not plays on.
+TEST_F(VideoWindow, AVideoThatOpensAfterOneThatDidNotPlays)
+{
+    UIVideoWnd* w = Open("missing.bik");
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(nullptr, UIVideoWnd::kOpenMsg, reinterpret_cast<intptr_t>("openning.bik"));
+    w->OnProcess();
+    EXPECT_FALSE(Closed(UIVideoWnd::kWindowId));
+    EXPECT_EQ(w->GetPlayer()->GetState(), CBinkPlayer::kPlaying);
 }
 
 TEST_F(VideoWindow, EscapeAsksAndOnlyYesStopsTheVideo)

@@ -103,7 +103,7 @@ public:
                                                   "[Guide] Pick a destination from the list.",
                                                   "[Guide] Buy or sell?",
                                                   "[Guide] Drag what you want into the exchange list.",
-                                                  "[Guide] These cost materials and vodo."};
+                                                  "[Guide] These cost materials and Vodo."};
     // The warp skill the guide's list answers and the destinations it offers (the sample
     // map and a random place).
     static constexpr uint16_t kGuideWarpSkill = 27;

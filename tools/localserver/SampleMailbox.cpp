@@ -34,7 +34,7 @@ SampleMailbox::SampleMailbox()
          "this mailbox.",
          0, 30 * kSampleMailDay, {}},
         {0, 1002, 0, 0x06, "Tessaly", "A gift for the road",
-         "A little vodo and a few things for your first days. Spend them well!", 1234, 6 * kSampleMailDay,
+         "A little Vodo and a few things for your first days. Spend them well!", 1234, 6 * kSampleMailDay,
          {{501, 0, 3, 0, 0}, {7001, 3, 5, 0, 0}, {4001, 6, 1, 0, 0}, {4002, 6, 2, 0, 0}, {1201, 5, 1, 7, 2}}},
         {0, 1003, 1, 0x00, "Orwen", "<NR>Field report", "The east field is quiet today. No need to answer.", 0,
          5 * 3600, {}},

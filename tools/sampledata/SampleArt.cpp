@@ -1,5 +1,6 @@
 #include "tools/sampledata/SampleArt.h"
 
+#include "tools/sampledata/ArtCanvas.h"
 #include "tools/sampledata/SampleCaptions.h"
 
 #include "platform/text/CodePage.h"
@@ -264,7 +265,7 @@ std::vector<uint8_t> SampleArtDigitKey(int digit, int size, uint32_t fill, uint3
 }
 
 // The login wallpaper: a sky fading into hills.
-std::vector<uint8_t> SampleArtWallpaper(int width, int height)
+std::vector<uint32_t> SampleArtSkyPixels(int width, int height)
 {
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
     for (int y = 0; y < height; ++y)
@@ -279,7 +280,12 @@ std::vector<uint8_t> SampleArtWallpaper(int width, int height)
                     (static_cast<uint32_t>(140 + y * 80 / height) << 8) | 0xE0u;
             pixels[static_cast<size_t>(y) * width + x] = c;
         }
-    return fixtures::Bmp24(width, height, pixels);
+    return pixels;
+}
+
+std::vector<uint8_t> SampleArtWallpaper(int width, int height)
+{
+    return fixtures::Bmp24(width, height, SampleArtSkyPixels(width, height));
 }
 
 // A baseline JPEG of ARGB pixels (alpha dropped); libjpeg writes the same bytes for the
@@ -370,19 +376,26 @@ void SampleArtAddSprite(std::vector<SampleData::File>& files, const std::string&
 
 } // namespace
 
-std::vector<SampleData::File> SampleArt::Files()
+std::vector<SampleData::File> SampleArt::CursorFiles()
 {
-    using platform::AcpLiteral;
-    std::vector<SampleData::File> files;
-    // The mouse cursor: every action of the pointer sheet a light arrow with a dark edge,
-    // seen on the map and on the light windows alike. The pointer's picture hangs from its
-    // top left corner, the arrow's tip, the point the mouse is at.
+    // The mouse cursor: every action of the pointer sheet (one for each cursor the client
+    // shows, 0 to 13) a light arrow with a dark edge, seen on the map and on the light
+    // windows alike. The pointer's picture hangs from its top left corner, the arrow's tip,
+    // the point the mouse is at.
     static const SampleArtRows kArrow = {
         "X...........", "XX..........", "X#X.........", "X##X........", "X###X.......", "X####X......",
         "X#####X.....", "X######X....", "X###XXXXX...", "X#XX#X......", "XX..X#X.....", "X....XX.....",
     };
+    std::vector<SampleData::File> files;
     SampleArtAddSprite(files, "cursors",
-                       SampleArtSprite(1, 12, 12, 12, 0xF0F0F0, false, INT32_MIN, 1, 6, 4.0f, 8, 0, 6, kArrow));
+                       SampleArtSprite(1, 14, 12, 12, 0xF0F0F0, false, INT32_MIN, 1, 6, 4.0f, 8, 0, 6, kArrow));
+    return files;
+}
+
+std::vector<SampleData::File> SampleArt::Files()
+{
+    using platform::AcpLiteral;
+    std::vector<SampleData::File> files = CursorFiles();
     SampleArtAddSprite(files, "shadow", SampleArtSprite(1, 1, 24, 10, 0x202020, true));
     SampleArtAddSprite(files, AcpLiteral("이팩트\\숫자"), SampleArtSprite(10, 1, 8, 12, 0xFFE060, false));
     // The damage numbers of the four coloured damage skins (the first skin uses the
@@ -394,11 +407,6 @@ std::vector<SampleData::File> SampleArt::Files()
     } skinNumbers[] = {{"ember", 0xE05050}, {"frost", 0x50A0E0}, {"leaf", 0x60C060}, {"dusk", 0xC080E0}};
     for (const auto& skin : skinNumbers)
         SampleArtAddSprite(files, std::string("damageskin\\") + skin.name, SampleArtSprite(10, 1, 10, 15, skin.rgb, false));
-    // The emotions shown over a head, in a red nothing else on the sample map has:
-    // actions 8 to 12 (those of the sample's emotions) run through 24 pictures above the
-    // head for about three seconds, and are gone.
-    SampleArtAddSprite(files, AcpLiteral("이팩트\\emotion"),
-                       SampleArtSprite(24, 13, 20, 20, 0xFF2828, true, INT32_MIN, 1, -100, 5.0f));
 
     // The players: bodies of the two jobs the sample characters have (the novice and the
     // swordsman) and of the two the local server's companion takes (the coin and the soul
@@ -622,9 +630,25 @@ std::vector<SampleData::File> SampleArt::Files()
     };
     for (const auto& button : buttons)
         for (size_t i = 0; i < button.states.size(); ++i)
-            files.push_back({ui + button.name + button.states[i] + ".bmp",
-                             SampleArtPanel(button.width, button.height, 0xFFD0DCE8u - static_cast<uint32_t>(i) * 0x101010u,
-                                            0xFF506880u)});
+        {
+            const uint32_t fill = 0xFFD0DCE8u - static_cast<uint32_t>(i) * 0x101010u;
+            if (std::string(button.name) != "select_character_ver3\\img_slot2")
+            {
+                files.push_back({ui + button.name + button.states[i] + ".bmp",
+                                 SampleArtPanel(button.width, button.height, fill, 0xFF506880u)});
+                continue;
+            }
+            // A character slot: an empty one shows a plus where a character would stand,
+            // behind the figure of a slot that has one.
+            ArtCanvas slot(button.width, button.height, fill);
+            slot.Rect(0, 0, button.width, 18, 0xFF506880u);
+            slot.Frame(0, 0, button.width, button.height, 0xFF506880u);
+            slot.Frame(1, 1, button.width - 2, button.height - 2, 0xFF506880u);
+            const uint32_t mark = ArtCanvas::Shade(fill, 80);
+            slot.Rect(button.width / 2 - 12, 98, 24, 5, mark);
+            slot.Rect(button.width / 2 - 2, 88, 5, 25, mark);
+            files.push_back({ui + button.name + button.states[i] + ".bmp", slot.Bmp()});
+        }
     // The shortcut bar's row frame (nine slots from 16, 4) and the quick slots' back (two
     // from 5, 5), each with the places of its icons.
     files.push_back({ui + "Shortcut\\shortcut_frame.bmp", SampleArtSlotBar(290, 33, 16, 4, 9)});
@@ -837,7 +861,26 @@ std::vector<SampleData::File> SampleArt::Files()
                                                                      0xFFE4E8F0u)});
         else
             addPart(part.name, part.width, part.height);
-    files.push_back({ui + AcpLiteral("collection\\사과") + ".bmp", SampleArtPanel(75, 100, 0xFFF0E0A0u, 0xFF806020u)});
+    // The picture every sample item shows in the collection views and the cash shop's
+    // goods, whatever the item: a wrapped parcel tied with a ribbon on a light card.
+    {
+        std::vector<uint32_t> parcel(75 * 100, 0xFFFBF6E8u);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 75; ++x)
+            {
+                uint32_t& p = parcel[static_cast<size_t>(y) * 75 + x];
+                if (x < 2 || y < 2 || x >= 73 || y >= 98)
+                    p = 0xFF806020u;
+                else if (x >= 14 && x < 61 && y >= 30 && y < 80)
+                    p = (x >= 34 && x < 41) || (y >= 51 && y < 58) ? 0xFFC8302Au
+                        : x == 14 || x == 60 || y == 30 || y == 79 ? 0xFF6A4820u
+                                                                   : 0xFFD8A860u;
+                else if ((x - 30) * (x - 30) + 4 * (y - 26) * (y - 26) <= 64 ||
+                         (x - 45) * (x - 45) + 4 * (y - 26) * (y - 26) <= 64)
+                    p = 0xFFC8302Au;
+            }
+        files.push_back({ui + AcpLiteral("collection\\사과") + ".bmp", fixtures::Bmp24(75, 100, parcel)});
+    }
     // The equipment window's damage-display tab: its back, a skin's cell plain, chosen and
     // applied, the five skins' icons and the check boxes of where the numbers rise.
     files.push_back({ui + "ShowDamage\\bg_damage.bmp", SampleArtPanel(280, 119, 0xFFF4F0E8u, 0xFFB0A890u)});
@@ -855,8 +898,8 @@ std::vector<SampleData::File> SampleArt::Files()
         files.push_back({ui + "showdamage\\skin_icon_" + std::to_string(i) + ".bmp",
                          SampleArtPanel(36, 36, skinColours[i], 0xFF404040u)});
     // The older cash-shop catalogue: its back with the page's two columns and the cart, a
-    // plain and a chosen plate per category, the page arrows, the buy button, the find
-    // button and the cash shop's call button.
+    // plain and a chosen plate per category, the page arrows, the buy button and the find
+    // button (the cash shop's call button is a picture of its own, SampleIconArt).
     files.push_back({ui + "basic_interface\\ncash_bg.bmp", SampleArtPanel(640, 540, 0xFFF4EEE2u, 0xFF8A6A50u)});
     for (const char* category : {"신규", "인기", "한정", "임대장비", "영구장비", "버프", "회복", "기타", "특가", "검색"})
     {
@@ -873,7 +916,6 @@ std::vector<SampleData::File> SampleArt::Files()
         files.push_back({ui + "btn_find" + state + ".bmp", SampleArtPanel(32, 18, 0xFFD0DCE8u, 0xFF506880u)});
         files.push_back({ui + "btn_refresh" + state + ".bmp", SampleArtPanel(42, 20, 0xFFD0DCE8u, 0xFF506880u)});
     }
-    files.push_back({ui + "basic_interface\\ncash_call.bmp", SampleArtPanel(43, 43, 0xFFE0A040u, 0xFF8A5A20u)});
     files.push_back({ui + "tipbox\\checkBox.bmp", SampleArtPanel(10, 10, 0xFFFFFFFFu, 0xFF606060u)});
     files.push_back({ui + "tipbox\\checkBox_check.bmp", SampleArtPanel(10, 10, 0xFF4070B0u, 0xFF606060u)});
     // The tip box: its back, the text panel's frame, the bottom bar, the pictures of the
@@ -945,26 +987,76 @@ std::vector<SampleData::File> SampleArt::Files()
     };
     addStates(make + "bt_close", {"_normal", "_over", "_press"}, 16, 16);
     addStates(make + "bt_make", {"_normal", "_over", "_press"}, 150, 30);
-    addStates(make + "bt_male", {"_normal", "_over", "_press"}, 40, 20);
-    addStates(make + "bt_female", {"_normal", "_over", "_press"}, 40, 20);
+    addStates(make + "bt_male", {"_on", "_off", "_over", "_press"}, 40, 20);
+    addStates(make + "bt_female", {"_on", "_off", "_over", "_press"}, 40, 20);
     addStates(make + "bt_leftTurn", {"_normal", "_over", "_press"}, 20, 20);
     addStates(make + "bt_rightTurn", {"_normal", "_over", "_press"}, 20, 20);
     addStates(make + "bt_hairStyle", {"_normal", "_over", "_select"}, 36, 37);
     for (const char* race : {"img_human_on", "img_human_off", "img_doram_on", "img_doram_off", "img_doram_comingSoon"})
         files.push_back({ui + make + race + ".bmp", SampleArtPanel(390, 160, 0xFFE4E8D8u, 0xFF7A8A5Au)});
     files.push_back({ui + make + "img_hairStyle_none.bmp", SampleArtPanel(36, 37, 0xFFF0F0F0u, 0xFFA0A0A0u)});
+    // Each hair style's picture: a face under its hair, the hair's height and length
+    // growing with the style's number, longer for the girls' styles.
     for (int style = 1; style <= 23; ++style)
         for (const char* sex : {"", "_girl"})
         {
             char name[48];
             std::snprintf(name, sizeof name, "img_hairStyle%s%02d.bmp", sex, style);
-            files.push_back({ui + make + name,
-                             SampleArtPanel(36, 37, 0xFFF0D0B0u - static_cast<uint32_t>(style) * 0x030303u,
-                                            0xFF806040u)});
+            std::vector<uint32_t> px(36 * 37, 0xFFF4EEE6u);
+            const int top = 8 - style % 4, length = 16 + style % 5 * 2 + (sex[0] ? 6 : 0);
+            for (int y = 0; y < 37; ++y)
+                for (int x = 0; x < 36; ++x)
+                {
+                    uint32_t& p = px[static_cast<size_t>(y) * 36 + x];
+                    const int dx = x - 18, dy = y - 20;
+                    if (x < 1 || y < 1 || x >= 35 || y >= 36)
+                        p = 0xFF806040u;
+                    else if (dx * dx + dy * dy <= 81 && y >= 15)
+                        p = 0xFFF0C8A0u;
+                    else if (dx * dx + (y - 17) * (y - 17) <= 121 && y >= top && y < top + length)
+                        p = 0xFF5A3820u + static_cast<uint32_t>(style) * 0x040200u;
+                }
+            files.push_back({ui + make + name, fixtures::Bmp24(36, 37, px)});
         }
+    // Each colour chip shows its hair colour as a swatch inside the button's panel.
+    constexpr uint32_t kHairColours[9] = {0xFF302820u, 0xFF7A4A28u, 0xFFD8B060u, 0xFFB83820u, 0xFF4868B0u,
+                                          0xFF589048u, 0xFF909090u, 0xFFF8F0C0u, 0xFF8050A0u};
     for (int colour = 1; colour <= 9; ++colour)
     {
-        addStates(make + "color0" + std::to_string(colour), {"_normal", "_over", "_on"}, 24, 20);
+        uint32_t shade = 0;
+        for (const char* state : {"_off", "_over", "_on"})
+        {
+            std::vector<uint32_t> chip(24 * 20, 0xFFD0DCE8u - shade);
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 24; ++x)
+                    if (x < 2 || y < 2 || x >= 22 || y >= 18)
+                        chip[static_cast<size_t>(y) * 24 + x] = 0xFF506880u;
+                    else if (x >= 5 && x < 19 && y >= 5 && y < 15)
+                        chip[static_cast<size_t>(y) * 24 + x] = kHairColours[colour - 1];
+            files.push_back(
+                {ui + make + "color0" + std::to_string(colour) + state + ".bmp", fixtures::Bmp24(24, 20, chip)});
+            shade += 0x101010u;
+        }
+    }
+    // The making window's back: a white panel in a grey rim, the name field's box under
+    // its label, where the client puts the name edit (130 x 20 at 435, 268).
+    {
+        constexpr int kW = 794, kH = 422;
+        std::vector<uint32_t> back(static_cast<size_t>(kW) * kH, 0xFFFFFFFFu);
+        const auto rim = [&](int x, int y, int w, int h, uint32_t colour) {
+            for (int i = x; i < x + w; ++i)
+                back[static_cast<size_t>(y) * kW + i] = back[static_cast<size_t>(y + h - 1) * kW + i] = colour;
+            for (int j = y; j < y + h; ++j)
+                back[static_cast<size_t>(j) * kW + x] = back[static_cast<size_t>(j) * kW + x + w - 1] = colour;
+        };
+        rim(0, 0, kW, kH, 0xFF707880u);
+        rim(1, 1, kW - 2, kH - 2, 0xFFB8C0C8u);
+        for (int y = 266; y < 290; ++y)
+            for (int x = 433; x < 567; ++x)
+                back[static_cast<size_t>(y) * kW + x] = 0xFFF4F6F8u;
+        rim(433, 266, 134, 24, 0xFF506880u);
+        SampleCaptions::Write(back, kW, 435, 250, "Name", 0x404040u, 12);
+        files.push_back({ui + make + "bg_makeBg.bmp", fixtures::Bmp24(kW, kH, back)});
     }
     {
         std::vector<uint32_t> back(1028 * 768);
@@ -1035,7 +1127,7 @@ std::vector<SampleData::File> SampleArt::Files()
     {
         for (int state = 1; state <= 3; ++state)
         {
-            const std::string n = "_" + std::to_string(state) + ".bmp";
+            const std::string n = "_" + std::to_string(state).append(".bmp");
             const uint32_t shade = state == 1 ? 0xFFE8ECF2u : state == 2 ? 0xFFFFFFFFu : 0xFFB0C4DEu;
             files.push_back({ui + folder + "memo_ready" + n, SampleArtPanel(40, 16, shade, 0xFF506880u)});
             files.push_back({ui + folder + "memo_ok" + n, SampleArtPanel(40, 16, shade, 0xFF506880u)});
@@ -1080,9 +1172,8 @@ std::vector<SampleData::File> SampleArt::Files()
         files.push_back({ui + "login_interface\\" + box + ".bmp",
                          SampleArtPanel(13, 13, box[9] == 'n' ? 0xFF4070C0u : 0xFFFFFFFFu, 0xFF506880u)});
     files.push_back({ui + "select_character_ver3\\img_slot_lock.bmp", SampleArtPanel(155, 190, 0xFF909090u, 0xFF505050u)});
-    files.push_back({ui + "UIRenewal\\JobIcon\\mini\\icon_job_death.bmp", SampleArtPanel(16, 16, 0xFF808080u, 0xFF404040u)});
     // The basic information window: the gauge's background and fills, the classic
-    // panels, the big job pictures.
+    // panels (its job pictures are the job marks, SampleIconArt).
     const std::string basic = "UIRenewal\\BasicInfo\\";
     const struct
     {
@@ -1110,9 +1201,6 @@ std::vector<SampleData::File> SampleArt::Files()
         std::fill_n(deco.begin(), kDecoWidth * kDecoClearRows, 0xFFFF00FFu);
         files.push_back({ui + basic + "gze_hp_deco.bmp", fixtures::Bmp24(kDecoWidth, kDecoHeight, deco)});
     }
-    for (const char* job : {"0", "death"})
-        files.push_back({ui + "UIRenewal\\JobIcon\\big\\icon_job_" + job + ".bmp",
-                         SampleArtPanel(44, 44, job[0] == 'd' ? 0xFF808080u : 0xFFD8B860u, 0xFF604820u)});
     // The experience strip and the gauge under the player. The strip's and the menu
     // bar's backs are opaque: the windows paint them on their own canvas, where a
     // translucent picture would blend with the canvas's transparent key colour.
@@ -1199,4 +1287,14 @@ std::vector<SampleData::File> SampleArt::Files()
         files.push_back({std::string("data\\texture\\") + name, SampleArtWater(n)});
     }
     return files;
+}
+
+std::vector<uint32_t> SampleArt::Sky(int width, int height)
+{
+    return SampleArtSkyPixels(width, height);
+}
+
+std::vector<uint8_t> SampleArt::Jpeg(int width, int height, const std::vector<uint32_t>& argb)
+{
+    return SampleArtJpeg(width, height, argb);
 }

@@ -2,6 +2,7 @@
 
 #include "tools/sampledata/SampleData.h"
 
+#include <cstdint>
 #include <vector>
 
 // The pictures of the sample data: plain generated bitmaps for the login screen and the
@@ -11,4 +12,11 @@ class SampleArt
 {
 public:
     static std::vector<SampleData::File> Files();
+    // The mouse cursor's sheet, which every mode draws (among the files of Files too).
+    static std::vector<SampleData::File> CursorFiles();
+
+    // The login wallpaper's sky fading into hills, ARGB rows top first.
+    static std::vector<uint32_t> Sky(int width, int height);
+    // A baseline JPEG of ARGB pixels (alpha dropped), the same bytes for the same pixels.
+    static std::vector<uint8_t> Jpeg(int width, int height, const std::vector<uint32_t>& argb);
 };

@@ -19,6 +19,8 @@
 #include "tools/sampledata/SampleQueueArt.h"
 #include "tools/sampledata/SampleReformArt.h"
 #include "tools/sampledata/SampleSignArt.h"
+#include "tools/sampledata/SampleIconArt.h"
+#include "tools/sampledata/SampleLoginArt.h"
 #include "tools/sampledata/SampleMessengerArt.h"
 #include "tools/sampledata/SampleSwapArt.h"
 #include "tools/sampledata/SampleMail.h"
@@ -92,7 +94,8 @@ std::vector<SampleData::File> SampleData::ArchiveFiles()
                   &SampleEnchantArt::Files, &SampleSwapArt::Files, &SampleMessengerArt::Files, &SampleGuildArt::Files, &SampleAgencyArt::Files, &AchievementArt,
                   &SampleQuestArt::Files, &SampleOfferArt::Files, &SampleEventArt::Files, &SampleQueueArt::Files,
                   &SampleReformArt::Files, &SampleSignArt::Files, &SampleStyleArt::Files, &SampleVideos::Files,
-                  &SampleLabelArt::Files, &SampleDialogArt::Files})
+                  &SampleLabelArt::Files, &SampleDialogArt::Files, &SampleIconArt::Files,
+                  &SampleLoginArt::Files})
     {
         std::vector<File> more = part();
         files.insert(files.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
@@ -206,6 +209,9 @@ std::vector<SampleData::File> SampleData::StartUpArchiveFiles()
         for (File& file : part())
             if (std::find(std::begin(kStartUpNames), std::end(kStartUpNames), file.name) != std::end(kStartUpNames))
                 files.push_back(std::move(file));
+    // The mouse cursor every mode draws over its windows.
+    for (File& file : SampleArt::CursorFiles())
+        files.push_back(std::move(file));
     return files;
 }
 

@@ -31,8 +31,8 @@ public:
     static std::vector<File> StartUpScripts();
     // The archive files among ArchiveFiles that start-up reads whatever the screen
     // shows: the Lua lookups, options and hot keys, the towns, the package boxes, the
-    // reputation tables and the item move table. A client started on a test's own data
-    // gets them.
+    // reputation tables, the item move table and the mouse cursor. A client started on a
+    // test's own data gets them.
     static std::vector<File> StartUpArchiveFiles();
     // The second-password keypad's generator constants the local servers share with the
     // client through its client-info file (made up here).

@@ -19,6 +19,41 @@ std::vector<uint8_t> EventPlate(int w, int h, uint32_t fill, uint32_t edge = kEv
     return c.Bmp();
 }
 
+// A puffling, the sample's round meadow creature, in its colour on the key colour: its
+// body, a lighter belly, two eyes and two feet; the social-posting window's mascots.
+std::vector<uint8_t> Puffling(int w, int h, uint32_t colour)
+{
+    ArtCanvas c(w, h, 0xFFFF00FFu);
+    const double cx = w / 2.0, cy = h * 0.55, rx = w / 2.0 - 1, ry = h * 0.42;
+    c.Rect(static_cast<int>(cx - rx * 0.6), h - 4, 5, 3, ArtCanvas::Shade(colour, 55));
+    c.Rect(static_cast<int>(cx + rx * 0.6) - 5, h - 4, 5, 3, ArtCanvas::Shade(colour, 55));
+    c.Disc(cx, cy, rx, ry, ArtCanvas::Shade(colour, 55));
+    c.Disc(cx, cy, rx - 1, ry - 1, colour);
+    c.Disc(cx, cy + ry * 0.35, rx * 0.6, ry * 0.45, ArtCanvas::Shade(colour, 125));
+    for (const double side : {-1.0, 1.0})
+    {
+        c.Disc(cx + side * rx * 0.38, cy - ry * 0.25, 2.6, 3.2, 0xFFFFFFFFu);
+        c.Disc(cx + side * rx * 0.38, cy - ry * 0.2, 1.4, 1.8, 0xFF202020u);
+    }
+    return c.Bmp();
+}
+
+// The caution sign before the posting window's notice: a yellow triangle with its mark.
+std::vector<uint8_t> CautionSign(int size)
+{
+    ArtCanvas c(size, size, 0xFFFF00FFu);
+    for (int y = 1; y < size - 1; ++y)
+    {
+        const int half = (y * (size - 2)) / (2 * (size - 2)) + y / 2;
+        c.Rect(size / 2 - half / 2 - 1, y, half + 2, 1, kEventInk);
+        if (y > 2 && y < size - 2)
+            c.Rect(size / 2 - half / 2, y, half, 1, 0xFFF0C040u);
+    }
+    c.Rect(size / 2 - 1, size / 3, 2, size / 3, kEventInk);
+    c.Rect(size / 2 - 1, size - 5, 2, 2, kEventInk);
+    return c.Bmp();
+}
+
 // The board under the title bar: the stages as stepped rows of cells, the prize plates
 // on the left and the three counter boxes on the right.
 std::vector<uint8_t> RouletteBoard()
@@ -167,15 +202,16 @@ std::vector<SampleData::File> SampleEventArt::Files()
     const std::string sns = ui + "sns\\";
     const std::pair<const char*, uint32_t> snsButtons[] = {
         {"btn_capture", 0xFF8AB4E0u}, {"btn_capturePart", 0xFF8AD0B4u}, {"btn_send", 0xFFE0B46Au}};
+    // The three stand side by side at one width, wide enough for their words.
     for (const auto& [name, fill] : snsButtons)
     {
-        files.push_back({sns + name + "_normal.bmp", EventPlate(28, 22, fill)});
-        files.push_back({sns + name + "_over.bmp", EventPlate(28, 22, fill | 0x00202020u)});
-        files.push_back({sns + name + "_press.bmp", EventPlate(28, 22, fill & 0xFFD0D0D0u)});
+        files.push_back({sns + name + "_normal.bmp", EventPlate(44, 20, fill)});
+        files.push_back({sns + name + "_over.bmp", EventPlate(44, 20, fill | 0x00202020u)});
+        files.push_back({sns + name + "_press.bmp", EventPlate(44, 20, fill & 0xFFD0D0D0u)});
     }
-    files.push_back({sns + "ico_caution.bmp", EventPlate(14, 14, 0xFFF0C040u)});
-    files.push_back({sns + "img_ruroze1.bmp", EventPlate(30, 40, 0xFFE8A0B0u)});
-    files.push_back({sns + "img_ruroze2.bmp", EventPlate(24, 30, 0xFFA0C8E8u)});
+    files.push_back({sns + "ico_caution.bmp", CautionSign(14)});
+    files.push_back({sns + "img_ruroze1.bmp", Puffling(30, 26, 0xFFE8A0B0u)});
+    files.push_back({sns + "img_ruroze2.bmp", Puffling(24, 22, 0xFFA0C8E8u)});
     files.push_back({sns + "scrollBar.bmp", EventPlate(3, 12, 0xFFD6673Au)});
 
     // The macro reporter's active box (plain and ticked), its disabled OK button and the

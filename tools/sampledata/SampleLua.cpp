@@ -573,16 +573,25 @@ function HaveSkillEffectInfo(skill)
 end
 )";
 
-constexpr const char* kSampleLuaWindows = R"(-- Size and place of the extra windows, on a screen of 1024 x 768: the hotkey
--- settings hold two columns of eighteen keys, the shop search its four columns and ten
--- rows; the others are small.
+constexpr const char* kSampleLuaWindows = R"(-- Size and place of the windows the second factory makes, on a design screen of
+-- 1024 x 768 (the client scales the place to its screen, not the size): the dialogs in
+-- the middle, the quick slot bar under the shortcut bars, the classic look's button bar in
+-- the bottom-right corner, right of the chat; the bars clear of every dialog.
+WindowInfo = {
+  [156] = { 500, 460, 262, 154 },  -- hotkey settings: two columns of eighteen keys
+  [157] = { 280, 360, 372, 180 },  -- the battle-field queues
+  [159] = { 70, 36, 0, 139 },      -- the quick slot bar, as wide as its picture
+  [181] = { 440, 400, 292, 184 },  -- the shop search: four columns and ten rows
+  [182] = { 280, 72, 744, 690 },   -- the classic look's button bar
+  [209] = { 280, 120, 372, 324 },  -- waiting in a battle-field queue
+}
+
 function GetWindowInfo(id)
-  if id == 156 then
-    return 500, 460, 262, 154
-  elseif id == 181 then
-    return 440, 400, 292, 184
+  local info = WindowInfo[id]
+  if info == nil then
+    return 280, 200, 372, 284
   end
-  return 280, 200, 372, 284
+  return info[1], info[2], info[3], info[4]
 end
 
 -- The Voriza boxes: the box takes a portion of two reed cards and one of a moth card,

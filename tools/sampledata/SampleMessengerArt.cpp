@@ -2,22 +2,11 @@
 
 #include "platform/text/CodePage.h"
 #include "tests/support/ImageWriters.h"
-#include "tools/sampledata/ArtCanvas.h"
 
 #include <string>
 
 namespace
 {
-
-// A job icon: a round-cornered badge in the job's own colour with a light mark.
-std::vector<uint8_t> MessengerJobBadge(int size, uint32_t colour)
-{
-    ArtCanvas c(size, size, 0xFFFF00FFu);
-    c.Rect(1, 1, size - 2, size - 2, colour);
-    c.Frame(1, 1, size - 2, size - 2, 0xFF303030u);
-    c.Rect(size / 3, size / 3, size / 3, size / 3, 0xFFF4F0E0u);
-    return c.Bmp();
-}
 
 std::vector<uint8_t> MessengerPanel(int w, int h, uint32_t fill, uint32_t edge)
 {
@@ -64,20 +53,7 @@ std::vector<SampleData::File> SampleMessengerArt::Files()
         files.push_back({party + "btn_titlebar_maximum_" + state + ".bmp", MessengerPanel(12, 12, 0xFFD0DCE8u, 0xFF506880u)});
     // The card's translucent back, laid three times for a member online.
     files.push_back({party + "img_partymini_bg.tga", fixtures::Tga(150, 36, 32, std::vector<uint32_t>(150 * 36, 0x60182030u))});
-    // The small job icons of the sample party (novice, swordsman-like 7, mage-like 12,
-    // archer-like 9), the first-use one and the dead one, in both sizes.
-    const struct
-    {
-        const char* job;
-        uint32_t colour;
-    } jobs[] = {{"0", 0xFFC8A870u}, {"7", 0xFFC05040u}, {"9", 0xFF50A050u}, {"12", 0xFF5060C0u},
-                {"0000", 0xFFB0B0B0u}, {"death", 0xFF707070u}};
-    for (const auto& j : jobs)
-    {
-        files.push_back({ui + "UIRenewal\\JobIcon\\mini2\\icon_job_" + j.job + ".bmp", MessengerJobBadge(30, j.colour)});
-        if (std::string(j.job) != "death")
-            files.push_back({ui + "UIRenewal\\JobIcon\\mini\\icon_job_" + j.job + ".bmp", MessengerJobBadge(38, j.colour)});
-    }
+    // The job icons of the sample party are the sample's job marks (SampleIconArt).
     // The join request window: its back and the block box's two states.
     files.push_back({ui + "UIRenewal\\uiadventureragency\\bg_agency_admit.bmp", MessengerPanel(220, 160, 0xFFF2EEE6u, 0xFF8A7A60u)});
     files.push_back({ui + "uiadventureragency\\btn_block_on.bmp", MessengerPanel(18, 18, 0xFFD04040u, 0xFF802020u)});

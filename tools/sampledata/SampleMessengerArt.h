@@ -5,8 +5,7 @@
 #include <vector>
 
 // The pictures of the messenger and the party windows: the messenger's bottom buttons
-// and strip, the party row marks, the small job icons of the sample party's jobs, the
-// mini-party card's back and the join request window's back and block box.
+// and strip, the party row marks, the mini-party card's back and the join request window's back and block box.
 class SampleMessengerArt
 {
 public:

@@ -37,12 +37,11 @@ struct NaviArtCanvas
     std::vector<uint32_t> pixels;
 };
 
-// A framed plate with a small mark in the middle.
+// A framed plate; the buttons' words are drawn on it with the other captions.
 std::vector<uint8_t> NaviArtPlate(int w, int h, uint32_t fill, uint32_t ink)
 {
     NaviArtCanvas c(w, h, fill);
     c.Frame(0, 0, w, h, ink);
-    c.Rect(w / 2 - 2, h / 2 - 2, 4, 4, ink);
     return c.Bmp();
 }
 

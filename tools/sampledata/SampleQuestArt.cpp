@@ -3,6 +3,7 @@
 #include "platform/text/CodePage.h"
 #include "tests/support/ImageWriters.h"
 #include "tools/sampledata/ArtCanvas.h"
+#include "tools/sampledata/SampleCaptions.h"
 
 #include <string>
 
@@ -13,12 +14,13 @@ constexpr uint32_t kQuestArtKey = 0xFFFF00FFu;
 constexpr uint32_t kQuestArtPaper = 0xFFF7F4EEu;
 constexpr uint32_t kQuestArtRim = 0xFF8A7A60u;
 
-// A window back: a title band, a rim and the list's column.
+// A window back: a title band with the window's name, a rim and the list's column.
 std::vector<uint8_t> QuestBack(int w, int h, bool withPane)
 {
     ArtCanvas c(w, h, kQuestArtPaper);
     c.Rect(0, 0, w, 22, 0xFF6A88B8u);
     c.Frame(0, 0, w, h, kQuestArtRim);
+    SampleCaptions::Write(c.pixels, w, 8, 4, "Quests", 0xFFFFFFu, 12);
     c.Frame(31, 74, 272, h - 74 - 34, 0xFFC8BCA8u);
     if (withPane)
         c.Frame(311, 24, 281, 375, 0xFFC8BCA8u);
@@ -34,7 +36,12 @@ std::vector<uint8_t> QuestTabs(int lit)
         const int y = 1 + 120 * tab;
         c.Rect(0, y, 29, 118, tab == lit ? 0xFFFFFFFFu : 0xFFCCD4E0u);
         c.Frame(0, y, 29, 118, kQuestArtRim);
-        c.Rect(11, y + 30 + 20 * tab, 7, 40, tab == lit ? 0xFF3060A0u : 0xFF8090A8u);
+        // The tab's name, a letter under the other.
+        static const char* const kNames[3] = {"ACTIVE", "PICKS", "PAUSED"};
+        const std::string name = kNames[tab];
+        for (size_t i = 0; i < name.size(); ++i)
+            SampleCaptions::Write(c.pixels, c.width, 10, y + 14 + 15 * static_cast<int>(i), name.substr(i, 1),
+                                  tab == lit ? 0x3060A0u : 0x506070u, 11);
     }
     return c.Bmp();
 }

@@ -124,10 +124,18 @@ std::vector<SampleData::File> SampleStyleArt::Files()
     {
         char stem[16];
         std::snprintf(stem, sizeof stem, "color%02d", i);
-        add(std::string(stem) + "_off.bmp", Plate(20, 20, colours[i], 0xFF9A8AB0u));
-        add(std::string(stem) + "_on.bmp", Plate(20, 20, colours[i], 0xFFE04A3Au));
+        // Each chip shows its colour as a swatch on a light plate.
+        const auto chip = [&](uint32_t edge) {
+            ArtCanvas c(20, 20, 0xFFFBF8FCu);
+            c.Frame(0, 0, 20, 20, edge);
+            c.Rect(5, 5, 10, 10, colours[i]);
+            c.Frame(5, 5, 10, 10, 0xFF4A3A5Au);
+            return c.Bmp();
+        };
+        add(std::string(stem) + "_off.bmp", chip(0xFF9A8AB0u));
+        add(std::string(stem) + "_on.bmp", chip(0xFFE04A3Au));
         if (i > 0)
-            add(std::string(stem) + "_off_over.bmp", Plate(20, 20, colours[i], 0xFF4A3A5Au));
+            add(std::string(stem) + "_off_over.bmp", chip(0xFF4A3A5Au));
     }
 
     // The purchase list.

@@ -5,8 +5,14 @@ const std::vector<SampleTexts::Text>& SampleWindowTexts::Texts()
     static const std::vector<SampleTexts::Text> texts = {
         // The box of a connection the server closed.
         {2, "The server closed the connection."},
-        // Character making: a name shorter than four letters.
+        // Character making's refusals of a name: too short, a word the filter keeps out,
+        // a letter a name cannot hold (also said of a letter typed anywhere that the
+        // client's script has no place for), a space at either end, too long.
         {21, "A name needs at least four letters."},
+        {20, "That name cannot be used."},
+        {190, "That letter cannot be used here."},
+        {199, "A name cannot begin or end with a space."},
+        {531, "A name can have at most 23 letters."},
         // The login window's check of what was typed: the shortest ID and password.
         {3029, "An ID needs at least %d letters."},
         {3030, "A password needs at least %d letters."},
@@ -18,7 +24,7 @@ const std::vector<SampleTexts::Text>& SampleWindowTexts::Texts()
         {737, " asks for your hand. Say yes?"},
         {794, " would like to adopt you. Agree?"},
         {818, "(%s) asks to be your friend. Agree?"},
-        {2965, "A child cannot be reborn, has its stats limited and less HP and SP.\nAgree all the same?"},
+        {2965, "A child cannot be reborn, has its stats limited and less HP and SP.\\nAgree all the same?"},
         {1263, "The spell takes a dark stone and a million Vodo. Cast it?"},
         {1028, "This cannot be changed later. Choose this map?"},
         {1327, "Worn once, this item stays bound to you. Wear it?"},

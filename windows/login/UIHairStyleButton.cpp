@@ -66,6 +66,8 @@ int64_t UIHairStyleButton::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr
             return 0;
         const std::string name = PictureName(m_index, m_race, m_sex);
         m_picture->SetActive(!name.empty());
+        // A style without a picture is no style to choose: its button cannot be pressed.
+        m_disabled = name.empty();
         for (int state = 0; state < 3; ++state)
             m_picture->SetBitmapName(name.c_str(), state, true);
         m_picture->SetBitmapName(HairStylePicture("img_hairStyle_none.bmp").c_str(), 3, true);

@@ -148,29 +148,40 @@ void UILoginWindows::PlaceInLoginFrame(int windowId, int width, int height, int 
 
 void UILoginWindows::Frame()
 {
+    // A frame lasts at least the display's refresh: the wait falls between the end of the
+    // last frame and the start of this one.
+    if (m_frameMs && m_frames > 0)
+    {
+        const uint32_t spent = platform::Clock::Milliseconds() - m_lastFrame;
+        if (spent < m_frameMs)
+            platform::Clock::SleepMs(m_frameMs - spent);
+    }
+    m_lastFrame = platform::Clock::Milliseconds();
     PumpWindowMessages();
-    g_mouse.Update();
-    g_windowMgr.ProcessInput();
-    g_windowMgr.OnProcess();
-    const auto& r = g_shellHooks.render;
-    if (r.clearBackground)
-        r.clearBackground();
-    DrawWindows();
-    if (r.drawScene)
-        r.drawScene();
-    if (r.flip)
-        r.flip(0);
     ++m_frames;
     if (m_frameLimit && m_frames == m_frameLimit)
         platform::MessageQueue::Instance().Post(platform::WindowMsg{platform::WM_CLOSE, 0, 0, 0, 0});
-    if (m_frameMs)
-    {
-        const uint32_t now = platform::Clock::Milliseconds();
-        const uint32_t spent = now - m_lastFrame;
-        if (spent < m_frameMs)
-            platform::Clock::SleepMs(m_frameMs - spent);
-        m_lastFrame = platform::Clock::Milliseconds();
-    }
+}
+
+void UILoginWindows::ProcessInput()
+{
+    g_mouse.Update();
+    g_windowMgr.ProcessInput();
+}
+
+void UILoginWindows::Draw(const std::function<void()>& overWindows)
+{
+    const auto& r = g_shellHooks.render;
+    if (r.clearBackground)
+        r.clearBackground();
+    g_windowMgr.OnProcess();
+    DrawWindows();
+    if (overWindows)
+        overWindows();
+    if (r.drawScene)
+        r.drawScene();
+    if (r.flip)
+        r.flip(1);
 }
 
 void UILoginWindows::DrawWindows()

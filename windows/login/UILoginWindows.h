@@ -3,13 +3,14 @@
 #include "app/login/ILoginWindows.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The login mode's windows through the window manager: windows are made, closed and
 // messaged by id, lists and waiting texts go to the windows that show them, and message
-// boxes are the manager's, waiting in its modal loop while the mode's frames go on. A
-// frame pumps the system's messages, reads the mouse, runs the manager's input pass and
-// draws the windows over the wallpaper.
+// boxes are the manager's, waiting in its modal loop while the mode's frames go on. The
+// mode's frame has them pump the system's messages, read the mouse and run the manager's
+// input pass, and draw the windows over the wallpaper.
 class UILoginWindows : public ILoginWindows
 {
 public:
@@ -28,6 +29,8 @@ public:
     int ErrorMsg(const LoginBox& box) override;
     bool IsMessageBoxOpen() override;
     void Frame() override;
+    void ProcessInput() override;
+    void Draw(const std::function<void()>& overWindows) override;
     void LoadShortcutItems() override;
     void MoveToMouse(int windowId) override;
     void PlaceInLoginFrame(int windowId, int width, int height, int x, int y) override;

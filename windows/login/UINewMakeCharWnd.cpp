@@ -12,8 +12,10 @@
 #include "ui/UIWindowMgr.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/buttons/UIBmpTextButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "controls/text/UIDescriptRace.h"
 #include "controls/text/UIEditCtrl2.h"
+#include "controls/text/UIStaticText.h"
 #include "session/CSessionMgr.h"
 #include "windows/login/UIDialogParts.h"
 #include "windows/login/UIHairStyleButton.h"
@@ -23,6 +25,7 @@
 #include <cstdio>
 #include <cstring>
 #include <tuple>
+#include <utility>
 
 std::function<void(UIWindow* window, const CHARACTER_INFO2& record, const UINewMakeCharWnd::Preview& preview)>
     UINewMakeCharWnd::s_drawPreview;
@@ -37,11 +40,11 @@ std::string MakeCharPicture(const std::string& name)
 
 template <class Button>
 Button* MakeCharButton(UIWindow* parent, int id, int x, int y, const std::string& base, const char* over,
-                       const char* press, int w, int h)
+                       const char* press, int w, int h, const char* normal = "_normal.bmp")
 {
     auto* button = new Button;
     UIDialogParts::PlaceButton(parent, button, id, x, y,
-                               {MakeCharPicture(base + "_normal.bmp"), MakeCharPicture(base + over),
+                               {MakeCharPicture(base + normal), MakeCharPicture(base + over),
                                 MakeCharPicture(base + press)},
                                w, h);
     return button;
@@ -86,8 +89,11 @@ void UINewMakeCharWnd::OnCreate(int /*cx*/, int /*cy*/)
     m_name->m_maxLength = 23;
     AddChild(m_name);
     g_windowMgr.SetFocusEdit(m_name);
-    m_male = MakeCharButton<UIBitmapButton>(this, kSex, 437, 59, "bt_male", "_over.bmp", "_press.bmp", 40, 20);
-    m_female = MakeCharButton<UIBitmapButton>(this, kSex, 500, 59, "bt_female", "_over.bmp", "_press.bmp", 40, 20);
+    m_male = MakeCharButton<UIBitmapButton>(this, kSex, 437, 59, "bt_male", "_over.bmp", "_press.bmp", 40, 20,
+                                            "_off.bmp");
+    m_female = MakeCharButton<UIBitmapButton>(this, kSex, 500, 59, "bt_female", "_over.bmp", "_press.bmp", 40, 20,
+                                              "_off.bmp");
+    ShowSex();
     MakeCharButton<UIBitmapButton>(this, kTurnLeft, 426, 179, "bt_leftTurn", "_over.bmp", "_press.bmp", 20, 20)
         ->SetToolTip(MsgStr(2174));
     MakeCharButton<UIBitmapButton>(this, kTurnRight, 551, 179, "bt_rightTurn", "_over.bmp", "_press.bmp", 20, 20)
@@ -115,12 +121,23 @@ void UINewMakeCharWnd::OnCreate(int /*cx*/, int /*cy*/)
         AddChild(button);
         m_hairButtons.push_back(button);
     }
+    // The headings over the hair styles and the hair colours.
+    for (auto [y, text] : {std::pair{46, 3346}, std::pair{287, 3347}})
+    {
+        auto* heading = new UIStaticText;
+        heading->Create(100, 15);
+        heading->Move(609, y);
+        heading->SetFont(0, 11, true, false);
+        heading->SetTextColor(64, 64, 64);
+        heading->SetText(MsgStr(text), 0);
+        AddChild(heading);
+    }
     for (int k = 0; k < kColours; ++k)
     {
         const std::string base = std::string("color") + static_cast<char>('0' + (k + 1) / 10) +
                                  static_cast<char>('0' + (k + 1) % 10);
         auto* button = MakeCharButton<UIBitmapButton>(this, kColour, 619 + 27 * (k % 5), 306 + 24 * (k / 5), base,
-                                                      "_over.bmp", "_on.bmp", 24, 20);
+                                                      "_over.bmp", "_on.bmp", 24, 20, "_off.bmp");
         button->m_value = 490;
         m_colourButtons.push_back(button);
     }
@@ -135,6 +152,16 @@ void UINewMakeCharWnd::Select(std::vector<UIBitmapButton*>& buttons, int index, 
     selected = index;
     for (size_t i = 0; i < buttons.size(); ++i)
         buttons[i]->SetButtonState(static_cast<int>(i) == index ? 2 : 0);
+}
+
+void UINewMakeCharWnd::ShowSex()
+{
+    // The chosen sex's button shows its "on" picture while not pressed.
+    m_male->SetBitmapName(MakeCharPicture(m_record.sex == 1 ? "bt_male_on.bmp" : "bt_male_off.bmp").c_str(), 0, false);
+    m_female->SetBitmapName(MakeCharPicture(m_record.sex == 0 ? "bt_female_on.bmp" : "bt_female_off.bmp").c_str(), 0,
+                            false);
+    m_male->Invalidate();
+    m_female->Invalidate();
 }
 
 void UINewMakeCharWnd::SelectHairStyle(int index)
@@ -174,7 +201,8 @@ void UINewMakeCharWnd::ChooseRace(UIWindow* sender)
 void UINewMakeCharWnd::OnDraw()
 {
     ClearDC(kTransparentKey);
-    DrawFrameSkin(0, 0, 0, 0);
+    if (!DrawBitmap(0, 0, GetUIBitmap(MakeCharPicture("bg_makeBg.bmp")), 0))
+        DrawFrameSkin(0, 0, 0, 0);
     TextOutA(44, 17, MsgStr(3355), 0, 0, 12, 0x5F5F5F, true, false);
     if (s_drawPreview)
         s_drawPreview(this, m_record, m_preview);
@@ -330,6 +358,7 @@ int64_t UINewMakeCharWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_
         if (sender == m_male || sender == m_female)
         {
             m_record.sex = sender == m_male ? 1 : 0;
+            ShowSex();
             ReloadHairPictures();
             Invalidate();
         }

@@ -88,6 +88,7 @@ private:
     void HandBack();
     void ChooseRace(UIWindow* sender);
     void SelectHairStyle(int index);
+    void ShowSex();
     void ReloadHairPictures();
 
     CHARACTER_INFO2 m_record;

@@ -201,6 +201,8 @@ void UINewSelectCharWnd::OnCreate(int cx, int /*cy*/)
         slot->Create(161, 197);
         slot->Move(10 + 157 * (i % 5), 21 + 195 * (i / 5));
         slot->m_id = kSlot;
+        // The job mark of the slot's character; a slot without one shows none.
+        slot->SetCharIndex(m_page * kPerPage + i);
         slot->m_selected = i == m_index;
         AddChild(slot);
         m_slots.push_back(slot);
@@ -438,6 +440,12 @@ void UINewSelectCharWnd::ChangePage(int page)
     m_page = page;
     SetPageButtons();
     FillNames();
+    // The job marks follow the page's characters: an empty slot shows none.
+    for (int i = 0; i < kPerPage; ++i)
+    {
+        const int s = m_page * kPerPage + i;
+        m_slots[static_cast<size_t>(i)]->SetCharIndex(s < m_entries && Record(s) ? s : -1);
+    }
     g_workCharInfo.slot = static_cast<uint8_t>(SelectedSlot());
     InvalidateAll();
     RefreshSelection();

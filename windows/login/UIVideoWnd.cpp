@@ -65,7 +65,9 @@ void UIVideoWnd::OnProcess()
 {
     if (m_player->Advance() && m_player->CopyToTexture(m_frame.get()))
         Invalidate();
-    if (m_player->GetState() == CBinkPlayer::kFinished)
+    // A video that could not be opened has nothing to show once its error box was
+    // answered: the window ends as at the end of a video, not as a black screen.
+    if (m_player->GetState() == CBinkPlayer::kFinished || m_openFailed)
         g_windowMgr.DeleteWindow(kWindowId);
 }
 
@@ -115,7 +117,10 @@ int64_t UIVideoWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, i
         {
             const IVideoStream* video = m_player->GetHandle();
             m_frame.reset(CreateRawTexture(video->Width(), video->Height(), PF_A8R8G8B8, false, false));
+            m_openFailed = false;
         }
+        else
+            m_openFailed = true;
         Invalidate();
         break;
     case kPauseMsg:

@@ -9,7 +9,8 @@ class CTexture;
 
 // Window 304: one video over the whole screen, as wide as the window and centred on
 // black, with a skip button in the lower right corner. It closes itself at the end of
-// the video, on the skip button, or when the player confirms the question Escape asks.
+// the video, after a video that could not be opened, on the skip button, or when the
+// player confirms the question Escape asks.
 // While it is open it takes every key press, and the music it silenced comes back when
 // it closes.
 class UIVideoWnd : public UIWindow
@@ -60,4 +61,6 @@ private:
     // Made with the video's size, owned here.
     std::unique_ptr<CTexture> m_frame;
     int m_savedMusicVolume = -1;
+    // The last video asked for could not be opened: the window closes at its next frame.
+    bool m_openFailed = false;
 };

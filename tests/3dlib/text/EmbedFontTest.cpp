@@ -6,16 +6,20 @@
 #include "platform/font/NFontLibrary.h"
 #include "platform/text/CodePage.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/support/DescriptorsUsedUp.h"
 #include "tests/support/EotFixture.h"
 #include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/ScriptedEotDecoder.h"
 #include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 namespace
 {
@@ -136,6 +140,22 @@ std::vector<uint8_t> Drawn(int32_t face, const char* text)
     return drawn;
 }
 
+// Asks for the face until its own font draws it (not a system file); false when it does
+// not within a minute, however often it is asked.
+bool ComesInItsOwnFont(int32_t face)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (;;)
+    {
+        const auto font = g_fontMgr.GetFont(face, 12, 129, false, false);
+        if (font && font->File().empty())
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
 } // namespace
 
 // Two MicroType Express fonts as web-font kits ship them (one also XOR-obscured): the
@@ -182,6 +202,8 @@ TEST(EmbedFontTest, CompressedFontsDecodeAndDrawWithTheirOwnGlyphs)
         testsupport::MessageBoxRecorder boxes;
         int32_t handle = 0;
         ASSERT_EQ(LoadEmbeddedFontFile(&handle, c.faceFile, folder.Path()), 1);
+        // The decode runs beside the frames; the face takes its own font once it is done.
+        ASSERT_TRUE(ComesInItsOwnFont(c.face));
         EXPECT_TRUE(boxes.Boxes().empty());
         ASSERT_TRUE(platform::NFontLibrary::Instance().HasPrivateFont(c.faceFile));
         auto face = g_fontMgr.GetFont(c.face, 22, 0, false, false);
@@ -198,4 +220,54 @@ TEST(EmbedFontTest, CompressedFontsDecodeAndDrawWithTheirOwnGlyphs)
         EXPECT_GT(std::count(drawn.begin(), drawn.end(), 1), 100);
         EXPECT_NE(drawn, standIn) << "the stand-in's glyphs";
     }
+}
+
+TEST(EmbedFontTest, AFaceWhoseDecoderHangsIsDrawnInAStandInAndInItsOwnFontOnceDecoded)
+{
+    TempFolder folder;
+    WriteAllFonts(folder.Path(), nullptr, platform::NEotFile::kFlagCompressed);
+    Loader loader;
+    // Every decoder hangs until released, then answers the plain font.
+    testsupport::ScriptedEotDecoder decoder(EotFixture::InstalledLatinFont());
+    ASSERT_TRUE(LoadEmbeddedFonts(0, folder.Path()));
+    // Each face is answered while its decoder hangs: by a stand-in, for now.
+    for (int32_t face = CFontMgr::kFirstEmbeddedFace; face < CFontMgr::kFirstEmbeddedFace + 9; ++face)
+    {
+        const auto font = g_fontMgr.GetFont(face, 12, 129, false, false);
+        ASSERT_TRUE(font) << face;
+        EXPECT_FALSE(font->File().empty()) << face;
+        EXPECT_TRUE(platform::NFontLibrary::Instance().IsPending(CFontMgr::EmbeddedFaceName(face))) << face;
+    }
+    decoder.Release();
+    for (int32_t face = CFontMgr::kFirstEmbeddedFace; face < CFontMgr::kFirstEmbeddedFace + 9; ++face)
+        EXPECT_TRUE(ComesInItsOwnFont(face)) << face;
+}
+
+TEST(EmbedFontTest, AFaceAskedForWhileNoDescriptorIsLeftIsUnwrappedWhenThereAreAgain)
+{
+    TempFolder folder;
+    WriteAllFonts(folder.Path());
+    // One compressed file among the plain ones: its decoder needs a pipe.
+    testsupport::ScriptedEotDecoder decoder(EotFixture::InstalledLatinFont());
+    decoder.Release();
+    ASSERT_TRUE(EotFixture::WriteFile(
+        folder.Path() + "/System/Font/RixKid_10.eot",
+        EotFixture::Wrap(EotFixture::InstalledLatinFont(), platform::NEotFile::kFlagCompressed)));
+    Loader loader;
+    ASSERT_TRUE(LoadEmbeddedFonts(0, folder.Path()));
+    // The system's fonts and another embedded face are known before the descriptors run
+    // out (the sanitizers, too, need a descriptor to check a type they first meet).
+    ASSERT_TRUE(g_fontMgr.GetFont(0, 12, 129, false, false));
+    EXPECT_TRUE(ComesInItsOwnFont(20));
+    {
+        testsupport::DescriptorsUsedUp none;
+        // Neither file can be read nor its decoder started: no font of theirs yet.
+        for (const int32_t face : {22, 26})
+        {
+            const auto font = g_fontMgr.GetFont(face, 12, 129, false, false);
+            EXPECT_TRUE(!font || !font->File().empty()) << face;
+        }
+    }
+    EXPECT_TRUE(ComesInItsOwnFont(22));
+    EXPECT_TRUE(ComesInItsOwnFont(26));
 }

@@ -75,7 +75,7 @@ protected:
 TEST_F(LoginModalBoxThreads, RepliesAreHandledWhileTheBoxIsOpen)
 {
     Enter(7);
-    g_loginSession.value0B18 = 0;
+    g_loginSession.inventoryExpansion = 0;
     int seenDuringBox = -1;
     HoldBoxFor(2,
                [&](int frame)
@@ -83,7 +83,7 @@ TEST_F(LoginModalBoxThreads, RepliesAreHandledWhileTheBoxIsOpen)
                    if (frame == 0)
                        LoginTestEnvironment::Arrive(PacketWriter(0x0B18).U16(42).Done());
                    if (frame == 1)
-                       seenDuringBox = g_loginSession.value0B18;
+                       seenDuringBox = g_loginSession.inventoryExpansion;
                    EXPECT_TRUE(CModalLoop::IsRunning());
                    EXPECT_TRUE(env.windows.IsMessageBoxOpen());
                });

@@ -1,16 +1,25 @@
 // What a login mode does when it starts and when it ends, beyond its states: the music,
 // the first-map-entry flag, the resets of the session and of the other data for a new
 // login, and at the end the sounds and the resources nobody keeps.
+#include "app/CMouse.h"
 #include "app/CSoundMgr.h"
+#include "app/MainWindow.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/LoginGlobals.h"
+#include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
+#include "platform/fs/Path.h"
 
 #include "tests/support/LoginTestEnvironment.h"
+#include "tests/support/ScopeExit.h"
+#include "tests/support/ScopedRestore.h"
+#include "tests/support/ScopedTempFolder.h"
+#include "tests/support/ScopedWorkingFolder.h"
 #include "tests/support/WaveFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -98,4 +107,109 @@ TEST_F(LoginModeLifeThreads, EndingStopsTheSoundsAndLetsGoOfUnlockedResources)
     EXPECT_EQ(g_soundMgr->Driver()->ActiveSampleCount(), 0);
     EXPECT_EQ(steps, (std::vector<std::string>{"unload unlocked", "clear atlas"}));
     EXPECT_TRUE(mode.IsPasswordWiped());
+}
+
+// The login's frame as the player sees it: the windows with the cursor over them, a
+// screenshot on the key, the picture built again after the program was in the background,
+// and the due schedules.
+TEST_F(LoginModeLifeThreads, EachFrameDrawsTheCursorAtTheMouseOverTheWindows)
+{
+    struct Cursor
+    {
+        int action, frame, x, y;
+    };
+    std::vector<Cursor> drawn;
+    g_shellHooks.resources.cursorMotionCount = [](int) { return 4; };
+    g_shellHooks.resources.drawCursorFrame = [&](int action, int frame, int x, int y) {
+        drawn.push_back({action, frame, x, y});
+    };
+    ScopedRestore<CMouse> mouse(g_mouse, g_mouse);
+    g_mouse.SetX(312);
+    g_mouse.SetY(205);
+    CLoginMode mode;
+    mode.OnInit("login.rsw");
+    mode.RunOnePass();
+    ASSERT_EQ(env.windows.draws, 1);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].x, 312);
+    EXPECT_EQ(drawn[0].y, 205);
+    // A modal box's redraw shows the cursor too.
+    mode.OnRedraw(0);
+    EXPECT_EQ(env.windows.draws, 2);
+    EXPECT_EQ(drawn.size(), 2u);
+}
+
+TEST_F(LoginModeLifeThreads, ThePrintScreenKeySavesTheLoginScreenInTheScreenshotFolder)
+{
+    namespace fs = std::filesystem;
+    ScopedTempFolder folder;
+    ScopeExit forgetFolders([] { platform::Path::ForgetAll(); });
+    ScopedWorkingFolder inFolder(folder.Path());
+    ASSERT_TRUE(inFolder.Entered());
+    platform::Path::ForgetAll();
+    std::vector<std::string> saved;
+    g_shellHooks.render.saveScreenShot = [&](const std::string& path) {
+        saved.push_back(path);
+        return true;
+    };
+    CLoginMode mode;
+    mode.OnInit("login.rsw");
+    mode.RunOnePass();
+    EXPECT_TRUE(saved.empty());
+    // The window manager's Print Screen key asks the current mode for message 68.
+    mode.SendMsg(CMode::MSG_TAKE_SCREENSHOT);
+    mode.RunOnePass();
+    ASSERT_EQ(saved.size(), 1u);
+    // A name of the client's own, in the folder ScreenShot beside it.
+    EXPECT_EQ(saved[0].rfind("ScreenShot\\", 0), 0u) << saved[0];
+    EXPECT_TRUE(fs::is_directory(fs::path(folder.Path()) / "ScreenShot"));
+    mode.RunOnePass();
+    EXPECT_EQ(saved.size(), 1u);
+}
+
+TEST_F(LoginModeLifeThreads, BackFromTheBackgroundTheWallpaperIsBuiltAgain)
+{
+    ScopedRestore<int> request(g_restoreSurfacesRequest, 0);
+    g_loginStartState = 0; // the notice on its warning picture
+    CLoginMode mode;
+    mode.OnInit("login.rsw");
+    mode.RunOnePass();
+    const std::vector<std::string> before = env.windows.wallpapers;
+    ASSERT_FALSE(before.empty());
+    g_restoreSurfacesRequest = 1;
+    mode.RunOnePass();
+    EXPECT_EQ(g_restoreSurfacesRequest, 0);
+    ASSERT_EQ(env.windows.wallpapers.size(), before.size() + 1);
+    EXPECT_EQ(env.windows.wallpapers.back(), before.back());
+    mode.RunOnePass();
+    EXPECT_EQ(env.windows.wallpapers.size(), before.size() + 1);
+}
+
+TEST_F(LoginModeLifeThreads, NothingIsDrawnWhileAFullScreenProgramIsInTheBackground)
+{
+    g_shellHooks.render.isFullScreen = [] { return true; };
+    const bool wasActive = IsAppActive();
+    ScopeExit restoreActive([wasActive] { OnAppActivate(wasActive); });
+    ScopedRestore<int> request(g_restoreSurfacesRequest, 0);
+    CLoginMode mode;
+    mode.OnInit("login.rsw");
+    OnAppActivate(false);
+    mode.RunOnePass();
+    EXPECT_EQ(env.windows.draws, 0);
+    OnAppActivate(true);
+    mode.RunOnePass();
+    EXPECT_EQ(env.windows.draws, 1);
+}
+
+TEST_F(LoginModeLifeThreads, TheLoginsFramesRunTheDueSchedulesButARedrawDoesNot)
+{
+    int runs = 0;
+    g_loginServices.runSchedules = [&runs] { ++runs; };
+    CLoginMode mode;
+    mode.OnInit("login.rsw");
+    mode.RunOnePass();
+    mode.RunOnePass();
+    EXPECT_EQ(runs, 2);
+    mode.OnRedraw(0);
+    EXPECT_EQ(runs, 2);
 }

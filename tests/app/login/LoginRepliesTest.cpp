@@ -1,16 +1,22 @@
+#include "app/CCommandLine.h"
+#include "app/CClientConfig.h"
 #include "app/CModeMgr.h"
+#include "app/ClientMain.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginGlobals.h"
 #include "app/net/CVelConnection.h"
+#include "app/net/PacketIdGenerator.h"
 #include "app/net/PacketWriter.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
 
 #include "tests/support/LoginTestEnvironment.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/ScriptedAccountServer.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScriptedCharServer.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +207,53 @@ TEST_F(LoginReplies, AcceptanceStoresTheAccountAndAtMostAHundredServers)
     EXPECT_EQ(mode.GetPendingState(), 5);
 }
 
+// An accepted login gives the away reply its default text and the name balloons the
+// session's flag; the services whose flags are their own keep them.
+TEST_F(LoginReplies, AcceptanceSetsTheAwayTextAndTheNameBalloonFlags)
+{
+    std::vector<std::string> awayTexts;
+    g_loginServices.setAwayText = [&](const std::string& text) { awayTexts.push_back(text); };
+    ScopedRestore<CClientConfig> config(g_clientConfig, g_clientConfig);
+    struct Case
+    {
+        int serviceType;
+        bool sessionFlag;
+        bool flags;
+    };
+    for (const Case& c : {Case{0, false, false}, Case{0, true, true}, Case{6, true, false}, Case{1, false, true}})
+    {
+        ScopedRestore<int> service(g_serviceType, c.serviceType);
+        g_clientConfig.nameBalloonA = g_clientConfig.nameBalloonB = true;
+        g_loginSession.balloonFlag = c.sessionFlag;
+        ScriptedAccountServer server;
+        Receive(server.Acceptance());
+        EXPECT_EQ(g_clientConfig.nameBalloonA, c.flags) << c.serviceType << " " << c.sessionFlag;
+        EXPECT_EQ(g_clientConfig.nameBalloonB, c.flags) << c.serviceType << " " << c.sessionFlag;
+    }
+    EXPECT_EQ(awayTexts, std::vector<std::string>(4, "M940"));
+    // The replay's start takes the flags the same way.
+    ScopedRestore<int> service(g_serviceType, 0);
+    g_clientConfig.nameBalloonA = g_clientConfig.nameBalloonB = true;
+    g_loginSession.balloonFlag = false;
+    g_loginStartState = 29;
+    mode.OnInit("login.rsw");
+    EXPECT_FALSE(g_clientConfig.nameBalloonA);
+    EXPECT_FALSE(g_clientConfig.nameBalloonB);
+}
+
+// The character server's word on the inventory's extra places waits for the game; a value
+// the game would not take is not kept either.
+TEST_F(LoginReplies, TheInventoryExtensionIsKeptWithinItsRange)
+{
+    for (const auto& [sent, kept] : std::vector<std::pair<int, int>>{{40, 40}, {101, 40}, {-3, 40}, {0, 0}, {100, 100}})
+    {
+        Receive(PacketWriter(0x0B18).U16(static_cast<uint16_t>(sent)).Done());
+        EXPECT_EQ(g_loginSession.inventoryExpansion, kept) << sent;
+    }
+    mode.OnInit("login.rsw");
+    EXPECT_EQ(g_loginSession.inventoryExpansion, -1) << "a new login mode has been told nothing yet";
+}
+
 TEST_F(LoginReplies, CharacterPagesAreNormalisedAndEndTheListOnAShortPage)
 {
     g_loginSession.accountSex = 1;
@@ -380,6 +433,40 @@ TEST_F(LoginReplies, PasswordIsWipedOnceTheKeyLoginIsSent)
     EXPECT_FALSE(mode.IsPasswordWiped());
     Receive(PacketWriter(0x01DC).LengthField().U32(0x01020304).Done());
     EXPECT_TRUE(mode.IsPasswordWiped());
+}
+
+// The launcher's "pc" word reaches the key login the account server reads: service 5 adds
+// 10 to the chosen account-server index in the request's last byte.
+TEST_F(LoginReplies, ThePcWordOfTheCommandLineMarksTheKeyLoginOfServiceFive)
+{
+    ScopedRestore service(g_serviceType, 5);
+    ScopedRestore commandLine(g_commandLine);
+    LoopbackServer server;
+    server.Start();
+    for (const char* line : {"1vel1", "1vel1 pc"})
+    {
+        g_commandLine.Parse(line);
+        CopyLoginConfig();
+        CVelConnection* conn = InstanceCVelConnection();
+        ServerAddr address;
+        address.SetIp("127.0.0.1");
+        address.port = server.Port();
+        const int connections = server.ConnectionCount();
+        ASSERT_TRUE(conn->Connect(address));
+        g_packetIdGenerator->Step(2);
+        ASSERT_TRUE(server.WaitForConnections(connections + 1, kWaitMs));
+        mode.SendMsg(CLoginMode::LOGIN_MSG_SELECT_ACCOUNT_SERVER, 2);
+        mode.SendMsg(CLoginMode::LOGIN_MSG_SET_PASSWORD, reinterpret_cast<intptr_t>("secret"));
+        Receive(PacketWriter(0x01DC).LengthField().U32(0x01020304).Done());
+        LoopbackServer::Packet login;
+        ASSERT_TRUE(WaitUntil([&] {
+            conn->Poll();
+            return server.WaitForPacket(0x01FA, 1, &login) && login.connection == connections + 1;
+        })) << line;
+        ASSERT_EQ(login.bytes.size(), 48u);
+        EXPECT_EQ(login.bytes[47], std::string(line) == "1vel1" ? 2 : 12) << line;
+        conn->Disconnect();
+    }
 }
 
 // Each 24-byte entry of the blocked list is a character id and its reason; a short tail

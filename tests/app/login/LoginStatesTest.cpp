@@ -1,3 +1,4 @@
+#include "app/CClientConfig.h"
 #include "app/CModeMgr.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/CLoginSession.h"
@@ -67,6 +68,40 @@ TEST_F(LoginStates, FirstModeStartsWhereStartUpSaysAndLaterOnesAtTheLoginWindow)
     EXPECT_TRUE(env.windows.IsWindowOpen(CLoginMode::WND_LOGIN));
 }
 
+// The services that start at the licence show it in a dialog of its own size and place,
+// with a button to agree and one to leave.
+TEST_F(LoginStates, TheLicenceDialogShowsTheLicenceFileWithItsTwoButtons)
+{
+    // The licence's text itself is read through the file layer (LoginLicence shows it).
+    for (const int service : {4, 6})
+    {
+        ScopedRestore<int> serviceType{g_serviceType, service};
+        env.windows.messages.clear();
+        env.windows.windowTexts.clear();
+        env.windows.placements.clear();
+        g_loginStartState = 1;
+        CLoginMode mode;
+        mode.OnInit("login.rsw");
+        EXPECT_TRUE(env.windows.IsWindowOpen(CLoginMode::WND_SAY_DIALOG));
+        // 400 x 300 at (120, 90) of the 640 x 480 login frame.
+        EXPECT_EQ(env.windows.placements,
+                  (std::vector<RecordingLoginWindows::Placement>{{CLoginMode::WND_SAY_DIALOG, 120, 90, 400, 300}}));
+        std::vector<std::pair<intptr_t, intptr_t>> buttons;
+        intptr_t width = 0;
+        for (const auto& m : env.windows.messages)
+        {
+            if (m.msg == 85)
+                buttons.emplace_back(m.a, 0);
+            if (m.msg == 26)
+                width = m.b;
+        }
+        EXPECT_EQ(buttons, (std::vector<std::pair<intptr_t, intptr_t>>{{196, 0}, {213, 0}}));
+        EXPECT_EQ(width, service == 6 ? 53 : 58);
+        mode.SendMsg(CLoginMode::LOGIN_MSG_AGREEMENT, 0, 213);
+        EXPECT_EQ(mode.GetPendingState(), 2);
+    }
+}
+
 TEST_F(LoginStates, TheArabicServiceTakesItsDataLanguageFromTheAccountServerChosen)
 {
     CLanguage language;
@@ -75,17 +110,21 @@ TEST_F(LoginStates, TheArabicServiceTakesItsDataLanguageFromTheAccountServerChos
     ScopedRestore<std::function<void()>> reload{g_shellHooks.session.reloadLanguageTables};
     std::vector<std::string> reloads;
     g_shellHooks.session.reloadLanguageTables = [&] { reloads.push_back(language.GetLanguageFolder()); };
+    // The interface's direction: -1 while the choice left it alone.
+    int arabicInterface = -1;
+    g_loginServices.setArabicInterface = [&](bool arabic) { arabicInterface = arabic ? 1 : 0; };
     const struct
     {
         int service, server;
         std::vector<std::string> reloads; // the folder each reload found
         uint16_t folderId;
         bool multiAfter; // the message texts carry charset tags once the login mode ends
+        int arabicInterface;
     } cases[] = {
-        {19, 1, {"uae\\"}, 1, true},
-        {19, 0, {"english\\"}, 9, false},
-        {19, 2, {"english\\"}, 9, false},
-        {0, 1, {}, 77, false},
+        {19, 1, {"uae\\"}, 1, true, 1},
+        {19, 0, {"english\\"}, 9, false, 0},
+        {19, 2, {"english\\"}, 9, false, 0},
+        {0, 1, {}, 77, false, -1},
     };
     for (const auto& c : cases)
     {
@@ -93,6 +132,7 @@ TEST_F(LoginStates, TheArabicServiceTakesItsDataLanguageFromTheAccountServerChos
         language.SetLanguageFolder("start\\");
         language.SetFolderLanguageId(77);
         reloads.clear();
+        arabicInterface = -1;
         {
             CLoginMode mode;
             mode.OnInit("login.rsw");
@@ -103,6 +143,7 @@ TEST_F(LoginStates, TheArabicServiceTakesItsDataLanguageFromTheAccountServerChos
         EXPECT_EQ(reloads, c.reloads) << c.service << " " << c.server;
         EXPECT_EQ(language.GetFolderLanguageId(), c.folderId) << c.service << " " << c.server;
         EXPECT_EQ(g_multiLanguage, c.multiAfter) << c.service << " " << c.server;
+        EXPECT_EQ(arabicInterface, c.arabicInterface) << c.service << " " << c.server;
         g_multiLanguage = false;
     }
 }
@@ -173,7 +214,7 @@ TEST_F(LoginStates, PopulationAndClientTypeTables)
     EXPECT_EQ(CLoginMode::PopulationMessage(1001), 826);
     EXPECT_EQ(CLoginMode::PopulationMessage(10000), 828);
     EXPECT_EQ(CLoginMode::PopulationMessage(10001), 829);
-    EXPECT_EQ(CLoginMode::PopulationMessage(65536 + 5), 825); // taken as 16 bits
+    EXPECT_EQ(CLoginMode::PopulationMessage(65536 + 5), 829) << "the whole count, not its low 16 bits";
     EXPECT_EQ(CLoginMode::GetPopulationText(3000), "M826");
 
     struct Case
@@ -223,6 +264,20 @@ TEST_F(LoginStates, ZoneListOffersOnlyOpenMapsAndSendsTheChoice)
 
     Receive(mode, PacketWriter(0x0840).LengthField().Zero(7).Done());
     EXPECT_EQ(env.windows.boxes.back().text, "mismatch MapState size(size = 20)");
+}
+
+TEST_F(LoginStates, TheZoneListNamesTheMapsAsTheMapTableDoes)
+{
+    g_loginServices.mapDisplayName = [](const std::string& rsw) {
+        return rsw == "birchbay.rsw" ? std::string("Birch Bay") : std::string();
+    };
+    CLoginMode mode;
+    mode.OnInit("login.rsw");
+    Receive(mode, PacketWriter(0x0840).LengthField().U32(0).Text("birchbay.gat", 16).U32(0).Text("unnamed.gat", 16)
+                      .Done());
+    ASSERT_EQ(mode.GetPendingState(), 30);
+    mode.RunOnePass();
+    EXPECT_EQ(env.windows.listItems, (std::vector<std::string>{"Birch Bay", "unnamed.rsw"}));
 }
 
 TEST_F(LoginStates, FindsCharactersBySlotAndTheLastOne)

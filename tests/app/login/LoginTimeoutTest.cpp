@@ -3,12 +3,14 @@
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginGlobals.h"
 #include "app/net/CVelConnection.h"
+#include "app/net/PacketWriter.h"
 #include "foundation/shell/AppGlobals.h"
 #include "platform/time/Clock.h"
 
 #include "tests/support/HandResolver.h"
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
@@ -241,4 +243,33 @@ TEST_F(LoginTimeoutThreads, SignInToAServerThatIsGoneFailsAtOnce)
     mode.RunOnePass();
     EXPECT_EQ(mode.GetState(), 3);
     EXPECT_FALSE(env.windows.IsWindowOpen(CLoginMode::WND_WAIT));
+}
+
+// The key login of service type 5 names the account server chosen, ten more when the
+// command line asked for the PC edition.
+TEST_F(LoginTimeoutThreads, TheKeyLoginNamesTheAccountServerChosenAndThePcEdition)
+{
+    ScopedRestore<int> service(g_serviceType, 5);
+    g_loginConfig.passwordEncrypt = true;
+    silent.On(0x01DB, [](LoopbackServer::Session& session, const LoopbackServer::Packet&) {
+        session.Send(PacketWriter(0x01DC).LengthField().U32(0x01020304).Done());
+    });
+    for (const bool pc : {false, true})
+    {
+        g_loginSession.accountServerIndex = 2;
+        g_loginSession.pcFlag = pc;
+        const int connection = silent.ConnectionCount() + 1;
+        Enter(4);
+        std::vector<uint8_t> keyLogin;
+        ASSERT_TRUE(WaitUntil([&] {
+            mode.RunOnePass();
+            for (const auto& packet : silent.Received())
+                if (packet.id == 0x01FA && packet.connection == connection)
+                    keyLogin = packet.bytes;
+            return !keyLogin.empty();
+        }));
+        ASSERT_EQ(keyLogin.size(), 48u);
+        EXPECT_EQ(keyLogin[47], pc ? 12 : 2);
+        InstanceCVelConnection()->Disconnect();
+    }
 }

@@ -47,6 +47,7 @@ protected:
         platform::KeyboardState::ReleaseAll();
         platform::InputContext::SetAvailable(true);
         CLanguage::SetPasteBlocker(nullptr);
+        CLanguage::SetTextRefusedHandler(nullptr);
     }
 
     void Type(const char* text)
@@ -201,6 +202,25 @@ TEST_F(LanguageEditing, CopyCutAndPasteGoThroughTheClipboard)
     CLanguage::SetPasteBlocker([] { return true; });
     Key('V', false, true);
     EXPECT_EQ(lang.GetInputText(), "pwd");
+}
+
+// Pasted text with a letter the code page cannot hold is refused whole and the player
+// told, not pasted with '?' in the letter's place.
+TEST_F(LanguageEditing, APasteThePageCannotHoldIsRefusedAndTold)
+{
+    static int told = 0;
+    told = 0;
+    CLanguage::SetTextRefusedHandler([] { ++told; });
+    Type("ab");
+    lang.SetSelection(2, 2);
+    ASSERT_TRUE(platform::Clipboard::SetText("Zo\xC3\xABm"));
+    Key('V', false, true);
+    EXPECT_EQ(lang.GetInputText(), "ab");
+    EXPECT_EQ(told, 1);
+    ASSERT_TRUE(platform::Clipboard::SetText("Zom"));
+    Key('V', false, true);
+    EXPECT_EQ(lang.GetInputText(), "abZom");
+    EXPECT_EQ(told, 1);
 }
 
 TEST_F(LanguageEditing, TypedCharactersReplaceTheSelectionAndControlCodesAreIgnored)

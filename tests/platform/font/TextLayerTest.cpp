@@ -3,6 +3,7 @@
 #include "platform/font/NEotFile.h"
 #include "platform/font/NFontLibrary.h"
 #include "platform/text/CodePage.h"
+#include "tests/support/DescriptorsUsedUp.h"
 #include "tests/support/EotFixture.h"
 
 #include <gtest/gtest.h>
@@ -348,6 +349,30 @@ TEST(EotFileTest, UnwrapsPlainAndObscuredDataAndRefusesBrokenHeaders)
     }
 }
 
+TEST(EotFileTest, ACompressedFileWhoseDecoderCannotBeStartedIsNotTakenForDamaged)
+{
+    const std::vector<uint8_t> compressed = EotFixture::DamagedCompressed(true);
+    std::vector<uint8_t> out;
+    std::string error;
+    {
+        // Without a descriptor to spare the decoder has no pipe to answer through.
+        testsupport::DescriptorsUsedUp none;
+        EXPECT_FALSE(platform::NEotFile::Unwrap(compressed, out, error));
+        platform::NEotFile eot{std::vector<uint8_t>(compressed)};
+        EXPECT_EQ(eot.Poll(0), platform::NEotFile::State::Failed);
+        EXPECT_TRUE(eot.NotStarted());
+    }
+    EXPECT_EQ(error.find("damaged"), std::string::npos) << error;
+    EXPECT_NE(error.find("cannot be started"), std::string::npos) << error;
+    // With descriptors again the same data is tried, and found damaged.
+    platform::NEotFile eot{std::vector<uint8_t>(compressed)};
+    while (eot.Poll(1000) == platform::NEotFile::State::Running)
+    {
+    }
+    EXPECT_FALSE(eot.NotStarted());
+    EXPECT_NE(eot.Error().find("damaged"), std::string::npos) << eot.Error();
+}
+
 TEST(FontLibraryTest, PrivateFontIsFoundByItsGivenFamilyName)
 {
     const auto bytes = EotFixture::InstalledLatinFont();
@@ -367,20 +392,23 @@ TEST(FontLibraryTest, FontSourceIsReadOnceWhenItsFamilyIsFirstAskedFor)
 {
     const auto bytes = EotFixture::InstalledLatinFont();
     ASSERT_FALSE(bytes.empty());
+    using FontRead = platform::NFontLibrary::FontRead;
     auto& lib = platform::NFontLibrary::Instance();
     int goodReads = 0, brokenReads = 0, emptyReads = 0;
-    lib.AddPrivateFontSource("Later_10.eot", [&](std::string&) {
+    lib.AddPrivateFontSource("Later_10.eot", [&](int, std::vector<uint8_t>& out, std::string&) {
         ++goodReads;
-        return bytes;
+        out = bytes;
+        return FontRead::Ready;
     });
-    lib.AddPrivateFontSource("LaterBroken_10.eot", [&](std::string&) {
+    lib.AddPrivateFontSource("LaterBroken_10.eot", [&](int, std::vector<uint8_t>& out, std::string&) {
         ++brokenReads;
-        return std::vector<uint8_t>{1, 2, 3};
+        out = {1, 2, 3};
+        return FontRead::Ready;
     });
-    lib.AddPrivateFontSource("LaterMissing_10.eot", [&](std::string& error) {
+    lib.AddPrivateFontSource("LaterMissing_10.eot", [&](int, std::vector<uint8_t>&, std::string& error) {
         ++emptyReads;
         error = "the file cannot be read";
-        return std::vector<uint8_t>{};
+        return FontRead::Failed;
     });
     EXPECT_EQ(goodReads + brokenReads + emptyReads, 0);
 
@@ -390,6 +418,7 @@ TEST(FontLibraryTest, FontSourceIsReadOnceWhenItsFamilyIsFirstAskedFor)
     EXPECT_TRUE(font->File().empty());
     EXPECT_TRUE(lib.HasFace("Later_10.eot"));
     EXPECT_TRUE(lib.HasPrivateFont("Later_10.eot"));
+    EXPECT_FALSE(lib.IsPending("Later_10.eot"));
     EXPECT_EQ(goodReads, 1);
 
     // Bytes that are no font, or none, leave the family unknown: a stand-in draws.
@@ -403,12 +432,44 @@ TEST(FontLibraryTest, FontSourceIsReadOnceWhenItsFamilyIsFirstAskedFor)
 
     // A family taken away before it was asked for is never read.
     int removedReads = 0;
-    lib.AddPrivateFontSource("Removed_10.eot", [&](std::string&) {
+    lib.AddPrivateFontSource("Removed_10.eot", [&](int, std::vector<uint8_t>& out, std::string&) {
         ++removedReads;
-        return bytes;
+        out = bytes;
+        return FontRead::Ready;
     });
     EXPECT_TRUE(lib.RemovePrivateFont("Removed_10.eot"));
     EXPECT_FALSE(lib.HasFace("Removed_10.eot"));
     EXPECT_EQ(removedReads, 0);
     EXPECT_TRUE(lib.RemovePrivateFont("Later_10.eot"));
+}
+
+TEST(FontLibraryTest, AFamilyWhoseBytesAreStillComingIsDrawnInAStandInWithoutWaitingOnThem)
+{
+    const auto bytes = EotFixture::InstalledLatinFont();
+    ASSERT_FALSE(bytes.empty());
+    using FontRead = platform::NFontLibrary::FontRead;
+    auto& lib = platform::NFontLibrary::Instance();
+    std::vector<int> waits;
+    bool ready = false;
+    lib.AddPrivateFontSource("Slow_10.eot", [&](int waitMs, std::vector<uint8_t>& out, std::string&) {
+        waits.push_back(waitMs);
+        if (!ready)
+            return FontRead::Later;
+        out = bytes;
+        return FontRead::Ready;
+    });
+    // The first question waits a share of a frame for the bytes, later ones not at all.
+    auto standIn = Font("Slow_10.eot", -13);
+    ASSERT_TRUE(standIn);
+    EXPECT_FALSE(standIn->File().empty());
+    EXPECT_FALSE(lib.HasPrivateFont("Slow_10.eot"));
+    EXPECT_TRUE(lib.IsPending("Slow_10.eot"));
+    EXPECT_EQ(waits, (std::vector<int>{platform::NFontLibrary::kFirstAskWaitMs, 0, 0}));
+    ready = true;
+    EXPECT_FALSE(lib.IsPending("Slow_10.eot"));
+    auto own = Font("Slow_10.eot", -13);
+    ASSERT_TRUE(own);
+    EXPECT_TRUE(own->File().empty());
+    EXPECT_EQ(waits.size(), 4u);
+    EXPECT_TRUE(lib.RemovePrivateFont("Slow_10.eot"));
 }

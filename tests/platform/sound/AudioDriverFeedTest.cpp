@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace
@@ -28,6 +30,36 @@ TEST(AudioDriverFeed, KeepsOnlyTheNewestSecondsAndTakesNothingOnceClosed)
     EXPECT_FALSE(mixer.QueueFeed(feed, level.data(), second, mixer.Channels(), mixer.Rate()));
     mixer.Mix(out.data(), 16);
     EXPECT_EQ(out[0], 0);
+}
+
+TEST(AudioDriverFeed, APieceAtAFewHertzOrOfManyMinutesKeepsOnlyItsNewestSeconds)
+{
+    struct Case
+    {
+        int rate;
+        int channels;
+        size_t frames;
+    };
+    // Converted whole, the first would be tens of gigabytes at the mixer's rate.
+    const Case cases[] = {{1, 1, 2'000'000}, {8, 2, 500'000}, {4000, 1, 4000 * 600}};
+    for (const Case& c : cases)
+    {
+        platform::AudioDriver mixer;
+        const int feed = mixer.OpenFeed();
+        ASSERT_GE(feed, 0);
+        // Silence, then a level for the last kFeedSeconds: the level is what stays.
+        const size_t newest = static_cast<size_t>(platform::AudioDriver::kFeedSeconds) * static_cast<size_t>(c.rate);
+        std::vector<int16_t> piece(c.frames * static_cast<size_t>(c.channels), 0);
+        std::fill(piece.end() - static_cast<std::ptrdiff_t>(newest * static_cast<size_t>(c.channels)), piece.end(),
+                  int16_t{1000});
+        ASSERT_TRUE(mixer.QueueFeed(feed, piece.data(), c.frames, c.channels, c.rate)) << c.rate;
+        const size_t most = static_cast<size_t>(platform::AudioDriver::kFeedSeconds) * static_cast<size_t>(mixer.Rate());
+        EXPECT_LE(mixer.FeedQueuedFrames(feed), most) << c.rate;
+        EXPECT_GE(mixer.FeedQueuedFrames(feed), most - static_cast<size_t>(mixer.Rate()) / 100) << c.rate;
+        std::vector<int16_t> out(static_cast<size_t>(16 * mixer.Channels()));
+        mixer.Mix(out.data(), 16);
+        EXPECT_EQ(out[0], 1000) << c.rate;
+    }
 }
 
 } // namespace

@@ -59,6 +59,8 @@ TEST(MessageQueueKeys, ControlKeysBringTheirCharacterAfterThePressOnly)
         {"Ctrl+Backspace types nothing", VK_BACK, true, false, false, true, {{WM_KEYDOWN, VK_BACK}}},
         {"Alt+Backspace is a system key", VK_BACK, true, false, true, false, {{WM_SYSKEYDOWN, VK_BACK}}},
         {"Alt+Space opens the window menu", VK_SPACE, true, false, true, false, {{WM_SYSCOMMAND, SC_KEYMENU}}},
+        {"Print Screen's press stays with the desktop", VK_SNAPSHOT, true, false, false, false, {}},
+        {"Print Screen's release reaches the client", VK_SNAPSHOT, false, false, false, false, {{WM_KEYUP, VK_SNAPSHOT}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Pairs(MessageQueue::KeyMessages(c.vk, 0x0E, c.down, c.repeat, c.alt, c.control)), c.messages)
@@ -85,6 +87,21 @@ TEST(MessageQueueText, TypedTextArrivesAsCodePageBytes)
     queue.PostTextInput("d\xEA\xB0\x80"); // "d" and the Hangul syllable GA
     using P = std::pair<uint32_t, uint32_t>;
     EXPECT_EQ(Drain(queue), (std::vector<P>{{platform::WM_CHAR, 'd'}, {platform::WM_CHAR, 0xB0}, {platform::WM_CHAR, 0xA1}}));
+}
+
+// A letter the page has no bytes for (e with diaeresis, and a character beyond the basic
+// plane, in 949) arrives as '?' marked as not held; the letters round it are plain.
+TEST(MessageQueueText, ALetterThePageCannotHoldArrivesMarked)
+{
+    MessageQueue queue;
+    queue.SetCodePage(949);
+    queue.PostTextInput("o\xC3\xABm\xF0\x9F\x98\x80" "e");
+    std::vector<std::pair<uint32_t, bool>> seen;
+    WindowMsg m;
+    while (queue.Peek(m))
+        seen.emplace_back(m.wParam, (m.lParam & platform::kCharNotInCodePage) != 0);
+    EXPECT_EQ(seen, (std::vector<std::pair<uint32_t, bool>>{{'o', false}, {'?', true}, {'m', false}, {'?', true},
+                                                             {'e', false}}));
 }
 
 TEST(MessageQueueText, AComposedCharacterArrivesThroughTheInputMethodMessagesOnly)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -181,6 +183,102 @@ TEST(VideoSource, PicturesLargerThanTheLimitAreRefused)
     video.width = platform::VideoSource::kMaxSide;
     const std::vector<uint8_t> widest = WriteTestVideo(video);
     EXPECT_TRUE(source.OpenMemory(widest.data(), widest.size())) << source.Error();
+}
+
+TEST(VideoSource, ASoundTrackBelowTheLowestRateIsLeftOutAndThePicturesStillPlay)
+{
+    struct Case
+    {
+        int rate;
+        bool heard;
+    };
+    // A few samples at a few hertz would be stretched to seconds of sound at the mixer's rate.
+    const Case cases[] = {{1, false}, {8, false}, {platform::VideoSource::kMinSampleRate - 1, false},
+                          {platform::VideoSource::kMinSampleRate, true}};
+    for (const Case& c : cases)
+    {
+        TestVideo video;
+        video.fps = 1;
+        video.soundRate = c.rate;
+        const std::vector<uint8_t> bytes = WriteTestVideo(video);
+        ASSERT_FALSE(bytes.empty()) << c.rate;
+        platform::VideoSource source;
+        ASSERT_TRUE(source.OpenMemory(bytes.data(), bytes.size())) << c.rate << ": " << source.Error();
+        EXPECT_EQ(source.HasAudio(), c.heard) << c.rate;
+        size_t frames = 0;
+        source.SetAudioSink([&](const int16_t*, size_t n, int, int) { frames += n; });
+        EXPECT_EQ(DecodeAll(source, 5), (std::vector<uint32_t>{1, 2, 3, 4, 5})) << c.rate;
+        EXPECT_EQ(frames > 0, c.heard) << c.rate;
+    }
+}
+
+TEST(VideoSource, AnInterruptedSourceDecodesNoMoreAndReadsNothingOfItsBytes)
+{
+    TestVideo video;
+    video.frames = 8;
+    auto bytes = std::make_unique<std::vector<uint8_t>>(WriteTestVideo(video));
+    platform::VideoSource source;
+    ASSERT_TRUE(source.OpenMemory(bytes->data(), bytes->size())) << source.Error();
+    std::vector<uint32_t> pixels(static_cast<size_t>(source.Width()) * static_cast<size_t>(source.Height()));
+    ASSERT_TRUE(source.DecodeNext(pixels.data()));
+    source.Interrupt();
+    // The bytes may go now: a read of them would be seen by the sanitizer.
+    bytes.reset();
+    EXPECT_FALSE(source.DecodeNext(pixels.data()));
+    EXPECT_FALSE(source.Rewind());
+    EXPECT_FALSE(source.DecodeNext(pixels.data()));
+}
+
+// The descriptors the process holds open.
+size_t OpenDescriptors()
+{
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++n;
+    return n;
+}
+
+TEST(VideoSource, ListsAndPlaylistsThatNameOtherFilesAreNotRead)
+{
+    ScopedTempFolder folder;
+    ASSERT_TRUE(folder.Write("clip.bik", WriteTestVideo(TestVideo{})));
+    struct Case
+    {
+        const char* name;
+        std::string text;
+    };
+    std::vector<Case> cases = {
+        // A list that names itself opened itself again until no descriptor was left.
+        {"self.bik", "ffconcat version 1.0\nfile self.bik\nfile self.bik\n"},
+        {"list.bik", "ffconcat version 1.0\nfile clip.bik\n"},
+        {"playlist.bik", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nclip.bik\n#EXT-X-ENDLIST\n"},
+    };
+    // Four lists that name each other.
+    for (int i = 0; i < 4; ++i)
+    {
+        std::string text = "ffconcat version 1.0\n";
+        for (int k = 0; k < 4; ++k)
+            text += "file ring" + std::to_string((i + 1 + k) % 4) + ".bik\n";
+        cases.push_back({i == 0 ? "ring0.bik" : nullptr, text});
+        ASSERT_TRUE(folder.Write("ring" + std::to_string(i) + ".bik", text));
+    }
+    const size_t held = OpenDescriptors();
+    for (const Case& c : cases)
+    {
+        if (!c.name)
+            continue;
+        ASSERT_TRUE(folder.Write(c.name, c.text));
+        platform::VideoSource source;
+        EXPECT_FALSE(source.Open(folder / c.name)) << c.name;
+        EXPECT_NE(source.Error().find("cannot be read"), std::string::npos) << c.name << ": " << source.Error();
+        EXPECT_EQ(source.Error().find("Invalid argument"), std::string::npos) << c.name << ": " << source.Error();
+        EXPECT_EQ(OpenDescriptors(), held) << c.name;
+        // The same bytes from memory open nothing either.
+        EXPECT_FALSE(source.OpenMemory(reinterpret_cast<const uint8_t*>(c.text.data()), c.text.size())) << c.name;
+    }
+    // The listed video itself still plays.
+    platform::VideoSource source;
+    EXPECT_TRUE(source.Open(folder / "clip.bik")) << source.Error();
 }
 
 } // namespace
