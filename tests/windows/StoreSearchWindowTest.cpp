@@ -1,3 +1,4 @@
+#include "3dlib/CDCBitmap.h"
 #include "app/net/PacketReader.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/buttons/UITextButton.h"
@@ -157,6 +158,24 @@ TEST_F(StoreSearch, AnEmptyItemFieldDisablesFindAndTheOtherFields)
     EXPECT_TRUE(window->MinEdit()->CanGetFocus());
     // The open flag the next map reads to bring the window back.
     EXPECT_EQ(g_sessionMgr.m_storeSearch.windowOpen, 1);
+}
+
+TEST_F(StoreSearch, TheFourFieldsAreFramedInGrey)
+{
+    UISerachStoreInfoWnd* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    window->ItemEdit()->SetText("Herb");
+    window->OnDraw();
+    for (UIEditCtrl* edit : {window->ItemEdit(), window->CardEdit(), window->MinEdit(), window->MaxEdit()})
+    {
+        edit->OnDraw();
+        ASSERT_TRUE(edit->m_surface && edit->m_surface->bits);
+        const CDCBitmap& s = *edit->m_surface;
+        const auto pixel = [&s](int x, int y) { return s.bits[static_cast<size_t>(y) * s.width + x] & 0xFFFFFF; };
+        EXPECT_EQ(pixel(0, 0), 0xC0C0C0u) << edit->m_x;
+        EXPECT_EQ(pixel(edit->m_width - 1, edit->m_height - 1), 0xC0C0C0u) << edit->m_x;
+        EXPECT_EQ(pixel(1, edit->m_height / 2), 0xE8E8E8u) << edit->m_x;
+    }
 }
 
 TEST_F(StoreSearch, AnAnswerThatOnlyShowsABoxLeavesFindUsableAgain)

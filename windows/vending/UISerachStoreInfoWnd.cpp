@@ -100,6 +100,8 @@ void UISerachStoreInfoWnd::OnCreate(int cx, int cy)
         e->m_maxLength = 50;
         e->SetBackColor(232, 232, 232);
         e->SetBorderColor(192, 192, 192);
+        // Framed: a 1-pixel border in the border colour around the background.
+        e->m_plainBackground = 0;
         AddChild(e);
         return e;
     };
