@@ -1,3 +1,4 @@
+#include "3dlib/CDCBitmap.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/lists/UIComboBoxDefWnd.h"
 #include "controls/lists/UIListBox_NaviSearch.h"
@@ -267,6 +268,15 @@ TEST_F(WorldMapWindow, TheSearchEditTellsWhatItSearchesAndTakesNoTypingDuringARe
     g_windowMgr.SetFocusEdit(nullptr);
     edit->OnMouseHover(5, 5);
     EXPECT_EQ(balloons.texts, std::vector<std::string>{Msg(2210)});
+    // Framed in its reddish frame colour around the grey background.
+    edit->OnDraw();
+    ASSERT_TRUE(edit->m_surface && edit->m_surface->bits);
+    const CDCBitmap& surface = *edit->m_surface;
+    const auto pixel = [&surface](int x, int y)
+    { return surface.bits[static_cast<size_t>(y) * surface.width + x] & 0xFFFFFF; };
+    EXPECT_EQ(pixel(0, 0), 0xC86464u);
+    EXPECT_EQ(pixel(edit->m_width - 1, edit->m_height - 1), 0xC86464u);
+    EXPECT_EQ(pixel(1, edit->m_height / 2), 0xE8E8E8u);
 
     g_uiReplayHooks.isPlaying = [] { return true; };
     edit->OnLBtnDown(5, 5);

@@ -145,6 +145,8 @@ void UIVqMapWnd::OnCreate(int cx, int cy)
     m_searchEdit->Create(200, 18);
     m_searchEdit->Move(-100, -100);
     m_searchEdit->m_maxLength = 60;
+    // Framed: a 1-pixel border in the frame colour around the background.
+    m_searchEdit->m_plainBackground = 0;
     m_searchEdit->SetBorderColor(200, 100, 100);
     m_searchEdit->SetBackColor(232, 232, 232);
     m_searchEdit->m_toolTip = MsgStr(2210);
