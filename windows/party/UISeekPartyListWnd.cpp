@@ -218,7 +218,10 @@ void UISeekPartyListWnd::OnDraw()
         return;
     DrawBody();
     const auto& rows = g_partyBookingMgr.ShownRows();
-    const int last = static_cast<int>(rows.size()) - 1;
+    // The last booking row keeps its frame's bottom edge, also above a more row.
+    int last = static_cast<int>(rows.size()) - 1;
+    if (!rows.empty() && rows.rbegin()->second.display.moreRow)
+        --last;
     int index = 0, line = 0;
     for (auto it = rows.begin(); it != rows.end() && line < kVisibleLines; ++it, ++index)
     {
