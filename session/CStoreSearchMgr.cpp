@@ -6,7 +6,6 @@ void CStoreSearchMgr::Clear()
 {
     results.clear();
     remaining = 0;
-    openFlag = 0;
     moreResults = 0;
     pickConfirm = 0;
 }

@@ -18,8 +18,9 @@ struct STORE_SEARCH_RESULT
 };
 
 // The store search between the server's answers and its window: the results in arrival
-// order, the searches left, and the flags the server sets. The picked shop's markers stay
-// with the session (CSessionMgr::m_storeSearch). Main thread only.
+// order, the searches left, and the flags the server sets. The picked shop's markers and
+// the window's open flag stay with the session (CSessionMgr::m_storeSearch). Main thread
+// only.
 class CStoreSearchMgr
 {
 public:
@@ -28,7 +29,6 @@ public:
 
     std::vector<STORE_SEARCH_RESULT> results;
     int remaining = 0;
-    uint8_t openFlag = 0;
     uint8_t moreResults = 0;
     uint16_t pickConfirm = 0;
 };

@@ -11,6 +11,7 @@
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTagMgr.h"
 #include "platform/time/Clock.h"
+#include "ui/UIReplayHooks.h"
 #include "ui/UIWindowMgr.h"
 
 #include <algorithm>
@@ -452,10 +453,15 @@ void UIEditCtrl::OnKillFocus()
     Invalidate();
 }
 
+bool UIEditCtrl::CanGetFocus()
+{
+    return m_readOnly == 0 && !(m_noFocusInReplay && UIReplayPlaying());
+}
+
 void UIEditCtrl::OnLBtnDown(int /*x*/, int /*y*/)
 {
     // A click in the control that has the focus keeps its caret and selection.
-    if (!m_readOnly && g_windowMgr.GetFocusEdit() != this)
+    if (CanGetFocus() && g_windowMgr.GetFocusEdit() != this)
         g_windowMgr.SetFocusEdit(this);
 }
 

@@ -30,7 +30,8 @@ public:
     UIEditCtrl();
     ~UIEditCtrl() override;
 
-    bool CanGetFocus() override { return m_readOnly == 0; }
+    // Not while read-only, nor during a replay's playback for a control that says so.
+    bool CanGetFocus() override;
     void OnDraw() override;
     void OnSetFocus() override;
     void OnKillFocus() override;
@@ -85,6 +86,8 @@ public:
     int32_t m_textIndent = 0;
     std::string m_toolTip;
     uint8_t m_readOnly = 0;
+    // Set for the controls a replay's playback must not type into.
+    uint8_t m_noFocusInReplay = 0;
     std::string m_text;
     int32_t m_textTop = 0;
     uint8_t m_keepText = 0;

@@ -77,8 +77,8 @@ public:
     // font sizes are given per font level.
     struct Settings
     {
-        uint32_t dungeonBoxColor = 0; // tint of the dungeon marks
-        uint32_t dungeonBoxWhite = 0; // line between a dungeon and its entrance
+        uint32_t dungeonBoxColor = 0; // line between a dungeon and its entrance
+        uint32_t dungeonBoxWhite = 0; // tint of the dungeon marks
         uint32_t dungeonTextColor = 0xFFFFFFFF;
         uint32_t dungeonOutlineColor = 0xFF000000;
         std::array<int, 4> dungeonFontSizes{10, 10, 10, 10};

@@ -1,3 +1,4 @@
+#include "3dlib/CDCBitmap.h"
 #include "app/net/PacketReader.h"
 #include "game/handlers/PartyBookingPackets.h"
 #include "tests/windows/PartyBookingFixture.h"
@@ -184,6 +185,28 @@ TEST_F(PartyBookingWindows, DoubleClickWhispersOthersAndFetchesTheNextPageFromTh
     sent.clear();
     list->SendMsg(nullptr, 6, UISeekPartyListWnd::kNextPageId);
     EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(PartyBookingWindows, TheLastBookingRowKeepsItsBottomLineAboveOrWithoutTheMoreRow)
+{
+    UISeekPartyListWnd* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    const PARTY_BOOKING_ENTRY page[] = {ListEntry(4, "One"), ListEntry(9, "Two")};
+    const auto pixel = [list](int x, int y)
+    {
+        const CDCBitmap& s = *list->m_surface;
+        return s.bits[static_cast<size_t>(y) * s.width + x] & 0xFFFFFF;
+    };
+    for (bool more : {true, false})
+    {
+        g_partyBookingMgr.ClearRows();
+        g_partyBookingMgr.AddSearchResults(page, 2, more);
+        list->OnDraw();
+        ASSERT_TRUE(list->m_surface && list->m_surface->bits);
+        // Rows stand 40 pixels apart from y 125; the frame's bottom edge is at y + 38.
+        EXPECT_EQ(pixel(100, 125 + 38), 0xFFFFFFu) << "the first row's fill covers its frame's edge";
+        EXPECT_EQ(pixel(100, 165 + 38), 0xCECECEu) << (more ? "with" : "without") << " a more row";
+    }
 }
 
 TEST_F(PartyBookingWindows, NewBookingsMatchTheLastSearchAndRingTheAlarm)

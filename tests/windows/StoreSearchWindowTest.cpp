@@ -1,3 +1,4 @@
+#include "3dlib/CDCBitmap.h"
 #include "app/net/PacketReader.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/buttons/UITextButton.h"
@@ -5,6 +6,7 @@
 #include "data/item/ItemTables.h"
 #include "game/handlers/StoreSearchPackets.h"
 #include "session/CStoreSearchMgr.h"
+#include "tests/support/BalloonRecorder.h"
 #include "tests/windows/PartyBookingFixture.h"
 #include "windows/vending/UISerachStoreInfoWnd.h"
 
@@ -154,7 +156,70 @@ TEST_F(StoreSearch, AnEmptyItemFieldDisablesFindAndTheOtherFields)
     EXPECT_FALSE(window->FindButton()->m_disabled);
     EXPECT_TRUE(window->CardEdit()->CanGetFocus());
     EXPECT_TRUE(window->MinEdit()->CanGetFocus());
-    EXPECT_EQ(g_storeSearchMgr.openFlag, 1);
+    // The open flag the next map reads to bring the window back.
+    EXPECT_EQ(g_sessionMgr.m_storeSearch.windowOpen, 1);
+}
+
+TEST_F(StoreSearch, TheFourFieldsAreFramedInGrey)
+{
+    UISerachStoreInfoWnd* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    window->ItemEdit()->SetText("Herb");
+    window->OnDraw();
+    for (UIEditCtrl* edit : {window->ItemEdit(), window->CardEdit(), window->MinEdit(), window->MaxEdit()})
+    {
+        edit->OnDraw();
+        ASSERT_TRUE(edit->m_surface && edit->m_surface->bits);
+        const CDCBitmap& s = *edit->m_surface;
+        const auto pixel = [&s](int x, int y) { return s.bits[static_cast<size_t>(y) * s.width + x] & 0xFFFFFF; };
+        EXPECT_EQ(pixel(0, 0), 0xC0C0C0u) << edit->m_x;
+        EXPECT_EQ(pixel(edit->m_width - 1, edit->m_height - 1), 0xC0C0C0u) << edit->m_x;
+        EXPECT_EQ(pixel(1, edit->m_height / 2), 0xE8E8E8u) << edit->m_x;
+    }
+}
+
+TEST_F(StoreSearch, AnAnswerThatOnlyShowsABoxLeavesFindUsableAgain)
+{
+    store_search_packets::RecvPacket083A(PacketReader(Bytes{0x3A, 0x08, 0, 0, 5}));
+    auto* window = dynamic_cast<UISerachStoreInfoWnd*>(g_windowMgr.GetWindow(WID_SERACH_STORE_INFO));
+    ASSERT_NE(window, nullptr);
+    window->ItemEdit()->SetText("Red Herb");
+    for (uint8_t status : {3, 4})
+    {
+        sent.clear();
+        window->SendMsg(nullptr, 0); // Enter presses Find
+        ASSERT_EQ(sent.size(), 1u) << int(status);
+        store_search_packets::RecvPacket0837(PacketReader(Bytes{0x37, 0x08, status}));
+        window->OnDraw();
+        EXPECT_FALSE(window->FindButton()->m_disabled) << int(status);
+    }
+}
+
+TEST_F(StoreSearch, PointingAtARowShowsTheShopOrTheItemInABalloon)
+{
+    BalloonRecorder balloons;
+    UISerachStoreInfoWnd* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    AddResults(2);
+    const std::string herb = CSessionMgr::GetItemDisplayName(g_storeSearchMgr.results[0].item);
+    const struct
+    {
+        int x, y;
+        std::string shown; // empty: no balloon
+        int cursor;
+    } cases[] = {
+        {100, 130, "Shop 1", 2}, {20, 105, herb, 0}, {200, 105, herb, 0}, {340, 105, "", 0},
+        {50, 105, "", 0},        {160, 105, "", 0},  {100, 160, "", 0},
+    };
+    for (const auto& c : cases)
+    {
+        balloons.texts.clear();
+        mode.SetCursor(0);
+        window->OnMouseHover(c.x, c.y);
+        EXPECT_EQ(balloons.texts, c.shown.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.shown})
+            << c.x << "," << c.y;
+        EXPECT_EQ(mode.GetCursorType(), c.cursor) << c.x << "," << c.y;
+    }
 }
 
 TEST_F(StoreSearch, ResultsPageByTenAndAskTheServerOnlyWhenItHasMore)

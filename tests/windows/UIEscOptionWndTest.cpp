@@ -2,7 +2,9 @@
 // flow layout, toggles, replay limits, the battle-field button and their drawing.
 #include "data/queue/CEntryQueueMgr.h"
 #include "data/social/CGuildInfo.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "game/mode/CGameMode.h"
+#include "session/CSessionOptions.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/windows/PlayBarFixture.h"
 #include "ui/UIReplayHooks.h"
@@ -203,10 +205,16 @@ TEST_F(BasicButtons, ButtonsFlowIntoRowsAsWideAsTheWindow)
     EXPECT_EQ(wide->m_alphaTarget, 128u);
     EXPECT_EQ(wide->Button(UIButtonsOfBasicWnd::MAIL)->m_alphaTarget, 128u);
 
-    // Switching the battle field on moves every button after it.
+    // Switching the player's battle-field option on moves every button after it at the
+    // next layout.
     EXPECT_EQ(wide->Button(UIButtonsOfBasicWnd::QUEST)->m_x, 72);
-    wide->m_battleFieldShown = true;
+    CLuaBridge optionLua;
+    optionLua.Open();
+    std::unique_ptr<CSessionOptions> savedOptions = std::move(g_sessionMgr.m_options);
+    g_sessionMgr.m_options = std::make_unique<CSessionOptions>(optionLua);
+    g_sessionMgr.m_options->showBattleFieldIcon = 1;
     wide->SendMsg(nullptr, UIButtonsOfBasicWnd::kMsgLayout);
+    g_sessionMgr.m_options = std::move(savedOptions);
     EXPECT_EQ(wide->Button(UIButtonsOfBasicWnd::BATTLE_FIELD)->m_x, 72);
     EXPECT_EQ(wide->Button(UIButtonsOfBasicWnd::QUEST)->m_x, 0);
     EXPECT_EQ(wide->Button(UIButtonsOfBasicWnd::QUEST)->m_y, 48);

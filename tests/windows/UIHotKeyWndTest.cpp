@@ -2,13 +2,19 @@
 // capture into pending changes, clashes and their scope, and the save through Lua.
 #include "windows/skills/UIHotKeyWnd.h"
 #include "controls/balloons/UITransBalloonText.h"
+#include "controls/buttons/UIBitmapButton.h"
 #include "controls/lists/UITabControl.h"
 #include "data/hotkey/CUserHotkeyMgr.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "resource/CResMgr.h"
+#include "tests/controls/SurfacePixel.h"
+#include "tests/session/RecordingSessionHost.h"
+#include "tests/ui/FakeText.h"
 #include "tests/windows/ChatWindowsFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -162,6 +168,77 @@ TEST_F(UIHotKeyWndTest, SaveHandsEveryChangeToLuaThenWritesTheFile)
     EXPECT_EQ(log, "1,1,K68M16,68,16;1,2,K67M0,67,0;save SaveData\\UserKeys_s.lua");
     EXPECT_EQ(CUserHotkeyMgr::SaveCount(), saves + 1);
     EXPECT_TRUE(Closed(WID_HOT_KEY));
+}
+
+TEST_F(UIHotKeyWndTest, OpeningStopsTheToggledSkillAndTheFramesCloseBoxClosesWithoutSaving)
+{
+    g_windowMgr.Reset();
+    RecordingSessionHost host;
+    CSessionHost* savedHost = &g_sessionMgr.Host();
+    g_sessionMgr.SetHost(&host);
+    g_sessionMgr.SetStateFlag({CSessionMgr::kToggledSkillEntry, 1, 0});
+    w = dynamic_cast<UIHotKeyWnd*>(g_windowMgr.MakeWindow(WID_HOT_KEY));
+    g_sessionMgr.SetHost(savedHost);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(host.packets, (std::vector<std::vector<uint8_t>>{{0x11, 0x0B, 0xF4, 0x07}}));
+
+    UIBitmapButton* closeBox = nullptr;
+    for (UIWindow* child : w->m_children)
+        if (child->m_id == UIHotKeyWnd::kClose && child->m_x == w->m_width - 14 && child->m_y == 3)
+            closeBox = dynamic_cast<UIBitmapButton*>(child);
+    ASSERT_NE(closeBox, nullptr);
+    Click(1);
+    ASSERT_TRUE(Press(68, 16));
+    w->SendMsg(closeBox, 6, UIHotKeyWnd::kClose);
+    std::string log;
+    lua.GetGlobalString(&log, "log");
+    EXPECT_EQ(log, "") << "nothing is saved";
+    EXPECT_TRUE(Closed(WID_HOT_KEY));
+}
+
+TEST_F(UIHotKeyWndTest, TheFrameAndThePageCounterAreDrawnAroundTheList)
+{
+    // The frame's bars from the skin: a title bar of 17 and a button bar of 21 pixels.
+    struct Unload
+    {
+        Unload() { CResMgr::GetInstance()->UnloadAll(); }
+        ~Unload() { CResMgr::GetInstance()->UnloadAll(); }
+    };
+    for (const char* part : {"titlebar_left", "titlebar_mid", "titlebar_right"})
+        ASSERT_TRUE(data.WriteUIPicture(std::string("basic_interface\\") + part + ".bmp", 8, 17, 0xFF7090C0u));
+    for (const char* part : {"btnbar_left2", "btnbar_mid2", "btnbar_right2"})
+        ASSERT_TRUE(data.WriteUIPicture(std::string("basic_interface\\") + part + ".bmp", 8, 21, 0xFF40A060u));
+    const Unload unload;
+    FakeText text_;
+    w->Tabs()->SetCurTab(2);
+    w->Tabs()->SetCurTab(0); // 40 entries: two pages
+    ASSERT_TRUE(w->Paged());
+    w->OnDraw();
+    EXPECT_EQ(SurfacePixel(*w, w->m_width / 2, 1), 0x7090C0u);
+    EXPECT_EQ(SurfacePixel(*w, w->m_width / 2, w->m_height - 1), 0x40A060u);
+
+    // The outline stands on the button bar's height; its sides reach 3 pixels up beside
+    // the tabs and a line closes it right of them.
+    const int top = 17 + 20 + 3;
+    const int bottom = top + w->m_height - 6 - 21 - 20 - 17 - 1;
+    EXPECT_EQ(SurfacePixel(*w, 10, bottom), 0xC0C0C0u);
+    EXPECT_EQ(SurfacePixel(*w, 3, top - 2), 0xC0C0C0u);
+    EXPECT_EQ(SurfacePixel(*w, w->m_width - 4, top - 2), 0xC0C0C0u);
+    EXPECT_EQ(SurfacePixel(*w, w->m_width - 10, top - 3), 0xC0C0C0u);
+
+    // "1 / 2" centred above the arrows: the page in its colour, the count in grey, both
+    // with a white outline, and the title in the title bar.
+    const int whole = FakeText::Width("1 / 2", 11, true);
+    const int x = w->m_width - 80 + (14 - whole + 60) / 2; // the plain arrow is 14 wide
+    const auto drawn = [&text_](const std::string& text, int x, int y, uint32_t colour)
+    {
+        return std::any_of(text_.draws.begin(), text_.draws.end(), [&](const TextDraw& d)
+                           { return d.text == text && d.x == x && d.y == y && d.colour == colour; });
+    };
+    EXPECT_TRUE(drawn("1", x, 25, 0x7F3CFF));
+    EXPECT_TRUE(drawn("1", x + 1, 25, 0xFFFFFF));
+    EXPECT_TRUE(drawn(" / 2", x + FakeText::Width("1", 11, true), 25, 0x666666));
+    EXPECT_TRUE(drawn(MsgStr(1494), 18, 17 - 14, 0x000000));
 }
 
 } // namespace

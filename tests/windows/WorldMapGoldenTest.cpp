@@ -1,11 +1,12 @@
 // The world map as the running client draws it on a virtual X display at 800 x 600, from
-// the made-up world's scripts and bitmaps: the world picture below the title bar with its
+// the made-up world's scripts and bitmaps: the world picture below the frame's title bar with its
 // world combo, search bar and names box, the map labels, a highlighted route with a route
 // point and the target mark on the pointed map, the dungeon marks, and the pointed map's
 // frame and preview,
 // compared with a golden picture. Skipped where no virtual X server can be started.
 #include "data/worldview/CWorldViewData.h"
 #include "tests/support/DPakFixture.h"
+#include "tests/support/FrameBarArt.h"
 #include "tests/support/GoldenScreenMode.h"
 #include "tests/support/ScreenGolden.h"
 #include "tests/support/WorldMapFixture.h"
@@ -57,6 +58,7 @@ TEST(WorldMapGolden, TheWorldMapMatchesTheGoldenPicture)
     DPakFixture pak;
     for (auto& [name, bytes] : fixtures::WorldMapFiles())
         pak.Add(name, std::move(bytes), 0);
+    fixtures::AddFrameBarArt(pak); // the frame's title bar under the world combo
     ExpectClientScreenMatchesGolden(
         800, 600, pak, []() -> CMode* { return new WorldMapGoldenMode; }, kWorldMapGoldenReady,
         (std::filesystem::path(__FILE__).parent_path() / "golden" / "world_map.png").string(),

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -238,6 +239,15 @@ TEST_F(WorldMapRoutes, TheOverlayDrawsFacesByFontLevelAndMarksThePointedDungeonU
             g_sessionMgr.m_currentMapName = savedMap;
         });
     g_sessionMgr.m_currentMapName = "field";
+    // The dungeon colours: (10, 20, 30) at alpha 128, so the marks' tint is white at that
+    // alpha and the line to the entrance the colour itself.
+    const std::string scripts = "data\\LuaFiles514\\Lua Files\\worldviewdata\\";
+    for (const char* name : {"worldviewdata_Language", "worldviewdata_table", "worldviewdata_f"})
+        data.Write(scripts + name + ".lua", "-- nothing\n");
+    data.Write(scripts + "worldviewdata_list.lua", "function queryWorld_List(row) return nil end\n");
+    data.Write(scripts + "worldviewdata_Info.lua",
+               "function Get_Worldview_info_Dungeon() return 10, 20, 30, 128 end\n");
+    g_worldViewData.Load(lua); // the settings; the scripts add no world
     UIVqMapWnd* map = Open();
     g_worldViewData.PrepareView(1280, 600); // font level 3; the rectangles stay as scaled
     g_worldViewData.AddRoutePoint("cove.rsw", 10003);
@@ -250,8 +260,14 @@ TEST_F(WorldMapRoutes, TheOverlayDrawsFacesByFontLevelAndMarksThePointedDungeonU
     const RenderPrimitive* point = QuadAt(quads, 701, 318, 38, 38);
     ASSERT_NE(point, nullptr);
     EXPECT_EQ(point->vertices[0].diffuse, g_worldViewData.GetSettings().searchColors[11]);
-    // Dungeon marks are tinted by the settings (transparent by default) until pointed at.
-    EXPECT_EQ(QuadAt(quads, 650, 37, 100, 60), nullptr);
+    // Dungeon marks are tinted by the settings until pointed at; the line from the entrance
+    // to the dungeon's centre takes the dungeon colour.
+    const RenderPrimitive* tinted = QuadAt(quads, 650, 37, 100, 60);
+    ASSERT_NE(tinted, nullptr);
+    EXPECT_EQ(tinted->vertices[0].diffuse, 0x80FFFFFFu);
+    const auto line = std::find_if(quads.begin(), quads.end(), [](const RenderPrimitive* q)
+                                   { return q->vertices[0].diffuse == 0x800A141Eu; });
+    EXPECT_NE(line, quads.end());
 
     rig.renderer->overlayList.clear();
     map->OnMouseMove(710, 127);

@@ -1,3 +1,4 @@
+#include "3dlib/CDCBitmap.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/lists/UIComboBoxDefWnd.h"
 #include "controls/lists/UIListBox_NaviSearch.h"
@@ -12,8 +13,10 @@
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/NavigationMaps.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/BalloonRecorder.h"
 #include "tests/windows/PartyBookingFixture.h"
 #include "ui/UIManagerHooks.h"
+#include "ui/UIReplayHooks.h"
 #include "windows/navigation/RouteOverlaySync.h"
 #include "windows/navigation/UINavigationV4Wnd.h"
 #include "windows/navigation/UIVqMapWnd.h"
@@ -254,6 +257,33 @@ TEST_F(WorldMapWindow, CoversTheScreenWithTheSearchBarInTheTitle)
     ASSERT_EQ(g_navigationMgr.GetRoutePointCount(), 1);
     EXPECT_EQ(g_navigationMgr.GetRoutePoint(0).map, g_navigationMgr.FindMap("meadow"));
     EXPECT_EQ(g_worldViewData.GetRoutePointCount(), 1) << "the found map is marked on the world";
+}
+
+TEST_F(WorldMapWindow, TheSearchEditTellsWhatItSearchesAndTakesNoTypingDuringAReplay)
+{
+    BalloonRecorder balloons;
+    UIVqMapWnd* map = Open();
+    ASSERT_NE(map, nullptr);
+    UIEditCtrl* edit = map->SearchEdit();
+    g_windowMgr.SetFocusEdit(nullptr);
+    edit->OnMouseHover(5, 5);
+    EXPECT_EQ(balloons.texts, std::vector<std::string>{Msg(2210)});
+    // Framed in its reddish frame colour around the grey background.
+    edit->OnDraw();
+    ASSERT_TRUE(edit->m_surface && edit->m_surface->bits);
+    const CDCBitmap& surface = *edit->m_surface;
+    const auto pixel = [&surface](int x, int y)
+    { return surface.bits[static_cast<size_t>(y) * surface.width + x] & 0xFFFFFF; };
+    EXPECT_EQ(pixel(0, 0), 0xC86464u);
+    EXPECT_EQ(pixel(edit->m_width - 1, edit->m_height - 1), 0xC86464u);
+    EXPECT_EQ(pixel(1, edit->m_height / 2), 0xE8E8E8u);
+
+    g_uiReplayHooks.isPlaying = [] { return true; };
+    edit->OnLBtnDown(5, 5);
+    EXPECT_NE(g_windowMgr.GetFocusEdit(), edit) << "a replay's playback types nothing into the search";
+    g_uiReplayHooks.isPlaying = nullptr;
+    edit->OnLBtnDown(5, 5);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), edit);
 }
 
 TEST_F(WorldMapWindow, HoveringAMapPlacesItsPreviewBesideIt)

@@ -300,6 +300,7 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {2174, "Turn left"},
         {2175, "Turn right"},
         {2196, "Search"},
+        {2210, "Type a map, an NPC or a monster to search for"},
         {2350, "Replay"},
         {2353, "Navigation"},
         {2440, "Names"},

@@ -90,12 +90,14 @@ void UIButtonsOfBasicWnd::OnCreate(int /*cx*/, int /*cy*/)
         button->m_alphaTarget = kFadeAlpha;
         m_buttons[i] = button;
     }
-    // The battle-field button takes part while the player's options show the battle-field
-    // icon (on unless switched off); without loaded options it stays out.
-    if (const CSessionOptions* options = g_sessionMgr.Options())
-        m_battleFieldShown = options->showBattleFieldIcon != 0;
     LayoutButtons();
     FadeTo(kFadeAlpha);
+}
+
+bool UIButtonsOfBasicWnd::BattleFieldShown()
+{
+    const CSessionOptions* options = g_sessionMgr.Options();
+    return options && options->showBattleFieldIcon != 0;
 }
 
 void UIButtonsOfBasicWnd::LayoutButtons()
@@ -103,12 +105,13 @@ void UIButtonsOfBasicWnd::LayoutButtons()
     using namespace UIButtonsOfBasicWndTable;
     int x = 0, y = 0;
     int height = 0;
+    const bool battleField = BattleFieldShown();
     for (int id : kLayoutOrder)
     {
         UIBitmapButton* b = Button(id);
         if (!b)
             continue;
-        if (id == BATTLE_FIELD && !m_battleFieldShown)
+        if (id == BATTLE_FIELD && !battleField)
         {
             b->Move(-100, -100);
             continue;
@@ -132,9 +135,10 @@ void UIButtonsOfBasicWnd::LayoutButtons()
 
 void UIButtonsOfBasicWnd::DrawButtons()
 {
+    const bool battleField = BattleFieldShown();
     for (UIBitmapButton* b : m_buttons)
     {
-        if (!b || !b->m_surface || (b->m_id == BATTLE_FIELD && !m_battleFieldShown))
+        if (!b || !b->m_surface || (b->m_id == BATTLE_FIELD && !battleField))
             continue;
         b->m_surface->BltToBackBuffer(m_x + b->m_x, m_y + b->m_y, b->m_width, b->m_height, kTint);
     }

@@ -47,8 +47,9 @@ public:
     // surface at its screen place, tinted with kTint (the battle-field button only while
     // it takes part).
     void DrawButtons();
-    // Whether the battle-field button takes part (the option that shows the battle-field icon).
-    bool m_battleFieldShown = false;
+    // Whether the battle-field button takes part: the player's option that shows the
+    // battle-field icon, read at each layout and drawing (out without loaded options).
+    static bool BattleFieldShown();
 
 private:
     void Press(int controlId);

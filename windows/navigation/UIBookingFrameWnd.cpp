@@ -13,7 +13,6 @@
 namespace
 {
 
-constexpr uint32_t kBookingTitleColour = 0x000000;
 constexpr int kBookingMaxLevelText = 99999;
 
 } // namespace
@@ -57,10 +56,7 @@ int UIBookingFrameWnd::ParseLevelText(const std::string& text)
 
 void UIBookingFrameWnd::DrawTitleBar()
 {
-    FillRect(0, 0, m_width, kTitleHeight, SkinColorChip(0, 0));
-    DrawRectFrame(0, 0, m_width, kTitleHeight, SkinColorChip(1, 1));
-    // The system icon stands at (3, 3).
-    FillRect(3, 3, 11, 11, kBookingTitleColour);
+    UIFrameWnd::DrawTitleBar(true, nullptr, 0);
 }
 
 void UIBookingFrameWnd::DrawBody()
@@ -70,10 +66,8 @@ void UIBookingFrameWnd::DrawBody()
 
 void UIBookingFrameWnd::DrawButtonBar()
 {
-    if (m_height <= kTitleHeight)
-        return;
-    const int top = std::max(kTitleHeight, m_height - kButtonBarHeight);
-    FillRect(0, top, m_width, m_height - top, SkinColorChip(0, 0));
+    if (m_height > kTitleHeight)
+        UIFrameWnd::DrawButtonBar(2, 0, 1);
 }
 
 UIBitmapButton* UIBookingFrameWnd::AddCloseButton()
@@ -120,6 +114,13 @@ UIStaticText* UIBookingFrameWnd::AddLabel(int x, int y, int w, int h, const char
     if (outlined)
         label->m_shadow = 1;
     AddChild(label);
+    return label;
+}
+
+UIStaticText* UIBookingFrameWnd::AddTitleLabel(const char* text)
+{
+    UIStaticText* label = AddLabel(16, 2, m_width - 32, 15, text, false);
+    label->m_shadow = 1;
     return label;
 }
 

@@ -10,8 +10,8 @@ class UIEditCtrl;
 class UIStaticText;
 struct UIRectInfo;
 
-// The frame the party booking and map windows share: a 17-pixel title bar, a body in the
-// skin colour, a button bar along the bottom, the frame's close (196) and minimise (197)
+// The frame the party booking and map windows share: the frame's title bar, a body in the
+// skin colour, the frame's button bar along the bottom, the frame's close (196) and minimise (197)
 // buttons, the saved rectangle record that message 34 hands over and the minimised state.
 class UIBookingFrameWnd : public UIFrameWnd
 {
@@ -19,7 +19,6 @@ public:
     static constexpr int kCloseId = 196;
     static constexpr int kMinimiseId = 197;
     static constexpr int kTitleHeight = 17;
-    static constexpr int kButtonBarHeight = 21;
 
     void SaveInfo() override;
     // Message 34 hands over the saved rectangle record (TakeLayout); the rest goes to the
@@ -37,13 +36,21 @@ public:
     UIRectInfo* LayoutRecord() const { return m_layout; }
 
 protected:
+    using UIFrameWnd::DrawBody;
+    using UIFrameWnd::DrawButtonBar;
+    using UIFrameWnd::DrawTitleBar;
+    // The frame's title bar with its icon and no title.
     void DrawTitleBar();
+    // The body below the title bar in the skin's colour chip (2, 2).
     void DrawBody();
+    // The frame's button bar, design 2, one row; nothing while only the title bar shows.
     void DrawButtonBar();
     UIBitmapButton* AddCloseButton();
     UIBitmapButton* AddMiniButton();
     // A label of that size at (x, y); outlined labels get a shadow too.
     UIStaticText* AddLabel(int x, int y, int w, int h, const char* text, bool outlined);
+    // The window's title, (width - 32) x 15 at (16, 2), over a white shadow.
+    UIStaticText* AddTitleLabel(const char* text);
     // "LEVEL", "MAP" and "JOB" at (10, 23), (10, 45) and (10, 70).
     void AddFilterLabels();
     // The 40 x 16 level field at (50, 20), 5 bytes at most.

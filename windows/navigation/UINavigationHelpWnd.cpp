@@ -25,9 +25,8 @@ void UINavigationHelpWnd::OnCreate(int cx, int cy)
 void UINavigationHelpWnd::OnDraw()
 {
     ClearDC(kTransparentKey);
-    DrawTitleBar();
-    TextOutA(20, 2, MsgStr(2240), 0, 0, 12, 0x000000, false, false);
-    FillRect(0, kTitleHeight, m_width, m_height - kTitleHeight, SkinColorChip(2, 2));
+    DrawTitleBar(true, MsgStr(2240), 0);
+    DrawBody(kTitleHeight, 0, nullptr);
 }
 
 int64_t UINavigationHelpWnd::SendMsg(UIWindow* /*sender*/, int msg, intptr_t a, intptr_t /*b*/, intptr_t /*c*/,

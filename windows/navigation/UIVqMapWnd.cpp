@@ -145,8 +145,12 @@ void UIVqMapWnd::OnCreate(int cx, int cy)
     m_searchEdit->Create(200, 18);
     m_searchEdit->Move(-100, -100);
     m_searchEdit->m_maxLength = 60;
+    // Framed: a 1-pixel border in the frame colour around the background.
+    m_searchEdit->m_plainBackground = 0;
     m_searchEdit->SetBorderColor(200, 100, 100);
     m_searchEdit->SetBackColor(232, 232, 232);
+    m_searchEdit->m_toolTip = MsgStr(2210);
+    m_searchEdit->m_noFocusInReplay = 1;
     AddChild(m_searchEdit);
 
     PlaceSearchControls();
@@ -402,7 +406,7 @@ void UIVqMapWnd::OnDraw()
     DrawPreview();
     // Texts never cover the service's sprite.
     ClearDCRect(kTransparentKey, RECT{m_davivRect[0], m_davivRect[1], m_davivRect[2], m_davivRect[3]});
-    FillRect(0, 0, m_width, 16, SkinColorChip(0, 0));
+    DrawTitleBar(true, "", m_width);
     FillRect(0, 16, m_width, 2, kVqMapTitleLine);
 }
 

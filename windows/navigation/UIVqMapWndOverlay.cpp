@@ -434,18 +434,20 @@ void UIVqMapWnd::DrawDungeonMarks()
         if (group.items.empty())
         {
             const bool selected = m_hoveredMap && m_hoveredMap->mapRect == group.rect;
-            DrawRectTexture(group.rect, selected ? 0xFFFFFFFF : settings.dungeonBoxColor, sel);
+            DrawRectTexture(group.rect, selected ? 0xFFFFFFFF : settings.dungeonBoxWhite, sel);
             continue;
         }
         const Rect& first = group.items.front().rect;
         const bool selected = m_hoveredMap && m_hoveredMap->mapRect == first;
-        const uint32_t tint = selected ? 0xFFFFFFFF : settings.dungeonBoxColor;
+        // The marks are tinted with the second colour of the dungeon setting (white at its
+        // alpha); the line to the entrance takes the first, the dungeon colour.
+        const uint32_t tint = selected ? 0xFFFFFFFF : settings.dungeonBoxWhite;
         DrawLine((static_cast<float>(first[0]) + static_cast<float>(first[2])) / 2,
                  (static_cast<float>(first[1]) + static_cast<float>(first[3])) / 2,
                  (static_cast<float>(group.rect[0]) + static_cast<float>(group.rect[2])) / 2,
                  (static_cast<float>(group.rect[1]) + static_cast<float>(group.rect[3])) / 2 + 1, 1,
                  GetNullTexture(),
-                 selected ? (settings.selectColorRgb | 0xFF000000) : settings.dungeonBoxWhite);
+                 selected ? (settings.selectColorRgb | 0xFF000000) : settings.dungeonBoxColor);
         DrawRectTexture(group.rect, tint, pos);
         DrawRectTexture(first, tint, sel);
     }

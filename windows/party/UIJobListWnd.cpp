@@ -21,7 +21,7 @@ std::vector<uint8_t> UIJobListWnd::MakeJobsPacket(const std::array<int16_t, 6>& 
 
 void UIJobListWnd::OnCreate(int cx, int cy)
 {
-    AddLabel(16, 2, cx - 32, 15, "Job List", false);
+    AddTitleLabel("Job List");
     AddCloseButton();
     UIDialogParts::AddButton(this, kOkId, cx - 92, cy - 24, "btn_ok", "OK");
     m_defaultButtonId = kOkId;

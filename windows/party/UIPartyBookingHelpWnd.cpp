@@ -10,6 +10,7 @@
 
 void UIPartyBookingHelpWnd::OnCreate(int cx, int cy)
 {
+    AddSystemButton();
     AddCloseButton();
     m_viewer = new UITextViewer;
     m_viewer->Create(10, 25, cx - 20, cy - 35, 1);
@@ -26,9 +27,8 @@ void UIPartyBookingHelpWnd::OnCreate(int cx, int cy)
 void UIPartyBookingHelpWnd::OnDraw()
 {
     ClearDC(kTransparentKey);
-    DrawTitleBar();
-    TextOutA(20, 2, MsgStr(1716), 0, 0, 12, 0x000000, false, false);
-    FillRect(0, kTitleHeight, m_width, m_height - kTitleHeight, SkinColorChip(2, 2));
+    DrawTitleBar(true, MsgStr(1716), 0);
+    DrawBody(kTitleHeight, 0, nullptr);
 }
 
 int64_t UIPartyBookingHelpWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)

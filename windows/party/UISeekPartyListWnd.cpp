@@ -56,7 +56,7 @@ std::vector<uint8_t> UISeekPartyListWnd::MakeSearchPacket(int level, int mapCode
 
 void UISeekPartyListWnd::OnCreate(int cx, int cy)
 {
-    m_title = AddLabel(16, 2, cx - 32, 15, "", false);
+    m_title = AddTitleLabel("");
     m_title->SetTextEllipsis(MsgStr(1689));
     AddCloseButton();
     AddMiniButton();
@@ -218,7 +218,10 @@ void UISeekPartyListWnd::OnDraw()
         return;
     DrawBody();
     const auto& rows = g_partyBookingMgr.ShownRows();
-    const int last = static_cast<int>(rows.size()) - 1;
+    // The last booking row keeps its frame's bottom edge, also above a more row.
+    int last = static_cast<int>(rows.size()) - 1;
+    if (!rows.empty() && rows.rbegin()->second.display.moreRow)
+        --last;
     int index = 0, line = 0;
     for (auto it = rows.begin(); it != rows.end() && line < kVisibleLines; ++it, ++index)
     {

@@ -36,7 +36,7 @@ std::vector<uint8_t> UISeekPartyMBWnd::MakeRegisterPacket(int16_t level, int16_t
 
 void UISeekPartyMBWnd::OnCreate(int cx, int cy)
 {
-    AddLabel(16, 2, cx - 32, 15, MsgStr(1688), false);
+    AddTitleLabel(MsgStr(1688));
     AddCloseButton();
     AddMiniButton();
     AddFilterLabels();

@@ -45,13 +45,13 @@ std::string UISeekPartyWnd::PicturePath(int type, int frame)
     return platform::AcpLiteral("유저인터페이스\\") + tail;
 }
 
-void UISeekPartyWnd::OnCreate(int cx, int /*cy*/)
+void UISeekPartyWnd::OnCreate(int /*cx*/, int /*cy*/)
 {
     const int level = g_partyBookingMgr.registeredLevel;
     char title[128];
     std::snprintf(title, sizeof title, "%s - %d~%d", MsgStr(1754), level,
                   std::min(level + CPartyBookingMgr::kLevelBand, CPartyBookingMgr::MaxBaseLevel()));
-    AddLabel(16, 2, cx - 32, 15, title, false);
+    AddTitleLabel(title);
     AddCloseButton();
     AddMiniButton();
     m_cancel = UIDialogParts::AddButton(this, kCloseId, 0, 0, "btn_cancel", "Cancel");

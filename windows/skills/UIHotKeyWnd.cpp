@@ -27,6 +27,7 @@ constexpr int kHotKeyRefused = 1488;
 constexpr int kHotKeyClash = 1489;
 constexpr int kHotKeySaved = 3572;
 constexpr uint32_t kHotKeyWarnColour = 0xFFFF;
+constexpr uint32_t kLineColour = 0xC0C0C0;
 constexpr int kHotKeyEscape = 27;
 constexpr int kHotKeyShift = 16;
 constexpr int kHotKeyCtrl = 17;
@@ -66,6 +67,11 @@ UIHotKeyWnd::~UIHotKeyWnd()
 
 void UIHotKeyWnd::OnCreate(int cx, int cy)
 {
+    // Keys pressed while the window is open are captured, not played: a toggled skill
+    // stops first.
+    g_sessionMgr.StopToggledSkill();
+    AddSystemButton();
+    AddCloseButton("", 0);
     m_prompt = new UITransBalloonText;
     m_prompt->Create(cx, 20);
     m_promptText = MsgStr(UIHotKeyWndParts::kHotKeyPrompt);
@@ -461,10 +467,12 @@ int64_t UIHotKeyWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, 
 
 void UIHotKeyWnd::OnDraw()
 {
+    using UIHotKeyWndParts::kLineColour;
     if (m_height == m_titleHeight)
         return;
-    DrawFrameSkin(0, 0, 0, 0);
-    TextOutA(20, 3, MsgStr(1494), -1, 0, 12, 0x000000, false, false);
+    m_titleHeight = DrawTitleBar(true, MsgStr(1494), 0);
+    DrawBody(m_titleHeight, 0, nullptr);
+    m_bottomBarHeight = DrawButtonBar(2, 0, 1);
     const int half = m_width / 2;
     const int first = m_paged ? (m_page - 1) * kPerPage : 0;
     const int size = g_sessionMgr.GetHotKeyListSize(m_curTab);
@@ -482,8 +490,8 @@ void UIHotKeyWnd::OnDraw()
         FillRect(right - 80, y, 80, 19, keyBox);
         if (j == m_selected)
             FillRect(left + 1, y, half - 4, 19, 0xE1E1FF);
-        FillRect(left, y + 19, 215, 1, 0xC0C0C0);
-        FillRect(right - 80, y, 1, 20, 0xC0C0C0);
+        FillRect(left, y + 19, 215, 1, kLineColour);
+        FillRect(right - 80, y, 1, 20, kLineColour);
         std::string description;
         GetEllipsisTextEx(description, 130, entry.info.description.c_str(), 0, 12, false);
         const int dw = GetTextWidth(description.c_str(), -1, 0, 12, false, false);
@@ -495,12 +503,26 @@ void UIHotKeyWnd::OnDraw()
         ++j;
     }
     if (m_paged && m_leftArrow)
-    {
-        const std::string counter = std::to_string(m_page) + " / " + std::to_string(m_pageCount);
-        TextOutA(m_leftArrow->m_x + 20, 25, counter.c_str(), -1, 0, 11, 0x7F3CFF, true, false);
-    }
+        DrawPageCounter();
     const int top = EntryTop();
-    DrawRectFrame(kMargin, top, m_width - 6, m_height - 6 - m_bottomBarHeight - kTabBarHeight - m_titleHeight,
-                  0xC0C0C0);
-    FillRect(half, top, 1, m_height - 6 - m_bottomBarHeight - kTabBarHeight - m_titleHeight, 0xC0C0C0);
+    const int height = m_height - 6 - m_bottomBarHeight - kTabBarHeight - m_titleHeight;
+    DrawRectFrame(kMargin, top, m_width - 6, height, kLineColour);
+    FillRect(half, top, 1, height, kLineColour);
+    // The frame reaches up beside the tabs and closes along the top right of them.
+    FillRect(kMargin, top - kMargin, 1, kMargin, kLineColour);
+    FillRect(m_width - kMargin - 1, top - kMargin, 1, kMargin, kLineColour);
+    const int tabsRight = m_tabs ? m_tabs->m_x + m_tabs->m_width : kMargin;
+    FillRect(tabsRight, top - kMargin, m_width - kMargin - tabsRight, 1, kLineColour);
+}
+
+void UIHotKeyWnd::DrawPageCounter()
+{
+    // "page / count" centred above the arrows: the page in its colour, the rest in grey.
+    const std::string page = std::to_string(m_page);
+    const std::string rest = " / " + std::to_string(m_pageCount);
+    const int whole = GetTextWidth((page + rest).c_str(), -1, 0, 11, true, false);
+    const int x = m_leftArrow->m_x + (m_leftArrow->m_width - whole + 60) / 2;
+    TextOutWithOutline(x, 25, page.c_str(), -1, 0x7F3CFF, 0xFFFFFF, 0, 11, true, false);
+    TextOutWithOutline(x + GetTextWidth(page.c_str(), -1, 0, 11, true, false), 25, rest.c_str(), -1, 0x666666,
+                       0xFFFFFF, 0, 11, true, false);
 }

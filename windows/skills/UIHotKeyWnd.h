@@ -92,6 +92,7 @@ private:
     int ResolveKeyConflict(int key, int modifier);
     void SwitchTab(int page);
     void SetChatMode(bool on);
+    void DrawPageCounter();
 
     int m_selected = -1;
     int m_titleHeight = 17;

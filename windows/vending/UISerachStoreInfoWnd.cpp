@@ -9,6 +9,7 @@
 #include "session/CStoreSearchMgr.h"
 #include "ui/UIWindowMgr.h"
 #include "controls/common/ControlBitmaps.h"
+#include "controls/common/ControlMode.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/buttons/UICheckBox.h"
 #include "controls/text/UIEditCtrl.h"
@@ -99,6 +100,8 @@ void UISerachStoreInfoWnd::OnCreate(int cx, int cy)
         e->m_maxLength = 50;
         e->SetBackColor(232, 232, 232);
         e->SetBorderColor(192, 192, 192);
+        // Framed: a 1-pixel border in the border colour around the background.
+        e->m_plainBackground = 0;
         AddChild(e);
         return e;
     };
@@ -106,6 +109,7 @@ void UISerachStoreInfoWnd::OnCreate(int cx, int cy)
     m_cardEdit = edit(187);
     m_minEdit = edit(275);
     m_maxEdit = edit(364);
+    m_cardEdit->m_toolTip = MsgStr(1801);
     m_cardEdit->m_readOnly = m_minEdit->m_readOnly = m_maxEdit->m_readOnly = 1;
 
     auto* contains = new UICheckBox;
@@ -132,9 +136,9 @@ void UISerachStoreInfoWnd::OnCreate(int cx, int cy)
     m_next = pageButton(1054, kNextId);
     m_previous->Move(cx / 2 - 20 - GetTextWidth(MsgStr(1053), 0, 0, 12, false, false), cy - 21);
     m_next->Move(cx / 2 + 20, cy - 21);
+    UIFrameWnd::AddSystemButton();
     AddCloseButton();
 
-    g_storeSearchMgr.openFlag = 1;
     SendMsg(this, 60, 0);
     g_windowMgr.SetFocusEdit(m_itemEdit);
     m_defaultButtonId = kFindId;
@@ -142,8 +146,10 @@ void UISerachStoreInfoWnd::OnCreate(int cx, int cy)
 
 void UISerachStoreInfoWnd::UpdateEnabled()
 {
+    // A search under way disables Find only until the next draw: a server answer that
+    // brings no status (a message box) must not leave it dead.
     const bool empty = m_itemEdit->GetText().empty();
-    m_find->m_disabled = empty || m_searching;
+    m_find->m_disabled = empty;
     const uint8_t readOnly = empty ? 1 : 0;
     m_cardEdit->m_readOnly = m_minEdit->m_readOnly = m_maxEdit->m_readOnly = readOnly;
 }
@@ -248,9 +254,8 @@ void UISerachStoreInfoWnd::OnDraw()
 {
     UpdateEnabled();
     ClearDC(kTransparentKey);
-    FillRect(0, 0, m_width, m_height, SkinColorChip(2, 2));
-    DrawTitleBar();
-    TextOutA(20, 2, MsgStr(1780), 0, 0, 12, 0x000000, false, false);
+    UIFrameWnd::DrawBody(0, 0, nullptr);
+    UIFrameWnd::DrawTitleBar(true, MsgStr(1780), 0);
     const std::pair<const char*, int> labels[] = {{"Type", 5}, {"Item", 98}, {"Card", 185}, {"Vodo", 273}};
     for (const auto& [text, x] : labels)
         TextOutWithOutline(x, 20, text, 0, 0x7F3CFF, 0xFFFFFF, 0, 11, true, false);
@@ -327,6 +332,24 @@ void UISerachStoreInfoWnd::OnLBtnDblClk(int x, int y)
     UIWindowPackets::Put32(pick, result.item.GetItemId());
     UIWindowPackets::Send(std::move(pick));
     markers.indexC = result.secondId;
+}
+
+void UISerachStoreInfoWnd::OnMouseHover(int x, int y)
+{
+    const int index = ResultAt(x, y);
+    if (index < 0 || x <= 5 || x >= 330 || x == 50 || x == 160)
+        return;
+    const STORE_SEARCH_RESULT& result = g_storeSearchMgr.results[static_cast<size_t>(index)];
+    // The balloon stands on a 32-pixel grid of the window.
+    int sx = (x - 40) / 32 * 32 + 40, sy = (y - 17) / 32 * 32 + 1;
+    GetAbsolutePos(&sx, &sy);
+    const bool shopColumn = x > 50 && x < 160;
+    const std::string text =
+        shopColumn ? StoreSearchShownTitle(result.title) : CSessionMgr::GetItemDisplayName(result.item);
+    ShowModeBalloon(text, sx, sy, CSessionMgr::GetItemNameColor(result.item), false, true);
+    if (shopColumn)
+        SetModeCursor(2);
+    Invalidate();
 }
 
 void UISerachStoreInfoWnd::OnRBtnDown(int x, int y)

@@ -41,6 +41,9 @@ public:
     void OnCreate(int cx, int cy) override;
     void OnDraw() override;
     void OnLBtnDblClk(int x, int y) override;
+    // A row's shop title (over the shop column, with the pointing cursor) or its item's
+    // name (over the icon and item columns) in a balloon.
+    void OnMouseHover(int x, int y) override;
     void OnRBtnDown(int x, int y) override;
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
                     intptr_t d = 0) override;
