@@ -5,6 +5,8 @@
 #include "controls/lists/UIComboBoxEx2.h"
 #include "controls/text/UIStaticText.h"
 
+#include <algorithm>
+
 int UIComboBoxDef2Wnd::CentredLabelX()
 {
     const std::string text = m_label ? m_label->m_fullText : std::string();
@@ -24,7 +26,12 @@ void UIComboBoxDef2Wnd::OnCreate(int cx, int /*cy*/)
     list->Move(0, bh);
     AddChild(list);
     m_list = list;
-    MakeLabel(cx - m_dropButton->m_width, bh - 6, "", 2, m_labelY + 3);
+    // The label is six pixels lower than the button, but at least one line of its text
+    // high as far as the button reaches: a language whose face is taller (Latin letters
+    // with descenders) keeps the tails of "y" and "g" inside the box.
+    const int lineHeight = GetTextHeight("Ay", 0, 0, 12, false, false);
+    MakeLabel(cx - m_dropButton->m_width, std::max(bh - 6, std::min(lineHeight, bh - m_labelY - 3)), "", 2,
+              m_labelY + 3);
     if (m_textAlign == 1)
         m_label->Move(CentredLabelX(), m_labelY + 3);
 }

@@ -188,13 +188,23 @@ void MessageQueue::PumpSdl()
         case SDL_KEYDOWN:
         case SDL_KEYUP:
         {
-            const uint32_t vk = VirtualKeyOf(e.key.keysym.sym);
-            if (!vk)
-                break;
-            const bool down = e.type == SDL_KEYDOWN;
-            const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0 && vk != VK_MENU;
-            const bool control = (e.key.keysym.mod & KMOD_CTRL) != 0 && vk != VK_CONTROL;
-            PostKey(vk, ScanCodeOf(e.key.keysym.scancode), down, e.key.repeat != 0, alt, control);
+            KeyEvent key;
+            key.sdlKey = e.key.keysym.sym;
+            key.sdlScancode = e.key.keysym.scancode;
+            key.down = e.type == SDL_KEYDOWN;
+            key.repeat = e.key.repeat != 0;
+            key.leftAlt = (e.key.keysym.mod & KMOD_LALT) != 0;
+            key.rightAlt = (e.key.keysym.mod & KMOD_RALT) != 0;
+            key.control = (e.key.keysym.mod & KMOD_CTRL) != 0;
+            // The text a press makes is the event right after it: with Alt held it is
+            // taken together with the key.
+            std::string text;
+            SDL_Event next;
+            if (key.down && (key.leftAlt || key.rightAlt) &&
+                SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+                next.type == SDL_TEXTINPUT && SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1)
+                text = next.text.text;
+            PostKeyEvent(key, text);
             break;
         }
         case SDL_TEXTEDITING:
@@ -276,6 +286,38 @@ void MessageQueue::PostKey(uint32_t vk, uint32_t scanCode, bool down, bool repea
     }
     for (const WindowMsg& m : messages)
         m_posted.push_back(m);
+}
+
+namespace
+{
+
+// Whether the text is the one character the key gives by itself (its SDL key code, a
+// letter in either case).
+bool IsKeysOwnCharacter(int sdlKey, const std::string& utf8)
+{
+    const std::u16string text = CodePage::Utf8ToUtf16(utf8);
+    if (text.size() != 1)
+        return false;
+    char32_t c = text[0];
+    if (c >= 'A' && c <= 'Z')
+        c += 'a' - 'A';
+    return static_cast<char32_t>(sdlKey) == c;
+}
+
+} // namespace
+
+void MessageQueue::PostKeyEvent(const KeyEvent& key, const std::string& text)
+{
+    const uint32_t vk = VirtualKeyOf(key.sdlKey);
+    const bool alt = (key.leftAlt || key.rightAlt) && vk != VK_MENU;
+    const bool altGr = (key.rightAlt && !key.leftAlt) || key.control;
+    if (key.down && alt && altGr && !text.empty() && !IsKeysOwnCharacter(key.sdlKey, text))
+    {
+        PostTextInput(text);
+        return;
+    }
+    if (vk)
+        PostKey(vk, ScanCodeOf(key.sdlScancode), key.down, key.repeat, alt, key.control && vk != VK_CONTROL);
 }
 
 void MessageQueue::PostTextEditing(const std::string& utf8, int cursor)

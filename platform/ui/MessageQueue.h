@@ -66,6 +66,25 @@ public:
     // press while it composes, but with Alt) is one WM_KEYDOWN of VK_PROCESSKEY that holds
     // the key, without a character.
     void PostKey(uint32_t vk, uint32_t scanCode, bool down, bool repeat, bool alt, bool control);
+    // A key as the window system reports it: its SDL key and scan code, press or release,
+    // and the modifiers held.
+    struct KeyEvent
+    {
+        int sdlKey = 0;
+        int sdlScancode = 0;
+        bool down = false;
+        bool repeat = false;
+        bool leftAlt = false;
+        bool rightAlt = false;
+        bool control = false;
+    };
+    // A key event and the text (UTF-8) its press produced, empty for none. With Alt held,
+    // a character the key gives by itself (Alt+E's "e") is the system character of an Alt
+    // shortcut and is not typed. A character the layout makes with AltGr (right Alt alone,
+    // or Control with Alt, as some systems report AltGr) and the key does not give by
+    // itself (AltGr+E's euro sign) is typed text: the key posts no message, so it is no
+    // Alt shortcut.
+    void PostKeyEvent(const KeyEvent& key, const std::string& text);
     // Typed text (UTF-8): one character message per code-page byte, or, while the input
     // method composes, the input-method messages that end the composition with it.
     void PostTextInput(const std::string& utf8);

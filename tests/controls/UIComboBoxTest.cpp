@@ -347,3 +347,30 @@ TEST_F(ComboTest, WheelComboTakesAChoiceOfNoLine)
     ASSERT_EQ(Choices(window).size(), 2u);
     EXPECT_EQ(Choices(window)[1].a, -1);
 }
+
+// The agency's combo under a language whose face is three pixels taller (the Latin
+// services): the label under an 18-pixel button is a whole line high, so the tail of the
+// "y" of "Any" is drawn, not cut at the box's foot.
+TEST_F(ComboTest, TheSkinnedComboShowsItsChoiceWithItsDescenders)
+{
+    BitmapFolder folder;
+    for (const char* state : {"out", "over", "press"})
+        ASSERT_TRUE(
+            folder.Add(std::string("유저인터페이스/UIadventurerAgency/btn_dropdown_") + state + ".bmp", 18, 18, 0x808080));
+    text.extraHeight = 3;
+    window = Open(1, 0, 0, 300, 300);
+    auto* combo = new UIComboBoxDef2Wnd;
+    combo->Create(76, 18);
+    window->AddChild(combo);
+    combo->AddItem("Any", 0);
+    combo->SetCurSel(0);
+    EXPECT_EQ(combo->m_dropButton->m_height, 18);
+    EXPECT_EQ(combo->m_label->m_y, 3);
+    EXPECT_EQ(combo->m_label->m_height, 15) << "a whole line, down to the combo's foot";
+
+    text.extraHeight = 0;
+    auto* korean = new UIComboBoxDef2Wnd;
+    korean->Create(76, 18);
+    window->AddChild(korean);
+    EXPECT_EQ(korean->m_label->m_height, 12) << "a face of the asked height keeps the box six pixels lower than the button";
+}

@@ -59,6 +59,8 @@ public:
 
     std::vector<TextDraw> draws;
     int opened = 0;
+    // Added to every font's height, as a language's taller face adds it.
+    int extraHeight = 0;
 
 private:
     class Device : public UITextDC
@@ -67,7 +69,7 @@ private:
         explicit Device(FakeText& owner) : m_owner(owner) { ++owner.opened; }
         void SetFont(int, int height, bool bold, bool) override
         {
-            m_height = height;
+            m_height = height + m_owner.extraHeight;
             m_bold = bold;
         }
         void SetTextColor(uint32_t colour) override { m_colour = colour; }

@@ -190,3 +190,39 @@ TEST(MessageQueueKeys, HeldKeysFollowTheMessageBeingTaken)
         shift.push_back(KeyboardState::IsDown(VK_SHIFT) && KeyboardState::IsDown(VK_MENU));
     EXPECT_EQ(shift, (std::vector<bool>{false, true, false}));
 }
+
+// A key pressed with Alt and the text the press made. The character AltGr makes (right
+// Alt, or Control with Alt as some systems report it) is typed and the key posts nothing,
+// so no Alt shortcut runs; the letter an Alt shortcut's key gives by itself is not typed.
+TEST(MessageQueueKeys, ACharacterMadeWithAltGrIsTypedAndNoAltShortcut)
+{
+    using namespace platform;
+    using P = std::pair<uint32_t, uint32_t>;
+    using Key = MessageQueue::KeyEvent;
+    const int e = 'e', eScan = 8; // SDL's key and scan code of the E key
+    struct Case
+    {
+        const char* what;
+        Key key;
+        const char* text;
+        std::vector<P> messages;
+    } cases[] = {
+        {"AltGr+E makes e with diaeresis", {e, eScan, true, false, false, true, false}, "\xC3\xAB", {{WM_CHAR, 0xEB}}},
+        {"held, it goes on typing", {e, eScan, true, true, false, true, false}, "\xC3\xAB", {{WM_CHAR, 0xEB}}},
+        {"AltGr reported as Control+Alt", {e, eScan, true, false, true, false, true}, "\xC3\xAB", {{WM_CHAR, 0xEB}}},
+        {"Alt+E is the shortcut, its e not typed", {e, eScan, true, false, true, false, false}, "e", {{WM_SYSKEYDOWN, 'E'}}},
+        {"Alt+Shift+E too", {e, eScan, true, false, true, false, false}, "E", {{WM_SYSKEYDOWN, 'E'}}},
+        {"a right Alt that is Alt", {e, eScan, true, false, false, true, false}, "e", {{WM_SYSKEYDOWN, 'E'}}},
+        {"left Alt with a shifted character", {'1', 30, true, false, true, false, false}, "!", {{WM_SYSKEYDOWN, '1'}}},
+        {"AltGr with a key that makes nothing", {e, eScan, true, false, false, true, false}, "", {{WM_SYSKEYDOWN, 'E'}}},
+        {"the release", {e, eScan, false, false, false, true, false}, "", {{WM_SYSKEYUP, 'E'}}},
+        {"a plain E", {e, eScan, true, false, false, false, false}, "", {{WM_KEYDOWN, 'E'}}},
+    };
+    for (const Case& c : cases)
+    {
+        MessageQueue queue;
+        queue.SetCodePage(1252);
+        queue.PostKeyEvent(c.key, c.text);
+        EXPECT_EQ(Drain(queue), c.messages) << c.what;
+    }
+}
