@@ -156,11 +156,14 @@ HRESULT CDisplayDeviceDX9::Release()
 
 HRESULT CDisplayDeviceDX9::CheckDeviceState()
 {
-    if (m_deviceStates.empty())
-        return S_OK;
-    HRESULT state = m_deviceStates.front();
-    m_deviceStates.pop_front();
-    return state;
+    if (!m_deviceStates.empty())
+    {
+        const HRESULT state = m_deviceStates.front();
+        m_deviceStates.pop_front();
+        return state;
+    }
+    // A window that cannot be seen takes no frames until it is shown again.
+    return m_window && m_window->IsOccluded() ? S_PRESENT_OCCLUDED : S_OK;
 }
 
 bool CDisplayDeviceDX9::BeginFrame()
@@ -213,8 +216,13 @@ HRESULT CDisplayDeviceDX9::Present()
         result = m_presentResults.front();
         m_presentResults.pop_front();
     }
-    if (result == S_OK && m_window && !m_window->Show(m_backBuffer, platform::NRect{0, 0, m_width, m_height}))
-        result = D3DERR_INVALIDCALL;
+    if (result == S_OK && m_window)
+    {
+        if (m_window->IsOccluded())
+            result = S_PRESENT_OCCLUDED;
+        else if (!m_window->Show(m_backBuffer, platform::NRect{0, 0, m_width, m_height}))
+            result = D3DERR_INVALIDCALL;
+    }
     m_pendingState = result;
     return result;
 }

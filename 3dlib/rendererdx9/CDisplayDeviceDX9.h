@@ -44,7 +44,7 @@ public:
     platform::NPixelFormat BackBufferFormat() const { return platform::NPixelFormat::X8R8G8B8; }
 
     // Test hooks: results the next presents report, and the answers of the device
-    // state checks that follow (0 once the queue is empty).
+    // state checks that follow (then the window's own state again).
     void InjectPresentResults(std::deque<HRESULT> results) { m_presentResults = std::move(results); }
     void InjectDeviceStates(std::deque<HRESULT> states) { m_deviceStates = std::move(states); }
     uint32_t ResetCount() const { return m_resets; }

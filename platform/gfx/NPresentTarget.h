@@ -20,6 +20,10 @@ public:
 
     // Shows the source rectangle of the frame over the whole client area.
     virtual bool Show(const NRasterSurface& frame, const NRect& source) = 0;
+
+    // Nothing of the client area can be seen (the window is minimised): a frame shown
+    // now would show nowhere.
+    virtual bool IsOccluded() const { return false; }
 };
 
 } // namespace platform

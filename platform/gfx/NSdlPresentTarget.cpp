@@ -56,6 +56,11 @@ int32_t NSdlPresentTarget::ClientHeight() const
     return h;
 }
 
+bool NSdlPresentTarget::IsOccluded() const
+{
+    return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
 bool NSdlPresentTarget::Show(const NRasterSurface& frame, const NRect& source)
 {
     m_changed.clear();
