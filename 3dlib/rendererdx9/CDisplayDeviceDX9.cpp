@@ -101,6 +101,14 @@ HRESULT CDisplayDeviceDX9::Create(HWND window, uint32_t adapter)
     m_cache.Capture(&m_device);
     SetDefaultStates();
     UpdateMipmapFlag();
+    ClipCursorToWindow();
+    return S_OK;
+}
+
+HRESULT CDisplayDeviceDX9::ClipCursorToWindow()
+{
+    if (m_fullScreen && m_window)
+        m_window->ConfineCursor(true);
     return S_OK;
 }
 

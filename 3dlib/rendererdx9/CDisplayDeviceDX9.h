@@ -25,7 +25,8 @@ public:
     HRESULT Present();
     bool SaveBackBuffer();
     bool RestoreBackBuffer();
-    HRESULT ClipCursorToWindow() { return S_OK; }
+    // Full screen: the cursor stays inside the window. Always 0.
+    HRESULT ClipCursorToWindow();
     void AdjustTextureSize(uint32_t& width, uint32_t& height) const;
     bool CanAutoGenMipmap(platform::NPixelFormat format) const;
     void SetDefaultStates();

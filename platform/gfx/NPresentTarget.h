@@ -24,6 +24,9 @@ public:
     // Nothing of the client area can be seen (the window is minimised): a frame shown
     // now would show nowhere.
     virtual bool IsOccluded() const { return false; }
+
+    // Keeps the mouse cursor inside the window (a full-screen device), or lets it go.
+    virtual void ConfineCursor(bool) {}
 };
 
 } // namespace platform

@@ -32,6 +32,7 @@ public:
     int32_t ClientHeight() const override;
     bool Show(const NRasterSurface& frame, const NRect& source) override;
     bool IsOccluded() const override;
+    void ConfineCursor(bool confine) override;
 
     // The blocks the last Show sent to the display, relative to the client area.
     const std::vector<NRect>& LastSent() const { return m_changed; }

@@ -248,3 +248,24 @@ TEST(CDisplayDevice, FullScreenModesMustBeOffered)
     rs.Shutdown();
     rs.Release();
 }
+
+TEST(CDisplayDevice, DX9FullScreenKeepsTheCursorInsideTheWindow)
+{
+    ScopedRestore display(g_displaySettings);
+    CRenderSystem& rs = CRenderSystem::GetInstance();
+    for (const bool fullScreen : {true, false})
+    {
+        platform::NMemoryPresentTarget window(1024, 768);
+        rs.Release();
+        g_displaySettings = DisplaySettings{};
+        g_displaySettings.fullScreen = fullScreen ? 1 : 0;
+        ASSERT_EQ(rs.Init(2, &window), S_OK);
+        EXPECT_EQ(window.CursorConfined(), fullScreen);
+        // Another program took the focus and the cursor with it; coming back takes it again.
+        window.ConfineCursor(false);
+        EXPECT_EQ(rs.RestoreSurfaces(), S_OK);
+        EXPECT_EQ(window.CursorConfined(), fullScreen);
+        rs.Shutdown();
+        rs.Release();
+    }
+}
