@@ -8,7 +8,13 @@
 #include "platform/gfx/NRasterSurface.h"
 
 #include <deque>
+#include <string>
 #include <vector>
+
+namespace platform
+{
+struct DisplayInfo;
+}
 
 // The DirectX 9 device object: the device on the main window with a lockable back
 // buffer, its depth buffer, the state cache and the device-state handling after a
@@ -77,3 +83,5 @@ struct DX9AdapterInfo
     std::vector<DisplayModeInfo> modes; // may repeat sizes at other refresh rates
 };
 void SetDX9AdaptersForTest(const std::vector<DX9AdapterInfo>& adapters);
+// The adapters of the displays: one each, with the software modes the display can hold.
+std::vector<DX9AdapterInfo> DX9AdaptersFromDisplays(const std::vector<platform::DisplayInfo>& displays);
