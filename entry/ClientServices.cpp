@@ -36,7 +36,6 @@
 #include "app/CUnhandledExceptionHandler.h"
 #include "resource/SpriteTextureSetup.h"
 
-#include "foundation/file/CByteReader.h"
 #include "foundation/file/CFileMgr.h"
 #include "foundation/file/CRegistryKey.h"
 #include "foundation/language/CLanguage.h"
@@ -130,26 +129,23 @@ std::unique_ptr<platform::NPresentTarget> g_presentTarget;
 CRegistryKey g_renderSettingsKey;
 bool g_firstFrameTraced = false;
 
-// The device settings the render system starts with: the window's size and mode, and
-// the back-end and device saved last time (kept as they are when absent, so saving the
-// choice at shutdown writes back what was read).
+// The device settings the render system starts with: the window's mode, and the DirectX 7
+// device saved last time (kept as they are when absent, so saving the choice at shutdown
+// writes back what was read). The back-end is the settings file's. A window draws at its own client size; the size
+// the settings keep is the player's, also when the window was made smaller to fit the
+// display. Full screen sets the display to the window's size.
 void LoadRenderSettings()
 {
     DisplaySettings& d = g_displaySettings;
-    d.width = g_mainWindow.ClientWidth();
-    d.height = g_mainWindow.ClientHeight();
     d.fullScreen = g_windowOptions.fullScreen ? 1 : 0;
+    if (d.fullScreen)
+    {
+        d.width = g_mainWindow.ClientWidth();
+        d.height = g_mainWindow.ClientHeight();
+    }
     CRegistryKey key;
     if (!key.Open(platform::kHiveLocalMachine, g_clientConfig.registryKey.c_str()))
         return;
-    uint8_t dword[4];
-    if (key.QueryTyped("RENDERSYSTEM", platform::kRegDword, dword, sizeof dword))
-    {
-        uint32_t v = 0;
-        CByteReader(dword, sizeof dword).U32At(0, v);
-        if (v <= 2)
-            d.renderSystem = static_cast<int32_t>(v);
-    }
     uint8_t guid[16] = {};
     if (key.QueryTyped("GUIDDEVICE", platform::kRegBinary, guid, sizeof guid))
         d.guidDevice = GuidFromBytes(guid);

@@ -377,8 +377,10 @@ void UIWindowMgr::RenderWallpaper()
     m_characterRefreshDone = 0;
     if (!m_wallpaper || !g_renderer)
         return;
-    const int x = (g_renderer->GetWidth() - m_screenWidth) / 2;
-    const int y = (g_renderer->GetHeight() - m_screenHeight) / 2;
+    // Centred on the device's back buffer.
+    CRenderSystem& device = CRenderSystem::GetInstance();
+    const int x = (device.GetWidth() - m_screenWidth) / 2;
+    const int y = (device.GetHeight() - m_screenHeight) / 2;
     m_wallpaper->StretchToBackBuffer(x, y, m_screenWidth, m_screenHeight);
 }
 

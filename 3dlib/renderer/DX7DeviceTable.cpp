@@ -148,10 +148,7 @@ DX7MonitorRect DX7DriverMonitor()
 
 std::vector<DX7Driver> DX7DriversFromDisplays()
 {
-    std::vector<platform::DisplayInfo> displays = platform::Window::Displays();
-    // Without a display the rasterizer still draws into memory.
-    if (displays.empty())
-        displays.emplace_back();
+    const std::vector<platform::DisplayInfo> displays = SoftwareDisplays();
     std::vector<DX7Driver> drivers;
     for (size_t i = 0; i < displays.size(); ++i)
     {
@@ -169,15 +166,8 @@ std::vector<DX7Driver> DX7DriversFromDisplays()
         driver.monitorBottom = display.bounds.bottom;
         driver.caps2 = Dx7::kCanRenderWindowed;
         // The rasterizer sets the sizes it knows that the display can hold.
-        int maxWidth = 0, maxHeight = 0;
-        for (const platform::DisplayInfo::Mode& m : display.modes)
-        {
-            maxWidth = std::max(maxWidth, m.width);
-            maxHeight = std::max(maxHeight, m.height);
-        }
-        for (const DisplayModeInfo& m : SoftwareDisplayModes())
-            if (display.modes.empty() || (m.width <= maxWidth && m.height <= maxHeight))
-                driver.modes.push_back({m.width, m.height, m.bitsPerPixel, 0});
+        for (const DisplayModeInfo& m : SoftwareDisplayModesFor(display))
+            driver.modes.push_back({m.width, m.height, m.bitsPerPixel, 0});
         const uint32_t depths = Dx7::kRenderDepth32 | Dx7::kRenderDepth16;
         driver.devices.push_back({Dx7::kRasterizerName, Dx7::kRasterizerName, IID_IDirect3DHALDevice,
                                   Dx7::kHardwareRasterisation, depths});
@@ -195,6 +185,30 @@ std::vector<DisplayModeInfo> SoftwareDisplayModes()
     for (const auto& s : sizes)
         for (int bits : {16, 32})
             modes.push_back({s[0], s[1], bits, ""});
+    return modes;
+}
+
+std::vector<platform::DisplayInfo> SoftwareDisplays()
+{
+    std::vector<platform::DisplayInfo> displays = platform::Window::Displays();
+    // Without a display the rasterizer still draws into memory.
+    if (displays.empty())
+        displays.emplace_back();
+    return displays;
+}
+
+std::vector<DisplayModeInfo> SoftwareDisplayModesFor(const platform::DisplayInfo& display)
+{
+    int maxWidth = 0, maxHeight = 0;
+    for (const platform::DisplayInfo::Mode& m : display.modes)
+    {
+        maxWidth = std::max(maxWidth, m.width);
+        maxHeight = std::max(maxHeight, m.height);
+    }
+    std::vector<DisplayModeInfo> modes;
+    for (const DisplayModeInfo& m : SoftwareDisplayModes())
+        if (display.modes.empty() || (m.width <= maxWidth && m.height <= maxHeight))
+            modes.push_back(m);
     return modes;
 }
 

@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+namespace platform
+{
+struct DisplayInfo;
+}
+
 // The DirectX 7 drivers as the enumeration sees them: every display driver with its
 // display modes and the rendering devices it offers. The platform layer's displays fill
 // them in the running program; tests hand in their own.
@@ -99,3 +104,9 @@ std::vector<RenderDeviceInfo> ListRenderDevicesDX7();
 std::vector<DisplayModeInfo> ListDisplayModesDX7(int deviceIndex);
 // The modes the software device offers (every common desktop size in 16 and 32 bits).
 std::vector<DisplayModeInfo> SoftwareDisplayModes();
+// The displays the software device draws on: the platform layer's, or one without a name
+// or modes when there is none.
+std::vector<platform::DisplayInfo> SoftwareDisplays();
+// Those of the modes a display can hold: no wider and no higher than its largest mode (all of
+// them when it reports no modes).
+std::vector<DisplayModeInfo> SoftwareDisplayModesFor(const platform::DisplayInfo& display);

@@ -7,6 +7,7 @@
 #include "foundation/shell/ErrorBox.h"
 #include "platform/gfx/ND3DTypes.h"
 #include "platform/time/Clock.h"
+#include "platform/ui/Window.h"
 
 #include <algorithm>
 #include <bit>
@@ -22,17 +23,29 @@ std::vector<DX9AdapterInfo> Adapters()
 {
     if (!g_adapters.empty())
         return g_adapters;
-    DX9AdapterInfo soft;
-    soft.description = "Velkaris Software Adapter";
-    soft.deviceIdentifier = GUID{0x53524B56, 0x0057, 0x0100, {0, 0, 0, 0, 0, 0, 0, 1}};
-    soft.deviceName = "\\\\.\\DISPLAY1";
-    for (const DisplayModeInfo& m : SoftwareDisplayModes())
-        if (m.bitsPerPixel == 32)
-            soft.modes.push_back(m);
-    return {soft};
+    return DX9AdaptersFromDisplays(SoftwareDisplays());
 }
 
 } // namespace
+
+std::vector<DX9AdapterInfo> DX9AdaptersFromDisplays(const std::vector<platform::DisplayInfo>& displays)
+{
+    std::vector<DX9AdapterInfo> adapters;
+    for (size_t i = 0; i < displays.size(); ++i)
+    {
+        const platform::DisplayInfo& display = displays[i];
+        DX9AdapterInfo adapter;
+        adapter.description = display.name.empty() ? "Velkaris Software Adapter" : display.name;
+        adapter.deviceIdentifier =
+            GUID{0x53524B56, 0x0057, 0x0100, {0, 0, 0, 0, 0, 0, 0, static_cast<uint8_t>(i + 1)}};
+        adapter.deviceName = fmt::format("\\\\.\\DISPLAY{}", i + 1);
+        for (const DisplayModeInfo& m : SoftwareDisplayModesFor(display))
+            if (m.bitsPerPixel == 32)
+                adapter.modes.push_back(m);
+        adapters.push_back(std::move(adapter));
+    }
+    return adapters;
+}
 
 void SetDX9AdaptersForTest(const std::vector<DX9AdapterInfo>& adapters)
 {
@@ -101,6 +114,14 @@ HRESULT CDisplayDeviceDX9::Create(HWND window, uint32_t adapter)
     m_cache.Capture(&m_device);
     SetDefaultStates();
     UpdateMipmapFlag();
+    ClipCursorToWindow();
+    return S_OK;
+}
+
+HRESULT CDisplayDeviceDX9::ClipCursorToWindow()
+{
+    if (m_fullScreen && m_window)
+        m_window->ConfineCursor(true);
     return S_OK;
 }
 
@@ -156,11 +177,14 @@ HRESULT CDisplayDeviceDX9::Release()
 
 HRESULT CDisplayDeviceDX9::CheckDeviceState()
 {
-    if (m_deviceStates.empty())
-        return S_OK;
-    HRESULT state = m_deviceStates.front();
-    m_deviceStates.pop_front();
-    return state;
+    if (!m_deviceStates.empty())
+    {
+        const HRESULT state = m_deviceStates.front();
+        m_deviceStates.pop_front();
+        return state;
+    }
+    // A window that cannot be seen takes no frames until it is shown again.
+    return m_window && m_window->IsOccluded() ? S_PRESENT_OCCLUDED : S_OK;
 }
 
 bool CDisplayDeviceDX9::BeginFrame()
@@ -213,8 +237,13 @@ HRESULT CDisplayDeviceDX9::Present()
         result = m_presentResults.front();
         m_presentResults.pop_front();
     }
-    if (result == S_OK && m_window && !m_window->Show(m_backBuffer, platform::NRect{0, 0, m_width, m_height}))
-        result = D3DERR_INVALIDCALL;
+    if (result == S_OK && m_window)
+    {
+        if (m_window->IsOccluded())
+            result = S_PRESENT_OCCLUDED;
+        else if (!m_window->Show(m_backBuffer, platform::NRect{0, 0, m_width, m_height}))
+            result = D3DERR_INVALIDCALL;
+    }
     m_pendingState = result;
     return result;
 }

@@ -8,7 +8,13 @@
 #include "platform/gfx/NRasterSurface.h"
 
 #include <deque>
+#include <string>
 #include <vector>
+
+namespace platform
+{
+struct DisplayInfo;
+}
 
 // The DirectX 9 device object: the device on the main window with a lockable back
 // buffer, its depth buffer, the state cache and the device-state handling after a
@@ -25,7 +31,8 @@ public:
     HRESULT Present();
     bool SaveBackBuffer();
     bool RestoreBackBuffer();
-    HRESULT ClipCursorToWindow() { return S_OK; }
+    // Full screen: the cursor stays inside the window. Always 0.
+    HRESULT ClipCursorToWindow();
     void AdjustTextureSize(uint32_t& width, uint32_t& height) const;
     bool CanAutoGenMipmap(platform::NPixelFormat format) const;
     void SetDefaultStates();
@@ -44,7 +51,7 @@ public:
     platform::NPixelFormat BackBufferFormat() const { return platform::NPixelFormat::X8R8G8B8; }
 
     // Test hooks: results the next presents report, and the answers of the device
-    // state checks that follow (0 once the queue is empty).
+    // state checks that follow (then the window's own state again).
     void InjectPresentResults(std::deque<HRESULT> results) { m_presentResults = std::move(results); }
     void InjectDeviceStates(std::deque<HRESULT> states) { m_deviceStates = std::move(states); }
     uint32_t ResetCount() const { return m_resets; }
@@ -76,3 +83,5 @@ struct DX9AdapterInfo
     std::vector<DisplayModeInfo> modes; // may repeat sizes at other refresh rates
 };
 void SetDX9AdaptersForTest(const std::vector<DX9AdapterInfo>& adapters);
+// The adapters of the displays: one each, with the software modes the display can hold.
+std::vector<DX9AdapterInfo> DX9AdaptersFromDisplays(const std::vector<platform::DisplayInfo>& displays);

@@ -18,6 +18,11 @@ public:
     int32_t ClientWidth() const override { return m_width; }
     int32_t ClientHeight() const override { return m_height; }
     bool Show(const NRasterSurface& frame, const NRect& source) override;
+    bool IsOccluded() const override { return m_occluded; }
+    // As a window that is minimised, or shown again.
+    void SetOccluded(bool occluded) { m_occluded = occluded; }
+    void ConfineCursor(bool confine) override { m_cursorConfined = confine; }
+    bool CursorConfined() const { return m_cursorConfined; }
 
     void Resize(int32_t width, int32_t height)
     {
@@ -39,6 +44,8 @@ private:
     int32_t m_frameWidth = 0;
     int32_t m_frameHeight = 0;
     uint32_t m_presents = 0;
+    bool m_occluded = false;
+    bool m_cursorConfined = false;
 };
 
 } // namespace platform

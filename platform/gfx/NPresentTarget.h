@@ -20,6 +20,13 @@ public:
 
     // Shows the source rectangle of the frame over the whole client area.
     virtual bool Show(const NRasterSurface& frame, const NRect& source) = 0;
+
+    // Nothing of the client area can be seen (the window is minimised): a frame shown
+    // now would show nowhere.
+    virtual bool IsOccluded() const { return false; }
+
+    // Keeps the mouse cursor inside the window (a full-screen device), or lets it go.
+    virtual void ConfineCursor(bool) {}
 };
 
 } // namespace platform

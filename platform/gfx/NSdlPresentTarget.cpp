@@ -56,6 +56,17 @@ int32_t NSdlPresentTarget::ClientHeight() const
     return h;
 }
 
+bool NSdlPresentTarget::IsOccluded() const
+{
+    return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void NSdlPresentTarget::ConfineCursor(bool confine)
+{
+    if (m_window)
+        SDL_SetWindowGrab(m_window, confine ? SDL_TRUE : SDL_FALSE);
+}
+
 bool NSdlPresentTarget::Show(const NRasterSurface& frame, const NRect& source)
 {
     m_changed.clear();

@@ -31,6 +31,8 @@ public:
     int32_t ClientWidth() const override;
     int32_t ClientHeight() const override;
     bool Show(const NRasterSurface& frame, const NRect& source) override;
+    bool IsOccluded() const override;
+    void ConfineCursor(bool confine) override;
 
     // The blocks the last Show sent to the display, relative to the client area.
     const std::vector<NRect>& LastSent() const { return m_changed; }

@@ -122,6 +122,28 @@ TEST(CDisplayDeviceDX9, OccludedFramesWaitUntilTheDeviceIsBack)
     EXPECT_EQ(dev->ResetCount(), 1u);
 }
 
+TEST(CDisplayDeviceDX9, AMinimisedWindowTakesNoFramesUntilItIsShownAgain)
+{
+    RenderRig rig(2, 16, 16);
+    ASSERT_EQ(rig.result, S_OK);
+    rig.renderer->Flip(false);
+    EXPECT_EQ(rig.window.PresentCount(), 1u);
+
+    rig.window.SetOccluded(true);
+    rig.renderer->Flip(false);
+    EXPECT_EQ(rig.window.PresentCount(), 1u);
+    EXPECT_FALSE(rig.renderer->DrawScene());
+    EXPECT_FALSE(rig.renderer->DrawScene());
+
+    rig.window.SetOccluded(false);
+    rig.renderer->SetBackgroundColor(0xFF00FF00);
+    rig.renderer->ClearBackground();
+    EXPECT_TRUE(rig.renderer->DrawScene());
+    rig.renderer->Flip(false);
+    EXPECT_EQ(rig.window.PresentCount(), 2u);
+    EXPECT_EQ(rig.Pixel(8, 8), 0x00FF00u);
+}
+
 TEST(CDisplayDeviceDX9, DeviceErrorsAreShownOnceUntilAFrameBeginsCleanly)
 {
     RenderRig rig(2, 16, 16);

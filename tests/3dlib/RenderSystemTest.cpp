@@ -6,6 +6,7 @@
 #include "3dlib/rendererdx9/CRenderSystemDX9.h"
 #include "RenderTestRig.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Window.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 
@@ -13,6 +14,7 @@
 
 #include <cstring>
 #include <map>
+#include <string>
 #include <vector>
 
 TEST(CRenderSystem, AnswersNeutralValuesBeforeInit)
@@ -247,4 +249,60 @@ TEST(CDisplayDevice, FullScreenModesMustBeOffered)
     back->Unlock();
     rs.Shutdown();
     rs.Release();
+}
+
+TEST(CDisplayDevice, DX9FullScreenKeepsTheCursorInsideTheWindow)
+{
+    ScopedRestore display(g_displaySettings);
+    CRenderSystem& rs = CRenderSystem::GetInstance();
+    for (const bool fullScreen : {true, false})
+    {
+        platform::NMemoryPresentTarget window(1024, 768);
+        rs.Release();
+        g_displaySettings = DisplaySettings{};
+        g_displaySettings.fullScreen = fullScreen ? 1 : 0;
+        ASSERT_EQ(rs.Init(2, &window), S_OK);
+        EXPECT_EQ(window.CursorConfined(), fullScreen);
+        // Another program took the focus and the cursor with it; coming back takes it again.
+        window.ConfineCursor(false);
+        EXPECT_EQ(rs.RestoreSurfaces(), S_OK);
+        EXPECT_EQ(window.CursorConfined(), fullScreen);
+        rs.Shutdown();
+        rs.Release();
+    }
+}
+
+TEST(DeviceLists, DX9AdaptersAreTheDisplaysWithTheModesEachCanHold)
+{
+    // Without a display: one adapter with every mode.
+    std::vector<RenderDeviceInfo> adapters = ListRenderDevices(2);
+    ASSERT_EQ(adapters.size(), 1u);
+    EXPECT_EQ(adapters[0].name, "Velkaris Software Adapter");
+    EXPECT_EQ(adapters[0].adapterName, "\\\\.\\DISPLAY1");
+    EXPECT_EQ(ListDisplayModes(2, 0).back().label, "2560 x 1440");
+
+    platform::DisplayInfo left;
+    left.name = "Left screen";
+    left.modes = {{1920, 1080, 24}, {1280, 720, 24}};
+    platform::DisplayInfo right;
+    right.modes = {{1280, 1024, 24}};
+    SetDX9AdaptersForTest(DX9AdaptersFromDisplays({left, right}));
+    ScopeExit forgetAdapters([] { SetDX9AdaptersForTest({}); });
+    adapters = ListRenderDevices(2);
+    ASSERT_EQ(adapters.size(), 2u);
+    EXPECT_EQ(adapters[0].name, "Left screen");
+    EXPECT_EQ(adapters[1].name, "Velkaris Software Adapter");
+    EXPECT_EQ(adapters[1].index, 1);
+    EXPECT_EQ(adapters[1].adapterName, "\\\\.\\DISPLAY2");
+    EXPECT_FALSE(adapters[0].IsSameDevice(adapters[1]));
+    std::vector<std::string> labels;
+    for (const DisplayModeInfo& m : ListDisplayModes(2, 0))
+        labels.push_back(m.label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"1024 x 768", "1280 x 720", "1280 x 800", "1280 x 1024",
+                                                 "1366 x 768", "1440 x 900", "1600 x 900", "1680 x 1050",
+                                                 "1920 x 1080"}));
+    labels.clear();
+    for (const DisplayModeInfo& m : ListDisplayModes(2, 1))
+        labels.push_back(m.label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"1024 x 768", "1280 x 720", "1280 x 800", "1280 x 1024"}));
 }

@@ -186,6 +186,20 @@ TEST_F(StartupTest, TheNavigationSettingsSurviveARestart)
     EXPECT_LT(loaded, std::find(lines.begin(), lines.end(), "mode loop"));
 }
 
+// The back-end is the one the settings file names (DirectX 7 when it names none), chosen
+// in the graphics settings: a value of the same name in the settings store is not read.
+TEST_F(StartupTest, TheBackEndIsTheOneTheSettingsFileNames)
+{
+    platform::Registry store;
+    ASSERT_TRUE(store.Load(folder / "registry.json"));
+    const auto directX9 = Dword(2);
+    store.SetValue(platform::kHiveLocalMachine, "Software\\Orbanet Soft\\Velkaris Quil", "RENDERSYSTEM",
+                   platform::kRegDword, directX9.data(), directX9.size());
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Run({"1vel1"}), 0);
+    EXPECT_TRUE(Traced("render system 1")) << ::testing::PrintToString(lines);
+}
+
 TEST_F(StartupTest, WithoutARunTokenTheLauncherIsNamedAndTheClientEnds)
 {
     EXPECT_EQ(Run({"pc"}), 0);

@@ -14,8 +14,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -26,12 +24,6 @@ namespace
 
 // The route's icon set the player chose before the display went.
 constexpr uint8_t kIconSet = 5;
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 } // namespace
 
@@ -64,15 +56,10 @@ TEST(DisplayLoss, TheClientSavesItsWindowPlacesAndEndsWithItsOwnCodeWhenTheDispl
     ASSERT_TRUE(client.Started());
 
     // Frames reach the display once the first one has.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (client.Trace().find("first frame") == std::string::npos &&
-           std::chrono::steady_clock::now() < deadline && client.Running())
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_NE(client.Trace().find("first frame"), std::string::npos) << client.Trace();
+    ASSERT_TRUE(client.WaitForFirstFrame(60)) << client.Trace();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     // The window places are written to the settings only when the client ends.
-    const std::string settings = client.Folder() / "registry.json";
-    ASSERT_EQ(ReadAll(settings).find("M_CHATWNDHEIGHT"), std::string::npos);
+    ASSERT_EQ(client.ReadFile("registry.json").find("M_CHATWNDHEIGHT"), std::string::npos);
 
     display.Stop();
     int status = 0;
@@ -82,9 +69,10 @@ TEST(DisplayLoss, TheClientSavesItsWindowPlacesAndEndsWithItsOwnCodeWhenTheDispl
     EXPECT_EQ(WEXITSTATUS(status), platform::DisplayLoss::kExitCode) << trace;
     EXPECT_NE(trace.find("saved after display loss"), std::string::npos) << trace;
     EXPECT_EQ(trace.find("shutdown"), std::string::npos) << "the teardown ran\n" << trace;
-    EXPECT_NE(ReadAll(settings).find("M_CHATWNDHEIGHT"), std::string::npos) << "the window places were not saved";
+    EXPECT_NE(client.ReadFile("registry.json").find("M_CHATWNDHEIGHT"), std::string::npos)
+        << "the window places were not saved";
     platform::Registry saved;
-    ASSERT_TRUE(saved.Load(settings));
+    ASSERT_TRUE(saved.Load(client.Folder() / "registry.json"));
     uint32_t type = 0;
     std::vector<uint8_t> iconSet;
     EXPECT_EQ(saved.QueryValue(platform::kHiveLocalMachine,

@@ -9,10 +9,12 @@
 #include "tests/support/VirtualDisplay.h"
 #include "tools/sampledata/SampleData.h"
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace
@@ -123,6 +125,21 @@ std::string ClientOnDisplay::Trace() const
 {
     std::ifstream trace(m_folder / "trace.txt");
     return {std::istreambuf_iterator<char>(trace), {}};
+}
+
+bool ClientOnDisplay::WaitForFirstFrame(int seconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (Trace().find("first frame") == std::string::npos && std::chrono::steady_clock::now() < deadline &&
+           Running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return Trace().find("first frame") != std::string::npos;
+}
+
+std::string ClientOnDisplay::ReadFile(const std::string& relativePath) const
+{
+    std::ifstream in(m_folder / relativePath, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 std::string ClientOnDisplay::StartUpBoxes() const

@@ -31,10 +31,17 @@ public:
     bool Started() const { return m_child.Started(); }
     // False once the child has ended.
     bool Running();
+    // Closes the client as the desktop would at its end (SIGTERM), killing it when it has
+    // not ended within the grace time; its folder stays for the test to read.
+    void Stop(int graceSeconds) { m_child.Stop(graceSeconds); }
     // Waits up to the given time for the child to end; its wait status is kept in status.
     bool WaitEnded(int seconds, int& status);
     // The start-up steps the client traced.
     std::string Trace() const;
+    // Waits up to the given time, while the client runs, for its first frame to be shown.
+    bool WaitForFirstFrame(int seconds);
+    // A file of the client's folder, whole; empty when it cannot be read.
+    std::string ReadFile(const std::string& relativePath) const;
     // The message boxes the client showed before its first mode began (answered OK),
     // one line each as the client writes them to standard error: "[message box] <title>:
     // <text>".
