@@ -201,9 +201,11 @@ void InstallEffectHooks()
     g_renderTargetWindowHooks.launchEffect = [](int32_t effectId, float x, float y, float z) -> IPreviewEffect* {
         return CPreviewEffectLink::Launch(effectId, x, y, z);
     };
-    // Layer textures of STR clips come from the texture manager, mipmapped.
+    // Layer textures of STR clips come from the texture manager, mipmapped, each pinned
+    // while the clip holds it so that the purge of idle textures leaves it alone.
     CEZeffectRes::SetTextureLoader(
-        [](const std::string& name) { return g_texMgr.GetTexture(name.c_str(), true, false, true, false); });
+        [](const std::string& name) { return g_texMgr.GetPinnedTexture(name.c_str(), true, false, true, false); },
+        [](CTexture* texture) { texture->Unpin(); });
 }
 
 bool CreateEffectDataList()

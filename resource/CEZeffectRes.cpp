@@ -1,5 +1,6 @@
 #include "resource/CEZeffectRes.h"
 
+#include "3dlib/CTexMgr.h"
 #include "foundation/file/CByteReader.h"
 #include "foundation/file/CFile.h"
 #include "foundation/shell/ErrorBox.h"
@@ -16,6 +17,12 @@ CEZeffectRes::TextureLoader& Loader()
     return loader;
 }
 
+CEZeffectRes::TextureReleaser& Releaser()
+{
+    static CEZeffectRes::TextureReleaser releaser;
+    return releaser;
+}
+
 } // namespace
 
 bool CEZeffectRes::HasTextureLoader()
@@ -23,9 +30,30 @@ bool CEZeffectRes::HasTextureLoader()
     return static_cast<bool>(Loader());
 }
 
-void CEZeffectRes::SetTextureLoader(TextureLoader loader)
+void CEZeffectRes::SetTextureLoader(TextureLoader loader, TextureReleaser releaser)
 {
     Loader() = std::move(loader);
+    Releaser() = std::move(releaser);
+}
+
+CEZeffectRes::~CEZeffectRes()
+{
+    ReleaseTextures();
+}
+
+void CEZeffectRes::ReleaseTextures()
+{
+    // Each texture the clip fetched is held by it: the texture manager's purge of idle
+    // textures must not free one that a later frame of the clip still draws.
+    for (lcLayer& layer : m_layers)
+    {
+        for (CTexture*& texture : layer.textures)
+        {
+            if (texture && Releaser())
+                Releaser()(texture);
+            texture = nullptr;
+        }
+    }
 }
 
 bool CEZeffectRes::Load(const char* fileName)
@@ -42,6 +70,7 @@ bool CEZeffectRes::Load(const char* fileName)
 
 void CEZeffectRes::Reset()
 {
+    ReleaseTextures();
     m_layers.clear();
     m_file.clear();
     m_frameCount = 0;
@@ -165,7 +194,7 @@ CTexture* CEZeffectRes::GetTexture(int layer, int index)
 CTexture* CEZeffectRes::GetTextureInFolder(int layer, int index, const char* folder)
 {
     if (index < 0 || index >= GetTextureCount(layer))
-        return nullptr;
+        return GetNullTexture();
     CTexture*& slot = m_layers[static_cast<size_t>(layer)].textures[static_cast<size_t>(index)];
     if (!slot && Loader())
         slot = Loader()(GetTextureName(layer, index, folder));

@@ -41,13 +41,18 @@ public:
         int32_t blendPreset = 0;
     };
 
-    // Fetches a texture by its full name below the texture folder; the render system's
-    // texture manager in the client.
+    // Fetches a texture by its full name below the texture folder, holding it for the
+    // clip; the render system's texture manager in the client. The releaser lets go of a
+    // texture the clip held, when the clip is reset or destroyed.
     using TextureLoader = std::function<CTexture*(const std::string& name)>;
-    static void SetTextureLoader(TextureLoader loader);
+    using TextureReleaser = std::function<void(CTexture* texture)>;
+    static void SetTextureLoader(TextureLoader loader, TextureReleaser releaser = {});
     static bool HasTextureLoader();
 
     CEZeffectRes() = default;
+    ~CEZeffectRes() override;
+    CEZeffectRes(const CEZeffectRes&) = delete;
+    CEZeffectRes& operator=(const CEZeffectRes&) = delete;
 
     CRes* Clone() const override { return new CEZeffectRes(); }
     bool Load(const char* fileName) override;
@@ -66,8 +71,8 @@ public:
     // The name the texture of that layer and index is fetched under: "effect\" (and the
     // folder), the record's name, ".bmp" added when it has no '.'. Empty past the count.
     std::string GetTextureName(int layer, int index, const char* folder = nullptr) const;
-    // The layer's texture, fetched on first use; null past the texture count or when
-    // nothing can load it.
+    // The layer's texture, fetched on first use and held until the clip is reset; the
+    // render system's null texture past the texture count, null when nothing can load it.
     CTexture* GetTexture(int layer, int index);
     CTexture* GetTextureInFolder(int layer, int index, const char* folder);
 
@@ -81,6 +86,7 @@ private:
     };
 
     bool Parse();
+    void ReleaseTextures();
 
     std::vector<uint8_t> m_file;
     int32_t m_frameCount = 0;

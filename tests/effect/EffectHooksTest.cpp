@@ -1,3 +1,4 @@
+#include "3dlib/CTexMgr.h"
 #include "3dlib/RenderGlobals.h"
 #include "actor/ActorEffectHooks.h"
 #include "actor/ActorHooks.h"
@@ -13,7 +14,9 @@
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/effect/CountingEffect.h"
 #include "tests/effect/EffectTestEnvironment.h"
+#include "platform/time/Clock.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/StrWriter.h"
 #include "world/WorldHooks.h"
 
 #include <gtest/gtest.h>
@@ -214,9 +217,52 @@ TEST_F(EffectHooksTest, ThePreviewWindowsEffectOutlivesNoMapChange)
     EXPECT_EQ(g_effectMgr->GetPendingCount(), 0u); // the map change destroyed both already
 }
 
-TEST_F(EffectHooksTest, StrTexturesComeFromTheTextureManager)
+TEST_F(EffectHooksTest, AClipHoldsItsTexturesThroughThePurgeOfIdleOnesUntilItIsReset)
 {
-    EXPECT_TRUE(CEZeffectRes::HasTextureLoader());
+    RenderRig rig(2, 64, 48);
+    ASSERT_EQ(rig.result, 0);
+    InstallEffectHooks();
+    ASSERT_TRUE(CEZeffectRes::HasTextureLoader());
+    platform::ManualClock clock(100000);
+    int loads = 0;
+    const std::vector<uint32_t> pixels(16, 0xFFFF0000u);
+    g_texMgr.SetImageSource([&](const char* name, const std::function<void(const TexImage&)>& use) {
+        if (std::string(name) != "effect\\fire.bmp")
+            return false;
+        ++loads;
+        use(TexImage{4, 4, pixels.data(), false});
+        return true;
+    });
+    fixtures::StrFile file;
+    fixtures::StrLayer layer;
+    layer.textures = {"fire"};
+    layer.keys = {fixtures::StrKey{}};
+    file.layers = {layer};
+    const std::vector<uint8_t> bytes = fixtures::StrBytes(file);
+    CEZeffectRes clip;
+    ASSERT_TRUE(clip.LoadFromMemory(bytes.data(), bytes.size()));
+
+    CTexture* texture = clip.GetTexture(0, 0);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(clip.GetTexture(0, 1), GetNullTexture()); // past the layer's texture count
+    // The clip draws its texture frame after frame, but the manager handed it out 20 s
+    // ago: the purge at a map change leaves it alone while the clip holds it.
+    clock.Advance(20000);
+    EXPECT_EQ(clip.GetTexture(0, 0), texture);
+    g_texMgr.PurgeUnused();
+    EXPECT_EQ(clip.GetTexture(0, 0)->imageWidth, 4);
+    EXPECT_EQ(g_texMgr.GetTexture("effect\\fire.bmp", true, false, true, false), texture);
+    EXPECT_EQ(loads, 1);
+
+    // A reset clip lets go: the next purge of idle textures frees it.
+    clip.Reset();
+    clock.Advance(20000);
+    g_texMgr.PurgeUnused();
+    g_texMgr.GetTexture("effect\\fire.bmp", true, false, true, false);
+    EXPECT_EQ(loads, 2);
+    g_texMgr.DeleteAll();
+    g_texMgr.SetImageSource(nullptr);
 }
 
 } // namespace

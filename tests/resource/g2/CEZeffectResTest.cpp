@@ -71,7 +71,7 @@ TEST(CEZeffectResTest, TexturesAreNamedUnderEffectAndLoadedOnceOnFirstUse)
     EXPECT_EQ(str.GetTextureName(0, 0, "ice\\"), "effect\\ice\\fire.bmp");
     EXPECT_EQ(str.GetTexture(0, 0), counter.fake);
     EXPECT_EQ(str.GetTexture(0, 0), counter.fake);
-    EXPECT_EQ(str.GetTexture(0, 2), nullptr); // equal to the count
+    EXPECT_EQ(str.GetTexture(0, 2), GetNullTexture()); // equal to the count
     EXPECT_EQ(str.GetTexture(1, 0), nullptr); // a layer without textures
     EXPECT_EQ(counter.asked, std::vector<std::string>{"effect\\fire.bmp"});
     CEZeffectRes::SetTextureLoader(nullptr);
