@@ -4,6 +4,7 @@
 #include "platform/fs/Path.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
+#include "resource/CWave.h"
 
 #include <chrono>
 #include <cmath>
@@ -148,8 +149,13 @@ std::shared_ptr<const platform::PcmSound> CSoundMgr::LoadWave(const std::string&
     if (!LoadBytes("data\\wav\\" + name, bytes) && !(namesFolder && LoadBytes("data\\" + name, bytes)) &&
         !LoadBytes(name, bytes))
         return nullptr;
+    // The wave resource decodes what the driver cannot (MPEG audio, bare or inside a
+    // wave) once; the driver then converts the image to its own rate and channels.
+    CWave wave;
+    if (!wave.LoadFromMemory(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
+        return nullptr;
     auto sound = std::make_shared<platform::PcmSound>();
-    if (!m_driver->DecodeWave(bytes.data(), bytes.size(), *sound))
+    if (!m_driver->DecodeWave(wave.GetData().data(), wave.GetData().size(), *sound))
         return nullptr;
     m_waves[name] = sound;
     return sound;

@@ -242,12 +242,12 @@ bool CWave::LoadFromMemory(const uint8_t* data, size_t size)
         decoded = DecodeImaAdpcm(data, size, m_data);
     else if (riff && (info.format == kFormatMpeg || info.format == kFormatMpegLayer3))
         decoded = DecodeMpeg(info.samples, info.sampleBytes, m_data);
-    else if (riff && info.format != kFormatPcm)
-        return false; // no decoder for this codec here (MS ADPCM and the rest)
     else if (!riff && platform::Mp3Codec::LooksLikeMpegAudio(data, size))
         decoded = DecodeMpeg(data, size, m_data);
     else
     {
+        // PCM, and every other wave or file, is the sound's data as it is: the sound
+        // manager's own decoder plays what it knows (MS ADPCM among them).
         if (data && size)
             m_data.assign(data, data + size);
         return true;

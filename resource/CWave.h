@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-// A sound effect held in memory as a playable wave image. Plain PCM files are kept as
-// they are; IMA ADPCM waves and MPEG audio (bare, or inside a wave) are decoded once, at
-// load, into 16-bit PCM waves.
+// A sound effect held in memory as a playable wave image. IMA ADPCM waves and MPEG
+// audio (bare, or inside a wave) are decoded once, at load, into 16-bit PCM waves; every
+// other file is kept as it is.
 class CWave : public CRes
 {
 public:
@@ -19,8 +19,8 @@ public:
     bool Load(const char* fileName) override;
     void Reset() override;
 
-    // Takes a whole sound file held in memory; false when a compressed wave does not
-    // decode or its codec is not available.
+    // Takes a whole sound file held in memory; false when a wave's chunks do not fit or
+    // an IMA ADPCM or MPEG sound does not decode.
     bool LoadFromMemory(const uint8_t* data, size_t size);
 
     const std::vector<uint8_t>& GetData() const { return m_data; }

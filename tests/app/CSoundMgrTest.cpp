@@ -4,6 +4,7 @@
 #include "../support/ScopedTempFolder.h"
 #include "../support/ScopedWorkingFolder.h"
 #include "../support/WaitUntil.h"
+#include "../support/Mp3Fixture.h"
 #include "../support/WaveFixture.h"
 
 #include "platform/text/CodePage.h"
@@ -107,6 +108,24 @@ TEST_F(SoundMgrThreads, PlayWaveStartsASampleUnlessSwitchedOffOrTooFar)
     EXPECT_EQ(g_soundMgr->PlayWave("hit.wav", 0, 0, 0), 0);
     g_soundMgr->StopAllSamples();
     EXPECT_EQ(driver->ActiveSampleCount(), 0);
+}
+
+TEST_F(SoundMgrThreads, MpegSoundsStoredAsWavesPlayDecodedOnce)
+{
+    const auto mp3 = fixtures::SilentMp3(600, true); // about 20 s: still playing when counted
+    const auto inWave = fixtures::Mp3InWave(mp3, 2, 32000);
+    files["data\\wav\\bare.wav"] = std::string(mp3.begin(), mp3.end());
+    files["data\\wav\\chant.wav"] = std::string(inWave.begin(), inWave.end());
+    ASSERT_TRUE(CSoundMgr::CreateInstance());
+    platform::AudioDriver* driver = g_soundMgr->Driver();
+    ASSERT_NE(driver, nullptr);
+    EXPECT_NE(g_soundMgr->PlayWave("bare.wav", 0, 0, 0), 0);
+    EXPECT_NE(g_soundMgr->PlayWave("chant.wav", 0, 0, 0), 0);
+    EXPECT_EQ(driver->ActiveSampleCount(), 2);
+    // Decoded at the first play: later plays use the decoded sound, not the file.
+    files.clear();
+    EXPECT_NE(g_soundMgr->PlayWave("chant.wav", 0, 0, 0), 0);
+    EXPECT_EQ(driver->ActiveSampleCount(), 3);
 }
 
 TEST_F(SoundMgrThreads, NamesInTheSoundFolderOrNamingItBothResolve)

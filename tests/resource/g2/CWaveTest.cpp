@@ -24,7 +24,9 @@ TEST(CWaveTest, KeepsPcmAndOtherFilesByteForByte)
 {
     const auto pcm = testsupport::MakeWave(22050, 1, 16);
     const std::vector<uint8_t> other = {'O', 'g', 'g', 'S', 0, 2};
-    for (const auto& bytes : {pcm, other})
+    // A wave of a codec decoded here by nobody: the sound manager's driver plays it.
+    const auto msAdpcm = fixtures::ImaAdpcmWave(1, 11025, 8, std::vector<uint8_t>(8, 0), 2);
+    for (const auto& bytes : {pcm, other, msAdpcm})
     {
         CWave wave;
         ASSERT_TRUE(wave.LoadFromMemory(bytes.data(), bytes.size()));
@@ -75,7 +77,6 @@ TEST(CWaveTest, AFailedDecodeIsAFailedLoad)
         {"step index past the table", fixtures::ImaAdpcmWave(1, 11025, 8, badIndex)},
         {"no whole block", fixtures::ImaAdpcmWave(1, 11025, 8, {0, 0, 0})},
         {"block too small", fixtures::ImaAdpcmWave(1, 11025, 4, {0, 0, 0, 0})},
-        {"MS ADPCM", fixtures::ImaAdpcmWave(1, 11025, 8, std::vector<uint8_t>(8, 0), 2)},
         {"MPEG layer 3", fixtures::ImaAdpcmWave(1, 11025, 8, std::vector<uint8_t>(8, 0), 0x55)},
     };
     for (const Case& c : cases)
