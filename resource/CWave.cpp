@@ -233,14 +233,18 @@ bool CWave::LoadFromMemory(const uint8_t* data, size_t size)
     Reset();
     WaveInfo info;
     const bool riff = data && size >= 12 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WAVE", 4) == 0;
-    if (riff && !ReadWaveInfo(data, size, info))
-        return false; // a wave whose chunks do not fit cannot be played
+    const bool readable = riff && ReadWaveInfo(data, size, info);
+    const bool mpeg = info.format == kFormatMpeg || info.format == kFormatMpegLayer3;
+    // A compressed wave whose chunks do not fit cannot be decoded; any other wave is the
+    // driver's to judge.
+    if (riff && !readable && (info.format == kFormatImaAdpcm || mpeg))
+        return false;
     // Compressed sounds are decoded once here; one that does not decode is a failed load,
     // never silent garbage.
     bool decoded = false;
-    if (riff && info.format == kFormatImaAdpcm)
+    if (readable && info.format == kFormatImaAdpcm)
         decoded = DecodeImaAdpcm(data, size, m_data);
-    else if (riff && (info.format == kFormatMpeg || info.format == kFormatMpegLayer3))
+    else if (readable && mpeg)
         decoded = DecodeMpeg(info.samples, info.sampleBytes, m_data);
     else if (!riff && platform::Mp3Codec::LooksLikeMpegAudio(data, size))
         decoded = DecodeMpeg(data, size, m_data);

@@ -1,5 +1,7 @@
 #include "resource/CEZeffectRes.h"
 
+#include "3dlib/CTexMgr.h"
+
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/StrWriter.h"
 

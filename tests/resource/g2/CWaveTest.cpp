@@ -26,7 +26,10 @@ TEST(CWaveTest, KeepsPcmAndOtherFilesByteForByte)
     const std::vector<uint8_t> other = {'O', 'g', 'g', 'S', 0, 2};
     // A wave of a codec decoded here by nobody: the sound manager's driver plays it.
     const auto msAdpcm = fixtures::ImaAdpcmWave(1, 11025, 8, std::vector<uint8_t>(8, 0), 2);
-    for (const auto& bytes : {pcm, other, msAdpcm})
+    // A PCM wave whose data chunk claims more than the file holds: the driver plays what is there.
+    auto cutPcm = testsupport::MakeWave(22050, 1, 16);
+    cutPcm.resize(cutPcm.size() - 8);
+    for (const auto& bytes : {pcm, other, msAdpcm, cutPcm})
     {
         CWave wave;
         ASSERT_TRUE(wave.LoadFromMemory(bytes.data(), bytes.size()));
