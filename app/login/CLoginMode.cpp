@@ -29,6 +29,7 @@
 #include <cstring>
 #include <ctime>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 LoginServices g_loginServices;
@@ -369,10 +370,12 @@ void CLoginMode::RunFrame(bool update)
     const bool inactiveFullScreen =
         !IsAppActive() && g_shellHooks.render.isFullScreen && g_shellHooks.render.isFullScreen();
     if (!inactiveFullScreen && windows)
-        windows->Draw([this] {
-            DrawCursor();
-            DrawFadeIn();
-        });
+        windows->Draw(Backdrop(m_state, !update),
+                      [this]
+                      {
+                          DrawCursor();
+                          DrawFadeIn();
+                      });
     ProcessScreenShot();
     if (m_openingVideoPending)
     {
@@ -380,6 +383,22 @@ void CLoginMode::RunFrame(bool update)
         if (g_loginServices.startOpeningVideo)
             g_loginServices.startOpeningVideo();
     }
+}
+
+// Most services draw the window manager's background layer behind the login windows and
+// show the wallpaper over it only in the first notice (state 0); the others show the
+// wallpaper in every state and no background layer. A redraw inside a long operation
+// counts service 15 with the others.
+LoginBackdrop CLoginMode::Backdrop(int state, bool redraw)
+{
+    static const int kLayeredServices[] = {0, 1, 3, 4, 5, 7, 8, 9, 10, 11, 12, 14, 15, 20};
+    const bool layered = std::find(std::begin(kLayeredServices), std::end(kLayeredServices), g_serviceType) !=
+                             std::end(kLayeredServices) &&
+                         !(redraw && g_serviceType == 15);
+    LoginBackdrop backdrop;
+    backdrop.background = layered;
+    backdrop.wallpaper = !layered || state == 0;
+    return backdrop;
 }
 
 void CLoginMode::PollNetwork()

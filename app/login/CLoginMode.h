@@ -15,6 +15,7 @@
 #include <vector>
 
 class ILoginWindows;
+struct LoginBackdrop;
 class PacketReader;
 struct ServerAddr;
 
@@ -195,6 +196,8 @@ private:
     // One frame in the order of the mode's update; a redraw (update false) leaves out the
     // schedules and the web work.
     void RunFrame(bool update);
+    // What stands behind the windows of the frame in this state.
+    static LoginBackdrop Backdrop(int state, bool redraw);
     void PollNetwork();
     void KeepAlive();
     void CheckTimeouts();

@@ -17,6 +17,14 @@ struct LoginBox
     bool lastFlag = false;
 };
 
+// What stands behind the windows of a login frame: the window manager's background layer
+// (the composed login background) and the wallpaper picture.
+struct LoginBackdrop
+{
+    bool background = true;
+    bool wallpaper = true;
+};
+
 // What the login mode asks of the window manager and the login windows. The windows
 // themselves answer through the mode's SendMsg.
 class ILoginWindows
@@ -54,10 +62,10 @@ public:
     virtual void Frame() = 0;
     // The frame's input: the mouse is read and the window manager runs its input pass.
     virtual void ProcessInput() {}
-    // The frame's picture: the windows are updated and drawn over the background, then
+    // The frame's picture: the windows are updated and drawn over the backdrop, then
     // overWindows draws what lies on top of them (the cursor, a fade), and the frame is
     // shown.
-    virtual void Draw(const std::function<void()>& /*overWindows*/) {}
+    virtual void Draw(const LoginBackdrop& /*backdrop*/, const std::function<void()>& /*overWindows*/) {}
     // The chosen character's shortcut entries are read from the settings store (the
     // server and the character slot are chosen).
     virtual void LoadShortcutItems() {}

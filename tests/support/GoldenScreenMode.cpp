@@ -59,7 +59,7 @@ void GoldenScreenMode::OnUpdate()
     {
         windows->Frame();
         windows->ProcessInput();
-        windows->Draw({});
+        windows->Draw(LoginBackdrop{}, {});
     }
     m_clock->Advance(kFrameMs);
     if (++m_frames == kFramesToReady)

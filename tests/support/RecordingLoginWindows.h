@@ -39,10 +39,12 @@ public:
     {
         placements.push_back({windowId, x, y, width, height});
     }
-    // A drawn frame is counted; what lies over the windows is drawn as in the program.
-    void Draw(const std::function<void()>& overWindows) override
+    // A drawn frame is counted with what stood behind its windows; what lies over the
+    // windows is drawn as in the program.
+    void Draw(const LoginBackdrop& backdrop, const std::function<void()>& overWindows) override
     {
         ++draws;
+        backdrops.push_back(backdrop);
         if (overWindows)
             overWindows();
     }
@@ -65,6 +67,7 @@ public:
     std::vector<std::string> wallpapers;
     std::vector<int> waitMessages;
     int draws = 0;
+    std::vector<LoginBackdrop> backdrops;
     struct Placement
     {
         int window, x, y, width, height;

@@ -80,7 +80,10 @@ public:
         m_inner.Frame();
     }
     void ProcessInput() override { m_inner.ProcessInput(); }
-    void Draw(const std::function<void()>& overWindows) override { m_inner.Draw(overWindows); }
+    void Draw(const LoginBackdrop& backdrop, const std::function<void()>& overWindows) override
+    {
+        m_inner.Draw(backdrop, overWindows);
+    }
 
 private:
     void Play()

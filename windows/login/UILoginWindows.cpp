@@ -169,13 +169,13 @@ void UILoginWindows::ProcessInput()
     g_windowMgr.ProcessInput();
 }
 
-void UILoginWindows::Draw(const std::function<void()>& overWindows)
+void UILoginWindows::Draw(const LoginBackdrop& backdrop, const std::function<void()>& overWindows)
 {
     const auto& r = g_shellHooks.render;
     if (r.clearBackground)
         r.clearBackground();
     g_windowMgr.OnProcess();
-    DrawWindows();
+    DrawWindows(backdrop);
     if (overWindows)
         overWindows();
     if (r.drawScene)
@@ -184,13 +184,15 @@ void UILoginWindows::Draw(const std::function<void()>& overWindows)
         r.flip(1);
 }
 
-void UILoginWindows::DrawWindows()
+void UILoginWindows::DrawWindows(const LoginBackdrop& backdrop)
 {
     // The composed login background needs its pictures; without them (no login art
-    // installed) the wallpaper alone stands behind the windows.
+    // installed) it is left out.
     CResMgr* res = CResMgr::GetInstance();
-    if (res && res->IsExist(platform::AcpLiteral("유저인터페이스\\t_login.jpg").c_str()))
+    if (backdrop.background && res &&
+        res->IsExist(platform::AcpLiteral("유저인터페이스\\t_login.jpg").c_str()))
         g_windowMgr.RenderLoginBackground();
-    g_windowMgr.RenderWallpaper();
+    if (backdrop.wallpaper)
+        g_windowMgr.RenderWallpaper();
     g_windowMgr.Render();
 }

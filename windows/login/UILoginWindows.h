@@ -30,7 +30,7 @@ public:
     bool IsMessageBoxOpen() override;
     void Frame() override;
     void ProcessInput() override;
-    void Draw(const std::function<void()>& overWindows) override;
+    void Draw(const LoginBackdrop& backdrop, const std::function<void()>& overWindows) override;
     void LoadShortcutItems() override;
     void MoveToMouse(int windowId) override;
     void PlaceInLoginFrame(int windowId, int width, int height, int x, int y) override;
@@ -42,7 +42,7 @@ public:
     void SetFrameMs(uint32_t ms) { m_frameMs = ms; }
 
 private:
-    void DrawWindows();
+    void DrawWindows(const LoginBackdrop& backdrop);
 
     uint64_t m_frames = 0;
     uint64_t m_frameLimit = 0;

@@ -213,3 +213,41 @@ TEST_F(LoginModeLifeThreads, TheLoginsFramesRunTheDueSchedulesButARedrawDoesNot)
     mode.OnRedraw(0);
     EXPECT_EQ(runs, 2);
 }
+
+TEST_F(LoginModeLifeThreads, BehindTheWindowsTheBackgroundLayerOrTheWallpaperShowsByServiceAndState)
+{
+    struct Case
+    {
+        int service, state;
+        bool frameLayer, frameWallpaper;   // a frame of the mode's update
+        bool redrawLayer, redrawWallpaper; // a redraw inside a long operation
+    };
+    const Case cases[] = {
+        {0, 0, true, true, true, true},    // the first notice: the layer and its warning picture
+        {0, 3, true, false, true, false},  // the login window: the layer alone
+        {1, 29, true, false, true, false}, // the replay notice of a layered service
+        {20, 0, true, true, true, true},
+        {15, 3, true, false, false, true}, // service 15 redraws without the layer
+        {2, 3, false, true, false, true},  // the other services: the wallpaper in every state
+        {19, 0, false, true, false, true},
+        {6, 29, false, true, false, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("service " + std::to_string(c.service) + ", state " + std::to_string(c.state));
+        ScopedRestore<int> service(g_serviceType, c.service);
+        g_loginStartState = c.state;
+        CLoginMode mode;
+        mode.OnInit("login.rsw");
+        env.windows.backdrops.clear();
+        mode.RunOnePass();
+        ASSERT_EQ(mode.GetState(), c.state);
+        ASSERT_EQ(env.windows.backdrops.size(), 1u);
+        EXPECT_EQ(env.windows.backdrops[0].background, c.frameLayer);
+        EXPECT_EQ(env.windows.backdrops[0].wallpaper, c.frameWallpaper);
+        mode.OnRedraw(0);
+        ASSERT_EQ(env.windows.backdrops.size(), 2u);
+        EXPECT_EQ(env.windows.backdrops[1].background, c.redrawLayer);
+        EXPECT_EQ(env.windows.backdrops[1].wallpaper, c.redrawWallpaper);
+    }
+}
