@@ -119,14 +119,8 @@ bool CGndRes::Parse()
     m_width = width;
     m_height = height;
 
-    // Every face must name a texture and a light map that exist.
-    for (int32_t i = 0; i < faces; ++i)
-    {
-        lcFace face;
-        GetFace(i, face);
-        if (face.texture < 0 || face.texture >= textureCount || face.lightmap >= lightmaps)
-            return false;
-    }
+    // A face may name a texture or a light map the lists lack: the file still loads, and the
+    // ground draws such a face without that texture or light map.
 
     if (m_minor < 8)
         return true;

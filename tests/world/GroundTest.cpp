@@ -275,8 +275,7 @@ TEST(Ground, WavesMoveWithTheWaterTick)
 
 TEST(Ground, FaceIndicesOutsideTheFaceListDrawNothing)
 {
-    // The ground file itself refuses faces naming a texture or light map it lacks; a
-    // cell's face index is checked by the ground.
+    // A cell's face index is checked by the ground.
     RenderRig rig(2, 160, 120);
     ASSERT_EQ(rig.result, S_OK);
     scene::SceneImages images;
@@ -301,6 +300,31 @@ TEST(Ground, FaceIndicesOutsideTheFaceListDrawNothing)
     view.MakeLookAt({0, -60, -30}, {0, 0, 0}, {0, 1, 0});
     ground.Render(view);
     EXPECT_EQ(Queued(*rig.renderer).oneStep, 2u);
+    rig.renderer->ClearRenderLists();
+}
+
+TEST(Ground, AFaceNamingATextureOrLightMapTheFileLacksLoadsAndIsStillDrawn)
+{
+    RenderRig rig(2, 160, 120);
+    ASSERT_EQ(rig.result, S_OK);
+    scene::SceneImages images;
+    fixtures::GndFile file = scene::FlatGround(3, 1, [](int, int) { return 0.0f; });
+    file.faces = {fixtures::GndFace{}, fixtures::GndFace{}, fixtures::GndFace{}};
+    file.faces[1].texture = 40;   // past the texture names
+    file.faces[2].texture = -3;   // before them
+    file.faces[2].lightmap = 900; // past the light maps
+    for (int i = 0; i < 3; ++i)
+        file.cells[i].face[0] = i;
+    CGndRes gnd;
+    ASSERT_TRUE(scene::LoadGround(file, gnd));
+    EXPECT_EQ(gnd.GetFaceCount(), 3);
+    C3dGround ground;
+    ASSERT_TRUE(ground.Build(gnd));
+    Matrix view;
+    view.MakeLookAt({0, -60, -30}, {0, 0, 0}, {0, 1, 0});
+    ground.Render(view);
+    const Queued queued(*rig.renderer);
+    EXPECT_EQ(queued.oneStep + queued.ground, 3u);
     rig.renderer->ClearRenderLists();
 }
 

@@ -118,8 +118,6 @@ TEST(CGndResTest, RefusesBadHeadersAndSectionsThatDoNotFit)
         {"cells missing", [](fixtures::GndFile& f) { f.cells.pop_back(); }},
         {"negative width", [](fixtures::GndFile& f) { f.width = -2; }},
         {"huge grid", [](fixtures::GndFile& f) { f.width = f.height = 0x10000; }},
-        {"face texture out of range", [](fixtures::GndFile& f) { f.faces[0].texture = 2; }},
-        {"face light map out of range", [](fixtures::GndFile& f) { f.faces[1].lightmap = 1; }},
         {"water planes missing",
          [](fixtures::GndFile& f) {
              f.minor = 8;
