@@ -1,4 +1,5 @@
 #include "app/CSoundMgr.h"
+#include "foundation/math/DegreeTables.h"
 #include "foundation/shell/CShellHooks.h"
 
 #include "platform/fs/Path.h"
@@ -283,9 +284,10 @@ void CSoundMgr::SetListenerAngle(float degrees)
 {
     if (!m_hasListener || !m_driver)
         return;
+    // The degree tables give the sine and cosine; an angle above 180 reads their negated
+    // halves.
     const int a = 180 - static_cast<int>(degrees);
-    const double rad = a * 3.14159265358979323846 / 180.0;
-    m_driver->SetListenerFront(static_cast<float>(std::sin(rad)), 0.0f, static_cast<float>(-std::cos(rad)));
+    m_driver->SetListenerFront(SinDeg(a), 0.0f, -CosDeg(a));
 }
 
 void CSoundMgr::SetRoomType(int /*type*/)

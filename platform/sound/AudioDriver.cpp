@@ -332,6 +332,15 @@ void AudioDriver::SetListenerFront(float x, float /*y*/, float z)
     m_state->frontZ = z / len;
 }
 
+void AudioDriver::GetListenerFront(float* x, float* z) const
+{
+    std::lock_guard<std::mutex> guard(m_state->lock);
+    if (x)
+        *x = m_state->frontX;
+    if (z)
+        *z = m_state->frontZ;
+}
+
 bool AudioDriver::OpenStream(const std::string& hostPath)
 {
     CloseStream();

@@ -57,6 +57,8 @@ public:
     void StopSample(int handle);
     int ActiveSampleCount() const;
     void SetListenerFront(float x, float y, float z);
+    // The listener's front as the pan uses it (unit length, x right, z front).
+    void GetListenerFront(float* x, float* z) const;
 
     // The one music stream. Open decodes the whole file; false when it cannot be read.
     bool OpenStream(const std::string& hostPath);

@@ -1,4 +1,5 @@
 #include "app/CSoundMgr.h"
+#include "foundation/math/DegreeTables.h"
 #include "foundation/shell/CShellHooks.h"
 
 #include "../support/ScopedTempFolder.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 namespace
@@ -166,6 +168,31 @@ TEST_F(SoundMgrThreads, PositionalModePlaysThroughTheProvider)
     EXPECT_NE(g_soundMgr->PlayWave("hit.wav", 30, 0, 0), 0);
     EXPECT_EQ(g_soundMgr->Driver()->ActiveSampleCount(), 1);
     g_soundMgr->SetListenerAngle(90.0f);
+}
+
+TEST_F(SoundMgrThreads, ListenerFacesTheCameraByTheDegreeTables)
+{
+    g_soundSettings.soundMode = 2;
+    ASSERT_TRUE(CSoundMgr::CreateInstance());
+    platform::AudioDriver* driver = g_soundMgr->Driver();
+    ASSERT_NE(driver, nullptr);
+    // The front is (sine, minus cosine) of 180 minus the camera's whole degrees, from the
+    // tables: past 180 degrees the angle turns negative and reads the negated halves.
+    struct Case
+    {
+        float camera;
+        int tableAngle;
+    } cases[] = {{90.0f, 90}, {0.0f, 180}, {45.7f, 135}, {300.0f, -120}, {725.0f, -545}};
+    for (const Case& c : cases)
+    {
+        g_soundMgr->SetListenerAngle(c.camera);
+        const float x = SinDeg(c.tableAngle), z = -CosDeg(c.tableAngle);
+        const float length = std::sqrt(x * x + z * z);
+        float frontX = 0.0f, frontZ = 0.0f;
+        driver->GetListenerFront(&frontX, &frontZ);
+        EXPECT_FLOAT_EQ(frontX, x / length) << c.camera;
+        EXPECT_FLOAT_EQ(frontZ, z / length) << c.camera;
+    }
 }
 
 TEST_F(SoundMgrThreads, MusicIsRequestedEvenWhenSwitchedOffAndNotRestarted)
