@@ -93,6 +93,13 @@ protected:
         std::strncpy(c.mapName, "ardenfell.gat", sizeof c.mapName - 1);
         return c;
     }
+    // The character server the window's own requests go to.
+    static void Serve(LoopbackServer& server)
+    {
+        server.SetIdMode(LoopbackServer::IdMode::Raw);
+        server.Start();
+        ASSERT_TRUE(mapclient::Connect(server));
+    }
     UINewSelectCharWnd* Open()
     {
         return dynamic_cast<UINewSelectCharWnd*>(g_windowMgr.MakeWindow(WID_NEW_SELECT_CHAR));
@@ -546,9 +553,7 @@ TEST_F(UINewSelectCharWndTest, TheExitButtonSavesTheAccountSettingsBeforeAsking)
 TEST_F(UINewSelectCharWndTest, TheSlotMenuOffersMovesAndRenamesAndAConfirmedMoveIsSent)
 {
     LoopbackServer server;
-    server.SetIdMode(LoopbackServer::IdMode::Raw);
-    server.Start();
-    ASSERT_TRUE(mapclient::Connect(server));
+    Serve(server);
 
     Slots(9, 0, 0, 9, 9);
     CHARACTER_INFO2& moved = Character(3, "Brisa");
@@ -596,6 +601,36 @@ TEST_F(UINewSelectCharWndTest, TheSlotMenuOffersMovesAndRenamesAndAConfirmedMove
     ASSERT_TRUE(mapclient::PumpUntil([&] { return server.WaitForPacket(0x08D4, 1, &packet); }));
     EXPECT_EQ(packet.bytes, (std::vector<uint8_t>{0xD4, 0x08, 3, 0, 5, 0, 2, 0}));
     EXPECT_EQ(server.Received().size(), 1u) << "the refused move sent nothing";
+}
+
+// The reservation buttons ask the character server directly, each with the id of the
+// character in the selected slot; an empty slot asks nothing.
+TEST_F(UINewSelectCharWndTest, ReservingAndCancellingADeletionSendTheSelectedCharacter)
+{
+    LoopbackServer server;
+    Serve(server);
+
+    Slots(9, 0, 0, 9, 9);
+    Character(2, "Brisa");
+    Character(6, "Tomlin").deleteTime = static_cast<uint32_t>(std::time(nullptr) + 3600);
+    UINewSelectCharWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    auto select = [&](int i) { w->SendMsg(w->SlotButton(i), 6, UINewSelectCharWnd::kSlot, 221); };
+
+    select(5);
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kReserve);
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kCancelReserve);
+    select(2);
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kReserve);
+    select(6);
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kCancelReserve);
+
+    LoopbackServer::Packet reserve, cancel;
+    ASSERT_TRUE(mapclient::PumpUntil([&] { return server.WaitForPacket(0x082B, 1, &cancel); }));
+    ASSERT_TRUE(server.WaitForPacket(0x0827, 1, &reserve));
+    EXPECT_EQ(reserve.bytes, (std::vector<uint8_t>{0x27, 0x08, 0xF2, 0x49, 0x02, 0x00})) << "Brisa, 150002";
+    EXPECT_EQ(cancel.bytes, (std::vector<uint8_t>{0x2B, 0x08, 0xF6, 0x49, 0x02, 0x00})) << "Tomlin, 150006";
+    EXPECT_EQ(server.Received().size(), 2u) << "the empty slot asked nothing";
 }
 
 TEST_F(UINewSelectCharWndTest, RenameOpensTheNameWindowForTheSelectedCharacterAndShowsTheNewName)
