@@ -413,6 +413,34 @@ TEST_F(UINewSelectCharWndTest, ThePanelAndTheButtonCaptionsAreDrawnInTheirStyles
     EXPECT_EQ(text.draws.back().height, 12);
 }
 
+// The page label is as wide as its text, centred on the arrows' middle, so that many
+// pages still show whole.
+TEST_F(UINewSelectCharWndTest, ThePageLabelIsSizedToItsText)
+{
+    for (const int normal : {9, 160})
+    {
+        Slots(normal, 0, 0, 9, normal);
+        g_windowMgr.Reset();
+        UINewSelectCharWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        const UIStaticText* label = nullptr;
+        for (UIWindow* child : w->m_children)
+            if (auto* shown = dynamic_cast<UIStaticText*>(child); shown && shown->m_fullText == w->PageLabel())
+                label = shown;
+        ASSERT_NE(label, nullptr);
+        const int width = FakeText::Width(w->PageLabel(), 18, true);
+        EXPECT_EQ(label->m_width, width) << w->PageLabel();
+        EXPECT_EQ(label->m_x, 896 - width / 2);
+        if (normal == 160)
+        {
+            EXPECT_EQ(w->PageLabel(), "1 / 11");
+            w->SendMsg(nullptr, 6, UINewSelectCharWnd::kPageRight);
+            EXPECT_EQ(w->PageLabel(), "2 / 11");
+            EXPECT_EQ(label->m_width, FakeText::Width("2 / 11", 18, true));
+        }
+    }
+}
+
 // Opening the selection marks the coming map entry, on which the game tells the shop
 // signs' state; a sex of 99 becomes the account's in the record, and with it in the
 // session when the character starts.
