@@ -21,22 +21,17 @@ namespace
 constexpr uint32_t kTitleColour = 0xC02020;
 constexpr uint32_t kButtonBarColour = 0x20A040;
 
-class LoginWindowFrames : public LoginWindowsFixture
+// The login's dialogs over data without the title bar's pictures.
+class LoginWindowPlainFrames : public LoginWindowsFixture
 {
 protected:
-    LoginWindowFrames()
+    LoginWindowPlainFrames()
     {
         CResMgr::GetInstance()->UnloadAll();
-        for (const char* part : {"titlebar_left", "titlebar_mid", "titlebar_right"})
-            data.WriteUIPicture(std::string("basic_interface\\") + part + ".bmp", part[9] == 'm' ? 16 : 8, 17,
-                                0xFF000000 | kTitleColour);
-        for (const char* part : {"btnbar_left2", "btnbar_mid2", "btnbar_right2"})
-            data.WriteUIPicture(std::string("basic_interface\\") + part + ".bmp", part[7] == 'm' ? 16 : 8, 21,
-                                0xFF000000 | kButtonBarColour);
         UIWindowFactory::Register(WID_SELECT_REPLAY_DATA,
                                   [](const UIWindowIdRow&) -> UIWindow* { return new UISelectReplayDataWnd; });
     }
-    ~LoginWindowFrames() override
+    ~LoginWindowPlainFrames() override
     {
         g_windowMgr.Reset();
         UIWindowFactory::Unregister(WID_SELECT_REPLAY_DATA);
@@ -48,7 +43,39 @@ protected:
     ScopedWorkingFolder inside{folder.Path()};
 };
 
+// The same dialogs with the title bar's and the button bar's pictures, each in one colour.
+class LoginWindowFrames : public LoginWindowPlainFrames
+{
+protected:
+    LoginWindowFrames()
+    {
+        for (const char* part : {"titlebar_left", "titlebar_mid", "titlebar_right"})
+            data.WriteUIPicture(std::string("basic_interface\\") + part + ".bmp", part[9] == 'm' ? 16 : 8, 17,
+                                0xFF000000 | kTitleColour);
+        for (const char* part : {"btnbar_left2", "btnbar_mid2", "btnbar_right2"})
+            data.WriteUIPicture(std::string("basic_interface\\") + part + ".bmp", part[7] == 'm' ? 16 : 8, 21,
+                                0xFF000000 | kButtonBarColour);
+    }
+};
+
 } // namespace
+
+// Without the title bar's pictures a dialog still names itself: its plain frame carries
+// the title in the band at its top.
+TEST_F(LoginWindowPlainFrames, WithoutTitleBarPicturesEachDialogStillShowsItsTitle)
+{
+    for (const auto& [id, titleMsg] : {std::pair{WID_MAKE_CHAR, 2368}, std::pair{WID_SELECT_REPLAY_DATA, 2084}})
+    {
+        SCOPED_TRACE(id);
+        g_windowMgr.Reset();
+        UIWindow* w = g_windowMgr.MakeWindow(id);
+        ASSERT_NE(w, nullptr);
+        text.draws.clear();
+        w->OnDraw();
+        const std::vector<std::string> drawn = text.Texts();
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), MsgStr(titleMsg)), drawn.end());
+    }
+}
 
 TEST_F(LoginWindowFrames, EachDialogDrawsItsTitleBarAndButtonBar)
 {

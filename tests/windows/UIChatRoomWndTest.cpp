@@ -8,9 +8,11 @@
 #include "controls/text/UIChatHisBox2.h"
 #include "controls/text/UIEditCtrl.h"
 #include "foundation/shell/CShellHooks.h"
+#include "foundation/language/LanguageGlobals.h"
 #include "game/mode/CGameMode.h"
 #include "platform/sound/AudioDriver.h"
 #include "platform/text/CodePage.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/support/WaveFixture.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "ui/UIWindowFactory.h"
@@ -152,6 +154,20 @@ TEST_F(UIChatRoomWndTest, ShownLinesKeepTheSpeakersName)
         words += "word ";
     room->SendMsg(nullptr, 37, reinterpret_cast<intptr_t>(words.c_str()), 0x222222);
     EXPECT_EQ(history->m_lines.size() - before, 2u);
+}
+
+// Under the Arabic interface the lines are kept in their written order and only drawn
+// from the right, so the speaker is still the name before the separator.
+TEST_F(UIChatRoomWndTest, TheArabicInterfaceKeepsTheSpeakerBeforeTheSeparator)
+{
+    ScopedRestore<int> service{g_serviceType, 19};
+    ScopedRestore<bool> arabic{g_windowMgr.m_arabicInterface, true};
+    UIChatHisBox2* history = room->History();
+    room->SendMsg(nullptr, 37, reinterpret_cast<intptr_t>("Tom : hello"), 0x222222);
+    EXPECT_EQ(history->m_lineTags.back(), "Tom");
+    const std::string joined = "(Ria" + platform::AcpLiteral(")님이 입장 하였습니다.");
+    room->SendMsg(nullptr, 37, reinterpret_cast<intptr_t>(joined.c_str()), 0x808000);
+    EXPECT_EQ(history->m_lineTags.back(), "Ria");
 }
 
 TEST_F(UIChatRoomWndTest, MembersShowInArrivalOrderUntilAChange)

@@ -93,6 +93,13 @@ protected:
         std::strncpy(c.mapName, "ardenfell.gat", sizeof c.mapName - 1);
         return c;
     }
+    // The character server the window's own requests go to.
+    static void Serve(LoopbackServer& server)
+    {
+        server.SetIdMode(LoopbackServer::IdMode::Raw);
+        server.Start();
+        ASSERT_TRUE(mapclient::Connect(server));
+    }
     UINewSelectCharWnd* Open()
     {
         return dynamic_cast<UINewSelectCharWnd*>(g_windowMgr.MakeWindow(WID_NEW_SELECT_CHAR));
@@ -406,6 +413,34 @@ TEST_F(UINewSelectCharWndTest, ThePanelAndTheButtonCaptionsAreDrawnInTheirStyles
     EXPECT_EQ(text.draws.back().height, 12);
 }
 
+// The page label is as wide as its text, centred on the arrows' middle, so that many
+// pages still show whole.
+TEST_F(UINewSelectCharWndTest, ThePageLabelIsSizedToItsText)
+{
+    for (const int normal : {9, 160})
+    {
+        Slots(normal, 0, 0, 9, normal);
+        g_windowMgr.Reset();
+        UINewSelectCharWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        const UIStaticText* label = nullptr;
+        for (UIWindow* child : w->m_children)
+            if (auto* shown = dynamic_cast<UIStaticText*>(child); shown && shown->m_fullText == w->PageLabel())
+                label = shown;
+        ASSERT_NE(label, nullptr);
+        const int width = FakeText::Width(w->PageLabel(), 18, true);
+        EXPECT_EQ(label->m_width, width) << w->PageLabel();
+        EXPECT_EQ(label->m_x, 896 - width / 2);
+        if (normal == 160)
+        {
+            EXPECT_EQ(w->PageLabel(), "1 / 11");
+            w->SendMsg(nullptr, 6, UINewSelectCharWnd::kPageRight);
+            EXPECT_EQ(w->PageLabel(), "2 / 11");
+            EXPECT_EQ(label->m_width, FakeText::Width("2 / 11", 18, true));
+        }
+    }
+}
+
 // Opening the selection marks the coming map entry, on which the game tells the shop
 // signs' state; a sex of 99 becomes the account's in the record, and with it in the
 // session when the character starts.
@@ -546,9 +581,7 @@ TEST_F(UINewSelectCharWndTest, TheExitButtonSavesTheAccountSettingsBeforeAsking)
 TEST_F(UINewSelectCharWndTest, TheSlotMenuOffersMovesAndRenamesAndAConfirmedMoveIsSent)
 {
     LoopbackServer server;
-    server.SetIdMode(LoopbackServer::IdMode::Raw);
-    server.Start();
-    ASSERT_TRUE(mapclient::Connect(server));
+    Serve(server);
 
     Slots(9, 0, 0, 9, 9);
     CHARACTER_INFO2& moved = Character(3, "Brisa");
@@ -596,6 +629,36 @@ TEST_F(UINewSelectCharWndTest, TheSlotMenuOffersMovesAndRenamesAndAConfirmedMove
     ASSERT_TRUE(mapclient::PumpUntil([&] { return server.WaitForPacket(0x08D4, 1, &packet); }));
     EXPECT_EQ(packet.bytes, (std::vector<uint8_t>{0xD4, 0x08, 3, 0, 5, 0, 2, 0}));
     EXPECT_EQ(server.Received().size(), 1u) << "the refused move sent nothing";
+}
+
+// The reservation buttons ask the character server directly, each with the id of the
+// character in the selected slot; an empty slot asks nothing.
+TEST_F(UINewSelectCharWndTest, ReservingAndCancellingADeletionSendTheSelectedCharacter)
+{
+    LoopbackServer server;
+    Serve(server);
+
+    Slots(9, 0, 0, 9, 9);
+    Character(2, "Brisa");
+    Character(6, "Tomlin").deleteTime = static_cast<uint32_t>(std::time(nullptr) + 3600);
+    UINewSelectCharWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    auto select = [&](int i) { w->SendMsg(w->SlotButton(i), 6, UINewSelectCharWnd::kSlot, 221); };
+
+    select(5);
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kReserve);
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kCancelReserve);
+    select(2);
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kReserve);
+    select(6);
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kCancelReserve);
+
+    LoopbackServer::Packet reserve, cancel;
+    ASSERT_TRUE(mapclient::PumpUntil([&] { return server.WaitForPacket(0x082B, 1, &cancel); }));
+    ASSERT_TRUE(server.WaitForPacket(0x0827, 1, &reserve));
+    EXPECT_EQ(reserve.bytes, (std::vector<uint8_t>{0x27, 0x08, 0xF2, 0x49, 0x02, 0x00})) << "Brisa, 150002";
+    EXPECT_EQ(cancel.bytes, (std::vector<uint8_t>{0x2B, 0x08, 0xF6, 0x49, 0x02, 0x00})) << "Tomlin, 150006";
+    EXPECT_EQ(server.Received().size(), 2u) << "the empty slot asked nothing";
 }
 
 TEST_F(UINewSelectCharWndTest, RenameOpensTheNameWindowForTheSelectedCharacterAndShowsTheNewName)

@@ -347,6 +347,8 @@ void UIChatRoomWnd::ShowLine(const char* textArg, uint32_t colour)
     if (g_textFilter.HasForbiddenWord(text.c_str()))
         g_textFilter.FilterText(nullptr, &text);
     const size_t n = text.size();
+    // The speaker's name comes first in the written line under every interface: the
+    // Arabic one keeps that order and only draws the line from the right.
     std::string name;
     bool found = false;
     for (const char* form : {")님이 입장 하였습니다.", ")님이 퇴장 하였습니다."})

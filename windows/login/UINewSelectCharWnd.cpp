@@ -324,7 +324,9 @@ void UINewSelectCharWnd::SetPageButtons()
     // Whole numbers of our own, never a text from elsewhere, go through the format.
     const std::string text = std::to_string(m_page + 1) + " / " + std::to_string(m_pages);
     m_pageLabel->SetText(text.c_str(), 0);
+    // The label is as wide as its text, so that a count of many pages shows whole.
     const int w = GetTextWidth(text.c_str(), 0, 0, 18, true, false);
+    m_pageLabel->Resize(std::max(w, 1), m_pageLabel->m_height);
     m_pageLabel->Move(896 - w / 2, 564);
 }
 
