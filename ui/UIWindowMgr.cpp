@@ -793,7 +793,7 @@ void UIWindowMgr::OnWindowDeleted(UIWindow* window)
             watch->m_window = nullptr;
     m_windowList.remove(window);
     m_deleteQueue.remove(window);
-    m_invalidateQueue.remove(window);
+    ForgetInvalidate(window);
     m_rectByWindow.erase(window);
     for (auto it = m_windowById.begin(); it != m_windowById.end();)
         it = it->second == window ? m_windowById.erase(it) : std::next(it);
@@ -1317,6 +1317,8 @@ void UIWindowMgr::SetScreenSize(int width, int height)
     m_screenHeight = height;
     m_switches.chatWndX = 0;
     m_switches.chatWndY = height - m_switches.chatWndHeight - 10;
+    // The mini-party grid is cut from the screen: the next use lays it out for this size.
+    m_miniPartyAreaMgr.reset();
 }
 
 void UIWindowMgr::ResetShownFlags(bool showShortcutBar, bool showChatWindow)

@@ -91,11 +91,6 @@ UIWindow* UIWindowMgr::MakeWindow(int windowId)
     TraceStep(("window " + std::to_string(windowId) + " made at " + std::to_string(w->m_x) + "," +
                std::to_string(w->m_y) + " " + std::to_string(w->m_width) + "x" + std::to_string(w->m_height))
                   .c_str());
-    // A shop set-up window stands with the list it takes its items from.
-    if (windowId == WID_MERCHANT_SHOP_MAKE)
-        MakeWindow(WID_MERCHANT_MIRROR_ITEM);
-    else if (windowId == WID_BUYING_STORE_MAKE)
-        MakeWindow(WID_BUYING_STORE_MIRROR_ITEM);
     return w;
 }
 

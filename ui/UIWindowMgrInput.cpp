@@ -71,8 +71,8 @@ int UIWindowMgr::ProcessInput()
             DestroyWindow(w);
         }
     }
-    DestroyQueuedMiniPartyWindows();
     CloseQueuedWebBrowsers();
+    DestroyQueuedMiniPartyWindows();
 
     auto relative = [mx, my](const UIWindow* w, int& x, int& y)
     {

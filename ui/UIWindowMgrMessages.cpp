@@ -142,6 +142,9 @@ namespace
 
 constexpr int kCascade = 17;
 constexpr const char* kNewWhisperSound = "..\\..\\BGM\\Msg_NewMsg.wav";
+constexpr int kLikeFriendText = 917;
+constexpr int kLikeGuildMemberText = 919;
+constexpr uint32_t kWhisperWarningColour = 0xFFFF;
 
 IUIChatWindow* MessagesChatOf(UIWindow* w)
 {
@@ -227,6 +230,12 @@ int UIWindowMgr::OnWhisperReceived(const char* name, const char* message, uint32
             label = MsgStr(102);
         else if (g_sessionMgr.IsGuildMemberByCharId(charId))
             label = "GuildMember";
+        // A stranger whose name is close to a friend's or a guild member's is pointed out
+        // before the window opens.
+        else if (g_sessionMgr.IsLikeFriendName(name))
+            SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(kLikeFriendText)), kWhisperWarningColour);
+        else if (g_sessionMgr.IsLikeGuildMemberName(name))
+            SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(kLikeGuildMemberText)), kWhisperWarningColour);
         std::string code;
         CSessionMgr::MakeDisplayCode(&code, charId);
         opened = SendMsg(14, reinterpret_cast<intptr_t>(name), reinterpret_cast<intptr_t>(label.c_str()),

@@ -1,5 +1,9 @@
 // The manager's messages from the game: chat lines, whisper windows and the whisper-name
 // box, the friend request, and the broadcasts to open windows.
+#include "foundation/language/LanguageGlobals.h"
+#include "foundation/text/MsgStringTable.h"
+#include "session/CSessionMgr.h"
+#include "session/PARTY_MEMBER.h"
 #include "tests/ui/UIChatWindowStub.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/IUIWhisperWindow.h"
@@ -8,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -117,6 +122,64 @@ TEST_F(UIMessagesTest, OneWhisperWindowPerPartnerCascadingWhileItFits)
         Whisper(name);
     EXPECT_EQ(g_windowMgr.GetWhisperWindow("Dita")->m_x, 51);
     EXPECT_EQ(g_windowMgr.GetWhisperWindow("Dita")->m_y, 51);
+}
+
+TEST_F(UIMessagesTest, AWhisperFromANameLikeAFriendsWarnsInTheChatAsItsWindowOpens)
+{
+    // The built-in texts, so that the warnings are real lines and not placeholders.
+    struct BuiltInTexts
+    {
+        BuiltInTexts() : saved(g_serviceType)
+        {
+            g_serviceType = 0;
+            LoadMsgStringTable();
+        }
+        ~BuiltInTexts()
+        {
+            g_serviceType = saved;
+            LoadMsgStringTable();
+            g_sessionMgr.ClearFriends();
+        }
+        int saved;
+    } texts;
+    PARTY_MEMBER friendRecord;
+    friendRecord.name = "Cleo";
+    g_sessionMgr.AddFriend(friendRecord);
+    struct Case
+    {
+        const char* sender;
+        const char* warning; // the chat line shown before the window, or none
+        std::string title;
+    };
+    const Case cases[] = {
+        {"CIeo", MsgStr(917), "CIeo"},
+        {"Cleo", nullptr, std::string("Cleo  (") + MsgStr(102) + ")  *^_^*"},
+        {"Zeno", nullptr, "Zeno"},
+    };
+    for (const Case& c : cases)
+    {
+        g_windowMgr.Reset();
+        ChatWindowStub* chat = Chat();
+        EXPECT_EQ(g_windowMgr.OnWhisperReceived(c.sender, "hello", 0x222222, 0), 1) << c.sender;
+        std::vector<std::string> lines;
+        for (const ProbeWindow::Message& m : chat->messages)
+            if (m.msg == 37)
+                lines.push_back(reinterpret_cast<const char*>(m.a));
+        if (c.warning)
+        {
+            ASSERT_EQ(lines.size(), 1u) << c.sender;
+            EXPECT_EQ(lines[0], c.warning);
+            const auto line = std::find_if(chat->messages.begin(), chat->messages.end(),
+                                           [](const ProbeWindow::Message& m) { return m.msg == 37; });
+            EXPECT_EQ(line->b, 0xFFFF) << "in the whisper line colour";
+        }
+        else
+            EXPECT_TRUE(lines.empty()) << c.sender;
+        auto* window = dynamic_cast<WhisperStub*>(g_windowMgr.GetWhisperWindow(c.sender));
+        ASSERT_NE(window, nullptr) << c.sender;
+        EXPECT_EQ(window->title, c.title);
+        EXPECT_EQ(window->messages.back().msg, 37) << "the whisper itself goes to its window";
+    }
 }
 
 TEST_F(UIMessagesTest, TheWhisperNameBoxSelectsAndKeepsItsIndexInRange)

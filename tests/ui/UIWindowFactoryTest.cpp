@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace
@@ -545,4 +546,30 @@ TEST_F(UIFactoryTest, ExtraWindowsTakeTheirPlaceFromLua)
     EXPECT_EQ(slot->m_x, 0);
     EXPECT_EQ(slot->m_y, 139);
     EXPECT_EQ(g_windowMgr.MakeWindow(WID_QUIK_SLOT), nullptr) << "without Lua nothing is made";
+}
+
+TEST_F(UIFactoryTest, AShopSetUpBringsItsListWhenMadeAndKeepsThePageKeysForItself)
+{
+    for (const int id : {WID_MERCHANT_SHOP_MAKE, WID_MERCHANT_MIRROR_ITEM})
+        UIWindowFactory::Register(id, [](const UIWindowIdRow&) -> UIWindow* { return new ProbeWindow; });
+    auto* setUp = dynamic_cast<ProbeWindow*>(g_windowMgr.MakeWindow(WID_MERCHANT_SHOP_MAKE));
+    auto* list = dynamic_cast<ProbeWindow*>(g_windowMgr.GetWindow(WID_MERCHANT_MIRROR_ITEM));
+    ASSERT_NE(setUp, nullptr);
+    ASSERT_NE(list, nullptr) << "the set-up opens the list it takes its items from";
+    const auto pageDowns = [](const ProbeWindow* w)
+    {
+        return std::count_if(w->messages.begin(), w->messages.end(),
+                             [](const ProbeWindow::Message& m) { return m.msg == 4; });
+    };
+    g_windowMgr.OnVirtualKey(34, true); // Page Down
+    EXPECT_EQ(pageDowns(setUp), 1) << "the window asked for is the one made last";
+    EXPECT_EQ(pageDowns(list), 0);
+
+    // Asked for again while open, the set-up is only shown: a list the player closed stays closed.
+    g_windowMgr.DeleteWindow(WID_MERCHANT_MIRROR_ITEM);
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(g_windowMgr.MakeWindow(WID_MERCHANT_SHOP_MAKE), setUp);
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_MERCHANT_MIRROR_ITEM), nullptr);
+    for (const int id : {WID_MERCHANT_SHOP_MAKE, WID_MERCHANT_MIRROR_ITEM})
+        UIWindowFactory::Unregister(id);
 }

@@ -202,6 +202,27 @@ TEST_F(UIWindowMgrMiniPartyTest, ARebuildDropsWhoLeftKeepsTheOthersSlotsAndTheMe
     EXPECT_EQ(g_windowMgr.m_windowList.back(), reopened) << "and lies on top";
 }
 
+TEST_F(UIWindowMgrMiniPartyTest, ANewScreenSizeLaysTheGridOutAgain)
+{
+    // 1024 x 768: twelve rows, so cell 12 heads the second column.
+    auto* before = new MemberCard;
+    before->Create(153, 40);
+    before->aid = 1;
+    before->slot = 12;
+    g_windowMgr.AddMiniPartyWnd(before);
+    EXPECT_EQ(before->m_x, 4 + 156);
+    EXPECT_EQ(before->m_y, 164);
+    // 1280 x 1024: eighteen rows, so cell 12 is the thirteenth of the first column.
+    g_windowMgr.SetScreenSize(1280, 1024);
+    auto* after = new MemberCard;
+    after->Create(153, 40);
+    after->aid = 2;
+    after->slot = 12;
+    g_windowMgr.AddMiniPartyWnd(after);
+    EXPECT_EQ(after->m_x, 4);
+    EXPECT_EQ(after->m_y, 164 + 12 * 43);
+}
+
 TEST_F(UIWindowMgrMiniPartyTest, ARemovalWaitsForTheNextInputPass)
 {
     for (auto [aid, slot] : {std::pair{21, 6}, std::pair{22, 7}})

@@ -10,6 +10,7 @@
 #include "tests/support/FakeWebPage.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/ui/UIManagerFixture.h"
+#include "ui/IUIMiniPartyWindow.h"
 #include "ui/IUIWebBrowser.h"
 #include "ui/UIWebBrowserWindow.h"
 #include "ui/UICandidateWnd.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -249,7 +251,13 @@ public:
     bool IsBusy() const override { return *m_busyHandle == m_handle; }
     void Navigate(const std::string&) override {}
     void Update() override {}
-    void Close() override { m_closed->push_back(m_handle); }
+    void Close() override
+    {
+        m_closed->push_back(m_handle);
+        if (onClose)
+            onClose();
+    }
+    static inline std::function<void()> onClose;
 
 private:
     intptr_t m_handle;
@@ -273,6 +281,7 @@ protected:
         // The browsers close while the list they report to still stands.
         g_windowMgr.Reset();
         g_windowMgr.SetWebBrowserMaker({});
+        FakeBrowser::onClose = nullptr;
     }
     intptr_t next = 100;
     intptr_t busy = 0; // the handle of the browser that is busy with a page
@@ -387,4 +396,39 @@ TEST_F(UISignInBrowserTest, TheAddressBarBelongsToTheActiveWindow)
     EXPECT_FALSE(pages[0]->addressBar);
     g_windowMgr.DeleteNativeWindow(second->Handle());
     EXPECT_EQ(g_windowMgr.GetActiveWebBrowser(), nullptr);
+}
+
+namespace
+{
+
+// A party member's small window, known by its member alone.
+class MemberCardStub : public ProbeWindow, public IUIMiniPartyWindow
+{
+public:
+    explicit MemberCardStub(int aid) : m_aid(aid) {}
+    int MemberAccountId() const override { return m_aid; }
+    int Slot() const override { return 0; }
+    void SetSlot(int) override {}
+
+private:
+    int m_aid;
+};
+
+} // namespace
+
+TEST_F(UIWebBrowserTest, TheInputPassClosesQueuedBrowsersBeforeItRemovesQueuedMemberWindows)
+{
+    IUIWebBrowser* page = g_windowMgr.CreateWebBrowser(300, 200);
+    ASSERT_NE(page, nullptr);
+    const intptr_t handle = page->Handle();
+    auto* card = new MemberCardStub(31);
+    g_windowMgr.AddMiniPartyWnd(card);
+    g_windowMgr.QueueWebBrowserClose(handle);
+    g_windowMgr.m_miniPartyIdsToRemove.push_back(31);
+    bool cardListedAtClose = false;
+    FakeBrowser::onClose = [&] { cardListedAtClose = g_windowMgr.IsListed(card); };
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(closed, std::vector<intptr_t>{handle});
+    EXPECT_TRUE(cardListedAtClose) << "the page closes right after the delete queue, before the member windows go";
+    EXPECT_TRUE(g_windowMgr.m_miniPartyWnds.empty());
 }
