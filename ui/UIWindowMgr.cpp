@@ -793,7 +793,7 @@ void UIWindowMgr::OnWindowDeleted(UIWindow* window)
             watch->m_window = nullptr;
     m_windowList.remove(window);
     m_deleteQueue.remove(window);
-    m_invalidateQueue.remove(window);
+    ForgetInvalidate(window);
     m_rectByWindow.erase(window);
     for (auto it = m_windowById.begin(); it != m_windowById.end();)
         it = it->second == window ? m_windowById.erase(it) : std::next(it);
