@@ -349,7 +349,10 @@ void UIWindowMgr::Render()
         cooldowns->DropEndedCooldowns(cooldowns->Now());
     for (UIWindow* w : m_windowList)
         if (w->m_show != 0)
+        {
             DrawWindow(w);
+            Breadcrumb(3733);
+        }
     Breadcrumb(3742);
 }
 
