@@ -78,7 +78,7 @@ public:
     // ---- Virtual operations, in the order every window keeps -------------------------
     virtual void Resize(int cx, int cy);
     virtual bool CanActivate() { return false; }
-    virtual bool IsItemView() { return false; }
+    virtual bool WantsCharacterRefresh() { return false; }
     virtual void Move(int x, int y)
     {
         m_x = x;

@@ -328,6 +328,10 @@ void UIWindowMgr::DrawWindow(UIWindow* w)
     Breadcrumb(3700);
     w->FlushSpriteQuads();
     Breadcrumb(3706);
+    // The cooldown overlays the window queued while it drew lie over it, under its own
+    // overlay drawing and under the windows drawn after it.
+    if (CCooltimerMgr* cooldowns = CCooltimerMgr::GetInstance())
+        cooldowns->FlushUiQueue();
     Breadcrumb(3716);
     if (w->m_id == WID_ROULLETTE && g_uiManagerHooks.drawRouletteExtra)
         g_uiManagerHooks.drawRouletteExtra(w);
@@ -347,10 +351,7 @@ void UIWindowMgr::Render()
         if (w->m_show != 0)
         {
             DrawWindow(w);
-            // The overlays a bar queued while drawing lie over it and under the windows
-            // drawn after it.
-            if (cooldowns)
-                cooldowns->FlushUiQueue();
+            Breadcrumb(3733);
         }
     Breadcrumb(3742);
 }

@@ -6,6 +6,7 @@
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "app/MainWindow.h"
+#include "app/login/CLoginSession.h"
 #include "app/net/CConnection.h"
 #include "app/net/CVelConnection.h"
 #include "foundation/language/LanguageGlobals.h"
@@ -387,7 +388,9 @@ void UIWindowMgr::OnEscapeKey()
     }
     else if (g_modeMgr.GetLoginMode())
     {
-        if (GetWindow(WID_NEW_SELECT_CHAR))
+        // As the character selection's close button asks: an account that signed in
+        // through the login window goes back to it, any other leaves the program.
+        if (GetWindow(WID_NEW_SELECT_CHAR) && g_loginSession.loginWindowShown)
         {
             if (ErrorMsg(MsgStr(3432), 2) == 182)
                 ModeMsg(10011);

@@ -377,7 +377,7 @@ void UIWindowMgr::RefreshCharacterWindows()
         return;
     m_characterRefreshDone = 1;
     for (UIWindow* w : m_windowList)
-        if (w->IsItemView())
+        if (w->WantsCharacterRefresh())
             w->InvalidateAll();
 }
 

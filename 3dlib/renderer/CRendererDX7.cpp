@@ -228,6 +228,10 @@ bool CRendererDX7::RenderToTexture(int32_t w, int32_t h, const std::vector<Rende
     bool drawn = false;
     if (d.BeginScene())
     {
+        // A window's picture is its texture times its colour, whatever blending the
+        // frame's last primitive left on the stages (an additive effect would turn it
+        // white).
+        ApplyTextureBlendMode(0);
         for (RenderPrimitive* p : primitives)
         {
             if (!p)

@@ -234,6 +234,10 @@ bool CRendererDX9::RenderToTexture(int32_t w, int32_t h, const std::vector<Rende
     if (d.BeginScene())
     {
         m_device->Cache().ResetTextures();
+        // A window's picture is its texture times its colour, whatever blending the
+        // frame's last primitive left on the stages (an additive effect would turn it
+        // white).
+        ApplyTextureBlendMode(0);
         for (RenderPrimitive* p : primitives)
         {
             if (!p)

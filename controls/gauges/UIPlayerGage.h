@@ -29,7 +29,7 @@ public:
     ~UIPlayerGage() override;
 
     // The window manager redraws the gauge whenever the player's items change.
-    bool IsItemView() override { return true; }
+    bool WantsCharacterRefresh() override { return true; }
     void OnDraw() override;
 
     void SetSourceA(Getter current, Getter maximum) { SetSource(SOURCE_A, std::move(current), std::move(maximum)); }

@@ -1,3 +1,4 @@
+#include "3dlib/CTexMgr.h"
 #include "3dlib/CTexture.h"
 #include "3dlib/renderer/CDisplayDeviceDX7.h"
 #include "3dlib/rendererdx9/CDisplayDeviceDX9.h"
@@ -151,5 +152,49 @@ TEST(RenderToTextureTest, FailedTargetSwitchOrSceneStartIsReportedAndTheTextureS
         EXPECT_FALSE(rig.renderer->RenderToTexture(0, 16, {}, none));
         EXPECT_FALSE(rig.renderer->RenderToTexture(16, -1, {}, none));
         EXPECT_EQ(none, nullptr);
+    }
+}
+
+TEST(RenderToTextureTest, TexturedQuadsShowTheirTexture)
+{
+    // A window composed on the card shows its children's pictures: a child's quad is its
+    // uploaded canvas under a white colour.
+    for (int kind : {0, 2})
+    {
+        SCOPED_TRACE(kind);
+        RenderRig rig(kind, 64, 48);
+        ASSERT_EQ(rig.result, 0);
+        std::vector<uint32_t> pixels(8 * 8, 0xFF2040C0);
+        std::unique_ptr<CTexture> picture(
+            CTexMgr::CreateTexture(8, 8, pixels.data(), false, false, true, false, false));
+        ASSERT_NE(picture, nullptr);
+        const float u1 = 8.0f / static_cast<float>(picture->textureWidth);
+        const float v1 = 8.0f / static_cast<float>(picture->textureHeight);
+        Quad child(0, 0, 8, 8, 0xFFFFFFFF);
+        const float us[4] = {0, u1, 0, u1}, vs[4] = {0, 0, v1, v1};
+        for (int i = 0; i < 4; ++i)
+        {
+            child.vertices[i].u = us[i];
+            child.vertices[i].v = vs[i];
+        }
+        child.primitive.texture = picture.get();
+        // Whatever the frame before left on the texture stages: an additive effect's
+        // texture plus colour would turn the picture white.
+        for (uint32_t lastMode : {0u, 1u, 3u, 4u, 7u})
+        {
+            SCOPED_TRACE(lastMode);
+            rig.renderer->ApplyTextureBlendMode(lastMode);
+            std::vector<RenderPrimitive*> list{&child.primitive};
+            CTexture* texture = nullptr;
+            ASSERT_TRUE(rig.renderer->RenderToTexture(16, 8, list, texture));
+            std::unique_ptr<CTexture> owned(texture);
+            // The picture as its texture holds it (16-bit on the card, so near).
+            const uint32_t texel = Texel(texture, 3, 3);
+            EXPECT_EQ(texel >> 24, 0xFFu);
+            EXPECT_NEAR(static_cast<int>(texel >> 16 & 0xFF), 0x20, 8);
+            EXPECT_NEAR(static_cast<int>(texel >> 8 & 0xFF), 0x40, 8);
+            EXPECT_NEAR(static_cast<int>(texel & 0xFF), 0xC0, 8);
+            EXPECT_EQ(Texel(texture, 12, 3), 0u);
+        }
     }
 }

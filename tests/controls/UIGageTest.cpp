@@ -44,7 +44,7 @@ TEST_F(GageTest, GaugesHaveTheirPaletteAndPassEveryClickThrough)
     EXPECT_EQ(monster.m_spShown, 1);
     EXPECT_EQ(monster.m_lowThreshold, 25);
     EXPECT_EQ(recharge.m_maxValue, 100);
-    EXPECT_TRUE(player.IsItemView());
+    EXPECT_TRUE(player.WantsCharacterRefresh());
 }
 
 TEST_F(GageTest, PcGaugeFillsItsShareAndTurnsRedBelowAQuarter)

@@ -102,7 +102,7 @@ TEST_F(ClientSessionHostWindows, ANameNoticeGoesToTheChatWindow)
 class CharacterProbe : public ProbeWindow
 {
 public:
-    bool IsItemView() override { return true; }
+    bool WantsCharacterRefresh() override { return true; }
 };
 
 TEST_F(ClientSessionHostWindows, UpdatesRedrawTheWindowsOfThePlayersValuesAndTheSwapPanel)

@@ -217,6 +217,45 @@ TEST_F(CooltimerMgrWindows, TheWindowManagerDropsEndedCooldownsAndLaysEachWindow
     g_windowMgr.Reset(); // the windows' canvases go before the render system
 }
 
+// A window's own overlay drawing (its textured buttons) lies over the cooldowns it queued.
+TEST_F(CooltimerMgrWindows, AWindowsOverlayDrawingLiesOverItsCooldowns)
+{
+    RenderRig rig(0, 640, 480);
+    ASSERT_EQ(rig.result, 0);
+    struct Bar : ProbeWindow
+    {
+        Bar() : ProbeWindow(100, 100, 60, 40) {}
+        void OnDraw() override { CCooltimerMgr::GetInstance()->DrawGauge(0, 0, 12, 12, gauge, 0, m_x, m_y); }
+        void DrawOverlay() override
+        {
+            overlay = g_renderer->GetPooledQuad();
+            g_renderer->AddRP(overlay, 0x201);
+        }
+        CCoolTimeGauge gauge{0, 5, 5, 8000, 1000, 0, CCoolTimeGauge::MODE_DARK};
+        RenderPrimitive* overlay = nullptr;
+    };
+    auto* bar = new Bar;
+    bar->m_id = 900;
+    g_windowMgr.AddWindow(bar);
+    bar->SetShow(1);
+    mgr().SetCooldown(6, 20000, 4000);
+    now = 3000;
+
+    rig.renderer->ClearRenderLists();
+    g_windowMgr.Render();
+    const auto& list = rig.renderer->overlayList;
+    size_t gaugeAt = list.size(), overlayAt = list.size();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].second->vertices == bar->gauge.Vertices())
+            gaugeAt = i;
+        else if (list[i].second == bar->overlay)
+            overlayAt = i;
+    ASSERT_LT(gaugeAt, list.size());
+    ASSERT_LT(overlayAt, list.size());
+    EXPECT_LT(gaugeAt, overlayAt);
+    g_windowMgr.Reset();
+}
+
 // Dark sweeps (top row) and light ones (bottom row, the last two in their last minute)
 // at 0, 1/16, 1/4, 3/8, 1/2, 3/4 and 15/16 of their time.
 TEST_F(CooltimerMgr, SweepsAtSeveralPointsOfTheirTimeMatchTheirGolden)

@@ -3,11 +3,14 @@
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "app/MainWindow.h"
+#include "app/login/CLoginSession.h"
 #include "foundation/file/CRegistryKey.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "foundation/text/MsgStringTable.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/registry/Registry.h"
 #include "session/CSessionMgr.h"
+#include "tests/ui/ModalAnswerMode.h"
 #include "tests/ui/UIChatWindowStub.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/IUIDragMiniPartyWindow.h"
@@ -794,4 +797,43 @@ TEST_F(UIKeysTest, EscapeClosesTheWindowsBesideTheRefiningWindowButNotTheRefinin
         EXPECT_EQ(g_windowMgr.GetWindow(WID_ESC_OPTION) != nullptr, menuOpen);
         EXPECT_NE(g_windowMgr.GetWindow(WID_REFINING), nullptr) << "Escape leaves the refining window open";
     }
+}
+
+namespace
+{
+
+// The login mode answering every question with yes and keeping what it is told.
+class AnsweringLoginMode : public ModalAnswerMode
+{
+public:
+    AnsweringLoginMode() : ModalAnswerMode(182) {}
+    int SendMsg(int msg, intptr_t = 0, intptr_t = 0, intptr_t = 0, intptr_t = 0) override
+    {
+        messages.push_back(msg);
+        return 0;
+    }
+    std::vector<int> messages;
+};
+
+} // namespace
+
+// On the character selection Escape asks as its close button does: back to the sign-in
+// for an account that signed in through the login window, out of the program otherwise.
+TEST_F(UIKeysTest, EscapeOnTheCharacterSelectionAsksByHowTheAccountSignedIn)
+{
+    const bool saved = g_loginSession.loginWindowShown;
+    for (bool throughLoginWindow : {true, false})
+    {
+        SCOPED_TRACE(throughLoginWindow);
+        g_windowMgr.Reset();
+        Open(WID_NEW_SELECT_CHAR);
+        g_loginSession.loginWindowShown = throughLoginWindow;
+        AnsweringLoginMode login;
+        Press(27);
+        ASSERT_EQ(login.asked.size(), 1u);
+        EXPECT_EQ(login.asked[0], MsgStr(throughLoginWindow ? 3432 : 17));
+        EXPECT_EQ(login.messages, std::vector<int>{throughLoginWindow ? 10011 : 2});
+    }
+    g_loginSession.loginWindowShown = saved;
+    g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
 }

@@ -1,3 +1,4 @@
+#include "3dlib/RenderGlobals.h"
 #include "app/CMouse.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -205,4 +208,25 @@ TEST_F(UIInputTest, TheSkillListRepaintsEveryPassOnlyInItsFullView)
         EXPECT_EQ(equip->m_dirty, 1) << "the equipment window repaints in either view";
     }
     g_sessionMgr.m_isSimpleSkillWnd = saved;
+}
+
+// The crash reporter learns which step of the drawing was running: one mark before each
+// step of each shown window, one at the start and one at the end.
+TEST_F(UIInputTest, EachStepOfDrawingAWindowLeavesItsMarkForTheCrashReporter)
+{
+    Open(900, 10, 10, 20, 20);
+    Open(901, 40, 10, 20, 20)->SetShow(0);
+    std::vector<int> lines;
+    std::vector<std::string> files;
+    const auto saved = g_rendererHooks.crashBreadcrumb;
+    g_rendererHooks.crashBreadcrumb = [&](const char* file, int line)
+    {
+        files.emplace_back(file);
+        lines.push_back(line);
+    };
+    g_windowMgr.Render();
+    g_rendererHooks.crashBreadcrumb = saved;
+    EXPECT_EQ(lines, (std::vector<int>{3629, 3657, 3661, 3669, 3675, 3681, 3700, 3706, 3716, 3722, 3729, 3733,
+                                       3742}));
+    EXPECT_EQ(files, std::vector<std::string>(lines.size(), "uiwindowmgr"));
 }

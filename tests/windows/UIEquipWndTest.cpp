@@ -77,7 +77,7 @@ TEST_F(EquipWindow, OwnViewOpensWithRoomForItsButtonsAndItsTitleOtherViewNamesTh
     EXPECT_FALSE(own->IsOtherView());
     EXPECT_EQ(own->m_width, 280);
     EXPECT_EQ(own->m_height, 187);
-    EXPECT_TRUE(own->IsItemView());
+    EXPECT_TRUE(own->WantsCharacterRefresh());
     ASSERT_NE(own->TabControl(), nullptr);
     EXPECT_EQ(own->TabControl()->GetTabCount(), 4);
     text.draws.clear();

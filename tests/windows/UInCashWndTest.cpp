@@ -171,7 +171,7 @@ TEST_F(OlderCashShop, OpensAtItsPlaceWithTheKeptCategoryAndTurnsPages)
     // Made in the middle, then moved to the place its window-info record keeps.
     EXPECT_EQ(shop->m_x, 0);
     EXPECT_EQ(shop->m_y, 30);
-    EXPECT_TRUE(shop->IsItemView());
+    EXPECT_TRUE(shop->WantsCharacterRefresh());
     EXPECT_EQ(shop->Category(), 4);
     EXPECT_TRUE(shop->Button(4)->m_disabled) << "the chosen category shows as selected";
     EXPECT_TRUE(shop->Button(4)->m_show);

@@ -57,6 +57,8 @@ public:
 
     UICashShopWnd();
 
+    // Shows the player's own data: repainted when equipment or stats change.
+    bool WantsCharacterRefresh() override { return true; }
     void OnCreate(int cx, int cy) override;
     void OnDraw() override;
     void OnProcess() override;

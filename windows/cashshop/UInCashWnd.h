@@ -67,7 +67,7 @@ public:
 
     UInCashWnd();
 
-    bool IsItemView() override { return true; }
+    bool WantsCharacterRefresh() override { return true; }
     void OnCreate(int cx, int cy) override;
     void OnDraw() override;
     void OnDrop(int x, int y, UIDragInfo* drag) override;

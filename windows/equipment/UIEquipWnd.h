@@ -72,7 +72,7 @@ public:
     explicit UIEquipWnd(bool otherView = false);
     ~UIEquipWnd() override;
 
-    bool IsItemView() override { return true; }
+    bool WantsCharacterRefresh() override { return true; }
     void OnDrop(int x, int y, UIDragInfo* drag) override;
     void SaveInfo() override;
     void OnCreate(int cx, int cy) override;

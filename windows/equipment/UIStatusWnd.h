@@ -37,7 +37,7 @@ public:
     UIStatusWnd();
     ~UIStatusWnd() override;
 
-    bool IsItemView() override { return true; }
+    bool WantsCharacterRefresh() override { return true; }
     void SaveInfo() override;
     void OnCreate(int cx, int cy) override;
     void OnDraw() override;

@@ -40,7 +40,7 @@ public:
     static constexpr int kTitleStrip = 17;
 
     // Every session update redraws the panel.
-    bool IsItemView() override { return true; }
+    bool WantsCharacterRefresh() override { return true; }
     void SaveInfo() override;
     void OnCreate(int cx, int cy) override;
     void OnDraw() override;

@@ -34,7 +34,7 @@ public:
 
     UIShortCutWnd();
 
-    bool IsItemView() override { return true; }
+    bool WantsCharacterRefresh() override { return true; }
     void Move(int x, int y) override;
     void OnDrop(int x, int y, UIDragInfo* drag) override;
     void SaveInfo() override;

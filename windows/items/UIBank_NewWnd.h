@@ -33,7 +33,7 @@ public:
         int statusMsg = 0;
     };
 
-    bool IsItemView() override { return true; }
+    bool WantsCharacterRefresh() override { return true; }
     void OnCreate(int cx, int cy) override;
     void OnDraw() override;
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,

@@ -44,7 +44,7 @@ public:
     UIItemWnd();
     ~UIItemWnd() override;
 
-    bool IsItemView() override { return true; }
+    bool WantsCharacterRefresh() override { return true; }
     void OnDrop(int x, int y, UIDragInfo* drag) override;
     void SaveInfo() override;
     void OnCreate(int cx, int cy) override;

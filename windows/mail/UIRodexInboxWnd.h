@@ -63,6 +63,8 @@ public:
 
     UIRodexInboxWnd();
 
+    // Shows the player's own data: repainted when equipment or stats change.
+    bool WantsCharacterRefresh() override { return true; }
     void OnCreate(int cx, int cy) override;
     void OnDraw() override;
     void OnLBtnDown(int x, int y) override;

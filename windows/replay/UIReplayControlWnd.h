@@ -26,7 +26,7 @@ public:
     static constexpr int kMsgSwap = 35;
     static constexpr int kMsgUpdate = 60;
 
-    bool IsItemView() override { return true; }
+    bool WantsCharacterRefresh() override { return true; }
     void OnCreate(int cx, int cy) override;
     void OnDraw() override;
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,

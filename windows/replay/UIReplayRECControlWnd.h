@@ -40,7 +40,7 @@ public:
 
     explicit UIReplayRECControlWnd(int state);
 
-    bool IsItemView() override { return true; }
+    bool WantsCharacterRefresh() override { return true; }
     void SaveInfo() override;
     void OnCreate(int cx, int cy) override;
     void OnDraw() override;

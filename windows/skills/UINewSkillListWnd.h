@@ -56,6 +56,8 @@ public:
 
     using Mark = std::pair<int, int>; // skill id, level
 
+    // Shows the player's own data: repainted when equipment or stats change.
+    bool WantsCharacterRefresh() override { return true; }
     void OnCreate(int cx, int cy) override;
     void OnDraw() override;
     void OnLBtnDown(int x, int y) override;

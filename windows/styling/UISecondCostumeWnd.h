@@ -57,7 +57,7 @@ public:
     UISecondCostumeWnd();
     ~UISecondCostumeWnd() override;
     // Redrawn by the session's update pass, which keeps the figure's look current.
-    bool IsItemView() override { return true; }
+    bool WantsCharacterRefresh() override { return true; }
     void OnCreate(int cx, int cy) override;
     void OnDraw() override;
     void OnMouseHover(int /*x*/, int /*y*/) override {}
