@@ -442,3 +442,20 @@ TEST_F(CompanionMessagesTest, ATamingAttemptShowsTheSlotMachineForAnyTargetButTh
         EXPECT_EQ(requests.Sent(map.mode), Sent{}) << "the click sends the request, not the choice";
     }
 }
+
+TEST_F(CompanionMessagesTest, ACollectionTargetOpensTheSlotMachineWhoseClickPlaysForThatTarget)
+{
+    ScopedRestore<int> pet{g_sessionMgr.m_petId, 3301};
+    g_windowMgr.DeleteWindow(WID_COLLECTION_SYSTEM);
+    g_windowMgr.OnProcess();
+    Msg(69, 40000, 3301, 1);
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_COLLECTION_SYSTEM), nullptr) << "never for the own pet";
+    Msg(69, 40000, 0x01020304, 1);
+    UIWindow* machine = g_windowMgr.GetWindow(WID_COLLECTION_SYSTEM);
+    ASSERT_NE(machine, nullptr);
+    EXPECT_EQ(requests.Sent(map.mode), Sent{}) << "choosing the target sends nothing";
+    machine->OnLBtnDown(10, 10);
+    EXPECT_EQ(requests.Sent(map.mode), One({0xB5, 0x08, 0x04, 0x03, 0x02, 0x01}));
+    g_windowMgr.DeleteWindow(WID_COLLECTION_SYSTEM);
+    g_windowMgr.OnProcess();
+}
