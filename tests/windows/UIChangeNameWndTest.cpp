@@ -188,5 +188,5 @@ TEST_F(UIChangeNameWndTest, WidthCountsDoubleBytesTwice)
         {std::string(22, 'a') + two, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(UIChangeNameWnd::IsNameWidthBelow(c.name, 24), c.valid) << c.name.size();
+        EXPECT_EQ(UIChangeNameWnd::IsNameWidthValid(c.name, 24), c.valid) << c.name.size();
 }

@@ -40,7 +40,7 @@ bool ChangeNameIsReserved(const std::string& name)
 
 } // namespace
 
-bool UIChangeNameWnd::IsNameWidthBelow(const std::string& name, int limit)
+bool UIChangeNameWnd::IsNameWidthValid(const std::string& name, int limit)
 {
     // Columns of code page 949: a single-byte character takes one, a double-byte character
     // two (counted at its trail byte); a lead byte without a valid trail byte after it, the
@@ -115,7 +115,7 @@ void UIChangeNameWnd::Request()
     }
     if (CSessionMgr::IsBlankPadded(name.c_str()))
         return refuse(199, false);
-    if (name.size() >= kNameBytes || !IsNameWidthBelow(name, kNameBytes))
+    if (name.size() >= kNameBytes || !IsNameWidthValid(name, kNameBytes))
         return refuse(531, true);
     if (!m_hasCharacter || ChangeNameIsReserved(name))
         return;
