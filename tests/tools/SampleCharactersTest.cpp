@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -40,10 +41,23 @@ std::vector<CHARACTER_INFO2> TwoCharacters()
     return list;
 }
 
+// The map server's values a made character takes.
+CHARACTER_INFO2 Values()
+{
+    CHARACTER_INFO2 v;
+    v.hp = 700;
+    v.maxHp = 900;
+    v.sp = 60;
+    v.maxSp = 80;
+    std::fill(std::begin(v.stats), std::end(v.stats), uint8_t{9});
+    v.money = 1234;
+    return v;
+}
+
 TEST(SampleCharacters, AFreeNameInAFreeSlotIsMadeAndListed)
 {
     std::vector<CHARACTER_INFO2> list = TwoCharacters();
-    const std::vector<uint8_t> answer = SampleCharacters::Make(MakeRequest("Quillon", 2, 0, 1), list, "meadow.gat");
+    const std::vector<uint8_t> answer = SampleCharacters::Make(MakeRequest("Quillon", 2, 0, 1), list, "meadow.gat", Values());
     ASSERT_EQ(answer.size(), 2u + CHARACTER_INFO2::kSize);
     EXPECT_EQ(PacketReader(answer).U16(0), 0x0B6F);
     CHARACTER_INFO2 made;
@@ -55,6 +69,13 @@ TEST(SampleCharacters, AFreeNameInAFreeSlotIsMadeAndListed)
     EXPECT_EQ(made.sex, 1);
     EXPECT_EQ(made.baseLevel, 1);
     EXPECT_STREQ(made.mapName, "meadow.gat");
+    // The values the map gives whoever enters, so the selection shows what the map will.
+    EXPECT_EQ(made.hp, 700);
+    EXPECT_EQ(made.maxHp, 900);
+    EXPECT_EQ(made.sp, 60);
+    EXPECT_EQ(made.maxSp, 80);
+    EXPECT_EQ(made.stats[3], 9);
+    EXPECT_EQ(made.money, 1234);
     // A number no other character has.
     EXPECT_EQ(made.charId, 150101u);
     ASSERT_EQ(list.size(), 3u);
@@ -77,7 +98,7 @@ TEST(SampleCharacters, TakenNamesAndSlotsAreRefusedWithTheirCode)
     for (const Case& c : cases)
     {
         std::vector<CHARACTER_INFO2> list = TwoCharacters();
-        const std::vector<uint8_t> answer = SampleCharacters::Make(MakeRequest(c.name, c.slot), list, "meadow.gat");
+        const std::vector<uint8_t> answer = SampleCharacters::Make(MakeRequest(c.name, c.slot), list, "meadow.gat", Values());
         ASSERT_EQ(answer.size(), 3u) << c.name << " in " << c.slot;
         EXPECT_EQ(PacketReader(answer).U16(0), 0x006E) << c.name;
         EXPECT_EQ(static_cast<int>(answer[2]), c.code) << c.name << " in " << c.slot;
@@ -87,7 +108,7 @@ TEST(SampleCharacters, TakenNamesAndSlotsAreRefusedWithTheirCode)
     std::vector<CHARACTER_INFO2> list = TwoCharacters();
     std::vector<uint8_t> cut = MakeRequest("Quillon", 3);
     cut.pop_back();
-    EXPECT_TRUE(SampleCharacters::Make(cut, list, "meadow.gat").empty());
+    EXPECT_TRUE(SampleCharacters::Make(cut, list, "meadow.gat", Values()).empty());
     EXPECT_EQ(list.size(), 2u);
 }
 

@@ -58,17 +58,30 @@ std::vector<CHARACTER_INFO2> LocalServers::StartCharacters(const std::string& ma
     second.sex = 0;
     // The character selection shows the values the map entry gives (the map server keeps
     // one set of them for whoever enters).
+    const CHARACTER_INFO2 values = MapEntryValues();
     for (CHARACTER_INFO2* c : {&first, &second})
     {
-        c->hp = kHp;
-        c->maxHp = kMaxHp;
-        c->sp = kSp;
-        c->maxSp = kMaxSp;
-        for (size_t i = 0; i < std::size(c->stats); ++i)
-            c->stats[i] = SampleStatus::kStartValues[i].first;
-        c->money = GuideShop::kStartMoney;
+        c->hp = values.hp;
+        c->maxHp = values.maxHp;
+        c->sp = values.sp;
+        c->maxSp = values.maxSp;
+        std::copy(std::begin(values.stats), std::end(values.stats), std::begin(c->stats));
+        c->money = values.money;
     }
     return {first, second};
+}
+
+CHARACTER_INFO2 LocalServers::MapEntryValues()
+{
+    CHARACTER_INFO2 values;
+    values.hp = kHp;
+    values.maxHp = kMaxHp;
+    values.sp = kSp;
+    values.maxSp = kMaxSp;
+    for (size_t i = 0; i < std::size(values.stats); ++i)
+        values.stats[i] = SampleStatus::kStartValues[i].first;
+    values.money = GuideShop::kStartMoney;
+    return values;
 }
 
 bool LocalServers::Listening() const
@@ -1481,7 +1494,7 @@ void LocalServers::Start()
     }
     // A new character made in the character selection joins the list.
     m_chars.server.On(0x0A39, [this](Session& s, const Packet& p) {
-        if (std::vector<uint8_t> answer = SampleCharacters::Make(p.bytes, m_chars.characters, m_chars.mapName);
+        if (std::vector<uint8_t> answer = SampleCharacters::Make(p.bytes, m_chars.characters, m_chars.mapName, MapEntryValues());
             !answer.empty())
             s.Send(answer);
     });

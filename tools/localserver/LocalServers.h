@@ -140,6 +140,9 @@ public:
     // The account's two characters as the character server lists them, with the HP, SP,
     // base values and money the map entry gives them.
     static std::vector<CHARACTER_INFO2> StartCharacters(const std::string& mapName);
+    // The HP, SP, base values and money the map server gives whoever enters, which the
+    // character selection shows for every character, made ones too.
+    static CHARACTER_INFO2 MapEntryValues();
 
     bool Listening() const;
     void Start();

@@ -25,7 +25,8 @@ std::vector<uint8_t> SampleRefusal(uint8_t code)
 } // namespace
 
 std::vector<uint8_t> SampleCharacters::Make(const std::vector<uint8_t>& request,
-                                            std::vector<CHARACTER_INFO2>& characters, const std::string& mapName)
+                                            std::vector<CHARACTER_INFO2>& characters, const std::string& mapName,
+                                            const CHARACTER_INFO2& values)
 {
     // 0x0A39: name (24), slot (1), hair colour (2), hair style (2), job (4), sex (1).
     if (request.size() < 36)
@@ -55,9 +56,12 @@ std::vector<uint8_t> SampleCharacters::Make(const std::vector<uint8_t>& request,
     made.sex = r.U8(35);
     made.baseLevel = 1;
     made.jobLevel = 1;
-    made.hp = made.maxHp = 40;
-    made.sp = made.maxSp = 11;
-    std::fill(std::begin(made.stats), std::end(made.stats), uint8_t{5});
+    made.hp = values.hp;
+    made.maxHp = values.maxHp;
+    made.sp = values.sp;
+    made.maxSp = values.maxSp;
+    std::copy(std::begin(values.stats), std::end(values.stats), std::begin(made.stats));
+    made.money = values.money;
     std::strncpy(made.mapName, mapName.c_str(), sizeof made.mapName - 1);
     characters.push_back(made);
     uint8_t record[CHARACTER_INFO2::kSize];

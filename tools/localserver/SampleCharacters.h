@@ -20,9 +20,10 @@ public:
     // The answer to a make request (0x0A39: name, slot, hair colour, hair style, job,
     // sex): a name another character has (in any case) or a slot that is out of range or
     // taken is refused (0x006E with the code); else the new character joins the list,
-    // level 1 on the map given, and comes back whole (0x0B6F with its record).
+    // level 1 on the map given, with the HP, SP, base values and money of `values` (those
+    // the map server gives whoever enters), and comes back whole (0x0B6F with its record).
     static std::vector<uint8_t> Make(const std::vector<uint8_t>& request, std::vector<CHARACTER_INFO2>& characters,
-                                     const std::string& mapName);
+                                     const std::string& mapName, const CHARACTER_INFO2& values);
 
     // The map server's answers to the game menu: a quit (0x018A) is allowed (0x018B, 0);
     // a return to the character selection (0x00B2 type 1) leaves the map for the login
