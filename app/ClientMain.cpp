@@ -7,6 +7,7 @@
 #include "app/CUnhandledExceptionHandler.h"
 #include "app/MainWindow.h"
 #include "app/ManagerSingletons.h"
+#include "app/StaleSaveTemporaries.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginConfig.h"
@@ -450,6 +451,7 @@ int ClientMain(int argc, char** argv)
     // creates none where it is missing).
     g_currentDirectory = platform::Path::CurrentHostDirectory();
     DeletePath(std::string("system\\CheckAttendance_") + kRetiredServer + ".lub", 0, true);
+    StaleSaveTemporaries::Remove("");
 
     if (!CUnhandledExceptionHandler::Install(nullptr))
     {

@@ -1,12 +1,15 @@
 #include "platform/fs/ReplacementFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace platform
@@ -133,6 +136,47 @@ std::string TempNameFor(const std::string& target)
 {
     static std::atomic<unsigned> counter{0};
     return target + "." + std::to_string(::getpid()) + "." + std::to_string(counter++) + ".tmp";
+}
+
+// The whole of text as a decimal number of at most nine digits, or -1.
+long DecimalOf(std::string_view text)
+{
+    if (text.empty() || text.size() > 9)
+        return -1;
+    long value = 0;
+    for (const char c : text)
+    {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// Splits a temporary's file name as TempNameFor makes it into its target's file name and
+// the process id; false for any other name.
+bool SplitTemporaryName(std::string_view name, std::string_view& target, long& pid)
+{
+    constexpr std::string_view kSuffix = ".tmp";
+    if (name.size() <= kSuffix.size() || name.substr(name.size() - kSuffix.size()) != kSuffix)
+        return false;
+    std::string_view rest = name.substr(0, name.size() - kSuffix.size());
+    const size_t numberDot = rest.rfind('.');
+    if (numberDot == std::string_view::npos || DecimalOf(rest.substr(numberDot + 1)) < 0)
+        return false;
+    rest = rest.substr(0, numberDot);
+    const size_t pidDot = rest.rfind('.');
+    if (pidDot == std::string_view::npos || pidDot == 0)
+        return false;
+    pid = DecimalOf(rest.substr(pidDot + 1));
+    target = rest.substr(0, pidDot);
+    return pid > 0;
+}
+
+// True while a process of that id runs (or may: one of another user answers EPERM).
+bool ProcessRuns(long pid)
+{
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
 }
 
 // Makes the rename itself last: the folder's entry is what a crash would otherwise lose.
@@ -310,6 +354,41 @@ bool ReplacementFile::CommitNewFirstFree(const std::function<std::string(int)>& 
     }
     Discard();
     return false;
+}
+
+int ReplacementFile::RemoveStaleTemporaries(const std::string& folderHost,
+                                            const std::function<bool(std::string_view)>& ours,
+                                            int64_t minAgeSeconds)
+{
+    if (folderHost.empty() || !ours)
+        return 0;
+    DIR* folder = ::opendir(folderHost.c_str());
+    if (!folder)
+        return 0;
+    const int64_t now = static_cast<int64_t>(std::time(nullptr));
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(folder))
+    {
+        std::string_view target;
+        long pid = 0;
+        if (!SplitTemporaryName(entry->d_name, target, pid) || !ours(target))
+            continue;
+        const std::string path = folderHost + "/" + entry->d_name;
+        struct stat st{};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        if (now - static_cast<int64_t>(st.st_mtime) < minAgeSeconds || pid == ::getpid() || ProcessRuns(pid))
+            continue;
+        stale.push_back(path);
+    }
+    ::closedir(folder);
+    int removed = 0;
+    for (const std::string& path : stale)
+        if (::unlink(path.c_str()) == 0)
+            ++removed;
+    if (removed > 0)
+        Path::Forget(folderHost);
+    return removed;
 }
 
 void ReplacementFile::Discard()

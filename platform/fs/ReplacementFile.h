@@ -3,6 +3,7 @@
 #include "platform/fs/DiskFile.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,18 @@ public:
     static int LastError();
     // Why this replacement's last step failed (an errno value), 0 while none did.
     int Error() const { return m_error; }
+
+    // How long a temporary must have gone unwritten before a later start may take it for
+    // one that a killed writer left.
+    static constexpr int64_t kStaleTemporaryAgeSeconds = 3600;
+    // Removes from folderHost the temporaries that writers killed before their commit left
+    // there: files named as Open names them (<target>.<process id>.<number>.tmp) for a
+    // target that ours accepts (its file name only), this user's regular files, not
+    // written for minAgeSeconds, whose process is no longer running. Anything else stays.
+    // The count removed.
+    static int RemoveStaleTemporaries(const std::string& folderHost,
+                                      const std::function<bool(std::string_view targetName)>& ours,
+                                      int64_t minAgeSeconds = kStaleTemporaryAgeSeconds);
 
     // Makes the tests' file system lack hard links (linkError, for instance EPERM) and the
     // no-replace rename (renameError, for instance EINVAL); 0 lets the step run.

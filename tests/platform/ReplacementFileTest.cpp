@@ -1,6 +1,7 @@
 #include "platform/fs/ReplacementFile.h"
 
 #include "tests/platform/TempFolder.h"
+#include "tests/support/LeftTemporaries.h"
 #include "tests/support/RefusedFileSteps.h"
 
 #include <gtest/gtest.h>
@@ -217,4 +218,46 @@ TEST(ReplacementFileTest, TheFirstFreeNameIsTakenWithoutHardLinks)
         EXPECT_EQ(ReadAll(dir / "rec1.rrf"), "recorded");
         EXPECT_EQ(ReplacementNames(dir.Path()), (std::vector<std::string>{"rec0.rrf", "rec1.rrf"}));
     }
+}
+
+// A start removes the temporaries that killed writers of its files left: only names as a
+// replacement makes them, for the targets asked for, long unwritten, of a process gone.
+TEST(ReplacementFileTest, StaleTemporariesOfTheGivenTargetsAreRemovedAndNothingElse)
+{
+    using fixtures::kGoneProcessId;
+    using fixtures::TemporaryOf;
+    TempFolder dir;
+    constexpr long kOld = ReplacementFile::kStaleTemporaryAgeSeconds + 60;
+    const long self = static_cast<long>(::getpid());
+    const struct
+    {
+        std::string name;
+        long age;
+        bool removed;
+    } cases[] = {
+        {TemporaryOf("settings.json", kGoneProcessId, 3), kOld, true},
+        {TemporaryOf("settings.json", kGoneProcessId, 4), 0, false},           // still being written
+        {TemporaryOf("settings.json", kGoneProcessId, 5), kOld - 120, false},   // not old enough
+        {TemporaryOf("settings.json", self), kOld, false},                      // its process runs
+        {TemporaryOf("other.json", kGoneProcessId), kOld, false},               // not asked for
+        {"settings.json." + std::to_string(kGoneProcessId) + ".x.tmp", kOld, false},
+        {"settings.json.tmp", kOld, false},
+        {"settings.json.0.0.tmp", kOld, false},
+        {TemporaryOf("settings.json", kGoneProcessId) + "~", kOld, false},
+        {"settings.json", kOld, false},
+    };
+    for (const auto& c : cases)
+        ASSERT_TRUE(fixtures::LeaveFile(dir / c.name, c.age)) << c.name;
+    // A folder and a link of the pattern are never removed.
+    std::filesystem::create_directory(dir / TemporaryOf("settings.json", kGoneProcessId, 7));
+    std::filesystem::create_symlink(dir / "settings.json", dir / TemporaryOf("settings.json", kGoneProcessId, 8));
+
+    EXPECT_EQ(ReplacementFile::RemoveStaleTemporaries(
+                  dir.Path(), [](std::string_view target) { return target == "settings.json"; }),
+              1);
+    for (const auto& c : cases)
+        EXPECT_EQ(std::filesystem::exists(dir / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(std::filesystem::is_directory(dir / TemporaryOf("settings.json", kGoneProcessId, 7)));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / TemporaryOf("settings.json", kGoneProcessId, 8)));
+    EXPECT_EQ(ReplacementFile::RemoveStaleTemporaries(dir / "missing", [](std::string_view) { return true; }), 0);
 }
