@@ -115,7 +115,7 @@ bool AllSaved(std::vector<SaveFailures::Failure>& failures)
     failures = SaveFailures::Take();
     for (const SaveFailures::Failure& f : failures)
     {
-        std::fprintf(stderr, "velkaris: %s was not saved: %s\n", f.file.c_str(), f.reason.c_str());
+        std::fprintf(stderr, "velkaris: %s\n", SaveFailures::Line(f).c_str());
         TraceStep(("not saved: " + f.file).c_str());
     }
     return failures.empty();
