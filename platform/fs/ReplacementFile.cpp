@@ -6,9 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <pwd.h>
+
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -138,6 +142,53 @@ std::string TempNameFor(const std::string& target)
     return target + "." + std::to_string(::getpid()) + "." + std::to_string(counter++) + ".tmp";
 }
 
+// The user's folders, as real paths without a link: the home folder and the settings
+// folder the environment names.
+std::vector<std::string> UserFolders()
+{
+    std::vector<std::string> named;
+    if (const char* home = std::getenv("HOME"); home && *home == '/')
+        named.emplace_back(home);
+    else if (const struct passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir && *entry->pw_dir == '/')
+        named.emplace_back(entry->pw_dir);
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/')
+        named.emplace_back(config);
+    std::vector<std::string> real;
+    for (const std::string& folder : named)
+        if (char* resolved = ::realpath(folder.c_str(), nullptr))
+        {
+            real.emplace_back(resolved);
+            std::free(resolved);
+        }
+    return real;
+}
+
+// Where a save of hostPath writes. A symbolic link the user put in a file's place (a
+// settings file kept in a folder of its own) is followed when it ends at a regular file
+// of this user inside the user's folders, so the link stays and its file gets the new
+// content. Any other link is replaced by the file, as before: one leading out of the
+// user's folders could make a save write over a file the user never meant to give the
+// program (a system file, another user's), and a dangling one names no file to keep.
+std::string SaveTargetOf(const std::string& hostPath)
+{
+    struct stat link{};
+    if (::lstat(hostPath.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return hostPath;
+    char* resolved = ::realpath(hostPath.c_str(), nullptr);
+    if (!resolved)
+        return hostPath;
+    const std::string real(resolved);
+    std::free(resolved);
+    struct stat file{};
+    if (::stat(real.c_str(), &file) != 0 || !S_ISREG(file.st_mode) || file.st_uid != ::geteuid())
+        return hostPath;
+    for (const std::string& folder : UserFolders())
+        if (folder != "/" && real.size() > folder.size() + 1 && real.compare(0, folder.size(), folder) == 0 &&
+            real[folder.size()] == '/')
+            return real;
+    return hostPath;
+}
+
 // The whole of text as a decimal number of at most nine digits, or -1.
 long DecimalOf(std::string_view text)
 {
@@ -241,12 +292,13 @@ bool ReplacementFile::Open(const std::string& hostPath, FileRights rights)
         return false;
     }
     m_committed.clear();
+    const std::string target = SaveTargetOf(hostPath);
     for (int attempt = 0; attempt < kNameAttempts; ++attempt)
     {
-        std::string temp = TempNameFor(hostPath);
+        std::string temp = TempNameFor(target);
         if (m_file.OpenHost(temp, DiskFile::kReadWrite, DiskFile::Disposition::CreateNew, rights))
         {
-            m_target = hostPath;
+            m_target = target;
             m_temp = std::move(temp);
             m_rights = rights;
             m_failed = false;

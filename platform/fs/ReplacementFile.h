@@ -25,8 +25,10 @@ public:
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
     // Creates the file that will replace hostPath (a file not yet there is created by the
-    // commit). False when the folder is missing or cannot be written to. An open
-    // replacement is discarded first.
+    // commit). A symbolic link at hostPath that ends at this user's regular file inside the
+    // user's folders (home, the settings folder) is followed: that file is replaced and
+    // the link stays. Any other link is replaced itself. False when the folder is missing
+    // or cannot be written to. An open replacement is discarded first.
     bool Open(const std::string& hostPath, FileRights rights = FileRights::Shared);
     bool IsOpen() const { return m_file.IsOpen(); }
     // Appends all len bytes; a failure spoils the replacement, so Commit refuses it.
