@@ -7,6 +7,7 @@
 #include "app/CUnhandledExceptionHandler.h"
 #include "app/MainWindow.h"
 #include "app/ManagerSingletons.h"
+#include "app/StaleSaveTemporaries.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginConfig.h"
@@ -114,7 +115,7 @@ bool AllSaved(std::vector<SaveFailures::Failure>& failures)
     failures = SaveFailures::Take();
     for (const SaveFailures::Failure& f : failures)
     {
-        std::fprintf(stderr, "velkaris: %s was not saved: %s\n", f.file.c_str(), f.reason.c_str());
+        std::fprintf(stderr, "velkaris: %s\n", SaveFailures::Line(f).c_str());
         TraceStep(("not saved: " + f.file).c_str());
     }
     return failures.empty();
@@ -450,6 +451,7 @@ int ClientMain(int argc, char** argv)
     // creates none where it is missing).
     g_currentDirectory = platform::Path::CurrentHostDirectory();
     DeletePath(std::string("system\\CheckAttendance_") + kRetiredServer + ".lub", 0, true);
+    StaleSaveTemporaries::Remove("");
 
     if (!CUnhandledExceptionHandler::Install(nullptr))
     {

@@ -21,8 +21,9 @@ bool IsScreenPlaced(int flags)
 
 // The texture-index change of an adding key: i is the layer's index, n its texture
 // count, s the key's speed; f the frames since the key that was current at the start of
-// the update. A layer without textures keeps its index.
-float AnimateTextureIndex(int kind, float i, const CEZeffectRes::lcKeyFrame& key, int n, int f)
+// the update, taken in 64 bits as a key's frame may be any 32-bit value. A layer without
+// textures keeps its index.
+float AnimateTextureIndex(int kind, float i, const CEZeffectRes::lcKeyFrame& key, int n, int64_t f)
 {
     const float s = key.animSpeed;
     const float count = static_cast<float>(n);
@@ -331,7 +332,7 @@ void CEZ2STRParticle::ApplyKey(int layer, int index, int startKeyFrame)
         }
         state.angle += key.angle;
         state.textureFrame = AnimateTextureIndex(key.animType, state.textureFrame, key,
-                                                 clip->GetTextureCount(layer), frame - startKeyFrame);
+                                                 clip->GetTextureCount(layer), int64_t{frame} - startKeyFrame);
     }
     layerDrawn[layer] = 1;
 }

@@ -215,11 +215,11 @@ void CSessionMgr::GetInventoryIndicesById(std::vector<int>* out, int itemId, boo
 
 int CSessionMgr::CountInventoryItemsById(int itemId) const
 {
-    int total = 0;
+    int64_t total = 0;
     for (const ITEM_RECORD& e : m_inventory)
         if (e.GetItemId() == itemId)
             total += e.count;
-    return total;
+    return ItemCountSum(0, total);
 }
 
 uint16_t CSessionMgr::GetFirstInventoryIndexById(int itemId) const

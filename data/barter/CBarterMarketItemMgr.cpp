@@ -1,6 +1,7 @@
 #include "data/barter/CBarterMarketItemMgr.h"
 
 #include "data/barter/FindRowByIndex.h"
+#include "session/ItemCountSum.h"
 
 #include <algorithm>
 
@@ -16,12 +17,12 @@ void CBarterMarketItemMgr::Clear()
 void CBarterMarketItemMgr::AddToCart(const BarterMarketItem& row)
 {
     if (const auto inCart = FindRowByIndex(m_cart, row.index); inCart != m_cart.end())
-        inCart->count += row.count;
+        inCart->count = ItemCountSum(inCart->count, row.count);
     else
         m_cart.push_back(row);
     if (const auto inShop = FindRowByIndex(m_items, row.index); inShop != m_items.end() && !inShop->noLimit)
     {
-        inShop->count -= row.count;
+        inShop->count = ItemCountSum(inShop->count, -int64_t{row.count});
         if (inShop->count < 1)
         {
             m_items.erase(inShop);
@@ -36,7 +37,7 @@ void CBarterMarketItemMgr::RemoveFromCart(const BarterMarketItem& row)
 {
     if (const auto inCart = FindRowByIndex(m_cart, row.index); inCart != m_cart.end())
     {
-        inCart->count -= row.count;
+        inCart->count = ItemCountSum(inCart->count, -int64_t{row.count});
         if (inCart->count <= 0)
         {
             m_cart.erase(inCart);
@@ -47,7 +48,7 @@ void CBarterMarketItemMgr::RemoveFromCart(const BarterMarketItem& row)
     if (const auto inShop = FindRowByIndex(m_items, row.index); inShop == m_items.end())
         m_items.push_back(row);
     else if (!inShop->noLimit)
-        inShop->count += row.count;
+        inShop->count = ItemCountSum(inShop->count, row.count);
     RebuildCosts();
 }
 
@@ -89,11 +90,11 @@ int CBarterMarketItemMgr::GetCartCount(int index) const
 
 int CBarterMarketItemMgr::GetCartCountByItemId(const std::string& itemIdText) const
 {
-    int count = 0;
+    int64_t count = 0;
     for (const BarterMarketItem& r : m_cart)
         if (r.itemIdText == itemIdText)
             count += r.count;
-    return count;
+    return ItemCountSum(0, count);
 }
 
 int CBarterMarketItemMgr::GetShopWeight(int index) const

@@ -1,6 +1,7 @@
 #include "data/barter/CExpandedBarterMarketItemMgr.h"
 
 #include "data/barter/FindRowByIndex.h"
+#include "session/ItemCountSum.h"
 
 #include <algorithm>
 
@@ -17,14 +18,14 @@ void CExpandedBarterMarketItemMgr::Clear()
 void CExpandedBarterMarketItemMgr::AddToCart(const ExpandedBarterMarketItem& row)
 {
     if (const auto inCart = FindRowByIndex(m_cart, row.index); inCart != m_cart.end())
-        inCart->count += row.count;
+        inCart->count = ItemCountSum(inCart->count, row.count);
     else
         m_cart.push_back(row);
     const auto inShop = std::find_if(m_items.begin(), m_items.end(), [&](const ExpandedBarterMarketItem& r) {
         return r.index == row.index && r.count != -1;
     });
     if (inShop != m_items.end())
-        inShop->count = std::max(0, inShop->count - row.count);
+        inShop->count = std::max(0, ItemCountSum(inShop->count, -int64_t{row.count}));
     ChangeRequirements(row, 1);
     RecomputeTotal();
 }
@@ -33,14 +34,14 @@ void CExpandedBarterMarketItemMgr::RemoveFromCart(const ExpandedBarterMarketItem
 {
     if (const auto inCart = FindRowByIndex(m_cart, row.index); inCart != m_cart.end())
     {
-        inCart->count -= row.count;
+        inCart->count = ItemCountSum(inCart->count, -int64_t{row.count});
         if (inCart->count <= 0)
             m_cart.erase(inCart);
     }
     if (const auto inShop = FindRowByIndex(m_items, row.index); inShop == m_items.end())
         m_items.push_back(row);
     else if (inShop->count != -1)
-        inShop->count += row.count;
+        inShop->count = ItemCountSum(inShop->count, row.count);
     ChangeRequirements(row, -1);
     RecomputeTotal();
 }
@@ -139,7 +140,7 @@ bool CExpandedBarterMarketItemMgr::CheckMaterials(const std::vector<ITEM_RECORD>
             }
             if (need < item.count)
             {
-                item.count -= static_cast<int>(need);
+                item.count = ItemCountSum(item.count, -need);
                 met = true;
             }
             else

@@ -810,7 +810,7 @@ private:
     void LoadStrFor(int effectId);
     int StrLayerCount() const;
     void StepLayer(int layer);
-    void ApplyKey(int layer, const CEZeffectRes::lcKeyFrame& key, int d);
+    void ApplyKey(int layer, const CEZeffectRes::lcKeyFrame& key, int64_t d);
     // The part of the id's case written as code; true lets the case go on.
     bool RunCodedCase();
     // Case 140: a band every 25th frame.

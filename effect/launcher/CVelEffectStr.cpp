@@ -363,7 +363,8 @@ void CVelEffect::StepLayer(int layer)
     CEZeffectRes::lcKeyFrame key;
     if (!m_strAnim->GetKeyFrame(layer, index, key))
         return;
-    const int d = m_frame - key.frame;
+    // A key's frame is any 32-bit value from the file: the frames since it in 64 bits.
+    const int64_t d = int64_t{m_frame} - key.frame;
     if (d < 0)
         return;
     CEZeffectRes::lcKeyFrame next;
@@ -388,7 +389,7 @@ void CVelEffect::StepLayer(int layer)
     m_layerVisible[layer] = 1;
 }
 
-void CVelEffect::ApplyKey(int layer, const CEZeffectRes::lcKeyFrame& key, int d)
+void CVelEffect::ApplyKey(int layer, const CEZeffectRes::lcKeyFrame& key, int64_t d)
 {
     CEZeffectRes::lcKeyFrame& s = m_layerStates[layer];
     if (key.type == 0)

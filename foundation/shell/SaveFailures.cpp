@@ -51,9 +51,15 @@ std::vector<SaveFailures::Failure> SaveFailures::Take()
 
 std::string SaveFailures::Describe(const std::vector<Failure>& failures)
 {
-    std::string text =
-        failures.size() == 1 ? "A file could not be saved:\n" : "Some files could not be saved:\n";
+    // What failed is a file or a save on the web service, named in the singular or the
+    // plural: the heading names neither.
+    std::string text = failures.size() == 1 ? "This could not be saved:\n" : "These could not be saved:\n";
     for (const Failure& f : failures)
         text += f.file + ": " + f.reason + "\n";
     return text;
+}
+
+std::string SaveFailures::Line(const Failure& failure)
+{
+    return "could not save " + failure.file + ": " + failure.reason;
 }

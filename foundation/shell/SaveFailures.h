@@ -28,4 +28,6 @@ public:
     static std::vector<Failure> Take();
     // One text naming every failure, a line each: "<file>: <reason>".
     static std::string Describe(const std::vector<Failure>& failures);
+    // The standard-error line of one failure: "could not save <file>: <reason>".
+    static std::string Line(const Failure& failure);
 };

@@ -22,6 +22,7 @@
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "session/CStoreSearchMgr.h"
+#include "session/ItemCountSum.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
@@ -569,7 +570,7 @@ void ItemReceiveObtained(CGameMode& mode, const ItemObtainLayout& l, const Packe
             r.locationBits = 0;
         const ITEM_RECORD held = g_sessionMgr.GetInventoryItem(r.index);
         if (held.index != 0)
-            shown = amount - held.count;
+            shown = ItemCountSum(amount, -int64_t{held.count});
     }
     ItemChatLine(FormatMsgText(MsgStr(153), {CSessionMgr::GetItemDisplayName(r), std::to_string(shown)}),
                  kNoticeCyan, 5);
@@ -694,7 +695,7 @@ ITEM_RECORD ItemLowerToAmountLeft(int index, int left)
 {
     const ITEM_RECORD r = g_sessionMgr.GetInventoryItem(index);
     if (r.index != 0)
-        g_sessionMgr.RemoveInventoryItem(r.index, r.count - left);
+        g_sessionMgr.RemoveInventoryItem(r.index, ItemCountSum(r.count, -int64_t{left}));
     return r;
 }
 

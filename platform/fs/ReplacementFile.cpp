@@ -1,12 +1,19 @@
 #include "platform/fs/ReplacementFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <pwd.h>
+
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace platform
@@ -135,6 +142,94 @@ std::string TempNameFor(const std::string& target)
     return target + "." + std::to_string(::getpid()) + "." + std::to_string(counter++) + ".tmp";
 }
 
+// The user's folders, as real paths without a link: the home folder and the settings
+// folder the environment names.
+std::vector<std::string> UserFolders()
+{
+    std::vector<std::string> named;
+    if (const char* home = std::getenv("HOME"); home && *home == '/')
+        named.emplace_back(home);
+    else if (const struct passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir && *entry->pw_dir == '/')
+        named.emplace_back(entry->pw_dir);
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/')
+        named.emplace_back(config);
+    std::vector<std::string> real;
+    for (const std::string& folder : named)
+        if (char* resolved = ::realpath(folder.c_str(), nullptr))
+        {
+            real.emplace_back(resolved);
+            std::free(resolved);
+        }
+    return real;
+}
+
+// Where a save of hostPath writes. A symbolic link the user put in a file's place (a
+// settings file kept in a folder of its own) is followed when it ends at a regular file
+// of this user inside the user's folders, so the link stays and its file gets the new
+// content. Any other link is replaced by the file, as before: one leading out of the
+// user's folders could make a save write over a file the user never meant to give the
+// program (a system file, another user's), and a dangling one names no file to keep.
+std::string SaveTargetOf(const std::string& hostPath)
+{
+    struct stat link{};
+    if (::lstat(hostPath.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return hostPath;
+    char* resolved = ::realpath(hostPath.c_str(), nullptr);
+    if (!resolved)
+        return hostPath;
+    const std::string real(resolved);
+    std::free(resolved);
+    struct stat file{};
+    if (::stat(real.c_str(), &file) != 0 || !S_ISREG(file.st_mode) || file.st_uid != ::geteuid())
+        return hostPath;
+    for (const std::string& folder : UserFolders())
+        if (folder != "/" && real.size() > folder.size() + 1 && real.compare(0, folder.size(), folder) == 0 &&
+            real[folder.size()] == '/')
+            return real;
+    return hostPath;
+}
+
+// The whole of text as a decimal number of at most nine digits, or -1.
+long DecimalOf(std::string_view text)
+{
+    if (text.empty() || text.size() > 9)
+        return -1;
+    long value = 0;
+    for (const char c : text)
+    {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// Splits a temporary's file name as TempNameFor makes it into its target's file name and
+// the process id; false for any other name.
+bool SplitTemporaryName(std::string_view name, std::string_view& target, long& pid)
+{
+    constexpr std::string_view kSuffix = ".tmp";
+    if (name.size() <= kSuffix.size() || name.substr(name.size() - kSuffix.size()) != kSuffix)
+        return false;
+    std::string_view rest = name.substr(0, name.size() - kSuffix.size());
+    const size_t numberDot = rest.rfind('.');
+    if (numberDot == std::string_view::npos || DecimalOf(rest.substr(numberDot + 1)) < 0)
+        return false;
+    rest = rest.substr(0, numberDot);
+    const size_t pidDot = rest.rfind('.');
+    if (pidDot == std::string_view::npos || pidDot == 0)
+        return false;
+    pid = DecimalOf(rest.substr(pidDot + 1));
+    target = rest.substr(0, pidDot);
+    return pid > 0;
+}
+
+// True while a process of that id runs (or may: one of another user answers EPERM).
+bool ProcessRuns(long pid)
+{
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
 // Makes the rename itself last: the folder's entry is what a crash would otherwise lose.
 // Some file systems refuse to sync a folder; the file is in place all the same.
 void SyncFolder(const std::string& folder)
@@ -197,12 +292,13 @@ bool ReplacementFile::Open(const std::string& hostPath, FileRights rights)
         return false;
     }
     m_committed.clear();
+    const std::string target = SaveTargetOf(hostPath);
     for (int attempt = 0; attempt < kNameAttempts; ++attempt)
     {
-        std::string temp = TempNameFor(hostPath);
+        std::string temp = TempNameFor(target);
         if (m_file.OpenHost(temp, DiskFile::kReadWrite, DiskFile::Disposition::CreateNew, rights))
         {
-            m_target = hostPath;
+            m_target = target;
             m_temp = std::move(temp);
             m_rights = rights;
             m_failed = false;
@@ -310,6 +406,41 @@ bool ReplacementFile::CommitNewFirstFree(const std::function<std::string(int)>& 
     }
     Discard();
     return false;
+}
+
+int ReplacementFile::RemoveStaleTemporaries(const std::string& folderHost,
+                                            const std::function<bool(std::string_view)>& ours,
+                                            int64_t minAgeSeconds)
+{
+    if (folderHost.empty() || !ours)
+        return 0;
+    DIR* folder = ::opendir(folderHost.c_str());
+    if (!folder)
+        return 0;
+    const int64_t now = static_cast<int64_t>(std::time(nullptr));
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(folder))
+    {
+        std::string_view target;
+        long pid = 0;
+        if (!SplitTemporaryName(entry->d_name, target, pid) || !ours(target))
+            continue;
+        const std::string path = folderHost + "/" + entry->d_name;
+        struct stat st{};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        if (now - static_cast<int64_t>(st.st_mtime) < minAgeSeconds || pid == ::getpid() || ProcessRuns(pid))
+            continue;
+        stale.push_back(path);
+    }
+    ::closedir(folder);
+    int removed = 0;
+    for (const std::string& path : stale)
+        if (::unlink(path.c_str()) == 0)
+            ++removed;
+    if (removed > 0)
+        Path::Forget(folderHost);
+    return removed;
 }
 
 void ReplacementFile::Discard()

@@ -3,6 +3,7 @@
 #include "platform/fs/DiskFile.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,8 +25,10 @@ public:
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
     // Creates the file that will replace hostPath (a file not yet there is created by the
-    // commit). False when the folder is missing or cannot be written to. An open
-    // replacement is discarded first.
+    // commit). A symbolic link at hostPath that ends at this user's regular file inside the
+    // user's folders (home, the settings folder) is followed: that file is replaced and
+    // the link stays. Any other link is replaced itself. False when the folder is missing
+    // or cannot be written to. An open replacement is discarded first.
     bool Open(const std::string& hostPath, FileRights rights = FileRights::Shared);
     bool IsOpen() const { return m_file.IsOpen(); }
     // Appends all len bytes; a failure spoils the replacement, so Commit refuses it.
@@ -60,6 +63,18 @@ public:
     static int LastError();
     // Why this replacement's last step failed (an errno value), 0 while none did.
     int Error() const { return m_error; }
+
+    // How long a temporary must have gone unwritten before a later start may take it for
+    // one that a killed writer left.
+    static constexpr int64_t kStaleTemporaryAgeSeconds = 3600;
+    // Removes from folderHost the temporaries that writers killed before their commit left
+    // there: files named as Open names them (<target>.<process id>.<number>.tmp) for a
+    // target that ours accepts (its file name only), this user's regular files, not
+    // written for minAgeSeconds, whose process is no longer running. Anything else stays.
+    // The count removed.
+    static int RemoveStaleTemporaries(const std::string& folderHost,
+                                      const std::function<bool(std::string_view targetName)>& ours,
+                                      int64_t minAgeSeconds = kStaleTemporaryAgeSeconds);
 
     // Makes the tests' file system lack hard links (linkError, for instance EPERM) and the
     // no-replace rename (renameError, for instance EINVAL); 0 lets the step run.

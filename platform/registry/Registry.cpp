@@ -355,6 +355,13 @@ bool Registry::LoadLocked(const std::string& hostPath)
     m_path = hostPath;
     m_dirty = false;
 
+    // A writer killed before its commit (by the system, or kill -9) leaves its whole
+    // temporary beside the store; the next start removes those of the store.
+    const std::filesystem::path store(hostPath);
+    const std::string storeName = store.filename().string();
+    ReplacementFile::RemoveStaleTemporaries(store.has_parent_path() ? store.parent_path().string() : ".",
+                                            [&](std::string_view target) { return target == storeName; });
+
     std::error_code missing;
     if (!std::filesystem::exists(hostPath, missing) && !missing)
         return true;

@@ -241,7 +241,7 @@ TEST_F(StartupTest, AFileThatCouldNotBeSavedAtExitIsNamedAndTheExitCodeSaysSo)
                   }),
               kSaveFailedExitCode);
     EXPECT_TRUE(Traced("not saved: " + store)) << ::testing::PrintToString(lines);
-    const auto box = std::find(lines.begin(), lines.end(), "box Error: A file could not be saved:");
+    const auto box = std::find(lines.begin(), lines.end(), "box Error: This could not be saved:");
     ASSERT_NE(box, lines.end()) << ::testing::PrintToString(lines);
     ASSERT_NE(box + 1, lines.end());
     EXPECT_EQ(box[1], store + ": " + std::strerror(EISDIR));

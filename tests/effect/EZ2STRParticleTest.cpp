@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace
@@ -157,6 +158,22 @@ INSTANTIATE_TEST_SUITE_P(
                 ch = '_';
         return name;
     });
+
+TEST_F(EZ2STRParticleTest, AKeyAtTheLowestFrameCountsItsFramesWithoutWrapping)
+{
+    // Frames since the key: 2^31, 2^31 + 1, ...; folded over 4 textures (at 3) from index 0.
+    StrKey adding = Key(std::numeric_limits<int>::min(), 1);
+    adding.animType = 5;
+    adding.animSpeed = 1.0f;
+    Play({Layer({adding, Key(40, 0)}, 4)});
+    const float expected[] = {2.0f, 1.0f, 1.0f, 0.0f};
+    for (size_t i = 0; i < std::size(expected); ++i)
+    {
+        ASSERT_TRUE(particle.Update(0, 0, 0));
+        EXPECT_TRUE(particle.IsLayerDrawn(0)) << i;
+        EXPECT_FLOAT_EQ(particle.GetLayerState(0).textureFrame, expected[i]) << "update " << i;
+    }
+}
 
 TEST_F(EZ2STRParticleTest, RepeatsPlayTheClipAgainAndThenTheParticleEnds)
 {

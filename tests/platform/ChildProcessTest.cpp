@@ -2,14 +2,18 @@
 // by a signal fails the test that started it, with the sanitizer's report in the message,
 // while a child that ends well, or by a signal the test sent or expected, does not.
 #include "tests/support/ChildProcess.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <cstdio>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -101,6 +105,72 @@ TEST(ChildProcess, AChildThatEndsWellTellsItsAnswerAndFailsNothing)
     EXPECT_TRUE(child.Wait(60));
     EXPECT_TRUE(child.ExitedWith(5)) << child.Ending();
     EXPECT_EQ(child.Reports(), "");
+}
+
+// True once the process has ended: gone, or ended and not yet reaped.
+bool Ended(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return true;
+    const size_t name = line.rfind(')');
+    return name == std::string::npos || name + 2 >= line.size() || line[name + 2] == 'Z';
+}
+
+// A test program killed with SIGKILL takes its children with it: a forked one and a
+// program it started (as a virtual display is started) both end.
+TEST(ChildProcess, ChildrenEndWithATestProgramKilledBySigkill)
+{
+    // The children's ids come in a file: a pipe would stay open in the forked child.
+    ScopedTempFolder folder;
+    const std::string told = folder / "children";
+    ChildProcess program;
+    ASSERT_TRUE(program.Fork(
+        [&told]
+        {
+            // Left behind on purpose: the program is killed before it could stop them.
+            auto* forked = new ChildProcess;
+            auto* started = new ChildProcess;
+            const bool made = forked->Fork(
+                                  []
+                                  {
+                                      for (;;)
+                                          pause();
+                                      return 0;
+                                  }) &&
+                              started->Exec({"/bin/sleep", "600"});
+            if (!made)
+                return 1;
+            {
+                std::ofstream out(told + ".part");
+                out << forked->Pid() << " " << started->Pid() << "\n";
+            }
+            if (std::rename((told + ".part").c_str(), told.c_str()) != 0)
+                return 1;
+            for (;;)
+                pause();
+            return 0;
+        },
+        {.name = "the test program"}));
+    std::vector<pid_t> children;
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            std::ifstream in(told);
+            children.clear();
+            for (pid_t pid = 0; in >> pid;)
+                children.push_back(pid);
+            return children.size() == 2;
+        }));
+    program.Kill();
+    EXPECT_TRUE(program.Wait(60));
+    for (const pid_t child : children)
+    {
+        EXPECT_TRUE(WaitUntil([child] { return Ended(child); })) << "child " << child << " still runs";
+        if (!Ended(child))
+            kill(child, SIGKILL);
+    }
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "platform/registry/Registry.h"
+#include "platform/fs/ReplacementFile.h"
 #include "platform/registry/RegKey.h"
 
 #include "platform/text/CodePage.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/support/LeftTemporaries.h"
 
 #include <gtest/gtest.h>
 
@@ -389,4 +391,16 @@ TEST(RegistryPathTest, ATestProgramsSettingsFileIsNotTheUsers)
     setenv("VELKARIS_REGISTRY_FILE", kept.c_str(), 1);
     EXPECT_NE(own, users);
     EXPECT_FALSE(own.empty());
+}
+
+// A store written when the program was killed leaves its whole temporary: the next load
+// removes it once it is old and its writer gone, and keeps a fresh one.
+TEST_F(RegistryTest, LoadingRemovesTheStoresStaleTemporaries)
+{
+    const std::string stale = fixtures::TemporaryOf(file, fixtures::kGoneProcessId, 0);
+    const std::string fresh = fixtures::TemporaryOf(file, fixtures::kGoneProcessId, 1);
+    ASSERT_TRUE(fixtures::LeaveFile(stale, platform::ReplacementFile::kStaleTemporaryAgeSeconds + 60));
+    ASSERT_TRUE(fixtures::LeaveFile(fresh, 0));
+    ASSERT_TRUE(Registry::Instance().Load(file));
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{std::filesystem::path(fresh).filename().string()});
 }

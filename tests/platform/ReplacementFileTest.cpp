@@ -1,6 +1,7 @@
 #include "platform/fs/ReplacementFile.h"
 
 #include "tests/platform/TempFolder.h"
+#include "tests/support/LeftTemporaries.h"
 #include "tests/support/RefusedFileSteps.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,6 +157,61 @@ TEST(ReplacementFileTest, ALinkInTheTargetsPlaceIsReplacedNotFollowed)
     EXPECT_EQ(ReadAll(dir / "elsewhere.txt"), "not ours");
 }
 
+// A settings file the user made a link to a file of their own folders stays a link and
+// its file takes the new content; a link that leads out of them, nowhere or to a folder
+// is replaced by the file itself, and what it led to stays as it was.
+TEST(ReplacementFileTest, ALinkToAFileInTheUsersFoldersIsFollowedAndAnyOtherIsReplaced)
+{
+    TempFolder dir;
+    const std::optional<std::string> home =
+        std::getenv("HOME") ? std::optional<std::string>(std::getenv("HOME")) : std::nullopt;
+    const std::optional<std::string> config = std::getenv("XDG_CONFIG_HOME")
+                                                  ? std::optional<std::string>(std::getenv("XDG_CONFIG_HOME"))
+                                                  : std::nullopt;
+    setenv("HOME", (dir / "home").c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    std::filesystem::create_directories(dir / "home/dotfiles");
+    std::filesystem::create_directories(dir / "home/.config/velkaris");
+    std::filesystem::create_directories(dir / "home/folder");
+    dir.Write("home/dotfiles/store.json", "old");
+    dir.Write("outside.json", "not ours");
+    const struct
+    {
+        const char* what;
+        std::string link, to;
+        bool followed;
+    } cases[] = {
+        {"a file in the home folder", "home/.config/velkaris/a.json", dir / "home/dotfiles/store.json", true},
+        {"a relative link in the home folder", "home/.config/velkaris/b.json", "../../dotfiles/store.json", true},
+        {"a file out of the user's folders", "home/.config/velkaris/c.json", dir / "outside.json", false},
+        {"a link through the home folder to outside", "home/.config/velkaris/d.json", dir / "home/../outside.json",
+         false},
+        {"nothing", "home/.config/velkaris/e.json", dir / "home/missing.json", false},
+        {"a folder", "home/.config/velkaris/f.json", dir / "home/folder", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::filesystem::create_symlink(c.to, dir / c.link);
+        const std::string content = std::string("new for ") + c.what;
+        ASSERT_TRUE(ReplacementFile::WriteWhole(dir / c.link, content));
+        EXPECT_EQ(std::filesystem::is_symlink(dir / c.link), c.followed);
+        EXPECT_EQ(ReadAll(dir / c.link), content);
+        if (c.followed)
+            EXPECT_EQ(ReadAll(dir / "home/dotfiles/store.json"), content);
+    }
+    EXPECT_EQ(ReadAll(dir / "outside.json"), "not ours");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "home/folder"));
+    EXPECT_EQ(ReplacementNames(dir / "home/dotfiles"), std::vector<std::string>{"store.json"}) << "no temporary left";
+
+    if (home)
+        setenv("HOME", home->c_str(), 1);
+    else
+        unsetenv("HOME");
+    if (config)
+        setenv("XDG_CONFIG_HOME", config->c_str(), 1);
+}
+
 TEST(ReplacementFileTest, ANewFileNeverTakesThePlaceOfOneAlreadyThere)
 {
     TempFolder dir;
@@ -217,4 +274,46 @@ TEST(ReplacementFileTest, TheFirstFreeNameIsTakenWithoutHardLinks)
         EXPECT_EQ(ReadAll(dir / "rec1.rrf"), "recorded");
         EXPECT_EQ(ReplacementNames(dir.Path()), (std::vector<std::string>{"rec0.rrf", "rec1.rrf"}));
     }
+}
+
+// A start removes the temporaries that killed writers of its files left: only names as a
+// replacement makes them, for the targets asked for, long unwritten, of a process gone.
+TEST(ReplacementFileTest, StaleTemporariesOfTheGivenTargetsAreRemovedAndNothingElse)
+{
+    using fixtures::kGoneProcessId;
+    using fixtures::TemporaryOf;
+    TempFolder dir;
+    constexpr long kOld = ReplacementFile::kStaleTemporaryAgeSeconds + 60;
+    const long self = static_cast<long>(::getpid());
+    const struct
+    {
+        std::string name;
+        long age;
+        bool removed;
+    } cases[] = {
+        {TemporaryOf("settings.json", kGoneProcessId, 3), kOld, true},
+        {TemporaryOf("settings.json", kGoneProcessId, 4), 0, false},           // still being written
+        {TemporaryOf("settings.json", kGoneProcessId, 5), kOld - 120, false},   // not old enough
+        {TemporaryOf("settings.json", self), kOld, false},                      // its process runs
+        {TemporaryOf("other.json", kGoneProcessId), kOld, false},               // not asked for
+        {"settings.json." + std::to_string(kGoneProcessId) + ".x.tmp", kOld, false},
+        {"settings.json.tmp", kOld, false},
+        {"settings.json.0.0.tmp", kOld, false},
+        {TemporaryOf("settings.json", kGoneProcessId) + "~", kOld, false},
+        {"settings.json", kOld, false},
+    };
+    for (const auto& c : cases)
+        ASSERT_TRUE(fixtures::LeaveFile(dir / c.name, c.age)) << c.name;
+    // A folder and a link of the pattern are never removed.
+    std::filesystem::create_directory(dir / TemporaryOf("settings.json", kGoneProcessId, 7));
+    std::filesystem::create_symlink(dir / "settings.json", dir / TemporaryOf("settings.json", kGoneProcessId, 8));
+
+    EXPECT_EQ(ReplacementFile::RemoveStaleTemporaries(
+                  dir.Path(), [](std::string_view target) { return target == "settings.json"; }),
+              1);
+    for (const auto& c : cases)
+        EXPECT_EQ(std::filesystem::exists(dir / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(std::filesystem::is_directory(dir / TemporaryOf("settings.json", kGoneProcessId, 7)));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / TemporaryOf("settings.json", kGoneProcessId, 8)));
+    EXPECT_EQ(ReplacementFile::RemoveStaleTemporaries(dir / "missing", [](std::string_view) { return true; }), 0);
 }

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -51,6 +52,18 @@ bool TakeSetup(const ChildProcess::Setup& setup)
     return true;
 }
 
+// In the child: it ends with the test program however that ends, SIGKILL too, so no
+// child (and no virtual display) is left running behind a killed test. The signal comes
+// when the thread that made the child ends; the tests make their children on the thread
+// that runs them. A program the child runs keeps the signal.
+void EndWithTheTestProgram(pid_t testProgram)
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The program ended between the fork and the call: nobody would send the signal.
+    if (getppid() != testProgram)
+        _exit(127);
+}
+
 std::string NameOf(const std::string& path)
 {
     const size_t slash = path.rfind('/');
@@ -82,9 +95,11 @@ bool ChildProcess::Fork(const std::function<int()>& body, const Setup& setup)
     int fds[2];
     if (!Prepare(setup, "the forked child") || pipe2(fds, O_CLOEXEC) != 0)
         return false;
+    const pid_t testProgram = getpid();
     const pid_t pid = fork();
     if (pid == 0)
     {
+        EndWithTheTestProgram(testProgram);
         close(fds[0]);
         m_tellFd = fds[1];
         ChildReports::PointThisChildAt(m_reports.Path());
@@ -148,9 +163,11 @@ bool ChildProcess::Exec(const std::vector<std::string>& argv, const Setup& setup
     for (const std::string& e : entries)
         env.push_back(const_cast<char*>(e.c_str()));
     env.push_back(nullptr);
+    const pid_t testProgram = getpid();
     const pid_t pid = fork();
     if (pid == 0)
     {
+        EndWithTheTestProgram(testProgram);
         if (TakeSetup(setup))
             execve(args[0], args.data(), env.data());
         _exit(127);

@@ -216,6 +216,12 @@ std::vector<uint8_t> SaleToBuyer(uint32_t owner, uint32_t store,
     return p.Done();
 }
 
+// A bag that holds whatever is sold from it.
+bool Held(const SampleVendor::Goods&)
+{
+    return true;
+}
+
 TEST(SampleVendor, TheBuyerListsWhatItBuysAndTakesOnlyWhatItStillWants)
 {
     SampleVendor vendor;
@@ -239,12 +245,12 @@ TEST(SampleVendor, TheBuyerListsWhatItBuysAndTakesOnlyWhatItStillWants)
     EXPECT_EQ(r.U32(34), 501u);
 
     constexpr uint32_t kBuyer = SampleVendor::kBuyerId, kStore = SampleVendor::kBuyerStoreId;
-    EXPECT_TRUE(vendor.SellToBuyer(SaleToBuyer(SampleVendor::kVendorId, kStore, {{4, 4002, 1}})).empty());
-    EXPECT_TRUE(vendor.SellToBuyer(SaleToBuyer(kBuyer, 7001, {{4, 4002, 1}})).empty());
+    EXPECT_TRUE(vendor.SellToBuyer(SaleToBuyer(SampleVendor::kVendorId, kStore, {{4, 4002, 1}}), Held).empty());
+    EXPECT_TRUE(vendor.SellToBuyer(SaleToBuyer(kBuyer, 7001, {{4, 4002, 1}}), Held).empty());
     // More than it wants, an item it does not buy and an empty amount are left; the
     // rest is taken at its price and the want shrinks.
     const std::vector<SampleVendor::Goods> taken =
-        vendor.SellToBuyer(SaleToBuyer(kBuyer, kStore, {{4, 4002, 6}, {3, 4001, 1}, {2, 501, 0}, {4, 4002, 3}}));
+        vendor.SellToBuyer(SaleToBuyer(kBuyer, kStore, {{4, 4002, 6}, {3, 4001, 1}, {2, 501, 0}, {4, 4002, 3}}), Held);
     ASSERT_EQ(taken.size(), 1u);
     EXPECT_EQ(taken[0].index, 4u);
     EXPECT_EQ(taken[0].item, 4002u);
@@ -252,7 +258,7 @@ TEST(SampleVendor, TheBuyerListsWhatItBuysAndTakesOnlyWhatItStillWants)
     EXPECT_EQ(taken[0].price, 1500);
     EXPECT_EQ(vendor.BuyerWants()[0].amount, 2);
     // The last two cards end the want; the list no longer names them.
-    ASSERT_EQ(vendor.SellToBuyer(SaleToBuyer(kBuyer, kStore, {{4, 4002, 2}})).size(), 1u);
+    ASSERT_EQ(vendor.SellToBuyer(SaleToBuyer(kBuyer, kStore, {{4, 4002, 2}}), Held).size(), 1u);
     ASSERT_EQ(vendor.BuyerWants().size(), 1u);
     EXPECT_EQ(vendor.BuyerList(PacketWriter(0x0817).U32(kBuyer).Done()).size(), 16u + 11u);
 }
@@ -261,10 +267,33 @@ TEST(SampleVendor, TheBuyerListsTheMoneyItHasLeft)
 {
     SampleVendor vendor;
     const auto taken = vendor.SellToBuyer(
-        SaleToBuyer(SampleVendor::kBuyerId, SampleVendor::kBuyerStoreId, {{4, 4002, 5}, {2, 501, 10}}));
+        SaleToBuyer(SampleVendor::kBuyerId, SampleVendor::kBuyerStoreId, {{4, 4002, 5}, {2, 501, 10}}), Held);
     ASSERT_EQ(taken.size(), 2u);
     const std::vector<uint8_t> list = vendor.BuyerList(PacketWriter(0x0817).U32(SampleVendor::kBuyerId).Done());
     EXPECT_EQ(PacketReader(list).U32(12), static_cast<uint32_t>(SampleVendor::kBuyerMoney - 5 * 1500 - 10 * 40));
+}
+
+// A stack the player does not hold is left: the buyer keeps its want and its money, and
+// only what the bag gave up is counted bought.
+TEST(SampleVendor, TheBuyerTakesNothingTheBagDoesNotGiveUp)
+{
+    SampleVendor vendor;
+    std::vector<uint16_t> offered;
+    const auto bagHoldsOnly501 = [&](const SampleVendor::Goods& g) {
+        offered.push_back(g.index);
+        return g.item == 501;
+    };
+    const auto taken = vendor.SellToBuyer(
+        SaleToBuyer(SampleVendor::kBuyerId, SampleVendor::kBuyerStoreId, {{4, 4002, 5}, {2, 501, 10}}),
+        bagHoldsOnly501);
+    EXPECT_EQ(offered, (std::vector<uint16_t>{4, 2}));
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].item, 501u);
+    ASSERT_EQ(vendor.BuyerWants().size(), 1u) << "the want of 501 is used up, the cards' stays";
+    EXPECT_EQ(vendor.BuyerWants()[0].item, 4002u);
+    EXPECT_EQ(vendor.BuyerWants()[0].amount, 5);
+    const std::vector<uint8_t> list = vendor.BuyerList(PacketWriter(0x0817).U32(SampleVendor::kBuyerId).Done());
+    EXPECT_EQ(PacketReader(list).U32(12), static_cast<uint32_t>(SampleVendor::kBuyerMoney - 10 * 40));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,21 @@ TEST_F(ItemReform, MaterialsDecideTheNoticeAndTheButtonAndTheInformationTextWins
     EXPECT_EQ(w->Notice(), "");
     EXPECT_TRUE(w->ReformEnabled());
     EXPECT_FALSE(w->DetailShown());
+}
+
+TEST_F(ItemReform, StacksWhoseSumPassesTheLargestCountStillCoverTheMaterials)
+{
+    // Two stacks of the most ore the server may give: the sum is held at the largest count.
+    Put(Knife(4, 5, 1));
+    Put(HeldItemRecord(20, kOre, 3, std::numeric_limits<int>::max()));
+    Put(HeldItemRecord(21, kOre, 3, std::numeric_limits<int>::max()));
+    Put(HeldItemRecord(22, kDust, 3, 1));
+    auto* w = Open();
+    ASSERT_NE(w, nullptr);
+    ClickRow(w, 0);
+    ASSERT_NE(w->Selected(), nullptr);
+    EXPECT_EQ(w->Notice(), "");
+    EXPECT_TRUE(w->ReformEnabled());
 }
 
 TEST_F(ItemReform, TheButtonSendsTheReformAndClosingSendsTheEndByteForByte)

@@ -274,6 +274,9 @@ TEST_F(EnchantWindow, TheButtonNeedsEveryMaterialHeldAndTheCostCovered)
 {
     for (int id = 7003; id <= 7010; ++id)
         Hold(id - 7003 + 70, id, 3, 1);
+    // Two stacks of the most a server count holds: their sum stays at that most.
+    Hold(90, 7012, 3, 2147483647);
+    Hold(91, 7012, 3, 2147483647);
     std::map<int32_t, int32_t> nine;
     for (int id = 7003; id <= 7011; ++id)
         nine[id] = 1;
@@ -291,6 +294,7 @@ TEST_F(EnchantWindow, TheButtonNeedsEveryMaterialHeldAndTheCostCovered)
         {"vodo short", {{kEncDust, 1}}, 10001, 0, 10000, false},
         {"cost above 32 bits", {}, 0, 1, 2147483647, false},
         {"the ninth material is missing", nine, 0, 0, 10000, false},
+        {"two full stacks cover the most", {{7012, 2147483647}}, 0, 0, 0, true},
     };
     UIEnchantWnd* w = Chosen(0);
     UIEnchant_Info* page = w->PageAt(1);

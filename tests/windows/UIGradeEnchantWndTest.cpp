@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,22 @@ TEST_F(GradeEnchantWindow, ChanceUpStepsAreCappedAndTheChanceAtOneHundred)
     w->OnLBtnUp(200, 150);
     mode.modalAnswer = 0;
     EXPECT_EQ(w->Selected(), 1);
+    EXPECT_EQ(w->ChanceUpUsed(), 0);
+}
+
+TEST_F(GradeEnchantWindow, ServerAmountsNearTheLimitStepNoFurtherThanTheItemsHeld)
+{
+    constexpr int kMost = std::numeric_limits<int>::max();
+    UIGradeEnchantWnd* w = Ready(60, kMost);
+    Hold(41, kCatalyst, 3, kMost);
+    w->OnLBtnUp(200, 110);
+    ASSERT_EQ(w->Selected(), 0);
+    w->SendMsg(nullptr, 6, UIGradeEnchantWnd::kChanceUpId);
+    EXPECT_EQ(w->ChanceUpUsed(), kMost);
+    EXPECT_EQ(w->GetSuccessChance(), 85);
+    w->SendMsg(nullptr, 6, UIGradeEnchantWnd::kChanceUpId);
+    EXPECT_EQ(w->ChanceUpUsed(), kMost) << "a second step needs twice the most a stack holds";
+    w->SendMsg(nullptr, 6, UIGradeEnchantWnd::kChanceDownId);
     EXPECT_EQ(w->ChanceUpUsed(), 0);
 }
 

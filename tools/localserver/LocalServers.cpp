@@ -1420,12 +1420,16 @@ void LocalServers::Start()
                     answers.push_back(m_vendor.BuyerList(p.bytes));
                 else
                 {
-                    for (const SampleVendor::Goods& sold : m_vendor.SellToBuyer(p.bytes))
-                    {
+                    // The bag gives up each stack before the buyer counts it bought.
+                    const auto handOver = [this](const SampleVendor::Goods& sold) {
                         std::vector<std::vector<uint8_t>> givenUp;
                         if (!m_shop.UseUp(sold.item, sold.amount, givenUp))
-                            continue;
+                            return false;
                         m_shop.AddMoney(static_cast<int64_t>(sold.amount) * sold.price);
+                        return true;
+                    };
+                    for (const SampleVendor::Goods& sold : m_vendor.SellToBuyer(p.bytes, handOver))
+                    {
                         answers.push_back(PacketWriter(0x081C)
                                               .U16(sold.index)
                                               .U16(static_cast<uint32_t>(sold.amount))

@@ -304,7 +304,8 @@ std::vector<uint8_t> SampleVendor::BuyerList(const std::vector<uint8_t>& request
     return list.Done();
 }
 
-std::vector<SampleVendor::Goods> SampleVendor::SellToBuyer(const std::vector<uint8_t>& request)
+std::vector<SampleVendor::Goods> SampleVendor::SellToBuyer(const std::vector<uint8_t>& request,
+                                                           const std::function<bool(const Goods&)>& handOver)
 {
     const PacketReader r(request);
     if (request.size() < 12 || r.U32(4) != kBuyerId || r.U32(8) != kBuyerStoreId)
@@ -321,9 +322,12 @@ std::vector<SampleVendor::Goods> SampleVendor::SellToBuyer(const std::vector<uin
         // The money it brings pays for every want.
         if (want == m_buyerWants.end() || amount < 1 || amount > want->amount)
             continue;
+        const Goods sold{index, item, want->type, amount, want->price};
+        if (!handOver(sold))
+            continue;
         want->amount -= amount;
         m_buyerMoney -= static_cast<int64_t>(amount) * want->price;
-        taken.push_back({index, item, want->type, amount, want->price});
+        taken.push_back(sold);
         if (want->amount == 0)
             m_buyerWants.erase(want);
     }

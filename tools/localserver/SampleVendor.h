@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -129,10 +130,13 @@ public:
     // nothing for another owner or a cut request.
     std::vector<uint8_t> BuyerList(const std::vector<uint8_t>& request) const;
     // A sale to the buyer (0x0819: owner, store, then inventory index, item and amount of
-    // each stack): what it takes as (index, item, type, amount, price) for the caller to
-    // take from the bag and pay; a stack it does not want or more than it still wants is
-    // left. Nothing for another owner or store.
-    std::vector<Goods> SellToBuyer(const std::vector<uint8_t>& request);
+    // each stack): what it takes as (index, item, type, amount, price). Each stack it wants
+    // is offered to handOver, which takes it from the bag and pays for it; only a stack
+    // handed over lowers the want and the buyer's money. A stack it does not want, more
+    // than it still wants or one the player does not hold is left. Nothing for another
+    // owner or store.
+    std::vector<Goods> SellToBuyer(const std::vector<uint8_t>& request,
+                                   const std::function<bool(const Goods&)>& handOver);
     const std::vector<Goods>& BuyerWants() const { return m_buyerWants; }
     const std::vector<Goods>& OwnShop() const { return m_ownShop; }
     const std::vector<Goods>& Stock() const { return m_goods; }

@@ -3,6 +3,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
 #include "session/CSessionMgr.h"
+#include "session/ItemCountSum.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/boxes/UIIngredientInfoWnd.h"
@@ -75,7 +76,7 @@ bool UIVorizaBox_IngredientListWnd::AddInventoryItem(int index)
     if (UIIngredientInfoWnd* row = RowOf(index))
     {
         // A portion back from the box: a hidden row comes back at the end of the list.
-        row->m_item.count += kind->count;
+        row->m_item.count = ItemCountSum(row->m_item.count, kind->count);
         row->m_disabled = false;
         row->SetShow(1);
         ReturnRowWindow(row);
@@ -147,7 +148,7 @@ int UIVorizaBox_IngredientListWnd::TakePortion(int index)
         VorizaWindows::Notice(WID_VORIZA_BOX, NeedsText(kind->count));
         return -1;
     }
-    row->m_item.count -= kind->count;
+    row->m_item.count = ItemCountSum(row->m_item.count, -int64_t{kind->count});
     // Its portion is in the box: what remains of the stack stays in view, grey.
     if (row->m_item.count > 0)
     {

@@ -443,7 +443,7 @@ void UICashShopWnd::DragEnd()
                 CSW::CancelDrag();
                 return;
             }
-            if (inCart != cart.end() && limit < inCart->count + count)
+            if (inCart != cart.end() && limit < int64_t{inCart->count} + count)
                 count = limit - inCart->count;
         }
         if (shown != m_shownItems.end())

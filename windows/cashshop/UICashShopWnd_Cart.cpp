@@ -3,6 +3,7 @@
 #include "controls/gauges/UIScrollBar_Custom.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/SDragState.h"
+#include "session/ItemCountSum.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/cashshop/CashShopWindows.h"
@@ -140,20 +141,20 @@ bool UICashShopWnd_Cart::Add(const ITEM_RECORD* entry, int quantity)
     {
         const int held = it->count;
         const int limit = CashShopWindows::Limit(*it);
-        if (limit != 0 && held + quantity > limit)
+        if (limit != 0 && int64_t{held} + quantity > limit)
         {
             CashShopWindows::Box(CashShopWindows::WithNumber(kCartShortStockMsg, limit));
-            quantity = limit - held;
+            quantity = ItemCountSum(limit, -int64_t{held});
         }
         if (quantity == 0)
             return false;
-        if (held + quantity > kMostOfOne)
+        if (int64_t{held} + quantity > kMostOfOne)
         {
             CashShopWindows::Box(CashShopWindows::WithNumber(kCartMostOfOneMsg, kMostOfOne));
             it->count = kMostOfOne;
         }
         else
-            it->count = std::max(held + quantity, 1);
+            it->count = std::max(ItemCountSum(held, quantity), 1);
         Scroll(0);
     }
     ReportTotal();

@@ -13,6 +13,7 @@
 #include "game/mode/SDragState.h"
 #include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
+#include "session/ItemCountSum.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -406,10 +407,10 @@ void UInCashWnd::MoveDragged()
             CSW::CancelDrag();
             return;
         }
-        if (stock < held + amount)
+        if (stock < int64_t{held} + amount)
         {
             CSW::Box(FormatMsgText(MsgStr(kStockLeftText), {std::to_string(stock)}));
-            amount = stock - held;
+            amount = ItemCountSum(stock, -int64_t{held});
         }
     }
     if (amount > 0)

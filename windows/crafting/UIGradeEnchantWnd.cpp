@@ -388,15 +388,17 @@ int64_t UIGradeEnchantWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr
             g_windowMgr.DeleteWindow(WID_GRADE_ENCHANT);
             return 0;
         case kChanceUpId:
-            if (m_chanceUpItemId > 0 && m_chanceUpUsed < m_maximumSteps * m_amountPerStep &&
-                gep::HeldCount(static_cast<uint32_t>(m_chanceUpItemId)) >= m_chanceUpUsed + m_amountPerStep)
+            // The server's amounts are any 32-bit values: their product and sum in 64 bits.
+            if (m_chanceUpItemId > 0 && m_amountPerStep > 0 &&
+                m_chanceUpUsed < int64_t{m_maximumSteps} * m_amountPerStep &&
+                gep::HeldCount(static_cast<uint32_t>(m_chanceUpItemId)) >= int64_t{m_chanceUpUsed} + m_amountPerStep)
             {
                 m_chanceUpUsed += m_amountPerStep;
                 Invalidate();
             }
             break;
         case kChanceDownId:
-            if (m_chanceUpItemId >= 1 && m_chanceUpUsed > 0)
+            if (m_chanceUpItemId >= 1 && m_chanceUpUsed > 0 && m_amountPerStep > 0)
             {
                 m_chanceUpUsed -= m_amountPerStep;
                 Invalidate();

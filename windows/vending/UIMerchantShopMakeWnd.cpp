@@ -21,6 +21,7 @@
 #include "platform/ime/KeyboardState.h"
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionMgr.h"
+#include "session/ItemCountSum.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindowId.h"
@@ -890,9 +891,9 @@ void UIMerchantShopMakeWnd::AddDragged()
         for (const ITEM_RECORD& e : g_sessionMgr.m_shopMakeItems)
             if (e.index == item.index)
                 held = e.count;
-        if (held + item.count > kSameItemCap)
+        if (int64_t{held} + item.count > kSameItemCap)
         {
-            item.count = kSameItemCap - held;
+            item.count = ItemCountSum(kSameItemCap, -int64_t{held});
             g_windowMgr.SendMsg(3, 0, 0, 0, 0);
             MakeChat(FormatMsgText(MakeStr(1705), {std::to_string(kSameItemCap)}), kMakeRed);
         }

@@ -245,6 +245,45 @@ TEST_F(LoginTimeoutThreads, SignInToAServerThatIsGoneFailsAtOnce)
     EXPECT_FALSE(env.windows.IsWindowOpen(CLoginMode::WND_WAIT));
 }
 
+// The character or map server gone (its port closed): the refusal is told at once and the
+// player is back at the login window, with no wait window left for the entry's time limit.
+TEST_F(LoginTimeoutThreads, CharacterAndMapServersThatAreGoneFailAtOnce)
+{
+    ScopedRestore<ServerAddr> keepZone{g_zoneServerAddr};
+    uint16_t closedPort = 0;
+    {
+        LoopbackServer gone;
+        gone.Start();
+        closedPort = gone.Port();
+    }
+    const struct
+    {
+        const char* server;
+        int state;
+        ServerAddr* addr;
+    } cases[] = {{"character server", 5, &g_charServerAddr}, {"map server", 12, &g_zoneServerAddr}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.server);
+        c.addr->SetIp("127.0.0.1");
+        c.addr->port = closedPort;
+        env.windows.boxes.clear();
+        mode.SendMsg(CLoginMode::LOGIN_MSG_SET_STATE, c.state);
+        // Frames without time passing: the refusal needs no time limit to be seen.
+        EXPECT_TRUE(WaitUntil([&] {
+            mode.RunOnePass();
+            return !env.windows.boxes.empty();
+        }));
+        EXPECT_EQ(env.windows.BoxIds(), std::vector<int>{1});
+        EXPECT_EQ(mode.GetPendingState(), 3);
+        EXPECT_EQ(g_expectAccountIdEcho, 0);
+        EXPECT_FALSE(InstanceCVelConnection()->IsOpen());
+        mode.RunOnePass();
+        EXPECT_EQ(mode.GetState(), 3);
+        EXPECT_FALSE(env.windows.IsWindowOpen(CLoginMode::WND_WAIT));
+    }
+}
+
 // The key login of service type 5 names the account server chosen, ten more when the
 // command line asked for the PC edition.
 TEST_F(LoginTimeoutThreads, TheKeyLoginNamesTheAccountServerChosenAndThePcEdition)

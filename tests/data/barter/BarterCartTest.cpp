@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -138,6 +139,45 @@ TEST(ExpandedBarterCart, RowsStayListedAndOneRequirementPerMaterialAndRefine)
     mgr.Clear();
     EXPECT_EQ(mgr.GetTotalPrice(), 0);
     EXPECT_TRUE(mgr.GetRequirements().empty());
+}
+
+// Stock and counts from the server are any 32-bit values: sums and differences are held
+// to the range of a count instead of wrapping.
+TEST(BarterCart, CountsNearTheLimitsAreHeldAtThemInBothCarts)
+{
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    CBarterMarketItemMgr mgr;
+    mgr.AppendShopItem(Offer(1, kLeast + 1));
+    mgr.AddToCart(Offer(1, kMost));
+    mgr.AddToCart(Offer(1, kMost));
+    EXPECT_EQ(mgr.GetCartCount(1), kMost);
+    EXPECT_FALSE(mgr.GetShopItem(1).first) << "a stock below the least leaves the list";
+    mgr.AddToCart(Offer(2, kMost));
+    BarterMarketItem sameItem = Offer(3, kMost);
+    sameItem.itemIdText = "502";
+    mgr.AddToCart(sameItem);
+    EXPECT_EQ(mgr.GetCartCountByItemId("502"), kMost);
+    mgr.AppendShopItem(Offer(4, kMost));
+    mgr.AddToCart(Offer(4, 1));
+    mgr.RemoveFromCart(Offer(4, kMost));
+    EXPECT_EQ(mgr.GetShopCount(4), kMost);
+    EXPECT_FALSE(mgr.GetCartItem(4).first);
+
+    CExpandedBarterMarketItemMgr expanded;
+    expanded.AppendShopItem(Expanded(1, kLeast + 1, 0, {}));
+    expanded.AddToCart(Expanded(1, kMost, 0, {}));
+    expanded.AddToCart(Expanded(1, kMost, 0, {}));
+    EXPECT_EQ(expanded.GetCartCount(1), kMost);
+    EXPECT_EQ(expanded.GetShopCount(1), 0);
+    expanded.AppendShopItem(Expanded(2, kMost, 0, {}));
+    expanded.AddToCart(Expanded(2, 1, 0, {}));
+    expanded.RemoveFromCart(Expanded(2, kMost, 0, {}));
+    EXPECT_EQ(expanded.GetShopCount(2), kMost);
+    // A need below zero is met by a stack of the most without its copy's count wrapping.
+    CExpandedBarterMarketItemMgr needs;
+    needs.AddToCart(Expanded(1, 1, 0, {{901, 0, -5, 0}}));
+    EXPECT_TRUE(needs.CheckMaterials({Stack(901, kMost, 0)}));
 }
 
 TEST(ExpandedBarterCart, MaterialsAreTakenFromTheLowestRefineLevelsOfACopy)

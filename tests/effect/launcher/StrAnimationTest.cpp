@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 namespace
 {
@@ -233,6 +234,22 @@ TEST_F(StrAnimationTest, TextureModesStepTheFrameAndKeepItWhereTheyCannotWrap)
         effect->OnProcess(); // frame 0: the base key
         effect->OnProcess(); // frame 1: the change key, d = 0
         EXPECT_FLOAT_EQ(effect->m_layerStates[0].textureFrame, c.expected) << c.name;
+    }
+}
+
+TEST_F(StrAnimationTest, AKeyAtTheLowestFrameIsShownFromTheFirstFrameAndAFarPingPongKeepsTheFrame)
+{
+    StrKey change = StrKeyAt(std::numeric_limits<int>::min(), 1, 2.0f);
+    change.animType = 5;
+    change.animSpeed = 1.0f;
+    CVelEffect* effect = Play(FileOf({StrLayerOf({change, StrKeyAt(10)}, 4)}));
+    // Frame 0 is 2^31 frames past the key: too far to fold, so the texture stays.
+    for (int f = 0; f < 2; ++f)
+    {
+        ASSERT_TRUE(effect->OnProcess());
+        EXPECT_EQ(effect->m_layerVisible[0], 1) << f;
+        EXPECT_FLOAT_EQ(effect->m_layerStates[0].pos[0], 2.0f * static_cast<float>(f + 1)) << f;
+        EXPECT_FLOAT_EQ(effect->m_layerStates[0].textureFrame, 0.0f) << f;
     }
 }
 
