@@ -1,6 +1,7 @@
 #include "resource/RotationTrackV1.h"
 
 #include <cmath>
+#include <cstdint>
 
 void RotationTrackV1::AddAxisAngleKey(int frame, float ax, float ay, float az, float angle)
 {
@@ -66,8 +67,11 @@ void RotationTrackV1::Evaluate(int time, Matrix& out) const
             out.MakeIdentity();
             return;
         }
-        const int span = next.frame - prev.frame;
-        const float t = span != 0 ? static_cast<float>(time - prev.frame) / static_cast<float>(span) : 0.0f;
+        // Key frames come from the model file: any two 32-bit frames are apart by more
+        // than an int holds, so the distances are counted in 64 bits.
+        const int64_t span = int64_t{next.frame} - prev.frame;
+        const float t =
+            span != 0 ? static_cast<float>(int64_t{time} - prev.frame) / static_cast<float>(span) : 0.0f;
         out.MakeRotateQuaternion(Slerp(t, prev, next, 0.0f));
         return;
     }

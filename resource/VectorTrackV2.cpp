@@ -1,5 +1,7 @@
 #include "resource/VectorTrackV2.h"
 
+#include <cstdint>
+
 void VectorTrackV2::Blend(float time, float sx, float sy, float sz, float& x, float& y, float& z) const
 {
     const VectorKey& last = m_keys.back();
@@ -17,7 +19,9 @@ void VectorTrackV2::Blend(float time, float sx, float sy, float sz, float& x, fl
     const VectorKey start{0, sx, sy, sz, 0.0f};
     const VectorKey& prev = i == 0 ? start : m_keys[i - 1];
     const VectorKey& next = m_keys[i];
-    const float span = static_cast<float>(next.frame - prev.frame);
+    // Key frames come from the model file: their distance is counted in 64 bits, which
+    // holds that of any two 32-bit frames.
+    const float span = static_cast<float>(int64_t{next.frame} - prev.frame);
     const float t = span != 0.0f ? (time - static_cast<float>(prev.frame)) / span : 0.0f;
     x = prev.x + (next.x - prev.x) * t;
     y = prev.y + (next.y - prev.y) * t;

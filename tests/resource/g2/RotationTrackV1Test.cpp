@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 namespace
@@ -72,4 +73,16 @@ TEST(RotationTrackV1Test, IdentityKeysAndOppositeSignsNeedNoSlerp)
     RotationTrackV1 none;
     none.Evaluate(5, m);
     RotationV1ExpectMatrixNear(m, Matrix::Identity());
+}
+
+TEST(RotationTrackV1Test, KeysAtTheFarEndsOfTheFrameRangeBlendWithoutWrapping)
+{
+    // A model file may hold any 32-bit frame: half-way between the lowest and the highest
+    // frame the rotation is half-way too.
+    RotationTrackV1 track;
+    track.AddAxisAngleKey(INT_MIN, 0, 1, 0, 0.0f);
+    track.AddAxisAngleKey(INT_MAX, 0, 1, 0, 1.0f);
+    Matrix m;
+    track.Evaluate(0, m);
+    RotationV1ExpectMatrixNear(m, RotateY(0.5f));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 TEST(VectorTrackV2Test, ScaleBlendsFromOneBeforeTheFirstKeyAndHoldsTheLast)
 {
     VectorTrackV2 track;
@@ -45,4 +47,16 @@ TEST(VectorTrackV2Test, PositionWritesOnlyTheTranslationRow)
     EXPECT_FLOAT_EQ(m.m[3][0], 15.0f);
     EXPECT_FLOAT_EQ(m.m[3][2], -2.0f);
     EXPECT_EQ(m.m[1][1], 2.0f);
+}
+
+TEST(VectorTrackV2Test, KeysAtTheFarEndsOfTheFrameRangeBlendWithoutWrapping)
+{
+    // A model file may hold any 32-bit frame: half-way between the lowest and the highest
+    // frame the scale is half-way too.
+    VectorTrackV2 track;
+    track.AddKey({INT_MIN, 2.0f, 2.0f, 2.0f, 0.0f});
+    track.AddKey({INT_MAX, 4.0f, 4.0f, 4.0f, 0.0f});
+    Matrix m;
+    track.EvaluateScale(0.0f, m);
+    EXPECT_NEAR(m.m[0][0], 3.0f, 1e-3f);
 }
