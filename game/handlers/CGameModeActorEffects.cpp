@@ -18,6 +18,7 @@
 #include "world/CWorld.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace actor_effects
 {
@@ -113,10 +114,12 @@ void ShowNumber(CGameActor& actor, int64_t value, uint32_t argb)
     actor.SendMsg(nullptr, CGameActor::MSG_SHOW_NUMBER, value, argb, 114);
 }
 
-// The player's HP or SP rises by an amount; the status windows refresh on a change.
+// The player's HP or SP rises by an amount; the status windows refresh on a change. The
+// amount comes from the server: the sum is held to the value's range instead of wrapping.
 void RaisePlayerValue(int& value, int64_t amount)
 {
-    value = static_cast<int>(value + amount);
+    value = static_cast<int>(std::clamp<int64_t>(int64_t{value} + amount, std::numeric_limits<int>::min(),
+                                                 std::numeric_limits<int>::max()));
     if (amount != 0)
         g_sessionMgr.RefreshStatusWindows();
 }

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,20 @@ TEST_F(ActorEffects, NumbersWithEffectsShowTheWideValueAndRaiseThePlayersValues)
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"msg P 88 -7 4278255360 114", "P:331"}));
     Run(PacketWriter(0x013D).U16(6).U16(9).Done());
     EXPECT_TRUE(log.Take().empty()) << "only HP and SP";
+}
+
+TEST_F(ActorEffects, AHealPastTheLargestHpIsHeldThereInsteadOfWrapping)
+{
+    ScopedRestore<int> sp{g_sessionMgr.m_sp, 10};
+    g_sessionMgr.m_hp = INT_MAX - 5;
+    Run(PacketWriter(0x0B69).U32(kOwnId).U32(331).U32(100).U32(0).Done());
+    EXPECT_EQ(g_sessionMgr.m_hp, INT_MAX);
+    Run(PacketWriter(0x013D).U16(5).U16(100).Done());
+    EXPECT_EQ(g_sessionMgr.m_hp, INT_MAX);
+    g_sessionMgr.m_sp = INT_MIN + 3;
+    Run(PacketWriter(0x0B69).U32(kOwnId).U32(332).U32(static_cast<uint32_t>(-50)).U32(0).Done());
+    EXPECT_EQ(g_sessionMgr.m_sp, INT_MIN);
+    log.Take();
 }
 
 TEST_F(ActorEffects, AHealThatRaisesHpOrSpDrawsTheSessionsRandomValuesAnew)
