@@ -8,6 +8,7 @@
 #include "platform/time/Clock.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/ui/UIManagerFixture.h"
+#include "windows/login/UIEmailAddressWnd.h"
 #include "windows/login/UILoginWindows.h"
 #include "ui/UIMessageBox.h"
 
@@ -153,6 +154,23 @@ TEST_F(UIModalTest, TheWindowThatOpenedTheLoopOutlivesARemovalUntilItsCallerIsBa
     openerAliveAfter = static_cast<bool>(watch);
     EXPECT_TRUE(openerAliveAfter);
     EXPECT_EQ(g_windowMgr.GetCapture(), nullptr) << "the loop released the capture";
+    g_windowMgr.ProcessInput();
+    EXPECT_FALSE(watch) << "gone at the next input pass";
+}
+
+TEST_F(UIModalTest, TheOpenerOfTheAddressEntryOutlivesARemovalToo)
+{
+    ProbeWindow* opener = Open(WID_NEW_SELECT_CHAR, 0, 0, 50, 50);
+    g_windowMgr.SetCapture(opener);
+    UIWindowMgr::WindowWatch watch(g_windowMgr, opener);
+    mode.step = [](int)
+    {
+        ASSERT_NE(dynamic_cast<UIEmailAddressWnd*>(g_windowMgr.m_modalWnd), nullptr);
+        g_windowMgr.RemoveAllWindows();
+    };
+    EXPECT_EQ(UIEmailAddressWnd::Run(), 183);
+    EXPECT_TRUE(watch) << "the opener's handler is still below on the stack";
+    EXPECT_EQ(g_windowMgr.GetCapture(), nullptr);
     g_windowMgr.ProcessInput();
     EXPECT_FALSE(watch) << "gone at the next input pass";
 }
