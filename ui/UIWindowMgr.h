@@ -473,7 +473,11 @@ public:
     int m_dontAskItemCount = 0;
     CSurface* m_wallpaper = nullptr;
     uint8_t m_chatMode = 0;
-    uint8_t m_canSetChatMode = 1;
+    // Whether Enter and the chat hotkey may switch the chat mode: the saved option
+    // "ChangeChatMode" of the session's options, which the hotkey window changes and the
+    // options file keeps; the manager's own value stands in until the options exist.
+    uint8_t& CanSetChatMode();
+    uint8_t m_canSetChatModeWithoutOptions = 1;
     int m_macroDetectorValue = 0;
     uint8_t m_macroReportFlag = 0;
     // The macro reporter's list, kept with its layout record (active flag in extra 0)

@@ -158,7 +158,7 @@ bool UIWindowMgr::OnEnterKey()
             m_focusEdit->GetRoot()->RecordEditTexts();
         // With the chat mode switchable, Enter on the chat line belongs to the chat
         // window's own handling.
-        if (m_canSetChatMode != 0 && parent == chat)
+        if (CanSetChatMode() != 0 && parent == chat)
             return false;
         return SendConfirm(m_focusEdit);
     }
