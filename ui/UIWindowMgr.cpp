@@ -135,7 +135,7 @@ void UIWindowMgr::InitState()
     InterfaceStyle::Set(-1);
     m_shopTitlesShown = 1;
     m_chatMode = 0;
-    m_canSetChatMode = 1;
+    m_canSetChatModeWithoutOptions = 1;
     m_macroReportFlag = 0;
     m_macroReportEntries.clear();
     m_skillDescribeShown = 0;
@@ -168,6 +168,13 @@ void UIWindowMgr::Reset()
     InitState();
     m_screenWidth = w;
     m_screenHeight = h;
+}
+
+uint8_t& UIWindowMgr::CanSetChatMode()
+{
+    if (CSessionOptions* options = g_sessionMgr.Options())
+        return options->canSetChatMode;
+    return m_canSetChatModeWithoutOptions;
 }
 
 bool UIWindowMgr::IsNewUIQuil() const

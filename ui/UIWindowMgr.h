@@ -216,6 +216,12 @@ public:
     // its own). The title defaults to "메시지".
     int ErrorMsg(const char* text, int kind = 0, int flag = 0, int replaceOpenText = 0, int timeoutMs = 0,
                  const char* title = nullptr, int width = 280, int height = 120, bool keepText = false);
+    // Lists a dialog made by its caller at the top and waits for its answer as a modal
+    // window: the window that held the capture (the opener) is kept alive through the
+    // loop, the capture is released and, when takeFocus asks, the focus control loses
+    // the keyboard; afterwards the focus goes back to its default. The caller checks that
+    // no other loop runs.
+    int RunModal(UIWindow* window, bool takeFocus);
     // Typed or pasted text held a character the code page cannot hold, which was not
     // entered: a box says that the letter cannot be used (the name check's message for
     // letters a name may not hold), unless a box is up already.
@@ -467,7 +473,11 @@ public:
     int m_dontAskItemCount = 0;
     CSurface* m_wallpaper = nullptr;
     uint8_t m_chatMode = 0;
-    uint8_t m_canSetChatMode = 1;
+    // Whether Enter and the chat hotkey may switch the chat mode: the saved option
+    // "ChangeChatMode" of the session's options, which the hotkey window changes and the
+    // options file keeps; the manager's own value stands in until the options exist.
+    uint8_t& CanSetChatMode();
+    uint8_t m_canSetChatModeWithoutOptions = 1;
     int m_macroDetectorValue = 0;
     uint8_t m_macroReportFlag = 0;
     // The macro reporter's list, kept with its layout record (active flag in extra 0)

@@ -224,6 +224,8 @@ UIWindow* UIWindowMgr::BuildFromTable(int id)
         const CMapPropertyMgr* properties = CMapPropertyMgr::GetInstance();
         if (mapType >= 0 && (!properties || !properties->Find(mapType, 40)))
         {
+            // The refusal brings the chat window up so that its line is seen.
+            SendMsg(3);
             PrintChatLine(2380);
             return nullptr;
         }

@@ -306,7 +306,7 @@ void UIWindowMgr::OnEscapeKey()
     IUIChatWindow* chat = KeysChatOf(chatWnd);
     // 1: the chat input line closes.
     const bool inputOpen = IsChatEditFocused() || GetMostRecentWindowId() == WID_NEW_CHAT;
-    if (inputOpen && m_chatMode && m_canSetChatMode)
+    if (inputOpen && m_chatMode && CanSetChatMode())
     {
         m_chatMode = 0;
         if (chat)
@@ -600,7 +600,7 @@ bool UIWindowMgr::ExecuteHotkey(int r)
         return true;
     case 131:
         if (IUIChatWindow* chat = KeysChatOf(GetWindow(WID_NEW_CHAT));
-            basic && m_canSetChatMode && chat && (IsChatEditFocused() || !m_focusEdit))
+            basic && CanSetChatMode() && chat && (IsChatEditFocused() || !m_focusEdit))
         {
             chat->ToggleInput();
             if (m_focusEdit)

@@ -58,19 +58,24 @@ int UIWindowMgr::ErrorMsg(const char* text, int kind, int flag, int replaceOpenT
     box->Setup(text, kind, flag, timeoutMs, title ? title : DefaultTitle(), width, height, 1, nullptr);
     if (keepText)
         box->SendMsg(nullptr, 157, 1);
-    AddWindow(box);
+    return RunModal(box, true);
+}
+
+int UIWindowMgr::RunModal(UIWindow* window, bool takeFocus)
+{
+    AddWindow(window);
     // The window that held the capture opened the loop and is kept alive through it (an
     // owner still waiting to go from an earlier loop is kept as it is).
     if (!m_modalOwnerOrphaned)
         m_modalOwnerWnd = m_captureWnd ? m_captureWnd->GetRoot() : nullptr;
     m_captureWnd = nullptr;
-    if (m_focusEdit)
+    if (takeFocus && m_focusEdit)
     {
         m_focusEdit->OnKillFocus();
         m_focusEdit = nullptr;
     }
-    m_modalWnd = box;
-    const int result = DoModal(box);
+    m_modalWnd = window;
+    const int result = DoModal(window);
     m_modalWnd = nullptr;
     // A removal of all windows during the loop left the opener unlisted: its handler is
     // still below us on the stack, so it goes at the next input pass.
@@ -153,7 +158,7 @@ bool UIWindowMgr::OnEnterKey()
             m_focusEdit->GetRoot()->RecordEditTexts();
         // With the chat mode switchable, Enter on the chat line belongs to the chat
         // window's own handling.
-        if (m_canSetChatMode != 0 && parent == chat)
+        if (CanSetChatMode() != 0 && parent == chat)
             return false;
         return SendConfirm(m_focusEdit);
     }

@@ -120,7 +120,7 @@ private:
     // share view's map.
     static void Share()
     {
-        g_windowMgr.m_canSetChatMode = 0;
+        g_windowMgr.CanSetChatMode() = 0;
         g_windowMgr.MakeWindow(WID_NEW_CHAT);
         g_windowMgr.SendMsg(3);
         if (UIWindow* chat = g_windowMgr.GetWindow(WID_NEW_CHAT))

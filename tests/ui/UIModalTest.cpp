@@ -4,10 +4,14 @@
 #include "app/CMode.h"
 #include "app/CModalLoop.h"
 #include "app/CModeMgr.h"
+#include "foundation/lua/CLuaBridge.h"
+#include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
 #include "app/login/ILoginWindows.h"
 #include "platform/time/Clock.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/ui/UIManagerFixture.h"
+#include "windows/login/UIEmailAddressWnd.h"
 #include "windows/login/UILoginWindows.h"
 #include "ui/UIMessageBox.h"
 
@@ -157,6 +161,23 @@ TEST_F(UIModalTest, TheWindowThatOpenedTheLoopOutlivesARemovalUntilItsCallerIsBa
     EXPECT_FALSE(watch) << "gone at the next input pass";
 }
 
+TEST_F(UIModalTest, TheOpenerOfTheAddressEntryOutlivesARemovalToo)
+{
+    ProbeWindow* opener = Open(WID_NEW_SELECT_CHAR, 0, 0, 50, 50);
+    g_windowMgr.SetCapture(opener);
+    UIWindowMgr::WindowWatch watch(g_windowMgr, opener);
+    mode.step = [](int)
+    {
+        ASSERT_NE(dynamic_cast<UIEmailAddressWnd*>(g_windowMgr.m_modalWnd), nullptr);
+        g_windowMgr.RemoveAllWindows();
+    };
+    EXPECT_EQ(UIEmailAddressWnd::Run(), 183);
+    EXPECT_TRUE(watch) << "the opener's handler is still below on the stack";
+    EXPECT_EQ(g_windowMgr.GetCapture(), nullptr);
+    g_windowMgr.ProcessInput();
+    EXPECT_FALSE(watch) << "gone at the next input pass";
+}
+
 TEST_F(UIModalTest, AtMostSixBoxesThatDoNotWaitUntilTheWindowsAreReset)
 {
     testsupport::MessageBoxRecorder native;
@@ -235,7 +256,7 @@ TEST_F(UIModalTest, EnterGoesToOneDialogFirstMatchFirst)
     {
         g_windowMgr.Reset();
         g_uiReplayHooks.isPlaying = [&c] { return c.replay; };
-        g_windowMgr.m_canSetChatMode = static_cast<uint8_t>(c.canSetChatMode);
+        g_windowMgr.CanSetChatMode() = static_cast<uint8_t>(c.canSetChatMode);
         g_windowMgr.m_chatMode = static_cast<uint8_t>(c.chatMode);
         std::map<int, ProbeWindow*> windows;
         for (int id : c.open)
@@ -347,4 +368,27 @@ TEST_F(UIModalTest, ABoxThatDoesNotWaitTimesOutWithoutAnsweringTheQuestionOpenMe
     };
     EXPECT_EQ(g_windowMgr.ErrorMsg("delete it?", 2, 1), 183) << "only the player's answer counts";
     EXPECT_EQ(mode.frames, 5);
+}
+
+TEST_F(UIModalTest, TheSavedChatModeOptionDecidesWhetherEnterOnTheChatLineReachesIt)
+{
+    CLuaBridge lua;
+    lua.Open();
+    std::unique_ptr<CSessionOptions> saved = std::move(g_sessionMgr.m_options);
+    g_sessionMgr.m_options = std::make_unique<CSessionOptions>(lua);
+    ProbeWindow* chat = Open(WID_NEW_CHAT);
+    auto* line = new ProbeWindow;
+    line->focusable = true;
+    chat->AddChild(line);
+    for (const uint8_t option : {uint8_t{0}, uint8_t{1}})
+    {
+        // As the options file loads "ChangeChatMode".
+        g_sessionMgr.m_options->canSetChatMode = option;
+        g_windowMgr.SetFocusEdit(line);
+        line->messages.clear();
+        EXPECT_EQ(g_windowMgr.OnEnterKey(), option == 0) << int{option};
+        EXPECT_EQ(line->messages.empty(), option == 1) << int{option};
+    }
+    g_windowMgr.Reset();
+    g_sessionMgr.m_options = std::move(saved);
 }

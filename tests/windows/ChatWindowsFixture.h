@@ -105,7 +105,7 @@ protected:
         ChatWindows::RegisterWindowClasses();
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
         // The chat line is always open (no Enter to open it first).
-        g_windowMgr.m_canSetChatMode = 0;
+        g_windowMgr.CanSetChatMode() = 0;
     }
     ~ChatWindowsFixture() override
     {

@@ -107,7 +107,7 @@ protected:
         ChatLayoutStore::Append(false, whispers);
         // The input line stays open (Enter does not switch it), and the window starts
         // hidden until the game shows it, as the manager's message 3 does.
-        g_windowMgr.m_canSetChatMode = 0;
+        g_windowMgr.CanSetChatMode() = 0;
         g_windowMgr.MakeWindow(WID_NEW_CHAT);
         g_windowMgr.SendMsg(3);
         g_windowMgr.SendMsg(2, 4); // four levels of history

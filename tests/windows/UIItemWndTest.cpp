@@ -979,8 +979,13 @@ TEST_F(Cart, OnlyAMapWithPropertyFortyHasACartAndAnyOtherSaysSo)
     g_uiManagerHooks.currentMapType = [&mapType] { return mapType; };
     std::vector<std::string> lines;
     g_uiManagerHooks.printChatLine = [&lines](const char* text, uint32_t) { lines.emplace_back(text); };
+    UIWindow* chat = g_windowMgr.MakeWindow(WID_NEW_CHAT);
+    ASSERT_NE(chat, nullptr);
+    chat->SetShow(0);
     EXPECT_EQ(OpenCart(), nullptr);
     EXPECT_EQ(lines, std::vector<std::string>{MsgStr(2380)});
+    // The refusal brings the hidden chat window up to show its line.
+    EXPECT_EQ(chat->m_show, 1);
     mapType = 7;
     EXPECT_NE(OpenCart(), nullptr);
     EXPECT_EQ(lines.size(), 1u);

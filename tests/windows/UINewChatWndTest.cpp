@@ -535,7 +535,7 @@ TEST_F(UINewChatWndTest, AnItemPressedWithShiftIsLinkedIntoTheChatLineWhileItHas
 
 TEST_F(UINewChatWndTest, EnterOpensAndClosesTheInputWithTheChatModeSwitch)
 {
-    g_windowMgr.m_canSetChatMode = 1;
+    g_windowMgr.CanSetChatMode() = 1;
     Open();
     ASSERT_EQ(g_windowMgr.m_chatMode, 0) << "with the switch the input starts closed";
     UIWindow* other = g_windowMgr.MakeWindow(WID_BATTLE_MSG_OPTION);

@@ -89,6 +89,28 @@ TEST_F(SwapPanel, TheSwapButtonShowsAndPutsAwayThePanelWithTheWindowsHeight)
     EXPECT_EQ(again->SwapPanel()->m_y, 167);
 }
 
+TEST_F(SwapPanel, AWindowClosedWithThePanelOpenComesBackWhereItWasWithThePanel)
+{
+    auto* equip = dynamic_cast<UIEquipWnd*>(g_windowMgr.MakeWindow(WID_EQUIP));
+    ASSERT_NE(equip, nullptr);
+    equip->SendMsg(nullptr, 6, UIEquipWnd::kSetButtonId);
+    const int open = equip->m_height;
+    equip->Move(40, 30);
+    g_windowMgr.DeleteWindow(WID_EQUIP);
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(g_windowMgr.Layout(LAYOUT_EQUIP).height, open);
+    auto* again = dynamic_cast<UIEquipWnd*>(g_windowMgr.MakeWindow(WID_EQUIP));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ((std::vector<int>{again->m_x, again->m_y, again->m_height}), (std::vector<int>{40, 30, open}));
+    // Without the panel a record of that height is not the window's: the defaults.
+    g_windowMgr.DeleteWindow(WID_EQUIP);
+    g_windowMgr.ProcessInput();
+    g_itemSession.swapSwitch = 0;
+    again = dynamic_cast<UIEquipWnd*>(g_windowMgr.MakeWindow(WID_EQUIP));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ((std::vector<int>{again->m_x, again->m_y}), (std::vector<int>{185, 300}));
+}
+
 TEST_F(SwapPanel, PointsMapToTheSlotsOfBothColumnsAndTheAmmunition)
 {
     UISwapEquipmentWnd* panel = Opened();

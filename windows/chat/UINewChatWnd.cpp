@@ -91,7 +91,7 @@ bool UINewChatWnd::InputOpen() const
 
 bool UINewChatWnd::ChatModeSwitch() const
 {
-    return g_windowMgr.m_canSetChatMode != 0;
+    return g_windowMgr.CanSetChatMode() != 0;
 }
 
 void UINewChatWnd::SendToGame(int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)

@@ -899,7 +899,11 @@ void UIEquipWnd::ApplyLayout(intptr_t record)
         return;
     UIRectInfo& r = *m_windowInfo;
     const int sw = g_windowMgr.ScaleX(640), sh = g_windowMgr.ScaleY(480);
-    const bool heightOk = r.height == kRolledHeight || r.height == kCreatedHeight || r.height == kCreatedHeight + kOwnExtra;
+    // With the swap panel open (it comes back with the window) the window is that much taller.
+    const bool swapOpen = !m_otherView && g_itemSession.swapSwitch;
+    const bool heightOk = r.height == kRolledHeight || r.height == kCreatedHeight ||
+                          r.height == kCreatedHeight + kOwnExtra ||
+                          (swapOpen && r.height == kOwnExtra + UIEquipWndParts::kSwapOpenHeight);
     const bool fullOk = r.extras[0] == kCreatedHeight || r.extras[0] == kCreatedHeight + kOwnExtra;
     const bool valid = r.width == 280 && heightOk && fullOk && r.x >= 0 && r.x <= sw - 280 && r.y >= 0 &&
                        r.y <= sh - r.height;
@@ -911,7 +915,7 @@ void UIEquipWnd::ApplyLayout(intptr_t record)
         r.height = kCreatedHeight;
         r.extras[0] = kCreatedHeight;
     }
-    if (r.height != r.extras[0])
+    if (r.height != r.extras[0] && !swapOpen)
         RollUp();
     Move(r.x, r.y);
 }

@@ -17,13 +17,8 @@ int UIEmailAddressWnd::Run()
     auto* window = new UIEmailAddressWnd;
     window->Create(280, 48);
     window->Move(g_windowMgr.CentreX(185), (g_windowMgr.m_screenHeight - 480) / 2 + 180);
-    g_windowMgr.AddWindow(window);
-    g_windowMgr.ReleaseCapture();
-    g_windowMgr.m_modalWnd = window;
-    const int result = g_windowMgr.DoModal(window);
-    g_windowMgr.m_modalWnd = nullptr;
-    g_windowMgr.SetDefaultFocus();
-    return result;
+    // The edit control takes the keyboard when it is made: the loop leaves the focus be.
+    return g_windowMgr.RunModal(window, false);
 }
 
 UIEmailAddressWnd::~UIEmailAddressWnd()

@@ -108,7 +108,7 @@ void UIHotKeyWnd::OnCreate(int cx, int cy)
                                       MsgStr(1775));
     m_chatModeBox->Move(x, cy - 22);
     m_chatModeBox->m_id = kChatMode;
-    m_chatModeBox->SetCheckNoNotify(g_windowMgr.m_canSetChatMode ? 1 : 0);
+    m_chatModeBox->SetCheckNoNotify(g_windowMgr.CanSetChatMode() ? 1 : 0);
     AddChild(m_chatModeBox);
 
     auto arrow = [this](int id, const char* name, int ax, int tooltip)
@@ -398,7 +398,7 @@ void UIHotKeyWnd::SwitchTab(int page)
 
 void UIHotKeyWnd::SetChatMode(bool on)
 {
-    g_windowMgr.m_canSetChatMode = on ? 1 : 0;
+    g_windowMgr.CanSetChatMode() = on ? 1 : 0;
     UIWindow* chatWnd = g_windowMgr.GetWindow(WID_NEW_CHAT);
     if (!chatWnd)
         return;
