@@ -120,7 +120,7 @@ bool CGndRes::Parse()
     m_height = height;
 
     // A face may name a texture or a light map the lists lack: the file still loads, and the
-    // ground draws such a face without that texture or light map.
+    // ground leaves such a face out when it draws.
 
     if (m_minor < 8)
         return true;

@@ -5,6 +5,7 @@
 #include "game/messages/CompanionMessages.h"
 #include "actor/CMercenaryAI.h"
 #include "app/CClientConfig.h"
+#include "app/CModeMgr.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/shell/AppGlobals.h"
 #include "game/mode/CGameMode.h"
@@ -454,7 +455,12 @@ TEST_F(CompanionMessagesTest, ACollectionTargetOpensTheSlotMachineWhoseClickPlay
     UIWindow* machine = g_windowMgr.GetWindow(WID_COLLECTION_SYSTEM);
     ASSERT_NE(machine, nullptr);
     EXPECT_EQ(requests.Sent(map.mode), Sent{}) << "choosing the target sends nothing";
+    // The window asks the running mode to send its play request.
+    CMode* const before = g_modeMgr.GetCurMode();
+    const int beforeType = g_modeMgr.GetModeType();
+    g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
     machine->OnLBtnDown(10, 10);
+    g_modeMgr.SetCurMode(before, beforeType);
     EXPECT_EQ(requests.Sent(map.mode), One({0xB5, 0x08, 0x04, 0x03, 0x02, 0x01}));
     g_windowMgr.DeleteWindow(WID_COLLECTION_SYSTEM);
     g_windowMgr.OnProcess();

@@ -303,7 +303,7 @@ TEST(Ground, FaceIndicesOutsideTheFaceListDrawNothing)
     rig.renderer->ClearRenderLists();
 }
 
-TEST(Ground, AFaceNamingATextureOrLightMapTheFileLacksLoadsAndIsStillDrawn)
+TEST(Ground, FacesNamingATextureOrLightMapTheFileLacksLoadAndOnlyTheyDrawNothing)
 {
     RenderRig rig(2, 160, 120);
     ASSERT_EQ(rig.result, S_OK);
@@ -323,8 +323,9 @@ TEST(Ground, AFaceNamingATextureOrLightMapTheFileLacksLoadsAndIsStillDrawn)
     Matrix view;
     view.MakeLookAt({0, -60, -30}, {0, 0, 0}, {0, 1, 0});
     ground.Render(view);
+    // The map loads; the two faces the tables lack draw nothing, the good one draws.
     const Queued queued(*rig.renderer);
-    EXPECT_EQ(queued.oneStep + queued.ground, 3u);
+    EXPECT_EQ(queued.oneStep + queued.ground, 1u);
     rig.renderer->ClearRenderLists();
 }
 
