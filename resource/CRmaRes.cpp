@@ -5,6 +5,7 @@
 #include "foundation/text/ClientText.h"
 
 #include <cstdlib>
+#include <string_view>
 
 namespace
 {
@@ -63,18 +64,18 @@ void CRmaRes::Reset()
 bool CRmaRes::LoadFromText(const std::string& text)
 {
     Reset();
+    // The file is read as one zero-ended text: a zero byte ends it, and the lines after
+    // it are not read.
+    const std::string_view body(text.c_str());
     int modelIndex = -1;
     size_t at = 0;
-    while (at < text.size())
+    while (at < body.size())
     {
-        size_t end = text.find('\n', at);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(at, end - at);
+        size_t end = body.find('\n', at);
+        if (end == std::string_view::npos)
+            end = body.size();
+        const std::string line(body.substr(at, end - at));
         at = end + 1;
-        const size_t nul = line.find('\0');
-        if (nul != std::string::npos)
-            line.resize(nul);
         if (line.size() > kMaxLine)
             break;
         const auto tokens = Tokens(line);

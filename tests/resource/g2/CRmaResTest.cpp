@@ -69,3 +69,26 @@ TEST(CRmaResTest, DuplicateActionWarnsAndOverwrites)
     EXPECT_EQ(rma.GetListFirst(2), 5); // five tokens keep the list
     EXPECT_EQ(rma.GetActionModelName(2), "");
 }
+
+TEST(CRmaResTest, AZeroByteEndsTheText)
+{
+    using namespace std::string_literals;
+    struct Case
+    {
+        std::string text;
+        float shadowZoom;
+        int32_t secondFrame;
+    };
+    const Case cases[] = {
+        {"#shadowzoom 2\n\0#interiorframes 3 9\n"s, 2.0f, 0},
+        {"#shadowzoom 2\0 junk\n#interiorframes 3 9\n"s, 2.0f, 0},
+        {"#shadowzoom 2\n#interiorframes 3 9\n\0#shadowzoom 5\n"s, 2.0f, 9},
+    };
+    for (const Case& c : cases)
+    {
+        CRmaRes rma;
+        EXPECT_TRUE(rma.LoadFromText(c.text));
+        EXPECT_EQ(rma.GetShadowZoom(), c.shadowZoom);
+        EXPECT_EQ(rma.GetInteriorFrames()[1], c.secondFrame);
+    }
+}
