@@ -224,6 +224,8 @@ UIWindow* UIWindowMgr::BuildFromTable(int id)
         const CMapPropertyMgr* properties = CMapPropertyMgr::GetInstance();
         if (mapType >= 0 && (!properties || !properties->Find(mapType, 40)))
         {
+            // The refusal is a chat line: the chat window comes up to show it.
+            SendMsg(3);
             PrintChatLine(2380);
             return nullptr;
         }

@@ -987,6 +987,18 @@ TEST_F(Cart, OnlyAMapWithPropertyFortyHasACartAndAnyOtherSaysSo)
     CMapPropertyMgr::DestroyInstance();
 }
 
+TEST_F(Cart, ARefusedCartBringsTheHiddenChatWindowUpToShowWhy)
+{
+    CMapPropertyMgr::CreateInstance();
+    g_uiManagerHooks.currentMapType = [] { return 3; };
+    g_uiManagerHooks.printChatLine = [](const char*, uint32_t) {};
+    ProbeWindow* chat = UIManagerFixture::Open(WID_NEW_CHAT);
+    chat->SetShow(0);
+    EXPECT_EQ(OpenCart(), nullptr);
+    EXPECT_EQ(chat->m_show, 1);
+    CMapPropertyMgr::DestroyInstance();
+}
+
 TEST_F(Cart, TheGripSnapsTheCartToItsSizes)
 {
     UIMerchantItemWnd* cart = OpenCart();
