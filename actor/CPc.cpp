@@ -189,7 +189,10 @@ CGameActor::Motion CPc::AttackMotion() const
 
 bool CPc::IsRidingIgnoredLayer(int itemId) const
 {
-    const bool riding = m_mountFlag != 0 || GetSpriteJob() != GetJob();
+    // Riding is the mount flag or a mounted sprite job, one the session takes back to a
+    // base job; a costume's job is drawn in place of the body and rides nothing.
+    const int spriteJob = GetSpriteJob();
+    const bool riding = m_mountFlag != 0 || CSessionMgr::GetBaseJobOfMount(spriteJob) != spriteJob;
     if (!riding || !(baseAction == 0 || baseAction == 8 || baseAction == 16 || baseAction == 64))
         return false;
     CLuaBridge* lua = g_sessionMgr.m_sessionLua;

@@ -1,6 +1,7 @@
 #include "actor/ActorHooks.h"
 #include "actor/CPc.h"
 #include "actor/SActorEntryInfo.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "platform/time/Clock.h"
 #include "tests/actor/ActorTestFiles.h"
 #include "tests/actor/RecordingPcSpriteNames.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -392,6 +394,41 @@ TEST(PcDrawTest, FootprintsFollowTheirBitsAndOtherPlayersFadeWhileTheNoticeToggl
     EXPECT_EQ(other.isFaded, 0);
     g_sessionMgr.m_accountId = 0;
     g_actorHooks = ActorHooks{};
+}
+
+TEST_F(PcLookTest, OnlyAMountedCharacterAsksWhichHeadgearIgnoresTheRide)
+{
+    // The layer table says that headgear 600 keeps its place on a mount.
+    auto lua = std::make_unique<CLuaBridge>();
+    lua->Open();
+    const std::string script = "TB_Layer_Priority = { IsIgnoredRidingState = function(id) return id == 600 end }";
+    ASSERT_TRUE(lua->RunBuffer(script.data(), static_cast<int>(script.size())));
+    ScopedRestore<CLuaBridge*> sessionLua{g_sessionMgr.m_sessionLua, lua.get()};
+    constexpr uint32_t kRiding = 1u << 5, kSantaCostume = 1u << 16;
+    struct Case
+    {
+        uint32_t option;
+        int mountFlag, baseAction, item;
+        bool ignored;
+    } cases[] = {
+        {kRiding, 0, 0, 600, true},        // riding a mount of the job
+        {kRiding, 0, 64, 600, true},
+        {0, 1, 16, 600, true},             // the mount flag
+        {kRiding, 0, 24, 600, false},      // a pose the rule leaves alone
+        {kRiding, 0, 0, 601, false},       // a headgear the table does not name
+        {0, 0, 0, 600, false},             // on foot
+        {kSantaCostume, 0, 0, 600, false}, // a costume is not a mount
+    };
+    pc.SetJob(7);
+    for (const Case& c : cases)
+    {
+        pc.option = c.option;
+        pc.SetMountFlag(c.mountFlag);
+        pc.baseAction = c.baseAction;
+        EXPECT_EQ(pc.IsRidingIgnoredLayer(c.item), c.ignored) << c.option << " " << c.mountFlag << " " << c.baseAction;
+    }
+    pc.option = 0;
+    pc.SetMountFlag(0);
 }
 
 } // namespace
