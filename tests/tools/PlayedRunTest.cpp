@@ -1579,17 +1579,17 @@ TEST_F(PlayedRun, TheVisitIsRecordedAndWatched)
     ASSERT_TRUE(MadeAt(187, px, py, pw, ph)) << Trace();
     ASSERT_TRUE(MadeAt(1, cx, cy, cw, ch)) << Trace();
     const auto barLine = [&](int lineY) { return Pixels(wx + px + kBarTextX, wy + py + lineY, kBarTextW, kBarTextH); };
-    const int chatBefore = OwnChatPixels(wx + cx, wy + cy, cw, ch);
     // The levels, the experience and the SP the recording began with.
     ASSERT_TRUE(Step("recorded status shown", kStepSeconds, nullptr,
                      [&] { return statusShown() == statusAtStart; }));
-    // Played at its own speed first: the chat line comes back and the guide talks again. The
-    // line stays in the chat window until the shop's lines push it out near the recording's
-    // end, so a slow machine still sees it; at four times the speed it could pass unseen.
+    // Played at its own speed first: the chat line comes back and the guide talks again. What
+    // was played is read from the client's trace (the chat lines its tabs took, the windows
+    // it made), never from a screenshot that has to catch the line before the shop's lines
+    // push it out: a slow machine may take its screenshots seconds apart.
+    const std::string playedLine = std::string("chat line: Aster : ") + kRecordedLine;
     ASSERT_TRUE(Step("recorded chat and talk played", 2 * kStepSeconds, [&] { return ClickIn(187, kPlayX, kPlayY); },
                      [&] {
-                         return OwnChatPixels(wx + cx, wy + cy, cw, ch) > chatBefore + kOwnLineMinPixels &&
-                                HasLineStarting(Trace(), "window 16 made at ");
+                         return HasLine(Trace(), playedLine) && HasLineStarting(Trace(), "window 16 made at ");
                      }));
     // Then four times the speed: the bar shows it.
     const std::string speedAtOne = barLine(kBarSpeedY);
