@@ -13,6 +13,7 @@
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/effect/CountingEffect.h"
 #include "tests/effect/EffectTestEnvironment.h"
+#include "tests/support/ScopedEffectHooks.h"
 #include "tests/support/ScopedRestore.h"
 #include "world/WorldHooks.h"
 
@@ -58,10 +59,7 @@ protected:
         return g_effectMgr->LaunchEffect(info);
     }
 
-    ScopedRestore<RendererHooks> rendererHooks{g_rendererHooks};
-    ScopedRestore<WorldHooks> worldHooks{g_worldHooks};
-    ScopedRestore<ActorHooks> actorHooks{g_actorHooks};
-    ScopedRestore<CShellHooks::Scripts> scripts{g_shellHooks.scripts};
+    ScopedEffectHooks effectHooks;
     FakeEffectEnvironment env;
 };
 
