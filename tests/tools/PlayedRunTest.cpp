@@ -888,10 +888,12 @@ protected:
         }));
 
         if (readList > 0)
+        {
             ASSERT_TRUE(Step("server list read for " + std::to_string(readList) + " s", readList + kStepSeconds,
                              nullptr, [&, since = PlayedClock::now()] {
                                  return PlayedClock::now() - since >= std::chrono::seconds(readList);
                              }));
+        }
 
         // The server, then the character selection.
         ASSERT_TRUE(Step("characters", kStepSeconds, [this] { return Keys({"Return"}); }, [this] {
@@ -1146,9 +1148,11 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
     ASSERT_TRUE(makingWindow("making window again"));
     ASSERT_TRUE(MadeAt(278, mkx, mky, mkw, mkh)) << Trace();
     const size_t makingAt = Trace().size();
+    std::string making = "character: make character ";
+    making += kNewName;
     ASSERT_TRUE(Step("character made", kStepSeconds,
                      [&] { return Type(kNewName) && ClickAt(mkx + kMakeX, mky + kMakeY); }, [&] {
-                         return HasLine(Requests(), std::string("character: make character ") + kNewName) &&
+                         return HasLine(Requests(), making) &&
                                 Trace().find("window 277 made at ", makingAt) != std::string::npos;
                      }));
     ASSERT_TRUE(MadeAt(277, slx, sly, slw, slh)) << Trace();
