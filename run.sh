@@ -89,8 +89,10 @@ build_all() {
   [ "${VELKARIS_RUN_NO_BUILD:-0}" = 1 ] && return 0
   "$root/scripts/install-deps.sh"
   export CCACHE_BASEDIR="$root"
+  # A warning stops the build, as in test.sh's builds: the optimiser's warnings (array
+  # bounds, uninitialised values) are seen only in an optimised build such as this one.
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKARIS_TESTS=OFF \
-    -DCMAKE_UNITY_BUILD=ON >/dev/null
+    -DCMAKE_UNITY_BUILD=ON -DVELKARIS_WERROR=ON >/dev/null
   # Said before the long step: a first build takes minutes, a later one only what changed.
   local cores load free minutes what="updating" started
   cores="$(nproc)"

@@ -43,6 +43,17 @@ if(VELKARIS_TSAN)
   target_link_options(velkaris_options INTERFACE -fsanitize=thread)
 endif()
 
+# GCC 12 at -O3 (the Release build) takes the standard library's inlined string and vector
+# copies for copies past an object's end (-Warray-bounds, -Wstringop-overflow,
+# -Wstringop-overread) in code as plain as " " + std::to_string(n): about a hundred known
+# false reports of that version, which GCC 13 no longer gives. The other builds keep these
+# warnings (the -O2 ones of RelWithDebInfo are mended in the code), and the Release build
+# keeps every other warning.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(velkaris_options INTERFACE
+    $<$<CONFIG:Release>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread>)
+endif()
+
 # The test builds compile sources in batches (-DCMAKE_UNITY_BUILD=ON, see test.sh): one
 # compiler run reads the headers once for a batch. GCC then sees every source after the
 # first as a header of the batch and warns about test fixtures in an anonymous namespace

@@ -362,7 +362,9 @@ TEST(NumberPlacement, ANumberStartsOverTheHeadOfTheOneHitAndIsDrawnOverTheScene)
         ASSERT_GT(zoom, 0.0f);
         const float head = c.drawn ? figure.screenY - figure.bounds.minY : CNumEffect::kDefaultHeadPixels * zoom;
         if (c.drawn)
+        {
             EXPECT_NEAR(head, 4.0f * zoom + 10.0f, 0.5f) << "the top of the centred picture, 10 pixels up";
+        }
         const size_t digits = std::to_string(c.value).size();
         ASSERT_EQ(r.overlayList.size(), digits) << "one quad per digit, over the scene";
         EXPECT_TRUE(r.alphaZWriteList.empty());

@@ -428,7 +428,9 @@ TEST_F(CAdventurerAgencyMgrTest, AJoinIsRefusedByLevelOrAnExistingPartyAndAGoneE
         EXPECT_EQ(chat, c.chat);
         EXPECT_EQ(joins.size(), c.joins ? 1u : 0u);
         if (c.joins)
+        {
             EXPECT_EQ(joins[0], (std::pair<uint32_t, uint32_t>{9, 8}));
+        }
     }
 }
 

@@ -176,7 +176,9 @@ TEST_F(CCURLPostHanderService, AReplyLongerThanItsLimitEndsTheTransfer)
         EXPECT_EQ(post.Perform(), c.result) << c.path << " " << c.limit;
         EXPECT_LE(post.GetResponse().size(), c.limit);
         if (c.result == 0)
+        {
             EXPECT_EQ(post.GetResponse().size(), 60000u);
+        }
     }
     // Unless told otherwise a post keeps up to a mebibyte.
     nlohmann::json huge = FakeWebService::Reply("/huge", "0123456789abcdef");

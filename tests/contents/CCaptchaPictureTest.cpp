@@ -72,9 +72,13 @@ TEST(CaptchaPictureTransfer, ChunkSequencesWithinAndBeyondTheLimits)
         EXPECT_EQ(picture.IsComplete(), c.complete) << c.name;
         EXPECT_EQ(picture.IsBroken(), c.broken) << c.name;
         if (c.complete)
+        {
             EXPECT_EQ(picture.Stream(), stream) << c.name;
+        }
         if (c.broken)
+        {
             EXPECT_TRUE(picture.Stream().empty()) << c.name;
+        }
         // A new start takes the transfer up again.
         picture.Begin(CCaptchaPicture::MakeKey(key), 4);
         EXPECT_TRUE(picture.Append(stream.data(), 4)) << c.name;

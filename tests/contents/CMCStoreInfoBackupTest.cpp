@@ -184,7 +184,9 @@ TEST_F(CMCStoreInfoBackupTest, LoadedBackupsFillTheItemsAndTellTheOpenSetupWindo
         Load(c.data);
         EXPECT_EQ(backup->GetItems().size(), c.items) << c.what;
         if (!backup->GetItems().empty())
+        {
             EXPECT_EQ(backup->GetItems()[0].randomOptionCount, c.optionCount) << c.what;
+        }
         EXPECT_EQ(window.told, c.tellsWindow ? 1 : 0) << c.what;
     }
     window.passive = true;

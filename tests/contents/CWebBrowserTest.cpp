@@ -61,7 +61,9 @@ protected:
     void SignInReaches(const std::string& location)
     {
         if (!page.events.close)
+        {
             ASSERT_TRUE(browser->Create(620, 850));
+        }
         browser->Navigate("http://h:3000/twitter/user-auth?AID=2000001");
         page.location = location;
         browser->OnProcess();

@@ -15,6 +15,7 @@
 #include "tests/effect/CountingEffect.h"
 #include "tests/effect/EffectTestEnvironment.h"
 #include "platform/time/Clock.h"
+#include "tests/support/ScopedEffectHooks.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/StrWriter.h"
 #include "world/WorldHooks.h"
@@ -61,10 +62,7 @@ protected:
         return g_effectMgr->LaunchEffect(info);
     }
 
-    ScopedRestore<RendererHooks> rendererHooks{g_rendererHooks};
-    ScopedRestore<WorldHooks> worldHooks{g_worldHooks};
-    ScopedRestore<ActorHooks> actorHooks{g_actorHooks};
-    ScopedRestore<CShellHooks::Scripts> scripts{g_shellHooks.scripts};
+    ScopedEffectHooks effectHooks;
     FakeEffectEnvironment env;
 };
 

@@ -494,7 +494,9 @@ TEST_F(SubsystemHooks, ActorSignsAndTheSaidLineBalloonAreTheControlsWindows)
     ScopedRestore keepUiHooks(g_uiManagerHooks);
     const bool hadTags = g_tagMgr != nullptr;
     if (!hadTags)
+    {
         ASSERT_TRUE(CTagMgr::CreateInstance());
+    }
     std::vector<std::string> expanded;
     g_uiManagerHooks.expandItemLinks = [&expanded](const std::string& text) {
         expanded.push_back(text);

@@ -608,7 +608,9 @@ TEST(GameModeMapEntry, TheMemorialBookingAndStoreSearchWindowsLeftOpenComeBackWi
             EXPECT_EQ(g_windowMgr.GetWindow(id), nullptr) << id << " closed by the player";
             for (const int other : ids)
                 if (other > id)
+                {
                     EXPECT_NE(g_windowMgr.GetWindow(other), nullptr) << other << " still left open";
+                }
         }
     }
 }

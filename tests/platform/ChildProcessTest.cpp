@@ -50,7 +50,9 @@ std::string FailuresOfAChildRunning(int (*body)())
         testing::ScopedFakeTestPartResultReporter gather(
             testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
         ChildProcess child;
-        if (child.Fork(body, {.name = "the faulting child"}))
+        ChildProcess::Setup setup;
+        setup.name = "the faulting child";
+        if (child.Fork(body, setup))
             child.Wait(ChildProcess::kReportSeconds);
     }
     std::string out;

@@ -498,7 +498,9 @@ TEST(GifTest, KeptFramesAreHeldToWhatTheFileCanCarry)
         EXPECT_EQ(DecodeGif(bytes.data(), bytes.size(), false, gif), c.frames > 0)
             << c.what << " " << bytes.size();
         if (c.frames > 0)
+        {
             EXPECT_EQ(gif.frames.size(), c.frames) << c.what;
+        }
     }
     EXPECT_EQ(GifFramePixelBudget(0), kGifFrameBasePixels);
     EXPECT_EQ(GifFramePixelBudget(SIZE_MAX), kGifMaxTotalPixels);

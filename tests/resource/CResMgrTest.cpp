@@ -158,10 +158,12 @@ TEST_F(ResMgrTest, RefusesNamesThatLeaveTheDataFolder)
 
 TEST_F(ResMgrTest, RefusesFullNamesTooLongToStore)
 {
-    const std::string longName = std::string(245, 'a') + ".act"; // plus "sprite\" is 256
+    std::string longName(245, 'a');
+    longName += ".act"; // plus "sprite\" is 256
     EXPECT_EQ(mgr.Get(longName.c_str()), nullptr);
     EXPECT_TRUE(log.Loaded().empty());
-    const std::string fits = std::string(240, 'a') + ".act";
+    std::string fits(240, 'a');
+    fits += ".act";
     EXPECT_NE(mgr.Get(fits.c_str()), nullptr);
 }
 

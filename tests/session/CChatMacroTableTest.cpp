@@ -28,7 +28,9 @@ protected:
     static void Store(const char* name, const std::string& text, uint32_t type = platform::kRegSz)
     {
         CRegistryKey key;
-        ASSERT_TRUE(key.Create(platform::kHiveLocalMachine, (std::string(kClientKey) + "\\ShortCutList").c_str()));
+        std::string path = kClientKey;
+        path += "\\ShortCutList";
+        ASSERT_TRUE(key.Create(platform::kHiveLocalMachine, path.c_str()));
         ASSERT_TRUE(key.SetValue(name, type, text.c_str(), static_cast<uint32_t>(text.size() + 1)));
     }
 

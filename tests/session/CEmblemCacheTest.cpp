@@ -31,6 +31,8 @@ TEST(EmblemCache, NamesCarryTheServerTheGuildAndTheVersion)
 
 TEST(EmblemCache, OnlyBareCacheNamesAreTaken)
 {
+    std::string longName(250, 'a');
+    longName += "_5_1.ebm";
     const struct
     {
         std::string name;
@@ -49,7 +51,7 @@ TEST(EmblemCache, OnlyBareCacheNamesAreTaken)
         {"..", false},
         {std::string("Thornvale_5_1.ebm\0", 18), false},
         {"Thornvale_5_12345678901.ebm", false},
-        {std::string(250, 'a') + "_5_1.ebm", false},
+        {longName, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CEmblemCache::IsFileName(c.name), c.taken) << c.name;

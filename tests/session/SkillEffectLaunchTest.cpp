@@ -105,6 +105,9 @@ protected:
     std::unique_ptr<CSessionMgr> session;
     FakeActor caster;
     FakeActor target;
+    // The player a test gives the host (fx.localPlayer): a member, so that it outlives
+    // every call the session makes through the host.
+    FakeActor player;
 };
 
 // ---- The data-driven layer ---------------------------------------------------------------
@@ -238,7 +241,6 @@ struct RowCase
 
 TEST_F(SkillEffects, BuiltInRowsLaunchTheirEffectsAndSounds)
 {
-    FakeActor player;
     player.gid = 1;
     player.pos = Vec3f(5, 1, 5);
     fx.localPlayer = &player;
@@ -385,7 +387,6 @@ TEST_F(SkillEffects, RowsSkipEffectsTheActorAlreadyCarries)
 
 TEST_F(SkillEffects, EveryKeyRunsAndOtherIdsDoNothing)
 {
-    FakeActor player;
     fx.localPlayer = &player;
     for (int id = -2; id < 9000; ++id)
     {

@@ -9,6 +9,7 @@
 #include <pthread.h>
 #include <sstream>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 // Set by the sanitizer builds: where this process writes its reports from now on ("<path>.<pid>").
@@ -133,7 +134,10 @@ std::vector<std::string> ChildReports::Environment(std::vector<std::string> entr
                                  [&nameOf](const std::string& entry)
                                  { return nameOf(entry) == kFolderVariable; }),
                   entries.end());
-    entries.push_back(std::string(kFolderVariable) + "=" + folder);
+    std::string entry = kFolderVariable;
+    entry += '=';
+    entry += folder;
+    entries.push_back(std::move(entry));
     for (const char* name : kOptionVariables)
     {
         const auto at = std::find_if(entries.begin(), entries.end(),

@@ -11,7 +11,10 @@ namespace testsupport
 
 std::string TestDataPath(const std::string& relative)
 {
-    return std::string(VELKARIS_TEST_DATA_DIR) + "/" + relative;
+    std::string path = VELKARIS_TEST_DATA_DIR;
+    path += '/';
+    path += relative;
+    return path;
 }
 
 std::vector<uint8_t> ReadTestData(const std::string& relative)

@@ -13,6 +13,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -186,8 +187,9 @@ TEST(CTableMngBex, ReadsPackedFieldsAndBoundsTheirTexts)
     std::memset(record.data() + 264, 'a', 258);
     record[264 + 258] = 0xB0;
     record[264 + 259] = 0xA1;
-    std::vector<uint8_t> file = {1, 0, 0, 0};
-    file.insert(file.end(), record.begin(), record.end());
+    std::vector<uint8_t> file(4 + record.size(), 0);
+    file[0] = 1;
+    std::copy(record.begin(), record.end(), file.begin() + 4);
 
     TableFolder folder;
     ASSERT_TRUE(folder.Ready());

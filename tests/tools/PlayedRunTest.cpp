@@ -888,10 +888,12 @@ protected:
         }));
 
         if (readList > 0)
+        {
             ASSERT_TRUE(Step("server list read for " + std::to_string(readList) + " s", readList + kStepSeconds,
                              nullptr, [&, since = PlayedClock::now()] {
                                  return PlayedClock::now() - since >= std::chrono::seconds(readList);
                              }));
+        }
 
         // The server, then the character selection.
         ASSERT_TRUE(Step("characters", kStepSeconds, [this] { return Keys({"Return"}); }, [this] {
@@ -1146,9 +1148,11 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
     ASSERT_TRUE(makingWindow("making window again"));
     ASSERT_TRUE(MadeAt(278, mkx, mky, mkw, mkh)) << Trace();
     const size_t makingAt = Trace().size();
+    std::string making = "character: make character ";
+    making += kNewName;
     ASSERT_TRUE(Step("character made", kStepSeconds,
                      [&] { return Type(kNewName) && ClickAt(mkx + kMakeX, mky + kMakeY); }, [&] {
-                         return HasLine(Requests(), std::string("character: make character ") + kNewName) &&
+                         return HasLine(Requests(), making) &&
                                 Trace().find("window 277 made at ", makingAt) != std::string::npos;
                      }));
     ASSERT_TRUE(MadeAt(277, slx, sly, slw, slh)) << Trace();
@@ -1579,17 +1583,17 @@ TEST_F(PlayedRun, TheVisitIsRecordedAndWatched)
     ASSERT_TRUE(MadeAt(187, px, py, pw, ph)) << Trace();
     ASSERT_TRUE(MadeAt(1, cx, cy, cw, ch)) << Trace();
     const auto barLine = [&](int lineY) { return Pixels(wx + px + kBarTextX, wy + py + lineY, kBarTextW, kBarTextH); };
-    const int chatBefore = OwnChatPixels(wx + cx, wy + cy, cw, ch);
     // The levels, the experience and the SP the recording began with.
     ASSERT_TRUE(Step("recorded status shown", kStepSeconds, nullptr,
                      [&] { return statusShown() == statusAtStart; }));
-    // Played at its own speed first: the chat line comes back and the guide talks again. The
-    // line stays in the chat window until the shop's lines push it out near the recording's
-    // end, so a slow machine still sees it; at four times the speed it could pass unseen.
+    // Played at its own speed first: the chat line comes back and the guide talks again. What
+    // was played is read from the client's trace (the chat lines its tabs took, the windows
+    // it made), never from a screenshot that has to catch the line before the shop's lines
+    // push it out: a slow machine may take its screenshots seconds apart.
+    const std::string playedLine = std::string("chat line: Aster : ") + kRecordedLine;
     ASSERT_TRUE(Step("recorded chat and talk played", 2 * kStepSeconds, [&] { return ClickIn(187, kPlayX, kPlayY); },
                      [&] {
-                         return OwnChatPixels(wx + cx, wy + cy, cw, ch) > chatBefore + kOwnLineMinPixels &&
-                                HasLineStarting(Trace(), "window 16 made at ");
+                         return HasLine(Trace(), playedLine) && HasLineStarting(Trace(), "window 16 made at ");
                      }));
     // Then four times the speed: the bar shows it.
     const std::string speedAtOne = barLine(kBarSpeedY);

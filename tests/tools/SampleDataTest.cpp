@@ -453,7 +453,9 @@ TEST(SampleData, TheHotKeyDataAnswersTheKeysTheClientAsksAbout)
         // function without one.
         static constexpr int kGuideIndexes[] = {47, 1, 2, 9, 5, 10, 3, 8, 42, 46, 38, 51, 49, 6, 37, 17, 12};
         if (std::find(std::begin(kGuideIndexes), std::end(kGuideIndexes), index) != std::end(kGuideIndexes))
+        {
             EXPECT_EQ(key == 0, index == 51) << index << ": " << description;
+        }
         if (key == 0)
             continue;
         ASSERT_TRUE(lua.CallFunc("GetBehaviorOfHotKey2", "ddd>d", 0, key, modifier, &behaviour));
@@ -775,9 +777,11 @@ TEST(SampleData, TheWindowInfoTablesPlacesDoNotCollide)
                 continue;
             for (const Place& other : places)
                 if (other.id != p.id)
+                {
                     EXPECT_FALSE(p.x < other.x + other.w && other.x < p.x + p.w && p.y < other.y + other.h &&
                                  other.y < p.y + p.h)
                         << "window " << p.id << " stands on window " << other.id;
+                }
         }
     }
 }
@@ -843,7 +847,9 @@ TEST(SampleData, TheGuidesGoodsReadInItsShopByTheirOwnNames)
         std::string scriptName;
         lua.GetGlobalString(&scriptName, "ScriptName");
         if (!scriptName.empty())
+        {
             EXPECT_EQ(scriptName, shown.at(goods.item)) << goods.item;
+        }
     }
 }
 
@@ -882,8 +888,10 @@ TEST(SampleData, TheQuickSlotWindowIsAsLargeAsItsPicture)
     ASSERT_TRUE(lua.RunBuffer(clientFunctions.c_str(), static_cast<int>(clientFunctions.size())));
     for (const SampleData::File& f : SampleData::ArchiveFiles())
         if (f.name.size() > 4 && f.name.compare(f.name.size() - 4, 4, ".lua") == 0)
+        {
             ASSERT_TRUE(lua.RunBuffer(reinterpret_cast<const char*>(f.bytes.data()), static_cast<int>(f.bytes.size())))
                 << f.name;
+        }
     int width = 0, height = 0, x = 0, y = 0;
     ASSERT_TRUE(lua.CallFunc("GetWindowInfo", "d>dddd", 159, &width, &height, &x, &y));
     int pictureWidth = 0, pictureHeight = 0;

@@ -7,6 +7,9 @@
 #include "app/net/PacketWriter.h"
 #include "contents/CRodexMailStore.h"
 #include "game/handlers/ContentPackets.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIWindowId.h"
+#include "ui/UIWindowMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -35,10 +38,18 @@ uint16_t MailboxAnswerId(const std::vector<uint8_t>& packet)
     return static_cast<uint16_t>(PacketReader(packet).U16(0));
 }
 
+// The mail store empty, and after the test also the letter's window a read letter opens and
+// the attachments it leaves in the session: a later test of the program (a client forked
+// from it for a golden picture) meets no letter window of this one.
 struct StoreEmptied
 {
     StoreEmptied() { g_rodexMailStore->Clear(); }
-    ~StoreEmptied() { g_rodexMailStore->Clear(); }
+    ~StoreEmptied()
+    {
+        g_windowMgr.DeleteWindow(WID_RODEX_CONTENTS);
+        g_sessionMgr.ClearMailAttachItems();
+        g_rodexMailStore->Clear();
+    }
 };
 
 } // namespace

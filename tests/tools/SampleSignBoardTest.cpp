@@ -53,9 +53,11 @@ void LoadSampleSignBoards(CLuaBridge& lua)
     ASSERT_TRUE(lua.RunBuffer(clientFunctions.c_str(), static_cast<int>(clientFunctions.size())));
     for (const SampleData::File& f : SampleData::ArchiveFiles())
         if (f.name.size() > 4 && f.name.compare(f.name.size() - 4, 4, ".lua") == 0)
+        {
             ASSERT_TRUE(lua.RunBuffer(reinterpret_cast<const char*>(f.bytes.data()),
                                       static_cast<int>(f.bytes.size())))
                 << f.name;
+        }
     ASSERT_TRUE(CSignBoardMgr::CreateInstance());
     g_signBoardMgr->LoadList(&lua);
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -71,7 +72,10 @@ TEST(SampleVideos, TheOpeningLiesBesideTheClientAndTheScreenInTheArchivesVideoFo
         archive.push_back(std::move(file));
     for (const SampleData::File& file : archive)
     {
-        screen = screen || file.name == std::string("data\\video\\") + SampleVideos::kScreenTexture;
+        // Compared in two parts: GCC 12 takes a string joined here for a copy out of bounds.
+        constexpr std::string_view kVideoFolder = "data\\video\\";
+        screen = screen || (file.name.starts_with(kVideoFolder) &&
+                            file.name.substr(kVideoFolder.size()) == SampleVideos::kScreenTexture);
         if (file.name == "data\\model\\sample_screen.rsm")
         {
             C3dModelResV1 res;

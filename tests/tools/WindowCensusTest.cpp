@@ -428,7 +428,7 @@ std::string CensusInklessButtons(const UIWindow& window)
 std::string CensusCaptionsTwice(const UIWindow& window)
 {
     std::string problems;
-    const auto check = [&](const std::string& caption, const auto& pictures, int x, int y) {
+    const auto checkButton = [&](const std::string& caption, const auto& pictures, int x, int y) {
         if (caption.empty())
             return;
         for (const std::string& picture : pictures)
@@ -441,7 +441,7 @@ std::string CensusCaptionsTwice(const UIWindow& window)
     };
     struct Walk
     {
-        const decltype(check)& check;
+        const decltype(checkButton)& check;
         void Over(const UIWindow& w, int x, int y)
         {
             for (const UIWindow* child : w.m_children)
@@ -456,7 +456,7 @@ std::string CensusCaptionsTwice(const UIWindow& window)
                 Over(*child, cx, cy);
             }
         }
-    } walk{check};
+    } walk{checkButton};
     walk.Over(window, 0, 0);
     return problems;
 }

@@ -190,7 +190,9 @@ TEST_F(TipBox, TheLoaderReadsTheScriptFromTheDiskAndReportsWhatMainSays)
         EXPECT_FALSE(Run(f.script)) << f.script;
         ASSERT_EQ(boxes.size(), 1u) << f.script;
         if (*f.box)
+        {
             EXPECT_EQ(boxes[0].substr(0, std::string(f.box).size()), f.box) << f.script;
+        }
     }
     // The tips added before a failure stay.
     EXPECT_EQ(mgr.tips.at(9).text, "kept");

@@ -245,7 +245,9 @@ TEST_F(EntryQueueWindowsTest, TheApplyChecksRunInOrderAndTheFirstRefusalEndsIt)
         const QueueRequests sent = QueueSent();
         ASSERT_EQ(sent.size(), c.box.empty() ? 1u : 0u);
         if (!sent.empty())
+        {
             EXPECT_EQ(sent[0][2], c.button == 0 ? 1 : c.button == 1 ? 2 : 4);
+        }
     }
     CMapPropertyMgr::DestroyInstance();
 }

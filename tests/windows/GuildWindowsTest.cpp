@@ -522,7 +522,9 @@ TEST_F(GuildWindowsTest, AnActiveGuildSkillIsDraggedAsAShortcutButNotDuringARepl
         EXPECT_EQ(tab->Selected(), c.row) << "a click selects in every case";
         EXPECT_EQ(map.mode.m_drag.sourceKind, c.dragKind) << "replay " << c.replay << " row " << c.row;
         if (c.dragKind != 0)
+        {
             EXPECT_EQ(map.mode.m_drag.itemNumber, 10010);
+        }
         tab->OnLBtnUp(120, 41 + UIGuildSkillWnd::kRowHeight * c.row + 10);
     }
     g_uiReplayHooks = UIReplayHooks{};

@@ -330,7 +330,9 @@ TEST_F(ItemReform, ARebuiltListFindsTheChosenItemAgainOrDropsTheChoice)
             EXPECT_EQ(w->Result().GetItemId(), kIronKnife);
             ASSERT_EQ(packets.size(), c.enabled ? 1u : 0u);
             if (c.enabled)
+            {
                 EXPECT_EQ(packets[0][6], 6);
+            }
         }
         g_windowMgr.Reset();
     }

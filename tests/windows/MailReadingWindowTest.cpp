@@ -180,7 +180,9 @@ TEST_F(MailReading, EachLetterEarnsOnlyItsButtons)
         EXPECT_EQ(w->ReceiveVodoButton() != nullptr, c.receiveVodo);
         EXPECT_EQ(w->ReplyButton() != nullptr, c.reply);
         if (w->ReplyButton())
+        {
             EXPECT_EQ(!w->ReplyButton()->m_disabled, c.replyEnabled);
+        }
         EXPECT_EQ(w->ReturnButton() != nullptr, c.returnButton);
         EXPECT_NE(w->DeleteButton(), nullptr);
         // Five empty slots and no vodo text do not depend on the letter.

@@ -353,7 +353,9 @@ TEST_F(PartyBoardWindowsTest, TheOwnEntryControlsFollowTheLeaderFlagAndTheRegist
         EXPECT_EQ(board->RegisterButton()->m_disabled, !c.registerShown);
         EXPECT_EQ(board->StopButton()->m_show != 0, c.stopShown);
         if (c.registerShown)
+        {
             EXPECT_EQ(board->RegisterButton()->m_text, c.registerCaption ? MsgStr(c.registerCaption) : "");
+        }
         g_windowMgr.Reset();
     }
 }
@@ -440,7 +442,9 @@ TEST_F(PartyBoardWindowsTest, RegistrationChecksTheLeaderTheNoteAndTheLevelsBefo
         EXPECT_EQ(agency->GetPendingCount(), sent += c.refusal ? 0 : 1);
         EXPECT_EQ(Open(WID_REGISTER_PARTY) != nullptr, c.staysOpen);
         if (c.staysOpen)
+        {
             EXPECT_EQ(form->MemoEdit()->GetText(), c.memo);
+        }
         g_windowMgr.Reset();
         g_windowMgr.MakeWindow(WID_NEW_CHAT);
     }

@@ -222,7 +222,9 @@ TEST_F(PartyBookingMgr, BookingsKeptBackAreRevealedElevenAtATime)
             EXPECT_EQ(mgr.RowCount(), shown) << c.held;
         }
         if (c.held > 0)
+        {
             EXPECT_EQ(mgr.ShownRows().begin()->first, 100) << "smallest key first";
+        }
     }
 
     // A result without more reveals the rest and ends without a more row.

@@ -402,8 +402,10 @@ TEST_F(ClassicBasicInfo, TheWeightTurnsRedAtTheShareTheServerSent)
     for (const auto& c : cases)
     {
         if (c.sent)
+        {
             ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(
                 mode, PacketReader(PacketWriter(0x0ADE).U32(static_cast<uint32_t>(*c.sent)).Done())));
+        }
         g_sessionMgr.m_weight = c.weight;
         w->SendMsg(nullptr, UIBasicInfoWnd::kMsgRefresh);
         EXPECT_EQ(w->m_weightLabel->m_red, c.red) << "weight " << c.weight << " after " << c.sent.value_or(-1);

@@ -162,7 +162,9 @@ TEST_F(Book, ALeadingColourCodeColoursThePageAndIsNotShown)
         colour = 0;
         EXPECT_EQ(UIBookWnd::ParseBookColour(c.text, &colour), c.whole) << c.text;
         if (c.whole)
+        {
             EXPECT_EQ(colour, c.colour) << c.text;
+        }
     }
 
     data.Write("data\\book\\512.txt", Numbered(19, "%FF8000\r\n"));

@@ -363,7 +363,9 @@ TEST_F(Inventory, EveryTabStandsInsideTheBagInBothLooks)
             EXPECT_EQ(w->m_width, width) << label << " " << askW << "x" << askH;
             EXPECT_EQ(w->m_height, height) << label << " " << askW << "x" << askH;
             if (c.strip + 38 <= 302)
+            {
                 EXPECT_LE(w->TabControl()->m_y + w->TabControl()->m_height, w->m_height - 20) << label;
+            }
         }
         g_windowMgr.DeleteWindow(WID_ITEM);
         g_windowMgr.ProcessInput();

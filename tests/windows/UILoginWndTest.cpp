@@ -173,7 +173,9 @@ TEST_F(UILoginWndTest, TheIdBecomesTheSessionsAccountName)
         Type(login, typed.c_str(), "hunter22");
         mode.answer = [&](int msg, intptr_t, intptr_t, intptr_t, intptr_t) {
             if (msg == 10007)
+            {
                 EXPECT_EQ(g_loginSession.launcherUserId, kept) << "copied before the mode hears of it";
+            }
             return 0;
         };
         login->SendMsg(nullptr, 0);

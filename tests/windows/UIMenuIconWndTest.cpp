@@ -84,8 +84,10 @@ TEST_F(MenuIconBar, ALabelWiderThanItsIconIsWrittenSmallerToFit)
         const int width = icon->GetTextWidth(label.c_str(), 0, 0, height, false, false);
         EXPECT_LE(width + 2, icon->m_width - 1) << label;
         if (height < UIMenuIcon::kLabelHeight)
+        {
             EXPECT_GT(icon->GetTextWidth(label.c_str(), 0, 0, height + 1, false, false) + 2, icon->m_width - 1)
                 << label << " was made smaller than it needs";
+        }
     }
     icon->m_label = "Map";
     EXPECT_EQ(icon->LabelHeight(), UIMenuIcon::kLabelHeight);

@@ -1,6 +1,8 @@
 // The chat window (1): height levels, placement, tabs, the send path and the routing of
 // chat lines by the tabs' filters.
 #include "tests/windows/ChatWindowsFixture.h"
+#include "tests/support/ScopeExit.h"
+#include "tests/support/ScopedTempFolder.h"
 #include "app/CSoundMgr.h"
 #include "game/chatcmd/CGameChatCommandHost.h"
 #include "session/CSessionMgr.h"
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -243,6 +246,30 @@ TEST_F(UINewChatWndTest, LinesReachTheTabsWhoseFilterTakesTheirKind)
     }
     // Routing reads the records; it never adds one.
     EXPECT_EQ(ChatLayoutStore::Total(), 2);
+}
+
+// A run of the client with a trace names each line a tab took, as the tab shows it, and
+// none that no tab's filter takes.
+TEST_F(UINewChatWndTest, TheTraceNamesEveryLineATabTook)
+{
+    Open();
+    ScopedTempFolder folder;
+    const std::string trace = folder / "trace.txt";
+    const char* before = std::getenv("VELKARIS_TRACE");
+    const std::string saved = before ? before : "";
+    setenv("VELKARIS_TRACE", trace.c_str(), 1);
+    const ScopeExit restore([&] {
+        if (before)
+            setenv("VELKARIS_TRACE", saved.c_str(), 1);
+        else
+            unsetenv("VELKARIS_TRACE");
+    });
+    Line("Aster : said in the general tab", 0x00FF00, 1);
+    Line("offered in trade", 0xFFFFFF, 2);
+    Line("no tab takes this", 0xFFFFFF, 7);
+    const std::vector<uint8_t> written = folder.Read("trace.txt");
+    EXPECT_EQ(std::string(written.begin(), written.end()),
+              "chat line: Aster : said in the general tab\nchat line: offered in trade\n");
 }
 
 TEST_F(UINewChatWndTest, SpeakerNamesComeFromTheTextButNeverThePlayersOwn)

@@ -391,7 +391,9 @@ TEST_F(RefiningWindow, AgainIsDisabledWithTheReason)
         EXPECT_EQ(w->Notice()->ShownText(), Msg(c.againNotice)) << c.what;
         w->SendMsg(nullptr, 6, UIRefiningWnd::kAgainId);
         if (c.code == 1 || c.newList.size() != 3)
+        {
             EXPECT_EQ(packets.size(), 1u) << c.what;
+        }
         w->SendMsg(nullptr, 6, UIRefiningWnd::kCancelId);
         g_playerParams.money = 100000;
     }

@@ -155,7 +155,9 @@ TEST(OlderCashShopChecks, PurchasesArePaidFromBothBalancesAndTypedPointsMustBeAW
         int64_t points = -1;
         EXPECT_EQ(UInCashWnd::ParsePoints(t.text, points), t.accepted) << t.text;
         if (t.accepted)
+        {
             EXPECT_EQ(points, t.points) << t.text;
+        }
     }
 }
 

@@ -55,7 +55,9 @@ TEST(ActorPickNode, ThePlayersOwnFigureGivesWayToWhatStandsBehindIt)
         CActorPickNode::lcPick out;
         ASSERT_EQ(node.Pick(c.x, c.y, out, c.behindId), c.picked != 0);
         if (c.picked != 0)
+        {
             EXPECT_EQ(out.objectId, c.picked);
+        }
     }
 }
 

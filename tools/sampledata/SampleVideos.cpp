@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <utility>
 
 namespace
 {
@@ -135,7 +137,9 @@ std::vector<uint8_t> SampleVideos::Screen()
 
 std::vector<SampleData::File> SampleVideos::Files()
 {
-    return {{std::string("data\\video\\") + kScreenTexture, Screen()}};
+    std::string name = "data\\video\\";
+    name += kScreenTexture;
+    return {{std::move(name), Screen()}};
 }
 
 std::vector<SampleData::File> SampleVideos::LooseFiles()

@@ -3,6 +3,7 @@
 #include "3dlib/ScreenQuad.h"
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "app/ClientMain.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTagMgr.h"
 #include "foundation/text/MsgStringTable.h"
@@ -1003,11 +1004,13 @@ void UINewChatWnd::ShowChatLine(const char* text, uint32_t colour, int kind, con
     const bool forced = kind == kPlainChatKindForced || (kind == 0 && colour == kRefusalColour);
     const bool inRange = kind >= 0 && kind < SubChatWndRecord::kFilterCount;
     const char* tag = name.empty() ? nullptr : name.c_str();
+    bool shown = false;
     for (size_t i = 0; i < m_tabBoxes.size(); ++i)
     {
         const SubChatWndRecord* record = ChatLayoutStore::Find(true, static_cast<int>(i));
         if (!forced && !(record && inRange && record->options[kind]))
             continue;
+        shown = true;
         UIChatHisBox* box = m_tabBoxes[i];
         box->StoreRawLine(text, colour, tag);
         for (const std::string& piece : pieces)
@@ -1027,6 +1030,10 @@ void UINewChatWnd::ShowChatLine(const char* text, uint32_t colour, int kind, con
             window->SendMsg(this, 37, reinterpret_cast<intptr_t>(text), colour,
                             reinterpret_cast<intptr_t>(tag));
     }
+    // The trace names every line a tab took, so that a run of the client (a replay played
+    // at any speed) can be checked for what the chat showed without catching it on screen.
+    if (shown)
+        TraceStep(("chat line: " + display).c_str());
 }
 
 void UINewChatWnd::ExpandItemLinks(std::string* out, const char* text)

@@ -147,7 +147,9 @@ TEST_F(SignBoardList, TheFirstRowIsNeverABoard)
 TEST_F(SignBoardList, ARowCountPastAnyListStopsAtTheBound)
 {
     Run("SignBoardSize = 2000000000");
-    CSignBoardMgr& mgr = Loaded(std::string(kDefaults) + R"({ map = "m", x = 1, y = 2, h = 3, kind = 3 },)");
+    std::string script = kDefaults;
+    script += R"({ map = "m", x = 1, y = 2, h = 3, kind = 3 },)";
+    CSignBoardMgr& mgr = Loaded(script);
     ASSERT_EQ(mgr.entries.size(), static_cast<size_t>(CSignBoardMgr::kMaxRows - 1));
     EXPECT_EQ(mgr.entries[0].mapName, "m");
     EXPECT_EQ(mgr.entries[1].mapName, "");

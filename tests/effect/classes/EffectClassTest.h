@@ -11,6 +11,7 @@
 #include "tests/effect/EffectTestEnvironment.h"
 #include "tests/effect/classes/EffectPictures.h"
 #include "tests/support/GoldenFrame.h"
+#include "tests/support/ScopedEffectHooks.h"
 #include "tests/support/SceneFixture.h"
 #include "world/C3dGround.h"
 
@@ -29,6 +30,9 @@
 class EffectClassTest : public ::testing::Test
 {
 protected:
+    // First of the members: the hooks a test installs go back after its tear-down.
+    ScopedEffectHooks effectHooks;
+
     void SetUp() override
     {
         env.RunLua("function IsForceRenderEffect(id) return false end\n"

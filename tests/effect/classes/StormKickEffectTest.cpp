@@ -58,12 +58,16 @@ TEST_F(StormKickEffectTest, AlphasRiseToTheirPeaksAndFadeByTheEnd)
             for (const CParticle* segment : kick->GetRings())
                 peak = std::max(peak, segment->alpha);
             if (c.id == 435 && frame == 40)
+            {
                 EXPECT_EQ(kick->GetTornado()[3]->alpha, 41);
+            }
         }
         EXPECT_EQ(peak, c.ringPeak) << c.id;
         EXPECT_FALSE(kick->IsAlive()) << c.id;
         if (c.id == 435)
+        {
             EXPECT_EQ(kick->GetTornado()[0]->alpha, 2);
+        }
         Tick(1);
         EXPECT_EQ(g_effectMgr->FindEffect(0, c.id), nullptr);
     }

@@ -178,7 +178,9 @@ TEST_F(AmbientSprayTest, CoinsCountedByTheTarget)
         EXPECT_EQ(modes, c.modes);
         EXPECT_EQ(scales, c.scales);
         if (!Prims(effect).empty())
+        {
             EXPECT_EQ(effect->m_curPrim, Prims(effect).back());
+        }
         Reset();
     }
     // The elemental spheres turn by a random angle and take their kind as their mode.

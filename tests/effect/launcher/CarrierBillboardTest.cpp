@@ -42,7 +42,9 @@ TEST_F(CarrierBillboardTest, PicturesOverTheCarrierBySizeHeightAndStyle)
         EXPECT_EQ(s.pointDone[2], c.mode3);
         EXPECT_EQ(s.pointDone[4], c.mode5);
         if (c.angle2 >= 0)
+        {
             EXPECT_EQ(s.angle2, c.angle2);
+        }
         EXPECT_FLOAT_EQ(s.corners[0].x, 40.0f);
         EXPECT_FLOAT_EQ(s.corners[0].z, 70.0f);
         EXPECT_EQ(prim->segments[1].state, 0);

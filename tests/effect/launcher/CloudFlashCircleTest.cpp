@@ -62,11 +62,15 @@ TEST_F(CloudFlashCircleTest, CirclesByKind)
                 EXPECT_EQ(s.pointDone[5], 7);
             }
             if (c.id == 692)
+            {
                 EXPECT_LE(std::fabs(s.corners[2].x), 8.0f);
+            }
         }
         if (c.id == 711)
+        {
             EXPECT_NE(circles[0]->segments[0].corners[0].x + circles[0]->segments[0].profile[0],
                       circles[1]->segments[0].corners[0].x + circles[1]->segments[0].profile[0]);
+        }
         Reset();
     }
 }

@@ -153,7 +153,9 @@ TEST_F(KindLaunchTest, SingleLaunchesByKind)
         const CEffectPrim* prim = Prims(effect)[0];
         EXPECT_EQ(prim->primId, c.primId);
         if (c.primId != 71)
+        {
             EXPECT_FLOAT_EQ(prim->height, c.height);
+        }
         EXPECT_FLOAT_EQ(prim->segments[0].scale, c.scale);
         EXPECT_EQ(prim->segments[0].alpha, c.alpha);
         EXPECT_EQ(prim->segments[1].state, 0);

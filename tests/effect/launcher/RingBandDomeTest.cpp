@@ -149,7 +149,9 @@ TEST_F(RingBandDomeTest, FirstPrimitivesFollowTheirRecipes)
         EXPECT_FLOAT_EQ(p->radiusSpeed, c.radiusSpeed);
         // Radii that widen slow to a stop over half the life.
         if (c.kind != 13 && c.radiusSpeed > 0.0f)
+        {
             EXPECT_FLOAT_EQ(p->radiusAccel, c.radiusSpeed / static_cast<float>(c.duration) * -0.5f);
+        }
         EXPECT_EQ(TextureName(p), platform::AcpLiteral(c.texture));
     }
 }

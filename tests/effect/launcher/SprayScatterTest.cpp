@@ -174,7 +174,9 @@ TEST_F(SprayScatterTest, HealingAndSnowLaunchOnTheirFramesWithTheirLiveSegments)
             EXPECT_LE(prim->segments[0].corners[0].y, -6.0f);
         }
         if (c.sounds >= 0)
+        {
             EXPECT_EQ(static_cast<int>(rig.env.sounds.size()), c.sounds);
+        }
     }
 }
 

@@ -288,7 +288,9 @@ TEST_F(SpriteProjectileRoutineTest, SpiralSparksTurnAndColourByRoutine)
         }
         // The two routines turn to opposite sides of the bearing.
         if (c.id == 217)
+        {
             EXPECT_FLOAT_EQ(prims[0]->angle, static_cast<const CRenderObject&>(*prims[0]).angle);
+        }
     }
 }
 

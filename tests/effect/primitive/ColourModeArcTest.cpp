@@ -56,7 +56,9 @@ TEST_F(ColourModeArcTest, ArcsWithoutASpanOrTooShortForAStepDrawNothing)
             // A span of 19 still has a step of 1 for the fan: 20 points a walk, 19 + 9 x 20 quads.
             EXPECT_EQ(Draw(*p), span == 19 && id == 74 ? 398u : 0u) << id << " span " << span;
             if (span < 0)
+            {
                 EXPECT_EQ(s.corners[2], (Vec3f{1.0f, 2.0f, 3.0f})) << id;
+            }
         }
 }
 

@@ -50,7 +50,9 @@ TEST_F(FacingFlashTest, FallingSquareDrawsItsColourUnderARedHalo)
         EXPECT_EQ(Alpha(halo), 0u);
         EXPECT_FLOAT_EQ(halo.vertices[0].rhw, 1.0f);
         if (row.faces == 4)
+        {
             EXPECT_EQ(Colour(Face(*p, 0)), row.main);
+        }
     }
 }
 

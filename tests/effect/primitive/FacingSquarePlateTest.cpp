@@ -52,7 +52,9 @@ TEST_F(FacingSquarePlateTest, GroundBoundPlatesHideAboveTheGroundAndFadeHighUp)
         s.corners[2] = {0.0f, y, 0.0f};
         ASSERT_EQ(Draw(*p), faces) << y;
         if (faces)
+        {
             EXPECT_EQ(Colour(Face(*p, 0)), Rgb(105, 105, 225));
+        }
     }
 }
 

@@ -112,7 +112,9 @@ TEST_F(SweptBandTest, PresetRingSectorSweepsItsStepsAndClosesAFullCircle)
         if (row.sweep == 360)
             ExpectAt(last.vertices[1], {10.0f * CosDeg(30), -3.0f, 10.0f * SinDeg(30)});
         if (row.sweep == 90) // the step index stops at 20: the last quads repeat column 19
+        {
             EXPECT_NEAR(last.vertices[0].u, 19.0f / 21.0f, 1e-5f);
+        }
     }
 }
 
@@ -182,7 +184,9 @@ TEST_F(SweptBandTest, RibbonWidthFollowsItsValuesAndSpreadsTheTexture)
         if (row.sweep == 360)
             ExpectAt(last.vertices[1], {15.0f, -2.0f, 0.0f});
         if (row.sweep == 90)
+        {
             EXPECT_NEAR(last.vertices[0].u, 19.0f / 21.0f, 1e-6f);
+        }
     }
     // The shadow ribbon: grey, alpha-blended whatever the launcher's blend.
     auto p = Prim(121);

@@ -167,11 +167,15 @@ TEST_F(TetherSparkHopTest, AGlowRisesFadesByItsKindAndStepsItsTextures)
         {
             p->OnProcess();
             if (nextAlpha < c.alphaAt.size() && c.alphaAt[nextAlpha].first == frame)
+            {
                 EXPECT_FLOAT_EQ(p->alpha, c.alphaAt[nextAlpha++].second)
                     << "kind " << int{c.kind} << " flag " << int{c.flag} << " frame " << frame;
+            }
             if (nextTexture < c.textureAt.size() && c.textureAt[nextTexture].first == frame)
+            {
                 EXPECT_EQ(p->motionIndex, c.textureAt[nextTexture++].second)
                     << "kind " << int{c.kind} << " frame " << frame;
+            }
             ASSERT_GE(p->alpha, 0.0f);
         }
         // The glow rises a tenth a frame and the primitive is drawn at it.

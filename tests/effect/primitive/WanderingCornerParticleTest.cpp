@@ -286,7 +286,9 @@ TEST_F(WanderingCornerParticleTest, MotesBrightenDimOutsideTheirSquareAndTwinkle
         if (s.pointDone[7] > 0)
         {
             if (!started)
+            {
                 EXPECT_GT(b, 100 - 6) << "a twinkle starts only above 100";
+            }
             started = true;
             lowest = std::min<int>(lowest, b);
         }

@@ -158,7 +158,9 @@ TEST_F(WobblingRingTest, FlameCrownGlowsByItsScheme)
         // Scheme 10 shows its four flames a third as fast.
         EXPECT_EQ(glow.texture, FakeTexture(row.scheme == 10 ? 2 : 3)) << row.scheme;
         if (row.faces == 80)
+        {
             EXPECT_EQ(Colour(Face(*p, 0)), Rgb(255, 255, 255)) << row.scheme;
+        }
     }
 }
 

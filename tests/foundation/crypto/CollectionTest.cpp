@@ -582,7 +582,9 @@ TEST(Crypton, RefusesShortKeysAndLeavesNoKeyBehind)
         EXPECT_EQ(CryptonEncrypt(plain, out), c.taken) << c.bits;
         EXPECT_EQ(CryptonDecrypt(plain, out), c.taken) << c.bits;
         if (!c.taken)
+        {
             EXPECT_EQ(ToHex(out, 16), std::string(32, 'a')) << "nothing written after a refused key";
+        }
     }
     EXPECT_FALSE(CryptonSetKey(nullptr, 128));
     EXPECT_FALSE(CryptonEncrypt(plain, out));

@@ -20,6 +20,15 @@ using testsupport::MessageBoxRecorder;
 
 const char kScriptName[] = "LuaFiles514\\Lua Files\\selectpackage\\selectpackageitem";
 
+// The script's file name with an extension, joined in place (GCC 12 takes a joined
+// temporary here for a copy out of bounds).
+std::string ScriptFile(const char* extension)
+{
+    std::string name = kScriptName;
+    name += extension;
+    return name;
+}
+
 // Rows of box names and box contents, each list ended by a row with package id 0.
 const char kPackages[] = R"(
 local boxes = {
@@ -59,7 +68,7 @@ protected:
 
 TEST_F(SelectPackageItems, BoxesAndItemsComeFromTheTwoQueries)
 {
-    files.AddArchiveFile(std::string(kScriptName) + ".lub", CompileLuaChunk(kPackages));
+    files.AddArchiveFile(ScriptFile(".lub"), CompileLuaChunk(kPackages));
     EXPECT_FALSE(CSelectPackageItemMgr::CreateInstance());
     g_selectPackageItemMgr->Load();
     EXPECT_TRUE(boxes.Boxes().empty());
@@ -96,7 +105,7 @@ TEST_F(SelectPackageItems, BoxesAndItemsComeFromTheTwoQueries)
 
 TEST_F(SelectPackageItems, FirstRowOfZeroLeavesTheTableEmptyWithoutABox)
 {
-    files.AddDiskFile(std::string(kScriptName) + ".lua",
+    files.AddDiskFile(ScriptFile(".lua"),
                       "function querypackageitemboxname(i) return 0, 0, '' end\n"
                       "function querychoicepackageitemlist(i) return 0, 0, 0, 0, 0, 0, 0 end");
     g_selectPackageItemMgr->Load();
@@ -106,7 +115,7 @@ TEST_F(SelectPackageItems, FirstRowOfZeroLeavesTheTableEmptyWithoutABox)
 
 TEST_F(SelectPackageItems, FailingQueryStopsItsListAndKeepsEarlierRows)
 {
-    files.AddDiskFile(std::string(kScriptName) + ".lua",
+    files.AddDiskFile(ScriptFile(".lua"),
                       "function querypackageitemboxname(i) if i == 1 then return 7, 1, 'one' end error('x') end");
     g_selectPackageItemMgr->Load();
     ASSERT_NE(g_selectPackageItemMgr->FindPackage(7), nullptr);

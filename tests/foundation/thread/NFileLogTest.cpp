@@ -87,7 +87,8 @@ TEST_F(NFileLogTest, WritesTaggedTimeStampedLinesToTodaysFile)
 TEST_F(NFileLogTest, LongTagsAreWrittenWholeAndMessagesAreCut)
 {
     NFileLog log("logs", "app", true, m_where);
-    std::string longName = std::string(40, 'n') + ".cpp";
+    std::string longName(40, 'n');
+    longName += ".cpp";
     NFileLog::Write(&log, longName.c_str(), 1, "%s", std::string(3000, 'm').c_str());
     std::string text = Read("app(20260305).txt");
     EXPECT_EQ(text.rfind(longName + "(1) [2026-03-05", 0), 0u);
