@@ -430,6 +430,13 @@ void CGameActor::ClearJobEffects()
 {
     for (int effectId : GameActorEffects::kJobEffects)
         SendMsg(this, MSG_REMOVE_EFFECT, effectId);
+    // The fourth jobs' aura pair is the service's to choose: it goes with the others.
+    for (const char* key : {"MaxLevelEffect4th", "MaxLevelEffect4th_sub"})
+    {
+        const int effectId = g_sessionMgr.GetExternalSetting(key);
+        if (effectId > 0)
+            SendMsg(this, MSG_REMOVE_EFFECT, effectId);
+    }
 }
 
 // ---- Messages --------------------------------------------------------------------------------

@@ -356,8 +356,13 @@ void CGameMode::RunExitStep(int step)
             g_soundMgr->StopAllSamples();
         break;
     case 4:
+        // Clearing the world ends its effects first, so none outlives the objects it
+        // follows; the renderer's list clear below then destroys them.
         if (m_world)
+        {
+            m_world->Clear();
             m_world->Unload();
+        }
         delete m_world;
         m_world = nullptr;
         m_mousePointer = nullptr; // the world owned it

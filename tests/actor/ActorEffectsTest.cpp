@@ -6,6 +6,8 @@
 #include "actor/SGroundSkillInfo.h"
 #include "actor/SSkillUseInfo.h"
 #include "actor/ScreenWave.h"
+#include "foundation/lua/CLuaBridge.h"
+#include "session/CSessionMgr.h"
 #include "tests/actor/ActorWorldFixture.h"
 #include "tests/actor/StubVelEffect.h"
 #include "tests/support/ScopedRestore.h"
@@ -376,6 +378,27 @@ TEST_F(ActorEffectsTest, ClearJobEffectsRemovesEachJobEffect)
     actor->ClearJobEffects();
     EXPECT_EQ(fake.log, (Log{"remove 976@7", "remove 977@7", "remove 978@7", "remove 979@7", "remove 1022@7",
                              "remove 1023@7", "remove 1226@7", "remove 1227@7"}));
+}
+
+// The fourth jobs' aura pair that the service's settings name is removed with the fixed
+// list, so a job change or a new level leaves no old aura behind.
+TEST_F(ActorEffectsTest, ClearJobEffectsAlsoRemovesTheConfiguredFourthJobAuras)
+{
+    ScopedRestore<CExternalSettings> settings(g_sessionMgr.m_externalSettings);
+    CLuaBridge lua;
+    lua.Open();
+    const std::string script = "function GetTableBoolValueForC(t, k) return true end\n"
+                               "function GetTableIntValueForC(t, k)\n"
+                               "  if k == 'MaxLevelEffect4th' then return 1100 end\n"
+                               "  if k == 'MaxLevelEffect4th_sub' then return 1101 end\n"
+                               "  return 0 end";
+    ASSERT_TRUE(lua.RunBuffer(script.c_str(), static_cast<int>(script.size())));
+    g_sessionMgr.m_externalSettings.Load(lua, 9, 0, "");
+    ASSERT_EQ(g_sessionMgr.GetExternalSetting("MaxLevelEffect4th_sub"), 1101);
+    actor->ClearJobEffects();
+    EXPECT_EQ(fake.log, (Log{"remove 976@7", "remove 977@7", "remove 978@7", "remove 979@7", "remove 1022@7",
+                             "remove 1023@7", "remove 1226@7", "remove 1227@7", "remove 1100@7",
+                             "remove 1101@7"}));
 }
 
 TEST(ActorLevelAura, TheAuraPairFollowsTheLevelAndTheJobKind)

@@ -11,6 +11,7 @@
 #include "game/mode/CSchedule.h"
 #include "game/mode/CTimeScheduler.h"
 #include "game/mode/GameModeGlobals.h"
+#include "game/mode/GameModeHooks.h"
 #include "game/mode/ItemSessionValues.h"
 #include "game/mode/LoginHandOver.h"
 #include "platform/registry/Registry.h"
@@ -132,6 +133,23 @@ TEST_F(GameModeLifecycle, EntersAndLeavesTheMapStepByStepLeavingNoKeepAliveBehin
               platform::kRegSuccess);
     EXPECT_EQ(type, static_cast<uint32_t>(platform::kRegDword));
     EXPECT_EQ(pos, (std::vector<uint8_t>{1, 0, 0, 0}));
+}
+
+// Leaving the map ends every effect while the world is cleared, before its objects go
+// and before the renderer's lists are emptied, and once more at the end of the exit.
+TEST_F(GameModeLifecycle, LeavingTheMapEndsTheEffectsWithTheWorldAndOnceMoreAtTheEnd)
+{
+    std::vector<std::string> calls;
+    ScopedRestore<std::function<void()>> worldEffects{g_worldHooks.deleteAllEffects,
+                                                      [&] { calls.push_back("world"); }};
+    ScopedRestore<std::function<void()>> modeEffects{g_gameModeHooks.deleteAllEffects,
+                                                     [&] { calls.push_back("exit"); }};
+    CGameMode mode;
+    mode.OnInit("nowhere.rsw");
+    ASSERT_NE(mode.GetWorld(), nullptr);
+    calls.clear();
+    mode.OnExit();
+    EXPECT_EQ(calls, (std::vector<std::string>{"world", "exit"}));
 }
 
 // While the map loads the loading bar shows alone: the chat window and the whisper
