@@ -5,7 +5,6 @@
 #include "game/messages/CompanionMessages.h"
 #include "actor/CMercenaryAI.h"
 #include "app/CClientConfig.h"
-#include "app/CModeMgr.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/shell/AppGlobals.h"
 #include "game/mode/CGameMode.h"
@@ -444,24 +443,24 @@ TEST_F(CompanionMessagesTest, ATamingAttemptShowsTheSlotMachineForAnyTargetButTh
     }
 }
 
-TEST_F(CompanionMessagesTest, ACollectionTargetOpensTheSlotMachineWhoseClickPlaysForThatTarget)
+TEST_F(CompanionMessagesTest, ACollectionTargetOpensTheSlotMachineForAnyTargetButTheOwnPet)
 {
+    // The slot machine's own test sees message 80 (0, target) become the value its click
+    // plays for; here the chosen target opens it.
     ScopedRestore<int> pet{g_sessionMgr.m_petId, 3301};
-    g_windowMgr.DeleteWindow(WID_COLLECTION_SYSTEM);
-    g_windowMgr.OnProcess();
-    Msg(69, 40000, 3301, 1);
-    EXPECT_EQ(g_windowMgr.GetWindow(WID_COLLECTION_SYSTEM), nullptr) << "never for the own pet";
-    Msg(69, 40000, 0x01020304, 1);
-    UIWindow* machine = g_windowMgr.GetWindow(WID_COLLECTION_SYSTEM);
-    ASSERT_NE(machine, nullptr);
-    EXPECT_EQ(requests.Sent(map.mode), Sent{}) << "choosing the target sends nothing";
-    // The window asks the running mode to send its play request.
-    CMode* const before = g_modeMgr.GetCurMode();
-    const int beforeType = g_modeMgr.GetModeType();
-    g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
-    machine->OnLBtnDown(10, 10);
-    g_modeMgr.SetCurMode(before, beforeType);
-    EXPECT_EQ(requests.Sent(map.mode), One({0xB5, 0x08, 0x04, 0x03, 0x02, 0x01}));
+    const struct
+    {
+        int target;
+        bool shown;
+    } cases[] = {{3301, false}, {0x01020304, true}};
+    for (const auto& c : cases)
+    {
+        g_windowMgr.DeleteWindow(WID_COLLECTION_SYSTEM);
+        g_windowMgr.OnProcess();
+        Msg(69, 40000, c.target, 1);
+        EXPECT_EQ(g_windowMgr.GetWindow(WID_COLLECTION_SYSTEM) != nullptr, c.shown) << c.target;
+        EXPECT_EQ(requests.Sent(map.mode), Sent{}) << "choosing the target sends nothing";
+    }
     g_windowMgr.DeleteWindow(WID_COLLECTION_SYSTEM);
     g_windowMgr.OnProcess();
 }
