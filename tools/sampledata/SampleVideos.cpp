@@ -137,9 +137,12 @@ std::vector<uint8_t> SampleVideos::Screen()
 
 std::vector<SampleData::File> SampleVideos::Files()
 {
-    std::string name = "data\\video\\";
-    name += kScreenTexture;
-    return {{std::move(name), Screen()}};
+    // The entry is filled in place: GCC 12 at -O2 takes a moved short string for a copy
+    // past its end.
+    std::vector<SampleData::File> files(1);
+    files[0].name.append("data\\video\\").append(kScreenTexture);
+    files[0].bytes = Screen();
+    return files;
 }
 
 std::vector<SampleData::File> SampleVideos::LooseFiles()
