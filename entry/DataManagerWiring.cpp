@@ -183,7 +183,9 @@ void WireDataManagers()
         ChampionActor target(actor);
         g_championMonsterMgr->ApplyEffects(job, &target, aid);
     };
+    // Only a job the champion table lists draws larger.
     g_actorEffectHooks.championSizeBonus = [](int job) {
-        return g_championMonsterMgr ? g_championMonsterMgr->GetSizeBonus(job) : 0.0f;
+        return g_championMonsterMgr && g_championMonsterMgr->HasEntry(job) ? g_championMonsterMgr->GetSizeBonus(job)
+                                                                          : 0.0f;
     };
 }
