@@ -128,6 +128,8 @@ TEST(ChildProcess, ChildrenEndWithATestProgramKilledBySigkill)
     ScopedTempFolder folder;
     const std::string told = folder / "children";
     ChildProcess program;
+    ChildProcess::Setup setup;
+    setup.name = "the test program";
     ASSERT_TRUE(program.Fork(
         [&told]
         {
@@ -154,7 +156,7 @@ TEST(ChildProcess, ChildrenEndWithATestProgramKilledBySigkill)
                 pause();
             return 0;
         },
-        {.name = "the test program"}));
+        setup));
     std::vector<pid_t> children;
     ASSERT_TRUE(WaitUntil(
         [&]

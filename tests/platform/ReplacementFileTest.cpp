@@ -198,7 +198,9 @@ TEST(ReplacementFileTest, ALinkToAFileInTheUsersFoldersIsFollowedAndAnyOtherIsRe
         EXPECT_EQ(std::filesystem::is_symlink(dir / c.link), c.followed);
         EXPECT_EQ(ReadAll(dir / c.link), content);
         if (c.followed)
+        {
             EXPECT_EQ(ReadAll(dir / "home/dotfiles/store.json"), content);
+        }
     }
     EXPECT_EQ(ReadAll(dir / "outside.json"), "not ours");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "home/folder"));
