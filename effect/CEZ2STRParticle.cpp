@@ -36,20 +36,26 @@ float AnimateTextureIndex(int kind, float i, const CEZeffectRes::lcKeyFrame& key
             return i;
         i += s;
         return i >= count ? count - 1.0f : i;
+    // The speed comes from the file: an index it takes past any number starts again at
+    // the first texture, and the wrap is a remainder, which holds for any size.
     case 3:
         if (n <= 0)
             return i;
         i += s;
+        if (!std::isfinite(i))
+            return 0.0f;
         if (i >= count)
-            i -= count * static_cast<float>(static_cast<int64_t>(i / count));
+            i = std::fmod(i, count);
         return i;
     case 4:
         if (n <= 0)
             return i;
         i -= s;
+        if (!std::isfinite(i))
+            return 0.0f;
         if (i < 0.0f)
         {
-            i -= count * static_cast<float>(static_cast<int64_t>(i / count));
+            i = std::fmod(i, count);
             if (i < 0.0f)
                 i += count;
         }
