@@ -44,14 +44,15 @@ if(VELKARIS_TSAN)
 endif()
 
 # GCC 12 at -O3 (the Release build) takes the standard library's inlined string and vector
-# copies for copies past an object's end (-Warray-bounds, -Wstringop-overflow,
-# -Wstringop-overread) in code as plain as " " + std::to_string(n): about a hundred known
+# copies for copies past an object's end or overlapping ones (-Warray-bounds,
+# -Wstringop-overflow, -Wstringop-overread, -Wrestrict) in code as plain as
+# " " + std::to_string(n): about a hundred known
 # false reports of that version, which GCC 13 no longer gives. The other builds keep these
 # warnings (the -O2 ones of RelWithDebInfo are mended in the code), and the Release build
 # keeps every other warning.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(velkaris_options INTERFACE
-    $<$<CONFIG:Release>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread>)
+    $<$<CONFIG:Release>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict>)
 endif()
 
 # The test builds compile sources in batches (-DCMAKE_UNITY_BUILD=ON, see test.sh): one
