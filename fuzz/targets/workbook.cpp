@@ -8,6 +8,20 @@
 #include <cstdint>
 #include <vector>
 
+// libgsf 1.14 keeps a few hundred bytes of a damaged compound file's directory entries
+// when gsf_infile_msole_new refuses the file; the reader frees everything the library
+// hands back, so the leak checker leaves leaks made inside that library alone. Matching a
+// leak to the library needs the whole allocation stack, which the fast unwinder cannot
+// follow through the system's libraries.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libgsf-1.so\n";
+}
+extern "C" const char* __asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+
 VELKARIS_FUZZ_TARGET(workbook)
 {
     WExcel::Document doc;
