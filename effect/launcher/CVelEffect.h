@@ -798,7 +798,6 @@ public:
     int m_tag = 0;
     int64_t m_instanceKey = 0;
     uint32_t m_targetActorId = 0; // the second actor of a linked effect, from message 14
-    int m_blurColour[3] = {};     // the colour of the blur copies the after-image effects leave
     bool m_masterTinted = false;  // a fury aura tinted the master and has not taken it off
 
 private:
