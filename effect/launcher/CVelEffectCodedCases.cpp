@@ -216,7 +216,8 @@ bool CVelEffect::RunCodedCase()
         }
         return true;
     case 488:
-        if (f >= 5 && SetMasterFlag(Style::kStyleFade))
+        // The fade runs from the first frame; only the sound waits for frame 5.
+        if (SetMasterFlag(Style::kStyleFade))
         {
             if (f < 200)
                 master->doubleImageAlpha = static_cast<uint8_t>(f);
