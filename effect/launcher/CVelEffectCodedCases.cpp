@@ -226,6 +226,14 @@ bool CVelEffect::RunCodedCase()
         }
         return true;
 
+    // ---- The animation cases of the high range ------------------------------------------
+    case 1057:
+    {
+        // The ring hangs 5 above the master, moved by the body height its job gives.
+        const int body = actor ? actor->GetBodyHeightOffset() : 0;
+        return ProcessStrAnimation(0.0f, -5.0f - static_cast<float>(body), 0.0f);
+    }
+
     // ---- The master's look in the high range ------------------------------------------
     case 886:
     case 936:
