@@ -4,6 +4,7 @@
 #include "actor/CEffectMsgPayload.h"
 #include "effect/CEffectEnvironment.h"
 #include "effect/primitive/CEffectPrim.h"
+#include "platform/text/CodePage.h"
 #include "world/CWorld.h"
 
 #include <algorithm>
@@ -231,17 +232,22 @@ CEffectPrim* CVelEffect::LaunchEffectPrim(int primId, float offsetX, float offse
 
 void CVelEffect::PlayEffectSound(const char* file, float height)
 {
+    if (!file)
+        return;
     CEffectEnvironment& env = CEffectEnvironment::Current();
     Vec3f player;
     if (CWorld* world = env.GetWorld())
         if (CGameObject* object = world->GetPlayer())
             object->GetPosition(player);
-    env.PlayWave(file, position.x - player.x, height, position.z - player.z);
+    // The wave files are named in the code page, as the routines' textures are.
+    env.PlayWave(platform::AcpLiteral(file).c_str(), position.x - player.x, height, position.z - player.z);
 }
 
 void CVelEffect::PlayListenerSound(const char* file, float height)
 {
-    CEffectEnvironment::Current().PlayWave(file, 0.0f, height, 0.0f);
+    if (!file)
+        return;
+    CEffectEnvironment::Current().PlayWave(platform::AcpLiteral(file).c_str(), 0.0f, height, 0.0f);
 }
 
 void CVelEffect::Quake(int kind)

@@ -93,7 +93,8 @@ public:
     // Makes a primitive of the kind bound to this effect at the offset, files it in this
     // effect's list and in the world; null (nothing filed) when there is no world.
     CEffectPrim* LaunchEffectPrim(int primId, float offsetX, float offsetY, float offsetZ);
-    // The effect sound at the effect's position relative to the player, at height.
+    // The effect sound at the effect's position relative to the player, at height; the
+    // name is written in UTF-8 and played under its code-page name.
     void PlayEffectSound(const char* file, float height = 0.0f);
     // The same with the listener's own position (0, height, 0).
     void PlayListenerSound(const char* file, float height = 0.0f);

@@ -1,5 +1,6 @@
 #include "effect/launcher/CLauncherCaseTable.h"
 #include "effect/launcher/CVelEffect.h"
+#include "platform/text/CodePage.h"
 #include "tests/effect/launcher/LauncherTestRig.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,9 @@ protected:
             for (const auto& s : rig.env.sounds)
             {
                 std::ostringstream line;
-                line << "f" << frame << " sound " << s.name << " " << s.x << " " << s.y << " " << s.z;
+                // The heard name is in the code page; the trace writes it in UTF-8.
+                line << "f" << frame << " sound " << platform::CodePage::ToUtf8(s.name) << " " << s.x << " " << s.y
+                     << " " << s.z;
                 out.push_back(line.str());
             }
             for (int k : rig.env.quakes)
