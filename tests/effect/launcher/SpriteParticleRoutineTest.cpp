@@ -143,9 +143,9 @@ TEST_F(SpriteParticleRoutineTest, AfterImagesCopyTheMasterOnTheirCadenceInTheirO
         std::vector<int> copies;
         for (int frame = 0; frame < 45; ++frame)
         {
-            const size_t before = rig.env.world.GetActors().size();
+            const size_t before = rig.env.world.GetGameObjects().size();
             ASSERT_TRUE(Run(effect));
-            if (rig.env.world.GetActors().size() != before)
+            if (rig.env.world.GetGameObjects().size() != before)
                 copies.push_back(frame);
         }
         EXPECT_EQ(copies, c.copyFrames);
@@ -154,13 +154,13 @@ TEST_F(SpriteParticleRoutineTest, AfterImagesCopyTheMasterOnTheirCadenceInTheirO
         EXPECT_EQ(effect->m_blurColour[0], c.red);
         EXPECT_EQ(rig.master->GetArgb() & 0xFFFFFFu,
                   static_cast<uint32_t>(c.red) << 16 | static_cast<uint32_t>(c.red) << 8 | 255u);
-        const CBlurPC* copy = dynamic_cast<const CBlurPC*>(rig.env.world.GetActors().back());
+        const CBlurPC* copy = dynamic_cast<const CBlurPC*>(rig.env.world.GetGameObjects().back());
         ASSERT_NE(copy, nullptr);
         // A restart on frame 9998 copies in that call.
         effect->m_frame = 9998;
-        const size_t before = rig.env.world.GetActors().size();
+        const size_t before = rig.env.world.GetGameObjects().size();
         ASSERT_TRUE(Run(effect));
-        EXPECT_EQ(rig.env.world.GetActors().size(), before + 1);
+        EXPECT_EQ(rig.env.world.GetGameObjects().size(), before + 1);
         EXPECT_EQ(effect->m_frame, 1);
         Reset();
     }
