@@ -6,6 +6,7 @@
 #include "app/CMouse.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "controls/buttons/UIBitmapButton.h"
 #include "controls/gauges/UIResizer.h"
 #include "controls/gauges/UIScrollBar.h"
 #include "controls/lists/UITabControl.h"
@@ -647,6 +648,45 @@ TEST_F(Inventory, ASavedPlaceNearTheScreenEdgeComesBackFlush)
     }
 }
 
+// The sell-lock button's plain, hover and pressed pictures follow each switch; a lock
+// already on when the bag opens changes only the plain picture.
+TEST_F(Inventory, TheSellLockButtonShowsTheLockInItsPictures)
+{
+    const auto pictures = [](UIItemWnd* w) {
+        std::vector<std::string> names;
+        for (int which = 0; which < 3; ++which)
+        {
+            const std::string& full = w->SellLockButton()->m_bitmapNames[static_cast<size_t>(which)];
+            const size_t slash = full.find_last_of('\\');
+            names.push_back(full.substr(slash == std::string::npos ? 0 : slash + 1));
+        }
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    const Names off = {"bt_itemDeal_lock_off.bmp", "bt_itemDeal_lock_over.bmp", "bt_itemDeal_lock_press.bmp"};
+    const std::vector<uint8_t> picture = fixtures::Bmp24(4, 4, std::vector<uint32_t>(16, 0xFF808080u));
+    for (const char* name : {"off", "over", "press", "on", "on_over", "on_press"})
+        data.Write(std::string("data/texture/유저인터페이스/inventory/bt_itemdeal_lock_") + name + ".bmp",
+                   std::string(picture.begin(), picture.end()));
+    CResMgr::GetInstance()->UnloadAll();
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(pictures(w), off);
+    w->SendMsg(nullptr, 6, UIItemWnd::kSellLockId);
+    EXPECT_EQ(pictures(w), (Names{"bt_itemDeal_lock_on.bmp", "bt_itemDeal_lock_on_over.bmp",
+                                  "bt_itemDeal_lock_on_press.bmp"}));
+    g_windowMgr.DeleteWindow(WID_ITEM);
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(pictures(w), (Names{"bt_itemdeal_lock_on.bmp", "bt_itemDeal_lock_over.bmp",
+                                  "bt_itemDeal_lock_press.bmp"}));
+    w->SendMsg(nullptr, 6, UIItemWnd::kSellLockId);
+    EXPECT_EQ(g_itemSession.sellLock, 0);
+    EXPECT_EQ(pictures(w), off);
+    g_windowMgr.DeleteWindow(WID_ITEM);
+    CResMgr::GetInstance()->UnloadAll();
+}
+
 TEST_F(Inventory, TheSellLockNoticeClosesItselfOnceAndGoesAfterTheFrame)
 {
     platform::ManualClock clock(5000);
@@ -730,6 +770,39 @@ TEST_F(Inventory, ANewItemShowsTheNewItemMarkInItsCell)
     const int x = UIItemBaseWnd::kGridX + 1, y = UIItemBaseWnd::kGridY + 1;
     EXPECT_EQ(SurfacePixel(*w, x, y), kMark) << "the first cell";
     EXPECT_NE(SurfacePixel(*w, x + 32, y), kMark) << "the second cell";
+    g_windowMgr.DeleteWindow(WID_ITEM);
+    CResMgr::GetInstance()->UnloadAll();
+}
+
+// An item of the equipment-swap set gets the swap mark over its icon: the mark's
+// background laid faintly over the icon's 24 x 24 square, the icon still showing through.
+TEST_F(Inventory, ASwapSetItemShowsTheFaintSwapMarkOverItsIcon)
+{
+    constexpr uint32_t kBack = 0x2040E0;
+    const std::vector<uint8_t> back = fixtures::Bmp24(32, 32, std::vector<uint32_t>(32 * 32, 0xFF000000u | kBack));
+    data.Write("data/texture/유저인터페이스/swap_equipment/bg_change.bmp", std::string(back.begin(), back.end()));
+    CResMgr::GetInstance()->UnloadAll();
+    Hold(2, 2301, 4);
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(nullptr, UIItemWnd::kMsgTab, 1);
+    ASSERT_EQ(w->m_itemList.size(), 1u);
+    const int x = UIItemBaseWnd::kGridX + 4 + 3, y = UIItemBaseWnd::kGridY + 4 + 3;
+    const int outside = UIItemBaseWnd::kGridX + 4 + 26;
+    w->DoDraw(0);
+    const uint32_t before = SurfacePixel(*w, x, y), beforeOutside = SurfacePixel(*w, outside, y);
+    g_sessionMgr.m_swapEquipment[0] = g_sessionMgr.GetInventoryItem(2);
+    w->Invalidate();
+    w->DoDraw(0);
+    const uint32_t after = SurfacePixel(*w, x, y);
+    for (int shift : {0, 8, 16})
+    {
+        const int under = static_cast<int>(before >> shift & 0xFF), mark = static_cast<int>(kBack >> shift & 0xFF);
+        const int blended = (mark * 0x22 + under * (255 - 0x22)) / 255;
+        EXPECT_NEAR(static_cast<int>(after >> shift & 0xFF), blended, 2) << "channel " << shift;
+    }
+    EXPECT_EQ(SurfacePixel(*w, outside, y), beforeOutside) << "the mark covers 24 x 24 only";
+    g_sessionMgr.m_swapEquipment[0] = ITEM_RECORD();
     g_windowMgr.DeleteWindow(WID_ITEM);
     CResMgr::GetInstance()->UnloadAll();
 }
@@ -919,6 +992,48 @@ TEST_F(CountDialog, EveryPurposeReadsItsSourceAndTellsItsWindow)
     g_sessionMgr.m_shopPurchaseList.clear();
     g_sessionMgr.m_mirrorItems.clear();
     g_sessionMgr.m_shopMakeItems.clear();
+}
+
+TEST_F(CountDialog, ABarterAmountAboveTheMostBringsUpTheChatWithTheRefusal)
+{
+    ProbeWindow* chat = UIManagerFixture::Open(WID_NEW_CHAT, 0, 0);
+    ProbeWindow* market = UIManagerFixture::Open(WID_BARTER_ITEM_PURCHASE, 0, 0);
+    BarterMarketItem offer;
+    offer.itemIdText = "909";
+    offer.count = 12;
+    offer.index = 3;
+    g_barterMarketItemMgr.AddItem(offer);
+    for (int typed : {30001, 30000})
+    {
+        chat->SetShow(0);
+        market->messages.clear();
+        Drag(UIItemBaseWnd::SOURCE_BARTER, 3, 5);
+        mode.m_drag.listEntryValue = 3;
+        UIItemDropCntWnd::Apply(mode.m_drag, UIItemDropCntWnd::BARTER_ADD, typed);
+        const bool refused = typed > UIItemDropCntWnd::kPurchaseCap;
+        EXPECT_EQ(chat->m_show, refused ? 1 : 0) << typed;
+        EXPECT_EQ(market->messages.empty(), refused) << typed;
+    }
+    g_barterMarketItemMgr.Clear();
+}
+
+TEST_F(CountDialog, ItemsBackFromTheCartWaitWhileTheVendingSetUpIsOpen)
+{
+    // The cart holds nothing of index 4 any more: the inventory is still not told while
+    // the vending set-up is open, and is told once it is closed.
+    ProbeWindow* inventory = UIManagerFixture::Open(WID_ITEM, 0, 0);
+    for (const bool setUpOpen : {true, false})
+    {
+        ProbeWindow* setUp = setUpOpen ? UIManagerFixture::Open(WID_MERCHANT_SHOP_MAKE, 0, 0) : nullptr;
+        inventory->messages.clear();
+        Drag(UIItemBaseWnd::SOURCE_CART, 4, 6);
+        UIItemDropCntWnd::Apply(mode.m_drag, UIItemDropCntWnd::INTO_INVENTORY, 3);
+        const bool told = std::any_of(inventory->messages.begin(), inventory->messages.end(),
+                                      [](const ProbeWindow::Message& m) { return m.msg == 38; });
+        EXPECT_EQ(told, !setUpOpen) << setUpOpen;
+        if (setUp)
+            g_windowMgr.DeleteWindow(WID_MERCHANT_SHOP_MAKE);
+    }
 }
 
 TEST_F(CountDialog, AGroundDropAboveTheStackSendsNothing)

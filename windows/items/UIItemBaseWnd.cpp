@@ -325,14 +325,14 @@ void UIItemBaseWnd::LinkIntoFocusedEdit(const ITEM_RECORD& item)
     }
 }
 
-void UIItemBaseWnd::Describe(const ITEM_RECORD& item)
+void UIItemBaseWnd::Describe(const ITEM_RECORD& item, bool keepOpen)
 {
     UIWindow* description = g_windowMgr.MakeWindow(WID_ITEM_COLLECTION);
     if (!description)
         return;
     g_windowMgr.BringToTop(description);
     ITEM_RECORD copy = item;
-    description->SendMsg(this, kBaseMsgDescribe, reinterpret_cast<intptr_t>(&copy), 0);
+    description->SendMsg(this, kBaseMsgDescribe, reinterpret_cast<intptr_t>(&copy), keepOpen ? 1 : 0);
 }
 
 void UIItemBaseWnd::ShowBalloonAt(const std::string& text, int x, int y, uint32_t colour)
