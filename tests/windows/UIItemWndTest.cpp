@@ -488,6 +488,26 @@ TEST_F(Inventory, AStorageStackOfOneMovesAtOnceAndALargerOneAsksTheCount)
     EXPECT_EQ(count->m_show, 0);
 }
 
+TEST_F(Inventory, AnItemWhoseMoveIsUnansweredIsNotDraggedAgain)
+{
+    Hold(2, 501, 3, 5);
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(nullptr, UIItemWnd::kMsgTab, 2);
+    const int x = UIItemBaseWnd::kGridX + 5, y = UIItemBaseWnd::kGridY + 5;
+    // The session refreshes the item windows (message 23) after each change.
+    g_sessionMgr.MarkMovePending(g_sessionMgr.m_inventory, 2);
+    w->SendMsg(nullptr, UIItemBaseWnd::kMsgRefresh);
+    w->OnLBtnDown(x, y);
+    EXPECT_EQ(mode.m_drag.sourceKind, 0) << "the move is unanswered";
+    // The server takes two of the stack: the rest can be dragged again.
+    g_sessionMgr.RemoveInventoryItem(2, 2);
+    w->SendMsg(nullptr, UIItemBaseWnd::kMsgRefresh);
+    w->OnLBtnDown(x, y);
+    EXPECT_EQ(mode.m_drag.sourceKind, UIItemBaseWnd::SOURCE_INVENTORY);
+    EXPECT_EQ(mode.m_drag.count, 3);
+}
+
 TEST_F(Inventory, EquipmentAndSwapDropsCompleteAtOnce)
 {
     UIItemWnd* w = Open();

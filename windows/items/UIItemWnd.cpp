@@ -720,7 +720,8 @@ void UIItemWnd::OnLBtnDown(int x, int y)
     if (shown.index == 0)
         return;
     const ITEM_RECORD item = g_sessionMgr.GetInventoryItem(shown.index);
-    if (CGameMode* mode = GameMode(); mode && item.index != 0)
+    // An item whose move is still unanswered is not dragged again.
+    if (CGameMode* mode = GameMode(); mode && item.index != 0 && !shown.movePending)
         mode->StartItemDrag(SOURCE_INVENTORY, item, item.count, -1);
     if (InvKeyDown(platform::VK_SHIFT))
         LinkIntoFocusedEdit(item);
