@@ -54,6 +54,12 @@ public:
         AddGripAndScrollBar(cx, cy);
         SetGridFromSize(cx, cy);
     }
+    void OnDraw() override
+    {
+        ++draws;
+        UIItemBaseWnd::OnDraw();
+    }
+    int draws = 0;
     void Fill(int count, int eggAt = -1)
     {
         m_itemList.clear();
@@ -134,6 +140,29 @@ TEST_F(ItemGrid, ScrollsOnlyWhenTheListOutgrowsTheGrid)
     // Page down through message 4 moves by whole pages and is clamped.
     grid.SendMsg(nullptr, 4);
     EXPECT_EQ(grid.m_firstRow, 1);
+}
+
+TEST_F(ItemGrid, PagingAtTheTopOrTheBottomNeitherMovesNorRedraws)
+{
+    grid.Fill(30); // five rows, three shown
+    struct Case
+    {
+        int firstRow, msg;
+        intptr_t rows;
+        int moved;
+    } cases[] = {
+        {0, 9, 0, 0}, {0, 7, -1, 0}, {2, 10, 0, 0}, {2, 7, 3, 0}, {1, 7, 0, 0}, {0, 10, 0, 2}, {2, 9, 0, -2},
+    };
+    for (const Case& c : cases)
+    {
+        grid.m_firstRow = c.firstRow;
+        grid.UpdateScrollBar();
+        grid.DoDraw(1);
+        const int before = grid.draws;
+        EXPECT_EQ(grid.SendMsg(nullptr, c.msg, c.rows), c.moved) << c.firstRow << " " << c.msg << " " << c.rows;
+        grid.DoDraw(0);
+        EXPECT_EQ(grid.draws - before, c.moved != 0 ? 1 : 0) << c.firstRow << " " << c.msg << " " << c.rows;
+    }
 }
 
 TEST_F(ItemGrid, OneVisibleRowNeitherWheelsNorPages)

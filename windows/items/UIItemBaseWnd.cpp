@@ -119,6 +119,9 @@ int UIItemBaseWnd::Scroll(int rows)
     if (m_firstRow == old)
         return 0;
     UpdateScrollBar();
+    // Paging past the top or the bottom is clamped back: nothing moved, nothing to redraw.
+    if (m_firstRow == old)
+        return 0;
     Invalidate();
     return m_firstRow - old;
 }
