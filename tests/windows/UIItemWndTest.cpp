@@ -27,6 +27,7 @@
 #include "tests/support/ScopedDataFolder.h"
 #include "ui/InterfaceStyle.h"
 #include "ui/UIRectInfo.h"
+#include "ui/UIReplayHooks.h"
 #include "windows/items/UIItemBaseWnd.h"
 #include "windows/items/UIItemDropCntWnd.h"
 #include "windows/items/UIMerchantItemWnd.h"
@@ -515,6 +516,47 @@ TEST_F(Inventory, AStorageStackOfOneMovesAtOnceAndALargerOneAsksTheCount)
     EXPECT_EQ(mode.Requests()[0].b, 7);
     EXPECT_EQ(mode.m_drag.sourceKind, 0);
     EXPECT_EQ(count->m_show, 0);
+}
+
+// Over an item the balloon names it with its amount (and its options when it has them);
+// while a replay is played back the mouse shows nothing.
+TEST_F(Inventory, TheBalloonOverAnItemNamesItAndAReplayShowsNone)
+{
+    struct Shown
+    {
+        std::string text;
+        int x, y;
+    };
+    std::vector<Shown> shown;
+    ScopedRestore<CShellHooks> hooks{g_shellHooks, g_shellHooks};
+    g_shellHooks.windows.showBalloon = [&shown](int, const std::string& text, uint32_t, uint8_t, int& w, int& h) {
+        shown.push_back({text, 0, 0});
+        w = 40;
+        h = 20;
+        return true;
+    };
+    g_shellHooks.windows.moveBalloon = [&shown](int, int x, int y) {
+        if (!shown.empty())
+            shown.back().x = x, shown.back().y = y;
+        return 1;
+    };
+    Hold(2, 501, 3, 5);
+    ITEM_RECORD optioned = Hold(3, 502, 3, 2);
+    optioned.randomOptionCount = 1;
+    g_sessionMgr.SetInventoryItem(optioned, false);
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(nullptr, UIItemWnd::kMsgTab, 2);
+    ASSERT_EQ(w->m_itemList.size(), 2u);
+    w->OnMouseHover(UIItemBaseWnd::kGridX + 5, UIItemBaseWnd::kGridY + 5);
+    w->OnMouseHover(UIItemBaseWnd::kGridX + 32 + 5, UIItemBaseWnd::kGridY + 5);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, "m183");
+    EXPECT_EQ(shown[1].text, "m2551");
+    ScopedRestore<UIReplayHooks> replay{g_uiReplayHooks, g_uiReplayHooks};
+    g_uiReplayHooks.isPlaying = [] { return true; };
+    w->OnMouseHover(UIItemBaseWnd::kGridX + 5, UIItemBaseWnd::kGridY + 5);
+    EXPECT_EQ(shown.size(), 2u) << "no balloon while a replay plays";
 }
 
 TEST_F(Inventory, AnItemWhoseMoveIsUnansweredIsNotDraggedAgain)

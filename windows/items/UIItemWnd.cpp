@@ -851,6 +851,9 @@ void UIItemWnd::OnRBtnDown(int x, int y)
 
 void UIItemWnd::OnMouseHover(int x, int y)
 {
+    // The mouse shows nothing while a replay is played back.
+    if (UIReplayPlaying())
+        return;
     if (InvIsRenewedLook() && x >= m_width - 137 && x <= m_width - 24 && y >= m_height - 40 && y <= m_height - 27)
     {
         const int weight = g_sessionMgr.m_weight, most = g_sessionMgr.m_maxWeight;
