@@ -9,11 +9,11 @@
 #include "actor/CHalluPC.h"
 #include "actor/CHalluPC2.h"
 #include "actor/CHalluPlant.h"
-#include "actor/CPc.h"
 #include "effect/CEffectEnvironment.h"
 #include "effect/launcher/routines/CLauncherRoutines.h"
 #include "effect/primitive/CEffectPrim.h"
 #include "foundation/math/DegreeTables.h"
+#include "platform/text/CodePage.h"
 #include "platform/text/Random.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
@@ -369,7 +369,8 @@ bool CVelEffect::RunCodedCase()
             const int v = f % 2 == 0 ? 0 : 255;
             master->SetArgb(-1, v, v, v);
         }
-        else if (f >= 61 && CPc::IsPlayerCharacter(master) && actor && (actor->option & 0x1) != 0)
+        // The player-character flag, which an NPC drawn with a player's body leaves clear.
+        else if (f >= 61 && master->isPc != 0 && actor && (actor->option & 0x1) != 0)
         {
             master->colourLock = 1;
             master->SetArgb(-1, 255, 128, 255);
@@ -553,7 +554,8 @@ void CVelEffect::PlantIllusion(const char* actFile, int job)
         return;
     auto* plant = new CHalluPlant();
     plant->position = position;
-    plant->SetAct(actFile);
+    // The action files are named in the code page, as the sprite folders are.
+    plant->SetAct(platform::AcpLiteral(actFile).c_str());
     plant->SetJob(job);
     plant->SetJobAndSex(plant->GetSpriteJob(-1), plant->sex, 0);
     if (!world->AddGameObject(plant))
