@@ -199,6 +199,11 @@ public:
     void SetInventoryNewFlag(int index);
     void SetCartNewFlag(int index);
     void SetStorageNewFlag(int index);
+    // The entry of the index waits for the answer to its move request (the item windows
+    // are refreshed); the server's removal of the entry ends the wait.
+    void MarkInventoryMovePending(int index);
+    void MarkStorageMovePending(int index);
+    void MarkCartMovePending(int index);
     ITEM_RECORD GetInventoryItem(int index) const;
     ITEM_RECORD GetInventoryItemAt(int position) const;
     ITEM_RECORD FindInventoryItemById(int itemId, bool identifiedOnly) const;
@@ -1335,6 +1340,7 @@ private:
     int GetMapProperty(int propertyId) const;
     static const ITEM_RECORD* FindByIndex(const ItemList& list, int index);
     static ITEM_RECORD* FindByIndex(ItemList& list, int index);
+    static void MarkMovePending(ItemList& list, int index);
     void MergeIntoInventory(const ITEM_RECORD& item);
     void RefreshWindow(int windowId, int a = 0);
     void ChatLine(const std::string& text, uint32_t colour, int kind);

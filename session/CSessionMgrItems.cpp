@@ -80,7 +80,10 @@ void CSessionMgr::RemoveInventoryItem(int index, int amount)
             m_inventory.erase(it);
     }
     if (ITEM_RECORD* left = FindByIndex(m_inventory, index))
+    {
         left->newFlag = 0;
+        left->movePending = 0;
+    }
     m_host->RefreshItemWindows();
 }
 
@@ -151,6 +154,30 @@ void CSessionMgr::SetStorageNewFlag(int index)
         e->newFlag = 1;
         m_host->RefreshItemWindows();
     }
+}
+
+void CSessionMgr::MarkInventoryMovePending(int index)
+{
+    MarkMovePending(m_inventory, index);
+    m_host->RefreshItemWindows();
+}
+
+void CSessionMgr::MarkStorageMovePending(int index)
+{
+    MarkMovePending(m_storage, index);
+    RefreshWindow(33);
+}
+
+void CSessionMgr::MarkCartMovePending(int index)
+{
+    MarkMovePending(m_cart, index);
+    RefreshWindow(40);
+}
+
+void CSessionMgr::MarkMovePending(ItemList& list, int index)
+{
+    if (ITEM_RECORD* e = FindByIndex(list, index))
+        e->movePending = 1;
 }
 
 ITEM_RECORD CSessionMgr::GetInventoryItem(int index) const

@@ -488,16 +488,27 @@ void InstallItemMessages(CGameMsgHandlers& h)
         return ItemSendStamped(mode, 0x0998, a, b);
     });
 
-    // Moves between inventory, storage and cart.
-    plain(55, [](A a, A b, A) { ItemSendIndexAmount(ItemStorageId(0x0364, 0x09E1), a, b); });
-    plain(56, [](A a, A b, A) { ItemSendIndexAmount(ItemStorageId(0x0365, 0x09E2), a, b); });
+    // Moves between inventory, storage and cart: each marks its entry as waiting for the
+    // answer before the request goes; the cart's moves wait while an item-using box is open.
+    using Mark = void (CSessionMgr::*)(int);
+    const auto move = [&h](int msg, bool cartMove, Mark mark, uint16_t id, uint16_t guildId) {
+        h.SetHandler(msg, [=](M mode, A a, A b, A, A) {
+            if (cartMove && mode.IsItemProcessWndOpen())
+                return 0;
+            (g_sessionMgr.*mark)(static_cast<int>(a));
+            ItemSendIndexAmount(ItemStorageId(id, guildId), a, b);
+            return 0;
+        });
+    };
+    move(55, false, &CSessionMgr::MarkInventoryMovePending, 0x0364, 0x09E1);
+    move(56, false, &CSessionMgr::MarkStorageMovePending, 0x0365, 0x09E2);
     plain(57, [](A, A, A) {
         SendIdRequest(ItemStorageId(0x0193, 0x09BE));
     });
-    guarded(76, [](A a, A b, A) { ItemSendIndexAmount(0x0126, a, b); });
-    guarded(77, [](A a, A b, A) { ItemSendIndexAmount(0x0127, a, b); });
-    guarded(78, [](A a, A b, A) { ItemSendIndexAmount(ItemStorageId(0x0128, 0x09E4), a, b); });
-    guarded(79, [](A a, A b, A) { ItemSendIndexAmount(ItemStorageId(0x0129, 0x09E3), a, b); });
+    move(76, true, &CSessionMgr::MarkInventoryMovePending, 0x0126, 0x0126);
+    move(77, true, &CSessionMgr::MarkCartMovePending, 0x0127, 0x0127);
+    move(78, true, &CSessionMgr::MarkStorageMovePending, 0x0128, 0x09E4);
+    move(79, true, &CSessionMgr::MarkCartMovePending, 0x0129, 0x09E3);
 
     // The small requests.
     plain(121, [](A a, A, A) {
