@@ -216,7 +216,8 @@ bool CVelEffect::RunCodedCase()
         }
         return true;
     case 488:
-        if (f >= 5 && SetMasterFlag(Style::kStyleFade))
+        // The fade runs from the first frame; only the sound waits for frame 5.
+        if (SetMasterFlag(Style::kStyleFade))
         {
             if (f < 200)
                 master->doubleImageAlpha = static_cast<uint8_t>(f);
@@ -224,6 +225,14 @@ bool CVelEffect::RunCodedCase()
                 master->doubleImageAlpha = static_cast<uint8_t>(144 - f);
         }
         return true;
+
+    // ---- The animation cases of the high range ------------------------------------------
+    case 1057:
+    {
+        // The ring hangs 5 above the master, moved by the body height its job gives.
+        const int body = actor ? actor->GetBodyHeightOffset() : 0;
+        return ProcessStrAnimation(0.0f, -5.0f - static_cast<float>(body), 0.0f);
+    }
 
     // ---- The master's look in the high range ------------------------------------------
     case 886:

@@ -41,7 +41,8 @@ CEffectPrim* LaunchParticle(CVelEffect& effect, const Vec3f& relPos)
 // The shared part of a flying particle once it faces its way: speeds, heading and sprite.
 void Fly(CEffectPrim& prim, float spin)
 {
-    prim.angle = -prim.angle;
+    // The heading is the facing FaceTo left, negated.
+    prim.angle = -static_cast<const CRenderObject&>(prim).angle;
     const auto life = static_cast<float>(prim.duration);
     prim.scale = prim.radius / life * 2.0f;
     prim.riseSpeed = 2.0f;
@@ -229,10 +230,8 @@ void CVelEffect::ProcessEffect522()
 
 void CVelEffect::LeaveBlurCopies(int every, int red, int green, int blue)
 {
-    // The colour is the launcher's own: its position stays where the master is.
-    m_blurColour[0] = red;
-    m_blurColour[1] = green;
-    m_blurColour[2] = blue;
+    // The colour goes to the master and to each copy; the launcher itself stays where the
+    // master is.
     if (m_master)
         m_master->SetArgb(-1, red, green, blue);
     if (m_frame == sprite_particles::kBlurRestartFrame)

@@ -3,6 +3,7 @@
 #include "actor/CPc.h"
 #include "effect/launcher/CVelEffect.h"
 #include "effect/primitive/CEffectPrim.h"
+#include "platform/text/CodePage.h"
 #include "platform/text/Random.h"
 #include "tests/effect/launcher/LauncherTestRig.h"
 
@@ -117,6 +118,22 @@ TEST_F(LauncherCodedCasesTest, FlagValuesAreWrittenWhenTheBitWasClearOrAlwaysWhe
     Run(images, 5);
     EXPECT_EQ(rig.master->doubleImageAlpha, static_cast<uint8_t>(144 - 399));
     EXPECT_NE(rig.master->drawStyle & CRenderObject::kStyleFade, 0u);
+}
+
+TEST_F(LauncherCodedCasesTest, TheSoothingFadeStartsOnTheFirstFrameAndOnlyItsSoundWaitsForFrameFive)
+{
+    CVelEffect* effect = Launch(488);
+    for (int frame = 0; frame <= 5; ++frame)
+    {
+        rig.env.sounds.clear();
+        rig.master->drawnSinceTick = 1;
+        ASSERT_TRUE(effect->OnProcess());
+        EXPECT_NE(rig.master->drawStyle & CRenderObject::kStyleFade, 0u) << frame;
+        EXPECT_EQ(rig.master->doubleImageAlpha, frame) << frame;
+        EXPECT_EQ(rig.env.sounds.size(), frame == 5 ? 1u : 0u) << frame;
+    }
+    ASSERT_EQ(rig.env.sounds.size(), 1u);
+    EXPECT_EQ(rig.env.sounds[0].name, platform::AcpLiteral("effect\\T_안락한마법.wav"));
 }
 
 TEST_F(LauncherCodedCasesTest, LoopingCasesNeverEndByTheirDuration)

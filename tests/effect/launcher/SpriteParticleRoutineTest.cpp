@@ -1,4 +1,5 @@
 #include "actor/CBlurPC.h"
+#include "foundation/math/DegreeTables.h"
 #include "tests/effect/launcher/RoutineTest.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,43 @@ TEST_F(SpriteParticleRoutineTest, FlyingParticlesLaunchThreeAFrameForFiveFrames)
     EXPECT_FLOAT_EQ(Prims(aimed)[0]->relPos.x, 40.0f);
     EXPECT_FLOAT_EQ(Prims(aimed)[0]->radius, 20.0f);
     EXPECT_FLOAT_EQ(Prims(aimed)[0]->scale, 20.0f / 60.0f * 2.0f);
+}
+
+TEST_F(SpriteParticleRoutineTest, FlyingParticlesHeadTheWayTheyFace)
+{
+    // Each particle takes the negated facing as its heading and flies along it: its first
+    // step runs the heading's turn of (0, 0, 1).
+    const auto expectHeading = [](const CEffectPrim& p)
+    {
+        const float facing = static_cast<const CRenderObject&>(p).angle;
+        EXPECT_FLOAT_EQ(p.angle, -facing);
+        Matrix turn;
+        turn.MakeRotateY(DegToRad(static_cast<int>(p.angle)));
+        Vec3f ahead;
+        CVelEffect::TransformPoint(&ahead, Vec3f{0.0f, 0.0f, 1.0f}, turn);
+        EXPECT_NEAR(p.destPos.x, ahead.x, 1e-5f);
+        EXPECT_NEAR(p.destPos.z, ahead.z, 1e-5f);
+    };
+    // Away from a target on +x: the particles face -x, a facing other than 0.
+    CVelEffect* aimed = Start(378, 100);
+    aimed->m_targetPos = Vec3f{80.0f, 0.0f, 70.0f};
+    ASSERT_TRUE(Run(aimed));
+    ASSERT_EQ(Prims(aimed).size(), 3u);
+    for (const CEffectPrim* p : Prims(aimed))
+    {
+        EXPECT_NE(static_cast<const CRenderObject&>(*p).angle, 0.0f);
+        expectHeading(*p);
+    }
+    Reset();
+    CVelEffect* scattered = Start(383, 100);
+    ASSERT_TRUE(Run(scattered, 5));
+    bool turned = false;
+    for (const CEffectPrim* p : Prims(scattered))
+    {
+        turned = turned || static_cast<const CRenderObject&>(*p).angle != 0.0f;
+        expectHeading(*p);
+    }
+    EXPECT_TRUE(turned);
 }
 
 TEST_F(SpriteParticleRoutineTest, GhostsPetalsAndDebris)
@@ -149,13 +187,14 @@ TEST_F(SpriteParticleRoutineTest, AfterImagesCopyTheMasterOnTheirCadenceInTheirO
                 copies.push_back(frame);
         }
         EXPECT_EQ(copies, c.copyFrames);
-        // The launcher stays at its master; the colour is kept apart.
+        // The launcher stays at its master; the master and each copy take the colour.
         EXPECT_FLOAT_EQ(effect->position.x, 40.0f);
-        EXPECT_EQ(effect->m_blurColour[0], c.red);
         EXPECT_EQ(rig.master->GetArgb() & 0xFFFFFFu,
                   static_cast<uint32_t>(c.red) << 16 | static_cast<uint32_t>(c.red) << 8 | 255u);
         const CBlurPC* copy = dynamic_cast<const CBlurPC*>(rig.env.world.GetActors().back());
         ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->GetArgb(), 180u << 24 | static_cast<uint32_t>(c.red) << 16 |
+                                       static_cast<uint32_t>(c.red) << 8 | 255u);
         // A restart on frame 9998 copies in that call.
         effect->m_frame = 9998;
         const size_t before = rig.env.world.GetActors().size();
