@@ -240,6 +240,8 @@ CEffectPrim* CVelEffect::LaunchEffectPrim(int primId, float offsetX, float offse
 void CVelEffect::PlayEffectSound(const char* file, float height)
 {
     using vel_effect_core::SoundName;
+    if (!file)
+        return;
     CEffectEnvironment& env = CEffectEnvironment::Current();
     Vec3f player;
     if (CWorld* world = env.GetWorld())
@@ -251,6 +253,8 @@ void CVelEffect::PlayEffectSound(const char* file, float height)
 void CVelEffect::PlayListenerSound(const char* file, float height)
 {
     using vel_effect_core::SoundName;
+    if (!file)
+        return;
     CEffectEnvironment::Current().PlayWave(SoundName(file), 0.0f, height, 0.0f);
 }
 

@@ -9,7 +9,6 @@
 #include "actor/CHalluPC.h"
 #include "actor/CHalluPC2.h"
 #include "actor/CHalluPlant.h"
-#include "actor/CPc.h"
 #include "effect/CEffectEnvironment.h"
 #include "effect/launcher/routines/CLauncherRoutines.h"
 #include "effect/primitive/CEffectPrim.h"
@@ -369,7 +368,8 @@ bool CVelEffect::RunCodedCase()
             const int v = f % 2 == 0 ? 0 : 255;
             master->SetArgb(-1, v, v, v);
         }
-        else if (f >= 61 && CPc::IsPlayerCharacter(master) && actor && (actor->option & 0x1) != 0)
+        // The player-character flag, which an NPC drawn with a player's body leaves clear.
+        else if (f >= 61 && master->isPc != 0 && actor && (actor->option & 0x1) != 0)
         {
             master->colourLock = 1;
             master->SetArgb(-1, 255, 128, 255);
