@@ -135,7 +135,13 @@ void CSessionMgr::MarkMovePending(ItemList& list, int index)
     if (!e)
         return;
     e->movePending = 1;
-    m_host->RefreshItemWindows();
+    // The windows that show the list draw the entry as moving.
+    if (&list == &m_storage)
+        RefreshWindow(33);
+    else if (&list == &m_cart)
+        RefreshWindow(40);
+    else
+        m_host->RefreshItemWindows();
 }
 
 void CSessionMgr::SetInventoryNewFlag(int index)

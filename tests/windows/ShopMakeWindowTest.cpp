@@ -190,6 +190,26 @@ TEST_F(ShopMakeWindow, LeavingAHighPriceAsksTheComposedQuestion)
     EXPECT_EQ(make->SelectedSlot(), 1);
 }
 
+TEST_F(ShopMakeWindow, TheHighPriceQuestionNamesTheItemWithoutItsRefineLevel)
+{
+    const ScopedRestore<ItemRecordHooks> saved(g_itemRecordHooks);
+    g_itemRecordHooks.itemName = [](int id, bool) -> const char* { return id == 1201 ? "Sword" : nullptr; };
+    ITEM_RECORD sword = HeldItemRecord(2, 1201, 5, 1);
+    sword.refineLevel = 7;
+    g_sessionMgr.AddCartItem(sword);
+    InCart(3, 502, 1);
+    UIMerchantShopMakeWnd* make = Open(5);
+    Drop(make, 2, 1);
+    Drop(make, 3, 1);
+    EXPECT_EQ(CSessionMgr::GetItemDisplayName(sword).rfind("+7", 0), 0u) << "the row shows the refine level";
+    TypePrice(make, 0, "12345678");
+    mode.answers = {182};
+    g_windowMgr.SetFocusEdit(make->PriceEdit(1));
+    make->OnProcess();
+    ASSERT_EQ(mode.asked.size(), 1u);
+    EXPECT_EQ(mode.asked[0], "m2473 Swordm2477 1m2478");
+}
+
 TEST_F(ShopMakeWindow, TheBuyingStoresLimitIsTheCostWithTax)
 {
     EXPECT_EQ(UIMerchantShopMakeWnd::LimitFor({{20000000, 10}, {1000, 5}}), 210005000);

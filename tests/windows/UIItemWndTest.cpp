@@ -11,6 +11,7 @@
 #include "controls/gauges/UIScrollBar.h"
 #include "controls/lists/UITabControl.h"
 #include "controls/text/UIEditCtrl.h"
+#include "controls/text/UIStaticText.h"
 #include "data/barter/CBarterMarketItemMgr.h"
 #include "data/barter/CExpandedBarterMarketItemMgr.h"
 #include "foundation/text/MsgStringTable.h"
@@ -1286,6 +1287,35 @@ TEST_F(Cart, AltRightClickGoesToTheStorageOrTheInventoryOnceUntilAnswered)
     Key(platform::VK_MENU, false);
     cart->OnLBtnDown(50, 25);
     EXPECT_EQ(mode.m_drag.sourceKind, 0);
+}
+
+TEST_F(Cart, AnItemWhoseMoveIsUnansweredStartsNoDragUntilTheServerTakesIt)
+{
+    Carried(4, 909, 6);
+    UIMerchantItemWnd* cart = OpenCart();
+    ASSERT_NE(cart, nullptr);
+    // The game mode's own handling of a move out of the cart marks the entry.
+    mode.CGameMode::SendMsg(77, 4, 2, 0, 0);
+    cart->OnLBtnDown(50, 25);
+    EXPECT_EQ(mode.m_drag.sourceKind, 0);
+    ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(mode, PacketReader(PacketWriter(0x0125).U16(4).U32(2).Done())));
+    cart->OnLBtnDown(50, 25);
+    EXPECT_EQ(mode.m_drag.sourceKind, UIItemBaseWnd::SOURCE_CART);
+    EXPECT_EQ(mode.m_drag.count, 4);
+}
+
+TEST_F(Cart, TheTitleIsALabelWithItsShadow)
+{
+    UIMerchantItemWnd* cart = OpenCart();
+    ASSERT_NE(cart, nullptr);
+    const UIStaticText* title = nullptr;
+    for (UIWindow* child : cart->m_children)
+        if (auto* label = dynamic_cast<UIStaticText*>(child); label && child->m_x == 16 && child->m_y == 2)
+            title = label;
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->m_fullText, MsgStr(UIMerchantItemWnd::kTitleMsg));
+    EXPECT_EQ(title->m_shadow, 1);
+    EXPECT_EQ(title->m_width, 90);
 }
 
 } // namespace
