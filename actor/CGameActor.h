@@ -378,9 +378,7 @@ public:
     int32_t healthState = 0;
     uint32_t option = 0;
     int32_t stateFlag = 0;
-    uint32_t effectFlags = 0;     // 0x8000: the second kind of footprints
     uint32_t effectStateBits = 0; // 0x4000: the first kind of footprints
-    uint8_t effectFrame = 0;
     IVelEffect* effect164 = nullptr; // the effect last started for id 164; forgotten when it ends
     uint8_t generalMount = 0;
     int32_t team = 0;

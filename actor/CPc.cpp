@@ -79,8 +79,8 @@ void CPc::Render(const Matrix& view)
     {
         if (effectStateBits & kFootprintStateBit)
             g_actorHooks.spawnFootprints(*this, 1);
-        // Effect 442 marks its master's one-tick draw style with the same bit.
-        if ((effectFlags & kFootprintEffectBit) || (drawStyle & kStyleCounter8000))
+        // Effect 442 marks its master's one-tick draw style while it runs.
+        if (drawStyle & kStyleCounter8000)
             g_actorHooks.spawnFootprints(*this, 2);
     }
     // The layered drawing scales the alpha of a faded character by 70/255.

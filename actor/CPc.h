@@ -69,9 +69,9 @@ public:
     // (alpha x 70/255) while the session's notice toggle is on.
     void Render(const Matrix& view) override;
 
-    // State bits that leave footprints behind a character, and their kinds.
-    static constexpr uint32_t kFootprintStateBit = 0x4000;  // in effectStateBits: kind 1
-    static constexpr uint32_t kFootprintEffectBit = 0x8000; // in effectFlags: kind 2
+    // The state bit that leaves footprints of kind 1 behind a character; those of kind 2
+    // follow the draw style that effect 442 marks it with (kStyleCounter8000).
+    static constexpr uint32_t kFootprintStateBit = 0x4000; // in effectStateBits: kind 1
     static constexpr int kFadedAlpha = 70;
 
     // ---- Look setters: each stores one value and rebuilds the names that depend on it.

@@ -175,6 +175,15 @@ void CEffectEnvironment::SendQuake(int kind)
         mode->SendMsg(kMsgShakeScreen, kind);
 }
 
+void CEffectEnvironment::SendShakeStrengths(float x, float y, float z)
+{
+    // The message carries pointers to the three floats, read while it is handled.
+    constexpr int kMsgSetShakeStrengths = 135;
+    if (CMode* mode = g_modeMgr.GetGameMode())
+        mode->SendMsg(kMsgSetShakeStrengths, reinterpret_cast<intptr_t>(&x), reinterpret_cast<intptr_t>(&y),
+                      reinterpret_cast<intptr_t>(&z));
+}
+
 std::string CEffectEnvironment::GetWorldName()
 {
     // The world file the game mode was started with; none outside a game mode.

@@ -89,6 +89,9 @@ public:
     // quake (an effect's shake cue), 1 the short one. The game mode shakes only while the
     // quake option is on.
     virtual void SendQuake(int kind);
+    // The game mode's shake strengths message (135) with the three strengths, which the
+    // view keeps for its shakes.
+    virtual void SendShakeStrengths(float x, float y, float z);
     // Makes the local player's actor launch an effect and sends it a target point
     // (message 14); false without a player or when no effect comes back.
     virtual bool LaunchPlayerEffectAt(int effectId, const Vec3f& target);

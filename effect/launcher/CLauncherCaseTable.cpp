@@ -94,6 +94,14 @@ Step Call(const char* routine)
     return step;
 }
 
+// The part of the id's case written as code (CVelEffect::RunCodedCase).
+Step Coded()
+{
+    Step step;
+    step.kind = Step::kCoded;
+    return step;
+}
+
 Step DurationUntilEnd()
 {
     Step step;
@@ -370,7 +378,7 @@ std::vector<Row> BuildHigh()
         {{1040}, {Str(0.0f, 40.0f, 0.0f).Arrowed()}},
         {{1048}, {Str(0.0f, 0.0f, 0.0f).Arrowed()}},
         {{1050}, {Str(0.0f, -25.0f, 0.0f).Arrowed()}},
-        {{1057}, {Str(0.0f, -5.0f, 0.0f).Arrowed()}},
+        {{1057}, {Coded().Arrowed()}},
         {{565}, FollowSoundStr("effect\\h_moonlight_1.wav")},
         {{566}, FollowSoundStr("effect\\h_moonlight_2.wav")},
         {{567}, FollowSoundStr("effect\\h_moonlight_3.wav")},

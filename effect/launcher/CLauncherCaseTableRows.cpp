@@ -685,7 +685,8 @@ const char* const kHighRows = R"rows(
 563 | @0..99 mod5<1: quake
 666 | @0: follow, sound "effect\earth_quake.wav"; ProcessHBloodLust(31); @0/35/70: quake
 804, 970, 971, 972, 973 | @0/40/80: quake; ProcessWizardMeteo(4); x7 ProcessEffect804("effect\ring_red.tga", 10)
-605, 653, 654, 1004, 1602-1606, 1448, 828, 1568, 1575, 1569, 1584, 1594, 1709 | code
+605, 653, 654, 1004, 1602-1606, 1448, 828, 1568, 1575, 1569, 1584, 1594 | code
+1709 | follow; @0: sound "effect\EF_BeginSpell.wav"; code
 652 | @0: follow, sound "effect\EF_hit2.wav"; code
 601 | ProcessEffect601()
 622 | ProcessEffect622()

@@ -4,6 +4,7 @@
 #include "actor/CEffectMsgPayload.h"
 #include "effect/CEffectEnvironment.h"
 #include "effect/primitive/CEffectPrim.h"
+#include "platform/text/CodePage.h"
 #include "world/CWorld.h"
 
 #include <algorithm>
@@ -17,6 +18,13 @@ constexpr int64_t kLevelPresetA = 65535;
 constexpr int64_t kLevelPresetB = 65534;
 constexpr int64_t kPresetTargetPoint = 1058;
 constexpr int kPresetTargetFrames = 20;
+
+// The sound files the cases and routines name are written in UTF-8 here; the sound
+// manager finds its files by their code-page names.
+const char* SoundName(const char* file)
+{
+    return file ? platform::AcpLiteral(file).c_str() : nullptr;
+}
 
 // A message's high 32 bits must be clear; anything else is no message of ours.
 bool IsMessage(int64_t msg)
@@ -231,17 +239,23 @@ CEffectPrim* CVelEffect::LaunchEffectPrim(int primId, float offsetX, float offse
 
 void CVelEffect::PlayEffectSound(const char* file, float height)
 {
+    using vel_effect_core::SoundName;
+    if (!file)
+        return;
     CEffectEnvironment& env = CEffectEnvironment::Current();
     Vec3f player;
     if (CWorld* world = env.GetWorld())
         if (CGameObject* object = world->GetPlayer())
             object->GetPosition(player);
-    env.PlayWave(file, position.x - player.x, height, position.z - player.z);
+    env.PlayWave(SoundName(file), position.x - player.x, height, position.z - player.z);
 }
 
 void CVelEffect::PlayListenerSound(const char* file, float height)
 {
-    CEffectEnvironment::Current().PlayWave(file, 0.0f, height, 0.0f);
+    using vel_effect_core::SoundName;
+    if (!file)
+        return;
+    CEffectEnvironment::Current().PlayWave(SoundName(file), 0.0f, height, 0.0f);
 }
 
 void CVelEffect::Quake(int kind)

@@ -93,7 +93,8 @@ public:
     // Makes a primitive of the kind bound to this effect at the offset, files it in this
     // effect's list and in the world; null (nothing filed) when there is no world.
     CEffectPrim* LaunchEffectPrim(int primId, float offsetX, float offsetY, float offsetZ);
-    // The effect sound at the effect's position relative to the player, at height.
+    // The effect sound at the effect's position relative to the player, at height; the
+    // file is named in UTF-8 and played by its code-page name.
     void PlayEffectSound(const char* file, float height = 0.0f);
     // The same with the listener's own position (0, height, 0).
     void PlayListenerSound(const char* file, float height = 0.0f);
@@ -111,7 +112,8 @@ public:
     // Draws one layer of the clip with its state as one screen quad.
     void RenderStrLayer(int layer, const CEZeffectRes::lcKeyFrame& state, const Matrix& view);
 
-    // The .str file the id plays ("%d" filled in), its loop limit, none when empty.
+    // The .str file the id plays ("%d" filled in) by its code-page name, its loop limit,
+    // none when empty.
     struct StrChoice
     {
         std::string name;

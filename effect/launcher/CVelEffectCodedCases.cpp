@@ -9,7 +9,6 @@
 #include "actor/CHalluPC.h"
 #include "actor/CHalluPC2.h"
 #include "actor/CHalluPlant.h"
-#include "actor/CPc.h"
 #include "effect/CEffectEnvironment.h"
 #include "effect/launcher/routines/CLauncherRoutines.h"
 #include "effect/primitive/CEffectPrim.h"
@@ -216,7 +215,8 @@ bool CVelEffect::RunCodedCase()
         }
         return true;
     case 488:
-        if (f >= 5 && SetMasterFlag(Style::kStyleFade))
+        // The fade runs from the first frame; only the sound waits for frame 5.
+        if (SetMasterFlag(Style::kStyleFade))
         {
             if (f < 200)
                 master->doubleImageAlpha = static_cast<uint8_t>(f);
@@ -224,6 +224,14 @@ bool CVelEffect::RunCodedCase()
                 master->doubleImageAlpha = static_cast<uint8_t>(144 - f);
         }
         return true;
+
+    // ---- The animation cases of the high range ------------------------------------------
+    case 1057:
+    {
+        // The ring hangs 5 above the master, moved by the body height its job gives.
+        const int body = actor ? actor->GetBodyHeightOffset() : 0;
+        return ProcessStrAnimation(0.0f, -5.0f - static_cast<float>(body), 0.0f);
+    }
 
     // ---- The master's look in the high range ------------------------------------------
     case 886:
@@ -360,7 +368,8 @@ bool CVelEffect::RunCodedCase()
             const int v = f % 2 == 0 ? 0 : 255;
             master->SetArgb(-1, v, v, v);
         }
-        else if (f >= 61 && CPc::IsPlayerCharacter(master) && actor && (actor->option & 0x1) != 0)
+        // The player-character flag, which an NPC drawn with a player's body leaves clear.
+        else if (f >= 61 && master->isPc != 0 && actor && (actor->option & 0x1) != 0)
         {
             master->colourLock = 1;
             master->SetArgb(-1, 255, 128, 255);

@@ -4,6 +4,7 @@
 #include "app/ClientMain.h"
 #include "effect/launcher/CLauncherCaseTable.h"
 #include "effect/launcher/routines/CLauncherRoutines.h"
+#include "foundation/shell/ErrorBox.h"
 #include "platform/text/Random.h"
 #include "session/CSessionMgr.h"
 
@@ -33,7 +34,8 @@ constexpr int kFirstHighId = 491;
 // The frame count a routine jumps to when it wants its effect to end.
 constexpr int kEndFrames = 9999;
 
-// Ids reported as invalid, each once: an id from a packet may arrive many times.
+// Ids reported as invalid, each once: an id from a packet may arrive many times, and
+// each report is a box the player has to close.
 std::set<int>& ReportedIds()
 {
     static std::set<int> ids;
@@ -135,8 +137,8 @@ bool CVelEffect::EndInvalid()
     {
         char text[64];
         std::snprintf(text, sizeof text, "Invalid Effect Id %d", m_effectId);
-        std::fprintf(stderr, "%s\n", text);
         TraceStep(text);
+        ShowErrorBox(text);
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include "3dlib/CTexture.h"
 #include "3dlib/renderer/CRenderer.h"
 #include "effect/CEffectEnvironment.h"
+#include "platform/text/CodePage.h"
 #include "platform/text/Random.h"
 
 #include <algorithm>
@@ -287,10 +288,10 @@ CVelEffect::StrChoice CVelEffect::ChooseStrFile(int effectId, bool minEffect)
     {
         char built[64];
         std::snprintf(built, sizeof built, name, platform::Random::Next() % found->randomCount + 1);
-        choice.name = built;
+        choice.name = platform::AcpLiteral(built);
     }
     else
-        choice.name = name;
+        choice.name = platform::AcpLiteral(name);
     choice.loopLimit = found->loopLimit;
     return choice;
 }

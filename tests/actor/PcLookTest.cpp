@@ -377,7 +377,8 @@ TEST(PcDrawTest, FootprintsFollowTheirBitsAndOtherPlayersFadeWhileTheNoticeToggl
     other.Render(view);
     EXPECT_EQ(kinds, (std::vector<int>{1}));
     kinds.clear();
-    other.effectFlags = CPc::kFootprintEffectBit;
+    // Effect 442's draw-style mark asks for the second.
+    other.drawStyle = CRenderObject::kStyleCounter8000;
     other.Render(view);
     EXPECT_EQ(kinds, (std::vector<int>{1, 2}));
 

@@ -59,6 +59,7 @@ public:
         return hasPlayer;
     }
     void SendQuake(int kind) override { quakes.push_back(kind); }
+    void SendShakeStrengths(float x, float y, float z) override { shakeStrengths.push_back({x, y, z}); }
     bool LaunchPlayerEffectAt(int effectId, const Vec3f& target) override
     {
         playerLaunches.push_back({effectId, target});
@@ -160,6 +161,7 @@ public:
     bool hasPlayer = false;
     Vec3f playerPosition;
     std::vector<int> quakes;
+    std::vector<Vec3f> shakeStrengths;
     std::vector<std::pair<int, int>> modeMessages; // (message, first argument)
     bool replayPlaying = false;
     std::vector<std::pair<int, Vec3f>> playerLaunches;

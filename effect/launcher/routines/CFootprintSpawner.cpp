@@ -4,10 +4,8 @@
 #include "actor/CPc.h"
 #include "actor/IVelEffect.h"
 #include "effect/launcher/CVelEffect.h"
-#include "game/mode/CGameMode.h"
-
-#include <algorithm>
 #include "foundation/math/DegreeTables.h"
+#include "game/mode/CGameMode.h"
 
 namespace footprints
 {
@@ -67,7 +65,7 @@ void CFootprintSpawner::Spawn(CPc& pc, int kind, int frameTicks, const Place& pl
     if (kind == 1)
         place(at, left ? footprints::kSmallLeft : footprints::kSmallRight, kLifeFrames, direction);
     // Effect 442 counts its frames into its master's counter as it marks it.
-    else if (std::max(pc.effectFrame, pc.counter8000) > half)
+    else if (pc.counter8000 > half)
         place(at, left ? footprints::kLargeLeft : footprints::kLargeRight, kLifeFrames, direction);
 }
 

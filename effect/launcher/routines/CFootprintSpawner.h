@@ -20,7 +20,8 @@ public:
     static constexpr int kLifeFrames = 333;
 
     // One drawn frame of the character for footprints of kind 1 (small, every 12 ticked
-    // frames) or kind 2 (large, every 7, only while its effect frame is past 7).
+    // frames) or kind 2 (large, every 7, only while the frame count effect 442 keeps in
+    // the character is past 7).
     static void Spawn(CPc& pc, int kind, int frameTicks, const Place& place);
     // Starts the footprint effect on a carrier of its own in the game mode's world, the
     // footprint turned by the direction.

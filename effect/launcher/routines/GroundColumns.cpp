@@ -5,6 +5,7 @@
 #include "effect/launcher/CVelEffect.h"
 #include "effect/launcher/routines/RoutineSteps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -309,7 +310,9 @@ void CVelEffect::ProcessWCWater(int32_t /*unused*/)
     s.alpha = 230;
     s.corners[0].z = 0.0f;
     s.scale = ground_columns::SizeOr(m_params[0], 20.0f, 40.0f);
-    // Below a full turn the angle is taken as it is, negative ones too.
+    // Below a full turn the angle is taken in whole degrees as it is, negative ones too
+    // (held inside the int range first, then kept to the segment's 16 bits).
     const float turn = m_params[1];
-    s.angleStep = turn < 360.0f && turn > -360.0f ? static_cast<int16_t>(turn) : int16_t{0};
+    s.angleStep = turn < 360.0f ? static_cast<int16_t>(static_cast<int32_t>(std::max(turn, -2147483648.0f)))
+                                : int16_t{0};
 }

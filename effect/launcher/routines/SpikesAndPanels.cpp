@@ -133,6 +133,7 @@ void CVelEffect::ProcessEffect79(int8_t variant)
     else
         PlayEffectSound("effect\\wizard_earthspike.wav");
     Quake(1);
+    CEffectEnvironment::Current().SendShakeStrengths(1.0f, 0.24f, 0.2f);
     {
         const float width = F(R(50) + 300) / 100.0f;
         if (CEffectPrim* p = LaunchSpike(*this, 240, Vec3f{0.0f, 10.0f, 0.0f}, width, 18.0f))

@@ -1,12 +1,15 @@
 #include "effect/launcher/routines/CFootprintSpawner.h"
 
+#include "actor/ActorHooks.h"
 #include "actor/CDummyEffectLauncher.h"
 #include "actor/CPc.h"
 #include "actor/SPositionInfo.h"
 #include "effect/launcher/CVelEffect.h"
+#include "tests/effect/launcher/LauncherTestRig.h"
 #include "tests/effect/launcher/RoutineTest.h"
 #include "game/mode/CFramePacer.h"
 #include "tests/support/GoldenFrame.h"
+#include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
 
@@ -92,19 +95,65 @@ TEST(FootprintSpawner, StandingStillOrWithoutTicksLeavesNothing)
 TEST(FootprintSpawner, LargeFootprintsNeedTheEffectFramePastSeven)
 {
     CPc pc;
-    pc.effectFrame = 7;
+    pc.counter8000 = 7;
     EXPECT_TRUE(Walk(pc, 2, 28, Vec3f{1.0f, 0.0f, 0.0f}).empty());
-    pc.effectFrame = 8;
+    pc.counter8000 = 8;
     std::vector<Placed> placed = Walk(pc, 2, 28, Vec3f{1.0f, 0.0f, 0.0f});
     ASSERT_EQ(placed.size(), 4u);
     EXPECT_EQ(placed[0].effectId, 447);
     EXPECT_EQ(placed[1].effectId, 448);
     EXPECT_EQ(placed[1].frame - placed[0].frame, 7);
-    // Effect 442 counts its frames into the draw-style counter instead.
-    pc.effectFrame = 0;
-    pc.counter8000 = 9;
-    placed = Walk(pc, 2, 14, Vec3f{1.0f, 0.0f, 0.0f});
-    EXPECT_EQ(placed.size(), 2u);
+}
+
+// A walking player character that carries effect 442: the effect marks it on every tick
+// and counts its frames into it, and the character's drawing leaves the large footprints
+// once that count is past 7, left and right seven ticks apart.
+TEST(FootprintSpawner, EffectFourFortyTwoMakesAWalkingPlayerLeaveTheLargeFootprints)
+{
+    LauncherTestRig rig;
+    rig.env.durations[442] = 60;
+    auto* walker = new CPc;
+    walker->aid = 8;
+    rig.env.world.AddActor(walker);
+    std::vector<Placed> placed;
+    int tick = 0;
+    ScopedRestore<std::function<void(CGameActor&, int)>> hook{g_actorHooks.spawnFootprints};
+    g_actorHooks.spawnFootprints = [&placed, &tick](CGameActor& actor, int kind) {
+        CFootprintSpawner::Spawn(static_cast<CPc&>(actor), kind, 1,
+                                 [&placed, &tick](const Vec3f& at, int id, int life, int direction) {
+                                     placed.push_back({tick, id, life, direction, at});
+                                 });
+    };
+    const Matrix view{};
+    // Without the effect the character leaves none.
+    for (tick = 1; tick <= 28; ++tick)
+    {
+        walker->position = walker->position + Vec3f{1.0f, 0.0f, 0.0f};
+        walker->Render(view);
+    }
+    EXPECT_TRUE(placed.empty());
+    walker->footprintCounter = 0;
+    auto* effect = dynamic_cast<CVelEffect*>(walker->LaunchLinkedEffect(442, Vec3f{}, 0));
+    ASSERT_NE(effect, nullptr);
+    for (tick = 1; tick <= 35; ++tick)
+    {
+        walker->position = walker->position + Vec3f{1.0f, 0.0f, 0.0f};
+        ASSERT_TRUE(effect->OnProcess());
+        walker->Render(view);
+        // As drawing its sprite does: the next tick clears the styles it was drawn with.
+        walker->drawnSinceTick = 1;
+    }
+    // The effect's frame count passes 7 on tick 9: the first foot goes down at the step
+    // counter's 14th step, then every 7 ticks, turned along +x.
+    ASSERT_EQ(placed.size(), 4u);
+    const int ticks[] = {14, 21, 28, 35};
+    for (size_t i = 0; i < placed.size(); ++i)
+    {
+        EXPECT_EQ(placed[i].frame, ticks[i]);
+        EXPECT_EQ(placed[i].effectId, i % 2 == 0 ? 448 : 447);
+        EXPECT_EQ(placed[i].life, 333);
+        EXPECT_EQ(placed[i].direction, 135);
+    }
 }
 
 TEST(FootprintSpawner, DirectionsTurnTheWayWalkedByAQuarterAndAHalf)

@@ -1,5 +1,6 @@
 #include "effect/launcher/CLauncherCaseTable.h"
 #include "effect/launcher/CVelEffect.h"
+#include "platform/text/CodePage.h"
 #include "tests/effect/launcher/LauncherTestRig.h"
 
 #include <gtest/gtest.h>
@@ -266,10 +267,27 @@ TEST_F(LauncherCaseTableTest, SoundsComeFromWhereTheEffectStoodAndTheListenerHei
     for (const std::string& line : Trace(553, 70))
         if (line.find(" sound ") != std::string::npos)
             heights.push_back(line);
+    // The sound manager is asked for the file by its code-page name.
+    const std::string kick = platform::AcpLiteral("effect\\T_날라차기.wav");
     EXPECT_EQ(heights, (std::vector<std::string>{
-                           "f5 sound effect\\T_날라차기.wav 0 0 0", "f20 sound effect\\T_날라차기.wav 0 -15 0",
-                           "f35 sound effect\\T_날라차기.wav 0 -30 0", "f50 sound effect\\T_날라차기.wav 0 -45 0",
-                           "f65 sound effect\\T_날라차기.wav 0 -50 0"}));
+                           "f5 sound " + kick + " 0 0 0", "f20 sound " + kick + " 0 -15 0",
+                           "f35 sound " + kick + " 0 -30 0", "f50 sound " + kick + " 0 -45 0",
+                           "f65 sound " + kick + " 0 -50 0"}));
+}
+
+TEST_F(LauncherCaseTableTest, FilesNamedInKoreanAreAskedForByTheirCodePageNames)
+{
+    // The blue potion: its animation and its drain sound, as the resource and sound
+    // managers know them.
+    rig.AddClip(platform::AcpLiteral("파란포션.str"), ClipOf(20));
+    rig.env.durations[208] = 100;
+    CVelEffect* effect = rig.Launch(208);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_NE(effect->m_strRes, nullptr);
+    ASSERT_TRUE(effect->OnProcess());
+    ASSERT_EQ(rig.env.sounds.size(), 1u);
+    EXPECT_EQ(rig.env.sounds[0].name, platform::AcpLiteral("effect\\흡기.wav"));
+    EXPECT_FLOAT_EQ(rig.env.sounds[0].y, -80.0f);
 }
 
 TEST_F(LauncherCaseTableTest, ArrowedRoutinesEndTheEffectAndTheOthersAreIgnored)

@@ -1,8 +1,10 @@
+#include "actor/CCharacterNpc.h"
 #include "actor/CHalluPC2.h"
 #include "actor/CHalluPlant.h"
 #include "actor/CPc.h"
 #include "effect/launcher/CVelEffect.h"
 #include "effect/primitive/CEffectPrim.h"
+#include "platform/text/CodePage.h"
 #include "platform/text/Random.h"
 #include "tests/effect/launcher/LauncherTestRig.h"
 
@@ -117,6 +119,22 @@ TEST_F(LauncherCodedCasesTest, FlagValuesAreWrittenWhenTheBitWasClearOrAlwaysWhe
     Run(images, 5);
     EXPECT_EQ(rig.master->doubleImageAlpha, static_cast<uint8_t>(144 - 399));
     EXPECT_NE(rig.master->drawStyle & CRenderObject::kStyleFade, 0u);
+}
+
+TEST_F(LauncherCodedCasesTest, TheSoothingFadeStartsOnTheFirstFrameAndOnlyItsSoundWaitsForFrameFive)
+{
+    CVelEffect* effect = Launch(488);
+    for (int frame = 0; frame <= 5; ++frame)
+    {
+        rig.env.sounds.clear();
+        rig.master->drawnSinceTick = 1;
+        ASSERT_TRUE(effect->OnProcess());
+        EXPECT_NE(rig.master->drawStyle & CRenderObject::kStyleFade, 0u) << frame;
+        EXPECT_EQ(rig.master->doubleImageAlpha, frame) << frame;
+        EXPECT_EQ(rig.env.sounds.size(), frame == 5 ? 1u : 0u) << frame;
+    }
+    ASSERT_EQ(rig.env.sounds.size(), 1u);
+    EXPECT_EQ(rig.env.sounds[0].name, platform::AcpLiteral("effect\\T_안락한마법.wav"));
 }
 
 TEST_F(LauncherCodedCasesTest, LoopingCasesNeverEndByTheirDuration)
@@ -255,6 +273,49 @@ TEST_F(LauncherCodedCasesTest, IllusionTrailHalvesTheDistanceToAStandingMaster)
     EXPECT_EQ(rig.env.sounds[0].name, "effect\\assasin_cloaking.wav");
 }
 
+// The casting rings follow their master every frame and play the casting sound on frame 0,
+// before the ring; the ring-only routines do neither.
+TEST_F(LauncherCodedCasesTest, CastingRingsFollowTheMasterAndPlayTheCastingSoundOnce)
+{
+    struct Case
+    {
+        int id;
+        bool casts;
+    };
+    const Case cases[] = {{12, true},   {54, true},   {55, true},   {56, true},  {57, true},
+                          {58, true},   {59, true},   {1664, true}, {1709, true}, {2367, true},
+                          {172, false}, {179, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        rig.master->position = Vec3f{40.0f, 0.0f, 70.0f};
+        rig.env.sounds.clear();
+        rig.calls.clear();
+        CVelEffect* effect = Launch(c.id, 100);
+        ASSERT_NE(effect, nullptr);
+        effect->position = Vec3f{0.0f, 0.0f, 0.0f};
+        Run(effect, 1);
+        ASSERT_FALSE(rig.calls.empty()); // the ring on frame 0
+        if (c.casts)
+        {
+            ASSERT_EQ(rig.env.sounds.size(), 1u);
+            EXPECT_EQ(rig.env.sounds[0].name, "effect\\EF_BeginSpell.wav");
+            // Heard from where the master stands, the player at the origin.
+            EXPECT_FLOAT_EQ(rig.env.sounds[0].x, 40.0f);
+            EXPECT_FLOAT_EQ(rig.env.sounds[0].z, 70.0f);
+        }
+        else
+        {
+            EXPECT_TRUE(rig.env.sounds.empty());
+        }
+        rig.master->position = Vec3f{-8.0f, 0.0f, 12.0f};
+        Run(effect, 3);
+        EXPECT_EQ(rig.env.sounds.size(), c.casts ? 1u : 0u);
+        if (c.casts)
+            EXPECT_EQ(effect->position, (Vec3f{-8.0f, 0.0f, 12.0f}));
+    }
+}
+
 TEST(LauncherTransformPoint, AppliesTheRowsAndTheTranslation)
 {
     Matrix identity;
@@ -273,19 +334,28 @@ namespace
 {
 
 // From frame 61 on, case 812 locks a player master in (255, 128, 255) only while bit 0x1 of
-// its option word is set; any other master keeps its colour free.
+// its option word is set; any other master keeps its colour free, an NPC drawn with a
+// player's body (whose player-character flag is clear) too.
 TEST_F(LauncherCodedCasesTest, Case812LocksAPlayersColourOnlyWithTheFirstOptionBit)
 {
+    enum Kind
+    {
+        kActor,
+        kPlayer,
+        kNpcWithPlayerBody,
+    };
     struct Case
     {
-        bool player;
+        Kind kind;
         uint32_t option;
         bool locked;
     };
-    for (const Case c : {Case{true, 0x1, true}, Case{true, 0x3, true}, Case{true, 0x2, false},
-                         Case{true, 0, false}, Case{false, 0x1, false}})
+    for (const Case c : {Case{kPlayer, 0x1, true}, Case{kPlayer, 0x3, true}, Case{kPlayer, 0x2, false},
+                         Case{kPlayer, 0, false}, Case{kActor, 0x1, false}, Case{kNpcWithPlayerBody, 0x1, false}})
     {
-        CGameActor* master = c.player ? new CPc() : new CGameActor();
+        CGameActor* master = c.kind == kPlayer ? new CPc()
+                             : c.kind == kNpcWithPlayerBody ? static_cast<CGameActor*>(new CCharacterNpc())
+                                                            : new CGameActor();
         master->aid = 31;
         master->position = Vec3f{40.0f, 0.0f, 70.0f};
         master->option = c.option;
@@ -294,8 +364,8 @@ TEST_F(LauncherCodedCasesTest, Case812LocksAPlayersColourOnlyWithTheFirstOptionB
         CVelEffect* effect = Launch(812);
         ASSERT_NE(effect, nullptr);
         const std::vector<Look> looks = Run(effect, 62);
-        EXPECT_EQ(master->colourLock, c.locked ? 1 : 0) << c.player << " option " << c.option;
-        EXPECT_EQ(looks.back().rgb == 0xFF80FFu, c.locked) << c.player << " option " << c.option;
+        EXPECT_EQ(master->colourLock, c.locked ? 1 : 0) << c.kind << " option " << c.option;
+        EXPECT_EQ(looks.back().rgb == 0xFF80FFu, c.locked) << c.kind << " option " << c.option;
         EXPECT_NE(looks[60].rgb, 0xFF80FFu) << "not before frame 61";
         rig.env.world.ClearObjects();
     }

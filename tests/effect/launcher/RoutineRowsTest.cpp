@@ -1,6 +1,7 @@
 #include "effect/launcher/CLauncherCaseTable.h"
 #include "effect/launcher/CVelEffect.h"
 #include "effect/launcher/routines/CLauncherRoutines.h"
+#include "platform/text/CodePage.h"
 #include "platform/text/Random.h"
 #include "tests/effect/launcher/LauncherTestRig.h"
 
@@ -933,8 +934,9 @@ TEST_F(RoutineRowsTest, EverySingleIdRowCallsWhatTheListSays)
                 rig.calls.clear();
                 const bool kept = effect->OnProcess();
                 std::string events;
+                // The sound manager is asked by the code-page name; the list is in UTF-8.
                 for (const auto& sound : rig.env.sounds)
-                    events += "sound " + sound.name + "; ";
+                    events += "sound " + platform::CodePage::ToUtf8(sound.name) + "; ";
                 for (int kind : rig.env.quakes)
                     events += "quake " + std::to_string(kind) + "; ";
                 for (const std::string& call : rig.calls)

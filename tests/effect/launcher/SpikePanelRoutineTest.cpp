@@ -101,6 +101,7 @@ TEST_F(SpikePanelRoutineTest, EarthAndIceSpikesDifferOnlyInSoundAndTexture)
         Reset();
         platform::Random::Seed(5);
         rig.env.quakes.clear();
+        rig.env.shakeStrengths.clear();
         CVelEffect* effect = Start(c.id, 300);
         ASSERT_TRUE(Run(effect));
         const std::vector<CEffectPrim*> prims = Prims(effect);
@@ -122,6 +123,9 @@ TEST_F(SpikePanelRoutineTest, EarthAndIceSpikesDifferOnlyInSoundAndTexture)
         }
         shapes.push_back(shape);
         EXPECT_EQ(rig.env.quakes, std::vector<int>{1});
+        // The short shake, then the view's shake strengths.
+        ASSERT_EQ(rig.env.shakeStrengths.size(), 1u);
+        EXPECT_EQ(rig.env.shakeStrengths[0], (Vec3f{1.0f, 0.24f, 0.2f}));
     }
     // The ice draws its sound's number first: the shapes differ by that one draw, so only
     // the counts and sizes' ranges are compared.

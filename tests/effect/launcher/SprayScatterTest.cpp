@@ -142,13 +142,15 @@ TEST_F(SprayScatterTest, HealingAndSnowLaunchOnTheirFramesWithTheirLiveSegments)
         std::string firstTexture;
         uint8_t mode3;
         int sounds;
+        std::string sound; // the first sound's code-page name and height
+        float soundY;
     };
     const Case cases[] = {
-        {331, 100, 6, 4, "effect\\pok1.tga", 11, 1},
-        {332, 100, 6, 4, "effect\\pok1.tga", 1, 1},
-        {785, 100, 6, 2, platform::AcpLiteral("유저인터페이스\\item\\스패너.bmp"), 11, 0},
-        {793, 100, 6, 4, "effect\\pok1.tga", 18, 0},
-        {726, 50, 7, 4, "effect\\E9_snow03.tga", 1, -1},
+        {331, 100, 6, 4, "effect\\pok1.tga", 11, 1, "_heal_effect.wav", -40.0f},
+        {332, 100, 6, 4, "effect\\pok1.tga", 1, 1, platform::AcpLiteral("effect\\흡기.wav"), -80.0f},
+        {785, 100, 6, 2, platform::AcpLiteral("유저인터페이스\\item\\스패너.bmp"), 11, 0, "", 0.0f},
+        {793, 100, 6, 4, "effect\\pok1.tga", 18, 0, "", 0.0f},
+        {726, 50, 7, 4, "effect\\E9_snow03.tga", 1, -1, "", 0.0f},
     };
     for (const Case& c : cases)
     {
@@ -176,6 +178,11 @@ TEST_F(SprayScatterTest, HealingAndSnowLaunchOnTheirFramesWithTheirLiveSegments)
         if (c.sounds >= 0)
         {
             EXPECT_EQ(static_cast<int>(rig.env.sounds.size()), c.sounds);
+        }
+        if (!c.sound.empty() && !rig.env.sounds.empty())
+        {
+            EXPECT_EQ(rig.env.sounds[0].name, c.sound);
+            EXPECT_FLOAT_EQ(rig.env.sounds[0].y, c.soundY);
         }
     }
 }

@@ -116,7 +116,7 @@ TEST_F(SpriteEffectTableTest, SelectorRowsSetTheirSpriteSettingsActionAndSound)
             sounds.push_back(sound.name);
         if (c.sound)
         {
-            ASSERT_EQ(sounds, std::vector<std::string>{c.sound});
+            ASSERT_EQ(sounds, std::vector<std::string>{platform::AcpLiteral(c.sound)});
             if (c.atListener)
                 EXPECT_FLOAT_EQ(rig.env.sounds[0].x, 0.0f);
             else

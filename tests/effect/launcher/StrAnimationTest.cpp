@@ -1,4 +1,5 @@
 #include "effect/launcher/CVelEffect.h"
+#include "platform/text/CodePage.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/effect/launcher/LauncherTestRig.h"
 #include "tests/effect/primitive/PrimTestRenderer.h"
@@ -88,6 +89,7 @@ TEST_F(StrAnimationTest, TheIdChoosesItsFileItsSimplifiedFileItsRandomNumberAndI
         {598, false, {"food_luk.str"}, 0},
         {1021, false, {"dust.str"}, 10},
         {1040, false, {"gc_darkcrow.str"}, 9999},
+        {220, false, {platform::AcpLiteral("버서크.str")}, 0}, // by its code-page name
         {12, false, {""}, 0},
         {2000, false, {""}, 0},
     };
@@ -348,6 +350,39 @@ TEST_F(StrLayerDrawTest, ThunderStormSoundsQueuesItsVisibleLayersAroundTheAnchor
     // The passes run out after the last key at 30.
     EXPECT_EQ(Run(*effect) + 6, 31);
     EXPECT_EQ(rig.env.sounds.size(), 1u);
+}
+
+TEST_F(StrLayerDrawTest, HighRangeAnimationsHangAtTheirOwnHeightsOverTheMaster)
+{
+    // How far above the master's projected point each animation is anchored; 1057's ring
+    // also moves by the master's body height (none for this actor's job).
+    struct Case
+    {
+        int id;
+        const char* name;
+        float above;
+    };
+    const Case cases[] = {
+        {1040, "gc_darkcrow.str", -40.0f},
+        {1048, "WL_TELEKINESIS_INTENSE.str", 0.0f},
+        {1050, "NC_MAGMA_ERUPTION.str", 25.0f},
+        {1057, "AB_OFFERTORIUM_ring.str", 5.0f + static_cast<float>(rig.master->GetBodyHeightOffset())},
+        {749, "mil_shield.str", 80.0f},
+    };
+    float px = 0.0f, py = 0.0f;
+    Projected(px, py);
+    for (const Case& c : cases)
+    {
+        CVelEffect* effect =
+            Play(FileOf({StrLayerOf({QuadKey(0), QuadKey(9)}), StrLayerOf({QuadKey(0), QuadKey(9)})}), c.id, c.name);
+        ASSERT_NE(effect, nullptr);
+        ASSERT_TRUE(effect->OnProcess()) << c.id;
+        EXPECT_FLOAT_EQ(effect->m_screenPos.x, px) << c.id;
+        EXPECT_FLOAT_EQ(effect->m_screenPos.y, py - c.above) << c.id;
+        renderer.ClearRenderLists();
+        effect->Render(rig.env.view);
+        EXPECT_EQ(renderer.QueuedCount(), 1u) << c.id;
+    }
 }
 
 TEST_F(StrLayerDrawTest, NothingIsDrawnForADeadPlayerOrWithEffectsOffUnlessForced)

@@ -1,3 +1,4 @@
+#include "platform/text/CodePage.h"
 #include "tests/effect/launcher/RoutineTest.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,34 @@ TEST_F(ThrowAndSpriteTest, ThrowsFlyAtTheirKindsSpeedForTheFramesTheDistanceTake
             frames.push_back(f);
     }
     EXPECT_EQ(frames, (std::vector<int>{5, 10}));
+}
+
+// The throws that sound do so once, on frame 0, at the launcher as the player hears it,
+// under the wave's code-page name (the data's file names are not UTF-8).
+TEST_F(ThrowAndSpriteTest, ThrowsSoundOnceUnderTheirCodePageNames)
+{
+    struct Case
+    {
+        int id;
+        const char* sound;
+    };
+    const Case cases[] = {
+        {249, "effect\\cru_shield boomerang.wav"},
+        {265, "effect\\mon_탄지신통.wav"},
+        {520, "effect\\cru_shield boomerang.wav"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        Reset();
+        rig.env.sounds.clear();
+        CVelEffect* effect = Start(c.id, 100);
+        ASSERT_TRUE(Run(effect, 20));
+        ASSERT_EQ(rig.env.sounds.size(), 1u);
+        EXPECT_EQ(rig.env.sounds[0].name, platform::AcpLiteral(c.sound));
+        EXPECT_FLOAT_EQ(rig.env.sounds[0].x, 40.0f);
+        EXPECT_FLOAT_EQ(rig.env.sounds[0].z, 70.0f);
+    }
 }
 
 TEST_F(ThrowAndSpriteTest, IconsCoinsAndFlecksComeInTheirNumbersOnFrameZero)

@@ -2,12 +2,15 @@
 #include "effect/launcher/CVelEffect.h"
 #include "effect/primitive/CEffectPrim.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
+#include "platform/ui/MessageBox.h"
 #include "tests/effect/launcher/LauncherTestRig.h"
+#include "tests/support/ScopeExit.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -328,6 +331,28 @@ TEST_F(VelEffectTest, InvalidIdsEndAtOnceAndAreReportedOncePerId)
     launchInvalid();
     launchInvalid();
     EXPECT_EQ(CVelEffect::InvalidIdReports(), reported);
+}
+
+TEST_F(VelEffectTest, AnInvalidIdShowsItsErrorBoxOnce)
+{
+    std::vector<platform::MessageBox::Shown> boxes;
+    auto previous = platform::MessageBox::SetHook(
+        [&boxes](const platform::MessageBox::Shown& box)
+        {
+            boxes.push_back(box);
+            return 0;
+        });
+    ScopeExit restoreHook([&previous] { platform::MessageBox::SetHook(previous); });
+    // An id no other test uses, so that it has not been reported yet.
+    for (int i = 0; i < 3; ++i)
+    {
+        CVelEffect effect;
+        effect.Init(rig.master, -4093, Vec3f{});
+        EXPECT_FALSE(effect.OnProcess());
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Invalid Effect Id -4093");
+    EXPECT_EQ(boxes[0].title, "Error");
 }
 
 TEST_F(VelEffectTest, DeletingAnEffectUnlocksItsClip)
