@@ -69,11 +69,8 @@ void CVelEffect::LaunchBeam(const char* textureName, int16_t alpha, float distan
     s.distance = distance;
     Value(s, 5) = value5;
     s.corners[1] = position;
-    // The target id as the float bits it came in, for the primitive's own reading, and as
-    // the integer that came with the target points, which names an actor whose id the
-    // float rounds.
+    // The target id as the float bits it came in, for the primitive's own reading.
     std::memcpy(&s.profile[0], &m_targetPos.y, sizeof(float));
-    prim->targetActorId = m_targetActorId;
     Vec3f end;
     if (FindBeamTarget(end))
         s.corners[3] = end;

@@ -37,9 +37,6 @@ CEffectPrim* CVelEffect::LaunchWind(int primId, int textureCount, std::initializ
         return nullptr;
     prim->height = 0.0f;
     prim->bindOffset = m_targetPos;
-    // The target's id travels in bindOffset's y as a float, which rounds ids above 2^24;
-    // the integer id beside it names the actor the missiles home on.
-    prim->targetActorId = m_targetActorId;
     prim->position = position;
     return prim;
 }
