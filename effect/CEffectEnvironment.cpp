@@ -40,6 +40,13 @@ CWorld* CEffectEnvironment::GetWorld()
     return g_actorHooks.currentWorld ? g_actorHooks.currentWorld() : nullptr;
 }
 
+float CEffectEnvironment::GetCameraLatitude()
+{
+    const auto* mode = dynamic_cast<const CGameMode*>(g_modeMgr.GetGameMode());
+    const CView* view = mode ? mode->GetView() : nullptr;
+    return view ? view->GetLatitude() : 0.0f;
+}
+
 float CEffectEnvironment::GetCameraLongitude()
 {
     float turn = 0.0f;

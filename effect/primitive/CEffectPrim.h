@@ -53,10 +53,9 @@ public:
     bool OnProcess() override;
     // Draws the primitive with the frame's view matrix.
     void Render(const Matrix& view) override;
-    // The launcher's messages; IPrimLauncher::kMsgDetach with parameter 0 makes the
-    // primitive forget its launcher, so that it ends at its next step. Every other message
-    // is ignored.
-    virtual void OnMasterMsg(CGameObject* sender, int64_t msg, int64_t a, int64_t b, int64_t c);
+    // The launcher's messages; IPrimLauncher::kMsgDetach makes the primitive forget its
+    // launcher, so that it ends at its next step. Every other message is ignored.
+    virtual void HandleMsg(CGameObject* sender, int64_t msg, int64_t a, int64_t b, int64_t c);
 
     // Binds the primitive to its launcher: adds offset to bindOffset, sets the id, and
     // puts basePos and the position at the launcher's position. variant goes back to 0.
