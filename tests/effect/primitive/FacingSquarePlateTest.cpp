@@ -126,6 +126,14 @@ TEST_F(FacingSquarePlateTest, GlowDrawsAGreyUnderLayerThenTheGlowAndKeepsItsFlag
     EXPECT_EQ(Alpha(Face(*p, 0)), 255u);
     EXPECT_EQ(Colour(Face(*p, 2)), Rgb(255, 255, 255));
     EXPECT_EQ(p->renderFlags, 257);
+    // The renderer gets the under-layer with flags 5 (its blended effect list) and the glow
+    // with 257 (the blended list that writes depth).
+    ASSERT_EQ(renderer.customBlendList.size(), 2u);
+    EXPECT_EQ(renderer.customBlendList[0]->vertices, Face(*p, 0).vertices);
+    EXPECT_EQ(renderer.customBlendList[1]->vertices, Face(*p, 1).vertices);
+    ASSERT_EQ(renderer.alphaZWriteList.size(), 2u);
+    for (const CRenderer::KeyedEntry& e : renderer.alphaZWriteList)
+        EXPECT_TRUE(e.second->vertices == Face(*p, 2).vertices || e.second->vertices == Face(*p, 3).vertices);
     // The glow at its length; the under-layer a fifth larger at full alpha.
     ExpectAt(Face(*p, 2).vertices[0], {5.0f + 10.0f * CosDeg(45), 0.0f, 10.0f * SinDeg(45)});
     Matrix behind = view;
