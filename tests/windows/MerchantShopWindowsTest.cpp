@@ -9,6 +9,8 @@
 #include "platform/ime/KeyboardState.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
+#include "resource/CResMgr.h"
+#include "tests/controls/SurfacePixel.h"
 #include "tests/windows/ShopWindowFixture.h"
 #include "windows/vending/UIMerchantItemMyShopWnd.h"
 #include "windows/vending/UIMerchantItemPurchaseMSGWnd.h"
@@ -283,6 +285,46 @@ TEST_F(MerchantShopWindows, AltWithARightClickFillsTheListAndOkConfirmsBeforeBuy
     EXPECT_EQ(mode.Requests()[1].a, 2000001);
     EXPECT_EQ(mode.Requests()[1].b, 77);
     EXPECT_TRUE(g_sessionMgr.m_shopPurchaseList.empty());
+}
+
+// A grade above 0 puts its picture over the icon's lower part: 12 pixels below the icon's
+// top, in the shop, the purchase list and the set-up window alike.
+TEST_F(MerchantShopWindows, TheGradePictureStandsOverTheLowerPartOfTheIcon)
+{
+    constexpr uint32_t kGrade = 0x123456;
+    ASSERT_TRUE(data.WriteUIPicture("grade_enchant\\grade_icon2.bmp", 4, 4, 0xFF000000u | kGrade));
+    struct Unload
+    {
+        Unload() { CResMgr::GetInstance()->UnloadAll(); }
+        ~Unload() { CResMgr::GetInstance()->UnloadAll(); }
+    } unload;
+    ITEM_RECORD graded = HeldItemRecord(5, 501, 3, 2);
+    graded.grade = 2;
+    graded.price = graded.basePrice = 100;
+    g_sessionMgr.m_merchantShopItems.push_back(graded);
+    g_sessionMgr.m_shopPurchaseList.push_back(graded);
+    UIWindow* shop = g_windowMgr.MakeWindow(WID_MERCHANT_ITEM_SHOP);
+    UIWindow* purchase = g_windowMgr.MakeWindow(WID_MERCHANT_ITEM_PURCHASE);
+    g_sessionMgr.m_shopPurchaseList.push_back(graded);
+    UIMerchantShopMakeWnd* make = Open(5);
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(purchase, nullptr);
+    ASSERT_NE(make, nullptr);
+    g_sessionMgr.m_shopMakeItems.push_back(graded);
+    const struct
+    {
+        UIWindow* window;
+        int x, y;
+    } cases[] = {{shop, 44, 33}, {purchase, 44, 33}, {make, 7, 60}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.window->m_id);
+        c.window->SendMsg(nullptr, UIItemBaseWnd::kMsgRefresh);
+        c.window->OnDraw();
+        EXPECT_EQ(SurfacePixel(*c.window, c.x, c.y), kGrade);
+        EXPECT_EQ(SurfacePixel(*c.window, c.x + 3, c.y + 3), kGrade);
+        EXPECT_NE(SurfacePixel(*c.window, c.x, c.y + 4), kGrade) << "nothing below the picture";
+    }
 }
 
 } // namespace

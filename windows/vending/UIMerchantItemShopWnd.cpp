@@ -273,7 +273,7 @@ void UIMerchantItemShopWnd::OnDraw()
         {
             DrawItemIconWithCount(44, y + 4, &item, item.identified, false);
         }
-        DrawGradeMark(this, 44, y + 16, item);
+        DrawGradeMark(this, 44, y + 4, item);
         TextOutA(m_width - zWidth - 18, y + 12, "Z", 1, 0, 12, 0, false, false);
         const std::string price = PriceText(item);
         const int priceWidth = ShopTextWidth(*this, price);
