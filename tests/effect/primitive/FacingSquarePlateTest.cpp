@@ -126,6 +126,14 @@ TEST_F(FacingSquarePlateTest, GlowDrawsAGreyUnderLayerThenTheGlowAndKeepsItsFlag
     EXPECT_EQ(Alpha(Face(*p, 0)), 255u);
     EXPECT_EQ(Colour(Face(*p, 2)), Rgb(255, 255, 255));
     EXPECT_EQ(p->renderFlags, 257);
+    // The renderer gets the under-layer with flags 5 (its blended effect list) and the glow
+    // with 257 (the blended list that writes depth).
+    ASSERT_EQ(renderer.customBlendList.size(), 2u);
+    EXPECT_EQ(renderer.customBlendList[0]->vertices, Face(*p, 0).vertices);
+    EXPECT_EQ(renderer.customBlendList[1]->vertices, Face(*p, 1).vertices);
+    ASSERT_EQ(renderer.alphaZWriteList.size(), 2u);
+    for (const CRenderer::KeyedEntry& e : renderer.alphaZWriteList)
+        EXPECT_TRUE(e.second->vertices == Face(*p, 2).vertices || e.second->vertices == Face(*p, 3).vertices);
     // The glow at its length; the under-layer a fifth larger at full alpha.
     ExpectAt(Face(*p, 2).vertices[0], {5.0f + 10.0f * CosDeg(45), 0.0f, 10.0f * SinDeg(45)});
     Matrix behind = view;
@@ -134,6 +142,80 @@ TEST_F(FacingSquarePlateTest, GlowDrawsAGreyUnderLayerThenTheGlowAndKeepsItsFlag
     renderer.ProjectVertexTL(Vec3f{5.0f + 12.0f * CosDeg(45), 0.0f, 12.0f * SinDeg(45)}, behind, under);
     EXPECT_NEAR(Face(*p, 0).vertices[0].x, under.x, 1e-2f);
     EXPECT_FLOAT_EQ(Face(*p, 0).vertices[0].rhw, under.rhw);
+}
+
+TEST_F(FacingSquarePlateTest, PlatesTakeTheirBlendAndColourByIdAndCode)
+{
+    const struct
+    {
+        int id;
+        int codeByte; // which flag byte the code goes in
+        uint8_t code;
+        uint32_t colour;
+        int blend;
+    } rows[] = {
+        {94, 0, 0, Rgb(255, 255, 255), 1},  {96, 0, 3, Rgb(55, 55, 55), 0},   {96, 0, 7, Rgb(255, 255, 255), 0},
+        {27, 1, 0, Rgb(255, 255, 255), 0},  {52, 0, 3, Rgb(255, 255, 90), 0}, {52, 0, 7, Rgb(255, 70, 255), 0},
+        {52, 0, 0, Rgb(70, 70, 255), 0},    {52, 0, 2, Rgb(70, 255, 70), 0},
+    };
+    for (const auto& row : rows)
+    {
+        auto p = Prim(row.id);
+        SPrimSegment& s = Live(*p, 0, 200, 5.0f);
+        s.distance = 5.0f;
+        s.pointDone[row.codeByte] = row.code;
+        ASSERT_GT(Draw(*p), 0u) << row.id;
+        EXPECT_EQ(Colour(Face(*p, 0)), row.colour) << row.id << " " << int{row.code};
+        EXPECT_EQ(BlendKind(Face(*p, 0)), row.blend) << row.id;
+    }
+    // The plate and echo and the tile wall show only with some alpha.
+    for (int id : {52, 72})
+    {
+        auto p = Prim(id);
+        Live(*p, 0, 0, 5.0f).distance = 5.0f;
+        EXPECT_EQ(Draw(*p), 0u) << id;
+    }
+}
+
+TEST_F(FacingSquarePlateTest, GroundPlatesStandOnTheirFourAnchorsInTurn)
+{
+    auto p = Prim(27);
+    SPrimSegment& s = Live(*p, 0, 200, 5.0f);
+    const float x[4] = {10.0f, 30.0f, 0.0f, 20.0f}; // corners 0..3
+    for (int k = 0; k < 4; ++k)
+        s.corners[k] = {x[k], 0.0f, 0.0f};
+    ASSERT_EQ(Draw(*p), 8u);
+    // Anchors in the order corners 2, 0, 3, 1: x = 0, 10, 20, 30.
+    const float c = 5.0f * CosDeg(45);
+    for (int k = 0; k < 4; ++k)
+        ExpectAt(Face(*p, 2 * k).vertices[0], {10.0f * static_cast<float>(k) + c, 0.0f, c});
+}
+
+TEST_F(FacingSquarePlateTest, WideRingsStepByOneAndStandHigher)
+{
+    auto p = Prim(131);
+    SPrimSegment& s = Live(*p, 0, 0, 4.0f);
+    s.profile[1] = 100.0f; // ring 1 only, the largest
+    s.pointDone[4] = 2;
+    ASSERT_EQ(Draw(*p), 2u);
+    const float r = 9.0f + 4.0f;
+    ExpectAt(Face(*p, 0).vertices[1], {r * CosDeg(45), -40.0f, r * SinDeg(45)});
+}
+
+TEST_F(FacingSquarePlateTest, GlowPulsesByItsPulseAngleAndDrawsAdditively)
+{
+    auto p = Prim(171);
+    SPrimSegment& s = Live(*p, 0, 0, 10.0f);
+    s.profile[8] = 90.0f; // sin 90: both layers a twentieth larger
+    ASSERT_EQ(Draw(*p), 4u);
+    ExpectAt(Face(*p, 2).vertices[0], {10.5f * CosDeg(45), 0.0f, 10.5f * SinDeg(45)});
+    EXPECT_EQ(BlendKind(Face(*p, 0)), 0);
+    EXPECT_EQ(BlendKind(Face(*p, 2)), 0);
+    Matrix behind = view;
+    behind.AppendTranslate({0.0f, 0.0f, 0.01f});
+    SPrimVertex under{};
+    renderer.ProjectVertexTL(Vec3f{10.5f * CosDeg(45), 0.0f, 10.5f * SinDeg(45)}, behind, under);
+    EXPECT_NEAR(Face(*p, 0).vertices[0].x, under.x, 1e-2f);
 }
 
 } // namespace

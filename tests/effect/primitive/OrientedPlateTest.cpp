@@ -185,4 +185,53 @@ TEST_F(OrientedPlateTest, ColouredPlateTakesItsLookByCodeAtASphericalOffset)
     ExpectAt(Face(*p, 0).vertices[1], {1.0f, 2.0f, 18.0f});
 }
 
+TEST_F(OrientedPlateTest, PlateChainPulsesAndVariantThreeDrawsLikeZero)
+{
+    auto p = Prim(133);
+    p->position = {10.0f, 0.0f, 0.0f};
+    SPrimSegment& s = Live(*p, 0, 150, 14.0f);
+    s.corners[0] = {22.0f, 0.0f, 0.0f};
+    s.pointDone[2] = 3;
+    s.profile[8] = 90.0f; // sin 90: every plate 0.05 x length larger
+    ASSERT_EQ(Draw(*p), 28u);
+    EXPECT_EQ(BlendKind(Face(*p, 0)), 1);
+    EXPECT_EQ(Colour(Face(*p, 0)), Rgb(255, 255, 255));
+    ExpectAt(Face(*p, 0).vertices[0], {14.0f + 4.0f + 0.7f, -12.0f, 0.0f});
+    // An element without alpha draws nothing.
+    s.alpha = 0;
+    EXPECT_EQ(Draw(*p), 0u);
+}
+
+TEST_F(OrientedPlateTest, OrbitingSpritesDrawAdditivelyPulledTowardTheCamera)
+{
+    auto p = Prim(35, 5);
+    SPrimSegment& s = Live(*p, 0, 200, 2.0f);
+    for (int j = 0; j < 4; ++j)
+        s.profile[4 * j + 1] = 100.0f;
+    ASSERT_EQ(Draw(*p), 8u);
+    EXPECT_EQ(BlendKind(Face(*p, 0)), 0);
+    // Depth mode 2: the reciprocal depth a hair larger than projected.
+    const float h = 2.0f * CosDeg(45);
+    SPrimVertex projected{};
+    renderer.ProjectVertexTL(Vec3f{4.0f + h, 0.0f, h}, view, projected);
+    EXPECT_NEAR(Face(*p, 0).vertices[0].rhw, projected.rhw + 0.000045f, 1e-7f);
+    // Slot 2 counts as slot 0: sprite 0 at angle 0 keeps its plain order.
+    const float plainX = Face(*p, 0).vertices[0].x;
+    s.profile[2] = 2.0f;
+    Draw(*p);
+    EXPECT_NEAR(Face(*p, 0).vertices[0].x, plainX, 1e-3f);
+    EXPECT_EQ(Face(*p, 0).texture, FakeTexture(2));
+}
+
+TEST_F(OrientedPlateTest, ColouredPlateDrawsAdditivelyAndOnlyWithAlpha)
+{
+    auto p = Prim(43);
+    SPrimSegment& s = Live(*p, 0, 120, 10.0f);
+    s.profile[1] = 5.0f;
+    ASSERT_EQ(Draw(*p), 2u);
+    EXPECT_EQ(BlendKind(Face(*p, 0)), 0);
+    s.alpha = 0;
+    EXPECT_EQ(Draw(*p), 0u);
+}
+
 } // namespace

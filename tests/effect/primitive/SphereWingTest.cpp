@@ -55,6 +55,8 @@ TEST_F(SphereWingTest, SphereScalesLayerByCode)
         int slots[3];
     } rows[] = {
         {2, {Rgb(255, 155, 0), Rgb(255, 155, 0), Rgb(255, 155, 0)}, {0, 0, 1}, {0, 0, 1}},
+        {3, {Rgb(255, 100, 0), Rgb(255, 100, 0), Rgb(255, 100, 0)}, {0, 0, 1}, {0, 0, 1}},
+        {4, {Rgb(255, 150, 255), Rgb(255, 150, 255), Rgb(255, 150, 255)}, {0, 0, 1}, {0, 0, 1}},
         {5, {Rgb(100, 100, 255), Rgb(100, 100, 255), Rgb(100, 100, 255)}, {0, 0, 0}, {0, 0, 0}},
         {9, {Rgb(205, 255, 205), Rgb(155, 255, 155), Rgb(225, 255, 225)}, {0, 0, 1}, {0, 0, 1}},
     };
@@ -115,6 +117,38 @@ TEST_F(SphereWingTest, WingsFanTenFeathersWithATruncatedAlphaChain)
     p->segments[1].state = 0;
     Live(*p, 2, 100, 2.0f);
     EXPECT_EQ(Draw(*p), 0u);
+}
+
+TEST_F(SphereWingTest, OuterScaleLayerLiesFurtherOutOnTheUpperRow)
+{
+    auto p = Prim(61, 2);
+    SPrimSegment& s = Live(*p, 0, 150, 0.0f);
+    const float R = 10.0f;
+    s.distance = R;
+    s.angleStep = 90;
+    s.profile[0] = 1.0f; // the third layer a unit further out
+    ASSERT_EQ(Draw(*p), 90u);
+    // Row 2 (elevation 45), column 3 (azimuth 135), layer 3: radius R + 1.4, centre
+    // (R3 cos 45 cos 135, R3 sin 45 - R, R3 cos 45 sin 135), half-size 2, A at 45 degrees
+    // and B = (-cos 135 sin 45, sin 135, cos 135 cos 45).
+    const float r3 = R + 1.4f;
+    const Vec3f centre{r3 * CosDeg(45) * CosDeg(135), r3 * SinDeg(45) - R, r3 * CosDeg(45) * SinDeg(135)};
+    const Vec3f a{CosDeg(45), 0.0f, SinDeg(45)};
+    const Vec3f b{-CosDeg(135) * SinDeg(45), SinDeg(135), CosDeg(135) * CosDeg(45)};
+    const SPrimFace& face = Face(*p, 2 * ((2 * 5 + 3) * 3 + 2));
+    ExpectAt(face.vertices[0], centre + a * 2.0f + b * 2.0f);
+    ExpectAt(face.vertices[2], centre - a * 2.0f - b * 2.0f);
+}
+
+TEST_F(SphereWingTest, InnerFeathersRiseThreeDegreesEachFromTheFlapOffset)
+{
+    auto p = Prim(76);
+    SPrimSegment& s = Live(*p, 0, 100, 2.0f);
+    s.distance = 10.0f;
+    s.angle2 = 10; // feather j of the inner fan at 10 + 3j
+    ASSERT_EQ(Draw(*p), 20u);
+    const Vec3f s2{2.0f * CosDeg(65), 0.0f, 2.0f * SinDeg(65)};
+    ExpectAt(Face(*p, 2).vertices[1], s2 + Vec3f{10.0f * CosDeg(13), -10.0f * SinDeg(13), 0.0f});
 }
 
 } // namespace

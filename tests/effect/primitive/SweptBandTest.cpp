@@ -199,4 +199,25 @@ TEST_F(SweptBandTest, RibbonWidthFollowsItsValuesAndSpreadsTheTexture)
     EXPECT_EQ(Face(*p, 0).destBlend, 6u);
 }
 
+TEST_F(SweptBandTest, PentagonalBandAndRainbowShowOnlyWithAlpha)
+{
+    const struct
+    {
+        int id;
+        size_t faces;
+        int blend;
+    } rows[] = {{66, 10u, 0}, {93, 7u * 21u * 2u, 0}};
+    for (const auto& row : rows)
+    {
+        auto p = Prim(row.id);
+        SPrimSegment& s = Live(*p, 0, 200, 20.0f);
+        s.distance = 10.0f;
+        s.angle2 = 180;
+        EXPECT_EQ(Draw(*p), row.faces) << row.id;
+        EXPECT_EQ(BlendKind(Face(*p, 0)), row.blend) << row.id;
+        s.alpha = 0;
+        EXPECT_EQ(Draw(*p), 0u) << row.id;
+    }
+}
+
 } // namespace

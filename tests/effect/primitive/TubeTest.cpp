@@ -157,4 +157,36 @@ TEST_F(TubeTest, BeamGrowsOverItsFirstFramesWithAGlowAroundIt)
     EXPECT_EQ(Draw(*p), 0u);
 }
 
+TEST_F(TubeTest, TubesDrawAdditivelyTheArcsGlowFourTimesAsWide)
+{
+    auto p = Prim(100);
+    SPrimSegment& s = Arc(*p, 1.0f, 200);
+    s.angle = 3;
+    ASSERT_EQ(Draw(*p), 12u);
+    EXPECT_EQ(BlendKind(Face(*p, 0)), 0);
+    EXPECT_EQ(BlendKind(Face(*p, 6)), 0);
+    // The glow's first face (after the tube's three quads) starts at A + off(120) of radius
+    // 4, lifted by 5; the path runs along +x, so the ring spreads in y and z.
+    ExpectAt(Face(*p, 6).vertices[0], {0.0f, 4.0f * SinDeg(120) - 5.0f, -4.0f * CosDeg(120)});
+}
+
+TEST_F(TubeTest, BouncingTubeWaitsForItsFirstFrameAndTheBeamForAlpha)
+{
+    auto hops = Prim(70);
+    SPrimSegment& h = Live(*hops, 0, 200, 10.0f);
+    h.frameCounter = 1;
+    ASSERT_EQ(Draw(*hops), 120u);
+    EXPECT_EQ(BlendKind(Face(*hops, 0)), 0);
+    h.frameCounter = 0;
+    EXPECT_EQ(Draw(*hops), 0u);
+
+    auto beam = Prim(38);
+    SPrimSegment& b = Live(*beam, 0, 100, 0.0f);
+    b.distance = 1.0f;
+    b.corners[3] = {0.0f, 0.0f, 40.0f};
+    ASSERT_EQ(Draw(*beam), 40u);
+    b.alpha = 0;
+    EXPECT_EQ(Draw(*beam), 0u);
+}
+
 } // namespace
