@@ -139,6 +139,44 @@ TEST_F(SegmentShapeQuadTest, PanelsBandsAndRaysTakeTheirLookFromTheirKind)
     EXPECT_EQ(Colour(p->faces[0]), Rgb(255, 255, 225));
 }
 
+TEST_F(SegmentShapeQuadTest, ALightWedgeIsAHalfBrightWhiteTriangleInsideABlueOne)
+{
+    auto p = Prim(54);
+    SPrimSegment& s = Live(*p, 0, 201, 10.0f);
+    s.param = 30;
+    ASSERT_EQ(Draw(*p), 4u);
+    EXPECT_EQ(Alpha(p->faces[0]), 100u);
+    EXPECT_EQ(Colour(p->faces[0]), Rgb(255, 255, 255));
+    EXPECT_EQ(BlendKind(p->faces[0]), 0);
+    ExpectAt(p->faces[0].vertices[0], p->position);
+    ExpectAt(p->faces[0].vertices[1], p->position + Vec3f{10.0f * CosDeg(27), 0.0f, 10.0f * SinDeg(27)});
+    ExpectAt(p->faces[0].vertices[2], p->position + Vec3f{10.0f * CosDeg(33), 0.0f, 10.0f * SinDeg(33)});
+    EXPECT_EQ(Alpha(p->faces[2]), 201u);
+    EXPECT_EQ(Colour(p->faces[2]), Rgb(130, 130, 255));
+    ExpectAt(p->faces[2].vertices[1], p->position + Vec3f{10.0f * CosDeg(25), 0.0f, 10.0f * SinDeg(25)});
+    ExpectAt(p->faces[2].vertices[2], p->position + Vec3f{10.0f * CosDeg(35), 0.0f, 10.0f * SinDeg(35)});
+}
+
+TEST_F(SegmentShapeQuadTest, AThinRayLiftsItsTipsByItsTilt)
+{
+    auto p = Prim(89);
+    SPrimSegment& s = Live(*p, 0, 200, 10.0f);
+    s.profile[4] = 3.0f;  // kind 3: one degree and five degrees to either side
+    s.profile[0] = -5.0f; // the ray's height
+    s.param = 40;
+    s.angleStep = 30; // the tilt
+    const auto tip = [&](int phi) {
+        return p->position + Vec3f{CosDeg(30) * CosDeg(phi) * 10.0f, -5.0f + SinDeg(30) * CosDeg(phi) * 10.0f,
+                                   SinDeg(phi) * 10.0f};
+    };
+    ASSERT_EQ(Draw(*p), 4u);
+    ExpectAt(p->faces[0].vertices[0], tip(38));
+    ExpectAt(p->faces[0].vertices[1], tip(42));
+    ExpectAt(p->faces[0].vertices[2], p->position + Vec3f{0.0f, -5.0f, 0.0f});
+    ExpectAt(p->faces[2].vertices[0], tip(35));
+    ExpectAt(p->faces[2].vertices[1], tip(45));
+}
+
 TEST_F(SegmentShapeQuadTest, GroundRectanglesAndBandsLieAlongTheirDirection)
 {
     launcher.position = Vec3f{0.0f, -2.0f, 0.0f};
