@@ -1,6 +1,7 @@
 #include "foundation/math/DegreeTables.h"
 #include "tests/effect/primitive/SegmentRenderFixture.h"
 
+#include <utility>
 #include <vector>
 
 namespace
@@ -177,6 +178,23 @@ TEST_F(SegmentShapeQuadTest, AThinRayLiftsItsTipsByItsTilt)
     ExpectAt(p->faces[2].vertices[1], tip(45));
 }
 
+TEST_F(SegmentShapeQuadTest, AWallPanelStandsOnTheGroundBetweenItsCornersUpToItsHeight)
+{
+    launcher.position = Vec3f{3.0f, -1.0f, 0.0f};
+    auto p = Prim(48);
+    SPrimSegment& s = Live(*p, 0);
+    s.corners[0] = Vec3f{1.0f, 5.0f, 2.0f};
+    s.corners[2] = Vec3f{4.0f, 7.0f, -1.0f};
+    s.distance = 6.0f;
+    ASSERT_EQ(Draw(*p), 2u);
+    // The corners' heights are dropped; the primitive's position is added.
+    const Vec3f base = p->position;
+    ExpectAt(p->faces[0].vertices[0], base + Vec3f{1.0f, 0.0f, 2.0f});
+    ExpectAt(p->faces[0].vertices[1], base + Vec3f{4.0f, 0.0f, -1.0f});
+    ExpectAt(p->faces[0].vertices[2], base + Vec3f{4.0f, -6.0f, -1.0f});
+    ExpectAt(p->faces[1].vertices[0], base + Vec3f{1.0f, -6.0f, 2.0f});
+}
+
 TEST_F(SegmentShapeQuadTest, GroundRectanglesAndBandsLieAlongTheirDirection)
 {
     launcher.position = Vec3f{0.0f, -2.0f, 0.0f};
@@ -315,6 +333,21 @@ TEST_F(SegmentShapeQuadTest, PulsingSquaresByMode)
             EXPECT_EQ(BlendKind(p->faces[2 * q]), c.blends[q]) << c.mode << " quad " << q;
             EXPECT_EQ(Colour(p->faces[2 * q]), c.colours[q]) << c.mode << " quad " << q;
             EXPECT_EQ(Alpha(p->faces[2 * q]), c.alphas[q]) << c.mode << " quad " << q;
+        }
+    }
+
+    // Modes 21 and 20 first add their wide squares: 3.0 and 1.7, or 1.3 times the size.
+    for (const auto& [mode, radii] : {std::pair{21, std::vector<float>{60.0f, 34.0f, 20.0f, 10.0f}},
+                                      std::pair{20, std::vector<float>{26.0f, 20.0f, 10.0f}}})
+    {
+        auto wide = Prim(32);
+        SPrimSegment& w = Live(*wide, 0, 121, 20.0f);
+        w.pointDone[0] = static_cast<uint8_t>(mode);
+        ASSERT_EQ(Draw(*wide), 2 * radii.size()) << mode;
+        for (size_t q = 0; q < radii.size(); ++q)
+        {
+            ExpectAt(wide->faces[2 * q].vertices[0], wide->position + Vec3f{radii[q], 0.0f, 0.0f});
+            ExpectAt(wide->faces[2 * q].vertices[1], wide->position + Vec3f{0.0f, 0.0f, radii[q]});
         }
     }
 
