@@ -232,9 +232,6 @@ public:
     SPrimTrailRecord trail[kTrailCapacity]; // segments (of the later launchers)
     SPrimFace faces[kFaceCapacity];
     int32_t carrierValue1 = 0, carrierValue2 = 0; // the carrier's drawValue1 and drawValue2
-    // The target actor's id as an integer (missiles, tethers): launchers also hold it as a
-    // float, which loses the low bits of ids above 2^24; 0 leaves the float to name it.
-    uint32_t targetActorId = 0;
     int64_t screenLift = 0;               // pixels by which a ground sprite is raised
     // The lightning arc's last drawn tube edge per segment, which its echoes reach back to.
     static constexpr int kArcPoints = 20;
@@ -636,8 +633,9 @@ private:
     bool StepThrownObject(int fadeInStep, int fadeInCap, int fadeOutStep);
     // Segments 1 to 3 take the place, spin and 0.8 of the alpha of the one ahead.
     void MoveTrailOfThree();
-    // The position of the target actor: targetActorId when the launcher set it, else the
-    // id held as a float; the player by the player's own id. False when none is found.
+    // The position of the target actor: the launcher's whole target actor id when it has
+    // one, else the id held as a float; the player by the player's own id. False when none
+    // is found.
     bool FindTargetActorPosition(float floatId, Vec3f& out) const;
 
     // Wandering corner particles: the corners of each segment drift as small particles on

@@ -119,4 +119,6 @@ struct ITEM_RECORD
     uint16_t extraValue = 0;
     // Listed only on the inventory's fourth tab.
     uint8_t tabFlag = 0;
+    // A move request of the item is unanswered (until the server's removal of it).
+    uint8_t movePending = 0;
 };

@@ -125,6 +125,37 @@ TEST_F(MerchantShopWindows, TheTimeLeftTurnsRedInTheLastMinuteAndNeverWraps)
     EXPECT_FALSE(red);
 }
 
+// The list packet's time left is a signed 32-bit value: one past the signed range is
+// negative and shows no countdown, in the own shop and in a browsed one alike.
+TEST_F(MerchantShopWindows, ATimeLeftBeyondTheSignedRangeShowsNoCountdown)
+{
+    const auto countdown = [](bool own) {
+        bool red = false;
+        const uint32_t now = platform::Clock::Milliseconds();
+        if (own)
+        {
+            auto* w = dynamic_cast<UIMerchantItemMyShopWnd*>(g_windowMgr.GetWindow(WID_MERCHANT_ITEM_MY_SHOP));
+            return w ? w->RemainingText(now, &red) : std::string("no window");
+        }
+        auto* w = dynamic_cast<UIMerchantItemShopWnd*>(g_windowMgr.GetWindow(WID_MERCHANT_ITEM_SHOP));
+        return w ? w->RemainingText(now, &red) : std::string("no window");
+    };
+    for (const bool own : {true, false})
+    {
+        const auto list = [&](uint32_t timeLeft) {
+            PacketWriter p(0x0A8D);
+            p.LengthField().U32(2000001).U32(77).U8(own ? 1 : 0).U32(timeLeft);
+            Arrive(p.Done());
+        };
+        list(0x80000000u);
+        EXPECT_EQ(countdown(own), "") << (own ? "own shop" : "browsed shop");
+        list(0xFFFFFFFFu);
+        EXPECT_EQ(countdown(own), "") << (own ? "own shop" : "browsed shop");
+        list(3600000);
+        EXPECT_EQ(countdown(own).rfind("m2927", 0), 0u) << (own ? "own shop" : "browsed shop");
+    }
+}
+
 TEST_F(MerchantShopWindows, ClosingTheShopAsksTheServerAndLeavesTheLogInItsPlace)
 {
     auto* own = dynamic_cast<UIMerchantItemMyShopWnd*>(g_windowMgr.MakeWindow(WID_MERCHANT_ITEM_MY_SHOP));

@@ -5,11 +5,14 @@
 // blocks.
 #include "controls/buttons/UICheckBox.h"
 #include "controls/text/UIEditCtrl.h"
+#include "foundation/data/ItemRecordHooks.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/windows/ShopWindowFixture.h"
 #include "windows/items/ItemReplayBlocks.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -208,6 +211,30 @@ TEST_F(ShopMakeWindow, TheBuyingStoresLimitIsTheCostWithTax)
     make->LimitEdit()->SetText("7");
     make->OnProcess();
     EXPECT_EQ(make->LimitEdit()->GetText(), "210005000");
+    g_sessionMgr.m_mirrorItemIds.clear();
+}
+
+TEST_F(ShopMakeWindow, TheBuyListNamesEachItemPlainlyAndCapsItsPriceAndAmount)
+{
+    // The buy list names the item by its plain name, whatever the sample in the bag shows.
+    ScopedRestore<std::function<const char*(int, bool)>> names{
+        g_itemRecordHooks.itemName, [](int, bool identified) { return identified ? "Plain Stone" : "Dull Stone"; }};
+    g_sessionMgr.m_mirrorItemIds = {601};
+    ITEM_RECORD sample = HeldItemRecord(4, 601, 3, 1);
+    sample.identified = false;
+    g_sessionMgr.AddInventoryItem(sample, false);
+    UIMerchantShopMakeWnd* make = Open(5, true);
+    Drop(make, 4, 1, UIItemBaseWnd::SOURCE_BUYING_MIRROR);
+    ASSERT_EQ(make->m_itemList.size(), 1u);
+    make->PriceEdit(0)->SetText("100,000,000");
+    make->CountEdit(0)->SetText("12345");
+    NumberedMsgStrings::TakeLines();
+    make->PrintBuyList();
+    const std::vector<std::string> lines = NumberedMsgStrings::TakeLines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "======================  BUY LIST  ======================");
+    EXPECT_EQ(lines[1], "m1732 Plain Stone|99,990,000|9,999");
+    EXPECT_EQ(lines[2], "Commission : 1 EA = 4,999,500 Vodo");
     g_sessionMgr.m_mirrorItemIds.clear();
 }
 

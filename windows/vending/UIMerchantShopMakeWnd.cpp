@@ -1186,7 +1186,8 @@ void UIMerchantShopMakeWnd::PrintList(bool buying)
         {
             int64_t wanted = 0;
             ReadNumber(Text(CountEdit(i)), &wanted);
-            line = FormatMsgText(MakeStr(1732), {CSessionMgr::GetItemDisplayName(item), priceText,
+            // The buy list names the item plainly, not as the sample in the bag shows it.
+            line = FormatMsgText(MakeStr(1732), {item.GetItemName(), priceText,
                                                  FormatThousands(std::min<int64_t>(wanted, kMakeHeldCap))});
         }
         else

@@ -1,4 +1,5 @@
 #include "actor/CEffectMsgPayload.h"
+#include "game/mode/CFramePacer.h"
 #include "session/CSessionMgr.h"
 #include "tests/effect/launcher/RoutineTest.h"
 #include "tests/support/ScopedRestore.h"
@@ -81,6 +82,35 @@ TEST_F(ArcSparkBeamTest, BeamsEndAtTheirTargetActorOrAreOff)
     EXPECT_EQ(TextureName(b), "effect\\cloud11.tga");
     EXPECT_EQ(b->segments[0].alpha, 45);
     EXPECT_FLOAT_EQ(b->segments[0].profile[4], 4.0f);
+}
+
+TEST_F(ArcSparkBeamTest, ALinkTetherNamedOnlyByWholeActorIdsHoldsItsTargetFrameAfterFrame)
+{
+    // The link record of a devotion carries both ends as whole ids and no target point:
+    // the tether keeps finding its far end by the launcher's id on every later frame.
+    ScopedRestore<int> ticks{g_frameTickCount, 1};
+    CGameActor* far = rig.env.AddActor(16777217, Vec3f{77.0f, 0.0f, 1.0f});
+    rig.env.AddActor(16777216, Vec3f{-50.0f, 0.0f, 1.0f});
+    CVelEffect* effect = Start(232, 100);
+    CEffectMsgPayload ends;
+    ends.hasActorIds = true;
+    ends.actorIds[0] = 7;
+    ends.actorIds[1] = 16777217;
+    effect->HandleMsgWithPayload(nullptr, CVelEffect::MSG_TARGET_POINTS, 1, 0, 0, &ends);
+    ASSERT_TRUE(Run(effect));
+    CEffectPrim* beam = nullptr;
+    for (CEffectPrim* p : Prims(effect))
+        if (p->primId == 38)
+            beam = p;
+    ASSERT_NE(beam, nullptr);
+    for (int frame = 1; frame <= 5; ++frame)
+        beam->OnProcess();
+    const SPrimSegment& s = beam->segments[0];
+    EXPECT_EQ(s.state, 1);
+    EXPECT_EQ(s.corners[3], (Vec3f{77.0f, -8.0f, 1.0f}));
+    far->position = Vec3f{80.0f, 0.0f, 4.0f};
+    beam->OnProcess();
+    EXPECT_EQ(s.corners[3], (Vec3f{80.0f, -8.0f, 4.0f})) << "the far end follows the actor";
 }
 
 TEST_F(ArcSparkBeamTest, ArcsFanOutOnTheirFrames)
