@@ -1,3 +1,4 @@
+#include "foundation/math/DegreeTables.h"
 #include "tests/effect/primitive/SegmentRenderFixture.h"
 
 #include <algorithm>
