@@ -1,3 +1,4 @@
+#include "foundation/math/DegreeTables.h"
 #include "tests/effect/primitive/SegmentRenderFixture.h"
 
 #include <algorithm>
@@ -22,6 +23,27 @@ SPrimSegment& Chain(CEffectPrim& p, int k, float links, int16_t alpha = 200)
     s.distance = 1.0f;
     s.corners[1].y = links;
     return s;
+}
+
+// A screen vertex lies where its joint projects, give or take the 0.5 a joint may be
+// shaken on every axis.
+void ExpectWithinJitter(const CRenderer& renderer, const Matrix& view, const SPrimVertex& v, const Vec3f& place)
+{
+    SPrimVertex centre{};
+    renderer.ProjectVertexTL(place, view, centre);
+    float slackX = 0.01f;
+    float slackY = 0.01f;
+    for (const float dx : {-0.5f, 0.5f})
+        for (const float dy : {-0.5f, 0.5f})
+            for (const float dz : {-0.5f, 0.5f})
+            {
+                SPrimVertex moved{};
+                renderer.ProjectVertexTL(place + Vec3f{dx, dy, dz}, view, moved);
+                slackX = std::max(slackX, std::abs(moved.x - centre.x) + 0.01f);
+                slackY = std::max(slackY, std::abs(moved.y - centre.y) + 0.01f);
+            }
+    EXPECT_NEAR(v.x, centre.x, slackX) << place.x << ", " << place.y << ", " << place.z;
+    EXPECT_NEAR(v.y, centre.y, slackY) << place.x << ", " << place.y << ", " << place.z;
 }
 
 TEST_F(JitteredTubeTest, EveryJointDrawsItsJitterEvenWhenTheSegmentIsOff)
@@ -129,25 +151,55 @@ TEST_F(JitteredTubeTest, LinksRunAlongTheHeadingFromTheStartPoint)
     // Link 1 runs from joint 1 (2 along) to joint 2 (4 along), 8 up, each joint within 0.5
     // of its place on every axis.
     const auto expectNear = [&](const SPrimVertex& v, const Vec3f& place) {
-        SPrimVertex centre{};
-        renderer.ProjectVertexTL(place, view, centre);
-        float slackX = 0.01f;
-        float slackY = 0.01f;
-        for (const float dx : {-0.5f, 0.5f})
-            for (const float dy : {-0.5f, 0.5f})
-                for (const float dz : {-0.5f, 0.5f})
-                {
-                    SPrimVertex moved{};
-                    renderer.ProjectVertexTL(place + Vec3f{dx, dy, dz}, view, moved);
-                    slackX = std::max(slackX, std::abs(moved.x - centre.x) + 0.01f);
-                    slackY = std::max(slackY, std::abs(moved.y - centre.y) + 0.01f);
-                }
-        EXPECT_NEAR(v.x, centre.x, slackX);
-        EXPECT_NEAR(v.y, centre.y, slackY);
+        ExpectWithinJitter(renderer, view, v, place);
     };
     expectNear(p->faces[0].vertices[0], Vec3f{-3.0f, -8.0f, 2.0f});
     expectNear(p->faces[0].vertices[1], Vec3f{-3.0f, -8.0f, 4.0f});
     expectNear(p->faces[6].vertices[1], Vec3f{-3.0f, -8.0f, 6.0f});
+}
+
+TEST_F(JitteredTubeTest, JointsShakeInYThenXThenZAndTubesStandAcrossTheirLink)
+{
+    // Without a tube radius the arch's link 1 runs from joint 1 to joint 2; with no arch
+    // angles both stand 2 up at the start point, shaken by their jitter alone.
+    auto p = Prim(101);
+    SPrimSegment& s = Chain(*p, 0, 2.0f);
+    s.distance = 0.0f;
+    // A seed whose jitter differs on every axis of joints 1 and 2.
+    constexpr uint32_t kDistinctSeed = 3;
+    platform::Random::Seed(kDistinctSeed);
+    float jitter[3][3] = {}; // per joint: y, x, z
+    for (auto& joint : jitter)
+        for (float& v : joint)
+            v = static_cast<float>(platform::Random::Next() % 7) * 0.1f - 0.3f;
+    ASSERT_NE(jitter[1][0], jitter[1][1]);
+    ASSERT_NE(jitter[1][1], jitter[1][2]);
+    ASSERT_NE(jitter[2][0], jitter[2][1]);
+    ASSERT_NE(jitter[2][1], jitter[2][2]);
+    platform::Random::Seed(kDistinctSeed);
+    ASSERT_EQ(Draw(*p), 6u);
+    for (const int joint : {1, 2})
+    {
+        const Vec3f at{jitter[joint][1], jitter[joint][0] - 2.0f, jitter[joint][2]};
+        SPrimVertex expected{};
+        renderer.ProjectVertexTL(at, view, expected);
+        const SPrimVertex& v = p->faces[0].vertices[joint - 1];
+        EXPECT_NEAR(v.x, expected.x, 1e-3f) << joint;
+        EXPECT_NEAR(v.y, expected.y, 1e-3f) << joint;
+    }
+
+    // A bolt along +z: its tube's side points along +x, so the ring point at 0 degrees
+    // lies a radius toward +x of the link's end and the one at 120 degrees above its start.
+    auto bolt = Prim(102);
+    SPrimSegment& b = Chain(*bolt, 0, 3.0f);
+    b.distance = 5.0f;
+    b.param = 90;
+    ASSERT_EQ(Draw(*bolt), 12u);
+    const auto expectWithin = [&](const SPrimVertex& v, const Vec3f& place) {
+        ExpectWithinJitter(renderer, view, v, place);
+    };
+    expectWithin(bolt->faces[0].vertices[2], Vec3f{5.0f, -8.0f, 4.0f});
+    expectWithin(bolt->faces[0].vertices[0], Vec3f{5.0f * CosDeg(120), -8.0f + 5.0f * SinDeg(120), 2.0f});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "effect/primitive/CEffectPrim.h"
 #include "foundation/math/DegreeTables.h"
+#include "platform/text/Random.h"
 #include "resource/CResMgr.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/effect/EffectTestEnvironment.h"
@@ -316,6 +317,80 @@ TEST_F(PrimRenderTest, RibbonPyramidAndSphere)
     EXPECT_EQ(renderer.QueuedCount(), static_cast<size_t>(CEffectPrim::kFaceCapacity));
 }
 
+TEST_F(PrimRenderTest, DirectFacesKeepTheirBlendListsTexturesAndCornerOrder)
+{
+    // The marker and the glowing pyramid are queued with their own blend modes (render
+    // flags 5); the plain pyramid, the ribbon and the sphere with render flags 1.
+    const auto customBlended = [&] { return renderer.customBlendList.size(); };
+    auto marker = Prim(20);
+    renderer.ClearRenderLists();
+    marker->Render(view);
+    EXPECT_EQ(customBlended(), 1u);
+
+    auto pyramid = Prim(9);
+    pyramid->height = 2.0f;
+    pyramid->size = 5.0f;
+    renderer.ClearRenderLists();
+    pyramid->Render(view);
+    EXPECT_EQ(renderer.QueuedCount(), 4u);
+    EXPECT_EQ(customBlended(), 0u);
+    pyramid->segments[0].pointDone[0] = 3;
+    // The first random number gives red, the second green.
+    platform::Random::Seed(11);
+    const auto red = static_cast<uint32_t>(40 + platform::Random::Next() % 11);
+    const auto green = static_cast<uint32_t>(40 + platform::Random::Next() % 11);
+    ASSERT_NE(red, green);
+    platform::Random::Seed(11);
+    renderer.ClearRenderLists();
+    pyramid->Render(view);
+    EXPECT_EQ(customBlended(), 4u);
+    EXPECT_EQ(pyramid->faces[0].vertices[0].diffuse, 0xFF0000FFu | red << 16 | green << 8);
+
+    // The ribbon's second face of a record runs corner 3, corner 2, corner 1.
+    auto ribbon = Prim(11);
+    ribbon->trailLength = 2;
+    const Vec3f corners[4] = {{1.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {1.0f, -3.0f, 0.0f}, {2.0f, -3.0f, 0.0f}};
+    for (int k = 0; k < 4; ++k)
+        ribbon->trail[1].corners[k] = corners[k] + Vec3f{0.0f, 0.0f, 4.0f};
+    ribbon->trail[1].argb = 0x40112233u;
+    renderer.ClearRenderLists();
+    ribbon->Render(view);
+    ASSERT_EQ(renderer.QueuedCount(), 4u);
+    EXPECT_EQ(customBlended(), 0u);
+    const SPrimFace& back = ribbon->faces[3];
+    ExpectAt(back.vertices[0], corners[3] + Vec3f{0.0f, 0.0f, 4.0f});
+    ExpectAt(back.vertices[1], corners[2] + Vec3f{0.0f, 0.0f, 4.0f});
+    ExpectAt(back.vertices[2], corners[1] + Vec3f{0.0f, 0.0f, 4.0f});
+    EXPECT_FLOAT_EQ(back.vertices[0].u, 1.0f);
+    EXPECT_FLOAT_EQ(back.vertices[0].v, 0.0f);
+    EXPECT_EQ(back.vertices[2].diffuse, 0x40112233u);
+    EXPECT_EQ(back.texture, FakeTexture(0));
+
+    // The sphere's cells step u by a tenth and v by a fifth with the default 36 degrees.
+    auto sphere = Prim(14);
+    sphere->radius = 10.0f;
+    renderer.ClearRenderLists();
+    sphere->Render(view);
+    EXPECT_EQ(customBlended(), 0u);
+    const SPrimFace& secondCell = sphere->faces[2];
+    EXPECT_FLOAT_EQ(secondCell.vertices[0].u, 0.1f);
+    EXPECT_FLOAT_EQ(secondCell.vertices[2].u, 0.2f);
+    const SPrimFace& secondRow = sphere->faces[20];
+    EXPECT_FLOAT_EQ(secondRow.vertices[0].u, 0.0f);
+    EXPECT_FLOAT_EQ(secondRow.vertices[0].v, 0.2f);
+    EXPECT_FLOAT_EQ(secondRow.vertices[1].v, 0.4f);
+
+    // The screen sprite shows the texture of its current texture index.
+    auto sprite = Prim(22, 2);
+    sprite->width = sprite->size = 4.0f;
+    sprite->motionIndex = 1;
+    renderer.ClearRenderLists();
+    sprite->Render(view);
+    ASSERT_EQ(renderer.QueuedCount(), 2u);
+    EXPECT_EQ(sprite->faces[0].texture, FakeTexture(1));
+    EXPECT_EQ(sprite->faces[1].texture, FakeTexture(1));
+}
+
 // ---- Sprite trail ----------------------------------------------------------------------
 
 // A sprite of one 8 x 8 image and an action whose motion shows it twice: once plain at
@@ -416,6 +491,22 @@ TEST_F(SpriteTrailTest, CopiesAtEachRecordSkipEmptyAndOffScreenClips)
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0]->vertices[0].diffuse, 0xFFFFFFFFu);
     EXPECT_EQ(drawn[1]->vertices[0].diffuse, 0x800AFFFFu);
+}
+
+TEST_F(SpriteTrailTest, SpinTurnsEveryCopyByItsDegrees)
+{
+    prim->trail[0].height = 1.0f;
+    const auto plain = Drawn();
+    ASSERT_EQ(plain.size(), 2u);
+    const SPrimVertex rightTop = plain[0]->vertices[1];
+    const SPrimVertex leftTop = plain[0]->vertices[0];
+    // A quarter turn brings the square's left-top corner to where its right-top one was.
+    prim->spin = 90.0f;
+    const auto turned = Drawn();
+    ASSERT_EQ(turned.size(), 2u);
+    EXPECT_NEAR(turned[0]->vertices[0].x, rightTop.x, 0.01f);
+    EXPECT_NEAR(turned[0]->vertices[0].y, rightTop.y, 0.01f);
+    EXPECT_NEAR(turned[0]->vertices[0].y, leftTop.y, 0.01f);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "foundation/math/DegreeTables.h"
 #include "tests/effect/primitive/SegmentRenderFixture.h"
 
+#include <utility>
 #include <vector>
 
 namespace
@@ -137,6 +138,61 @@ TEST_F(SegmentShapeQuadTest, PanelsBandsAndRaysTakeTheirLookFromTheirKind)
     Live(*p, 1).pointDone[0] = 10;
     ASSERT_EQ(Draw(*p), 2u);
     EXPECT_EQ(Colour(p->faces[0]), Rgb(255, 255, 225));
+}
+
+TEST_F(SegmentShapeQuadTest, ALightWedgeIsAHalfBrightWhiteTriangleInsideABlueOne)
+{
+    auto p = Prim(54);
+    SPrimSegment& s = Live(*p, 0, 201, 10.0f);
+    s.param = 30;
+    ASSERT_EQ(Draw(*p), 4u);
+    EXPECT_EQ(Alpha(p->faces[0]), 100u);
+    EXPECT_EQ(Colour(p->faces[0]), Rgb(255, 255, 255));
+    EXPECT_EQ(BlendKind(p->faces[0]), 0);
+    ExpectAt(p->faces[0].vertices[0], p->position);
+    ExpectAt(p->faces[0].vertices[1], p->position + Vec3f{10.0f * CosDeg(27), 0.0f, 10.0f * SinDeg(27)});
+    ExpectAt(p->faces[0].vertices[2], p->position + Vec3f{10.0f * CosDeg(33), 0.0f, 10.0f * SinDeg(33)});
+    EXPECT_EQ(Alpha(p->faces[2]), 201u);
+    EXPECT_EQ(Colour(p->faces[2]), Rgb(130, 130, 255));
+    ExpectAt(p->faces[2].vertices[1], p->position + Vec3f{10.0f * CosDeg(25), 0.0f, 10.0f * SinDeg(25)});
+    ExpectAt(p->faces[2].vertices[2], p->position + Vec3f{10.0f * CosDeg(35), 0.0f, 10.0f * SinDeg(35)});
+}
+
+TEST_F(SegmentShapeQuadTest, AThinRayLiftsItsTipsByItsTilt)
+{
+    auto p = Prim(89);
+    SPrimSegment& s = Live(*p, 0, 200, 10.0f);
+    s.profile[4] = 3.0f;  // kind 3: one degree and five degrees to either side
+    s.profile[0] = -5.0f; // the ray's height
+    s.param = 40;
+    s.angleStep = 30; // the tilt
+    const auto tip = [&](int phi) {
+        return p->position + Vec3f{CosDeg(30) * CosDeg(phi) * 10.0f, -5.0f + SinDeg(30) * CosDeg(phi) * 10.0f,
+                                   SinDeg(phi) * 10.0f};
+    };
+    ASSERT_EQ(Draw(*p), 4u);
+    ExpectAt(p->faces[0].vertices[0], tip(38));
+    ExpectAt(p->faces[0].vertices[1], tip(42));
+    ExpectAt(p->faces[0].vertices[2], p->position + Vec3f{0.0f, -5.0f, 0.0f});
+    ExpectAt(p->faces[2].vertices[0], tip(35));
+    ExpectAt(p->faces[2].vertices[1], tip(45));
+}
+
+TEST_F(SegmentShapeQuadTest, AWallPanelStandsOnTheGroundBetweenItsCornersUpToItsHeight)
+{
+    launcher.position = Vec3f{3.0f, -1.0f, 0.0f};
+    auto p = Prim(48);
+    SPrimSegment& s = Live(*p, 0);
+    s.corners[0] = Vec3f{1.0f, 5.0f, 2.0f};
+    s.corners[2] = Vec3f{4.0f, 7.0f, -1.0f};
+    s.distance = 6.0f;
+    ASSERT_EQ(Draw(*p), 2u);
+    // The corners' heights are dropped; the primitive's position is added.
+    const Vec3f base = p->position;
+    ExpectAt(p->faces[0].vertices[0], base + Vec3f{1.0f, 0.0f, 2.0f});
+    ExpectAt(p->faces[0].vertices[1], base + Vec3f{4.0f, 0.0f, -1.0f});
+    ExpectAt(p->faces[0].vertices[2], base + Vec3f{4.0f, -6.0f, -1.0f});
+    ExpectAt(p->faces[1].vertices[0], base + Vec3f{1.0f, -6.0f, 2.0f});
 }
 
 TEST_F(SegmentShapeQuadTest, GroundRectanglesAndBandsLieAlongTheirDirection)
@@ -277,6 +333,21 @@ TEST_F(SegmentShapeQuadTest, PulsingSquaresByMode)
             EXPECT_EQ(BlendKind(p->faces[2 * q]), c.blends[q]) << c.mode << " quad " << q;
             EXPECT_EQ(Colour(p->faces[2 * q]), c.colours[q]) << c.mode << " quad " << q;
             EXPECT_EQ(Alpha(p->faces[2 * q]), c.alphas[q]) << c.mode << " quad " << q;
+        }
+    }
+
+    // Modes 21 and 20 first add their wide squares: 3.0 and 1.7, or 1.3 times the size.
+    for (const auto& [mode, radii] : {std::pair{21, std::vector<float>{60.0f, 34.0f, 20.0f, 10.0f}},
+                                      std::pair{20, std::vector<float>{26.0f, 20.0f, 10.0f}}})
+    {
+        auto wide = Prim(32);
+        SPrimSegment& w = Live(*wide, 0, 121, 20.0f);
+        w.pointDone[0] = static_cast<uint8_t>(mode);
+        ASSERT_EQ(Draw(*wide), 2 * radii.size()) << mode;
+        for (size_t q = 0; q < radii.size(); ++q)
+        {
+            ExpectAt(wide->faces[2 * q].vertices[0], wide->position + Vec3f{radii[q], 0.0f, 0.0f});
+            ExpectAt(wide->faces[2 * q].vertices[1], wide->position + Vec3f{0.0f, 0.0f, radii[q]});
         }
     }
 
