@@ -741,6 +741,29 @@ TEST(SampleData, TheTextsBrokenAtAnyLetterFitOneLineOfTheirWindows)
     }
 }
 
+// The shop set-up's question for a price of ten million or more is a plain message box,
+// which breaks its lines only at a real line break and shows every other letter as it is;
+// the table can hold no real line break, so the question's lines hold no escaped one.
+TEST(SampleData, TheHighPriceQuestionShowsNoEscapedLineBreak)
+{
+    const std::vector<std::string> fields = SampleMessageFields();
+    ASSERT_GT(fields.size(), 2478u);
+    // As the set-up window composes it for 12,000,000: the name, the ten millions, the end.
+    std::string question = fields[2473];
+    question.replace(question.find("%s"), 2, "Berry");
+    std::string tens = fields[2477];
+    tens.replace(tens.find("%d"), 2, "1");
+    question += tens + fields[2478];
+    UIWindow probe;
+    probe.Create(280, 120);
+    std::list<std::string> lines;
+    probe.WrapText(question.c_str(), &lines, 280 - 20);
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find('\\'), std::string::npos) << line;
+    EXPECT_NE(question.find("Is that right?"), std::string::npos) << question;
+}
+
 // The windows of the second factory stand where the sample's table puts them, scaled
 // from its 1024 x 768 design screen as the client scales them: whole on the screen at
 // 1024 x 768 and at 1600 x 900, and the bars that stay up (the quick slot bar, the classic

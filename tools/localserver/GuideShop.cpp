@@ -210,7 +210,7 @@ std::vector<std::vector<uint8_t>> GuideShop::Buy(const std::vector<uint8_t>& req
     std::vector<std::vector<uint8_t>> out;
     m_money -= cost;
     for (const Wanted& w : wanted)
-        GainGoods(w.goods->item, w.goods->type, w.amount, out);
+        GainGoods(w.goods->item, w.goods->type, w.amount, 0, out);
     out.push_back(MoneyPacket());
     out.push_back(PacketWriter(0x00CA).U8(0).Done());
     return out;
@@ -249,15 +249,30 @@ GuideShop::Held* GuideShop::FindItem(uint32_t item)
     return nullptr;
 }
 
-std::vector<std::vector<uint8_t>> GuideShop::Receive(uint32_t item, uint8_t type, int32_t amount)
+std::vector<std::vector<uint8_t>> GuideShop::Receive(uint32_t item, uint8_t type, int32_t amount, uint32_t location)
 {
     std::vector<std::vector<uint8_t>> out;
     if (amount > 0)
-        GainGoods(item, type, amount, out);
+        GainGoods(item, type, amount, location, out);
     return out;
 }
 
-void GuideShop::GainGoods(uint32_t item, uint8_t type, int32_t amount, std::vector<std::vector<uint8_t>>& out)
+bool GuideShop::TakeAt(uint16_t index, int32_t amount, Held* taken, std::vector<std::vector<uint8_t>>& out)
+{
+    Held* h = FindIndex(index);
+    if (!h || h->worn != 0 || amount < 1 || amount > h->amount)
+        return false;
+    *taken = *h;
+    taken->amount = amount;
+    h->amount -= amount;
+    out.push_back(PacketWriter(0x00AF).U16(index).U16(static_cast<uint32_t>(amount)).Done());
+    if (h->amount == 0)
+        m_held.erase(m_held.begin() + (h - m_held.data()));
+    return true;
+}
+
+void GuideShop::GainGoods(uint32_t item, uint8_t type, int32_t amount, uint32_t location,
+                          std::vector<std::vector<uint8_t>>& out)
 {
     const int pieces = IsStackable(type) ? 1 : amount;
     const int32_t each = IsStackable(type) ? amount : 1;
@@ -271,7 +286,7 @@ void GuideShop::GainGoods(uint32_t item, uint8_t type, int32_t amount, std::vect
                 ++index;
             // Equipment keeps where it is worn, so a piece gained can be put on.
             const Goods* goods = FindGoods(item);
-            m_held.push_back({index, item, type, 0, goods ? goods->location : 0, 0});
+            m_held.push_back({index, item, type, 0, location != 0 ? location : goods ? goods->location : 0, 0});
             stack = &m_held.back();
         }
         stack->amount += each;
@@ -399,7 +414,7 @@ std::vector<std::vector<uint8_t>> GuideShop::Barter(const std::vector<uint8_t>& 
         for (const BarterOffer& o : kBarterOffers)
             if (o.index == index && o.item == r.U32(at) && amount > 0 && amount <= 30000 &&
                 GiveUp(o.payItem, o.payAmount * amount, out))
-                GainGoods(o.item, o.type, amount, out);
+                GainGoods(o.item, o.type, amount, 0, out);
     }
     return out;
 }
@@ -432,7 +447,7 @@ std::vector<std::vector<uint8_t>> GuideShop::ExpandedBarter(const std::vector<ui
             for (int k = 0; k < o.materialCount; ++k)
                 GiveUp(o.materials[k].item, o.materials[k].count * amount, out);
             m_money -= static_cast<int64_t>(o.price) * amount;
-            GainGoods(o.item, static_cast<uint8_t>(o.type), amount, out);
+            GainGoods(o.item, static_cast<uint8_t>(o.type), amount, 0, out);
         }
     }
     out.push_back(MoneyPacket());

@@ -116,7 +116,13 @@ public:
     std::vector<std::vector<uint8_t>> Unequip(const std::vector<uint8_t>& request);
     // Items given to the player from elsewhere (taken out of a letter) join the stacks and
     // are announced as bought goods are.
-    std::vector<std::vector<uint8_t>> Receive(uint32_t item, uint8_t type, int32_t amount);
+    // Equipment whose places are given (location bits) keeps them; otherwise they are the
+    // guide's goods' places.
+    std::vector<std::vector<uint8_t>> Receive(uint32_t item, uint8_t type, int32_t amount, uint32_t location = 0);
+    // Pieces of the bag stack at an index given up (0x00AF) to go elsewhere (the cart): what
+    // left goes to taken, with the amount taken. False, and nothing changes, for an index the
+    // bag does not hold, a piece worn, or an amount below 1 or above the stack's.
+    bool TakeAt(uint16_t index, int32_t amount, Held* taken, std::vector<std::vector<uint8_t>>& out);
     // New stacks of one item at free indexes, one per amount, each announced (0x00A0),
     // whatever the player holds of it already; their indexes go to indexes.
     std::vector<std::vector<uint8_t>> ReceiveApart(uint32_t item, uint8_t type, const std::vector<int32_t>& amounts,
@@ -153,7 +159,8 @@ private:
     Held* FindIndex(uint16_t index);
     Held* FindItem(uint32_t item);
     // Adds bought pieces to the stacks (equipment one index each) and says so.
-    void GainGoods(uint32_t item, uint8_t type, int32_t amount, std::vector<std::vector<uint8_t>>& out);
+    void GainGoods(uint32_t item, uint8_t type, int32_t amount, uint32_t location,
+                   std::vector<std::vector<uint8_t>>& out);
     // Takes pieces of an item the player holds and says so; false when too few are held.
     bool GiveUp(uint32_t item, int32_t amount, std::vector<std::vector<uint8_t>>& out);
 

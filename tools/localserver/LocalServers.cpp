@@ -1480,6 +1480,20 @@ void LocalServers::Start()
             for (const std::vector<uint8_t>& answer : answers)
                 s.Send(answer);
         });
+    // The moves between the bag and the cart (0x0126: inventory index and amount into the
+    // cart; 0x0127: cart index and amount out of it): the source gives the pieces up, the
+    // target tells them gained, as a map server answers; a move it cannot make is left
+    // unanswered.
+    for (uint16_t id : {0x0126, 0x0127})
+        m_map.server.On(id, [this](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+            std::vector<std::vector<uint8_t>> answers;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                answers = m_vendor.MoveCart(p.bytes, m_shop);
+            }
+            for (const std::vector<uint8_t>& answer : answers)
+                s.Send(answer);
+        });
     for (uint16_t id : {0x00E8, 0x00EB, 0x00EF, 0x00ED})
         m_map.server.On(id, [](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
             for (const std::vector<uint8_t>& packet : TradePackets(p.bytes))

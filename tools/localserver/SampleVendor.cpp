@@ -4,6 +4,7 @@
 #include "app/net/PacketWriter.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace
 {
@@ -18,6 +19,30 @@ void WriteEntry(PacketWriter& p, const SampleVendor::Goods& g)
     p.U32(static_cast<uint32_t>(g.price)).U16(static_cast<uint32_t>(g.amount)).U16(g.index).U8(g.type).U32(g.item);
     p.U8(1).U8(0).U8(0).Zero(16).Zero(25);
 }
+
+// 0x0124: pieces of a cart stack added at its index (amount, item, identified, damaged,
+// refine, cards).
+std::vector<uint8_t> CartAddition(const SampleVendor::Goods& g, int32_t amount)
+{
+    return PacketWriter(0x0124)
+        .U16(g.index)
+        .U32(static_cast<uint32_t>(amount))
+        .U32(g.item)
+        .U8(1)
+        .U8(0)
+        .U8(0)
+        .Zero(16)
+        .Done();
+}
+
+// Pieces of any kind but equipment share one cart stack.
+bool SharesCartStack(uint8_t type)
+{
+    return type != 4 && type != 5;
+}
+
+// Cart indexes handed out from here, as the sample stacks start.
+constexpr uint16_t kFirstCartIndex = 2;
 
 } // namespace
 
@@ -83,20 +108,92 @@ std::vector<std::vector<uint8_t>> SampleVendor::OfferSetup(int slots, uint32_t p
 {
     std::vector<std::vector<uint8_t>> out;
     m_cart.assign(std::begin(kCartStacks), std::end(kCartStacks));
+    m_hasCart = true;
+    m_cartPlaces.clear();
     out.push_back(
         PacketWriter(0x0983).U16(kCartStatus).U32(playerId).U8(1).U32(9999).U32(9999).U32(1).U32(0).U32(0).Done());
     out.push_back(PacketWriter(0x012B).Done());
     for (const Goods& g : m_cart)
-        out.push_back(PacketWriter(0x0124)
-                          .U16(g.index)
-                          .U32(static_cast<uint32_t>(g.amount))
-                          .U32(g.item)
-                          .U8(1)
-                          .U8(0)
-                          .U8(0)
-                          .Zero(16)
-                          .Done());
+        out.push_back(CartAddition(g, g.amount));
     out.push_back(PacketWriter(0x012D).U16(static_cast<uint32_t>(slots)).Done());
+    return out;
+}
+
+std::vector<std::vector<uint8_t>> SampleVendor::IntoCart(uint32_t item, uint8_t type, int32_t amount,
+                                                         uint32_t location)
+{
+    std::vector<std::vector<uint8_t>> out;
+    if (!m_hasCart || amount < 1)
+        return out;
+    const int pieces = SharesCartStack(type) ? 1 : amount;
+    const int32_t each = SharesCartStack(type) ? amount : 1;
+    for (int piece = 0; piece < pieces; ++piece)
+    {
+        auto stack = SharesCartStack(type) ? std::find_if(m_cart.begin(), m_cart.end(),
+                                                      [item](const Goods& g) { return g.item == item; })
+                                       : m_cart.end();
+        if (stack == m_cart.end())
+        {
+            uint16_t index = kFirstCartIndex;
+            while (std::any_of(m_cart.begin(), m_cart.end(), [index](const Goods& g) { return g.index == index; }))
+                ++index;
+            m_cart.push_back({index, item, type, 0, 0});
+            stack = m_cart.end() - 1;
+            if (location != 0)
+                m_cartPlaces[index] = location;
+        }
+        stack->amount += each;
+        out.push_back(CartAddition(*stack, each));
+    }
+    return out;
+}
+
+bool SampleVendor::OutOfCart(uint16_t index, int32_t amount, Goods* taken, uint32_t* location,
+                             std::vector<uint8_t>* removal)
+{
+    auto it = std::find_if(m_cart.begin(), m_cart.end(), [index](const Goods& g) { return g.index == index; });
+    if (it == m_cart.end() || amount < 1 || amount > it->amount)
+        return false;
+    *taken = *it;
+    taken->amount = amount;
+    it->amount -= amount;
+    *removal = PacketWriter(0x0125).U16(index).U32(static_cast<uint32_t>(amount)).Done();
+    const auto place = m_cartPlaces.find(index);
+    *location = place == m_cartPlaces.end() ? 0 : place->second;
+    if (it->amount == 0)
+    {
+        m_cart.erase(it);
+        if (place != m_cartPlaces.end())
+            m_cartPlaces.erase(place);
+    }
+    return true;
+}
+
+std::vector<std::vector<uint8_t>> SampleVendor::MoveCart(const std::vector<uint8_t>& request, GuideShop& bag)
+{
+    std::vector<std::vector<uint8_t>> out;
+    const PacketReader r(request);
+    if (request.size() < 8 || (r.U16(0) != 0x0126 && r.U16(0) != 0x0127))
+        return out;
+    const auto index = static_cast<uint16_t>(r.U16(2));
+    const auto amount = static_cast<int32_t>(std::min<uint32_t>(r.U32(4), INT32_MAX));
+    if (r.U16(0) == 0x0126)
+    {
+        GuideShop::Held taken{};
+        if (m_hasCart && bag.TakeAt(index, amount, &taken, out))
+            for (std::vector<uint8_t>& added : IntoCart(taken.item, taken.type, taken.amount, taken.location))
+                out.push_back(std::move(added));
+        return out;
+    }
+    Goods taken{};
+    uint32_t location = 0;
+    std::vector<uint8_t> removal;
+    if (OutOfCart(index, amount, &taken, &location, &removal))
+    {
+        out.push_back(std::move(removal));
+        for (std::vector<uint8_t>& gained : bag.Receive(taken.item, taken.type, taken.amount, location))
+            out.push_back(std::move(gained));
+    }
     return out;
 }
 

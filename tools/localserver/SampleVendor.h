@@ -1,7 +1,10 @@
 #pragma once
 
+#include "tools/localserver/GuideShop.h"
+
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,7 +15,8 @@
 // a chat line "vend 5" fills the cart with sample stacks (0x0124) and offers the set-up
 // (0x012D); the opening request (0x01B2) is answered with the shop's list (0x0136), the
 // opening result (0x0A28) and the sign over the player (0x0131); closing (0x012E) empties
-// the shop. A chat line "stall 5" offers a stall placed on a cell instead (0x0A7E with the
+// the shop. Stacks moved between the bag and the cart (0x0126, 0x0127) leave the one
+// and join the other, each side told as a map server tells it. A chat line "stall 5" offers a stall placed on a cell instead (0x0A7E with the
 // bag's inventory indexes); its opening request on the chosen cell (0x0A7F) is answered
 // with the result (0x0A81), the own list (0x0A8D) and the stall standing there with its
 // sign; the withdrawal (0x0A80) takes the stall away. A chat line "buy 3" offers a buying
@@ -67,6 +71,12 @@ public:
     // without end), the cart emptied (0x012B) and filled with the sample stacks (0x0124
     // each), and the set-up offer with the slots (0x012D).
     std::vector<std::vector<uint8_t>> OfferSetup(int slots, uint32_t playerId);
+    // A move between the bag and the cart (0x0126: inventory index and amount into the
+    // cart; 0x0127: cart index and amount out of it), as a map server answers it: the
+    // source's removal (0x00AF or 0x0125), then the target's additions (0x0124 or 0x00A0).
+    // A move that cannot be made (no cart, a piece worn, an index not held, an amount
+    // beyond the stack, a cut request) changes nothing and is answered by nothing.
+    std::vector<std::vector<uint8_t>> MoveCart(const std::vector<uint8_t>& request, GuideShop& bag);
     // The opening request (0x01B2): the own list of the entries the cart holds, the result
     // 0 and the sign over the player; nothing for a request that gives up.
     std::vector<std::vector<uint8_t>> Open(const std::vector<uint8_t>& request, uint32_t playerId);
@@ -140,10 +150,24 @@ public:
     const std::vector<Goods>& BuyerWants() const { return m_buyerWants; }
     const std::vector<Goods>& OwnShop() const { return m_ownShop; }
     const std::vector<Goods>& Stock() const { return m_goods; }
+    const std::vector<Goods>& Cart() const { return m_cart; }
 
 private:
+    // The cart's part of a move between the bag and the cart, once a cart is pushed: pieces
+    // into the cart join its stack of the same item (equipment, and an item it holds none
+    // of, take the first free cart index), each addition told (0x0124); nothing without a
+    // cart. Pieces out of the cart stack at an index (0x0125) go to taken; false, and
+    // nothing changes, for an index the cart does not hold or an amount below 1 or above
+    // the stack's.
+    std::vector<std::vector<uint8_t>> IntoCart(uint32_t item, uint8_t type, int32_t amount, uint32_t location);
+    // Equipment keeps where it may be worn (location bits), given and given back.
+    bool OutOfCart(uint16_t index, int32_t amount, Goods* taken, uint32_t* location, std::vector<uint8_t>* removal);
+
     std::vector<Goods> m_goods;
     std::vector<Goods> m_cart;
+    bool m_hasCart = false;
+    // Where the cart's pieces of equipment may be worn, by cart index.
+    std::map<uint16_t, uint32_t> m_cartPlaces;
     std::vector<Goods> m_ownShop;
     std::vector<Stack> m_stallBag;
     bool m_stallStands = false;

@@ -67,7 +67,7 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {2475, " ^ff0000%d^0000ff hundred million"},
         {2476, "10000000"},
         {2477, " ^ff0000%d^0000ff ten million"},
-        {2478, "^0000ff Vodo or more^000000.\\nIs that right?"},
+        {2478, "^0000ff Vodo or more^000000. Is that right?"},
         {2479, "Ask above ten million"},
         {2494, "Add the items to sell first."},
         {2642, "Sound on a sale"},
