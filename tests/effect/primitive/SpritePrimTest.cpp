@@ -434,6 +434,32 @@ TEST_F(SpritePrimTest, FlyingSpriteDrawsFourGlowingCopiesPerTrailRecord)
     }
 }
 
+TEST_F(SpritePrimTest, FlyingSpriteTrailDimsAndShrinksByWholeSharesPerRecord)
+{
+    CEffectPrim& p = Make(167, {Piece(-4, -4)});
+    p.trailLength = 3;
+    p.red = 0x10;
+    p.green = 0x20;
+    p.blue = 0x30;
+    p.alpha = 240.0f;
+    p.ResetSegments();
+    Run(p, 1);
+    const Drawn d = Draw();
+    ASSERT_EQ(d.custom.size(), 24u);
+    // The first copy at the three records, picture then glow: 240, then two thirds and
+    // one third of it (160 and 80, not a hair below), at sizes 1, 5/6 and 2/3.
+    const uint32_t colours[3] = {0xF0102030u, 0xA0102030u, 0x50102030u};
+    const float widths[3] = {8.0f, 8.0f * 5.0f / 6.0f, 8.0f * 2.0f / 3.0f};
+    for (int k = 0; k < 3; ++k)
+    {
+        SCOPED_TRACE(k);
+        const RenderPrimitive* picture = d.custom[static_cast<size_t>(2 * k)];
+        EXPECT_EQ(picture->vertices[0].diffuse, colours[k]);
+        EXPECT_EQ(d.custom[static_cast<size_t>(2 * k + 1)]->vertices[0].diffuse, colours[k]);
+        EXPECT_NEAR(Box(picture)[2] - Box(picture)[0], widths[k], 0.01f);
+    }
+}
+
 // ---- Ground sprite ----------------------------------------------------------------------
 
 TEST_F(SpritePrimTest, GroundSpriteStandsOnTheGroundUnderItsLauncherRaisedByItsLift)
