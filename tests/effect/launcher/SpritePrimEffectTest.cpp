@@ -2,10 +2,8 @@
 #include "foundation/math/DegreeTables.h"
 #include "resource/CResMgr.h"
 #include "tests/effect/launcher/RoutineTest.h"
+#include "tests/effect/SquareSpriteFiles.h"
 #include "tests/effect/primitive/PrimTestRenderer.h"
-#include "tests/support/ActWriter.h"
-#include "tests/support/ScopedDataFolder.h"
-#include "tests/support/SprWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -236,24 +234,10 @@ TEST_F(SpritePrimEffectTest, TheGroundSpriteRisesWithItsMastersDrawingEveryFrame
 {
     // The digital-space sprite: one 8 x 8 picture standing on the anchor.
     ScopedDataFolder data;
-    fixtures::SprWriter spr;
-    fixtures::SprWriter::PaletteImage image;
-    image.width = image.height = 8;
-    image.indexes.assign(64, 1);
-    spr.paletteImages.push_back(image);
-    fixtures::ActWriter act;
-    fixtures::ActWriter::Motion motion;
-    fixtures::ActWriter::Clip clip;
-    clip.x = -4;
-    clip.y = -8;
-    motion.clips = {clip};
-    act.actions.push_back({motion});
-    act.delays = {4.0f};
-    const auto sprBytes = spr.Bytes();
-    const auto actBytes = act.Bytes();
-    const std::string stem = "data\\sprite\\이팩트\\digital_space\\digital_space";
-    ASSERT_TRUE(data.Write(stem + ".spr", std::string(sprBytes.begin(), sprBytes.end())));
-    ASSERT_TRUE(data.Write(stem + ".act", std::string(actBytes.begin(), actBytes.end())));
+    fixtures::ActWriter::Clip piece;
+    piece.x = -4;
+    piece.y = -8;
+    ASSERT_TRUE(WriteSquareSprite(data, "이팩트\\digital_space\\digital_space", 8, {piece}));
 
     Reset();
     CVelEffect* effect = Start(1240, 50);

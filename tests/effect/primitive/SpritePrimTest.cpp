@@ -9,11 +9,11 @@
 #include "resource/CResMgr.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/effect/EffectTestEnvironment.h"
+#include "tests/effect/SquareSpriteFiles.h"
 #include "tests/effect/primitive/FakePrimLauncher.h"
 #include "tests/effect/primitive/PrimTestRenderer.h"
 #include "tests/support/ActWriter.h"
 #include "tests/support/ScopedDataFolder.h"
-#include "tests/support/SprWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -58,22 +58,8 @@ protected:
     // the origin of size 1.
     CEffectPrim& Make(int id, const std::vector<fixtures::ActWriter::Clip>& pieces)
     {
-        fixtures::SprWriter spr;
-        fixtures::SprWriter::PaletteImage image;
-        image.width = image.height = 8;
-        image.indexes.assign(64, 1);
-        spr.paletteImages.push_back(image);
-        spr.palette[4] = spr.palette[5] = spr.palette[6] = 255;
-        fixtures::ActWriter act;
-        fixtures::ActWriter::Motion motion;
-        motion.clips = pieces;
-        act.actions.push_back({motion, motion, motion});
-        act.delays = {4.0f};
-        const auto sprBytes = spr.Bytes();
-        const auto actBytes = act.Bytes();
         const std::string stem = "spriteprim" + std::to_string(m_files++);
-        data.Write("data\\sprite\\" + stem + ".spr", std::string(sprBytes.begin(), sprBytes.end()));
-        data.Write("data\\sprite\\" + stem + ".act", std::string(actBytes.begin(), actBytes.end()));
+        EXPECT_TRUE(WriteSquareSprite(data, stem, 8, pieces, 3));
         prim.reset(launcher.Launch(id));
         prim->SetSpr((stem + ".spr").c_str());
         prim->SetAct((stem + ".act").c_str());
