@@ -40,6 +40,14 @@ CWorld* CEffectEnvironment::GetWorld()
     return g_actorHooks.currentWorld ? g_actorHooks.currentWorld() : nullptr;
 }
 
+float CEffectEnvironment::GetCameraLatitude()
+{
+    // The game mode's camera; 0 without one, as the longitude.
+    const auto* mode = dynamic_cast<const CGameMode*>(g_modeMgr.GetGameMode());
+    const CView* view = mode ? mode->GetView() : nullptr;
+    return view ? view->GetLatitude() : 0.0f;
+}
+
 float CEffectEnvironment::GetCameraLongitude()
 {
     float turn = 0.0f;

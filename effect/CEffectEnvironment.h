@@ -60,7 +60,7 @@ public:
     // The camera: latitude and longitude in degrees (the longitude is its turn about the
     // vertical axis), the frame's view matrix, and the same camera built at another
     // longitude.
-    virtual float GetCameraLatitude() { return 0.0f; }
+    virtual float GetCameraLatitude();
     virtual float GetCameraLongitude();
     // The base answers the view matrix of the last drawn frame (SetFrameView).
     virtual const Matrix& GetViewMatrix();
