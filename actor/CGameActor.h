@@ -248,7 +248,10 @@ public:
     // ms per cell of the actor's walks (0 until an entry gives one).
     int GetMoveSpeed() const { return m_moveSpeed; }
     void SetMoveSpeed(int msPerCell) { m_moveSpeed = msPerCell; }
+    // The local time (system ms) the actor's current walk began.
     uint32_t GetMoveStartTime() const { return m_moveStartTime; }
+    // The same moment as a server tick, the form the entry packets carry it in.
+    int32_t GetMoveStartServerTick() const;
     // The facing angle of an entry direction 0..15 (and of a walk's step 0..7).
     static float DirectionToAngle(int dir);
     // The whole cell nearest a cell position.

@@ -51,6 +51,14 @@ uint32_t CGameActor::LocalTimeOfServerTick(int32_t serverTick)
     return now - std::min(static_cast<uint32_t>(lag), kMaxTickLagMs);
 }
 
+int32_t CGameActor::GetMoveStartServerTick() const
+{
+    // The server's tick now, less the time the walk has run: the inverse of
+    // LocalTimeOfServerTick for a start within its lag bound.
+    const uint32_t ran = platform::Clock::Milliseconds() - m_moveStartTime;
+    return static_cast<int32_t>(static_cast<uint32_t>(g_sessionMgr.GetServerTick()) - ran);
+}
+
 void CGameActor::CellToWorldPos(float cellX, float cellY, float& x, float& z) const
 {
     if (const CWorld* world = ActorWorld())

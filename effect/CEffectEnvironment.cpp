@@ -42,7 +42,6 @@ CWorld* CEffectEnvironment::GetWorld()
 
 float CEffectEnvironment::GetCameraLatitude()
 {
-    // The game mode's camera; 0 without one, as the longitude.
     const auto* mode = dynamic_cast<const CGameMode*>(g_modeMgr.GetGameMode());
     const CView* view = mode ? mode->GetView() : nullptr;
     return view ? view->GetLatitude() : 0.0f;

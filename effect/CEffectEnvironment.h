@@ -59,7 +59,8 @@ public:
 
     // The camera: latitude and longitude in degrees (the longitude is its turn about the
     // vertical axis), the frame's view matrix, and the same camera built at another
-    // longitude.
+    // longitude. The base answers the game mode's camera; a latitude of 0 and a longitude
+    // of 0 without one.
     virtual float GetCameraLatitude();
     virtual float GetCameraLongitude();
     // The base answers the view matrix of the last drawn frame (SetFrameView).

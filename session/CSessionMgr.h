@@ -196,6 +196,10 @@ public:
     void ClearCartNewFlag(int index);
     void ClearStorageNewFlag(int index);
     void ClearInventoryMarks();
+    // Marks the entry of the index in the inventory, storage or cart list as moving while
+    // its move request is unanswered, and refreshes the windows that show that list; the
+    // server's removal of the entry clears the mark.
+    void MarkMovePending(ItemList& list, int index);
     void SetInventoryNewFlag(int index);
     void SetCartNewFlag(int index);
     void SetStorageNewFlag(int index);

@@ -80,7 +80,10 @@ void CSessionMgr::RemoveInventoryItem(int index, int amount)
             m_inventory.erase(it);
     }
     if (ITEM_RECORD* left = FindByIndex(m_inventory, index))
+    {
         left->newFlag = 0;
+        left->movePending = 0;
+    }
     m_host->RefreshItemWindows();
 }
 
@@ -124,6 +127,21 @@ void CSessionMgr::ClearInventoryMarks()
 {
     for (ITEM_RECORD& e : m_inventory)
         e.markFlag = 0;
+}
+
+void CSessionMgr::MarkMovePending(ItemList& list, int index)
+{
+    ITEM_RECORD* e = FindByIndex(list, index);
+    if (!e)
+        return;
+    e->movePending = 1;
+    // The windows that show the list draw the entry as moving.
+    if (&list == &m_storage)
+        RefreshWindow(33);
+    else if (&list == &m_cart)
+        RefreshWindow(40);
+    else
+        m_host->RefreshItemWindows();
 }
 
 void CSessionMgr::SetInventoryNewFlag(int index)

@@ -295,6 +295,8 @@ bool CSessionMgr::RemoveStorageItem(const ITEM_RECORD& item)
 {
     const bool found = RemoveFrom(m_storage, item, ByIndex(item.index));
     ClearStorageNewFlag(item.index);
+    if (ITEM_RECORD* left = FindByIndex(m_storage, item.index))
+        left->movePending = 0;
     RefreshWindow(33);
     return found;
 }
@@ -321,6 +323,8 @@ bool CSessionMgr::RemoveCartItem(const ITEM_RECORD& item)
 {
     const bool found = RemoveFrom(m_cart, item, ByIndex(item.index));
     ClearCartNewFlag(item.index);
+    if (ITEM_RECORD* left = FindByIndex(m_cart, item.index))
+        left->movePending = 0;
     RefreshWindow(40);
     return found;
 }

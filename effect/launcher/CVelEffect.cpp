@@ -45,7 +45,7 @@ CVelEffect::~CVelEffect()
     std::list<CEffectPrim*> prims;
     prims.swap(m_prims);
     for (CEffectPrim* prim : prims)
-        prim->OnMasterMsg(this, IPrimLauncher::kMsgDetach, 0, 0, 0);
+        prim->HandleMsg(this, IPrimLauncher::kMsgDetach, 0, 0, 0);
     m_curPrim = nullptr;
     // A fury aura that ends before its own last frame takes its tint off the master.
     ClearMasterTint();
@@ -140,7 +140,7 @@ void CVelEffect::HandleMsgWithPayload(CGameObject* sender, int msg, int64_t a, i
             std::list<CEffectPrim*> prims;
             prims.swap(m_prims);
             for (CEffectPrim* prim : prims)
-                prim->OnMasterMsg(this, IPrimLauncher::kMsgDetach, 0, 0, 0);
+                prim->HandleMsg(this, IPrimLauncher::kMsgDetach, 0, 0, 0);
             m_curPrim = nullptr;
         }
         return;

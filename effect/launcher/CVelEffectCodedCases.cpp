@@ -13,6 +13,7 @@
 #include "effect/launcher/routines/CLauncherRoutines.h"
 #include "effect/primitive/CEffectPrim.h"
 #include "foundation/math/DegreeTables.h"
+#include "platform/text/CodePage.h"
 #include "platform/text/Random.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
@@ -553,7 +554,8 @@ void CVelEffect::PlantIllusion(const char* actFile, int job)
         return;
     auto* plant = new CHalluPlant();
     plant->position = position;
-    plant->SetAct(actFile);
+    // The action files are named in the code page, as the sprite folders are.
+    plant->SetAct(platform::AcpLiteral(actFile).c_str());
     plant->SetJob(job);
     plant->SetJobAndSex(plant->GetSpriteJob(-1), plant->sex, 0);
     if (!world->AddGameObject(plant))

@@ -33,9 +33,9 @@ CEffectPrim::~CEffectPrim()
         masterEffect->HandleMsg(this, IPrimLauncher::kMsgPrimGone, 0, 0, 0);
 }
 
-void CEffectPrim::OnMasterMsg(CGameObject* /*sender*/, int64_t msg, int64_t a, int64_t /*b*/, int64_t /*c*/)
+void CEffectPrim::HandleMsg(CGameObject* /*sender*/, int64_t msg, int64_t /*a*/, int64_t /*b*/, int64_t /*c*/)
 {
-    if (msg == IPrimLauncher::kMsgDetach && a == 0)
+    if (msg == IPrimLauncher::kMsgDetach)
         masterEffect = nullptr;
 }
 

@@ -53,10 +53,9 @@ public:
     bool OnProcess() override;
     // Draws the primitive with the frame's view matrix.
     void Render(const Matrix& view) override;
-    // The launcher's messages; IPrimLauncher::kMsgDetach with parameter 0 makes the
-    // primitive forget its launcher, so that it ends at its next step. Every other message
-    // is ignored.
-    virtual void OnMasterMsg(CGameObject* sender, int64_t msg, int64_t a, int64_t b, int64_t c);
+    // The launcher's messages; IPrimLauncher::kMsgDetach makes the primitive forget its
+    // launcher, so that it ends at its next step. Every other message is ignored.
+    virtual void HandleMsg(CGameObject* sender, int64_t msg, int64_t a, int64_t b, int64_t c);
 
     // Binds the primitive to its launcher: adds offset to bindOffset, sets the id, and
     // puts basePos and the position at the launcher's position. variant goes back to 0.
@@ -231,9 +230,6 @@ public:
     SPrimSegment segments[kSegmentCount]; // elements
     SPrimTrailRecord trail[kTrailCapacity]; // segments (of the later launchers)
     SPrimFace faces[kFaceCapacity];
-    // The target actor's id as an integer (missiles, tethers): launchers also hold it as a
-    // float, which loses the low bits of ids above 2^24; 0 leaves the float to name it.
-    uint32_t targetActorId = 0;
     int64_t screenLift = 0;               // pixels by which a ground sprite is raised: its carrier's drawLift
     // The lightning arc's last drawn tube edge per segment, which its echoes reach back to.
     static constexpr int kArcPoints = 20;
@@ -635,8 +631,9 @@ private:
     bool StepThrownObject(int fadeInStep, int fadeInCap, int fadeOutStep);
     // Segments 1 to 3 take the place, spin and 0.8 of the alpha of the one ahead.
     void MoveTrailOfThree();
-    // The position of the target actor: targetActorId when the launcher set it, else the
-    // id held as a float; the player by the player's own id. False when none is found.
+    // The position of the target actor: the launcher's whole target actor id when it has
+    // one, else the id held as a float; the player by the player's own id. False when none
+    // is found.
     bool FindTargetActorPosition(float floatId, Vec3f& out) const;
 
     // Wandering corner particles: the corners of each segment drift as small particles on

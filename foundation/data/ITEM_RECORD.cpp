@@ -40,6 +40,7 @@ void ITEM_RECORD::Clear()
     damaged = 0;
     extraValue = 0;
     tabFlag = 0;
+    movePending = 0;
 }
 
 bool ITEM_RECORD::IsEquipTypeCode(int type)

@@ -119,4 +119,7 @@ struct ITEM_RECORD
     uint16_t extraValue = 0;
     // Listed only on the inventory's fourth tab.
     uint8_t tabFlag = 0;
+    // A move request of the item is unanswered: the item windows start no drag of it
+    // until the server's removal of the entry arrives.
+    uint8_t movePending = 0;
 };

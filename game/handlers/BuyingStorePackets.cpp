@@ -9,6 +9,7 @@
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/ItemSessionValues.h"
 #include "game/mode/ItemWindowHooks.h"
 #include "game/mode/ShopSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
@@ -47,9 +48,10 @@ void StoreFailure(const std::string& text, uint32_t colour = kStoreRed)
     g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text.c_str()), static_cast<intptr_t>(colour), 0, 0);
 }
 
+// The coin sound of a sale, while the own shop's sound option is on.
 void StorePlaySale()
 {
-    if (g_soundMgr)
+    if (g_soundMgr && g_itemSession.saleSound)
         g_soundMgr->PlayWave("effect\\ef_steal.wav", 0.0f, 0.0f, 0.0f, 250, 40, 1.0f);
 }
 

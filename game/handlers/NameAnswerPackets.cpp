@@ -37,8 +37,9 @@ void RecvNameWithTitle(CGameMode& mode, const PacketReader& p)
 {
     const int actorId = p.I32(2);
     const std::string name = p.Text(10, kNameField);
-    // The title text is the card's title (shown before the name).
-    mode.GetNameCards().SetNameInfo(actorId, name, "", "", "", p.Text(34, kNameField), "", p.I32(6));
+    // The title text is the card's line of its own (the balloon shows it over the name),
+    // the title id its group number.
+    mode.GetNameCards().SetNameInfo(actorId, name, "", "", "", "", p.Text(34, kNameField), p.I32(6));
     if (!g_sessionMgr.IsMyPet(actorId))
         return;
     g_sessionMgr.m_petName = name;

@@ -96,6 +96,14 @@ void ItemSendIndexAmount(uint16_t id, intptr_t index, intptr_t amount)
     SendFixedRequest(p);
 }
 
+// A move of an entry of the inventory, storage or cart list: the entry is marked moving
+// until the server's removal of it arrives, then the request goes out.
+void ItemSendMove(CSessionMgr::ItemList& source, uint16_t id, intptr_t index, intptr_t amount)
+{
+    g_sessionMgr.MarkMovePending(source, static_cast<int>(index));
+    ItemSendIndexAmount(id, index, amount);
+}
+
 // An equip request of an index and a location, stamped with the item-action time.
 int ItemSendStamped(CGameMode& mode, uint16_t id, intptr_t index, intptr_t location)
 {
@@ -489,15 +497,16 @@ void InstallItemMessages(CGameMsgHandlers& h)
     });
 
     // Moves between inventory, storage and cart.
-    plain(55, [](A a, A b, A) { ItemSendIndexAmount(ItemStorageId(0x0364, 0x09E1), a, b); });
-    plain(56, [](A a, A b, A) { ItemSendIndexAmount(ItemStorageId(0x0365, 0x09E2), a, b); });
+    // Each marks the entry it moves until the server's removal of it arrives.
+    plain(55, [](A a, A b, A) { ItemSendMove(g_sessionMgr.m_inventory, ItemStorageId(0x0364, 0x09E1), a, b); });
+    plain(56, [](A a, A b, A) { ItemSendMove(g_sessionMgr.m_storage, ItemStorageId(0x0365, 0x09E2), a, b); });
     plain(57, [](A, A, A) {
         SendIdRequest(ItemStorageId(0x0193, 0x09BE));
     });
-    guarded(76, [](A a, A b, A) { ItemSendIndexAmount(0x0126, a, b); });
-    guarded(77, [](A a, A b, A) { ItemSendIndexAmount(0x0127, a, b); });
-    guarded(78, [](A a, A b, A) { ItemSendIndexAmount(ItemStorageId(0x0128, 0x09E4), a, b); });
-    guarded(79, [](A a, A b, A) { ItemSendIndexAmount(ItemStorageId(0x0129, 0x09E3), a, b); });
+    guarded(76, [](A a, A b, A) { ItemSendMove(g_sessionMgr.m_inventory, 0x0126, a, b); });
+    guarded(77, [](A a, A b, A) { ItemSendMove(g_sessionMgr.m_cart, 0x0127, a, b); });
+    guarded(78, [](A a, A b, A) { ItemSendMove(g_sessionMgr.m_storage, ItemStorageId(0x0128, 0x09E4), a, b); });
+    guarded(79, [](A a, A b, A) { ItemSendMove(g_sessionMgr.m_cart, ItemStorageId(0x0129, 0x09E3), a, b); });
 
     // The small requests.
     plain(121, [](A a, A, A) {

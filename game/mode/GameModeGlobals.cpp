@@ -16,7 +16,6 @@ int g_attackRange = 0;
 int g_playerTeam = 0;
 uint8_t g_playerFontByte = 0;
 int g_progressBarActive = 0;
-int g_iconLayoutMode = 0;
 int g_playerBodyState = 0;
 int g_playerHealthState = 0;
 int g_mapType = 0;

@@ -49,9 +49,6 @@ extern int g_attackRange;
 extern int g_playerTeam;
 extern uint8_t g_playerFontByte;
 extern int g_progressBarActive;
-// The status icons' layout (the graphic settings' choice): 1 a compact row layout under
-// the top edge, any other value columns down the right edge.
-extern int g_iconLayoutMode;
 extern int g_playerBodyState;
 extern int g_playerHealthState;
 // The map type the map-rule packets set (their rule mark is the session's minimal-effect

@@ -157,7 +157,8 @@ void TradeShopSale(uint32_t time, int index, int amount, int price, uint32_t buy
     TradeWindowMsg(kOwnShopWindow, 23);
     if (soldOut)
         TradeWindowMsg(kOwnShopWindow, 6, 196);
-    if (g_soundMgr)
+    // The coin sound, while the own shop's sound option is on.
+    if (g_soundMgr && g_itemSession.saleSound)
         g_soundMgr->PlayWave("effect\\ef_steal.wav", 0.0f, 0.0f, 0.0f, 250, 40, 1.0f);
 }
 

@@ -210,7 +210,7 @@ std::vector<uint8_t> CGameMode::BuildActorEntrySnapshot(CGameActor& actor, uint1
         f.U16(82 + lastShift, static_cast<uint32_t>(look.bodyStyle));
     }
     if (moving)
-        f.U32(37, actor.GetMoveStartTime());
+        f.U32(37, static_cast<uint32_t>(actor.GetMoveStartServerTick()));
     const int guildId = actor.GetGuildId();
     f.U32(49 + shift, static_cast<uint32_t>(guildId));
     f.U16(53 + shift, static_cast<uint32_t>(std::max(0, g_guildMgr.GetEmblemVersion(guildId))));

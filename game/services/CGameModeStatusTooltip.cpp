@@ -15,6 +15,7 @@
 #include "game/replay/CReplayStream.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "ui/InterfaceStyle.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 
@@ -84,7 +85,7 @@ std::string TimeLine(const char* line, const std::string& timeText)
 int CGameMode::HitTestStatusIconOn(int width, int height, int x, int y, int count, int* iconX, int* iconY)
 {
     int index = -1, cornerX = 0, cornerY = 0;
-    if (g_iconLayoutMode == 1)
+    if (InterfaceStyle::IsNew())
     {
         const int right = width - 150;
         const int size = width <= 1400 ? 29 : 34;

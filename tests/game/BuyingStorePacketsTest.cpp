@@ -1,15 +1,18 @@
 // Buying stores from both sides, the deal list picked from the inventory and the newer
 // barter list as the map server sends them, and the shop requests that go back to it,
 // byte for byte.
+#include "app/CSoundMgr.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "data/barter/CBarterMarketItemMgr.h"
+#include "foundation/shell/CShellHooks.h"
 #include "game/handlers/BuyingStorePackets.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/ItemSessionValues.h"
 #include "game/mode/ShopSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
+#include "platform/sound/AudioDriver.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindowMgr.h"
@@ -20,6 +23,7 @@
 #include "tests/game/RequestCapture.h"
 #include "tests/game/ShopListsReset.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/WaveFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -259,6 +263,43 @@ TEST_F(BuyingStorePackets, AnItemBoughtIntoTheOwnStoreIsLoggedAndTheLastOneClose
     Run(bought(3));
     EXPECT_TRUE(g_sessionMgr.m_myShopItems.empty());
     EXPECT_EQ(windows.Of(176), (Lines{"119(77,0)", "23(0,0)", "6(196,0)"}));
+}
+
+// The own shop's sound option (its check box) decides whether a sale or a purchase rings.
+TEST_F(BuyingStorePackets, SalesAndPurchasesRingOnlyWhileTheOwnShopsSoundOptionIsOn)
+{
+    const ScopedRestore<CShellHooks> shell(g_shellHooks);
+    // Long enough to be still playing when counted.
+    const std::vector<uint8_t> wave = testsupport::MakeWave(22050, 1, 22050 * 30);
+    g_shellHooks.files.load = [bytes = std::string(wave.begin(), wave.end())](const std::string& name,
+                                                                              std::string& out) {
+        if (name != "data\\wav\\effect\\ef_steal.wav")
+            return false;
+        out = bytes;
+        return true;
+    };
+    CSoundMgr::DestroyInstance();
+    ASSERT_TRUE(CSoundMgr::CreateInstance());
+    platform::AudioDriver* driver = g_soundMgr->Driver();
+    ASSERT_NE(driver, nullptr);
+    NpcWindows vending{45};
+    g_windowMgr.MakeWindow(45);
+    g_windowMgr.MakeWindow(176);
+    for (const int option : {0, 1})
+    {
+        SCOPED_TRACE(option);
+        g_itemSession.saleSound = option;
+        g_soundMgr->StopAllSamples();
+        g_sessionMgr.m_myShopItems = {Item(1, 601, 5, 40), Item(2, 909, 5, 10)};
+        // A purchase into the own buying store, then a sale from the own vending shop.
+        Run(Packet(0x09E6, false, [](PacketWriter& p) {
+            p.U32(601).U16(1).U32(40).U32(77).U32(3000001).U32(1700000000);
+        }));
+        EXPECT_EQ(driver->ActiveSampleCount(), option);
+        Run(PacketWriter(0x0137).U16(2).U16(1).Done());
+        EXPECT_EQ(driver->ActiveSampleCount(), 2 * option);
+    }
+    CSoundMgr::DestroyInstance();
 }
 
 TEST_F(BuyingStorePackets, ShopRequestsCarryTheIndexedRecordsByteForByte)

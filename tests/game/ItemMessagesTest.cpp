@@ -235,6 +235,38 @@ TEST_F(ItemRequests, StorageMovesUseTheFormOfTheStorageOpenedAndTheCartTheItemGu
     EXPECT_EQ(Sent(), (Bytes{{0x93, 0x01}}));
 }
 
+TEST_F(ItemRequests, EachMoveMarksItsEntryUntilTheServersRemovalOfItArrives)
+{
+    // Inventory 3, storage 4 and cart 5 each hold a stack; every move request marks the
+    // entry it takes from, and the server's removal of part of the stack clears it.
+    g_sessionMgr.AddInventoryItem(Held(3, 3, 7), false);
+    ITEM_RECORD stored = Held(4, 3, 5);
+    g_sessionMgr.AddStorageItem(stored, false);
+    ITEM_RECORD carried = Held(5, 3, 6);
+    g_sessionMgr.AddCartItem(carried);
+    const auto pending = [] {
+        return std::vector<int>{g_sessionMgr.GetInventoryItem(3).movePending, g_sessionMgr.GetStorageItem(4).movePending,
+                                g_sessionMgr.GetCartItem(5).movePending};
+    };
+    EXPECT_EQ(pending(), (std::vector<int>{0, 0, 0}));
+    Msg(55, 3, 2);
+    Msg(56, 4, 1);
+    Msg(77, 5, 1);
+    EXPECT_EQ(pending(), (std::vector<int>{1, 1, 1}));
+    Run(PacketWriter(0x00AF).U16(3).U16(2).Done());
+    Run(PacketWriter(0x00F6).U16(4).U32(1).Done());
+    Run(PacketWriter(0x0125).U16(5).U32(1).Done());
+    EXPECT_EQ(pending(), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(3).count, 5);
+    // The moves between storage and cart, and into the cart, mark their sources too.
+    Msg(76, 3, 1);
+    Msg(78, 4, 1);
+    Msg(79, 5, 1);
+    EXPECT_EQ(pending(), (std::vector<int>{1, 1, 1}));
+    g_sessionMgr.m_storage.clear();
+    g_sessionMgr.m_cart.clear();
+}
+
 TEST_F(ItemRequests, ADraggedItemDroppedOnTheWorld)
 {
     g_windowMgr.MakeWindow(8); // the inventory window

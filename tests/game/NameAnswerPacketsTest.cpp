@@ -86,7 +86,10 @@ TEST_F(NameAnswerPacketsTest, NameCardsTakeTheTextsAndTheTitle)
     Run(PacketWriter(0x0ADF).U32(7002).U32(12).Text("Puddle", 24).Text("Brave", 24).Done());
     const CActorNameCard titled = map.mode.GetNameCards().GetCard(7002);
     EXPECT_EQ(titled.name, "Puddle");
-    EXPECT_EQ(titled.title, "Brave");
+    // A line of its own over the name, not a "[Brave]" before it.
+    EXPECT_EQ(titled.sixthText, "Brave");
+    EXPECT_EQ(titled.title, "");
+    EXPECT_EQ(titled.GetDisplayName(), "Puddle");
     EXPECT_EQ(titled.number, 12);
     EXPECT_EQ(g_sessionMgr.m_petName, "Puddle");
 }

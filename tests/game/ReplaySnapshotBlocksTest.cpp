@@ -481,10 +481,10 @@ TEST(ReplaySnapshotBlocks, AnActorIsWrittenAsTheEntryThatBroughtIt)
             Bytes snapshot = mode.BuildActorEntrySnapshot(*actor, moving ? 0x09FD : 0x09FF);
             ASSERT_EQ(snapshot.size(), (moving ? 90 : 84) + v.name.size());
             Bytes sent = entry;
-            // The walk's start as the actor keeps it, and its place along the path, which
-            // moves on with the clock.
+            // The walk's start is the server tick the entry gave; the place along the
+            // path moves on with the clock.
             if (moving)
-                for (size_t at : {37, 38, 39, 40, 67, 68, 69, 70, 71, 72})
+                for (size_t at : {67, 68, 69, 70, 71, 72})
                     snapshot[at] = sent[at] = 0;
             EXPECT_EQ(snapshot, sent);
         }

@@ -16,6 +16,9 @@
 #include "world/WorldHooks.h"
 
 #include "actor/CGroundScope.h"
+#include "actor/ObjectHooks.h"
+#include "foundation/math/Matrix.h"
+#include "world/C3dGround.h"
 #include "platform/time/Clock.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -25,6 +28,7 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/game/SkillEffectRecorder.h"
+#include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 
@@ -775,6 +779,59 @@ TEST_F(SkillPackets, AGroundCastMarksItsCellForTheCastTime)
     map.mode.CellToWorld(7, 3, &x, &z);
     const std::string point = SkillEffectLog::Pos(Vec3f{x, map.mode.GetWorld()->GetHeight(x, z), z});
     EXPECT_EQ(SkillPacketsWithoutCastingEffect(log.Take()), (SkillLines{"msg S 82 2000 0 0", "e:1284 @" + point + " play 2000"}));
+}
+
+// While a ground cast lasts its scope is drawn on the ground: the square of cells its
+// skill covers, centred on the target cell, or that one cell when the skill gives no size.
+TEST_F(SkillPackets, AGroundCastDrawsTheCellsItsSkillCovers)
+{
+    RenderRig rig(1, 160, 120);
+    ASSERT_EQ(rig.result, S_OK);
+    int size = 3;
+    ScopedRestore<std::function<int(int)>> sizes{g_objectHooks.groundScopeSize, [&size](int) { return size; }};
+    Matrix view;
+    view.MakeLookAt({0, -80, -60}, {0, 0, 0}, {0, 1, 0});
+    CWorld& world = *map.mode.GetWorld();
+    CRenderer& r = *rig.renderer;
+    // The screen corners of every quad drawn in the scope's colour.
+    const auto drawn = [&r] {
+        std::vector<std::vector<float>> quads;
+        for (const auto& entry : r.twoPassList)
+            if (entry.second->vertices[0].diffuse == CGroundScope::kScopeColour)
+            {
+                std::vector<float> corners;
+                for (int i = 0; i < 4; ++i)
+                    corners.insert(corners.end(), {entry.second->vertices[i].x, entry.second->vertices[i].y});
+                quads.push_back(corners);
+            }
+        std::sort(quads.begin(), quads.end());
+        r.ClearRenderLists();
+        return quads;
+    };
+    const auto cells = [&](int fromX, int fromY, int side) {
+        for (int y = fromY; y < fromY + side; ++y)
+            for (int x = fromX; x < fromX + side; ++x)
+                world.GetGround()->DrawCellQuad(view, x, y, CGroundScope::kScopeColour, nullptr);
+        return drawn();
+    };
+    ASSERT_NE(world.GetGround(), nullptr);
+    world.RenderGameObjects(view, nullptr);
+    EXPECT_TRUE(drawn().empty());
+
+    Run(SkillPacketsCast(kSourceId, 0, 4, 3, 2447, 2000, 1));
+    world.RenderGameObjects(view, nullptr);
+    const auto square = drawn();
+    EXPECT_EQ(square.size(), 9u);
+    EXPECT_EQ(square, cells(3, 2, 3));
+
+    size = 0;
+    Run(SkillPacketsCast(kSourceId, 0, 1, 5, 2447, 2000, 1));
+    auto both = cells(3, 2, 3);
+    const auto one = cells(1, 5, 1);
+    both.insert(both.end(), one.begin(), one.end());
+    std::sort(both.begin(), both.end());
+    world.RenderGameObjects(view, nullptr);
+    EXPECT_EQ(drawn(), both);
 }
 
 TEST_F(SkillPackets, TheBattleLogTellsOfThePlayersAndThePartysCastsOnly)

@@ -12,6 +12,7 @@
 
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
+#include "tests/support/ScopedInterfaceStyle.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +86,7 @@ protected:
 
 TEST(StatusIconHitTest, FindsTheIconAndItsCornerInBothLayouts)
 {
-    ScopedRestore<int> layout{g_iconLayoutMode, 0};
+    ScopedInterfaceStyle style(0);
     const struct
     {
         int layout, width, height, x, y, count;
@@ -110,7 +111,7 @@ TEST(StatusIconHitTest, FindsTheIconAndItsCornerInBothLayouts)
     {
         SCOPED_TRACE(testing::Message() << c.layout << " " << c.width << "x" << c.height << " at " << c.x << ","
                                         << c.y);
-        g_iconLayoutMode = c.layout;
+        style.Set(c.layout);
         int x = 0, y = 0;
         EXPECT_EQ(CGameMode::HitTestStatusIconOn(c.width, c.height, c.x, c.y, c.count, &x, &y), c.index);
         if (c.index >= 0)

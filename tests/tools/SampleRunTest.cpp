@@ -757,9 +757,9 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
         hellsKeptAt = call;
         return false;
     }
-    // Last, the status icons at the right edge: three debuffs, which come first in the
-    // column, and "cooldown 3", a timed status whose icon shows its whole seconds left below
-    // them, clear of the windows at the top of the column. The clock is the frames' own, so the
+    // Last, the status icons in the row under the top edge that the newer interface look
+    // puts them in: three debuffs, which come first in the row from its right end, and
+    // "cooldown 3", a timed status whose icon shows its whole seconds left, to their left. The clock is the frames' own, so the
     // count stands where it stood in every run when kept 30 calls after the icon showed.
     // The status has ended before the pictures are done, so that the clicks after them find
     // the skill it cools down ready again.
@@ -790,7 +790,8 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
         if (!shown(statusAt, statusTypedAt, iconShown(), "status icon") || call < statusAt + 30)
             return false;
         const int width = screen ? screen->ClientWidth() : 0;
-        SampleRunSaveCrop(folder + "/status_icons.png", width - 64, 150, 64, 180);
+        // The row starts 150 pixels left of the right edge: four icons of 29 pixels.
+        SampleRunSaveCrop(folder + "/status_icons.png", width - 280, 0, 136, 80);
         statusKeptAt = call;
         return false;
     }
@@ -1361,8 +1362,8 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     ExpectPngMatchesGolden(folder / "hellsdrive.png",
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "hells_drive.png").string(),
                            {{0, 0, 40, 240}, {200, 0, 40, 240}}, 40);
-    // The right edge's column of status icons: the three debuffs, then the timed status with
-    // its seconds left.
+    // The row of status icons under the top edge: the three debuffs, then the timed status
+    // with its seconds left.
     ExpectPngMatchesGolden(folder / "status_icons.png",
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "status_icons.png").string());
     // The chat window's tabs and last lines, the linked knife by its name on the last.

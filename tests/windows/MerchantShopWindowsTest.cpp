@@ -9,6 +9,8 @@
 #include "platform/ime/KeyboardState.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
+#include "resource/CResMgr.h"
+#include "tests/controls/SurfacePixel.h"
 #include "tests/windows/ShopWindowFixture.h"
 #include "windows/vending/UIMerchantItemMyShopWnd.h"
 #include "windows/vending/UIMerchantItemPurchaseMSGWnd.h"
@@ -123,6 +125,37 @@ TEST_F(MerchantShopWindows, TheTimeLeftTurnsRedInTheLastMinuteAndNeverWraps)
     own->SetRemainingTime(3600000);
     EXPECT_FALSE(own->RemainingText(platform::Clock::Milliseconds(), &red).empty());
     EXPECT_FALSE(red);
+}
+
+// The list packet's time left is a signed 32-bit value: one past the signed range is
+// negative and shows no countdown, in the own shop and in a browsed one alike.
+TEST_F(MerchantShopWindows, ATimeLeftBeyondTheSignedRangeShowsNoCountdown)
+{
+    const auto countdown = [](bool own) {
+        bool red = false;
+        const uint32_t now = platform::Clock::Milliseconds();
+        if (own)
+        {
+            auto* w = dynamic_cast<UIMerchantItemMyShopWnd*>(g_windowMgr.GetWindow(WID_MERCHANT_ITEM_MY_SHOP));
+            return w ? w->RemainingText(now, &red) : std::string("no window");
+        }
+        auto* w = dynamic_cast<UIMerchantItemShopWnd*>(g_windowMgr.GetWindow(WID_MERCHANT_ITEM_SHOP));
+        return w ? w->RemainingText(now, &red) : std::string("no window");
+    };
+    for (const bool own : {true, false})
+    {
+        const auto list = [&](uint32_t timeLeft) {
+            PacketWriter p(0x0A8D);
+            p.LengthField().U32(2000001).U32(77).U8(own ? 1 : 0).U32(timeLeft);
+            Arrive(p.Done());
+        };
+        list(0x80000000u);
+        EXPECT_EQ(countdown(own), "") << (own ? "own shop" : "browsed shop");
+        list(0xFFFFFFFFu);
+        EXPECT_EQ(countdown(own), "") << (own ? "own shop" : "browsed shop");
+        list(3600000);
+        EXPECT_EQ(countdown(own).rfind("m2927", 0), 0u) << (own ? "own shop" : "browsed shop");
+    }
 }
 
 TEST_F(MerchantShopWindows, ClosingTheShopAsksTheServerAndLeavesTheLogInItsPlace)
@@ -252,6 +285,46 @@ TEST_F(MerchantShopWindows, AltWithARightClickFillsTheListAndOkConfirmsBeforeBuy
     EXPECT_EQ(mode.Requests()[1].a, 2000001);
     EXPECT_EQ(mode.Requests()[1].b, 77);
     EXPECT_TRUE(g_sessionMgr.m_shopPurchaseList.empty());
+}
+
+// A grade above 0 puts its picture over the icon's lower part: 12 pixels below the icon's
+// top, in the shop, the purchase list and the set-up window alike.
+TEST_F(MerchantShopWindows, TheGradePictureStandsOverTheLowerPartOfTheIcon)
+{
+    constexpr uint32_t kGrade = 0x123456;
+    ASSERT_TRUE(data.WriteUIPicture("grade_enchant\\grade_icon2.bmp", 4, 4, 0xFF000000u | kGrade));
+    struct Unload
+    {
+        Unload() { CResMgr::GetInstance()->UnloadAll(); }
+        ~Unload() { CResMgr::GetInstance()->UnloadAll(); }
+    } unload;
+    ITEM_RECORD graded = HeldItemRecord(5, 501, 3, 2);
+    graded.grade = 2;
+    graded.price = graded.basePrice = 100;
+    g_sessionMgr.m_merchantShopItems.push_back(graded);
+    g_sessionMgr.m_shopPurchaseList.push_back(graded);
+    UIWindow* shop = g_windowMgr.MakeWindow(WID_MERCHANT_ITEM_SHOP);
+    UIWindow* purchase = g_windowMgr.MakeWindow(WID_MERCHANT_ITEM_PURCHASE);
+    g_sessionMgr.m_shopPurchaseList.push_back(graded);
+    UIMerchantShopMakeWnd* make = Open(5);
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(purchase, nullptr);
+    ASSERT_NE(make, nullptr);
+    g_sessionMgr.m_shopMakeItems.push_back(graded);
+    const struct
+    {
+        UIWindow* window;
+        int x, y;
+    } cases[] = {{shop, 44, 33}, {purchase, 44, 33}, {make, 7, 60}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.window->m_id);
+        c.window->SendMsg(nullptr, UIItemBaseWnd::kMsgRefresh);
+        c.window->OnDraw();
+        EXPECT_EQ(SurfacePixel(*c.window, c.x, c.y), kGrade);
+        EXPECT_EQ(SurfacePixel(*c.window, c.x + 3, c.y + 3), kGrade);
+        EXPECT_NE(SurfacePixel(*c.window, c.x, c.y + 4), kGrade) << "nothing below the picture";
+    }
 }
 
 } // namespace

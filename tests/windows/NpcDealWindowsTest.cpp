@@ -14,6 +14,7 @@
 #include "tests/windows/ItemWindowFixture.h"
 #include "ui/UIRectInfo.h"
 #include "windows/items/ItemReplayBlocks.h"
+#include "windows/equipment/EquipWindows.h"
 #include "windows/items/UIItemDropCntWnd.h"
 #include "windows/trading/NpcDealParts.h"
 #include "windows/trading/UIItemPurchaseWnd.h"
@@ -318,6 +319,67 @@ TEST_F(NpcDeal, SellingPartOfAStackGoesThroughTheDialogAndTheWholeStackWithTheOp
     DragRowTo(sell, 0, shop);
     EXPECT_EQ(g_sessionMgr.GetNpcShopItem(9).count, 10);
     EXPECT_EQ(g_sessionMgr.GetSellListCount(), 0);
+}
+
+TEST_F(NpcDeal, APressBesideTheIconKeepsTheDescriptionOpenWhileTheIconOnlyDrags)
+{
+    // The sell list and the conversion list: a press on a row's name shows the item's
+    // description and keeps it shown when pressed again; a press on the icon only drags.
+    struct DescriptionWindow
+    {
+        DescriptionWindow() { EquipWindows::RegisterWindowClasses(); }
+        ~DescriptionWindow()
+        {
+            g_windowMgr.DeleteWindow(WID_ITEM_COLLECTION);
+            EquipWindows::UnregisterWindowClasses();
+        }
+    } description;
+    for (const bool conversion : {false, true})
+    {
+        SCOPED_TRACE(conversion ? "conversion" : "sale");
+        Reset();
+        g_windowMgr.DeleteWindow(WID_ITEM_COLLECTION);
+        Sellable(9, 909, 10, 50);
+        for (ITEM_RECORD& offered : g_sessionMgr.m_npcShopItems)
+            offered.itemIdText = "909";
+        ITEM_RECORD sold = g_sessionMgr.GetNpcShopItem(9);
+        sold.count = 4;
+        ASSERT_TRUE(g_sessionMgr.AddSellListItem(sold));
+        auto* list = dynamic_cast<UIItemShopWnd*>(g_windowMgr.MakeWindow(conversion ? WID_ITEM_SHOP2 : WID_ITEM_SHOP));
+        ASSERT_NE(list, nullptr);
+        list->SendMsg(nullptr, NpcDealParts::kMsgModeSet, 1, 0);
+        auto* right = dynamic_cast<UIItemSellWnd*>(g_windowMgr.MakeWindow(conversion ? WID_ITEM_SELL2 : WID_ITEM_SELL));
+        ASSERT_NE(right, nullptr);
+        right->SendMsg(nullptr, UIItemBaseWnd::kMsgRefresh);
+        ASSERT_EQ(right->m_itemList.size(), 1u);
+        const int rowY = UIItemBaseWnd::kGridY + 5;
+        right->OnLBtnDown(50, rowY);
+        EXPECT_EQ(g_windowMgr.GetWindow(WID_ITEM_COLLECTION), nullptr) << "the icon only drags";
+        EXPECT_EQ(mode.m_drag.sourceKind, UIItemBaseWnd::SOURCE_SHOP_SELL);
+        for (int press = 0; press < 2; ++press)
+        {
+            right->OnLBtnDown(120, rowY);
+            EXPECT_NE(g_windowMgr.GetWindow(WID_ITEM_COLLECTION), nullptr) << "press " << press;
+            EXPECT_EQ(mode.m_drag.sourceKind, UIItemBaseWnd::SOURCE_SHOP_SELL);
+        }
+        // A right press on the icon describes the item as a toggle: the same item closes it.
+        right->OnRBtnDown(50, rowY);
+        EXPECT_EQ(g_windowMgr.GetWindow(WID_ITEM_COLLECTION), nullptr);
+        if (conversion)
+        {
+            // The conversion's item list takes a press beside the icon the same way.
+            list->SendMsg(nullptr, UIItemBaseWnd::kMsgRefresh);
+            ASSERT_EQ(list->m_itemList.size(), 1u);
+            for (int press = 0; press < 2; ++press)
+            {
+                list->OnLBtnDown(120, rowY);
+                EXPECT_NE(g_windowMgr.GetWindow(WID_ITEM_COLLECTION), nullptr) << "list press " << press;
+                EXPECT_EQ(mode.m_drag.sourceKind, UIItemBaseWnd::SOURCE_SHOP_LIST);
+            }
+        }
+        g_windowMgr.DeleteWindow(conversion ? WID_ITEM_SELL2 : WID_ITEM_SELL);
+        g_windowMgr.DeleteWindow(conversion ? WID_ITEM_SHOP2 : WID_ITEM_SHOP);
+    }
 }
 
 TEST_F(NpcDeal, ARefusedSellListAddLeavesTheShopListAsItWas)

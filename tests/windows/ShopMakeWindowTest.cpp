@@ -5,11 +5,14 @@
 // blocks.
 #include "controls/buttons/UICheckBox.h"
 #include "controls/text/UIEditCtrl.h"
+#include "foundation/data/ItemRecordHooks.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/windows/ShopWindowFixture.h"
 #include "windows/items/ItemReplayBlocks.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -187,6 +190,26 @@ TEST_F(ShopMakeWindow, LeavingAHighPriceAsksTheComposedQuestion)
     EXPECT_EQ(make->SelectedSlot(), 1);
 }
 
+TEST_F(ShopMakeWindow, TheHighPriceQuestionNamesTheItemWithoutItsRefineLevel)
+{
+    const ScopedRestore<ItemRecordHooks> saved(g_itemRecordHooks);
+    g_itemRecordHooks.itemName = [](int id, bool) -> const char* { return id == 1201 ? "Sword" : nullptr; };
+    ITEM_RECORD sword = HeldItemRecord(2, 1201, 5, 1);
+    sword.refineLevel = 7;
+    g_sessionMgr.AddCartItem(sword);
+    InCart(3, 502, 1);
+    UIMerchantShopMakeWnd* make = Open(5);
+    Drop(make, 2, 1);
+    Drop(make, 3, 1);
+    EXPECT_EQ(CSessionMgr::GetItemDisplayName(sword).rfind("+7", 0), 0u) << "the row shows the refine level";
+    TypePrice(make, 0, "12345678");
+    mode.answers = {182};
+    g_windowMgr.SetFocusEdit(make->PriceEdit(1));
+    make->OnProcess();
+    ASSERT_EQ(mode.asked.size(), 1u);
+    EXPECT_EQ(mode.asked[0], "m2473 Swordm2477 1m2478");
+}
+
 TEST_F(ShopMakeWindow, TheBuyingStoresLimitIsTheCostWithTax)
 {
     EXPECT_EQ(UIMerchantShopMakeWnd::LimitFor({{20000000, 10}, {1000, 5}}), 210005000);
@@ -208,6 +231,30 @@ TEST_F(ShopMakeWindow, TheBuyingStoresLimitIsTheCostWithTax)
     make->LimitEdit()->SetText("7");
     make->OnProcess();
     EXPECT_EQ(make->LimitEdit()->GetText(), "210005000");
+    g_sessionMgr.m_mirrorItemIds.clear();
+}
+
+TEST_F(ShopMakeWindow, TheBuyListNamesEachItemPlainlyAndCapsItsPriceAndAmount)
+{
+    // The buy list names the item by its plain name, whatever the sample in the bag shows.
+    ScopedRestore<std::function<const char*(int, bool)>> names{
+        g_itemRecordHooks.itemName, [](int, bool identified) { return identified ? "Plain Stone" : "Dull Stone"; }};
+    g_sessionMgr.m_mirrorItemIds = {601};
+    ITEM_RECORD sample = HeldItemRecord(4, 601, 3, 1);
+    sample.identified = false;
+    g_sessionMgr.AddInventoryItem(sample, false);
+    UIMerchantShopMakeWnd* make = Open(5, true);
+    Drop(make, 4, 1, UIItemBaseWnd::SOURCE_BUYING_MIRROR);
+    ASSERT_EQ(make->m_itemList.size(), 1u);
+    make->PriceEdit(0)->SetText("100,000,000");
+    make->CountEdit(0)->SetText("12345");
+    NumberedMsgStrings::TakeLines();
+    make->PrintBuyList();
+    const std::vector<std::string> lines = NumberedMsgStrings::TakeLines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "======================  BUY LIST  ======================");
+    EXPECT_EQ(lines[1], "m1732 Plain Stone|99,990,000|9,999");
+    EXPECT_EQ(lines[2], "Commission : 1 EA = 4,999,500 Vodo");
     g_sessionMgr.m_mirrorItemIds.clear();
 }
 

@@ -127,6 +127,6 @@ protected:
     WindowHost host;
     CSessionHost* previousHost = &g_sessionMgr.Host();
     ScopedDataFolder data;
-    NumberedMsgStrings texts{data, {{2473, " %s"}, {2475, " %d"}, {2477, " %d"}, {1705, " %d"}}};
+    NumberedMsgStrings texts{data, {{2473, " %s"}, {2475, " %d"}, {2477, " %d"}, {1705, " %d"}, {1732, " %s|%s|%s"}}};
     AskingMode mode;
 };

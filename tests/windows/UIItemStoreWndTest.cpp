@@ -10,6 +10,8 @@
 #include "platform/ime/KeyboardState.h"
 #include "platform/ui/WindowMessages.h"
 #include "tests/windows/ItemWindowFixture.h"
+#include "tests/ui/FakeText.h"
+#include "foundation/data/ItemRecordHooks.h"
 #include "ui/UIRectInfo.h"
 #include "controls/text/UIBitmapEditCtrl.h"
 #include "controls/buttons/UICheckBox.h"
@@ -63,6 +65,13 @@ protected:
         auto* w = dynamic_cast<UIItemStoreWnd*>(g_windowMgr.MakeWindow(WID_ITEM_STORE));
         g_itemSession.storageListComplete = 1;
         return w;
+    }
+    // The storage window on a tab with that tab's sub-window open beside it.
+    static UIItemStoreSubWnd* ShowTabAndSub(UIItemStoreWnd* w, int tab)
+    {
+        w->SendMsg(nullptr, 22, tab);
+        w->TabBox(tab)->SetCheck(1);
+        return dynamic_cast<UIItemStoreSubWnd*>(g_windowMgr.GetWindow(ItemStoreList::SubWindowId(tab)));
     }
     static std::vector<int> Indexes(const UIItemBaseWnd* w)
     {
@@ -283,6 +292,98 @@ TEST_F(Storage, AltRightClickTakesAnItemOutOnceUntilAnswered)
     EXPECT_EQ(mode.Requests()[0].msg, 56);
     EXPECT_EQ(mode.Requests()[0].a, 2);
     EXPECT_EQ(mode.Requests()[0].b, 4);
+}
+
+TEST_F(Storage, AnItemWhoseMoveIsUnansweredStartsNoDragUntilTheServerTakesIt)
+{
+    Keep(2, 909, 3, "Stone", 4);
+    UIItemStoreWnd* w = OpenStorage();
+    ASSERT_NE(w, nullptr);
+    UIItemStoreSubWnd* sub = ShowTabAndSub(w, 7);
+    ASSERT_NE(sub, nullptr);
+    // The game mode's own handling of the quick move marks the entry it asks for.
+    mode.CGameMode::SendMsg(56, 2, 1, 0, 0);
+    for (UIItemStoreListWnd* list : {static_cast<UIItemStoreListWnd*>(w), static_cast<UIItemStoreListWnd*>(sub)})
+    {
+        list->OnLBtnDown(list == w ? 50 : 30, 25);
+        EXPECT_EQ(mode.m_drag.sourceKind, 0) << (list == w ? "storage" : "sub-window");
+    }
+    // The server takes one out: the three left can be dragged again.
+    ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(mode, PacketReader(PacketWriter(0x00F6).U16(2).U32(1).Done())));
+    for (UIItemStoreListWnd* list : {static_cast<UIItemStoreListWnd*>(w), static_cast<UIItemStoreListWnd*>(sub)})
+    {
+        mode.ClearDragState();
+        list->OnLBtnDown(list == w ? 50 : 30, 25);
+        EXPECT_EQ(mode.m_drag.sourceKind, UIItemBaseWnd::SOURCE_STORAGE) << (list == w ? "storage" : "sub-window");
+        EXPECT_EQ(mode.m_drag.count, 3);
+    }
+}
+
+TEST_F(Storage, TheCompanionsHitTheColumnTenPixelsRightOfTheirCells)
+{
+    Keep(2, 909, 3, "Stone", 4);
+    UIItemStoreWnd* w = OpenStorage();
+    ASSERT_NE(w, nullptr);
+    UIItemStoreSubWnd* sub = ShowTabAndSub(w, 7);
+    ASSERT_NE(sub, nullptr);
+    const struct
+    {
+        int x;
+        bool hit;
+    } cases[] = {{19, false}, {20, true}, {51, true}, {52, false}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(sub->GetListItemAtPoint(c.x, 25).index != 0, c.hit) << c.x;
+        mode.ClearDragState();
+        sub->OnLBtnDown(c.x, 25);
+        EXPECT_EQ(mode.m_drag.sourceKind != 0, c.hit) << c.x;
+    }
+    // The storage window's own column is its drawn cell from x = 40.
+    EXPECT_EQ(w->GetListItemAtPoint(39, 25).index, 0);
+    EXPECT_EQ(w->GetListItemAtPoint(40, 25).index, 2);
+    EXPECT_EQ(w->GetListItemAtPoint(71, 25).index, 2);
+    EXPECT_EQ(w->GetListItemAtPoint(72, 25).index, 0);
+}
+
+TEST_F(Storage, ARowsNameIsComposedWithTheMakerInItsOwnColour)
+{
+    const ScopedRestore<ItemRecordHooks> saved(g_itemRecordHooks);
+    g_itemRecordHooks.itemName = [](int id, bool) -> const char* { return id == 1201 ? "Sword" : nullptr; };
+    g_itemRecordHooks.playerName = [](int charId) { return charId == 70000 ? std::string("Maker") : std::string(); };
+    ITEM_RECORD made;
+    made.index = 3;
+    made.SetItemId(1201);
+    made.typeCode = 5;
+    made.count = 1;
+    made.identified = true;
+    made.cards = {254, 0, 70000 & 0xFFFF, 70000 >> 16};
+    g_sessionMgr.AddStorageItem(made, false);
+    UIItemStoreWnd* w = OpenStorage();
+    ASSERT_NE(w, nullptr);
+    UIItemStoreSubWnd* sub = ShowTabAndSub(w, 3);
+    ASSERT_NE(sub, nullptr);
+    // Wide enough for the whole name.
+    sub->SendMsg(nullptr, 14, 7, 300, 145);
+    for (UIItemStoreListWnd* list : {static_cast<UIItemStoreListWnd*>(w), static_cast<UIItemStoreListWnd*>(sub)})
+    {
+        SCOPED_TRACE(list->m_id);
+        FakeText text;
+        list->OnDraw();
+        const TextDraw* maker = nullptr;
+        const TextDraw* sword = nullptr;
+        for (const TextDraw& d : text.draws)
+        {
+            if (d.text == "Maker")
+                maker = &d;
+            if (d.text == "Sword")
+                sword = &d;
+        }
+        ASSERT_NE(maker, nullptr);
+        ASSERT_NE(sword, nullptr);
+        EXPECT_EQ(maker->y, UIItemBaseWnd::kGridY + 12);
+        EXPECT_EQ(maker->x, list == w ? 80 : 50);
+        EXPECT_NE(maker->colour, sword->colour);
+    }
 }
 
 TEST_F(Storage, TheGripChangesTheHeightInWholeRowsWithinItsLimits)

@@ -6,10 +6,12 @@
 #include "app/CMouse.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "controls/buttons/UIBitmapButton.h"
 #include "controls/gauges/UIResizer.h"
 #include "controls/gauges/UIScrollBar.h"
 #include "controls/lists/UITabControl.h"
 #include "controls/text/UIEditCtrl.h"
+#include "controls/text/UIStaticText.h"
 #include "data/barter/CBarterMarketItemMgr.h"
 #include "data/barter/CExpandedBarterMarketItemMgr.h"
 #include "foundation/text/MsgStringTable.h"
@@ -26,6 +28,7 @@
 #include "tests/support/ScopedDataFolder.h"
 #include "ui/InterfaceStyle.h"
 #include "ui/UIRectInfo.h"
+#include "ui/UIReplayHooks.h"
 #include "windows/items/UIItemBaseWnd.h"
 #include "windows/items/UIItemDropCntWnd.h"
 #include "windows/items/UIMerchantItemWnd.h"
@@ -53,6 +56,12 @@ public:
         AddGripAndScrollBar(cx, cy);
         SetGridFromSize(cx, cy);
     }
+    void OnDraw() override
+    {
+        ++draws;
+        UIItemBaseWnd::OnDraw();
+    }
+    int draws = 0;
     void Fill(int count, int eggAt = -1)
     {
         m_itemList.clear();
@@ -133,6 +142,29 @@ TEST_F(ItemGrid, ScrollsOnlyWhenTheListOutgrowsTheGrid)
     // Page down through message 4 moves by whole pages and is clamped.
     grid.SendMsg(nullptr, 4);
     EXPECT_EQ(grid.m_firstRow, 1);
+}
+
+TEST_F(ItemGrid, PagingAtTheTopOrTheBottomNeitherMovesNorRedraws)
+{
+    grid.Fill(30); // five rows, three shown
+    struct Case
+    {
+        int firstRow, msg;
+        intptr_t rows;
+        int moved;
+    } cases[] = {
+        {0, 9, 0, 0}, {0, 7, -1, 0}, {2, 10, 0, 0}, {2, 7, 3, 0}, {1, 7, 0, 0}, {0, 10, 0, 2}, {2, 9, 0, -2},
+    };
+    for (const Case& c : cases)
+    {
+        grid.m_firstRow = c.firstRow;
+        grid.UpdateScrollBar();
+        grid.DoDraw(1);
+        const int before = grid.draws;
+        EXPECT_EQ(grid.SendMsg(nullptr, c.msg, c.rows), c.moved) << c.firstRow << " " << c.msg << " " << c.rows;
+        grid.DoDraw(0);
+        EXPECT_EQ(grid.draws - before, c.moved != 0 ? 1 : 0) << c.firstRow << " " << c.msg << " " << c.rows;
+    }
 }
 
 TEST_F(ItemGrid, OneVisibleRowNeitherWheelsNorPages)
@@ -487,6 +519,67 @@ TEST_F(Inventory, AStorageStackOfOneMovesAtOnceAndALargerOneAsksTheCount)
     EXPECT_EQ(count->m_show, 0);
 }
 
+// Over an item the balloon names it with its amount (and its options when it has them);
+// while a replay is played back the mouse shows nothing.
+TEST_F(Inventory, TheBalloonOverAnItemNamesItAndAReplayShowsNone)
+{
+    struct Shown
+    {
+        std::string text;
+        int x, y;
+    };
+    std::vector<Shown> shown;
+    ScopedRestore<CShellHooks> hooks{g_shellHooks, g_shellHooks};
+    g_shellHooks.windows.showBalloon = [&shown](int, const std::string& text, uint32_t, uint8_t, int& w, int& h) {
+        shown.push_back({text, 0, 0});
+        w = 40;
+        h = 20;
+        return true;
+    };
+    g_shellHooks.windows.moveBalloon = [&shown](int, int x, int y) {
+        if (!shown.empty())
+            shown.back().x = x, shown.back().y = y;
+        return 1;
+    };
+    Hold(2, 501, 3, 5);
+    ITEM_RECORD optioned = Hold(3, 502, 3, 2);
+    optioned.randomOptionCount = 1;
+    g_sessionMgr.SetInventoryItem(optioned, false);
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(nullptr, UIItemWnd::kMsgTab, 2);
+    ASSERT_EQ(w->m_itemList.size(), 2u);
+    w->OnMouseHover(UIItemBaseWnd::kGridX + 5, UIItemBaseWnd::kGridY + 5);
+    w->OnMouseHover(UIItemBaseWnd::kGridX + 32 + 5, UIItemBaseWnd::kGridY + 5);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, "m183");
+    EXPECT_EQ(shown[1].text, "m2551");
+    ScopedRestore<UIReplayHooks> replay{g_uiReplayHooks, g_uiReplayHooks};
+    g_uiReplayHooks.isPlaying = [] { return true; };
+    w->OnMouseHover(UIItemBaseWnd::kGridX + 5, UIItemBaseWnd::kGridY + 5);
+    EXPECT_EQ(shown.size(), 2u) << "no balloon while a replay plays";
+}
+
+TEST_F(Inventory, AnItemWhoseMoveIsUnansweredIsNotDraggedAgain)
+{
+    Hold(2, 501, 3, 5);
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(nullptr, UIItemWnd::kMsgTab, 2);
+    const int x = UIItemBaseWnd::kGridX + 5, y = UIItemBaseWnd::kGridY + 5;
+    // The session refreshes the item windows (message 23) after each change.
+    g_sessionMgr.MarkMovePending(g_sessionMgr.m_inventory, 2);
+    w->SendMsg(nullptr, UIItemBaseWnd::kMsgRefresh);
+    w->OnLBtnDown(x, y);
+    EXPECT_EQ(mode.m_drag.sourceKind, 0) << "the move is unanswered";
+    // The server takes two of the stack: the rest can be dragged again.
+    g_sessionMgr.RemoveInventoryItem(2, 2);
+    w->SendMsg(nullptr, UIItemBaseWnd::kMsgRefresh);
+    w->OnLBtnDown(x, y);
+    EXPECT_EQ(mode.m_drag.sourceKind, UIItemBaseWnd::SOURCE_INVENTORY);
+    EXPECT_EQ(mode.m_drag.count, 3);
+}
+
 TEST_F(Inventory, EquipmentAndSwapDropsCompleteAtOnce)
 {
     UIItemWnd* w = Open();
@@ -647,6 +740,45 @@ TEST_F(Inventory, ASavedPlaceNearTheScreenEdgeComesBackFlush)
     }
 }
 
+// The sell-lock button's plain, hover and pressed pictures follow each switch; a lock
+// already on when the bag opens changes only the plain picture.
+TEST_F(Inventory, TheSellLockButtonShowsTheLockInItsPictures)
+{
+    const auto pictures = [](UIItemWnd* w) {
+        std::vector<std::string> names;
+        for (int which = 0; which < 3; ++which)
+        {
+            const std::string& full = w->SellLockButton()->m_bitmapNames[static_cast<size_t>(which)];
+            const size_t slash = full.find_last_of('\\');
+            names.push_back(full.substr(slash == std::string::npos ? 0 : slash + 1));
+        }
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    const Names off = {"bt_itemDeal_lock_off.bmp", "bt_itemDeal_lock_over.bmp", "bt_itemDeal_lock_press.bmp"};
+    const std::vector<uint8_t> picture = fixtures::Bmp24(4, 4, std::vector<uint32_t>(16, 0xFF808080u));
+    for (const char* name : {"off", "over", "press", "on", "on_over", "on_press"})
+        data.Write(std::string("data/texture/유저인터페이스/inventory/bt_itemdeal_lock_") + name + ".bmp",
+                   std::string(picture.begin(), picture.end()));
+    CResMgr::GetInstance()->UnloadAll();
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(pictures(w), off);
+    w->SendMsg(nullptr, 6, UIItemWnd::kSellLockId);
+    EXPECT_EQ(pictures(w), (Names{"bt_itemDeal_lock_on.bmp", "bt_itemDeal_lock_on_over.bmp",
+                                  "bt_itemDeal_lock_on_press.bmp"}));
+    g_windowMgr.DeleteWindow(WID_ITEM);
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(pictures(w), (Names{"bt_itemdeal_lock_on.bmp", "bt_itemDeal_lock_over.bmp",
+                                  "bt_itemDeal_lock_press.bmp"}));
+    w->SendMsg(nullptr, 6, UIItemWnd::kSellLockId);
+    EXPECT_EQ(g_itemSession.sellLock, 0);
+    EXPECT_EQ(pictures(w), off);
+    g_windowMgr.DeleteWindow(WID_ITEM);
+    CResMgr::GetInstance()->UnloadAll();
+}
+
 TEST_F(Inventory, TheSellLockNoticeClosesItselfOnceAndGoesAfterTheFrame)
 {
     platform::ManualClock clock(5000);
@@ -730,6 +862,39 @@ TEST_F(Inventory, ANewItemShowsTheNewItemMarkInItsCell)
     const int x = UIItemBaseWnd::kGridX + 1, y = UIItemBaseWnd::kGridY + 1;
     EXPECT_EQ(SurfacePixel(*w, x, y), kMark) << "the first cell";
     EXPECT_NE(SurfacePixel(*w, x + 32, y), kMark) << "the second cell";
+    g_windowMgr.DeleteWindow(WID_ITEM);
+    CResMgr::GetInstance()->UnloadAll();
+}
+
+// An item of the equipment-swap set gets the swap mark over its icon: the mark's
+// background laid faintly over the icon's 24 x 24 square, the icon still showing through.
+TEST_F(Inventory, ASwapSetItemShowsTheFaintSwapMarkOverItsIcon)
+{
+    constexpr uint32_t kBack = 0x2040E0;
+    const std::vector<uint8_t> back = fixtures::Bmp24(32, 32, std::vector<uint32_t>(32 * 32, 0xFF000000u | kBack));
+    data.Write("data/texture/유저인터페이스/swap_equipment/bg_change.bmp", std::string(back.begin(), back.end()));
+    CResMgr::GetInstance()->UnloadAll();
+    Hold(2, 2301, 4);
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(nullptr, UIItemWnd::kMsgTab, 1);
+    ASSERT_EQ(w->m_itemList.size(), 1u);
+    const int x = UIItemBaseWnd::kGridX + 4 + 3, y = UIItemBaseWnd::kGridY + 4 + 3;
+    const int outside = UIItemBaseWnd::kGridX + 4 + 26;
+    w->DoDraw(0);
+    const uint32_t before = SurfacePixel(*w, x, y), beforeOutside = SurfacePixel(*w, outside, y);
+    g_sessionMgr.m_swapEquipment[0] = g_sessionMgr.GetInventoryItem(2);
+    w->Invalidate();
+    w->DoDraw(0);
+    const uint32_t after = SurfacePixel(*w, x, y);
+    for (int shift : {0, 8, 16})
+    {
+        const int under = static_cast<int>(before >> shift & 0xFF), mark = static_cast<int>(kBack >> shift & 0xFF);
+        const int blended = (mark * 0x22 + under * (255 - 0x22)) / 255;
+        EXPECT_NEAR(static_cast<int>(after >> shift & 0xFF), blended, 2) << "channel " << shift;
+    }
+    EXPECT_EQ(SurfacePixel(*w, outside, y), beforeOutside) << "the mark covers 24 x 24 only";
+    g_sessionMgr.m_swapEquipment[0] = ITEM_RECORD();
     g_windowMgr.DeleteWindow(WID_ITEM);
     CResMgr::GetInstance()->UnloadAll();
 }
@@ -921,6 +1086,48 @@ TEST_F(CountDialog, EveryPurposeReadsItsSourceAndTellsItsWindow)
     g_sessionMgr.m_shopMakeItems.clear();
 }
 
+TEST_F(CountDialog, ABarterAmountAboveTheMostBringsUpTheChatWithTheRefusal)
+{
+    ProbeWindow* chat = UIManagerFixture::Open(WID_NEW_CHAT, 0, 0);
+    ProbeWindow* market = UIManagerFixture::Open(WID_BARTER_ITEM_PURCHASE, 0, 0);
+    BarterMarketItem offer;
+    offer.itemIdText = "909";
+    offer.count = 12;
+    offer.index = 3;
+    g_barterMarketItemMgr.AddItem(offer);
+    for (int typed : {30001, 30000})
+    {
+        chat->SetShow(0);
+        market->messages.clear();
+        Drag(UIItemBaseWnd::SOURCE_BARTER, 3, 5);
+        mode.m_drag.listEntryValue = 3;
+        UIItemDropCntWnd::Apply(mode.m_drag, UIItemDropCntWnd::BARTER_ADD, typed);
+        const bool refused = typed > UIItemDropCntWnd::kPurchaseCap;
+        EXPECT_EQ(chat->m_show, refused ? 1 : 0) << typed;
+        EXPECT_EQ(market->messages.empty(), refused) << typed;
+    }
+    g_barterMarketItemMgr.Clear();
+}
+
+TEST_F(CountDialog, ItemsBackFromTheCartWaitWhileTheVendingSetUpIsOpen)
+{
+    // The cart holds nothing of index 4 any more: the inventory is still not told while
+    // the vending set-up is open, and is told once it is closed.
+    ProbeWindow* inventory = UIManagerFixture::Open(WID_ITEM, 0, 0);
+    for (const bool setUpOpen : {true, false})
+    {
+        ProbeWindow* setUp = setUpOpen ? UIManagerFixture::Open(WID_MERCHANT_SHOP_MAKE, 0, 0) : nullptr;
+        inventory->messages.clear();
+        Drag(UIItemBaseWnd::SOURCE_CART, 4, 6);
+        UIItemDropCntWnd::Apply(mode.m_drag, UIItemDropCntWnd::INTO_INVENTORY, 3);
+        const bool told = std::any_of(inventory->messages.begin(), inventory->messages.end(),
+                                      [](const ProbeWindow::Message& m) { return m.msg == 38; });
+        EXPECT_EQ(told, !setUpOpen) << setUpOpen;
+        if (setUp)
+            g_windowMgr.DeleteWindow(WID_MERCHANT_SHOP_MAKE);
+    }
+}
+
 TEST_F(CountDialog, AGroundDropAboveTheStackSendsNothing)
 {
     Hold(2, 501, 0, 12);
@@ -1080,6 +1287,35 @@ TEST_F(Cart, AltRightClickGoesToTheStorageOrTheInventoryOnceUntilAnswered)
     Key(platform::VK_MENU, false);
     cart->OnLBtnDown(50, 25);
     EXPECT_EQ(mode.m_drag.sourceKind, 0);
+}
+
+TEST_F(Cart, AnItemWhoseMoveIsUnansweredStartsNoDragUntilTheServerTakesIt)
+{
+    Carried(4, 909, 6);
+    UIMerchantItemWnd* cart = OpenCart();
+    ASSERT_NE(cart, nullptr);
+    // The game mode's own handling of a move out of the cart marks the entry.
+    mode.CGameMode::SendMsg(77, 4, 2, 0, 0);
+    cart->OnLBtnDown(50, 25);
+    EXPECT_EQ(mode.m_drag.sourceKind, 0);
+    ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(mode, PacketReader(PacketWriter(0x0125).U16(4).U32(2).Done())));
+    cart->OnLBtnDown(50, 25);
+    EXPECT_EQ(mode.m_drag.sourceKind, UIItemBaseWnd::SOURCE_CART);
+    EXPECT_EQ(mode.m_drag.count, 4);
+}
+
+TEST_F(Cart, TheTitleIsALabelWithItsShadow)
+{
+    UIMerchantItemWnd* cart = OpenCart();
+    ASSERT_NE(cart, nullptr);
+    const UIStaticText* title = nullptr;
+    for (UIWindow* child : cart->m_children)
+        if (auto* label = dynamic_cast<UIStaticText*>(child); label && child->m_x == 16 && child->m_y == 2)
+            title = label;
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->m_fullText, MsgStr(UIMerchantItemWnd::kTitleMsg));
+    EXPECT_EQ(title->m_shadow, 1);
+    EXPECT_EQ(title->m_width, 90);
 }
 
 } // namespace

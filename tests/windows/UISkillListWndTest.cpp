@@ -3,11 +3,14 @@
 // and the use button.
 #include "tests/windows/ItemWindowFixture.h"
 #include "controls/gauges/UIResizer.h"
+#include "foundation/text/MsgStringTable.h"
 #include "windows/companions/CompanionWindows.h"
 #include "windows/companions/UISkillListWnd.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace
@@ -234,6 +237,28 @@ TEST_F(CompanionSkillList, TheMenuOffersTheSelectedSkillsDescription)
     EXPECT_EQ(made[1]->messages.back().a, 8002);
     for (int id : {static_cast<int>(WID_MENU), 46})
         UIWindowFactory::Unregister(id);
+}
+
+// The skill points shown at the bottom change with the homunculus, not with its skills: the
+// list is redrawn whenever the session updates the windows.
+TEST_F(CompanionSkillList, TheWindowIsRedrawnWhenTheSessionUpdatesTheWindows)
+{
+    UISkillListWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->DoDraw(0);
+    const std::string title = MsgStr(937);
+    const auto drewTitle = [this, &title] {
+        const std::vector<std::string> texts = text.Texts();
+        return std::find(texts.begin(), texts.end(), title) != texts.end();
+    };
+    text.draws.clear();
+    w->DoDraw(0);
+    EXPECT_FALSE(drewTitle()) << "nothing changed";
+    g_sessionMgr.m_homun.skillPoints = 7;
+    g_windowMgr.m_characterRefreshDone = 0;
+    g_windowMgr.RefreshCharacterWindows();
+    w->DoDraw(0);
+    EXPECT_TRUE(drewTitle());
 }
 
 } // namespace

@@ -33,6 +33,8 @@ public:
 
     explicit UISkillListWnd(int companion);
 
+    // The skill points and the skills shown come from the session: redrawn at each update.
+    bool WantsCharacterRefresh() override { return true; }
     void SaveInfo() override;
     void OnCreate(int cx, int cy) override;
     void OnDraw() override;

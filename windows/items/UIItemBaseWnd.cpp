@@ -119,6 +119,9 @@ int UIItemBaseWnd::Scroll(int rows)
     if (m_firstRow == old)
         return 0;
     UpdateScrollBar();
+    // Paging past the top or the bottom is clamped back: nothing moved, nothing to redraw.
+    if (m_firstRow == old)
+        return 0;
     Invalidate();
     return m_firstRow - old;
 }
@@ -325,14 +328,14 @@ void UIItemBaseWnd::LinkIntoFocusedEdit(const ITEM_RECORD& item)
     }
 }
 
-void UIItemBaseWnd::Describe(const ITEM_RECORD& item)
+void UIItemBaseWnd::Describe(const ITEM_RECORD& item, bool keepOpen)
 {
     UIWindow* description = g_windowMgr.MakeWindow(WID_ITEM_COLLECTION);
     if (!description)
         return;
     g_windowMgr.BringToTop(description);
     ITEM_RECORD copy = item;
-    description->SendMsg(this, kBaseMsgDescribe, reinterpret_cast<intptr_t>(&copy), 0);
+    description->SendMsg(this, kBaseMsgDescribe, reinterpret_cast<intptr_t>(&copy), keepOpen ? 1 : 0);
 }
 
 void UIItemBaseWnd::ShowBalloonAt(const std::string& text, int x, int y, uint32_t colour)

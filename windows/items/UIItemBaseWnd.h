@@ -137,8 +137,10 @@ public:
     // 485 and 489 themselves, the chat window's chat line for 488, the mail body 486, the
     // megaphone line 487 of the text-input dialog).
     static void LinkIntoFocusedEdit(const ITEM_RECORD& item);
-    // The item description window (12) with the item.
-    void Describe(const ITEM_RECORD& item);
+    // The item description window (12) with the item. A describe that keeps the window
+    // (a press beside a list's icon) shows the item again; otherwise the same item a
+    // second time closes the window.
+    void Describe(const ITEM_RECORD& item, bool keepOpen = false);
     // The mode's balloon at a window point, converted to the screen.
     void ShowBalloonAt(const std::string& text, int x, int y, uint32_t colour);
     // The balloon over the cell under a window point (its left edge, one pixel below the

@@ -186,6 +186,8 @@ void CntBarter(SDragState& drag, int typed, bool intoCart, int cartAmount, int s
     {
         if (typed > UIItemDropCntWnd::kPurchaseCap)
         {
+            // The refusal brings the chat window up first, as the 30000 notice does.
+            g_windowMgr.SendMsg(3, 0, 0, 0, 0);
             g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(kCntBarterCapMsg)), kCntRed, 0, 0);
             return;
         }
@@ -233,14 +235,13 @@ void UIItemDropCntWnd::Apply(SDragState& drag, int purpose, int typed)
             if (row.whenEmpty == CutRow::EmptyStops)
                 return;
         }
-        else
-        {
-            // Items back from the cart wait while the vending set-up is open.
-            if (purpose == INTO_INVENTORY && drag.sourceKind == UIItemBaseWnd::SOURCE_CART &&
-                g_windowMgr.GetWindow(WID_MERCHANT_SHOP_MAKE))
-                return;
+        // Items back from the cart wait while the vending set-up is open, whatever the
+        // cart still holds of them.
+        if (purpose == INTO_INVENTORY && drag.sourceKind == UIItemBaseWnd::SOURCE_CART &&
+            g_windowMgr.GetWindow(WID_MERCHANT_SHOP_MAKE))
+            return;
+        if (n != 0)
             drag.count = std::min(typed, n);
-        }
         CntTell(row.window, row.flag);
         return;
     }

@@ -21,22 +21,12 @@ constexpr int kListMsgStorageToCart = 78;
 constexpr int kListMsgCartToStorage = 79;
 constexpr int kListPurposeIntoStorage = 7;
 constexpr int kListOptionsNameMsg = 2600;
-
-// The name colour (0xAARRGGBB) as the text colour (0x00BBGGRR); plain names in black on
-// the light rows.
-uint32_t ListRowNameColour(const ITEM_RECORD& item)
-{
-    const uint32_t argb = CSessionMgr::GetItemNameColor(item);
-    if ((argb & 0xFFFFFF) == 0xFFFFFF)
-        return 0;
-    return ((argb & 0xFF) << 16) | (argb & 0xFF00) | ((argb >> 16) & 0xFF);
-}
 } // namespace UIItemStoreListParts
 
 using namespace UIItemStoreListParts;
 
-UIItemStoreListWnd::UIItemStoreListWnd(int iconX, bool dragsWhileReplaying)
-    : m_iconX(iconX), m_dragsWhileReplaying(dragsWhileReplaying)
+UIItemStoreListWnd::UIItemStoreListWnd(int iconX, int hitX, bool dragsWhileReplaying)
+    : m_iconX(iconX), m_hitX(hitX), m_dragsWhileReplaying(dragsWhileReplaying)
 {
     m_columns = 1;
     m_visibleRows = 3;
@@ -44,7 +34,7 @@ UIItemStoreListWnd::UIItemStoreListWnd(int iconX, bool dragsWhileReplaying)
 
 ITEM_RECORD UIItemStoreListWnd::GetListItemAtPoint(int x, int y) const
 {
-    if (x < m_iconX || x > m_iconX + kCell - 1 || y <= 16 || y >= m_visibleRows * kCell + kGridY)
+    if (x < m_hitX || x > m_hitX + kCell - 1 || y <= 16 || y >= m_visibleRows * kCell + kGridY)
         return ITEM_RECORD();
     return GetItemAt(ListIndexOfDisplay((y - kGridY) / kCell));
 }
@@ -59,7 +49,7 @@ void UIItemStoreListWnd::OnLBtnDown(int x, int y)
     if (shown.index == 0)
         return;
     const ITEM_RECORD item = g_sessionMgr.GetStorageItem(shown.index);
-    if (CGameMode* mode = GameMode(); mode && item.index != 0)
+    if (CGameMode* mode = GameMode(); mode && item.index != 0 && !item.movePending)
         mode->StartItemDrag(SOURCE_STORAGE, item, item.count, -1);
 }
 
@@ -131,11 +121,7 @@ void UIItemStoreListWnd::DrawRows(int nameX, int nameWidth)
     ForEachShown([&](int, int row, const ITEM_RECORD& item) {
         const int y = kGridY + kCell * row;
         DrawItemIconWithCount(m_iconX + 4, y + 4, &item, item.identified, false);
-        const std::string name = CSessionMgr::GetItemDisplayName(item);
-        std::string shown;
-        GetEllipsisTextEx(shown, nameWidth, name.c_str(), 0, 12, false);
-        TextOutA(nameX, y + 12, shown.c_str(), static_cast<int>(shown.size()), 0, 12, ListRowNameColour(item), false,
-                 false);
+        DrawItemName(nameX, y + 12, nameWidth, &item, 12);
         DrawGradeMark(this, m_iconX + 4, y + 4, item);
         return true;
     });

@@ -21,7 +21,7 @@ constexpr uint32_t kSubGripColour = 0xFFFF00FF;
 
 using namespace UIItemStoreSubParts;
 
-UIItemStoreSubWnd::UIItemStoreSubWnd() : UIItemStoreListWnd(kIconX, true) {}
+UIItemStoreSubWnd::UIItemStoreSubWnd() : UIItemStoreListWnd(kIconX, kHitX, true) {}
 
 int UIItemStoreSubWnd::SnapWidth(int width)
 {

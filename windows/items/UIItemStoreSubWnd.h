@@ -13,6 +13,9 @@ class UIItemStoreSubWnd : public UIItemStoreListWnd
 {
 public:
     static constexpr int kIconX = 10;
+    // Presses and hovers hit the 32-pixel column from x = 20, ten pixels right of the
+    // drawn cell.
+    static constexpr int kHitX = 20;
 
     UIItemStoreSubWnd();
 

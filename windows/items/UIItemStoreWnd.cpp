@@ -57,7 +57,7 @@ int StoreControlToTab(int controlId)
 
 using namespace UIItemStoreParts;
 
-UIItemStoreWnd::UIItemStoreWnd() : UIItemStoreListWnd(kGridX, false)
+UIItemStoreWnd::UIItemStoreWnd() : UIItemStoreListWnd(kGridX, kGridX, false)
 {
     m_showAmounts = 1;
     m_buttonBarStyle = 1;

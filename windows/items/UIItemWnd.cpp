@@ -72,6 +72,8 @@ constexpr uint32_t kInvPersonalTabColour = 0xFFDECE;
 constexpr uint32_t kInvRed = 0x0000FF;
 constexpr uint32_t kInvCountColour = 0x232323;
 constexpr int kInvNoticeWidth = 242, kNoticeHeight = 26;
+constexpr int kInvSwapMarkSize = 24;
+constexpr uint32_t kInvSwapMarkTint = 0x22FFFFFF;
 
 const int kInvTabNames[UIItemWnd::kTabCount] = {1465, 2050, 1471, 2051};
 
@@ -271,8 +273,10 @@ void UIItemWnd::OnCreate(int cx, int cy)
                             "inventory\\icon_num.bmp", 3560);
     m_sellLockButton = button(kSellLockId, "inventory\\bt_itemDeal_lock_off.bmp",
                               "inventory\\bt_itemDeal_lock_over.bmp", "inventory\\bt_itemDeal_lock_press.bmp", 2952);
+    // A lock already on at the opening shows only in the button's plain picture; its
+    // hover and pressed pictures become the locked ones at the next switch.
     if (g_itemSession.sellLock)
-        SetSellLockLook(true);
+        m_sellLockButton->SetBitmapName(UIPath("inventory\\bt_itemdeal_lock_on.bmp").c_str(), 0, false);
     m_sortButton = button(kSortId, "inventory\\bt_sort.bmp", "inventory\\bt_sort_over.bmp",
                           "inventory\\bt_sort_press.bmp", 3007);
     PlaceBottomRow(cy);
@@ -669,7 +673,9 @@ void UIItemWnd::OnDraw()
         DrawGradeMark(this, cx + 4, cy + 4, item);
         if (g_sessionMgr.IsInSwapEquipment(item.index))
         {
-            DrawBitmap(cx + 4, cy + 4, GetUIBitmap(UIPath("swap_equipment\\bg_change.bmp")), 1);
+            // The mark's background lies faintly over the icon's square, the icon showing through.
+            DrawBitmapModulated(cx + 4, cy + 4, kInvSwapMarkSize, kInvSwapMarkSize,
+                                GetUIBitmap(UIPath("swap_equipment\\bg_change.bmp")), kInvSwapMarkTint);
             DrawBitmap(cx + 4, cy + 4, GetUIBitmap(UIPath("swap_equipment\\ico_change.bmp")), 1);
         }
         return true;
@@ -714,7 +720,8 @@ void UIItemWnd::OnLBtnDown(int x, int y)
     if (shown.index == 0)
         return;
     const ITEM_RECORD item = g_sessionMgr.GetInventoryItem(shown.index);
-    if (CGameMode* mode = GameMode(); mode && item.index != 0)
+    // An item whose move is still unanswered is not dragged again.
+    if (CGameMode* mode = GameMode(); mode && item.index != 0 && !shown.movePending)
         mode->StartItemDrag(SOURCE_INVENTORY, item, item.count, -1);
     if (InvKeyDown(platform::VK_SHIFT))
         LinkIntoFocusedEdit(item);
@@ -844,6 +851,9 @@ void UIItemWnd::OnRBtnDown(int x, int y)
 
 void UIItemWnd::OnMouseHover(int x, int y)
 {
+    // The mouse shows nothing while a replay is played back.
+    if (UIReplayPlaying())
+        return;
     if (InvIsRenewedLook() && x >= m_width - 137 && x <= m_width - 24 && y >= m_height - 40 && y <= m_height - 27)
     {
         const int weight = g_sessionMgr.m_weight, most = g_sessionMgr.m_maxWeight;

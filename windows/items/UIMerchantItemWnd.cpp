@@ -3,6 +3,7 @@
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/gauges/UIScrollBar.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
@@ -55,6 +56,12 @@ UIMerchantItemWnd::UIMerchantItemWnd()
 
 void UIMerchantItemWnd::OnCreate(int cx, int cy)
 {
+    auto* title = new UIStaticText;
+    title->Create(90, 15);
+    title->Move(16, 2);
+    title->m_shadow = 1;
+    title->SetText(MsgStr(kTitleMsg), 0);
+    AddChild(title);
     AddGripAndScrollBar(cx, cy);
     if (m_scrollBar)
         m_scrollBar->Move(cx - 15, 14);
@@ -178,6 +185,8 @@ void UIMerchantItemWnd::OnLBtnDown(int x, int y)
     if (shown.index == 0 || WindowOpen(WID_MERCHANT_SHOP_MAKE))
         return;
     const ITEM_RECORD item = g_sessionMgr.GetCartItem(shown.index);
+    if (item.movePending)
+        return;
     if (CGameMode* mode = GameMode(); mode && item.index != 0)
         mode->StartItemDrag(SOURCE_CART, item, item.count, -1);
     if (platform::KeyboardState::IsDown(platform::VK_SHIFT))
@@ -222,8 +231,6 @@ void UIMerchantItemWnd::OnRBtnDown(int x, int y)
 void UIMerchantItemWnd::OnDraw()
 {
     UIItemBaseWnd::OnDraw();
-    const char* title = MsgStr(kTitleMsg);
-    TextOutA(17, 3, title, static_cast<int>(std::strlen(title)), 0, 12, 0, false, false);
     if (m_height == kGridY)
         return;
     DrawBitmap(10, m_height - 22, GetUIBitmap(UIPath("inventory\\icon_num.bmp")), 1);

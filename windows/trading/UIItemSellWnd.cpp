@@ -204,7 +204,7 @@ void UIItemSellWnd::OnLBtnDown(int x, int y)
     {
         item = GetItemAt(m_selected);
         if (item.index != 0)
-            Describe(item);
+            Describe(item, true);
     }
     if (item.index == 0)
         return;

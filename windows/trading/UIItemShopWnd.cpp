@@ -203,7 +203,7 @@ void UIItemShopWnd::OnLBtnDown(int x, int y)
         {
             item = GetItemAt(m_selected);
             if (item.index != 0)
-                Describe(item);
+                Describe(item, true);
         }
     }
     else

@@ -146,7 +146,7 @@ void UIMerchantItemMyShopWnd::ShowLimit(int64_t limit)
 void UIMerchantItemMyShopWnd::SetRemainingTime(uint32_t milliseconds)
 {
     m_startTime = platform::Clock::Milliseconds();
-    m_remainingTime = static_cast<int32_t>(std::min<uint32_t>(milliseconds, INT32_MAX));
+    m_remainingTime = static_cast<int32_t>(milliseconds);
 }
 
 std::string UIMerchantItemMyShopWnd::RemainingText(uint32_t now, bool* red) const

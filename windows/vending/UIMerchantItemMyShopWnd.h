@@ -35,6 +35,8 @@ public:
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
                     intptr_t d = 0) override;
 
+    // The time left the list packet gives, as the signed value it is: 0 or less shows no
+    // countdown.
     void SetRemainingTime(uint32_t milliseconds);
     void ShowWithdrawButton();
     // The remaining time as the window draws it ("" when none is left), and whether it is

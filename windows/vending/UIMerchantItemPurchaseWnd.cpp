@@ -201,6 +201,8 @@ void UIMerchantItemPurchaseWnd::AddDragged()
         else
         {
             g_sessionMgr.AddShopPurchaseItem(rec);
+            // Only the amount taken leaves the sell mirror: the rest of the stack stays
+            // there to be sold, and an amount dragged back adds up to what is held.
             g_sessionMgr.RemoveMirrorItem(rec, 0, false);
             if (UIWindow* mirror = g_windowMgr.GetWindow(WID_BUYING_STORE_MIRROR_SELL_LIST))
                 mirror->SendMsg(this, kMsgRefresh);
@@ -398,7 +400,7 @@ void UIMerchantItemPurchaseWnd::OnDraw()
             FillRect(72, y + 2, 191, 28, SkinColorChip(6, 2));
         DrawItemIconWithCount(44, y + 4, &item, item.identified, false);
         DrawItemName(76, y + 12, 90, &item, 12);
-        DrawGradeMark(this, 44, y + 16, item);
+        DrawGradeMark(this, 44, y + 4, item);
         const std::string price =
             item.basePrice == item.price
                 ? " " + FormatThousands(item.basePrice) + " Vodo"

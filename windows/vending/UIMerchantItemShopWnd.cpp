@@ -103,11 +103,16 @@ void UIMerchantItemShopWnd::RestoreSize(int width, int height)
 void UIMerchantItemShopWnd::SetRemainingTime(uint32_t milliseconds)
 {
     m_startTime = platform::Clock::Milliseconds();
-    m_remainingTime = static_cast<int32_t>(std::min<uint32_t>(milliseconds, INT32_MAX));
+    m_remainingTime = static_cast<int32_t>(milliseconds);
     const int old = m_bottomMargin;
     m_bottomMargin = kShopTimeMargin;
     Resize(m_width, m_height - old + kShopTimeMargin);
     SendMsg(this, kMsgResize, kSizeRestore, m_width, m_height);
+}
+
+std::string UIMerchantItemShopWnd::RemainingText(uint32_t now, bool* red) const
+{
+    return MerchantShopParts::RemainingTime(m_startTime, m_remainingTime, now, red);
 }
 
 void UIMerchantItemShopWnd::TakeBack()
@@ -268,7 +273,7 @@ void UIMerchantItemShopWnd::OnDraw()
         {
             DrawItemIconWithCount(44, y + 4, &item, item.identified, false);
         }
-        DrawGradeMark(this, 44, y + 16, item);
+        DrawGradeMark(this, 44, y + 4, item);
         TextOutA(m_width - zWidth - 18, y + 12, "Z", 1, 0, 12, 0, false, false);
         const std::string price = PriceText(item);
         const int priceWidth = ShopTextWidth(*this, price);
@@ -279,8 +284,7 @@ void UIMerchantItemShopWnd::OnDraw()
     if (m_bottomMargin == kShopTimeMargin)
         DrawButtonBar(3, 0, 1);
     bool red = false;
-    const std::string text =
-        MerchantShopParts::RemainingTime(m_startTime, m_remainingTime, platform::Clock::Milliseconds(), &red);
+    const std::string text = RemainingText(platform::Clock::Milliseconds(), &red);
     if (text.empty())
         return;
     TextOutA(20, m_height - 50, text.c_str(), static_cast<int>(text.size()), 0, 12, red ? kShopRed : 0, true, false);

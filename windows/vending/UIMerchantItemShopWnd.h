@@ -35,7 +35,12 @@ public:
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
                     intptr_t d = 0) override;
 
+    // The time left the list packet gives, as the signed value it is: 0 or less shows no
+    // countdown.
     void SetRemainingTime(uint32_t milliseconds);
+    // The remaining time as the window draws it ("" when none is left), and whether it is
+    // drawn red; at the given tick count.
+    std::string RemainingText(uint32_t now, bool* red) const;
     // The title: the form's text, with " - " and the owner's name once the name is known.
     std::string TitleText() const;
     // " %s " with the list price, or " %d -> %s " when the deal price differs.

@@ -497,7 +497,8 @@ bool UIMerchantShopMakeWnd::CommitPriceSlot(int next)
     const int64_t high = std::atoll(MakeStr(2476)) > 0 ? std::atoll(MakeStr(2476)) : kMakeHighPrice;
     if (value >= high)
     {
-        const std::string name = CSessionMgr::GetItemDisplayName(SessionEntryAt(m_selectedSlot));
+        // The item's own name, without its refine level or card words.
+        const std::string name = SessionEntryAt(m_selectedSlot).GetItemName();
         if (!AskYes(HighPriceQuestion(name, value)))
         {
             ResetPrice(m_selectedSlot);
@@ -1186,7 +1187,8 @@ void UIMerchantShopMakeWnd::PrintList(bool buying)
         {
             int64_t wanted = 0;
             ReadNumber(Text(CountEdit(i)), &wanted);
-            line = FormatMsgText(MakeStr(1732), {CSessionMgr::GetItemDisplayName(item), priceText,
+            // The buy list names the item plainly, not as the sample in the bag shows it.
+            line = FormatMsgText(MakeStr(1732), {item.GetItemName(), priceText,
                                                  FormatThousands(std::min<int64_t>(wanted, kMakeHeldCap))});
         }
         else
@@ -1318,7 +1320,7 @@ void UIMerchantShopMakeWnd::OnDraw()
         const int c = shown % m_columns, q = shown / m_columns;
         DrawItemIconWithCount(7 + kRowHeight * c, 48 + kRowHeight * q, &item, item.identified, false);
         DrawItemName(39 + kRowHeight * c, 57 + kRowHeight * q, 100, &item, 12);
-        DrawGradeMark(this, 7 + kRowHeight * c, 60 + kRowHeight * q, item);
+        DrawGradeMark(this, 7 + kRowHeight * c, 48 + kRowHeight * q, item);
         return true;
     });
 }

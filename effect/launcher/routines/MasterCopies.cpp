@@ -55,11 +55,13 @@ const CGameActor* TintedActor(const CRenderObject* master)
     return actor && actor->IsTinted() ? actor : nullptr;
 }
 
-// Hands a copy to the world; a copy without a world to take it goes again.
+// Hands a copy to the world's object list; a copy without a world to take it goes again.
+// It stays out of the actor list: a copy has no id of its own, and a lookup by id (a
+// ground cast's target 0 among them) must never find it.
 void Append(std::unique_ptr<CGameActor> copy)
 {
     CWorld* world = CEffectEnvironment::Current().GetWorld();
-    if (world && world->AddActor(copy.get()))
+    if (world && world->AddGameObject(copy.get()))
         copy.release();
 }
 

@@ -179,7 +179,7 @@ void CVelEffect::ProcessEffect122()
     if (m_frame != 0)
         return;
     PlayEffectSound("effect\\assasin_sonicblow.wav");
-    const float a = 180.0f - (m_master ? m_master->angle : 0.0f);
+    const float a = F(MasterBackAngle());
     const int r1 = platform::Random::Next();
     const int r2 = platform::Random::Next();
     platform::Random::Next(); // the third draw is not used

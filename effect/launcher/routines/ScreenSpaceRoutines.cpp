@@ -7,8 +7,8 @@
 #include "effect/launcher/CVelEffect.h"
 #include "effect/launcher/routines/RecipeSteps.h"
 #include "effect/primitive/CEffectPrim.h"
-#include "game/mode/GameModeGlobals.h"
 #include "session/CSessionMgr.h"
+#include "ui/InterfaceStyle.h"
 
 #include <cstdio>
 #include <string>
@@ -249,7 +249,7 @@ void CVelEffect::BuildStatusPanel(int width, int height)
     auto& shown = g_sessionMgr.m_shownStatusIcons;
     shown.fill(-1);
     int count = 0;
-    const PanelLayout layout = LayoutFor(width, height, g_iconLayoutMode == 1);
+    const PanelLayout layout = LayoutFor(width, height, InterfaceStyle::IsNew());
     int xo = 0;
     int yo = 0;
     int n = 0;

@@ -244,7 +244,8 @@ void CVelEffect::LeaveBlurCopies(int every, int red, int green, int blue)
         return;
     auto* copy = new CBlurPC(*actor);
     copy->SendMsg(this, 0, red, green, blue);
-    if (!world->AddActor(copy))
+    // Into the object list only: no lookup by id may find a copy.
+    if (!world->AddGameObject(copy))
         delete copy;
 }
 

@@ -6,6 +6,7 @@
 #include "actor/CGameActor.h"
 #include "effect/CEffectEnvironment.h"
 #include "effect/primitive/CEffectPrim.h"
+#include "effect/primitive/IPrimLauncher.h"
 #include "effect/primitive/process/SegmentSteps.h"
 #include "foundation/math/DegreeTables.h"
 #include "platform/text/Random.h"
@@ -37,9 +38,10 @@ bool CEffectPrim::FindTargetActorPosition(float floatId, Vec3f& out) const
     CWorld* world = CEffectEnvironment::Current().GetWorld();
     if (!world)
         return false;
-    // A launcher that knows the actor's id as an integer puts it beside the float, whose
-    // ids above 2^24 have lost their low bits and would name another actor.
-    uint32_t id = targetActorId;
+    // The launcher's whole actor id, when one came with its target points (a link names
+    // its far end only so), stands before the float, whose ids above 2^24 have lost their
+    // low bits and would name another actor.
+    uint32_t id = masterEffect ? masterEffect->GetTargetActorId() : 0u;
     if (id == 0)
     {
         if (!(floatId > 0.0f) || floatId >= 4294967296.0f)

@@ -1,4 +1,6 @@
 #include "actor/CEffectMsgPayload.h"
+#include "effect/primitive/CalcAngleFromDelta.h"
+#include "game/mode/CFramePacer.h"
 #include "session/CSessionMgr.h"
 #include "tests/effect/launcher/RoutineTest.h"
 #include "tests/support/ScopedRestore.h"
@@ -81,6 +83,85 @@ TEST_F(ArcSparkBeamTest, BeamsEndAtTheirTargetActorOrAreOff)
     EXPECT_EQ(TextureName(b), "effect\\cloud11.tga");
     EXPECT_EQ(b->segments[0].alpha, 45);
     EXPECT_FLOAT_EQ(b->segments[0].profile[4], 4.0f);
+}
+
+// A beam and a homing missile whose target actor has an id a float cannot hold (above
+// 2^24) keep to that actor on their own frames after the launch, not to the actor the
+// rounded float names: the primitives read the launcher's whole id.
+TEST_F(ArcSparkBeamTest, BeamsAndMissilesFollowATargetWhoseIdAFloatRounds)
+{
+    const auto addActors = [this] {
+        rig.env.AddActor(16777216, Vec3f{-60.0f, 0.0f, -60.0f});
+        return rig.env.AddActor(16777217, Vec3f{77.0f, -4.0f, 1.0f});
+    };
+    CGameActor* far = addActors();
+    for (const int id : {232, 553})
+    {
+        SCOPED_TRACE(id);
+        CVelEffect* effect = Start(id, 100);
+        effect->m_targetPos = Vec3f{0.0f, 16777217.0f, 0.0f};
+        CEffectMsgPayload points;
+        points.hasActorIds = true;
+        points.actorIds[1] = 16777217;
+        effect->HandleMsgWithPayload(nullptr, CVelEffect::MSG_TARGET_POINTS, 0, 0, 0, &points);
+        ASSERT_TRUE(Run(effect));
+        far->position = Vec3f{70.0f, -4.0f, 5.0f};
+        int checked = 0;
+        for (CEffectPrim* p : Prims(effect))
+        {
+            const Vec3f from = p->position;
+            p->OnProcess();
+            const SPrimSegment& s = p->segments[0];
+            if (p->primId == 38)
+            {
+                // The far end sits 8 above the actor where it stands now.
+                EXPECT_EQ(s.state, 1);
+                EXPECT_EQ(s.corners[3], (Vec3f{70.0f, -12.0f, 5.0f}));
+                ++checked;
+            }
+            else if (p->primId == 122)
+            {
+                // Its first frame turns it a quarter turn off the way to the actor.
+                int16_t toward = 0;
+                CalcAngleFromDelta(70.0f - from.x, 5.0f - from.z, &toward);
+                const int side = s.mode(3) == 0 ? 90 : -90;
+                EXPECT_EQ(s.angleStep, (toward + side + 360) % 360);
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 0);
+        Reset();
+        far = addActors();
+    }
+}
+
+TEST_F(ArcSparkBeamTest, ALinkTetherNamedOnlyByWholeActorIdsHoldsItsTargetFrameAfterFrame)
+{
+    // The link record of a devotion carries both ends as whole ids and no target point:
+    // the tether keeps finding its far end by the launcher's id on every later frame.
+    ScopedRestore<int> ticks{g_frameTickCount, 1};
+    CGameActor* far = rig.env.AddActor(16777217, Vec3f{77.0f, 0.0f, 1.0f});
+    rig.env.AddActor(16777216, Vec3f{-50.0f, 0.0f, 1.0f});
+    CVelEffect* effect = Start(232, 100);
+    CEffectMsgPayload ends;
+    ends.hasActorIds = true;
+    ends.actorIds[0] = 7;
+    ends.actorIds[1] = 16777217;
+    effect->HandleMsgWithPayload(nullptr, CVelEffect::MSG_TARGET_POINTS, 1, 0, 0, &ends);
+    ASSERT_TRUE(Run(effect));
+    CEffectPrim* beam = nullptr;
+    for (CEffectPrim* p : Prims(effect))
+        if (p->primId == 38)
+            beam = p;
+    ASSERT_NE(beam, nullptr);
+    for (int frame = 1; frame <= 5; ++frame)
+        beam->OnProcess();
+    const SPrimSegment& s = beam->segments[0];
+    EXPECT_EQ(s.state, 1);
+    EXPECT_EQ(s.corners[3], (Vec3f{77.0f, -8.0f, 1.0f}));
+    far->position = Vec3f{80.0f, 0.0f, 4.0f};
+    beam->OnProcess();
+    EXPECT_EQ(s.corners[3], (Vec3f{80.0f, -8.0f, 4.0f})) << "the far end follows the actor";
 }
 
 TEST_F(ArcSparkBeamTest, ArcsFanOutOnTheirFrames)

@@ -6,6 +6,7 @@
 #include "effect/primitive/CEffectPrim.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Random.h"
+#include "tests/actor/ActorTestFiles.h"
 #include "tests/effect/launcher/LauncherTestRig.h"
 
 #include <gtest/gtest.h>
@@ -372,3 +373,29 @@ TEST_F(LauncherCodedCasesTest, Case812LocksAPlayersColourOnlyWithTheFirstOptionB
 }
 
 } // namespace
+
+TEST_F(LauncherCodedCasesTest, ThePlantIllusionFindsItsKoreanNamedActionFile)
+{
+    // The green plant's action file and its job's sprite, both in the monster folder.
+    ActorTestFiles files;
+    files.WriteAt("몬스터\\green_plant", {1});
+    files.WriteAt("몬스터\\ruroze", {1});
+    myResouceGetErrorMessageOutput& failures = CResMgr::GetInstance()->GetReporter();
+    failures.Clear();
+    CVelEffect* effect = Launch(1602);
+    Run(effect, 1);
+    ASSERT_EQ(CountInWorld<CHalluPlant>(), 1);
+    // No file was missed: neither the action file nor the job's sprite; the action file
+    // is held under the code-page name the packed archives know it by.
+    EXPECT_EQ(failures.GetPendingCount(), 0u);
+    CResMgr* resources = CResMgr::GetInstance();
+    EXPECT_NE(resources->FindLoaded(resources->GetTypeIndex("act"),
+                                    platform::AcpLiteral("sprite\\몬스터\\green_plant.act").c_str()),
+              nullptr);
+    for (CGameObject* object : rig.env.world.GetGameObjects())
+        if (auto* plant = dynamic_cast<CHalluPlant*>(object))
+            EXPECT_NE(plant->GetAct(), nullptr);
+    // The plant goes before its files do.
+    rig.env.world.ClearObjects();
+    rig.env.world.OnFrameFlushed();
+}

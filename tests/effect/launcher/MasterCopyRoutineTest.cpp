@@ -17,7 +17,7 @@ protected:
     template <typename Copy> std::vector<const Copy*> CopiesOf() const
     {
         std::vector<const Copy*> copies;
-        for (const CGameObject* object : rig.env.world.GetActors())
+        for (const CGameObject* object : rig.env.world.GetGameObjects())
             if (const auto* copy = dynamic_cast<const Copy*>(object))
                 copies.push_back(copy);
         return copies;
@@ -59,6 +59,10 @@ TEST_F(MasterCopyRoutineTest, AfterImagesTrailAWalkingMasterEveryFifthFrameInThe
             ASSERT_TRUE(Run(effect));
         const std::vector<const CBlurPC*> copies = CopiesOf<CBlurPC>();
         EXPECT_EQ(copies.size(), c.copies);
+        // The copies carry no id: the world's lookups by id never find one.
+        EXPECT_EQ(rig.env.world.GetActorByAID(0), nullptr);
+        EXPECT_EQ(rig.env.world.GetGameActorByAID(0), nullptr);
+        EXPECT_EQ(dynamic_cast<const CBlurPC*>(rig.env.world.GetPcByGID(0)), nullptr);
         EXPECT_EQ(Rgb(*rig.master), Rgb(180, 180, 250));
         for (const CBlurPC* copy : copies)
             EXPECT_EQ(Rgb(*copy), Rgb(180, 180, 250));
@@ -82,7 +86,7 @@ TEST_F(MasterCopyRoutineTest, TintedMasterAndItsCopiesTakeTheBlendOfTintAndColou
             ASSERT_TRUE(Run(effect));
         EXPECT_EQ(Rgb(*rig.master), Rgb(200, 200, 200));
         std::vector<const CGameActor*> copies;
-        for (const CGameObject* object : rig.env.world.GetActors())
+        for (const CGameObject* object : rig.env.world.GetGameObjects())
             if (object != rig.master)
                 if (const CGameActor* actor = object->AsActor())
                     copies.push_back(actor);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,16 @@ TEST_F(RingBandDomeTest, BladeArcSitsAtWholeOffsetsTurnedFromTheMaster)
         // The travel took one step of the velocity, two units long.
         EXPECT_NEAR(std::hypot(band->velocity.x, band->velocity.y, band->velocity.z), 2.0f, 1e-4f);
         EXPECT_FLOAT_EQ(band->scaleSpeed, 0.4f / 12.0f * -0.5f);
+    }
+    // The turn is 180 less the master's facing, in whole degrees within 0..359.
+    for (const auto& [facing, turn] : {std::pair{10.7f, 169.0f}, std::pair{200.6f, 340.0f}, std::pair{180.0f, 0.0f}})
+    {
+        SCOPED_TRACE(facing);
+        Reset();
+        rig.master->angle = facing;
+        CVelEffect* effect = Start(122, 50);
+        ASSERT_TRUE(Run(effect));
+        EXPECT_FLOAT_EQ(effect->m_prims.back()->angle, turn);
     }
 }
 

@@ -181,9 +181,9 @@ TEST_F(SpriteParticleRoutineTest, AfterImagesCopyTheMasterOnTheirCadenceInTheirO
         std::vector<int> copies;
         for (int frame = 0; frame < 45; ++frame)
         {
-            const size_t before = rig.env.world.GetActors().size();
+            const size_t before = rig.env.world.GetGameObjects().size();
             ASSERT_TRUE(Run(effect));
-            if (rig.env.world.GetActors().size() != before)
+            if (rig.env.world.GetGameObjects().size() != before)
                 copies.push_back(frame);
         }
         EXPECT_EQ(copies, c.copyFrames);
@@ -191,15 +191,15 @@ TEST_F(SpriteParticleRoutineTest, AfterImagesCopyTheMasterOnTheirCadenceInTheirO
         EXPECT_FLOAT_EQ(effect->position.x, 40.0f);
         EXPECT_EQ(rig.master->GetArgb() & 0xFFFFFFu,
                   static_cast<uint32_t>(c.red) << 16 | static_cast<uint32_t>(c.red) << 8 | 255u);
-        const CBlurPC* copy = dynamic_cast<const CBlurPC*>(rig.env.world.GetActors().back());
+        const CBlurPC* copy = dynamic_cast<const CBlurPC*>(rig.env.world.GetGameObjects().back());
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(copy->GetArgb(), 180u << 24 | static_cast<uint32_t>(c.red) << 16 |
                                        static_cast<uint32_t>(c.red) << 8 | 255u);
         // A restart on frame 9998 copies in that call.
         effect->m_frame = 9998;
-        const size_t before = rig.env.world.GetActors().size();
+        const size_t before = rig.env.world.GetGameObjects().size();
         ASSERT_TRUE(Run(effect));
-        EXPECT_EQ(rig.env.world.GetActors().size(), before + 1);
+        EXPECT_EQ(rig.env.world.GetGameObjects().size(), before + 1);
         EXPECT_EQ(effect->m_frame, 1);
         Reset();
     }

@@ -1,11 +1,15 @@
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeGlobals.h"
 #include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "tests/effect/launcher/RoutineTest.h"
+#include "tests/support/ScopedInterfaceStyle.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace
@@ -44,7 +48,7 @@ protected:
                 ids.push_back(id);
         return ids;
     }
-    ScopedRestore<int> layout{g_iconLayoutMode};
+    ScopedInterfaceStyle style;
 };
 
 // Sixteen statuses that the built-in table gives an icon in the second pass.
@@ -68,7 +72,7 @@ TEST_F(StatusPanelRoutineTest, IconsStandInColumnsOrRowsWhereTheTooltipsLookForT
     {
         SCOPED_TRACE(testing::Message() << "layout " << c.layout << " width " << c.width);
         Reset();
-        g_iconLayoutMode = c.layout;
+        style.Set(c.layout);
         SetStatuses(kSixteen);
         CVelEffect* effect = Start(105, 100); // an id whose case does nothing
         effect->BuildStatusPanel(c.width, c.height);
@@ -104,10 +108,43 @@ TEST_F(StatusPanelRoutineTest, IconsStandInColumnsOrRowsWhereTheTooltipsLookForT
     }
 }
 
+// The panel takes the interface style the player has: the loaded option (the new style
+// unless the options say otherwise) until the graphic settings choose another.
+TEST_F(StatusPanelRoutineTest, IconsFollowTheInterfaceStyleOption)
+{
+    CLuaBridge lua;
+    struct RestoreOptions
+    {
+        std::unique_ptr<CSessionOptions> saved;
+        ~RestoreOptions() { g_sessionMgr.m_options = std::move(saved); }
+    } restore{std::move(g_sessionMgr.m_options)};
+    g_sessionMgr.m_options = std::make_unique<CSessionOptions>(lua);
+    CSessionOptions* options = g_sessionMgr.Options();
+    EXPECT_EQ(options->newUiQuil, 1) << "the new style unless the options say otherwise";
+    const auto firstIcon = [this] {
+        Reset();
+        SetStatuses({8});
+        CVelEffect* effect = Start(105, 100);
+        effect->BuildStatusPanel(1024, 768);
+        const std::vector<CEffectPrim*> icons = Prims(effect);
+        return icons.empty() ? Vec3f{} : icons.front()->relPos;
+    };
+    style.Set(-1);
+    for (const int option : {1, 0})
+    {
+        options->newUiQuil = option;
+        const Vec3f at = firstIcon();
+        EXPECT_FLOAT_EQ(at.x, option == 1 ? 860.0f : 992.0f) << option;
+        EXPECT_FLOAT_EQ(at.y, option == 1 ? 30.0f : 184.0f) << option;
+    }
+    style.Set(1);
+    EXPECT_FLOAT_EQ(firstIcon().y, 30.0f) << "the style the graphic settings chose";
+}
+
 TEST_F(StatusPanelRoutineTest, IconsGoByPassAndEachStatusShowsOnce)
 {
     Reset();
-    g_iconLayoutMode = 0;
+    style.Set(0);
     // 42 shows as 12, so the later 12 is already shown; 9999 has no icon; 762 comes first
     // because its pass is the first.
     SetStatuses({42, 12, 8, 9999, 762});
@@ -122,7 +159,7 @@ TEST_F(StatusPanelRoutineTest, IconsGoByPassAndEachStatusShowsOnce)
 TEST_F(StatusPanelRoutineTest, ARebuildRequestEndsTheOldIconsAndBuildsFromTheCurrentList)
 {
     Reset();
-    g_iconLayoutMode = 0;
+    style.Set(0);
     SetStatuses({8, 13});
     CVelEffect* effect = Start(164, 999999);
     ASSERT_TRUE(Run(effect));

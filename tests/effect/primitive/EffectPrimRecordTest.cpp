@@ -95,7 +95,7 @@ TEST(EffectPrimRecord, TwoBindsSumTheirOffsetsAndStandAtTheLastLauncherPosition)
         EXPECT_FLOAT_EQ(prim.position.x, 10.0f);
         EXPECT_FLOAT_EQ(prim.basePos.y, -5.0f);
         EXPECT_FLOAT_EQ(prim.position.z, 7.0f);
-        prim.OnMasterMsg(nullptr, IPrimLauncher::kMsgDetach, 0, 0, 0);
+        prim.HandleMsg(nullptr, IPrimLauncher::kMsgDetach, 0, 0, 0);
     }
     EXPECT_EQ(second.messages, 0); // detached: nothing sent from the destructor
 }
@@ -290,6 +290,21 @@ TEST(EffectPrimDispatch, ADetachedPrimitiveEndsAtOnceEvenWithoutTicks)
     EXPECT_FALSE(prim->OnProcess());
 }
 
+// Message 24 detaches the primitive whatever its parameters; every other message, 25
+// among them, leaves it with its launcher.
+TEST(EffectPrimDispatch, MessageTwentyFourDetachesWhateverItsParameters)
+{
+    TickScope ticks(1);
+    FakePrimLauncher launcher;
+    std::unique_ptr<CEffectPrim> prim(launcher.Launch(23));
+    prim->HandleMsg(nullptr, IPrimLauncher::kMsgPrimGone, 0, 0, 0);
+    prim->HandleMsg(nullptr, 23, 0, 0, 0);
+    EXPECT_TRUE(prim->OnProcess());
+    prim->HandleMsg(nullptr, IPrimLauncher::kMsgDetach, 1, 2, 3);
+    EXPECT_FALSE(prim->OnProcess());
+    launcher.primList.clear();
+}
+
 TEST(EffectPrimDispatch, IdsWithoutARoutineCountTheirFramesAndReportOnce)
 {
     TickScope ticks(1);
@@ -329,7 +344,7 @@ TEST(EffectPrimDispatch, EffectsSwitchedOffHideAllButAlwaysDrawnLaunchers)
     launcher.alwaysDrawn = true;
     EXPECT_TRUE(prim->IsDrawable());
     launcher.alwaysDrawn = false;
-    prim->OnMasterMsg(nullptr, IPrimLauncher::kMsgDetach, 0, 0, 0);
+    prim->HandleMsg(nullptr, IPrimLauncher::kMsgDetach, 0, 0, 0);
     launcher.primList.clear();
     EXPECT_TRUE(prim->IsDrawable()); // without a launcher it shows until its next step
 }

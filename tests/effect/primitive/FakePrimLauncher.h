@@ -20,7 +20,7 @@ public:
     ~FakePrimLauncher()
     {
         for (CEffectPrim* prim : primList)
-            prim->OnMasterMsg(nullptr, kMsgDetach, 0, 0, 0);
+            prim->HandleMsg(nullptr, kMsgDetach, 0, 0, 0);
     }
 
     // Makes, binds and files a primitive as the launcher effect does.

@@ -272,7 +272,7 @@ TEST_F(HeadingSegmentTest, MissilesHomeOnTheActorTheIntegerIdNames)
         auto p = Objects(122, 4);
         SPrimSegment& s = p->segments[0];
         p->bindOffset.y = static_cast<float>(16777217u);
-        p->targetActorId = c.integerId;
+        launcher.targetActorId = c.integerId;
         s.profile[1] = 2.0f;
         p->OnProcess();
         EXPECT_EQ(s.angleStep, c.firstHeading) << c.integerId;

@@ -507,7 +507,7 @@ TEST_F(SpritePrimTest, GroundSpriteGrowsWithItsCarriersBodyOnlyForItsEffect)
     // Detached, it draws where it last stood, at its own size.
     launcher.effectId = 1240;
     p.position = {2.0f, 0.0f, 0.0f};
-    p.OnMasterMsg(nullptr, IPrimLauncher::kMsgDetach, 0, 0, 0);
+    p.HandleMsg(nullptr, IPrimLauncher::kMsgDetach, 0, 0, 0);
     launcher.primList.clear();
     d = Draw();
     ASSERT_EQ(d.custom.size(), 1u);

@@ -59,9 +59,10 @@ TEST_F(TetherSparkHopTest, ATetherFindsItsTargetByTheIntegerIdAndThePlayerByTheA
     env.AddActor(16777217, Vec3f{2.0f, 0.0f, 0.0f});
     auto p = Prim(38);
     p->segments[0].profile[0] = static_cast<float>(16777217);
-    p->targetActorId = 16777217;
+    launcher.targetActorId = 16777217;
     p->OnProcess();
     EXPECT_FLOAT_EQ(p->segments[0].corners[3].x, 2.0f);
+    launcher.targetActorId = 0;
 
     ASSERT_NE(Player(77, Vec3f{-5.0f, -1.0f, 3.0f}), nullptr);
     auto q = Prim(38);
