@@ -157,8 +157,6 @@ public:
     uint8_t isVisible2 = 1;  // cleared while a hiding state is on
     float verticalOffset = 0.0f;
     int64_t drawLift = 0; // pixels the drawing is raised by
-    int32_t drawValue1 = 0;
-    int32_t drawValue2 = 0;
     int32_t screenOffsetX = 0;
     int32_t screenOffsetY = 0;
     float screenX = 0.0f; // where the object was last projected

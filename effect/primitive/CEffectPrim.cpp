@@ -99,9 +99,12 @@ void CEffectPrim::ShiftTrail()
         t.radius = newer.radius;
         t.angle = newer.angle;
         t.transform = newer.transform;
+        // Each older record loses one n-th of the alpha and half an n-th of the size, taken
+        // as whole shares: alpha x (1 - i / n) would round 240 / 3 x 2 down to 159.99998,
+        // and the packed alpha byte to 159.
         const auto age = static_cast<float>(i);
-        t.alpha = alpha * (1.0f - age / n);
-        t.height = height * (1.0f - 0.5f * age / n);
+        t.alpha = alpha - (alpha / n) * age;
+        t.height = height - (height / n) * age * 0.5f;
         t.argb = PackArgb(t.alpha);
     }
     CaptureState(trail[0]);

@@ -230,8 +230,7 @@ public:
     SPrimSegment segments[kSegmentCount]; // elements
     SPrimTrailRecord trail[kTrailCapacity]; // segments (of the later launchers)
     SPrimFace faces[kFaceCapacity];
-    int32_t carrierValue1 = 0, carrierValue2 = 0; // the carrier's drawValue1 and drawValue2
-    int64_t screenLift = 0;               // pixels by which a ground sprite is raised
+    int64_t screenLift = 0;               // pixels by which a ground sprite is raised: its carrier's drawLift
     // The lightning arc's last drawn tube edge per segment, which its echoes reach back to.
     static constexpr int kArcPoints = 20;
     Vec3f arcEdges[kArcPoints][2];

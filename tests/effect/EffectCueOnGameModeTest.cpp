@@ -22,16 +22,6 @@
 namespace
 {
 
-// The map's game mode is the mode manager's current game mode while the object lives.
-class CurrentGameMode
-{
-public:
-    explicit CurrentGameMode(CGameMode& mode) { g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME); }
-    ~CurrentGameMode() { g_modeMgr.Reset(); }
-    CurrentGameMode(const CurrentGameMode&) = delete;
-    CurrentGameMode& operator=(const CurrentGameMode&) = delete;
-};
-
 // One tick of a STR effect of that id with the cues its id gives it.
 void FirstTickOf(int effectId)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CModeMgr.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/CTimeScheduler.h"
 #include "resource/CResMgr.h"
@@ -65,3 +66,12 @@ public:
     CGameMode mode;
 };
 
+// A game mode is the mode manager's current game mode while the object lives.
+class CurrentGameMode
+{
+public:
+    explicit CurrentGameMode(CGameMode& mode) { g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME); }
+    ~CurrentGameMode() { g_modeMgr.Reset(); }
+    CurrentGameMode(const CurrentGameMode&) = delete;
+    CurrentGameMode& operator=(const CurrentGameMode&) = delete;
+};

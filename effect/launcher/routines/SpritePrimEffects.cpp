@@ -318,8 +318,8 @@ void CVelEffect::ProcessEffect1240(int32_t effectId)
     }
     if (m_master && m_curPrim)
     {
-        m_curPrim->carrierValue1 = m_master->drawValue1;
-        m_curPrim->carrierValue2 = m_master->drawValue2;
+        // The ground sprite rises with its master's drawing, pixel for pixel.
+        m_curPrim->screenLift = m_master->drawLift;
         const auto* owner = dynamic_cast<const CAbleToMakeEffect*>(m_master);
         m_curPrim->alpha = owner && owner->isFaded ? 70.0f : 255.0f;
     }

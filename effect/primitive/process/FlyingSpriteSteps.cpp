@@ -33,9 +33,6 @@ bool CEffectPrim::ProcessPrim167()
 bool CEffectPrim::ProcessPrim168()
 {
     StandOnLauncher();
-    // The launcher keeps the carrier's lift in two words, low half first.
-    screenLift = static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(carrierValue2)) << 32) |
-                                      static_cast<uint32_t>(carrierValue1));
     AdvanceSpriteFrame();
     return true;
 }

@@ -1,10 +1,14 @@
 #include "effect/launcher/routines/RoutineSteps.h"
 #include "foundation/math/DegreeTables.h"
+#include "resource/CResMgr.h"
 #include "tests/effect/launcher/RoutineTest.h"
+#include "tests/effect/SquareSpriteFiles.h"
+#include "tests/effect/primitive/PrimTestRenderer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace
@@ -203,22 +207,17 @@ TEST_F(SpritePrimEffectTest, TheLoopingSpriteFollowsItsMasterAndNeverEnds)
         SCOPED_TRACE(id);
         Reset();
         CVelEffect* effect = Start(1240, 6);
-        rig.master->drawValue1 = 11;
-        rig.master->drawValue2 = 22;
         effect->m_frame = 0;
         effect->ProcessEffect1240(id);
         CEffectPrim* prim = effect->m_curPrim;
         ASSERT_NE(prim, nullptr);
         EXPECT_EQ(prim->renderFlags, id == 1240 ? 0x209 : 1);
         rig.master->isFaded = 1;
-        rig.master->drawValue1 = 33;
         for (int f = 1; f < 6; ++f)
         {
             effect->m_frame = f;
             effect->ProcessEffect1240(id);
         }
-        EXPECT_EQ(prim->carrierValue1, 33);
-        EXPECT_EQ(prim->carrierValue2, 22);
         EXPECT_FLOAT_EQ(prim->alpha, 70.0f);
         // One frame before the end both counters start over.
         EXPECT_EQ(effect->m_frame, 0);
@@ -229,6 +228,45 @@ TEST_F(SpritePrimEffectTest, TheLoopingSpriteFollowsItsMasterAndNeverEnds)
     CVelEffect* effect = Start(1240, 6);
     EXPECT_TRUE(Run(effect, 40));
     EXPECT_EQ(Prims(effect).size(), 1u);
+}
+
+TEST_F(SpritePrimEffectTest, TheGroundSpriteRisesWithItsMastersDrawingEveryFrame)
+{
+    // The digital-space sprite: one 8 x 8 picture standing on the anchor.
+    ScopedDataFolder data;
+    fixtures::ActWriter::Clip piece;
+    piece.x = -4;
+    piece.y = -8;
+    ASSERT_TRUE(WriteSquareSprite(data, "이팩트\\digital_space\\digital_space", 8, {piece}));
+
+    Reset();
+    CVelEffect* effect = Start(1240, 50);
+    effect->m_frame = 0;
+    effect->ProcessEffect1240(1240);
+    CEffectPrim* prim = effect->m_curPrim;
+    ASSERT_NE(prim, nullptr);
+    // The camera looks at the master from so far back that the sprite's zoom is 1.
+    Matrix view;
+    view.MakeTranslate(-40.0f, 0.0f, -70.0f + render->renderer->focalX / 7.0f);
+    const auto top = [&]
+    {
+        render->renderer->ClearRenderLists();
+        prim->Render(view);
+        const std::vector<const RenderPrimitive*> queued = QueuedOn(*render->renderer);
+        EXPECT_EQ(queued.size(), 1u);
+        return queued.empty() ? 0.0f : queued[0]->vertices[0].y;
+    };
+    const float standing = top();
+    rig.master->drawLift = 12;
+    effect->m_frame = 1;
+    effect->ProcessEffect1240(1240);
+    EXPECT_NEAR(top(), standing - 12.0f, 0.01f);
+    rig.master->drawLift = -3;
+    effect->m_frame = 2;
+    effect->ProcessEffect1240(1240);
+    EXPECT_NEAR(top(), standing + 3.0f, 0.01f);
+    rig.env.world.ClearObjects();
+    CResMgr::GetInstance()->UnloadAll();
 }
 
 TEST_F(SpritePrimEffectTest, MonsterSpritesOfTheMasterTakeTheirSubKindAndRandomAngles)

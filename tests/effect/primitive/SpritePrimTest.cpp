@@ -9,11 +9,11 @@
 #include "resource/CResMgr.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/effect/EffectTestEnvironment.h"
+#include "tests/effect/SquareSpriteFiles.h"
 #include "tests/effect/primitive/FakePrimLauncher.h"
 #include "tests/effect/primitive/PrimTestRenderer.h"
 #include "tests/support/ActWriter.h"
 #include "tests/support/ScopedDataFolder.h"
-#include "tests/support/SprWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -58,22 +58,8 @@ protected:
     // the origin of size 1.
     CEffectPrim& Make(int id, const std::vector<fixtures::ActWriter::Clip>& pieces)
     {
-        fixtures::SprWriter spr;
-        fixtures::SprWriter::PaletteImage image;
-        image.width = image.height = 8;
-        image.indexes.assign(64, 1);
-        spr.paletteImages.push_back(image);
-        spr.palette[4] = spr.palette[5] = spr.palette[6] = 255;
-        fixtures::ActWriter act;
-        fixtures::ActWriter::Motion motion;
-        motion.clips = pieces;
-        act.actions.push_back({motion, motion, motion});
-        act.delays = {4.0f};
-        const auto sprBytes = spr.Bytes();
-        const auto actBytes = act.Bytes();
         const std::string stem = "spriteprim" + std::to_string(m_files++);
-        data.Write("data\\sprite\\" + stem + ".spr", std::string(sprBytes.begin(), sprBytes.end()));
-        data.Write("data\\sprite\\" + stem + ".act", std::string(actBytes.begin(), actBytes.end()));
+        EXPECT_TRUE(WriteSquareSprite(data, stem, 8, pieces, 3));
         prim.reset(launcher.Launch(id));
         prim->SetSpr((stem + ".spr").c_str());
         prim->SetAct((stem + ".act").c_str());
@@ -434,6 +420,32 @@ TEST_F(SpritePrimTest, FlyingSpriteDrawsFourGlowingCopiesPerTrailRecord)
     }
 }
 
+TEST_F(SpritePrimTest, FlyingSpriteTrailDimsAndShrinksByWholeSharesPerRecord)
+{
+    CEffectPrim& p = Make(167, {Piece(-4, -4)});
+    p.trailLength = 3;
+    p.red = 0x10;
+    p.green = 0x20;
+    p.blue = 0x30;
+    p.alpha = 240.0f;
+    p.ResetSegments();
+    Run(p, 1);
+    const Drawn d = Draw();
+    ASSERT_EQ(d.custom.size(), 24u);
+    // The first copy at the three records, picture then glow: 240, then two thirds and
+    // one third of it (160 and 80, not a hair below), at sizes 1, 5/6 and 2/3.
+    const uint32_t colours[3] = {0xF0102030u, 0xA0102030u, 0x50102030u};
+    const float widths[3] = {8.0f, 8.0f * 5.0f / 6.0f, 8.0f * 2.0f / 3.0f};
+    for (int k = 0; k < 3; ++k)
+    {
+        SCOPED_TRACE(k);
+        const RenderPrimitive* picture = d.custom[static_cast<size_t>(2 * k)];
+        EXPECT_EQ(picture->vertices[0].diffuse, colours[k]);
+        EXPECT_EQ(d.custom[static_cast<size_t>(2 * k + 1)]->vertices[0].diffuse, colours[k]);
+        EXPECT_NEAR(Box(picture)[2] - Box(picture)[0], widths[k], 0.01f);
+    }
+}
+
 // ---- Ground sprite ----------------------------------------------------------------------
 
 TEST_F(SpritePrimTest, GroundSpriteStandsOnTheGroundUnderItsLauncherRaisedByItsLift)
@@ -443,9 +455,8 @@ TEST_F(SpritePrimTest, GroundSpriteStandsOnTheGroundUnderItsLauncherRaisedByItsL
     p.renderFlags = 257;
     launcher.position = {1.0f, -3.0f, 0.0f};
     env.groundHeight = 1.0f;
-    p.carrierValue1 = 5; // the lift, in pixels
+    p.screenLift = 5; // the carrier's lift, in pixels
     Run(p, 1);
-    EXPECT_EQ(p.screenLift, 5);
     p.screenOffsetX = 2;
     const Drawn d = Draw();
     ASSERT_EQ(d.zwrite.size(), 1u);
