@@ -35,15 +35,15 @@ public:
         kStylePulseGlow = 0x8,   // a pulsing glow copy behind the sprite
         kStyleSizePulse = 0x10,  // half size while the size-pulse phase is above 44
         kStyleHop = 0x20,        // rises and lands by the effect timer
-        kStyleArcSwing = 0x40,
-        kStyleSquash = 0x80, // flattens and widens by the effect timer
-        kStyleLean = 0x100,  // tips over by the effect timer
-        kStyleSpin = 0x200,
+        kStyleArcSwing = 0x40,   // rocks about its feet by the effect timer
+        kStyleSquash = 0x80,     // flattens and widens by the effect timer
+        kStyleLean = 0x100,      // tips over by the effect timer
+        kStyleSpin = 0x200,      // faint copies circle it by the clock
         kStyleValue400 = 0x400,
-        kStyleFade = 0x800, // fades by the double-image alpha
-        kStyleAfterImages = 0x1000,
-        kStyleShake = 0x2000,
-        kStyleBlueGlow = 0x4000, // a blue overlay by the glow level
+        kStyleFade = 0x800,         // fades by the double-image alpha
+        kStyleAfterImages = 0x1000, // fading copies drift behind it by the effect timer
+        kStyleShake = 0x2000,       // its corners jump to and fro by the effect timer
+        kStyleBlueGlow = 0x4000,    // a blue overlay by the glow level
         kStyleCounter8000 = 0x8000,
         kStyleSidestep = 0x10000,    // sways aside by the effect timer, a faint copy opposite
         kStyleWhiteGlow = 0x20000,   // a white overlay by the glow level
@@ -186,6 +186,15 @@ protected:
     LayerQuad StyledShape(const LayerQuad& quad) const;
     // Pixels the sidestep style moves the sprite by now (right is positive).
     float SidestepShift() const;
+    // The corner shake's pose of a quad at the effect timer, about the screen point.
+    LayerQuad ShakeQuad(const LayerQuad& quad) const;
+    // Queue the after-images and the rotating copies of a styled quad, behind it.
+    void RenderAfterImages(const LayerQuad& quad, const SprImg& image, const uint32_t* palette, int index);
+    void RenderSpin(const LayerQuad& quad, const SprImg& image, const uint32_t* palette, int index);
+    // Queues a quad of the styled drawing in a depth slot of the object's quad index;
+    // the screen wave mirrors it.
+    void QueueStyled(const LayerQuad& quad, const SprImg& image, const uint32_t* palette, int renderFlags,
+                     int index, int slot);
     const uint32_t* SheetPalette() const;
 
     float m_rhw = 0.0f;        // reciprocal depth of the projected point

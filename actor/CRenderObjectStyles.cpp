@@ -4,11 +4,15 @@
 // 0x80000 two blue or green copies beside the sprite, faded by the double-image alpha;
 // 0x8 a pulsing glow copy behind the sprite; 0x10 half size while the size-pulse phase
 // is above 44; 0x4000 and 0x40000 a blue or red overlay drawn twice, its alpha set by
-// the glow level.
+// the glow level. They name four more looks only in a word, and this client draws them
+// so: 0x40 an arc swing, the sprite rocking to either side of its feet by the effect
+// timer; 0x200 rotating copies, faint copies circling the sprite by the clock (the bit
+// comes with no value); 0x1000 after-images, faint copies that leave the sprite one
+// after another by the effect timer and drift behind it, fading; 0x2000 a corner shake,
+// the sprite's corners jumping to and fro on every tick of the effect timer.
 //
 // The other bits the effects set come with only the value they read, so their looks
-// are this client's own, chosen to fit the moves that set them; every quad of the
-// object moves about its foot (screen) point, so a layered figure moves as one:
+// are this client's own, chosen to fit the moves that set them.
 //   0x4      the sprite is half transparent;
 //   0x20     a hop: the sprite rises and lands again every 32 ticks of the effect timer;
 //   0x80     a squash: the sprite flattens and widens on its feet every 8 timer ticks;
@@ -18,8 +22,8 @@
 //            faint copy on the other side;
 //   0x20000  a white (additive) overlay drawn twice, its alpha set by the glow level;
 //   0x100000 the sprite is darkened to a shadow of itself.
-// The arc swing 0x40, spin 0x200, 0x400, after-images 0x1000, shake 0x2000 and 0x8000
-// keep the drawing as it is.
+// Every move and copy takes every quad of the object about its foot (screen) point, so
+// a layered figure moves as one. The bits 0x400 and 0x8000 keep the drawing as it is.
 
 #include "actor/CRenderObject.h"
 
@@ -54,6 +58,34 @@ constexpr uint32_t kSwayCopyAlpha = 96;
 constexpr uint32_t kShadowShare = 64;
 // The glow behind the sprite swells and brightens once a second.
 constexpr uint32_t kGlowPeriodMs = 1000;
+// The arc swing: the sprite turns about its feet up to this many degrees to each side,
+// out to the right, over to the left and back once every so many timer ticks (a
+// kick's swing of about 36 frames is one such sweep).
+constexpr float kArcSwingDegrees = 20.0f;
+constexpr int kArcSwingTicks = 36;
+// The corner shake: on every timer tick the sprite's top jumps to the other side by this
+// share of its height above the feet, and every second tick it grows or shrinks by
+// this share of its height; the feet stay.
+constexpr float kShakeShear = 0.08f;
+constexpr float kShakeStretch = 0.04f;
+// The after-images: this many copies leave the sprite one after another, each drifting
+// this many pixels (at zoom 1) behind it over so many timer ticks, its alpha falling
+// from this share of the sprite's (out of 255) to nothing on the way.
+constexpr int kAfterImageCount = 3;
+constexpr float kAfterImageReach = 24.0f;
+constexpr int kAfterImageTicks = 12;
+constexpr uint32_t kAfterImageAlpha = 160;
+// The rotating copies: this many copies, evenly spaced, circle the sprite's feet on a
+// ring this many pixels (at zoom 1) wide to each side and seen from above (its height
+// this share of its width), once per period of the clock, at this share of the
+// sprite's alpha.
+constexpr int kSpinCopies = 3;
+constexpr float kSpinRadius = 16.0f;
+constexpr float kSpinFlatten = 0.5f;
+constexpr uint32_t kSpinPeriodMs = 1000;
+constexpr uint32_t kSpinCopyAlpha = 96;
+// Depth slots of one quad's drawing: copies one step behind it, overlays one in front.
+constexpr int kBehind = 0, kSprite = 1, kOver = 2, kSlotsPerQuad = 4;
 
 // A style bit and the colour its copies or overlays are tinted with.
 struct TintStyle
@@ -148,6 +180,20 @@ float CRenderObject::SidestepShift() const
     return kSwayReach * zoom * scale * std::sin(2.0f * kPi * phase);
 }
 
+LayerQuad CRenderObject::ShakeQuad(const LayerQuad& quad) const
+{
+    const float shear = effectTimer % 2 == 0 ? kShakeShear : -kShakeShear;
+    const float stretch = effectTimer / 2 % 2 == 0 ? kShakeStretch : -kShakeStretch;
+    LayerQuad out = quad;
+    for (int i = 0; i < 4; ++i)
+    {
+        const float above = quad.y[i] - screenY; // negative above the feet
+        out.x[i] = quad.x[i] - shear * above;
+        out.y[i] = screenY + above * (1.0f + stretch);
+    }
+    return out;
+}
+
 LayerQuad CRenderObject::StyledShape(const LayerQuad& quad) const
 {
     const uint32_t style = drawStyle;
@@ -156,11 +202,19 @@ LayerQuad CRenderObject::StyledShape(const LayerQuad& quad) const
     if (style & kStyleLean)
         out = TurnedAbout(out, screenX, screenY,
                           std::min(kLeanStep * static_cast<float>(effectTimer), kLeanMost));
+    if (style & kStyleArcSwing)
+    {
+        const float phase =
+            static_cast<float>(effectTimer % kArcSwingTicks) / static_cast<float>(kArcSwingTicks);
+        out = TurnedAbout(out, screenX, screenY, kArcSwingDegrees * std::sin(2.0f * kPi * phase));
+    }
     if (style & kStyleSquash)
     {
         const float depth = TimerWave(effectTimer, kSquashTicks);
         out = ScaledAbout(out, screenX, screenY, 1.0f + kSquashWiden * depth, 1.0f - kSquashDepth * depth);
     }
+    if (style & kStyleShake)
+        out = ShakeQuad(out);
     if (style & kStyleHop)
         out = Shifted(out, 0.0f, -kHopHeight * pixel * TimerWave(effectTimer, kHopTicks));
     if (style & kStyleSidestep)
@@ -182,22 +236,56 @@ LayerQuad CRenderObject::StyledShape(const LayerQuad& quad) const
     return out;
 }
 
+void CRenderObject::QueueStyled(const LayerQuad& quad, const SprImg& image, const uint32_t* palette,
+                                int renderFlags, int index, int slot)
+{
+    const int at = index * kSlotsPerQuad + slot;
+    if (g_screenWave.IsHeld())
+        DrawQuadWave(quad, image, palette, renderFlags, 0.0f, 0.0f, at);
+    else
+        DrawQuad(quad, image, palette, renderFlags, 0.0f, 0.0f, at);
+}
+
+void CRenderObject::RenderAfterImages(const LayerQuad& quad, const SprImg& image, const uint32_t* palette,
+                                      int index)
+{
+    // Behind is the way the sprite's back is turned on the screen: direction 0 faces the
+    // viewer (down the screen) and the directions run clockwise.
+    const float facing = static_cast<float>((direction % 8 + 8) % 8) * 45.0f * kPi / 180.0f;
+    const float backX = std::sin(facing), backY = -std::cos(facing);
+    const float reach = kAfterImageReach * zoom * scale;
+    for (int k = 0; k < kAfterImageCount; ++k)
+    {
+        const int tick = (effectTimer + k * kAfterImageTicks / kAfterImageCount) % kAfterImageTicks;
+        const float gone = static_cast<float>(tick) / static_cast<float>(kAfterImageTicks);
+        const auto share = static_cast<uint32_t>(static_cast<float>(kAfterImageAlpha) * (1.0f - gone));
+        QueueStyled(Tinted(Shifted(quad, backX * reach * gone, backY * reach * gone),
+                           WithAlphaShare(quad.color, share)),
+                    image, palette, RPF_ALPHA, index, kBehind);
+    }
+}
+
+void CRenderObject::RenderSpin(const LayerQuad& quad, const SprImg& image, const uint32_t* palette, int index)
+{
+    const float turn = static_cast<float>(platform::Clock::Milliseconds() % kSpinPeriodMs) /
+                       static_cast<float>(kSpinPeriodMs);
+    const float radius = kSpinRadius * zoom * scale;
+    for (int k = 0; k < kSpinCopies; ++k)
+    {
+        const float at = 2.0f * kPi * (turn + static_cast<float>(k) / static_cast<float>(kSpinCopies));
+        QueueStyled(Tinted(Shifted(quad, radius * std::cos(at), radius * kSpinFlatten * std::sin(at)),
+                           WithAlphaShare(quad.color, kSpinCopyAlpha)),
+                    image, palette, RPF_ALPHA, index, kBehind);
+    }
+}
+
 void CRenderObject::DrawStyledQuad(const LayerQuad& plain, const SprImg& image, const uint32_t* palette,
                                    int renderFlags, int index)
 {
     const uint32_t style = drawStyle;
     const LayerQuad quad = StyledShape(plain);
-    const bool wave = g_screenWave.IsHeld();
-    // Per quad: copies behind it one depth step back, overlays one step forward.
-    auto queue = [&](const LayerQuad& q, int flags, int layer)
-    {
-        const int at = index * 4 + layer;
-        if (wave)
-            DrawQuadWave(q, image, palette, flags, 0.0f, 0.0f, at);
-        else
-            DrawQuad(q, image, palette, flags, 0.0f, 0.0f, at);
-    };
-    constexpr int kBehind = 0, kSprite = 1, kOver = 2;
+    auto queue = [&](const LayerQuad& q, int flags, int slot)
+    { QueueStyled(q, image, palette, flags, index, slot); };
 
     if (style & kStylePulseGlow)
     {
@@ -225,6 +313,10 @@ void CRenderObject::DrawStyledQuad(const LayerQuad& plain, const SprImg& image, 
         queue(Tinted(Shifted(quad, -2.0f * SidestepShift()), WithAlphaShare(quad.color, kSwayCopyAlpha)),
               RPF_ALPHA, kBehind);
     }
+    if (style & kStyleAfterImages)
+        RenderAfterImages(quad, image, palette, index);
+    if (style & kStyleSpin)
+        RenderSpin(quad, image, palette, index);
 
     queue(quad, (style & kStyleBright) ? renderFlags | RPF_ALPHA | RPF_ADDITIVE : renderFlags, kSprite);
 

@@ -449,6 +449,22 @@ TEST_F(RenderObjectTest, StyleMovesTurnEveryQuadAboutTheScreenPointSoAFigureMove
         {CRenderObject::kStyleSquash, 4, 24.5f, 27, 17.75f, 15},
         // The widest sidestep to the left, three quarters into its sway.
         {CRenderObject::kStyleSidestep, 12, 12, 26, 6, 10},
+        // The arc swing: upright at the start and halfway, 20 degrees clockwise a
+        // quarter into its 36 ticks, 20 degrees the other way at three quarters.
+        {CRenderObject::kStyleArcSwing, 0, 24, 26, 18, 10},
+        {CRenderObject::kStyleArcSwing, 9, 25.1268f, 27.6093f, 24.9610f, 10.5221f},
+        {CRenderObject::kStyleArcSwing, 18, 24, 26, 18, 10},
+        {CRenderObject::kStyleArcSwing, 27, 22.3907f, 24.8732f, 11.2802f, 11.8902f},
+        {CRenderObject::kStyleArcSwing, 45, 25.1268f, 27.6093f, 24.9610f, 10.5221f},
+        // The corner shake: the top goes 0.08 of its height right, left, right, left
+        // on the ticks, and the figure is 0.04 taller for two ticks, then shorter for two.
+        {CRenderObject::kStyleShake, 0, 24.32f, 25.84f, 19.6f, 9.2f},
+        {CRenderObject::kStyleShake, 1, 23.68f, 25.84f, 16.4f, 9.2f},
+        {CRenderObject::kStyleShake, 2, 24.32f, 26.16f, 19.6f, 10.8f},
+        {CRenderObject::kStyleShake, 3, 23.68f, 26.16f, 16.4f, 10.8f},
+        {CRenderObject::kStyleShake, 602, 24.32f, 26.16f, 19.6f, 10.8f},
+        // Styles that draw no look of their own leave the figure where it stands.
+        {CRenderObject::kStyleValue400 | CRenderObject::kStyleCounter8000, 9, 24, 26, 18, 10},
     };
     for (const Case& c : cases)
     {
@@ -464,6 +480,150 @@ TEST_F(RenderObjectTest, StyleMovesTurnEveryQuadAboutTheScreenPointSoAFigureMove
         EXPECT_NEAR(body[0].y, c.y0, 1e-3) << std::hex << c.style << std::dec << " " << c.timer;
         EXPECT_NEAR(head[0].x, c.x1, 1e-3) << std::hex << c.style << std::dec << " " << c.timer;
         EXPECT_NEAR(head[0].y, c.y1, 1e-3) << std::hex << c.style << std::dec << " " << c.timer;
+        rig.renderer->ClearRenderLists();
+    }
+}
+
+TEST_F(RenderObjectTest, AfterImagesDriftBehindByTheTimerAndCopiesCircleByTheClock)
+{
+    RenderRig rig(2, 64, 48);
+    ASSERT_EQ(rig.result, S_OK);
+    const std::string name = files.Write("copies", {1});
+    CRenderObject object;
+    object.SetSpr((name + ".spr").c_str());
+    ASSERT_NE(object.GetSpr(), nullptr);
+    const SprImg& image = *object.GetSpr()->GetImage(CSprRes::kPaletteImage, 0);
+    object.screenX = 12;
+    object.screenY = 14;
+    LayerQuad quad;
+    const float xs[4] = {10, 14, 14, 10}, ys[4] = {10, 10, 14, 14};
+    for (int i = 0; i < 4; ++i)
+    {
+        quad.x[i] = xs[i];
+        quad.y[i] = ys[i];
+        quad.z[i] = 0.5f;
+    }
+    quad.color = 0xC8FF8040u; // alpha 200
+
+    struct Copy
+    {
+        float dx, dy; // from the sprite
+        uint32_t alpha;
+    };
+    struct Case
+    {
+        const char* what;
+        uint32_t style;
+        int direction;
+        uint16_t timer;
+        uint32_t clockMs;
+        float zoom;
+        std::vector<Copy> copies; // in the order drawn, all behind the sprite
+    } cases[] = {
+        {"no copies without the bits", 0, 2, 5, 250, 1.0f, {}},
+        // Three after-images 4 ticks apart on their 12-tick way 24 pixels back, from
+        // 160/255 of the sprite's alpha down to nothing.
+        {"facing left, the images go right",
+         CRenderObject::kStyleAfterImages,
+         2,
+         0,
+         0,
+         1.0f,
+         {{0, 0, 125}, {8, 0, 83}, {16, 0, 41}}},
+        {"five ticks on",
+         CRenderObject::kStyleAfterImages,
+         2,
+         5,
+         0,
+         1.0f,
+         {{10, 0, 72}, {18, 0, 31}, {2, 0, 114}}},
+        {"a whole way on, as at the start",
+         CRenderObject::kStyleAfterImages,
+         2,
+         12,
+         0,
+         1.0f,
+         {{0, 0, 125}, {8, 0, 83}, {16, 0, 41}}},
+        {"facing right, the images go left",
+         CRenderObject::kStyleAfterImages,
+         6,
+         5,
+         0,
+         1.0f,
+         {{-10, 0, 72}, {-18, 0, 31}, {-2, 0, 114}}},
+        {"facing the viewer, the images go up",
+         CRenderObject::kStyleAfterImages,
+         0,
+         5,
+         0,
+         1.0f,
+         {{0, -10, 72}, {0, -18, 31}, {0, -2, 114}}},
+        {"facing away up-left, the images go down-right",
+         CRenderObject::kStyleAfterImages,
+         11,
+         6,
+         0,
+         1.0f,
+         {{8.4853f, 8.4853f, 62}, {14.1421f, 14.1421f, 20}, {2.8284f, 2.8284f, 104}}},
+        {"twice the zoom, twice as far",
+         CRenderObject::kStyleAfterImages,
+         2,
+         5,
+         0,
+         2.0f,
+         {{20, 0, 72}, {36, 0, 31}, {4, 0, 114}}},
+        // Three copies a third of a turn apart on a ring 16 wide and 8 high to each
+        // side, once a second, at 96/255 of the sprite's alpha; the timer plays no part.
+        {"the ring at its start",
+         CRenderObject::kStyleSpin,
+         2,
+         5,
+         10000,
+         1.0f,
+         {{16, 0, 75}, {-8, 6.9282f, 75}, {-8, -6.9282f, 75}}},
+        {"a quarter second on",
+         CRenderObject::kStyleSpin,
+         2,
+         900,
+         10250,
+         1.0f,
+         {{0, 8, 75}, {-13.8564f, -4, 75}, {13.8564f, -4, 75}}},
+        {"twice the zoom",
+         CRenderObject::kStyleSpin,
+         2,
+         5,
+         10250,
+         2.0f,
+         {{0, 16, 75}, {-27.7128f, -8, 75}, {27.7128f, -8, 75}}},
+    };
+    for (const Case& c : cases)
+    {
+        object.drawStyle = c.style;
+        object.direction = c.direction;
+        object.effectTimer = c.timer;
+        object.zoom = c.zoom;
+        clock.Set(c.clockMs);
+        object.DrawStyledQuad(quad, image, nullptr, CRenderObject::kSpriteRenderFlags, 0);
+        // The sprite itself is drawn where it stands, in its own colour.
+        ASSERT_EQ(rig.renderer->alphaZWriteList.size(), 1u) << c.what;
+        const TLVertex* sprite = rig.renderer->alphaZWriteList[0].second->vertices;
+        EXPECT_FLOAT_EQ(sprite[0].x, 10.0f) << c.what;
+        EXPECT_FLOAT_EQ(sprite[0].y, 10.0f) << c.what;
+        EXPECT_EQ(sprite[0].diffuse, 0xC8FF8040u) << c.what;
+        const auto& copies = rig.renderer->twoPassList;
+        ASSERT_EQ(copies.size(), c.copies.size()) << c.what;
+        for (size_t k = 0; k < copies.size(); ++k)
+        {
+            const TLVertex* v = copies[k].second->vertices;
+            // Strip order: left-top, right-top, left-bottom, right-bottom.
+            EXPECT_NEAR(v[0].x, 10.0f + c.copies[k].dx, 1e-3) << c.what << " " << k;
+            EXPECT_NEAR(v[0].y, 10.0f + c.copies[k].dy, 1e-3) << c.what << " " << k;
+            EXPECT_NEAR(v[3].x, 14.0f + c.copies[k].dx, 1e-3) << c.what << " " << k;
+            EXPECT_NEAR(v[3].y, 14.0f + c.copies[k].dy, 1e-3) << c.what << " " << k;
+            EXPECT_EQ(v[0].diffuse, c.copies[k].alpha << 24 | 0xFF8040u) << c.what << " " << k;
+            // Behind the sprite.
+            EXPECT_GT(v[0].z, sprite[0].z) << c.what << " " << k;
+        }
         rig.renderer->ClearRenderLists();
     }
 }
