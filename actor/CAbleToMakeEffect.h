@@ -68,8 +68,6 @@ public:
     IVelEffect* FindEffect(int effectId) const;
 
     uint32_t objectFlags = 0; // 0x10: the body-size flag
-    uint8_t showFlag1 = 1;    // either one 0: head effects and data-driven effects hidden
-    uint8_t showFlag2 = 1;
     uint8_t isFaded = 0;    // drawn faded (an option fades other actors)
     uint8_t launchMark = 0; // set by a launch of effect 127
     uint8_t allowsEffect166 = 1;

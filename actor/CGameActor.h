@@ -296,8 +296,9 @@ public:
     // Removes the sphere effects; a count of 1 or more keeps kind and count and starts
     // the sphere effect of the kind (1..5) showing the count.
     void SetElementSpheres(int kind, int count);
-    int GetSphereKind() const { return m_sphereKind; }
-    int GetSphereCount() const { return m_sphereCount; }
+    // The kind and count are the ones the thrown orbs of effect 989 read.
+    int GetSphereKind() const { return orbKind; }
+    int GetSphereCount() const { return orbCount; }
     // One of the five ball slots takes an element code (0 empty, else element = code & 3)
     // and the ball effect follows it.
     void SetBallSlot(int slot, int code);
@@ -514,8 +515,6 @@ private:
     std::vector<SHitInfo> m_pendingHits;
 
     // Effects and statuses.
-    int32_t m_sphereKind = 0;
-    int32_t m_sphereCount = 0;
     int32_t m_ballSlots[kBallSlots] = {};
     uint8_t m_tintMark = 0;
     uint8_t m_tintRed = 0;

@@ -311,14 +311,12 @@ void CGameActor::SetElementSpheres(int kind, int count)
         SendMsg(this, MSG_REMOVE_EFFECT, id);
     // The fifth kind's effect is none of those: it goes as well, or a new sphere would
     // run beside it.
-    if (m_sphereKind == kSphereKindOther)
+    if (orbKind == kSphereKindOther)
         SendMsg(this, MSG_REMOVE_EFFECT, kSphereEffects[kSphereKindOther]);
-    m_sphereKind = 0;
-    m_sphereCount = 0;
+    SetOrbs(0, 0);
     if (count < 1)
         return;
-    m_sphereKind = kind;
-    m_sphereCount = count;
+    SetOrbs(kind, count);
     if (kind < 1 || kind > kSphereKindOther)
         return;
     const int effectId = kSphereEffects[kind];

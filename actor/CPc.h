@@ -59,8 +59,9 @@ public:
     CPc(const CPc&) = delete;
     CPc& operator=(const CPc&) = delete;
 
-    // Whether an object is a player character (a copy of one included).
-    static bool IsPlayerCharacter(const CGameObject* object) { return dynamic_cast<const CPc*>(object) != nullptr; }
+    // Whether an object is a player character (a copy of one included) by its
+    // player-character mark: an NPC drawn with a player character's body is none.
+    static bool IsPlayerCharacter(const CGameObject* object) { return object && object->isPc == 1; }
 
     void SendMsg(CGameObject* sender, int msg, int64_t a = 0, int64_t b = 0, int64_t c = 0, int64_t d = 0,
                  const CMsgPayload* payload = nullptr) override;

@@ -51,6 +51,16 @@ PlayerStatusStore& PlayerStatuses()
     return store;
 }
 
+// The shadow balls the player holds: the count kept with the status's icon, which the
+// servant-weapon count keeps current; the value the status came with when it has none.
+int AbyssBallCount(int keptValue)
+{
+    for (const CSessionMgr::PlayerStatus& s : g_sessionMgr.m_playerStatusList)
+        if (s.statusId == kPlayerStatusAbyss)
+            return s.value;
+    return keptValue;
+}
+
 } // namespace
 
 std::map<int, int32_t>& CPlayer::ActiveStatuses()
@@ -91,7 +101,7 @@ void CPlayer::ReapplyMapEntryStatuses()
         case kPlayerStatusAbyss:
             if (!has(kPlayerAbyssEffect) && hooks.launchEffect(aid, kPlayerAbyssEffect, position, 0, -1) &&
                 hooks.effectCall)
-                hooks.effectCall(aid, kPlayerAbyssEffect, ActorEffectCall::SetBallCount, value, 0);
+                hooks.effectCall(aid, kPlayerAbyssEffect, ActorEffectCall::SetBallCount, AbyssBallCount(value), 0);
             break;
         default:
             break;

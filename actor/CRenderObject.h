@@ -155,7 +155,6 @@ public:
     int32_t direction = 0;   // taken modulo 8
     uint8_t isVisible = 1;   // drawn only while set
     uint8_t isVisible2 = 1;  // cleared while a hiding state is on
-    float verticalOffset = 0.0f;
     int64_t drawLift = 0; // pixels the drawing is raised by
     int32_t screenOffsetX = 0;
     int32_t screenOffsetY = 0;

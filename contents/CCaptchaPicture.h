@@ -29,6 +29,8 @@ public:
     bool Append(const uint8_t* chunk, size_t size);
     bool IsBroken() const { return m_broken; }
     bool IsComplete() const { return m_expected > 0 && m_stream.size() == m_expected; }
+    // Whether every announced byte is in, an announced length of 0 included.
+    bool ReachedLength() const { return m_keySet && !m_broken && m_stream.size() == m_expected; }
     // Expands a complete stream; false (and no picture) when it does not expand, or not
     // into kPictureSize bytes.
     bool Expand();

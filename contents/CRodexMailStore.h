@@ -22,6 +22,9 @@ public:
     // The message the compose window takes once the receiver check found a character
     // (the receiver fields below).
     static constexpr int kReceiverMsg = 108;
+    // The message the mailbox takes when a further page of one box came in: it lists the
+    // box again, leaves its busy state and turns to its next page.
+    static constexpr int kNextPageMsg = 109;
 
     // Type flags of a letter.
     static constexpr uint8_t kVodoAttached = 0x2;

@@ -9,26 +9,18 @@ CRouletteData* g_rouletteData = &CRouletteDataGlobal::g_rouletteBoard;
 
 void CRouletteData::AddPrize(uint64_t keyAndItem, int amount)
 {
-    Prize& prize = m_prizes[static_cast<uint32_t>(keyAndItem)];
+    Prize prize;
+    prize.stage = static_cast<int16_t>(keyAndItem & 0xFFFF);
+    prize.column = static_cast<int16_t>((keyAndItem >> 16) & 0xFFFF);
     prize.itemId = static_cast<int>(static_cast<uint32_t>(keyAndItem >> 32));
     prize.amount = amount;
-}
-
-void CRouletteData::SetCursor(int position, int spinning, int value)
-{
-    m_cursorPosition = position;
-    m_spinning = spinning;
-    m_cursorValue = value;
+    m_prizes.push_back(prize);
 }
 
 void CRouletteData::Reset()
 {
     m_value = 0;
-    m_stage = 0;
     m_counters = {};
     m_currentPrize = -1;
-    m_cursorPosition = 0;
-    m_spinning = 0;
-    m_cursorValue = 0;
     m_ready = 1;
 }

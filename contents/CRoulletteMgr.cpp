@@ -29,15 +29,6 @@ float FromBits(uint32_t bits)
     return value;
 }
 
-ITEM_RECORD PrizeRecord(const CRouletteData::Prize& prize)
-{
-    ITEM_RECORD record;
-    record.SetItemId(prize.itemId);
-    record.count = prize.amount;
-    record.identified = true;
-    return record;
-}
-
 } // namespace CRoulletteMgrGeometry
 
 void CRoulletteMgr::ResetSpin()
@@ -164,20 +155,39 @@ void CRoulletteMgr::Render()
         ++m_generation;
 }
 
+ITEM_RECORD CRoulletteMgr::PrizeRecord(int itemId, int amount)
+{
+    ITEM_RECORD record;
+    record.SetItemId(itemId);
+    record.count = amount;
+    record.identified = true;
+    return record;
+}
+
 ITEM_RECORD CRoulletteMgr::PrizeOfItem(int itemId)
 {
     if (g_rouletteData)
-        for (const auto& [key, prize] : g_rouletteData->Prizes())
+        for (const CRouletteData::Prize& prize : g_rouletteData->Prizes())
             if (prize.itemId == itemId)
-                return CRoulletteMgrGeometry::PrizeRecord(prize);
+                return PrizeRecord(prize.itemId, prize.amount);
     return ITEM_RECORD{};
 }
 
 ITEM_RECORD CRoulletteMgr::PrizeAt(int stage, int column)
 {
-    if (!g_rouletteData)
-        return ITEM_RECORD{};
-    const auto& prizes = g_rouletteData->Prizes();
-    const auto found = prizes.find(CRouletteData::MakePrizeKey(stage, column));
-    return found == prizes.end() ? ITEM_RECORD{} : CRoulletteMgrGeometry::PrizeRecord(found->second);
+    if (g_rouletteData)
+        for (const CRouletteData::Prize& prize : g_rouletteData->Prizes())
+            if (prize.stage == stage && prize.column == column)
+                return PrizeRecord(prize.itemId, prize.amount);
+    return ITEM_RECORD{};
+}
+
+ITEM_RECORD CRoulletteMgr::WonPrize() const
+{
+    ITEM_RECORD won;
+    if (g_rouletteData)
+        for (const CRouletteData::Prize& prize : g_rouletteData->Prizes())
+            if (prize.stage == m_stage && prize.column == m_resultColumn)
+                won = PrizeRecord(prize.itemId, prize.amount);
+    return won;
 }

@@ -36,6 +36,12 @@ public:
     // Zeroes the highlight, the lap and step counts, the stage and the clock values and
     // stops the spin. The result and the prize board stay.
     void ResetSpin();
+    // The stage (row) the board stands on, from the server's board state.
+    void SetStage(int stage)
+    {
+        m_stage = stage;
+        ++m_generation;
+    }
     // Result of a spin or of the board state: the column, whether the spin finished and
     // whether it was a miss.
     void SetResult(int column, bool finished, bool miss);
@@ -66,8 +72,12 @@ public:
 
     // The prize of the board's first cell holding that item, an empty record when none.
     static ITEM_RECORD PrizeOfItem(int itemId);
-    // The prize on the cell (stage, column), an empty record when none.
+    // The prize of the first cell (stage, column), an empty record when none.
     static ITEM_RECORD PrizeAt(int stage, int column);
+    // The prize won: the last cell on the current stage at the result column.
+    ITEM_RECORD WonPrize() const;
+    // The record a prize cell shows.
+    static ITEM_RECORD PrizeRecord(int itemId, int amount);
 
 private:
     Quad m_highlight{};

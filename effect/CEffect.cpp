@@ -160,7 +160,8 @@ void CEffect::ResetFloorQuad(CParticle& quad) const
 
 bool CEffect::HidesEffects(const CAbleToMakeEffect& owner)
 {
-    if (owner.showFlag1 == 0 || owner.showFlag2 == 0)
+    // The object is not drawn, or its state (the server's hiding option) hides it.
+    if (owner.isVisible == 0 || owner.isVisible2 == 0)
         return true;
     return CSessionMgr::HasOptionBit2(
         static_cast<uint32_t>(CEffectEnvironment::Current().GetOwnerFacts(owner).stateFlags));

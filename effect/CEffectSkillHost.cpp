@@ -4,6 +4,7 @@
 #include "effect/CEffect.h"
 #include "effect/CEffectMgr.h"
 #include "effect/CWarningPlaneEffect.h"
+#include "effect/classes/auras/CAMachineEffect.h"
 #include "effect/classes/auras/CFromTheAbyssEffect.h"
 #include "effect/classes/auras/CRichsCoinEffect.h"
 #include "effect/classes/auras/CServantWeaponEffect.h"
@@ -166,6 +167,9 @@ void CEffectSkillHost::UseServantWeapons(int ownerGid, int skillId)
 
 void CEffectSkillHost::HandEffectSkill(CEffect* effect, int skillId)
 {
+    // A machine answers any skill handed to it with its attack.
+    if (auto* machine = dynamic_cast<CAMachineEffect*>(effect))
+        return machine->PlayAttack();
     UseServantWeapon(effect, skillId);
 }
 

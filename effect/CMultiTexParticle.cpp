@@ -78,9 +78,15 @@ void CMultiTexParticle::DrawOnCell(const C3dGround& ground, CRenderer& renderer,
     Vec3f corners[4];
     if (!ground.GetCellCorners(cellX, cellY, corners))
         return;
+    // The ground's corners go through the point projection; a corner at or behind the
+    // near depth would not project, and the cell is left out.
     TLVertex projected[4];
-    if (!ProjectPoints(renderer, view, corners, 4, projected))
-        return;
+    for (int k = 0; k < 4; ++k)
+    {
+        if (!(ToViewSpace(corners[k], view).z > kSceneNearDepth))
+            return;
+        renderer.ProjectPoint(corners[k], view, projected[k]);
+    }
     primitive.texture0 = texture0;
     primitive.texture1 = texture1;
     for (int k = 0; k < 4; ++k)

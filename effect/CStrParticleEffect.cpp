@@ -2,10 +2,8 @@
 
 #include "actor/CAbleToMakeEffect.h"
 #include "effect/CEZ2STRParticle.h"
-#include "effect/CEffectEnvironment.h"
 #include "effect/CEffectMemoryMgr.h"
 #include "effect/EffectUtility.h"
-#include "session/CSessionMgr.h"
 
 CStrParticleEffect::CStrParticleEffect()
     : CEffect(-1)
@@ -47,8 +45,5 @@ void CStrParticleEffect::SetAlpha(float factor)
 bool CStrParticleEffect::IsHiddenByOwner() const
 {
     const CAbleToMakeEffect* owner = FindEffectOwner(m_ownerGid);
-    if (!owner)
-        return false;
-    const int flags = CEffectEnvironment::Current().GetOwnerFacts(*owner).stateFlags;
-    return CSessionMgr::HasOptionBit2(static_cast<uint32_t>(flags)) || !owner->showFlag1 || !owner->showFlag2;
+    return owner && HidesEffects(*owner);
 }

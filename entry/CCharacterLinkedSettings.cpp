@@ -15,10 +15,13 @@ void CCharacterLinkedSettings::SetHomunSkillUseLevel(int skillId, int level)
 
 std::vector<std::pair<int, int>> CCharacterLinkedSettings::PlayerUseLevels() const
 {
+    // The skills in the bundle's own order: the job's tree, tab by tab.
     std::vector<std::pair<int, int>> levels;
-    for (const CSkillInfo& skill : g_sessionMgr.m_playerSkills.skillList)
+    g_sessionMgr.m_playerSkills.ForEachTreeSkill([&levels](const CSkillInfo& skill) {
         if (const int level = g_sessionMgr.GetSkillUseLevel(skill.skillId))
             levels.emplace_back(skill.skillId, level);
+        return true;
+    });
     return levels;
 }
 

@@ -32,7 +32,7 @@ std::vector<uint8_t> CClientSnapshotHost::WriteQuestSnapshot()
 
 void CClientSnapshotHost::ClearQuests()
 {
-    g_renewQuestMgr.Clear();
+    g_renewQuestMgr.ClearOngoingQuests();
 }
 
 void CClientSnapshotHost::SetQuestSnapshotValue(int key, int value)

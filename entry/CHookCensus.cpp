@@ -71,7 +71,7 @@ static_assert(EntryCount<ActorHooks>() == 23, "count every actor hook below");
 static_assert(EntryCount<ObjectHooks>() == 9, "count every object hook below");
 static_assert(EntryCount<ActorEffectHooks>() == 16, "count every actor effect hook below");
 static_assert(EntryCount<GameModeHooks>() == 37, "count every game mode hook below");
-static_assert(EntryCount<SkillActionHooks>() == 9, "count every skill action hook below");
+static_assert(EntryCount<SkillActionHooks>() == 10, "count every skill action hook below");
 static_assert(EntryCount<ContentPacketHooks>() == 3, "count every content packet hook below");
 static_assert(EntryCount<WindowPacketHooks>() == 7, "count every window packet hook below");
 static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
@@ -318,6 +318,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("skillAction.", g_skillActionHooks, castOnGround),
         VK_HOOK("skillAction.", g_skillActionHooks, skillName),
         VK_HOOK("skillAction.", g_skillActionHooks, isPlayerTargetSkill),
+        VK_HOOK("skillAction.", g_skillActionHooks, isShiftTargetSkill),
         VK_HOOK("skillAction.", g_skillActionHooks, hasEfstAction),
         VK_HOOK("contentPackets.", g_contentPacketHooks, showAchievementBalloon),
         VK_HOOK("contentPackets.", g_contentPacketHooks, showQuestNoticeBalloon),

@@ -80,7 +80,7 @@ void ResetForCharacterSelect(bool wholeCharacter)
     if (!wholeCharacter)
         return;
     session.SetNoticeToggle(0);
-    g_renewQuestMgr.Clear();
+    g_renewQuestMgr.ClearOngoingQuests();
     session.SetEquipWindowValue(0);
     if (g_rodexMailStore)
         g_rodexMailStore->Clear();

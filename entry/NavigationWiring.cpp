@@ -59,6 +59,18 @@ void WireNavigation()
         else
             g_windowMgr.MakeWindow(WID_NAVIGATION_V4);
     };
+    navigation.hooks.showLocation = [] {
+        UIWindow* window = g_windowMgr.GetWindow(WID_NAVIGATION_V4);
+        if (!window)
+            window = g_windowMgr.MakeWindow(WID_NAVIGATION_V4);
+        if (auto* navigationWindow = dynamic_cast<UINavigationV4Wnd*>(window))
+            navigationWindow->ShowPlace();
+    };
+    navigation.hooks.windowOpen = [] { return g_windowMgr.GetWindow(WID_NAVIGATION_V4) != nullptr; };
+    navigation.hooks.refreshWindow = [] {
+        if (auto* window = dynamic_cast<UINavigationV4Wnd*>(g_windowMgr.GetWindow(WID_NAVIGATION_V4)))
+            window->ChangeSize();
+    };
     navigation.hooks.redrawWindow = [] {
         if (UIWindow* window = g_windowMgr.GetWindow(WID_NAVIGATION_V4))
             window->Invalidate();

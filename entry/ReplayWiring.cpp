@@ -65,8 +65,8 @@ void WireReplay()
         CReplayMgr& manager = *CReplayMgr::GetInstance();
         manager.RefreshList();
         std::vector<std::string> names;
-        for (const CReplayMgr::Entry& entry : manager.GetList())
-            names.push_back(entry.name);
+        for (size_t i = 0; const char* name = manager.GetFileName(i); ++i)
+            names.push_back(name);
         return names;
     };
     // The chosen file opens for playback only when it was recorded for this server type.
@@ -91,6 +91,9 @@ void WireReplay()
     };
 
     // Navigation requests and shown places go into a recording as events 910 and 912.
+    // They carry the live frame and time stamp like every other interface event: an
+    // unstamped record (time 0) would play back as soon as it is read, ahead of the moment
+    // the player made the request.
     g_navigationMgr.recordEvent = [](const std::vector<uint8_t>& record) {
         CReplayStream& stream = *CReplayStream::GetInstance();
         if (stream.GetMode() == CReplayStream::MODE_RECORDING)

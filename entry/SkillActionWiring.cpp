@@ -52,6 +52,7 @@ void WireSkillActions()
         Mgr().OnCastAt(skillId, static_cast<int>(castTime), target, cellX, cellY);
     };
     skills.isPlayerTargetSkill = &SkillTargeting::IsPlayerTargetSkill;
+    skills.isShiftTargetSkill = &SkillTargeting::IsShiftTargetSkill;
     skills.hasEfstAction = [](int statusId) { return Mgr().HasEfstAction(statusId); };
 
     ObjectHooks& objects = g_objectHooks;

@@ -37,9 +37,9 @@ void WireSocialData()
     };
     // A new login starts without the last character's guild and without the emblem
     // versions of the last account's world.
-    g_shellHooks.data.loadNavigationSettings = [] { g_navigationMgr.LoadSettings(); };
+    g_shellHooks.data.loadNavigationSettings = [] { g_navigationMgr.LoadViewIconSetting(); };
     g_shellHooks.data.destroyMapInfo = [] { CMapInfoMgr::DestroyInstance(); };
-    g_shellHooks.data.saveNavigationSettings = [] { g_navigationMgr.SaveSettings(); };
+    g_shellHooks.data.saveNavigationSettings = [] { g_navigationMgr.SaveViewIconSetting(); };
     g_shellHooks.data.clearGuildRecord = [] {
         g_guildInfo.Clear();
         g_guildMgr.ClearEmblemVersions();

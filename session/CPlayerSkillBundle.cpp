@@ -205,7 +205,7 @@ void CPlayerSkillBundle::ClearLevelChanges()
     retiredChanges.clear();
 }
 
-void CPlayerSkillBundle::ResetFirstEntryFlag()
+void CPlayerSkillBundle::ResetFirstLevelChange()
 {
     if (!levelChanges.empty())
         levelChanges.begin()->second.oldLevel = 0;

@@ -82,7 +82,7 @@ public:
     void UpdateLevelChange(CSkillInfo& received);
     void ClearLevelChanges();
     // The change of the smallest skill id starts again from 0.
-    void ResetFirstEntryFlag();
+    void ResetFirstLevelChange();
 
     // The level the player chose to use a skill at, for ids 1..6500; others are ignored.
     void SetUseSkillLevel(int skillId, int level);

@@ -80,7 +80,8 @@ public:
     }
     // The servant weapons an owner's effect holds are each used once for the skill.
     virtual void UseServantWeapons(int /*ownerGid*/, int /*skillId*/) {}
-    // The skill operation of an effect that takes skills (the servant weapons' effect).
+    // The skill operation of an effect that takes skills (the servant weapons' effect fires
+    // one, the machine attacks).
     virtual void HandEffectSkill(CEffect* /*effect*/, int /*skillId*/) {}
     // The world points an area effect covers, one more of them, and the tick at which it
     // ends; effects that keep no points ignore both.

@@ -28,6 +28,8 @@ constexpr int kKeys[] = {
 
 constexpr int kTargetEffectAudibleRange = 250;
 constexpr int kTargetEffectFullVolumeRadius = 40;
+// The machine effect a caster of skill 5298 stands on.
+constexpr int kMachineEffectId = 1839;
 
 // A regular family of rows: a sound, one or two effects on the caster, sometimes a camera
 // shake, then one effect on the target.
@@ -358,6 +360,10 @@ void CSkillTargetEffectTable::Launch(int skillId, int hitCount, CGameActor* cast
     case 5265:
     case 5298:
     {
+        // The machine the caster stands on attacks once.
+        if (skillId == 5298)
+            if (CEffect* machine = m_effects.FindManagedEffect(m_effects.GetActorGid(caster), kMachineEffectId))
+                m_effects.HandEffectSkill(machine, skillId);
         // Heard from where the target stands, seen from the local player (from the caster
         // outside a world).
         CGameActor* player = m_effects.GetLocalPlayer();

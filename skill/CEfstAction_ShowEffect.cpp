@@ -44,7 +44,7 @@ void CEfstAction_ShowEffect::OnStatusOn(int efstId, int value, CGameActor* actor
         holder = dynamic_cast<CShowEffect*>(g_effectMgr->LaunchEffect(info));
     }
     if (holder)
-        holder->AddShown(efstId, value);
+        holder->ShowForStatus(efstId, value);
 }
 
 void CEfstAction_ShowEffect::OnStatusOff(int efstId, int /*value*/, CGameActor* actor)
@@ -54,8 +54,8 @@ void CEfstAction_ShowEffect::OnStatusOff(int efstId, int /*value*/, CGameActor* 
     CShowEffect* holder = FindHolder(*actor);
     if (!holder)
         return;
-    holder->RemoveShown(efstId);
-    if (holder->GetShownCount() == 0)
+    holder->HideForStatus(efstId);
+    if (holder->GetCount() == 0)
         g_effectMgr->RemoveEffect(actor->aid, CShowEffect::kEffectId);
 }
 

@@ -238,7 +238,7 @@ void CEfstAction_GodMarks::OnStatusOff(int, int, CGameActor* actor)
         return;
     if (auto* marks = dynamic_cast<CTalismanMarkEffect*>(
             g_effectMgr->FindEffect(actor->aid, CTalismanMarkEffect::kEffectId)))
-        marks->EndMarks();
+        marks->PlayEndAnimation();
 }
 
 void CEfstAction_GodMarks::OnStatusRestore(int efstId, int value, CGameActor* actor)

@@ -316,9 +316,11 @@ public:
     int32_t m_serial = 0;
     bool m_isRenderTarget = false;
 
-protected:
-    // Sets the fade target and stamps it with the clock.
+    // Sets the fade target and stamps it with the clock: the alpha moves one step every
+    // 16 ms from now on.
     void FadeTo(uint32_t target);
+
+protected:
     // The text device of the canvas for one call; null without a canvas.
     std::unique_ptr<UITextDC> OpenText();
 

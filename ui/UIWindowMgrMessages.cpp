@@ -199,7 +199,7 @@ int UIWindowMgr::OpenWhisperWindow(const char* name, const char* label, const ch
         else if (u + layout.width < limitW && u + layout.height < limitH)
             w->Move(u, u);
     }
-    m_whisperWndByName[name] = w;
+    AddWhisperWindow(name, w);
     AddWhisperName(name);
     return 1;
 }

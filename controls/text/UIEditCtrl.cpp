@@ -109,6 +109,29 @@ void UIEditCtrl::CutToMaxLength(bool reloadInput)
     m_text.resize(static_cast<size_t>(maxLength), ' ');
 }
 
+void UIEditCtrl::DropTypedNonDigits()
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (std::all_of(m_text.begin(), m_text.end(), digit))
+        return;
+    std::string digits;
+    int anchor = 0, caret = 0;
+    for (size_t i = 0; i < m_text.size(); ++i)
+    {
+        if (!digit(m_text[i]))
+            continue;
+        anchor += static_cast<int>(i) < m_anchor ? 1 : 0;
+        caret += static_cast<int>(i) < m_caret ? 1 : 0;
+        digits += m_text[i];
+    }
+    m_text = digits;
+    m_anchor = anchor;
+    m_caret = caret;
+    g_language->ClearInput();
+    g_language->InsertText(m_text.c_str());
+    g_language->SetSelection(m_anchor, m_caret);
+}
+
 size_t UIEditCtrl::WholeCharsWithin(const std::string& text, int maxLength)
 {
     const char* start = text.c_str();
@@ -232,6 +255,8 @@ void UIEditCtrl::SyncFromInput()
     const int oldCaret = m_caret;
     g_language->GetTextWithComposition(&m_text);
     g_language->GetSelection(&m_anchor, &m_caret);
+    if (m_digitsOnly)
+        DropTypedNonDigits();
     LimitTextLength();
 
     const int length = static_cast<int>(m_text.size());

@@ -91,6 +91,8 @@ public:
     std::string m_text;
     int32_t m_textTop = 0;
     uint8_t m_keepText = 0;
+    // Takes only the digits 0 to 9 the player types; a text set by the program is kept.
+    uint8_t m_digitsOnly = 0;
     std::list<UIWindow*> m_naviLinks;
     std::string m_encodedText;
 
@@ -101,6 +103,9 @@ protected:
     // with blanks to the maximum. With reloadInput a focused control's language object gets
     // the cut text first, without the blanks.
     void CutToMaxLength(bool reloadInput);
+    // A digits-only control drops what else was typed from the text and from the language
+    // object; the caret and the selection keep their place among the digits.
+    void DropTypedNonDigits();
     // Where the text starts: 3, less the width of the bytes scrolled out at the left while
     // the start is not fixed.
     int ScrolledStartX();

@@ -119,9 +119,18 @@ void UIEditCtrl3::SetLinkColor(uint32_t colour)
 std::string UIEditCtrl3::TakeDrawnText()
 {
     // The drawn lines miss every line never drawn and every line with a navigation link:
-    // the letter is taken from the text itself, links in their raw form.
-    const std::string& text = GetText();
-    std::string body = m_encodedText.empty() ? text : m_encodedText;
+    // the letter is taken from the text itself, each link's shown place back in its raw
+    // form.
+    std::string body = GetText();
+    for (UIWindow* w : m_naviLinks)
+    {
+        const auto* button = dynamic_cast<const UINaviLinkButton*>(w);
+        if (!button)
+            continue;
+        const std::string tag = "<" + LinkLabel(button->GetLinkText()) + ">";
+        if (const size_t at = body.find(tag); at != std::string::npos)
+            body.replace(at, tag.size(), button->GetLinkText());
+    }
     m_drawnLines.clear();
     return body;
 }

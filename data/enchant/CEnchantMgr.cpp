@@ -8,6 +8,7 @@
 #include <lua.hpp>
 
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -344,7 +345,8 @@ bool CEnchantMgr::CallLuaCheck(const char* name)
         return false;
     const int top = lua_gettop(L);
     lua_getglobal(L, name);
-    std::string box;
+    // A refusal is shown even when its text is empty: the box tells that the load stopped.
+    std::optional<std::string> box;
     bool ok = false;
     if (lua_pcall(L, 0, 2, 0) != 0)
     {
@@ -355,11 +357,11 @@ bool CEnchantMgr::CallLuaCheck(const char* name)
     {
         ok = lua_toboolean(L, -2) != 0;
         if (!ok)
-            box = lua_tostring(L, -1);
+            box = Call::TextAt(L, -1);
     }
     lua_settop(L, top);
-    if (!box.empty())
-        ShowCodePageMessageBox(box, "CEnchantMgr");
+    if (box)
+        ShowCodePageMessageBox(*box, "CEnchantMgr");
     return ok;
 }
 

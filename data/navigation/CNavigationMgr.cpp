@@ -32,7 +32,17 @@ CNavigationMgr& CNavigationMgr::operator=(CNavigationMgr&&) noexcept = default;
 
 std::string* CNavigationMgr::GetTargetMapName(std::string* out) const
 {
-    *out = targetMap;
+    // The map of whatever is the target now: a place or map row is its map, an NPC, a
+    // monster or a waypoint lies on its owning map.
+    out->clear();
+    const NAVI_TARGET& target = m_currentTarget;
+    const CNavi_Map* map = nullptr;
+    if (target.type == 0 || target.type == 1)
+        map = target.map;
+    else if ((target.type == 2 || target.type == 3 || target.type == 6) && target.object)
+        map = target.object->GetMap();
+    if (map)
+        *out = map->GetName();
     return out;
 }
 
@@ -485,10 +495,17 @@ bool CNavigationMgr::StartNavigation(const Request& request)
     ShowResultMessage(code, 1);
     if (code < 0)
         return false;
-    m_requestStarted = 1;
     if (hooks.routeChanged)
         hooks.routeChanged();
-    if (!m_quiet && hooks.showWindow)
+    m_requestStarted = 1;
+    // An open navigation window takes the route over, so the guidance is no longer quiet.
+    if (hooks.windowOpen && hooks.windowOpen())
+    {
+        m_quiet = false;
+        if (hooks.refreshWindow)
+            hooks.refreshWindow();
+    }
+    else if (!m_quiet && hooks.showWindow)
         hooks.showWindow();
     return true;
 }

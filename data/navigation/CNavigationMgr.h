@@ -184,8 +184,15 @@ public:
         std::function<bool(int* x, int* y)> playerCell;
         // The navigation window (203) opens, or refreshes when it is open.
         std::function<void()> showWindow;
+        // A place was shown: the navigation window (203) opens and, open, is made fully
+        // opaque, refreshes its lists and takes its large search layout.
+        std::function<void()> showLocation;
         // The navigation window (203) is drawn again when it is open; it does not open.
         std::function<void()> redrawWindow;
+        // Whether the navigation window (203) is open, and its lists refilled and layout
+        // applied again when it is.
+        std::function<bool()> windowOpen;
+        std::function<void()> refreshWindow;
         // The world map shows the target, the route points and the route maps again.
         std::function<void()> routeChanged;
         // Whether a world is loaded whose ground the path can be drawn on.
@@ -193,7 +200,8 @@ public:
         // The search results are shown: the navigation window's list is refilled (the
         // window opens when closed and comes to the top) and the world map marks them.
         std::function<void()> showSearch;
-        // The results were replaced from a replay: the open navigation window lists them.
+        // The results were replaced (from a replay, or searched again): the open
+        // navigation window lists them.
         std::function<void()> resultsReplaced;
     };
     Hooks hooks;
@@ -247,8 +255,8 @@ public:
     // under the client key's "Navigation" key): read at start-up (a value that is missing,
     // not a number or names no set leaves it as it is), written at shutdown.
     static constexpr uint32_t kIconSetCount = 8;
-    void LoadSettings();
-    void SaveSettings() const;
+    void LoadViewIconSetting();
+    void SaveViewIconSetting() const;
     void BuildGridTextureNames();
     const std::string& GridTextureName(int i) const { return m_gridTextures[static_cast<size_t>(i & 7)]; }
 
@@ -356,7 +364,6 @@ public:
 
     int guidanceState = 0; // 2 while a computed route is followed
     std::string currentMap;
-    std::string targetMap;
     std::vector<std::string> waypointMaps; // empty: the waypoint has no map
     // The route finder's small layout is shown; the world map shows the search bar.
     uint8_t smallLayout = 0;
@@ -381,7 +388,8 @@ public:
     int ComputeGuideRoute();
     // Waypoint index becomes the current target; false outside the route.
     bool TargetWaypoint(int index);
-    // Drops the guided route, its waypoints and dots; the state becomes 1.
+    // The navigation window's cancel of a guide (CancelRoute), which also forgets the
+    // route's goal and the started request.
     void EndGuide();
     // The route's goal cell; (-1, -1) for a goal without a cell.
     std::pair<int, int> GetGoalCell() const;

@@ -42,8 +42,6 @@ void CNavigationMgr::SyncWaypointMaps()
         const CNavi_Map* map = link->GetKind() == CNavi_Link::kScroll ? nullptr : link->GetMap();
         waypointMaps.push_back(map ? map->GetName() : std::string());
     }
-    if (m_routeTargetMap)
-        targetMap = m_routeTargetMap->GetName();
 }
 
 CNavi_Link* CNavigationMgr::GetWaypoint(int index) const
@@ -82,7 +80,7 @@ std::string NavigationKeyPath()
 
 } // namespace
 
-void CNavigationMgr::LoadSettings()
+void CNavigationMgr::LoadViewIconSetting()
 {
     CRegistryKey key;
     if (!key.Open(platform::kHiveLocalMachine, NavigationKeyPath().c_str()))
@@ -98,7 +96,7 @@ void CNavigationMgr::LoadSettings()
     BuildGridTextureNames();
 }
 
-void CNavigationMgr::SaveSettings() const
+void CNavigationMgr::SaveViewIconSetting() const
 {
     CRegistryKey key;
     const std::string path = NavigationKeyPath();
@@ -123,8 +121,9 @@ void CNavigationMgr::EndNavigation()
     if (!m_quiet)
     {
         guidanceState = 1;
-        if (hooks.showWindow)
-            hooks.showWindow();
+        // An arrival refreshes an open navigation window; a closed one stays closed.
+        if (hooks.refreshWindow)
+            hooks.refreshWindow();
     }
     g_sessionMgr.Host().AddChatLine(MsgStr(2309), kNavigationColour, 0);
 }
@@ -137,7 +136,8 @@ void CNavigationMgr::CancelRoute()
     waypointMaps.clear();
     m_routeActive = false;
     m_currentWaypoint = -1;
-    m_path->Clear();
+    if (m_path)
+        m_path->Clear();
     m_pathShown = false;
     m_groundBound = false;
     m_routeDots.clear();
@@ -374,11 +374,7 @@ int CNavigationMgr::ComputeGuideRoute()
     const NAVI_TARGET& target = m_requestedTarget;
     const int code = ComputeRoute(target.x, target.y);
     if (code >= 0)
-    {
         m_requestStarted = 1;
-        if (m_routeTargetMap)
-            targetMap = m_routeTargetMap->GetName();
-    }
     return code;
 }
 
@@ -393,21 +389,10 @@ bool CNavigationMgr::TargetWaypoint(int index)
 
 void CNavigationMgr::EndGuide()
 {
-    m_requestedTarget.Reset();
-    m_routeDistance = 0;
-    m_waypoints.clear();
-    waypointMaps.clear();
-    m_routeActive = false;
+    CancelRoute();
     m_active = false;
-    m_currentWaypoint = -1;
-    if (m_path)
-        m_path->Clear();
-    m_pathShown = false;
-    m_groundBound = false;
-    m_routeDots.clear();
     m_routeTargetMap = nullptr;
     m_routeTargetX = m_routeTargetY = 0;
-    guidanceState = 1;
 }
 
 std::pair<int, int> CNavigationMgr::GetGoalCell() const

@@ -277,12 +277,11 @@ bool CNavigationMgr::ShowLocation(const std::string& map, int x, int y)
     m_requestStarted = 0;
     g_navigationLargeLayout = 0;
     m_quiet = false;
-    targetMap = map;
     if (guidanceState != 2)
         guidanceState = 1;
     PrepareTargetPreview();
-    if (hooks.showWindow)
-        hooks.showWindow();
+    if (hooks.showLocation)
+        hooks.showLocation();
     if (hooks.routeChanged)
         hooks.routeChanged();
     return true;

@@ -82,8 +82,9 @@ bool CNavigationMgr::RefreshSearch()
 {
     if (!Search(searchText, searchKind, m_routePoints))
         return false;
-    if (hooks.showSearch)
-        hooks.showSearch();
+    // Only an open navigation window lists the rows again; nothing opens or moves.
+    if (hooks.resultsReplaced)
+        hooks.resultsReplaced();
     return true;
 }
 

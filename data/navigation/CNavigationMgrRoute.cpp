@@ -354,7 +354,7 @@ int CNavigationMgr::SearchLinks(std::vector<CNavi_Link*>& out, bool anyPoint, bo
                 m_bestDistance = sum;
             best = static_cast<int>(i);
         }
-        if (best >= 0 || level > kMaxLevels)
+        if (best >= 0)
             break;
         const size_t added = m_nodes.size();
         for (size_t g = a; g < b; ++g)
@@ -379,7 +379,9 @@ int CNavigationMgr::SearchLinks(std::vector<CNavi_Link*>& out, bool anyPoint, bo
                 }
             }
         }
-        if (m_nodes.size() == added)
+        // The links added by the last expansion are not looked at: a route takes at
+        // most kMaxLevels links.
+        if (m_nodes.size() == added || level + 1 > kMaxLevels)
             break;
         a = added;
         b = m_nodes.size();

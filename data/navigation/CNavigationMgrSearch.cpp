@@ -2,10 +2,10 @@
 #include "data/navigation/CNavigationMgr.h"
 
 #include "data/navigation/CNavi_Map.h"
+#include "foundation/text/LeadingNumber.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 
-#include <cstdlib>
 #include <string>
 
 namespace
@@ -16,10 +16,11 @@ bool StartsWith(const std::string& text, const std::string& prefix)
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
-// A decimal number as the C library reads it: blanks, a sign and the leading digits.
+// A decimal number as the C library reads it: blanks, a sign and the leading digits, held
+// within int so that a huge level never wraps into the accepted range.
 int Number(const std::string& text)
 {
-    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+    return LeadingNumber(text.c_str());
 }
 
 char32_t Fold(char32_t c)

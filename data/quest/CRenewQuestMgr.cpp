@@ -277,26 +277,25 @@ bool CRenewQuestMgr::LoadQuestData(CLuaBridge* lua)
     if (!lua || !lua->IsOpen())
         return false;
     CRenewQuestMgrLua::Register(lua->GetState(), this);
-    const bool described = lua->LoadScript(kDescriptionScript, true, false);
+    // Each file is run on its own: one missing or broken leaves the others' quests.
+    lua->LoadScript(kDescriptionScript, true, false);
     // The saved lists are the player's files: they may only set their own table, as data.
     CSavedLuaData({"OngoingSimpleViewList"}).Load(*lua, kSimpleViewListScript);
     CSavedLuaData({"RecommendedActiveList"}).Load(*lua, kActiveListScript);
     lua->LoadScript(kQuestListScript, false, true);
     lua->LoadScript(kRecommendedListScript, false, true);
-    // Without the descriptions there is nothing to ask: every quest stays untitled,
-    // rather than a failed call reported for each quest the server names.
-    if (!described)
-        return false;
     m_lua = lua;
+    // A function no file defined is not asked: every quest stays untitled, rather than a
+    // failed call reported for each quest the server names.
+    bool activeLoaded = false;
     for (const char* load : {"RecommendedQuestInfoLoad", "RecommendedQuestActiveLoad"})
-        if (lua->HasFunction(load))
-            lua->CallFunc(load, "");
-    return true;
+        activeLoaded = lua->HasFunction(load) && lua->CallFunc(load, "");
+    return activeLoaded;
 }
 
 bool CRenewQuestMgr::Describe(uint32_t questId, ONGOING_QUEST_INFO& entry) const
 {
-    if (!m_lua || !m_lua->IsOpen())
+    if (!m_lua || !m_lua->HasFunction("GetOngoingQuestInfoByID"))
         return false;
     bool shown = true;
     const char* texts[7] = {};

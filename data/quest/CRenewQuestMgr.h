@@ -39,9 +39,9 @@ public:
     static constexpr size_t kSnapshotShortHuntSize = 44;
 
     // Registers the five quest functions in lua's state and runs the quest files there,
-    // then asks the descriptions for the recommended quests and the saved active marks.
-    // The answer is whether the description script ran (without it no quest has a title,
-    // and nothing is asked of the descriptions afterwards).
+    // each on its own, then asks the descriptions for the recommended quests and the
+    // saved active marks. The answer is whether the active marks were asked and answered.
+    // A description function that no file defines is never called.
     bool LoadQuestData(CLuaBridge* lua);
     // The Lua state whose quest descriptions are asked (null: none, every title is empty).
     void SetLua(CLuaBridge* lua) { m_lua = lua; }
@@ -66,8 +66,8 @@ public:
     {
         SetOngoingQuestInfo(static_cast<int>(questId), entry);
     }
-    bool EraseQuest(int questId) { return m_quests.erase(questId) != 0; }
-    void Clear() { m_quests.clear(); }
+    void RemoveOngoingQuest(int questId) { m_quests.erase(questId); }
+    void ClearOngoingQuests() { m_quests.clear(); }
     const std::map<int, ONGOING_QUEST_INFO>& Quests() const { return m_quests; }
 
     // Replaces the recommended quest's entry.

@@ -43,6 +43,9 @@ struct ONGOING_QUEST_INFO : QUEST_INFO_TEXTS
         }
     };
 
+    // A quest is active until the server says otherwise.
+    ONGOING_QUEST_INFO() { questFlag = 1; }
+
     // 1 while the quest shows in the quest display; 0 once the player took it off.
     uint8_t simpleView = 1;
     std::vector<std::string> descriptions;

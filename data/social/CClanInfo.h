@@ -20,14 +20,13 @@ public:
 
     std::string clanName;
     std::string masterName;
-    // Members online, the second member count the server sends beside it, and a third.
-    int onlineMembers = 0;
-    int secondMembers = 0;
-    int thirdCounter = 0;
-    std::string mapName;
-    int clanId = 0;
     // The clan's level; the clan window sets it to 1 while the player is in a clan.
     int level = 0;
+    // Members online and the second member count the server sends beside it.
+    int onlineMembers = 0;
+    int secondMembers = 0;
+    std::string mapName;
+    int clanId = 0;
     uint8_t hasClan = 0;
     std::vector<Relation> relations;
 };

@@ -83,14 +83,16 @@ CGuildInfo::Member* CGuildInfo::FindMemberByCharId(int charId)
 
 void CGuildInfo::RecomputeShares()
 {
-    // Contributions are unsigned 32-bit: their sum and each share's product are taken in
-    // 64 bits so that no large contribution wraps the percentages.
+    // Contributions are unsigned 32-bit: their sum is taken in 64 bits so that no large
+    // contribution wraps the percentages. A share keeps its fraction: the member window
+    // rounds it to a whole percent.
     uint64_t total = 0;
     for (const Member& m : members)
         total += m.contribution;
     for (Member& m : members)
     {
-        m.share = total == 0 ? 0 : static_cast<int>(uint64_t{m.contribution} * 100u / total);
+        m.share = total == 0 ? 0.0f
+                             : static_cast<float>(static_cast<double>(m.contribution) * 100.0 / static_cast<double>(total));
         const auto name = positionNames.find(m.positionId);
         m.positionName = name == positionNames.end() ? std::string() : name->second;
     }

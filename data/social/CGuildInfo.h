@@ -30,7 +30,7 @@ public:
         std::string memo; // the 50-byte text of the older member forms
         int positionId = 0;
         std::string positionName;
-        int share = 0; // percent of the guild's whole contribution
+        float share = 0; // percent of the guild's whole contribution
         uint32_t contribution = 0;
         int online = 0;
         uint32_t lastSeen = 0; // seconds since 1970
@@ -155,9 +155,9 @@ public:
     int guildStateFlag = 0;
     int secondReceivedFlag = 0;
     int permissionMask = -1;
-    // Set when the position window asked for the position data.
-    int positionDataFlag = 0;
-    // One flag a kind of guild data (0x014F types 0 to 5), set by the tab that asks.
+    // One flag a kind of guild data (0x014F types 0 to 5), set by the tab that asks; the
+    // position changes are stored only once the position tab asked for the positions.
+    static constexpr size_t kPositionsRequest = 2;
     std::array<int, 6> requestFlags{};
     // The guild's points for raising its skills.
     int skillPoints = 0;

@@ -113,11 +113,14 @@ bool CGuildMgr::ReceiveEmblemPiece(int kind, uint32_t guildId, int32_t version, 
         return false;
     if (kind == PIECE_DATA)
     {
-        // An emblem that could never be stored is not gathered without end.
+        // An emblem that could never be stored is not gathered without end. A picture
+        // this large could not be read back either: its name shows blank from now on
+        // rather than being downloaded again.
         if (size > kMaxPackedSize - m_recvData.size())
         {
             m_receiving = false;
             m_recvData.clear();
+            AddBadEmblemFile(MakeEmblemFileName(guildId, version));
             return false;
         }
         if (size > 0 && data)

@@ -18,8 +18,8 @@ void CPlayerNameDictionary::AddName(int charId, const std::string& name, uint32_
                                       [&](const lcNameRequest& r) { return r.charId == charId; });
     if (request != m_requests.end())
         m_requests.erase(request);
-    if (name.empty())
-        return;
+    // An empty answer is kept as well: the id is answered, and asking again each frame
+    // would bring the same answer.
     lcNameEntry& entry = m_names[charId];
     entry.name = name;
     entry.stamp = now;

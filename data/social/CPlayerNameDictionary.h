@@ -19,8 +19,7 @@ public:
     static constexpr uint32_t kInFlightMs = 10000;
     static constexpr uint32_t kStaleMs = 600000;
 
-    // Stores or replaces the name of the id and ends its request; an empty name is not
-    // kept.
+    // Stores or replaces the name of the id (an empty one too) and ends its request.
     void AddName(int charId, const std::string& name);
     void AddName(int charId, const std::string& name, uint32_t now);
     // The name known for the id, empty when none.

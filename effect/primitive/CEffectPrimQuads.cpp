@@ -81,7 +81,8 @@ void CEffectPrim::ApplyDepthMode(SPrimFace& face, uint8_t depthMode, bool second
         break;
     case 3: {
         // Screen-aligned: as wide as projected, centred on the primitive's own point and
-        // lifted by 30 pixels per 480 screen lines times the sprite scale.
+        // lifted by 30 pixels per 480 screen lines times the sprite scale of the drawable
+        // base (1 on every primitive: no launcher changes it).
         if (!g_renderer)
             break;
         float px = 0.0f;

@@ -103,8 +103,7 @@ void ITEM_RECORD::WriteSnapshot(std::vector<uint8_t>& out) const
     AppendTaggedValue<int32_t>(out, kItemType, typeCode);
     AppendTaggedValue<int32_t>(out, kItemIndex, index);
     AppendTaggedValue<int32_t>(out, kItemLocation, locationBits);
-    // Worn state, damage and binding are not kept by this record; they travel as 0.
-    AppendTaggedValue<int32_t>(out, kItemWearState, 0);
+    AppendTaggedValue<int32_t>(out, kItemWearState, wearState);
     AppendTaggedValue<int32_t>(out, kItemCount, count);
     AppendTaggedValue<int32_t>(out, kItemPrice, price);
     AppendTaggedValue<int32_t>(out, kItemPrice2, basePrice);
@@ -116,9 +115,9 @@ void ITEM_RECORD::WriteSnapshot(std::vector<uint8_t>& out) const
     AppendTaggedValue<int32_t>(out, kItemId, GetItemId());
     AppendTaggedBlock(out, kItemName, name.data(), name.size());
     AppendTaggedValue<uint8_t>(out, kItemIdentified, identified ? 1 : 0);
-    AppendTaggedValue<uint8_t>(out, kItemDamaged, 0);
+    AppendTaggedValue<uint8_t>(out, kItemDamaged, damaged);
     AppendTaggedValue<int32_t>(out, kItemRefine, refineLevel);
-    AppendTaggedValue<uint16_t>(out, kItemBinding, 0);
+    AppendTaggedValue<uint16_t>(out, kItemBinding, extraValue);
     AppendTaggedValue<int32_t>(out, kItemExpireTime, rentalTime);
     AppendTaggedValue<int32_t>(out, kItemView, viewId);
     AppendTaggedMarker(out, kItemEnd);
@@ -137,6 +136,7 @@ int ITEM_RECORD::ReadSnapshot(const uint8_t* data, size_t size)
         case kItemType: CopyTaggedValue(r, &typeCode); break;
         case kItemIndex: CopyTaggedValue(r, &index); break;
         case kItemLocation: CopyTaggedValue(r, &locationBits); break;
+        case kItemWearState: CopyTaggedValue(r, &wearState); break;
         case kItemCount: CopyTaggedValue(r, &count); break;
         case kItemPrice: CopyTaggedValue(r, &price); break;
         case kItemPrice2: CopyTaggedValue(r, &basePrice); break;
@@ -163,7 +163,9 @@ int ITEM_RECORD::ReadSnapshot(const uint8_t* data, size_t size)
             identified = flag != 0;
             break;
         }
+        case kItemDamaged: CopyTaggedValue(r, &damaged); break;
         case kItemRefine: CopyTaggedValue(r, &refineLevel); break;
+        case kItemBinding: CopyTaggedValue(r, &extraValue); break;
         case kItemExpireTime: CopyTaggedValue(r, &rentalTime); break;
         case kItemView: CopyTaggedValue(r, &viewId); break;
         default: break;

@@ -115,8 +115,10 @@ struct ITEM_RECORD
     // is where it may be worn.
     int wearState = 0;
     uint8_t damaged = 0;
-    // A further 16-bit value the newer equipment records carry.
+    // A further 16-bit value the newer equipment records carry: their bind state (0 none,
+    // kBindsWhenWorn, 2 bound); the shop lists keep a tab kind here.
     uint16_t extraValue = 0;
+    static constexpr uint16_t kBindsWhenWorn = 1;
     // Listed only on the inventory's fourth tab.
     uint8_t tabFlag = 0;
     // A move request of the item is unanswered: the item windows start no drag of it

@@ -1,4 +1,5 @@
-// The favourite looks read back from "savedata\LikeListInfoFile.lua": any text is read,
+// The favourite looks read back from "savedata\LikeListInfoFile.lua": any text is read
+// (only records of a slot below the no-slot mark are taken),
 // the first character's looks merged in again and the result read once more; the other
 // characters' records stay in their order, the character's own come back as given, and a
 // second merge changes nothing.
@@ -16,7 +17,7 @@ VELKARIS_FUZZ_TARGET(saved_style_file)
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::vector<Record> records = SavedStyleFile::Parse(text);
     for (const Record& r : records)
-        if (r.slotNum < 0 || r.slotNum >= SavedStyleFile::kSlots ||
+        if (r.slotNum >= SavedStyleFile::kNoSlot ||
             r.characterName.size() > SavedStyleFile::kMaxNameBytes)
             __builtin_trap();
     const std::string me = records.empty() ? std::string("Fuzz Hero") : records.front().characterName;

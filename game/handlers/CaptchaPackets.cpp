@@ -44,6 +44,13 @@ void BeginPicture(UIWindow* window, CCaptchaPicture& picture, const uint8_t key[
     picture.Begin(k, length);
 }
 
+void SendPictureReceived()
+{
+    uint8_t received[2] = {kPictureReceived & 0xFF, kPictureReceived >> 8};
+    if (CVelConnection* connection = InstanceCVelConnection())
+        connection->SendPacket(sizeof received, received);
+}
+
 // Whether the expanded bytes are a picture the windows can show.
 bool LoadsAsPicture(const std::vector<uint8_t>& bytes)
 {
@@ -52,29 +59,32 @@ bool LoadsAsPicture(const std::vector<uint8_t>& bytes)
 }
 
 // A picture whose chunks are all in expands to a full picture; a stream that does not is
-// dropped. The preview shows itself only with a picture that expanded and loads; the
-// detector only redraws (the server's first try shows it) and tells the server every time
-// its stream is complete.
+// dropped, and the window shows no picture. The preview shows itself once the last chunk
+// is in, whether or not a picture came of it; the detector only redraws (the server's
+// first try shows it) and tells the server every time the announced length is reached.
 void AppendPicture(int windowId, CCaptchaPicture& picture, const uint8_t key[4], const uint8_t* chunk, size_t size)
 {
     UIWindow* window = g_windowMgr.GetWindow(windowId);
     if (!window || !picture.HasKey(CCaptchaPicture::MakeKey(key)))
         return;
     if (!picture.Append(chunk, size))
+    {
+        // A transfer announced empty ends with its first chunk: nothing to expand, but the
+        // detector still reports it received.
+        if (windowId == WID_MACRO_DETECTOR && picture.ReachedLength())
+            SendPictureReceived();
         return;
+    }
     const bool whole = picture.Expand() && (windowId == WID_MACRO_DETECTOR || LoadsAsPicture(picture.Picture()));
     if (!whole)
         picture.Reset();
     if (windowId != WID_MACRO_DETECTOR)
     {
-        if (whole)
-            window->SetShow(1);
+        window->SetShow(1);
         return;
     }
     window->Invalidate();
-    uint8_t received[2] = {kPictureReceived & 0xFF, kPictureReceived >> 8};
-    if (CVelConnection* connection = InstanceCVelConnection())
-        connection->SendPacket(sizeof received, received);
+    SendPictureReceived();
 }
 
 } // namespace CaptchaPackets

@@ -357,7 +357,7 @@ void RecvPacket0160(const PacketReader& p)
 void RecvPacket0174(const PacketReader& p)
 {
     CGuildInfo& g = g_guildInfo;
-    if (g.positionDataFlag == 0)
+    if (g.requestFlags[CGuildInfo::kPositionsRequest] == 0)
         return;
     GuildEachRecord(p, 40, [&](size_t at) {
         const int position = p.I32(at);

@@ -218,8 +218,9 @@ void RecvMailBoxList(const PacketReader& p, bool refresh)
         box->try_emplace(e.mailId, std::move(e));
         at += size;
     }
-    // The inbox rebuilds its list from the store and shows its first page.
-    SendToOpen(WID_RODEX_INBOX, 23);
+    // The inbox lists the box again: a refresh starts it on its first page, a further
+    // page turns it to its next one.
+    SendToOpen(WID_RODEX_INBOX, refresh ? 23 : CRodexMailStore::kNextPageMsg);
 }
 
 void RecvMailContents(const PacketReader& p)

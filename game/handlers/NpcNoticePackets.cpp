@@ -7,7 +7,7 @@
 #include "actor/STextInfo.h"
 #include "app/net/PacketReader.h"
 #include "foundation/file/CFile.h"
-#include "foundation/language/CLanguage.h"
+#include "foundation/language/BookFilePath.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/ClientText.h"
 #include "foundation/text/MsgFormat.h"
@@ -50,12 +50,8 @@ void RecvTextInput(CGameMode& mode, int npcId)
 void RecvBookOpen(uint32_t bookId, uint32_t page)
 {
     const std::string id = std::to_string(bookId);
-    std::string name = "book\\" + id + ".txt";
-    // The service that keeps its data per language looks in the language's folder.
-    if (g_serviceType == 10 && g_language)
-        name = g_language->GetLanguageFolder() + name;
     CFile file;
-    if (!file.Open(name.c_str(), 0, true, false))
+    if (!file.Open(BookFilePath(id).c_str(), CFile::kModeRead, true, false))
     {
         g_windowMgr.SendMsg(3, 0, 0, 0, 0);
         WriteChatLine(ClientText::Get(ClientText::NoBook), 0x0000FF, 0);

@@ -498,23 +498,19 @@ void RecvPacket07D8(const PacketReader& p)
 
 // ---- Roulette ------------------------------------------------------------------------
 
-constexpr int kPartyRouletteWindow = 269;
-
 // 0x0A22: the prize of a spin, or why there was none.
 void RecvPacket0A22(const PacketReader& p)
 {
     const int result = static_cast<int>(p.U8(2));
     if (result == 0)
     {
+        // The prize is taken: the spin starts again from the lowest stage, the counters
+        // and the board stay and the server's prize shows as the reported one.
         if (g_rouletteData)
-        {
             g_rouletteData->SelectPrize(p.I32(3));
-            g_rouletteData->SetCursor(0, 0, 0);
-            g_rouletteData->Reset();
-        }
         g_roulletteMgr.SetResult(0, false, false);
         g_roulletteMgr.ResetSpin();
-        PartyToOpenWindow(kPartyRouletteWindow, 60);
+        g_windowMgr.RefreshRouletteWindow();
     }
     else if (result >= 1 && result <= 3)
     {
@@ -528,7 +524,7 @@ void RecvPacket0A33(const PacketReader& p)
     const uint32_t counter = p.U8(2);
     if (g_rouletteData && counter < g_rouletteData->m_counters.size())
         g_rouletteData->m_counters[counter] = p.I32(3);
-    PartyToOpenWindow(kPartyRouletteWindow, 60);
+    g_windowMgr.RefreshRouletteWindow();
 }
 
 // ---- Reputation --------------------------------------------------------------------

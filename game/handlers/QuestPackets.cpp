@@ -97,8 +97,10 @@ void RefreshQuestWindows()
 {
     if (UIWindow* display = g_windowMgr.GetWindow(WID_QUEST_DISPLAY))
         display->Invalidate();
+    // The quest window rebuilds its active and inactive lists (mode 1); the recommended
+    // list comes from the scripts and stays as it was.
     if (UIWindow* quests = g_windowMgr.GetWindow(WID_RENEW_QUEST))
-        quests->SendMsg(nullptr, 23);
+        quests->SendMsg(nullptr, 23, 1);
 }
 
 std::string MakeQuestHuntLine(const ONGOING_QUEST_INFO& info, int objective)
@@ -230,7 +232,7 @@ void RecvQuestEnded(const PacketReader& p)
     using namespace QuestPackets;
     const int questId = p.I32(2);
     const std::string title = g_renewQuestMgr.GetOngoingQuestInfo(questId).title;
-    g_renewQuestMgr.EraseQuest(questId);
+    g_renewQuestMgr.RemoveOngoingQuest(questId);
     RefreshQuestWindows();
     WriteChatLine(FormatMsgText(MsgStr(kQuestEndedText), {title}), kHuntChatColour, kHuntChatKind);
 }

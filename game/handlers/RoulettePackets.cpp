@@ -63,17 +63,17 @@ void RecvRouletteInfo(const PacketReader& p)
         return;
     CRouletteData& data = *g_rouletteData;
     data.m_value = p.I32(3);
-    data.m_stage = static_cast<int>(p.U8(7));
+    const int stage = static_cast<int>(p.U8(7));
+    g_roulletteMgr.SetStage(stage);
     data.SelectPrize(p.I32(9));
     ReadCounters(p, 13);
     const int position = static_cast<int>(p.U8(8));
-    data.SetCursor(position, position != kNoPosition ? 1 : 0, 0);
     // A finished spin is only one on a cell of the board; the marker stands on that cell
     // (173 + 36 x (position + stage), 341 - 40 x stage).
-    const bool finished = position != kNoPosition && CRoulletteMgr::IsCell(data.m_stage, position);
+    const bool finished = position != kNoPosition && CRoulletteMgr::IsCell(stage, position);
     g_roulletteMgr.SetResult(position, finished, false);
     if (finished)
-        g_roulletteMgr.PlaceHighlight(CRoulletteMgr::CellX(data.m_stage, position), CRoulletteMgr::RowY(data.m_stage),
+        g_roulletteMgr.PlaceHighlight(CRoulletteMgr::CellX(stage, position), CRoulletteMgr::RowY(stage),
                                       BoardOffsetX(), BoardOffsetY());
     if (!data.HasPrizes())
         ReplyShortPacket(kPrizeTableRequest);
@@ -95,8 +95,8 @@ void RecvRouletteState(const PacketReader& p)
         data.AddPrize((static_cast<uint64_t>(p.U32(at + 4)) << 32) | key, static_cast<int>(p.U16(at + 8)));
     }
     data.SelectPrize(data.m_currentPrize);
-    if (data.m_spinning == 1)
-        data.SetCursor(data.m_cursorPosition, 1, 0);
+    if (g_roulletteMgr.IsFinished())
+        g_roulletteMgr.SetResult(g_roulletteMgr.ResultColumn(), true, false);
     MakeRouletteWindow();
 }
 
@@ -114,10 +114,9 @@ void RecvRouletteSpin(const PacketReader& p)
         const int column = p.I16(5);
         if (!CRoulletteMgr::IsCell(stage, column))
             return;
-        data.m_stage = stage;
+        g_roulletteMgr.SetStage(stage);
         data.SelectPrize(p.I32(7));
         ReadCounters(p, 11);
-        data.SetCursor(column, result == 3 ? 1 : 0, 0);
         // The marker runs from the row's right-most cell (461, 341 - 40 x stage).
         g_roulletteMgr.SetResult(column, false, result == 3);
         g_roulletteMgr.StartSpin(stage, column, BoardOffsetX(), BoardOffsetY());

@@ -25,6 +25,9 @@ struct SkillActionHooks
     // The skill's name, and whether it is aimed at players.
     std::function<std::string(int skillId)> skillName;
     std::function<bool(int skillId)> isPlayerTargetSkill;
+    // Whether the skill is aimed like a player-target one while Shift is held or the
+    // option that stands in for it ("/noshift") is on.
+    std::function<bool(int skillId)> isShiftTargetSkill;
     // Whether a status action is registered for a status id.
     std::function<bool(int statusId)> hasEfstAction;
 };

@@ -203,8 +203,8 @@ void RecvStatusAnswer(uint16_t key, int flag, uint32_t value)
     ToWindow(kStatusWindow, kMsgStatusRefresh);
 }
 
-// 0x00B4: the NPC's talk text. The text is cut at a whole character to what the talk
-// window holds.
+// 0x00B4: the NPC's talk text. The text, with the charset escape some services put before
+// it, is cut at a whole character to what the talk window holds.
 void RecvNpcTalk(CGameMode& mode, const PacketReader& p)
 {
     const size_t length = Length(p);
@@ -219,7 +219,7 @@ void RecvNpcTalk(CGameMode& mode, const PacketReader& p)
         text = prefix;
     }
     if (length > 8)
-        text += CutTextAtChar(p.Text(8, length - 8), kNpcTalkTextMax);
+        text += CutTextAtChar(p.Text(8, length - 8), kNpcTalkTextMax - text.size());
     if (UIWindow* talk = g_windowMgr.MakeWindow(16))
         talk->SendMsg(nullptr, 26, reinterpret_cast<intptr_t>(text.c_str()), static_cast<intptr_t>(npc));
 }

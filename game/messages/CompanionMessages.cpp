@@ -219,7 +219,7 @@ void BeforeRequest(int msg, intptr_t a)
 {
     // A reset asked with 1 starts the first skill raise in flight from level 0 again.
     if (msg == kSend0197 && a == 1)
-        g_sessionMgr.m_playerSkills.ResetFirstEntryFlag();
+        g_sessionMgr.m_playerSkills.ResetFirstLevelChange();
 }
 
 void AfterRequest(int msg, const std::vector<uint8_t>& sent)

@@ -278,6 +278,14 @@ int ItemEquip(CGameMode& mode, intptr_t a, intptr_t b)
         ItemMsgNotice(699);
         return 0;
     }
+    // An item that binds when worn asks first: its prompt sends the same request on OK.
+    if (g_sessionMgr.GetInventoryItem(static_cast<int>(a)).extraValue == ITEM_RECORD::kBindsWhenWorn)
+    {
+        mode.m_items.lastItemActionTime = ItemMsgNow();
+        if (UIWindow* prompt = g_windowMgr.MakeWindow(WID_YOUR_ITEM))
+            prompt->SendMsg(nullptr, 91, a, b);
+        return 0;
+    }
     return ItemSendStamped(mode, 0x0998, a, b);
 }
 

@@ -145,7 +145,11 @@ void RunMenuCommand(CGameMode& mode, intptr_t entry)
         break;
     case 5: mode.SendMsg(kMsgInviteToParty, reinterpret_cast<intptr_t>(name.c_str())); break;
     case 10: g_windowMgr.SendFriendRequest(name.c_str()); break;
-    case 11: g_windowMgr.AddWhisperName(mode.m_menuName.c_str()); break;
+    case 11:
+        // The whisper window's save entry: the name is kept and its window saves the talk.
+        g_windowMgr.AddWhisperName(mode.m_menuName.c_str());
+        g_windowMgr.NotifyWhisperWindow(mode.m_menuName.c_str());
+        break;
     case 12: RunChatCommandOn(mode, 18, name); break;
     case 13: RunChatCommandOn(mode, 19, name); break;
     case 20: OpenWhisperTo(mode, name); break;

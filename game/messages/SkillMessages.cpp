@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -373,8 +374,9 @@ void InstallSkillMessages(CGameMsgHandlers& h)
     send(73, [](A, A) { SendIdRequest(0x0118); });
     send(74, [](A a, A b) {
         PacketWriter p(0x011B);
+        // A name that fills its whole field goes without a terminator, as the warp list gave it.
         const char* name = a ? reinterpret_cast<const char*>(a) : "";
-        SendFixedRequest(p.U16(static_cast<uint32_t>(b)).Text(name, std::min<size_t>(std::char_traits<char>::length(name), 15), 16));
+        SendFixedRequest(p.U16(static_cast<uint32_t>(b)).Text(name, strnlen(name, 16), 16));
     });
     send(75, [](A, A) { SendIdRequest(0x011D); });
     send(80, [](A a, A) {
@@ -456,7 +458,7 @@ void InstallSkillMessages(CGameMsgHandlers& h)
     });
     send(326, [](A a, A) {
         // The skill reset starts the first raise in flight from level 0 again.
-        g_sessionMgr.m_playerSkills.ResetFirstEntryFlag();
+        g_sessionMgr.m_playerSkills.ResetFirstLevelChange();
         PacketWriter p(0x0BB1);
         SendFixedRequest(p.U8(static_cast<uint32_t>(a)));
     });

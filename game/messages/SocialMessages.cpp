@@ -18,6 +18,7 @@
 #include "game/packets/GamePacketHelpers.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "ui/ChatRoomInfo.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
@@ -109,20 +110,17 @@ PacketWriter& OwnIds(PacketWriter& p)
     return p.U32(static_cast<uint32_t>(g_sessionMgr.m_accountId)).U32(static_cast<uint32_t>(g_sessionMgr.m_charId));
 }
 
-// 43 and 44: the room the player sets up or changes.
-void SendChatRoomSettings(CGameMode& mode, uint16_t id, const SChatRoomSettings* settings)
+// 43 and 44: the room the player sets up or changes (its type is the public flag).
+void SendChatRoomSettings(CGameMode& mode, uint16_t id, const ChatRoomInfo* room)
 {
-    if (!settings)
+    if (!room)
         return;
-    mode.m_chatRoomTitle = settings->title;
-    mode.m_chatRoomPassword = settings->password;
-    mode.m_chatRoomValues = {settings->publicFlag, settings->secondValue, settings->memberLimit,
-                             settings->fourthValue};
-    const std::string title = CutTextAtChar(settings->title, kMaxRoomTitle);
+    mode.SetCurrentChatRoom(*room);
+    const std::string title = CutTextAtChar(room->title, kMaxRoomTitle);
     PacketWriter p(id);
     p.LengthField();
-    p.U16(static_cast<uint32_t>(settings->memberLimit)).U8(static_cast<uint32_t>(settings->publicFlag));
-    p.Text(settings->password, 8);
+    p.U16(static_cast<uint32_t>(room->memberLimit)).U8(static_cast<uint32_t>(room->type));
+    p.Text(room->password, 8);
     p.Text(title, title.size());
     SendWholeRequest(p);
     mode.RecordChatRoomEvent();
@@ -395,12 +393,12 @@ void InstallSocialMessages(CGameMsgHandlers& h)
 
     // Chat rooms.
     h.SetHandler(43, [](M mode, A a, A, A, A) {
-        SendChatRoomSettings(mode, 0x00D5, reinterpret_cast<const SChatRoomSettings*>(a));
+        SendChatRoomSettings(mode, 0x00D5, reinterpret_cast<const ChatRoomInfo*>(a));
         return 0;
     });
     h.SetHandler(44, [](M mode, A a, A, A, A) {
         if (g_windowMgr.GetWindow(kChatRoomWindow))
-            SendChatRoomSettings(mode, 0x00DE, reinterpret_cast<const SChatRoomSettings*>(a));
+            SendChatRoomSettings(mode, 0x00DE, reinterpret_cast<const ChatRoomInfo*>(a));
         return 0;
     });
     h.SetHandler(45, [u32](M mode, A a, A b, A, A) {

@@ -5,17 +5,6 @@
 
 class CGameMsgHandlers;
 
-// What the chat-room settings window hands messages 43 and 44.
-struct SChatRoomSettings
-{
-    std::string title;
-    std::string password;
-    int32_t publicFlag = 0;
-    int32_t secondValue = 0;
-    int32_t memberLimit = 0;
-    int32_t fourthValue = 0;
-};
-
 // A mail as the compose window hands message 192.
 struct SMailRecord
 {

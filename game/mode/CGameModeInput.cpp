@@ -10,9 +10,11 @@
 #include "app/net/CVelConnection.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
+#include "game/handlers/SkillActionHooks.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/ItemWindowHooks.h"
+#include "game/mode/SkillSessionValues.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
@@ -91,6 +93,8 @@ constexpr int kFreeDistancePrivilege = 5;
 // "/quickspell": the right button uses the shortcut bar's slot of this column (message 41),
 // and the toggled skill that counts its uses.
 constexpr int kQuickSpellCommand = 118;
+// "/noshift": stands in for holding Shift while a skill is aimed.
+constexpr int kNoShiftCommand = 103;
 constexpr int kShortcutWindow = 36;
 constexpr int kShortcutUseMsg = 41;
 constexpr int kQuickSpellColumn = 8;
@@ -109,6 +113,17 @@ bool KeyDown(uint32_t key)
 template <size_t N> bool Listed(const int (&list)[N], int value)
 {
     return std::find(std::begin(list), std::end(list), value) != std::end(list);
+}
+
+// The aimed skill may be used on other player characters: a skill aimed at players, or
+// one of the shift-target skills while Shift is held or "/noshift" stands in for it.
+bool AimTakesPlayers(int skillId)
+{
+    if (g_skillSession.playerTargetFlag != 0)
+        return true;
+    const auto& shiftTarget = g_skillActionHooks.isShiftTargetSkill;
+    return shiftTarget && shiftTarget(skillId) &&
+           (KeyDown(platform::VK_SHIFT) || CCmdSwitchTable::Instance().Get(kNoShiftCommand) != 0);
 }
 
 CGameActor* Player(CWorld* world)
@@ -359,7 +374,10 @@ int CGameMode::HandlePickedObject(int f, const CActorPickNode::lcPick& picked)
     case CActorPickNode::kOwnedObject:
     {
         const bool capture = m_targeting.skillId == kCaptureSkill;
-        if (!(capture ? picked.kind == CActorPickNode::kOwnedObject : MayAttack(picked)))
+        // Another player character takes a skill aimed at players wherever it stands.
+        const bool playerAimed = aiming && picked.kind == CActorPickNode::kActor &&
+                                 !CSessionMgr::IsMonsterJob(picked.jobOrUnit) && AimTakesPlayers(m_targeting.skillId);
+        if (!(capture ? picked.kind == CActorPickNode::kOwnedObject : MayAttack(picked) || playerAimed))
         {
             SetCursor(aiming ? CURSOR_AIM : CURSOR_NORMAL);
             return aiming ? 1 : f;
@@ -438,6 +456,9 @@ void CGameMode::UseAimedSkillOn(int actorId)
     if (actorId == g_sessionMgr.m_accountId && m_targeting.mode != 4)
         return;
     if (g_mouse.GetLBtn() != CMouse::BUTTON_PRESSED || KeyDown(platform::VK_MENU))
+        return;
+    // A member takes only a skill aimed at players.
+    if (!AimTakesPlayers(m_targeting.skillId))
         return;
     SendMsg(kMsgTargetChosen, 1);
     m_input.pressUsed = 0;

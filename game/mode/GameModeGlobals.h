@@ -66,8 +66,8 @@ extern int g_wheelUsed;
 // The camera shakes when the game asks for it ("/quake"; on by default).
 extern int g_screenShakeOn;
 // The minimap: switched on (the minimap option's chat command), its zoom and the town
-// facilities shown. It is drawn in the Quil style while the interface's newer look (the
-// option "NewUI_Quil") is on.
+// facilities shown (from the start, until the strip's button hides them). It is drawn in
+// the Quil style while the interface's newer look (the option "NewUI_Quil") is on.
 extern int g_minimapOn;
 extern float g_minimapZoom;
 extern int g_minimapFacilitiesShown;

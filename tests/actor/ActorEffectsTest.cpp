@@ -276,6 +276,26 @@ TEST_F(ActorEffectsTest, MapEntryStartsTheKeptStatusEffectsThatAreAbsent)
     }
 }
 
+TEST_F(ActorEffectsTest, MapEntryShowsTheShadowBallsTheStatusIconCounts)
+{
+    // The status came with 3 balls; the servant-weapon count has made them 4 since, on
+    // the status's icon.
+    ScopedRestore<std::vector<CSessionMgr::PlayerStatus>> icons(g_sessionMgr.m_playerStatusList);
+    CSessionMgr::PlayerStatus abyss;
+    abyss.statusId = 1244;
+    abyss.value = 4;
+    g_sessionMgr.m_playerStatusList = {abyss};
+    ScopedRestore<std::map<int, int32_t>> kept(CPlayer::ActiveStatuses());
+    auto* player = new CPlayer;
+    player->aid = 7;
+    world.AddActor(player);
+    CPlayer::ActiveStatuses() = {{1244, 3}};
+    fake.log.clear();
+    fake.running.clear();
+    player->ReapplyMapEntryStatuses();
+    EXPECT_EQ(fake.log, (Log{"launch 2109@7", "SetBallCount 2109@7 4"}));
+}
+
 TEST_F(ActorEffectsTest, TheKeptStatusesOutliveThePlayerAndAreRestoredWithItsLook)
 {
     g_sessionMgr.m_accountId = 7;

@@ -347,8 +347,8 @@ TEST_F(EffectCarrierTest, OrbsAreSetTogether)
     carrier.SetOrbs(3, 5);
     EXPECT_EQ(carrier.orbKind, 3);
     EXPECT_EQ(carrier.orbCount, 5);
-    EXPECT_EQ(carrier.showFlag1, 1);
-    EXPECT_EQ(carrier.showFlag2, 1);
+    EXPECT_EQ(carrier.isVisible, 1);
+    EXPECT_EQ(carrier.isVisible2, 1);
     EXPECT_EQ(carrier.isFaded, 0);
 }
 

@@ -3,6 +3,8 @@
 // stream that expands within the largest picture gives one.
 #include "contents/CCaptchaPicture.h"
 
+#include "tests/support/CompressedBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <zlib.h>
@@ -15,26 +17,8 @@ namespace
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes Compressed(const Bytes& plain)
-{
-    uLongf size = compressBound(static_cast<uLong>(plain.size()));
-    Bytes out(size);
-    EXPECT_EQ(compress(out.data(), &size, plain.data(), static_cast<uLong>(plain.size())), Z_OK);
-    out.resize(size);
-    return out;
-}
-
-Bytes Noise(size_t size)
-{
-    Bytes bytes(size);
-    uint32_t x = 12345;
-    for (uint8_t& b : bytes)
-    {
-        x = x * 1103515245u + 12345u;
-        b = static_cast<uint8_t>(x >> 16);
-    }
-    return bytes;
-}
+using fixtures::Compressed;
+using fixtures::Noise;
 
 } // namespace
 

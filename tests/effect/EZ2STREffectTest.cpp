@@ -244,7 +244,7 @@ TEST_F(EZ2STREffectTest, HatsTakeLuaOffsetsAndDoramHeadsSitLower)
     g_effectMgr->ProcessAll();
     EXPECT_FLOAT_EQ(low->GetParticle()->position.y, 0.0f);
     // A hat hides with its owner.
-    owner->showFlag1 = 0;
+    owner->isVisible2 = 0;
     EXPECT_TRUE(hat->IsAlive());
 }
 

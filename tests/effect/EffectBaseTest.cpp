@@ -1,4 +1,6 @@
+#include "actor/CCharacterNpc.h"
 #include "actor/CPc.h"
+#include "actor/SActorStateInfo.h"
 #include "effect/CAllocator.h"
 #include "effect/CEffect.h"
 #include "effect/CEffectMgr.h"
@@ -139,9 +141,14 @@ TEST_F(EffectBaseTest, HiddenPlayerCharactersHideTheirEffectsButTheExemptOne)
 {
     CPc* other = AddPc(71);
     CGameActor* monster = env.AddActor(72);
+    // An NPC with a player character's body carries no player-character mark.
+    auto* npc = new CCharacterNpc();
+    npc->aid = 73;
+    env.world.AddActor(npc);
     CEffect* onOther = Launch(71);
     CEffect* exempt = Launch(71, kExemptId);
     CEffect* onMonster = Launch(72);
+    CEffect* onNpc = Launch(73);
     CEffect* onPlayer = Launch(kPlayerId);
     EXPECT_TRUE(exempt->IgnoresOwnerHiding());
     EXPECT_FALSE(onOther->IgnoresOwnerHiding());
@@ -151,22 +158,22 @@ TEST_F(EffectBaseTest, HiddenPlayerCharactersHideTheirEffectsButTheExemptOne)
         const char* what;
         uint8_t show1, show2;
         int stateFlags;
-        int other, exempt, monster, player;
+        int other, exempt, monster, npc, player;
     };
     const std::vector<Case> cases = {
-        {"shown", 1, 1, 0, 1, 1, 1, 1},
-        {"first flag clear", 0, 1, 0, 0, 1, 1, 1},
-        {"second flag clear", 1, 0, 0, 0, 1, 1, 1},
-        {"hiding state", 1, 1, 0x4, 0, 1, 1, 1},
-        {"other state bits", 1, 1, 0x3, 1, 1, 1, 1},
+        {"shown", 1, 1, 0, 1, 1, 1, 1, 1},
+        {"first flag clear", 0, 1, 0, 0, 1, 1, 1, 1},
+        {"second flag clear", 1, 0, 0, 0, 1, 1, 1, 1},
+        {"hiding state", 1, 1, 0x4, 0, 1, 1, 1, 1},
+        {"other state bits", 1, 1, 0x3, 1, 1, 1, 1, 1},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        for (CGameActor* actor : {static_cast<CGameActor*>(other), monster, player})
+        for (CGameActor* actor : {static_cast<CGameActor*>(other), monster, static_cast<CGameActor*>(npc), player})
         {
-            actor->showFlag1 = c.show1;
-            actor->showFlag2 = c.show2;
+            actor->isVisible = c.show1;
+            actor->isVisible2 = c.show2;
             EffectOwnerFacts facts;
             facts.stateFlags = c.stateFlags;
             env.facts[actor] = facts;
@@ -174,8 +181,25 @@ TEST_F(EffectBaseTest, HiddenPlayerCharactersHideTheirEffectsButTheExemptOne)
         EXPECT_EQ(RendersOf(onOther), c.other);
         EXPECT_EQ(RendersOf(exempt), c.exempt);
         EXPECT_EQ(RendersOf(onMonster), c.monster);
+        EXPECT_EQ(RendersOf(onNpc), c.npc);
         EXPECT_EQ(RendersOf(onPlayer), c.player);
     }
+}
+
+TEST_F(EffectBaseTest, APlayerCharacterHiddenByItsStateShowsNoEffectsUntilItAppearsAgain)
+{
+    CPc* other = AddPc(74);
+    CEffect* onOther = Launch(74);
+    EXPECT_EQ(RendersOf(onOther), 1);
+    // The server's state with the hiding option: the actor goes out of sight, and so do
+    // its effects.
+    SActorStateInfo hidden;
+    hidden.option = 0x2;
+    other->SendMsg(nullptr, CGameActor::MSG_STATE, 0, 0, 0, 0, &hidden);
+    EXPECT_EQ(RendersOf(onOther), 0);
+    SActorStateInfo shown;
+    other->SendMsg(nullptr, CGameActor::MSG_STATE, 0, 0, 0, 0, &shown);
+    EXPECT_EQ(RendersOf(onOther), 1);
 }
 
 TEST_F(EffectBaseTest, SwitchedOffEffectsDrawOnlyWhenForcedAndNothingInStateThree)

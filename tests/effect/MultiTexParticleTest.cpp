@@ -80,13 +80,15 @@ TEST_F(MultiTexParticleTest, ACellIsDrawnOnTheGroundsCornersWithScrolledAndFixed
     EXPECT_NE(corners[0].y, corners[3].y);
     for (int k = 0; k < 4; ++k)
     {
+        // The corners go through the renderer's point projection, the depth just in
+        // front of the ground.
         TLVertex expected;
-        Renderer().ProjectVertexTL(corners[k], env.view, expected);
+        Renderer().ProjectPoint(corners[k], env.view, expected);
         const LmTLVertex& vertex = primitive.vertices[k];
-        EXPECT_FLOAT_EQ(vertex.x, expected.x) << k;
-        EXPECT_FLOAT_EQ(vertex.y, expected.y) << k;
-        EXPECT_FLOAT_EQ(vertex.rhw, expected.rhw) << k;
-        EXPECT_FLOAT_EQ(vertex.z, expected.z - 1.0f / 32768.0f) << k;
+        EXPECT_EQ(vertex.x, expected.x) << k;
+        EXPECT_EQ(vertex.y, expected.y) << k;
+        EXPECT_EQ(vertex.rhw, expected.rhw) << k;
+        EXPECT_EQ(vertex.z, expected.z - 1.0f / 32768.0f) << k;
         EXPECT_FLOAT_EQ(vertex.u0, 0.25f * static_cast<float>(k) + 7.0f) << k;
         EXPECT_FLOAT_EQ(vertex.v0, 0.625f) << k;
         EXPECT_FLOAT_EQ(vertex.u1, static_cast<float>(k % 2)) << k;

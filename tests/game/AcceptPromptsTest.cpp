@@ -19,6 +19,11 @@
 #include "ui/UIWindowMgr.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/lists/UIListBox.h"
+#include "controls/text/UITextViewer.h"
+#include "foundation/data/ITEM_RECORD.h"
+#include "platform/time/Clock.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIFrameWnd.h"
 #include "windows/npc/NpcDialogWindows.h"
 #include "windows/guild/UIAllyGuildAcceptWnd.h"
 #include "windows/trading/UIExchangeAcceptWnd.h"
@@ -207,4 +212,84 @@ TEST_F(AcceptPrompts, TheAllianceInvitationIsAPromptOfTheFamilyWithItsOwnAnswer)
     EXPECT_EQ(sent.back(), PacketWriter(0x0172).U32(4711).U32(1).Done());
     g_windowMgr.ProcessInput();
     EXPECT_EQ(g_windowMgr.GetWindow(WID_ALLY_GUILD_ACCEPT), nullptr);
+}
+
+TEST_F(AcceptPrompts, ThePromptTextsStandInATextViewerAndTheTradeLinesAreOutlined)
+{
+    // The trade prompt adds its lines in the viewer's raw-line form, drawn outlined, the
+    // request line too when no identity line follows.
+    Run(PacketWriter(0x00E5).Text("Nell", 24).Done());
+    UIExchangeAcceptWnd* trade = Prompt(32);
+    ASSERT_NE(trade, nullptr);
+    EXPECT_EQ(trade->m_viewer->m_lines, (std::vector<std::string>{"(Nell)m93"}));
+    EXPECT_EQ(trade->m_viewer->m_outlineMode, 1);
+    Run(PacketWriter(0x01F4).Text("Rook", 24).U32(7).U16(3).Done());
+    ASSERT_EQ(Prompt(32), trade);
+    auto* party = dynamic_cast<UIExchangeAcceptWnd*>(g_windowMgr.MakeWindow(35));
+    ASSERT_NE(party, nullptr);
+    const std::string name = "Ivy";
+    party->SendMsg(nullptr, 56, 8, reinterpret_cast<intptr_t>(name.c_str()));
+    for (UIExchangeAcceptWnd* prompt : {trade, party})
+    {
+        SCOPED_TRACE(prompt->m_windowId);
+        UITextViewer* viewer = prompt->m_viewer;
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_EQ(viewer->m_lineHeight, 18) << "the text viewer's lines";
+        EXPECT_EQ(viewer->m_bgColor, UIFrameWnd::SkinColorChip(2, 2) | 0xFF000000u);
+        EXPECT_EQ(std::vector<int>({viewer->m_x, viewer->m_y, viewer->m_width, viewer->m_height}),
+                  std::vector<int>({10, 22, 260, 65}));
+    }
+    EXPECT_EQ(trade->m_viewer->m_lines, (std::vector<std::string>{"(Rook)m93", "PN : D     Lv.3"}));
+    EXPECT_EQ(trade->m_viewer->m_outlineMode, 1);
+    EXPECT_EQ(party->m_viewer->m_outlineMode, 0);
+}
+
+TEST_F(AcceptPrompts, ARestoredTradeStateNamesTheTradePartner)
+{
+    auto* trade = dynamic_cast<UIExchangeAcceptWnd*>(g_windowMgr.MakeWindow(32));
+    ASSERT_NE(trade, nullptr);
+    const std::string name = "Rook";
+    trade->SendMsg(nullptr, 50, reinterpret_cast<intptr_t>(name.c_str()), 0, 0);
+    const std::vector<uint8_t> state = trade->GetReplayState();
+    map.mode.m_items.exchangePartner = "Other";
+    trade->SendMsg(nullptr, 123, reinterpret_cast<intptr_t>(state.data()), static_cast<intptr_t>(state.size()));
+    EXPECT_EQ(trade->m_viewer->m_lines[0], "(Rook)m93");
+    EXPECT_EQ(map.mode.m_items.exchangePartner, "Rook") << "the trade window's partner name";
+}
+
+TEST_F(AcceptPrompts, EquippingAnItemThatBindsWhenWornAsksFirstAndOkWearsIt)
+{
+    platform::ManualClock clock(500000);
+    for (int bind : {0, 1})
+    {
+        SCOPED_TRACE(bind);
+        ITEM_RECORD item;
+        item.index = 7 + bind;
+        item.typeCode = 5;
+        item.count = 1;
+        item.identified = true;
+        item.locationBits = 0x10;
+        item.SetItemId(2301);
+        item.extraValue = static_cast<uint16_t>(bind);
+        g_sessionMgr.AddInventoryItem(item, false);
+        requests.Sent(map.mode);
+        clock.Advance(5000);
+        map.mode.SendMsg(19, item.index, 0x10);
+        const Bytes sent = requests.Sent(map.mode);
+        const std::vector<uint8_t> equip = PacketWriter(0x0998).U16(static_cast<uint32_t>(item.index)).U32(0x10).Done();
+        if (bind == 0)
+        {
+            EXPECT_EQ(sent, Bytes{equip}) << "sent at once";
+            EXPECT_EQ(Prompt(138), nullptr);
+            continue;
+        }
+        EXPECT_TRUE(sent.empty()) << "nothing before the answer";
+        UIExchangeAcceptWnd* prompt = Prompt(138);
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(prompt->m_viewer->m_lines, (std::vector<std::string>{"m1327"}));
+        prompt->SendMsg(nullptr, 0); // Enter: OK
+        EXPECT_EQ(requests.Sent(map.mode), Bytes{equip});
+        g_windowMgr.ProcessInput();
+        EXPECT_EQ(Prompt(138), nullptr);
+    }
 }

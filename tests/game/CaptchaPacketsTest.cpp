@@ -6,6 +6,7 @@
 #include "platform/time/CalendarClock.h"
 #include "ui/UIWindowId.h"
 
+#include "tests/support/CompressedBytes.h"
 #include "tests/support/ImageWriters.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/ScopedRestore.h"
@@ -34,14 +35,7 @@ protected:
             picture[i] = static_cast<uint8_t>((i * 31) ^ (i >> 7));
         return picture;
     }
-    static Bytes Compressed(const Bytes& picture)
-    {
-        uLongf size = compressBound(static_cast<uLong>(picture.size()));
-        Bytes out(size);
-        EXPECT_EQ(compress(out.data(), &size, picture.data(), static_cast<uLong>(picture.size())), Z_OK);
-        out.resize(size);
-        return out;
-    }
+    static Bytes Compressed(const Bytes& picture) { return fixtures::Compressed(picture); }
     static Bytes Chunk(uint16_t id, uint32_t key, const Bytes& bytes, size_t from, size_t n)
     {
         PacketWriter w(id);
@@ -131,25 +125,40 @@ TEST_F(CaptchaPackets, TheDetectorTellsTheServerEachTimeItsStreamIsCompleteEvenW
     RunChunks(0x0A59, 6, garbage, 0, garbage.size());
     ASSERT_TRUE(mapclient::PumpUntil([&] { return receipts() == 2; }));
     EXPECT_EQ(Window(WID_MACRO_DETECTOR)->m_show, 0);
+    // A picture announced empty is received with its first chunk, though nothing expands.
+    Run(PacketWriter(0x0A58).U16(0).U32(9).Done());
+    Run(Chunk(0x0A59, 9, garbage, 0, 0));
+    ASSERT_TRUE(mapclient::PumpUntil([&] { return receipts() == 3; }));
     mapclient::Close();
 }
 
 TEST_F(CaptchaPackets, ThePreviewTakesItsPictureAndAWrongIdIsReported)
 {
-    // Bytes that expand but are no picture leave the preview hidden.
-    const Bytes noPicture = Compressed(Picture(CCaptchaPicture::kPictureSize));
-    Run(PacketWriter(0x0A6A).U32(0).U16(static_cast<uint32_t>(noPicture.size())).U32(41).Done());
-    ASSERT_NE(Window(WID_CAPTCHA_PREVIEW), nullptr);
-    RunChunks(0x0A6B, 41, noPicture, 0, noPicture.size());
-    EXPECT_EQ(Window(WID_CAPTCHA_PREVIEW)->m_show, 0);
-
     const Bytes picture = fixtures::Bmp8(220, 90, Bytes(220 * 90, 3), std::vector<uint32_t>(256, 0x808080), 256);
     const Bytes stream = Compressed(picture);
     Run(PacketWriter(0x0A6A).U32(0).U16(static_cast<uint32_t>(stream.size())).U32(42).Done());
     ASSERT_NE(Window(WID_CAPTCHA_PREVIEW), nullptr);
+    EXPECT_EQ(Window(WID_CAPTCHA_PREVIEW)->m_show, 0);
     RunChunks(0x0A6B, 42, stream, 0, stream.size());
     EXPECT_EQ(Window(WID_CAPTCHA_PREVIEW)->m_show, 1);
     EXPECT_EQ(g_captchaPreviewPicture.Picture(), picture);
+
+    // Bytes that expand but are no picture: hidden until the last chunk, then shown all
+    // the same, with no picture to take.
+    const Bytes noPicture = Compressed(Picture(CCaptchaPicture::kPictureSize));
+    ASSERT_GT(noPicture.size(), CCaptchaPicture::kChunkSize);
+    Run(PacketWriter(0x0A6A).U32(0).U16(static_cast<uint32_t>(noPicture.size())).U32(41).Done());
+    EXPECT_EQ(Window(WID_CAPTCHA_PREVIEW)->m_show, 0);
+    RunChunks(0x0A6B, 41, noPicture, 0, CCaptchaPicture::kChunkSize);
+    EXPECT_EQ(Window(WID_CAPTCHA_PREVIEW)->m_show, 0);
+    RunChunks(0x0A6B, 41, noPicture, CCaptchaPicture::kChunkSize, noPicture.size() - CCaptchaPicture::kChunkSize);
+    EXPECT_EQ(Window(WID_CAPTCHA_PREVIEW)->m_show, 1);
+    EXPECT_TRUE(g_captchaPreviewPicture.Picture().empty());
+
+    // An announced length of 0 never shows the preview.
+    Run(PacketWriter(0x0A6A).U32(0).U16(0).U32(43).Done());
+    Run(Chunk(0x0A6B, 43, stream, 0, 0));
+    EXPECT_EQ(Window(WID_CAPTCHA_PREVIEW)->m_show, 0);
     Run(PacketWriter(0x0A6A).U32(1).U16(0).U32(0).Done());
     EXPECT_EQ(Lines(), (std::vector<std::string>{"wrong captcha ID."}));
 

@@ -8,6 +8,7 @@
 #include "app/CMouse.h"
 #include "game/chatcmd/CChatCommandExecutor.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
+#include "game/handlers/SkillActionHooks.h"
 #include "game/messages/CGameMsgHandlers.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/shell/CShellHooks.h"
@@ -15,6 +16,7 @@
 #include "game/mode/CScreenCounters.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
+#include "game/mode/SkillSessionValues.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
@@ -522,6 +524,47 @@ TEST_F(GameModeInputTest, AnAimedSkillGoesToTheTargetAndAnOverweightPlayerDoesNo
     EXPECT_TRUE(Mode().CheckOverweight());
     g_sessionMgr.m_weight = 89;
     EXPECT_FALSE(Mode().CheckOverweight());
+}
+
+TEST_F(GameModeInputTest, APartyMemberClickedInItsWindowTakesOnlyASkillAimedAtPlayers)
+{
+    // The party and friend windows hand the member's id over while the left button is down.
+    ScopedRestore<std::function<bool(int)>> shiftSkill{g_skillActionHooks.isShiftTargetSkill,
+                                                       [](int id) { return id == 30; }};
+    ScopedRestore<uint8_t> flag{g_skillSession.playerTargetFlag, 0};
+    AddActor(3401, 7, 5, 5);
+    const struct
+    {
+        const char* what;
+        int skillId;
+        uint8_t playerTarget;
+        bool shift;
+        bool used;
+    } cases[] = {
+        {"strike", 5, 0, false, false},
+        {"heal", 28, 1, false, true},
+        {"lowering", 30, 0, false, false},
+        {"lowering with Shift", 30, 0, true, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        playerLog.clear();
+        g_skillSession.playerTargetFlag = c.playerTarget;
+        Mode().m_targeting = {2, c.skillId, 2};
+        if (c.shift)
+            platform::KeyboardState::SetDown(platform::VK_SHIFT, true);
+        InputTestMouse(platform::WM_LBUTTONDOWN, 10, 10);
+        g_mouse.Update();
+        Mode().UseAimedSkillOn(3401);
+        platform::KeyboardState::ReleaseAll();
+        InputTestMouse(platform::WM_LBUTTONUP, 10, 10);
+        g_mouse.Update();
+        const std::string order = "41(3401," + std::to_string(c.skillId) + ",2,0)";
+        EXPECT_EQ(std::count(playerLog.begin(), playerLog.end(), order), c.used ? 1 : 0);
+        clock.Advance(1000);
+    }
+    Mode().m_targeting = {};
 }
 
 TEST_F(GameModeInputTest, TheAimSnapsOntoTheTargetOnlyWhileTheSnapOfTheActionIsOn)

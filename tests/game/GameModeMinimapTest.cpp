@@ -253,6 +253,19 @@ TEST_F(GameModeMinimapTest, FacilitiesAndMembersAreDrawnAndToldToTheMinimapWindo
     map.mode.m_bossShown = 0;
 }
 
+TEST_F(GameModeMinimapTest, TheTownFacilitiesShowFromTheStart)
+{
+    CTownInfoMgr::CreateInstance();
+    ASSERT_TRUE(CTownInfoMgr::GetInstance()->InitFromText(
+        "TownInfo = { cells = { { name = \"Inn\", X = 2, Y = 2, TYPE = 2, icon = \"inn.bmp\" } } }"));
+    // Nothing switched: a client that has just started shows them.
+    map.mode.DrawMinimap();
+    const std::vector<SMinimapDraw> facilities = Icons(6);
+    CTownInfoMgr::DestroyInstance();
+    ASSERT_EQ(facilities.size(), 1u);
+    EXPECT_EQ(facilities[0].picture.substr(facilities[0].picture.rfind('\\') + 1), "inn.bmp");
+}
+
 TEST_F(GameModeMinimapTest, QuestMarksWithAnIconAndThePickedShopAreDrawnAsShadowedPictures)
 {
     // x, y, kind and icon: icon 0 is not shown, and a mark put off the map draws nothing.

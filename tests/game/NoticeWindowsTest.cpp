@@ -17,6 +17,7 @@
 #include "controls/gauges/UIBarGraph2.h"
 #include "controls/text/UIEditCtrl.h"
 #include "controls/lists/UIListBox.h"
+#include "controls/text/UITextViewer.h"
 #include "windows/system/NoticeWindows.h"
 #include "windows/system/UIAutoMessageWnd.h"
 #include "windows/system/UIDisconnectedServerMsgWnd.h"

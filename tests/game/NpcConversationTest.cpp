@@ -625,6 +625,15 @@ TEST_F(NpcConversation, TheWarpListAnswersTheRawNameOfTheChosenLine)
         EXPECT_EQ(g_windowMgr.GetWindow(39), nullptr);
     }
 
+    // A name that fills its whole field in the older list is answered with all its 16 bytes.
+    Run(warpList(27, {"abcdefghijklmnop", "", "", ""}));
+    auto* full = Window<UIChooseWarpWnd>(39);
+    ASSERT_NE(full, nullptr);
+    full->m_list->m_selected = 0;
+    Click(Child(full, UIChooseWarpWnd::kOkId));
+    EXPECT_EQ(requests.Sent(map.mode), (Bytes{answer(27, "abcdefghijklmnop")}));
+    g_windowMgr.ProcessInput();
+
     // The newer list cuts a name that fills its field to 15 characters.
     PacketWriter newer(0x0ABE);
     newer.LengthField().U16(28).Text("abcdefghijklmnop", 16);

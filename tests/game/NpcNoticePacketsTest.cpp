@@ -87,6 +87,18 @@ TEST_F(NpcNoticePacketsTest, ABookOpensOnlyWhenItsFileIsThere)
     ASSERT_TRUE(map.data.Write("data\\" + language.GetLanguageFolder() + "book\\15.txt", "Chapter one"));
     Run(PacketWriter(0x0294).U32(15).U32(3).Done());
     EXPECT_EQ(windows.Of(106).size(), 1u);
+
+    // A service with localized data finds the book in the language's folder as the book
+    // window reads it there, so the book opens and no line says there is none.
+    g_windowMgr.DeleteWindow(106);
+    windows.Clear();
+    NumberedMsgStrings::TakeLines();
+    ScopedRestore<int> localized{g_serviceType, 1};
+    ASSERT_TRUE(map.data.Write("data\\" + language.GetLanguageFolder() + "book\\16.txt", "Chapter two"));
+    Run(PacketWriter(0x0294).U32(16).U32(1).Done());
+    ASSERT_EQ(windows.Of(106).size(), 1u);
+    EXPECT_EQ(windows.Of(106)[0].substr(0, 3), "94(");
+    EXPECT_EQ(NumberedMsgStrings::TakeLines(), NoticeLog{});
 }
 
 TEST_F(NpcNoticePacketsTest, TheTokenDialogSkipsEmptyTokensAndStaysInItsPacket)

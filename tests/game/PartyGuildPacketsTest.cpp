@@ -5,6 +5,7 @@
 #include "app/CModeMgr.h"
 #include "app/net/PacketWriter.h"
 #include "contents/CRouletteData.h"
+#include "contents/CRoulletteMgr.h"
 #include "data/repute/CReputeMgr.h"
 #include "data/social/CClanInfo.h"
 #include "data/social/CGuildInfo.h"
@@ -35,6 +36,7 @@
 #include "tests/support/ScopedTempFolder.h"
 
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -832,9 +834,10 @@ TEST_F(PartyGuildPackets, SharesAreTakenIn64BitsAndListsReplaceTheMembers)
     EXPECT_EQ(g_guildInfo.memberCount, 4);
     std::vector<int> shares;
     for (const auto& m : g_guildInfo.members)
-        shares.push_back(m.share);
-    // 0xFFFFFFFF of 0x27FFFFFFD is 40%; a 32-bit product would wrap.
-    EXPECT_EQ(shares, (std::vector<int>{40, 40, 0, 19}));
+        shares.push_back(static_cast<int>(std::lround(m.share)));
+    // 0xFFFFFFFF of 0x27FFFFFFD is 40%; a 32-bit product would wrap. The last one's
+    // 19.99999% shows as 20%.
+    EXPECT_EQ(shares, (std::vector<int>{40, 40, 0, 20}));
     EXPECT_EQ(g_guildInfo.members[0].positionName, "Steward");
     EXPECT_EQ(g_guildInfo.members[3].name, "Member3");
     EXPECT_EQ(g_playerNameDictionary.GetPlayerName(21), "") << "the oldest form does not fill the dictionary";
@@ -1056,7 +1059,7 @@ TEST_F(PartyGuildPackets, PositionChangesWaitForThePositionWindow)
     EXPECT_EQ(refreshes, 0);
     EXPECT_TRUE(g_guildInfo.positionNames.empty());
 
-    g_guildInfo.positionDataFlag = 1;
+    g_guildInfo.requestFlags[CGuildInfo::kPositionsRequest] = 1;
     Run(change);
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(g_guildInfo.positionNames[5], "Scout") << "a position without settings still gets its name";
@@ -1235,11 +1238,18 @@ TEST_F(PartyGuildPackets, RouletteResultsAndCountersRedrawTheWindow)
     ScopedRestore<CRouletteData> board{*g_rouletteData};
     Record(269);
     g_windowMgr.MakeWindow(269);
+    ScopedRestore<CRoulletteMgr> spin{g_roulletteMgr, CRoulletteMgr()};
     g_rouletteData->m_counters = {1, 2, 3};
-    g_rouletteData->SetCursor(4, 1, 5);
-    Run(PacketWriter(0x0A22).U8(0).U32(0x00020001).Done());
-    EXPECT_EQ(g_rouletteData->m_counters, (std::array<int32_t, 3>{0, 0, 0}));
-    EXPECT_EQ(g_rouletteData->m_cursorPosition, 0);
+    g_rouletteData->AddPrize((uint64_t{701} << 32) | CRouletteData::MakePrizeKey(4, 2), 5);
+    g_roulletteMgr.SetStage(4);
+    g_roulletteMgr.SetResult(2, true, false);
+    // The prize taken: the next spin starts from the lowest stage, the counters stay and
+    // the server's prize is the one reported.
+    Run(PacketWriter(0x0A22).U8(0).U32(701).Done());
+    EXPECT_EQ(g_rouletteData->m_counters, (std::array<int32_t, 3>{1, 2, 3}));
+    EXPECT_EQ(g_roulletteMgr.Stage(), 0);
+    EXPECT_FALSE(g_roulletteMgr.IsFinished());
+    EXPECT_EQ(CRoulletteMgr::PrizeOfItem(g_rouletteData->m_currentPrize).GetItemId(), 701);
     for (int result : {1, 3, 4})
         Run(PacketWriter(0x0A22).U8(static_cast<uint32_t>(result)).U32(0).Done());
     EXPECT_EQ(Lines(), (std::vector<std::string>{"m2636", "m2638"}));
@@ -1247,7 +1257,7 @@ TEST_F(PartyGuildPackets, RouletteResultsAndCountersRedrawTheWindow)
     // A counter number past the three changes nothing but the window still redraws.
     Run(PacketWriter(0x0A33).U8(1).U32(40).Done());
     Run(PacketWriter(0x0A33).U8(3).U32(50).Done());
-    EXPECT_EQ(g_rouletteData->m_counters, (std::array<int32_t, 3>{0, 40, 0}));
+    EXPECT_EQ(g_rouletteData->m_counters, (std::array<int32_t, 3>{1, 40, 3}));
     EXPECT_EQ(WindowMessages(269).size(), 3u);
 }
 

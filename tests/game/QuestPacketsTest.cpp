@@ -33,7 +33,9 @@ protected:
         map.data.Write(std::string(CRenewQuestMgr::kQuestListScript) + ".lua",
                        "QuestList = { [4101] = { title = 'quest4101' }, [4102] = { title = 'quest4102' } }\n");
         lua.Open();
-        EXPECT_TRUE(g_renewQuestMgr.LoadQuestData(&lua));
+        // No script defines the active marks' loader: the load answers false, as start-up
+        // ignores, and the quests are still described.
+        EXPECT_FALSE(g_renewQuestMgr.LoadQuestData(&lua));
         g_contentPacketHooks.showQuestNoticeBalloon = [this](UIWindow* balloon, const std::vector<std::string>& l) {
             balloonLines.push_back(l);
             return balloon;
@@ -111,7 +113,7 @@ TEST_F(QuestPackets, QuestListsKeepThreeObjectivesReadPastTheRestAndUpdateKnownQ
     EXPECT_EQ(second.objectives[0].targetName, "Ashmoth");
     EXPECT_EQ((std::array<int, 5>{second.endYear, second.endMonth, second.endDay, second.endHour, second.endMinute}),
               (std::array<int, 5>{1970, 1, 2, 5, 7}));
-    EXPECT_EQ(Of(WID_RENEW_QUEST), (std::vector<std::string>{"23(0,0)"}));
+    EXPECT_EQ(Of(WID_RENEW_QUEST), (std::vector<std::string>{"23(1,0)"}));
 
     // A known quest only takes its flag; the wide form's 64-bit ids; a record cut short
     // ends the list; a count of none still refreshes.
@@ -232,7 +234,7 @@ TEST_F(QuestPackets, HuntUpdatesByMonsterSearchFromTheRecordsPlaceAndAnEndedQues
     Run(PacketWriter(0x02B4).U32(4101).Done());
     EXPECT_FALSE(g_renewQuestMgr.Quests().count(4101));
     EXPECT_EQ(Lines(), (std::vector<std::string>{"m1611:Hollow Trail"}));
-    EXPECT_EQ(Of(WID_RENEW_QUEST), (std::vector<std::string>{"23(0,0)"}));
+    EXPECT_EQ(Of(WID_RENEW_QUEST), (std::vector<std::string>{"23(1,0)"}));
 }
 
 TEST_F(QuestPackets, ConditionTextsNameTheSetFlagsInTheirOrderAndTheLevelRange)

@@ -51,10 +51,10 @@ TEST_F(RoulettePackets, TheBoardAsksForItsPrizesFirstAndTheTableOpensTheWindow)
     Run(Info(0, 1, 255, 0x00030001));
     const CRouletteData& data = *g_rouletteData;
     EXPECT_EQ(data.m_value, 77);
-    EXPECT_EQ(data.m_stage, 1);
+    EXPECT_EQ(g_roulletteMgr.Stage(), 1);
     EXPECT_EQ(data.m_currentPrize, 0x00030001);
     EXPECT_EQ(data.m_counters, (std::array<int32_t, 3>{1, 2, 3}));
-    EXPECT_EQ(data.m_spinning, 0);
+    EXPECT_FALSE(g_roulletteMgr.IsFinished());
     EXPECT_EQ(g_roulletteMgr.HighlightLeft(), 0.0f) << "no marker without a position";
     EXPECT_EQ(requests.Sent(map.mode), (RequestCapture::Bytes{{0x1B, 0x0A}}));
     EXPECT_EQ(g_windowMgr.GetWindow(WID_ROULLETTE), nullptr);
@@ -62,9 +62,9 @@ TEST_F(RoulettePackets, TheBoardAsksForItsPrizesFirstAndTheTableOpensTheWindow)
     // A table of three entries holds three prizes, not 42.
     Run(Table({{0, 0, 501, 1}, {0, 1, 502, 2}, {1, 3, 503, 3}}));
     ASSERT_EQ(data.Prizes().size(), 3u);
-    const CRouletteData::Prize prize = data.Prizes().at(CRouletteData::MakePrizeKey(1, 3));
-    EXPECT_EQ(prize.itemId, 503);
-    EXPECT_EQ(prize.amount, 3);
+    const CRouletteData::Prize prize = data.Prizes().back();
+    EXPECT_EQ((std::array<int, 4>{prize.stage, prize.column, prize.itemId, prize.amount}),
+              (std::array<int, 4>{1, 3, 503, 3}));
     EXPECT_NE(g_windowMgr.GetWindow(WID_ROULLETTE), nullptr);
 
     // With prizes known the board state places the marker and asks nothing.
@@ -73,7 +73,7 @@ TEST_F(RoulettePackets, TheBoardAsksForItsPrizesFirstAndTheTableOpensTheWindow)
     *g_rouletteData = CRouletteData();
     Run(Table({{0, 0, 501, 1}}));
     Run(Info(0, 2, 1, 0x00010002));
-    EXPECT_EQ(data.m_spinning, 1);
+    EXPECT_TRUE(g_roulletteMgr.IsFinished());
     // The marker square stands on cell 1 of stage 2, 18 to either side of its centre.
     const CRoulletteMgr::Quad& marker = g_roulletteMgr.Highlight();
     EXPECT_EQ(marker[0].x, static_cast<float>(173 + 36 * 3 - 18 + BoardX()));
@@ -90,11 +90,11 @@ TEST_F(RoulettePackets, SpinResultsMoveTheBoardOrPrintTheirRefusal)
     for (int result : {0, 3})
     {
         Run(Spin(result, 2, 5));
-        EXPECT_EQ(data.m_stage, 2);
+        EXPECT_EQ(g_roulletteMgr.Stage(), 2);
         EXPECT_EQ(data.m_currentPrize, 0x00020001);
         EXPECT_EQ(data.m_counters, (std::array<int32_t, 3>{4, 5, 6}));
-        EXPECT_EQ(data.m_cursorPosition, 5);
-        EXPECT_EQ(data.m_spinning, result == 3 ? 1 : 0);
+        EXPECT_EQ(g_roulletteMgr.ResultColumn(), 5);
+        EXPECT_EQ(g_roulletteMgr.IsMiss(), result == 3);
         // The marker runs from the row's right-most cell.
         EXPECT_TRUE(g_roulletteMgr.IsSpinning());
         EXPECT_EQ(g_roulletteMgr.HighlightLeft(), static_cast<float>(461 - 18 + BoardX()));
@@ -107,7 +107,7 @@ TEST_F(RoulettePackets, SpinResultsMoveTheBoardOrPrintTheirRefusal)
         Run(Spin(result, 3, 1));
     EXPECT_EQ(Lines(), (std::vector<std::string>{"m2634", "m2635", "m2693", "m2700"}));
     EXPECT_EQ(data.m_ready, 1);
-    EXPECT_EQ(data.m_stage, 0); // the marker stays
+    EXPECT_EQ(g_roulletteMgr.Stage(), 0); // the marker stays
     EXPECT_FALSE(g_roulletteMgr.IsSpinning());
     EXPECT_EQ(g_roulletteMgr.HighlightLeft(), 0.0f);
 }
@@ -118,9 +118,9 @@ TEST_F(RoulettePackets, ClosingResetsTheBoardOrPrintsTheRefusal)
     Run(Spin(0, 2, 5));
     Run(PacketWriter(0x0A1E).U8(1).Done());
     EXPECT_EQ(Lines(), (std::vector<std::string>{"m2633"}));
-    EXPECT_EQ(g_rouletteData->m_stage, 2);
+    EXPECT_EQ(g_roulletteMgr.Stage(), 2);
     Run(PacketWriter(0x0A1E).U8(0).Done());
-    EXPECT_EQ(g_rouletteData->m_stage, 0);
+    EXPECT_EQ(g_roulletteMgr.Stage(), 0);
     EXPECT_EQ(g_rouletteData->m_counters, (std::array<int32_t, 3>{0, 0, 0}));
     EXPECT_EQ(g_windowMgr.GetWindow(WID_ROULLETTE), nullptr);
 }
@@ -135,7 +135,7 @@ TEST_F(RoulettePackets, ASpinResultRunsTheHighlightAndOneOffTheBoardIsDropped)
     {
         Run(Spin(0, stage, column));
         EXPECT_FALSE(g_roulletteMgr.IsSpinning()) << stage << "," << column;
-        EXPECT_EQ(data.m_stage, 0);
+        EXPECT_EQ(g_roulletteMgr.Stage(), 0);
     }
     EXPECT_EQ(Of(WID_ROULLETTE), std::vector<std::string>{});
 

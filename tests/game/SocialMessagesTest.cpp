@@ -12,6 +12,7 @@
 #include "game/mode/GameModeHooks.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "ui/ChatRoomInfo.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
@@ -134,7 +135,7 @@ TEST_F(SocialMessagesTest, PlainRequestsCarryTheirFields)
 
 TEST_F(SocialMessagesTest, ChatRoomsAreSetUpAndJoinedOnceASecond)
 {
-    const SChatRoomSettings settings{"Tea", "pw", 1, 5, 20, 9};
+    const ChatRoomInfo settings{"Tea", "pw", 1, 5, 20, 9};
     Msg(43, reinterpret_cast<intptr_t>(&settings));
     Msg(44, reinterpret_cast<intptr_t>(&settings)); // no room window: nothing
     EXPECT_EQ(requests.Sent(map.mode),

@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -93,8 +94,8 @@ public:
 class WindowNoticePackets : public testing::Test
 {
 protected:
-    static constexpr int kWindows[] = {8, 10, 11, 16, 25, 28, 36, 39, 60, 95, 99, 262, 285, 288, 305, 307, 308,
-                                       315, 318, 321, 328, 338, 340, 343, 351};
+    static constexpr int kWindows[] = {8,   10,  11,  16,  25,  28,  36,  39,  60,  95,  99,  262, 281, 285,
+                                       288, 305, 307, 308, 315, 318, 321, 328, 338, 340, 343, 351};
     void SetUp() override
     {
         ASSERT_TRUE(texts.loaded);
@@ -666,6 +667,23 @@ TEST_F(WindowNoticePackets, WindowsByKindAndTheGraphicSetting)
     EXPECT_EQ(Notes(99)[1].a, 31);
 }
 
+// The server opens the styling shop by either open-window packet; a second request finds
+// the shop already open and makes no other.
+TEST_F(WindowNoticePackets, TheServerOpensTheStylingShopOnce)
+{
+    Run(PacketWriter(0x0A38).U8(1).Done());
+    UIWindow* shop = g_windowMgr.GetWindow(281);
+    ASSERT_NE(shop, nullptr);
+    Run(PacketWriter(0x0AE2).U8(1).U32(0).Done());
+    Run(PacketWriter(0x0A38).U8(1).Done());
+    EXPECT_EQ(g_windowMgr.GetWindow(281), shop);
+    EXPECT_EQ(std::count(g_windowMgr.m_windowList.begin(), g_windowMgr.m_windowList.end(), shop), 1);
+    g_windowMgr.DeleteWindow(281);
+    g_windowMgr.OnProcess();
+    Run(PacketWriter(0x0AE2).U8(1).U32(0).Done());
+    EXPECT_NE(g_windowMgr.GetWindow(281), nullptr);
+}
+
 TEST_F(WindowNoticePackets, TheInventoryExtensionTakesZeroToAHundredAndTheOfferCountsFromIt)
 {
     ScopedRestore<int> expansion{g_itemSession.inventoryExpansion, 0};
@@ -714,6 +732,19 @@ TEST_F(WindowNoticePackets, NpcTalkTextIsCutAtAWholeCharacterAndNextGoesToTheNew
     EXPECT_EQ(Notes(351)[0].msg, 25);
     Run(PacketWriter(0x08D6).U32(0).Done());
     EXPECT_EQ(Notes(351).back().msg, 75);
+}
+
+TEST_F(WindowNoticePackets, NpcTalkTextWithTheCharsetPrefixStaysWithinTheTalksLimit)
+{
+    // Service type 10 puts the three-byte charset escape before the text; the two together
+    // fill at most the 2,050 bytes the talk holds.
+    ScopedRestore<int> service(g_serviceType, 10);
+    Run(PacketWriter(0x00B4).LengthField().U32(5001).Text(std::string(2100, 'a'), 2100).Done());
+    ASSERT_EQ(Notes(16).size(), 1u);
+    const std::string shown = Notes(16)[0].text;
+    EXPECT_EQ(shown.size(), 2050u);
+    EXPECT_EQ(shown.substr(0, 4), "|a2a");
+    EXPECT_EQ(shown.find_first_not_of('a', 3), std::string::npos);
 }
 
 TEST_F(WindowNoticePackets, WarpListsSkipEmptyNamesAndEndWithCancel)

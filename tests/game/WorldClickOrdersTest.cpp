@@ -13,6 +13,7 @@
 #include "app/CMouse.h"
 #include "app/net/PacketReader.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/handlers/SkillActionHooks.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/ItemWindowHooks.h"
 #include "platform/ime/KeyboardState.h"
@@ -29,15 +30,18 @@
 
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/game/GameModeOnMap.h"
+#include "tests/game/ScopedChatSwitches.h"
 #include "tests/support/ActWriter.h"
 #include "tests/support/ImfWriter.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
+#include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/SprWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -274,6 +278,62 @@ TEST_F(WorldClickOrdersTest, AnAimedSkillClickedOnADrawnActorSendsItsLevelSkillA
     for (const auto& packet : Sent(0))
         EXPECT_FALSE(packet.size() >= 2 && packet[0] == 0x38 && packet[1] == 0x04);
     Mode().m_targeting = {};
+}
+
+TEST_F(WorldClickOrdersTest, AnotherCharacterTakesOnlyASkillAimedAtPlayersOrAShiftSkillWithShiftOrNoShift)
+{
+    // Where players may not fight: a heal (28) is aimed at players; a lowering (30) only
+    // with Shift held or "/noshift" on; a strike (5) never.
+    ScopedRestore<std::function<bool(int)>> playerSkill{g_skillActionHooks.isPlayerTargetSkill,
+                                                        [](int id) { return id == 28; }};
+    ScopedRestore<std::function<bool(int)>> shiftSkill{g_skillActionHooks.isShiftTargetSkill,
+                                                       [](int id) { return id == 28 || id == 30; }};
+    ScopedChatSwitches switches;
+    const auto listed = g_sessionMgr.m_playerSkills.skillList;
+    const ScopeExit restoreList([&] { g_sessionMgr.m_playerSkills.skillList = listed; });
+    // The player knows these three skills only, at level 3.
+    g_sessionMgr.m_playerSkills.skillList.clear();
+    for (int id : {5, 28, 30})
+    {
+        CSkillInfo skill;
+        skill.skillId = id;
+        skill.level = 3;
+        skill.type = 16;
+        g_sessionMgr.m_playerSkills.AppendSkill(skill);
+    }
+    AddActor(3301, 7, 5, 5);
+    int x = 0, y = 0;
+    ASSERT_TRUE(DrawnAt(3301, &x, &y));
+    const struct
+    {
+        const char* what;
+        int skillId;
+        bool shift, noShift;
+        bool used;
+    } cases[] = {
+        {"strike", 5, false, false, false},
+        {"strike with Shift", 5, true, true, false},
+        {"heal", 28, false, false, true},
+        {"lowering", 30, false, false, false},
+        {"lowering with Shift", 30, true, false, true},
+        {"lowering with /noshift", 30, false, true, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CCmdSwitchTable::Instance().Set(103, c.noShift ? 1 : 0);
+        if (c.shift)
+            platform::KeyboardState::SetDown(platform::VK_SHIFT, true);
+        const CSkillInfo skill = g_sessionMgr.m_playerSkills.GetSkillInfo(c.skillId);
+        Mode().SendMsg(72, 2, reinterpret_cast<intptr_t>(&skill), 0);
+        Click(x, y);
+        platform::KeyboardState::ReleaseAll();
+        // 0x0438: level 3, the skill, target 3301.
+        const std::vector<uint8_t> use{0x38, 0x04, 3, 0, static_cast<uint8_t>(c.skillId), 0, 0xE5, 0x0C, 0, 0};
+        const auto sent = Sent(c.used ? 1 : 0);
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), use), c.used ? 1 : 0);
+        Mode().SendMsg(71);
+    }
 }
 
 TEST_F(WorldClickOrdersTest, ATamingAimClickedOnADrawnMonsterOpensTheSlotMachineAndEndsTheAim)

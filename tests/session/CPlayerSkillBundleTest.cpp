@@ -139,7 +139,7 @@ TEST(PlayerSkillBundle, ALevelChangeFollowsTheLevelsReceived)
         bundle.RecordLevelChange(received);
     EXPECT_TRUE(bundle.levelChanges.empty());
     bundle.RecordLevelChange(Skill(7, 4));
-    bundle.ResetFirstEntryFlag();
+    bundle.ResetFirstLevelChange();
     EXPECT_EQ(bundle.GetLevelBeforeChange(7), (std::pair{true, 0}));
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // An actor the test sets up; the session sees it only as an opaque CGameActor pointer.
@@ -80,6 +81,19 @@ public:
                         Pos(p) + " target " + std::to_string(target) + " param " + std::to_string(parameter) +
                         (reuse || key ? " reuse/key" : ""));
         return reinterpret_cast<CEffect*>(&m_handles.emplace_back(id));
+    }
+    // Effects the test says an owner runs, found as handles named by their id.
+    std::set<std::pair<int, int>> running; // {owner gid, effect id}
+    CEffect* FindManagedEffect(int owner, int id) override
+    {
+        if (!running.count({owner, id}))
+            return nullptr;
+        return reinterpret_cast<CEffect*>(&m_handles.emplace_back(id));
+    }
+    void HandEffectSkill(CEffect* effect, int skillId) override
+    {
+        calls.push_back("skill " + std::to_string(skillId) + " to " +
+                        std::to_string(*reinterpret_cast<int*>(effect)));
     }
     void SetEffectIntParam(CEffect* effect, int value) override
     {

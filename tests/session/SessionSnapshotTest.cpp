@@ -112,6 +112,9 @@ ITEM_RECORD SnapshotItem(int index, int id, int amount, const std::string& name 
     r.refineLevel = 7;
     r.rentalTime = 123456;
     r.viewId = 17;
+    r.wearState = 0x20;
+    r.damaged = 1;
+    r.extraValue = 2;
     return r;
 }
 
@@ -329,6 +332,10 @@ TEST_F(SessionSnapshot, EveryGroupRoundTripsIntoAFreshSession)
     EXPECT_EQ(fresh.m_inventory.front().GetItemId(), 501);
     EXPECT_EQ(fresh.m_inventory.front().cards[2], -7);
     EXPECT_EQ(fresh.m_equipment[9].GetItemId(), 2101);
+    // A replay shows the worn, damaged and bound state the items had when it was made.
+    EXPECT_EQ(fresh.m_equipment[9].wearState, 0x20);
+    EXPECT_EQ(fresh.m_equipment[9].damaged, 1);
+    EXPECT_EQ(fresh.m_equipment[9].extraValue, 2);
     EXPECT_TRUE(fresh.m_equipment[1].itemIdText.empty());
     EXPECT_EQ(fresh.m_shortcutBarExtra[1].id, 0x12345678);
     // Bar 1 is not carried.

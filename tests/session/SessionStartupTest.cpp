@@ -213,6 +213,21 @@ TEST_F(SessionStartup, EmbeddedFontsBelongToServiceZeroAndAMissingOneEndsTheStar
     EXPECT_EQ(std::count(session->m_loadLog.begin(), session->m_loadLog.end(), "EmbeddedFonts"), 0);
 }
 
+TEST_F(SessionStartup, AFailedItemInformationIsReportedAndTheItemTablesStillLoad)
+{
+    host.itemInfoLoads = false;
+    EXPECT_TRUE(session->Init());
+    std::vector<std::string> texts;
+    for (const auto& box : boxes.Boxes())
+        if (box.title == "Error")
+            texts.push_back(box.text);
+    EXPECT_EQ(texts, std::vector<std::string>{"ItemInfo file Init"});
+    EXPECT_EQ(host.itemTableLoads, 1);
+    // Switching the language reads the item tables again.
+    session->ReloadLanguageTables();
+    EXPECT_EQ(host.itemTableLoads, 2);
+}
+
 TEST_F(SessionStartup, DataFolderIsMadeAndLanguageTablesReload)
 {
     ScopedTempFolder program;

@@ -385,6 +385,23 @@ TEST_F(SkillEffects, RowsSkipEffectsTheActorAlreadyCarries)
     EXPECT_EQ(fx.Take(), (LaunchLines{"effect 200 466"}));
 }
 
+TEST_F(SkillEffects, TheMachineTheCasterStandsOnAttacksBeforeItsSound)
+{
+    player.gid = 1;
+    player.pos = Vec3f(5, 1, 5);
+    fx.localPlayer = &player;
+    fx.running = {{100, 1839}, {200, 1838}};
+    Hit(5298);
+    EXPECT_EQ(fx.Take(), (LaunchLines{"skill 5298 to 1839", "wave effect\\MT_A_MACHINE.wav at (35,-4,55)"}));
+    // The shield shot hands nothing; a caster without a machine only hears it.
+    fx.running = {{100, 1839}};
+    Hit(5265);
+    EXPECT_EQ(fx.Take(), (LaunchLines{"wave effect\\IG_SHIELD_SHOOTING.wav at (35,-4,55)"}));
+    fx.running = {{200, 1839}};
+    Hit(5298);
+    EXPECT_EQ(fx.Take(), (LaunchLines{"wave effect\\MT_A_MACHINE.wav at (35,-4,55)"}));
+}
+
 TEST_F(SkillEffects, EveryKeyRunsAndOtherIdsDoNothing)
 {
     fx.localPlayer = &player;

@@ -28,6 +28,11 @@ public:
     bool navigationRead = false;
     bool fontsPresent = true;
     int fontLoads = 0;
+    bool itemInfoLoads = true;
+    int itemTableLoads = 0;
+
+    bool LoadItemInfo() override { return itemInfoLoads; }
+    void LoadItemTextTables() override { ++itemTableLoads; }
 
     bool LoadEmbeddedFonts() override
     {

@@ -4,7 +4,9 @@
 #include "effect/classes/auras/CChangeSizeEffect.h"
 #include "effect/classes/auras/CShowEffect.h"
 #include "skill/CSkillActionMgr.h"
+#include "tests/actor/StubVelEffect.h"
 #include "tests/effect/classes/StrEffectClassTest.h"
+#include "tests/support/ScopedRestore.h"
 
 namespace
 {
@@ -69,7 +71,7 @@ TEST_F(CEfstActionGenericTest, TwoShowStatusesShareOneHolderUntilTheLastEnds)
     EXPECT_EQ(Count(CShowEffect::kEffectId), 1);
     auto* holder = dynamic_cast<CShowEffect*>(g_effectMgr->FindEffect(kOwner, CShowEffect::kEffectId));
     ASSERT_NE(holder, nullptr);
-    EXPECT_EQ(holder->GetShownCount(), 2);
+    EXPECT_EQ(holder->GetCount(), 2);
     EXPECT_NE(g_effectMgr->FindEffect(kOwner, 2355), nullptr);
 
     mgr.OnStatusOff(1422, 0, actor);
@@ -82,6 +84,26 @@ TEST_F(CEfstActionGenericTest, TwoShowStatusesShareOneHolderUntilTheLastEnds)
     g_effectMgr->FlushDeletedEffects();
     EXPECT_EQ(Count(CShowEffect::kEffectId), 0);
     EXPECT_EQ(g_effectMgr->FindEffect(kOwner, 1694), nullptr);
+}
+
+// An effect only the actor's own launcher knows is shown once, however many show statuses
+// name it; the second status is not held, and ending it leaves the first one's effect.
+TEST_F(CEfstActionGenericTest, AnEffectTheActorsLauncherShowsIsNotShownAgainForAnotherStatus)
+{
+    constexpr int kLauncherEffect = 30;
+    ASSERT_FALSE(g_effectMgr->IsRegisteredEffect(kLauncherEffect));
+    ScopedRestore<std::function<CWorld*()>> world{g_actorHooks.currentWorld};
+    ScopedRestore<std::function<VelEffectMade()>> maker{g_actorHooks.makeVelEffect};
+    g_actorHooks.currentWorld = [this] { return &env.world; };
+    g_actorHooks.makeVelEffect = &StubVelEffect::Make;
+
+    mgr.OnStatusOn(1422, kLauncherEffect, actor);
+    mgr.OnStatusOn(1423, kLauncherEffect, actor);
+    EXPECT_EQ(CountEffects(*actor, kLauncherEffect), 1);
+    auto* holder = dynamic_cast<CShowEffect*>(g_effectMgr->FindEffect(kOwner, CShowEffect::kEffectId));
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->GetCount(), 1);
+    EXPECT_FALSE(holder->HasShown(1423));
 }
 
 } // namespace

@@ -124,4 +124,26 @@ TEST_F(SkillActionsSoulTest, TheSunsetBlastScattersSixSmallBlastsAroundTheTarget
     }
 }
 
+// The rising sun and moon only put the user in their stance; the line's blasts and kicks
+// use the same stances.
+TEST_F(SkillActionsSoulTest, TheRisingSunAndMoonOnlyPutTheUserInItsStance)
+{
+    const struct
+    {
+        int skillId, useState;
+    } stances[] = {{5465, 52}, {5466, 52}, {5467, 52}, {5468, 53}, {5469, 53}, {5470, 53}, {5474, 53}};
+    for (const auto& c : stances)
+        EXPECT_EQ(mgr.GetUseState(c.skillId).value, c.useState) << c.skillId;
+    for (int skillId : {5465, 5468})
+    {
+        mgr.OnCastBegin(skillId, 1000, source);
+        mgr.OnCastTarget(skillId, source, target);
+        mgr.OnSkillEffect(skillId, 1, source, target);
+        mgr.OnSkillUse(skillId, source, target, nullptr);
+    }
+    EXPECT_EQ(g_effectMgr->GetOwnerList(kSource), nullptr);
+    EXPECT_EQ(g_effectMgr->GetOwnerList(kTarget), nullptr);
+    EXPECT_TRUE(source->GetEffects().empty());
+}
+
 } // namespace

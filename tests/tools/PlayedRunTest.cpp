@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -625,23 +627,38 @@ protected:
     }
 
     // The middle of the sample guide's green (bluer than the grass) in a screen rectangle.
-    bool GuideAt(int x, int y, int w, int h, int& cx, int& cy)
+    // The windows given by id hide what is under them: a person clicks the guide where it
+    // shows, never through a window (a click on the recording bar's stop would end the
+    // recording). While the guide stands under one of them it is not there to click.
+    bool GuideAt(int x, int y, int w, int h, int& cx, int& cy, std::initializer_list<int> covering = {})
     {
         ScreenImage screen;
         if (!screen.Read(m_display->FrameBuffer()))
             return false;
+        std::vector<std::array<int, 4>> covered;
+        for (int id : covering)
+        {
+            int wx = 0, wy = 0, ww = 0, wh = 0;
+            if (MadeAt(id, wx, wy, ww, wh))
+                covered.push_back({x + wx, y + wy, ww, wh});
+        }
+        const auto under = [&covered](int px, int py) {
+            return std::any_of(covered.begin(), covered.end(), [&](const std::array<int, 4>& r) {
+                return px >= r[0] && px < r[0] + r[2] && py >= r[1] && py < r[1] + r[3];
+            });
+        };
         long sx = 0, sy = 0, n = 0;
         for (int py = std::max(y, 0); py < std::min(y + h, screen.height); py += 2)
             for (int px = std::max(x, 0); px < std::min(x + w, screen.width); px += 2)
             {
                 const ScreenRgb c = screen.At(px, py);
-                if (c.g > c.r + 40 && c.b > c.r + 20 && c.g > c.b + 30)
+                if (c.g > c.r + 40 && c.b > c.r + 20 && c.g > c.b + 30 && !under(px, py))
                     sx += px, sy += py, ++n;
             }
         if (n < 20)
             return false;
         cx = static_cast<int>(sx / n), cy = static_cast<int>(sy / n);
-        return true;
+        return !under(cx, cy);
     }
 
     // The pixels of a screen rectangle as one text, to tell whether what it shows changed.
@@ -1472,6 +1489,9 @@ TEST_F(PlayedRun, TheVisitIsRecordedAndWatched)
     // a letter typed before the client took the click goes nowhere.
     ASSERT_TRUE(Step("recording name asked", kStepSeconds, [&] { return ClickAt(bx + kRecStartX, by + kRecStartY); },
                      [&] { return clock() != clockAtRest; }));
+    // When the recording began, so that its playback is given as long as the recording took
+    // to reach the guide's talk: a loaded machine records slowly and plays back as slowly.
+    const long recordingFrom = Seconds();
     ASSERT_TRUE(Step("recording started", kStepSeconds,
                      [&] { return Type(kReplayName) && ClickAt(bx + kRecNamedX, by + kRecNamedY); },
                      [&] {
@@ -1511,13 +1531,14 @@ TEST_F(PlayedRun, TheVisitIsRecordedAndWatched)
         if (Requests().find("map: talk to ", talkFrom) != std::string::npos)
             return Trace().find("window 16 made at ") != std::string::npos;
         int gx = 0, gy = 0;
-        if (PlayedClock::now() >= nextClick && GuideAt(wx, wy, ww, wh, gx, gy))
+        if (PlayedClock::now() >= nextClick && GuideAt(wx, wy, ww, wh, gx, gy, {198, 307, 1}))
         {
             ClickAt(gx - wx, gy - wy);
             nextClick = PlayedClock::now() + std::chrono::milliseconds(1500);
         }
         return false;
     }));
+    const long recordedUntilTalk = Seconds() - recordingFrom;
     ASSERT_TRUE(Step("guide's menu", kStepSeconds, [this] { return Keys({"Return"}); },
                      [this] { return HasLineStarting(Trace(), "window 17 made at "); }));
     ASSERT_TRUE(Step("trade chosen", kStepSeconds,
@@ -1554,9 +1575,15 @@ TEST_F(PlayedRun, TheVisitIsRecordedAndWatched)
                      [this] { return HasLine(Requests(), kPurchase); }));
 
     // The recording stopped: the file is there under its name.
+    // Until its stop the recording went on: the chat has told of no saved file yet.
     const fs::path file = m_sample / "Replay" / (std::string(kReplayName) + ".rrf");
+    const std::string savedLine = " was saved.";
+    ASSERT_EQ(Trace().find(savedLine), std::string::npos) << "the recording ended before its stop\n" << Trace();
     ASSERT_TRUE(Step("recording stopped", kStepSeconds, [&] { return ClickAt(bx + kRecStartX, by + kRecStartY); },
-                     [&] { return fs::exists(file) && fs::file_size(file) > 0; }));
+                     [&] {
+                         return Trace().find(savedLine) != std::string::npos && fs::exists(file) &&
+                                fs::file_size(file) > 0;
+                     }));
 
     // The window closed as a window manager's close button closes it.
     ASSERT_TRUE(Step(
@@ -1591,7 +1618,9 @@ TEST_F(PlayedRun, TheVisitIsRecordedAndWatched)
     // it made), never from a screenshot that has to catch the line before the shop's lines
     // push it out: a slow machine may take its screenshots seconds apart.
     const std::string playedLine = std::string("chat line: Aster : ") + kRecordedLine;
-    ASSERT_TRUE(Step("recorded chat and talk played", 2 * kStepSeconds, [&] { return ClickIn(187, kPlayX, kPlayY); },
+    // At its own speed the talk comes back as long after the start as it came while recording.
+    const int playedSeconds = 2 * kStepSeconds + static_cast<int>(recordedUntilTalk);
+    ASSERT_TRUE(Step("recorded chat and talk played", playedSeconds, [&] { return ClickIn(187, kPlayX, kPlayY); },
                      [&] {
                          return HasLine(Trace(), playedLine) && HasLineStarting(Trace(), "window 16 made at ");
                      }));

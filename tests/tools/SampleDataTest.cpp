@@ -267,6 +267,25 @@ TEST(SampleData, TheMarksThatStayUnderThePlayerHaveTheirRings)
     }
 }
 
+TEST(SampleData, TheGuardianMarksHaveTheirStartLoopAndEndClips)
+{
+    // "effect 2355" raises the four guardian marks with their start clips, circles them with
+    // the loop clips, and "unstatus 1362" sends them off with the end clips: a missing clip
+    // would stop the play with a missing-file box.
+    const std::vector<SampleData::File> effects = SampleEffects::Files();
+    for (const char* guardian : {"blue_dragon", "white_tiger", "red_phoenix", "black_tortoise"})
+        for (const char* phase : {"start", "loop", "end"})
+        {
+            const std::string name = std::string("data\\texture\\effect\\SOUL_ASCETIC\\EFST_T_XXXX_GOD\\") +
+                                     guardian + "_" + phase + ".str";
+            const auto it = std::find_if(effects.begin(), effects.end(),
+                                         [&name](const SampleData::File& f) { return f.name == name; });
+            ASSERT_NE(it, effects.end()) << name;
+            ASSERT_GT(it->bytes.size(), 4u) << name;
+            EXPECT_EQ(std::string(it->bytes.begin(), it->bytes.begin() + 4), "STRM") << name;
+        }
+}
+
 TEST(SampleData, TheLoadingPicturesAreWholeScreenJpegsOfTheirOwn)
 {
     // The loading window takes the pictures in turn from the first: each must decode.

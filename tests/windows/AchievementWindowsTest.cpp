@@ -11,6 +11,7 @@
 #include "data/SAchievementSummary.h"
 #include "data/achievement/CAchievementMgr.h"
 #include "game/handlers/ContentPackets.h"
+#include "platform/text/CodePage.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/AchievementFixture.h"
@@ -255,6 +256,55 @@ TEST_F(AchievementBookTest, ClicksOnTheColumnSelectTabsAndTheWheelKeepsTheSubsIn
     EXPECT_EQ(tabs->m_firstSub, 0);
 }
 
+TEST_F(AchievementBookTest, TheColumnDrawsTheUnfoldedSubsUnderTheirTopRow)
+{
+    UIAchievementWnd* book = Book();
+    ASSERT_NE(book, nullptr);
+    UIAchTab* tabs = book->m_tabs;
+    const auto drawn = [this, tabs](int msg) {
+        text.draws.clear();
+        tabs->OnDraw();
+        for (const TextDraw& d : text.draws)
+            if (d.text == MsgStr(msg))
+                return d;
+        return TextDraw{-1, -1, "", 0, 0, false, 1};
+    };
+    // "Adventure" selected: its first three subs under it, the rows below 78 pixels lower.
+    tabs->OnLBtnDown(5, 85);
+    tabs->OnLBtnUp(5, 85);
+    tabs->OnMouseMove(-5, -5);
+    struct Case
+    {
+        int msg, x, y;
+        uint32_t colour;
+        bool bold;
+    };
+    const Case unfolded[] = {
+        {2656, 11, 14, 0x9C6B5A, true},       {2661, 11, 94, 0x9C1810, true},
+        {2662, 26, 127, 0x9B6A59, false},     {2664, 26, 179, 0x9B6A59, false},
+        {2668, 11, 3 * 40 + 78 + 14, 0x9C6B5A, true}, {2678, 11, 6 * 40 + 78 + 14, 0x9C6B5A, true},
+    };
+    for (const Case& c : unfolded)
+    {
+        const TextDraw d = drawn(c.msg);
+        EXPECT_EQ(d.x, c.x) << c.msg;
+        EXPECT_EQ(d.y, c.y) << c.msg;
+        EXPECT_EQ(d.colour, c.colour) << c.msg;
+        EXPECT_EQ(d.bold, c.bold) << c.msg;
+    }
+    EXPECT_EQ(drawn(2665).y, -1) << "the fourth sub waits below the fold";
+    // One notch down: the second to fourth subs show.
+    tabs->OnWheel(-120);
+    EXPECT_EQ(drawn(2662).y, -1);
+    EXPECT_EQ(drawn(2663).y, 127);
+    EXPECT_EQ(drawn(2665).y, 179);
+    // A top category without subs moves nothing down.
+    tabs->OnLBtnDown(5, 6 * 40 + 78 + 5);
+    EXPECT_EQ(drawn(2678).y, 6 * 40 + 14);
+    EXPECT_EQ(drawn(2678).colour, 0x9C1810u);
+    EXPECT_EQ(drawn(2662).y, -1);
+}
+
 TEST_F(AchievementBookTest, TheListPutsCompletedFirstAndFiltersWhatNeedsAttention)
 {
     struct Case
@@ -287,6 +337,55 @@ TEST_F(AchievementBookTest, TheListPutsCompletedFirstAndFiltersWhatNeedsAttentio
         EXPECT_EQ(UIAchListWnd::OrderIds(entries, 1), c.incomplete) << c.name;
         EXPECT_TRUE(UIAchListWnd::OrderIds(entries, 2).empty()) << c.name;
     }
+}
+
+TEST_F(AchievementBookTest, ListRowsShowTitlePointsSummaryAndTheCompletionDate)
+{
+    g_sessionMgr.SetAchievementState(Rec(103, 1, 500));
+    UIAchievementWnd* book = Book();
+    ASSERT_NE(book, nullptr);
+    book->SelectTab(1, 0);
+    UIAchListWnd* list = book->m_list;
+    ASSERT_EQ(list->m_ids, (std::vector<int>{103, 101, 102}));
+    text.draws.clear();
+    list->OnDraw();
+    const auto find = [this](const std::string& t, uint32_t colour) {
+        for (const TextDraw& d : text.draws)
+            if (d.text == t && d.colour == colour)
+                return d;
+        return TextDraw{-1, -1, "", 0, 0, false, 1};
+    };
+    struct Case
+    {
+        std::string text;
+        int x, y, height;
+        bool bold;
+    };
+    const Case cases[] = {
+        {"Walker", 53, 14, 12, true},       {"Walk.", 10, 54, 12, false},
+        {"Hunter", 53, 81 + 14, 12, true},  {"Hunt and gather.", 10, 81 + 54, 12, false},
+        {"Visitor", 53, 162 + 14, 12, true}, {" 10", 258 + (40 - 21) / 2, 81 + 14, 12, true},
+        {"  3", 258 + (40 - 21) / 2, 14, 12, true},
+    };
+    for (const Case& c : cases)
+    {
+        const TextDraw d = find(c.text, 0xA55239);
+        EXPECT_EQ(d.x, c.x) << c.text;
+        EXPECT_EQ(d.y, c.y) << c.text;
+        EXPECT_EQ(d.height, c.height) << c.text;
+        EXPECT_EQ(d.bold, c.bold) << c.text;
+    }
+    // Only the completed row carries its date, outlined, centred on x 276.
+    const CSessionMgr::ACHIEVE_STATE s = AchievementBook::State(103);
+    const std::string date = AchievementBook::DateText(s.year, s.month, s.day);
+    const TextDraw d = find(date, 0x635AA5);
+    EXPECT_EQ(d.y, 55);
+    EXPECT_EQ(d.height, 10);
+    EXPECT_EQ(d.x, 276 - FakeText::Width(date, 10, false) / 2);
+    int dates = 0;
+    for (const TextDraw& t : text.draws)
+        dates += t.colour == 0x635AA5 ? 1 : 0;
+    EXPECT_EQ(dates, 1);
 }
 
 TEST_F(AchievementBookTest, TheIncompleteFilterRelistsTheTabAndEmptyRowsSelectNothing)
@@ -491,6 +590,122 @@ TEST_F(AchievementBookTest, TheOverviewCountsEachCategoryAndShowsTheLatest)
     EXPECT_EQ(book->m_upper->m_tabTotal, 2);
 }
 
+TEST_F(AchievementBookTest, TheOverviewDrawsEachCategoryWithItsCount)
+{
+    g_sessionMgr.SetAchievementState(Rec(201, 1, 300));
+    g_sessionMgr.SetAchievementState(Rec(103, 1, 200));
+    UIAchievementWnd* book = Book();
+    ASSERT_NE(book, nullptr);
+    text.draws.clear();
+    book->m_summary->OnDraw();
+    const auto find = [this](const std::string& t) {
+        for (const TextDraw& d : text.draws)
+            if (d.text == t)
+                return d;
+        return TextDraw{-1, -1, "", 0, 0, false, 1};
+    };
+    struct Case
+    {
+        std::string text;
+        int x, y, height;
+        uint32_t colour;
+    };
+    const Case cases[] = {
+        {MsgStr(2679), 82, 27, 12, 0xA55239},
+        {"2/15", 600 - FakeText::Width("2/15", 11, false), 28, 11, 0x635AA5},
+        {MsgStr(2657), 82, 107, 12, 0xA55239},
+        {"1/4", 296 - FakeText::Width("1/4", 11, false), 108, 11, 0x635AA5},
+        {MsgStr(2661), 384, 107, 12, 0xA55239},
+        {"1/10", 600 - FakeText::Width("1/10", 11, false), 108, 11, 0x635AA5},
+        {MsgStr(2668), 82, 157, 12, 0xA55239},
+        {MsgStr(2678), 384, 207, 12, 0xA55239},
+        {MsgStr(2651), 9, 292, 12, 0x9C6B5A},
+    };
+    for (const Case& c : cases)
+    {
+        const TextDraw d = find(c.text);
+        EXPECT_EQ(d.x, c.x) << c.text;
+        EXPECT_EQ(d.y, c.y) << c.text;
+        EXPECT_EQ(d.height, c.height) << c.text;
+        EXPECT_EQ(d.colour, c.colour) << c.text;
+    }
+}
+
+TEST_F(AchievementBookTest, TheOverviewShowsTheLatestAsTheAchievementTableHoldsIt)
+{
+    g_sessionMgr.SetAchievementState(Rec(102, 1, 400));
+    UIAchievementWnd* book = Book();
+    ASSERT_NE(book, nullptr);
+    UIAchSummaryWnd* summary = book->m_summary;
+    const auto drawn = [this, summary] {
+        text.draws.clear();
+        summary->OnDraw();
+        return text.Texts();
+    };
+    const auto has = [](const std::vector<std::string>& texts, const std::string& t) {
+        return std::find(texts.begin(), texts.end(), t) != texts.end();
+    };
+    std::vector<std::string> texts = drawn();
+    EXPECT_TRUE(has(texts, "5")) << "the points";
+    EXPECT_TRUE(has(texts, "Visit a town.")) << "the summary";
+    // A table read anew: the overview draws its points and summary, not the ones it saw.
+    CAchievementMgr::DestroyInstance();
+    auto* mgr = new CAchievementMgr;
+    EXPECT_EQ(mgr->LoadScript("InsertAchieveInfo(102, 'Visitor', 'Visit two towns.', 'Visit two.', 8)\n"
+                              "SetAchieveIDByTab(102, 1, 0)\nfunction main() return true, \"good\" end\n"),
+              "");
+    g_achievementMgr = mgr;
+    texts = drawn();
+    EXPECT_TRUE(has(texts, "8"));
+    EXPECT_TRUE(has(texts, "Visit two towns."));
+    EXPECT_FALSE(has(texts, "Visit a town."));
+}
+
+TEST_F(AchievementBookTest, TheHeaderShowsScoreAndGradeAndOnACategoryItsProgressAndFilters)
+{
+    g_sessionMgr.SetAchievementState(Rec(103, 1, 500));
+    g_achievementSummary.totalScore = 75;
+    g_achievementSummary.level = 4;
+    g_achievementSummary.levelExperience = 30;
+    g_achievementSummary.nextLevelExperience = 120;
+    UIAchievementWnd* book = Book();
+    ASSERT_NE(book, nullptr);
+    UIAchUpperWnd* upper = book->m_upper;
+    const auto drawn = [this, upper] {
+        text.draws.clear();
+        upper->OnDraw();
+        return text.draws;
+    };
+    const auto find = [](const std::vector<TextDraw>& draws, const std::string& t) {
+        for (const TextDraw& d : draws)
+            if (d.text == t)
+                return d;
+        return TextDraw{-1, -1, "", 0, 0, false, 1};
+    };
+    // The overview: grade progress, score and grade only.
+    std::vector<TextDraw> draws = drawn();
+    EXPECT_EQ(find(draws, "30/120").x, 130 - FakeText::Width("30/120", 11, false));
+    EXPECT_EQ(find(draws, "30/120").y, 13);
+    EXPECT_EQ(find(draws, "75").colour, 0x582708u);
+    EXPECT_TRUE(find(draws, "75").bold);
+    EXPECT_EQ(find(draws, "4").colour, 0x044C58u);
+    EXPECT_EQ(find(draws, MsgStr(3106)).y, -1);
+    EXPECT_EQ(find(draws, "(0/15)").y, -1);
+    EXPECT_EQ(upper->m_tabGauge->m_show, 0);
+    // A category: its name, its completion and the two filter captions as well.
+    book->SelectTab(1, 0);
+    draws = drawn();
+    EXPECT_EQ(find(draws, MsgStr(2658)).x, 614);
+    EXPECT_EQ(find(draws, MsgStr(2658)).colour, 0x582708u);
+    EXPECT_EQ(find(draws, "(1/3)").x, 737 - FakeText::Width("(1/3)", 11, false));
+    EXPECT_EQ(find(draws, MsgStr(3106)).y, 11);
+    EXPECT_EQ(find(draws, MsgStr(3107)).y, 26);
+    EXPECT_EQ(find(draws, "75").y, 6);
+    EXPECT_EQ(upper->m_tabGauge->m_show, 1);
+    EXPECT_EQ(upper->m_tabGauge->m_current, 1);
+    EXPECT_EQ(upper->m_tabGauge->m_maximum, 3);
+}
+
 TEST_F(AchievementBookTest, PinsMakeTheOverlayWhichDrawsIncompleteEntriesFirst)
 {
     g_sessionMgr.SetAchievementState(Rec(101, 1, 100));
@@ -538,6 +753,33 @@ TEST_F(AchievementBookTest, PinsMakeTheOverlayWhichDrawsIncompleteEntriesFirst)
     EXPECT_NE(g_windowMgr.GetWindow(WID_ACH_TRACING), nullptr);
     list->SendMsg(list->m_pinButtons[1], 6, 1);
     EXPECT_EQ(g_windowMgr.GetWindow(WID_ACH_TRACING), nullptr);
+}
+
+TEST_F(AchievementBookTest, ClickingARowsIconSpotPinsIt)
+{
+    UIAchievementWnd* book = Book();
+    ASSERT_NE(book, nullptr);
+    book->SelectTab(1, 0);
+    UIAchListWnd* list = book->m_list;
+    UINoneVisibleButton* pin = list->m_pinButtons[1];
+    EXPECT_EQ(pin->m_x, 5);
+    EXPECT_EQ(pin->m_y, 81 + 5);
+    pin->OnLBtnDown(10, 10);
+    pin->OnLBtnUp(10, 10);
+    EXPECT_TRUE(g_sessionMgr.IsTracingAchievement(102));
+    EXPECT_NE(g_windowMgr.GetWindow(WID_ACH_TRACING), nullptr);
+    // A fourth pin is refused; the overlay keeps its three.
+    for (int id : {101, 103})
+        g_sessionMgr.ToggleAchievementTracking(id);
+    book->SelectTab(1, 1);
+    list->m_pinButtons[0]->OnLBtnDown(10, 10);
+    list->m_pinButtons[0]->OnLBtnUp(10, 10);
+    EXPECT_FALSE(g_sessionMgr.IsTracingAchievement(104));
+    EXPECT_EQ(g_sessionMgr.TracingAchievements().size(), 3u);
+    // The pin spot of a row past the listed ids does nothing.
+    list->m_pinButtons[1]->OnLBtnDown(10, 10);
+    list->m_pinButtons[1]->OnLBtnUp(10, 10);
+    EXPECT_EQ(g_sessionMgr.TracingAchievements().size(), 3u);
 }
 
 TEST_F(AchievementBookTest, TheOverlayReplacesAnInvalidRememberedPlace)
@@ -591,4 +833,50 @@ TEST_F(AchievementBookTest, TheSampleServersListAndAClaimedRewardReachTheOpenBoo
     achievement_packets::RecvAchievementChange(PacketReader(fixtures::AchievementChangePacket(states[0])));
     EXPECT_EQ(book->m_view->m_receiveButton->m_show, 0) << "the claimed reward's button goes";
     EXPECT_NE(book->m_list->m_dirty, 0) << "the list draws its reward mark anew";
+}
+
+namespace
+{
+
+// The book over the client's own texts: no message table beside the program.
+class AchievementBookOwnWords : public UIManagerFixture
+{
+protected:
+    AchievementBookOwnWords()
+    {
+        LoadMsgStringTable();
+        AchievementWindows::RegisterWindowClasses();
+    }
+    ~AchievementBookOwnWords() override
+    {
+        g_windowMgr.Reset();
+        AchievementWindows::UnregisterWindowClasses();
+    }
+    ScopedDataFolder data;
+};
+
+} // namespace
+
+// Every category of the column is named in the client's own words, the sub categories too.
+TEST_F(AchievementBookOwnWords, TheCategoryColumnNamesEveryCategory)
+{
+    auto* book = dynamic_cast<UIAchievementWnd*>(g_windowMgr.MakeWindow(WID_ACHIEVEMENT));
+    ASSERT_NE(book, nullptr);
+    const struct
+    {
+        int top, sub;
+        const char* name;
+    } names[] = {
+        {0, -1, "개요"},     {1, -1, "일반"},       {1, 0, "캐릭터"},     {1, 1, "행동"},
+        {1, 2, "기타"},      {2, -1, "모험"},       {2, 0, "룬미드가츠"}, {2, 1, "슈발츠발드"},
+        {2, 2, "아루나펠츠"}, {2, 3, "이계"},        {2, 4, "로컬라이징"}, {2, 5, "던전"},
+        {3, -1, "전투"},     {3, 0, "결투"},        {3, 1, "수련"},       {4, -1, "퀘스트"},
+        {4, 0, "에피소드"},  {4, 1, "일반"},        {5, -1, "메모리얼"},  {5, 0, "미드가르드"},
+        {5, 1, "이계"},      {5, 2, "기타"},        {6, -1, "위업"},
+    };
+    for (const auto& n : names)
+        EXPECT_EQ(book->m_tabs->GetTabName(n.top, n.sub), platform::AcpLiteral(n.name)) << n.top << " " << n.sub;
+    // Picking a sub category labels the header with its name.
+    book->SendMsg(nullptr, UIAchievementWnd::kTabMsg, 2, 5);
+    EXPECT_EQ(book->m_upper->m_label, platform::AcpLiteral("던전"));
 }

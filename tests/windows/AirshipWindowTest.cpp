@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -158,6 +159,26 @@ TEST_F(AirshipWindow, PaysWithAnItemOrTheFreePass)
     EXPECT_EQ(g_windowMgr.MakeWindow(WID_PRIVATE_AIRPLANE), nullptr);
 }
 
+// The flight goes to the map of the target chosen last; with the target gone nothing is
+// asked for.
+TEST_F(AirshipWindow, TheFlightGoesToTheMapOfTheTargetChosenLast)
+{
+    g_sessionMgr.m_currentMapName = "dock";
+    ASSERT_TRUE(g_navigationMgr.ShowLocation("isle", 1000, 0));
+    auto* airship = dynamic_cast<UIPrivateAirplaneWnd*>(g_windowMgr.MakeWindow(WID_PRIVATE_AIRPLANE));
+    ASSERT_NE(airship, nullptr);
+    g_navigationMgr.AddRoutePoint(NAVI_TARGET{1, g_navigationMgr.FindMap("cliff"), nullptr, -1, -1, "cliff"});
+    ASSERT_TRUE(g_navigationMgr.SelectRoutePoint(0));
+
+    airship->SendMsg(airship->PayButtons()[0], 6, UIPrivateAirplaneWnd::kPayItemId, 501);
+    ASSERT_EQ(host.packets.size(), 1u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(host.packets[0].data() + 2)), "cliff.gat");
+
+    g_navigationMgr.Reset(true);
+    airship->SendMsg(airship->PayButtons()[0], 6, UIPrivateAirplaneWnd::kPayItemId, 501);
+    EXPECT_EQ(host.packets.size(), 1u) << "no target, no flight";
+}
+
 // The flight packet holds 15 bytes of the map name: a cut never splits a character.
 TEST_F(AirshipWindow, TheMapNameIsCutOnACharacterBoundary)
 {
@@ -168,4 +189,52 @@ TEST_F(AirshipWindow, TheMapNameIsCutOnACharacterBoundary)
     EXPECT_EQ(UIPrivateAirplaneWnd::FlightMapName("a" + wide), "a" + wide);
     EXPECT_EQ(UIPrivateAirplaneWnd::FlightMapName("ab" + wide), "ab" + platform::AcpLiteral("가나다라마바"))
         << "the last character does not fit whole";
+}
+
+// The title is drawn with its white shadow; the notice, wrapped at 164 pixels, is centred on
+// its 32-pixel strip beside the notice icon, and an empty notice draws nothing.
+TEST_F(AirshipWindow, TheNoticeIsWrappedAndCentredOnItsStrip)
+{
+    auto* airship = dynamic_cast<UIPrivateAirplaneWnd*>(g_windowMgr.MakeWindow(WID_PRIVATE_AIRPLANE));
+    ASSERT_NE(airship, nullptr);
+    // 6 pixels a character at height 12: three lines of at most 27 characters.
+    const std::string notice = "the flight leaves the dock at noon and lands on the isle before the evening bell";
+    airship->SendMsg(nullptr, UIPrivateAirplaneWnd::kNoticeMsg, reinterpret_cast<intptr_t>(notice.c_str()));
+    EXPECT_EQ(airship->Notice(), notice);
+    text.draws.clear();
+    airship->OnDraw();
+    ASSERT_EQ(text.draws.size(), 5u);
+    EXPECT_EQ(text.draws[0].text, MsgStr(3330));
+    EXPECT_EQ(std::make_tuple(text.draws[0].x, text.draws[0].y, text.draws[0].colour), std::make_tuple(19, 4, 0xFFFFFFu));
+    EXPECT_EQ(std::make_tuple(text.draws[1].x, text.draws[1].y, text.draws[1].colour), std::make_tuple(18, 3, 0x000000u));
+    std::string joined;
+    for (size_t i = 2; i < 5; ++i)
+    {
+        EXPECT_EQ(text.draws[i].x, 26);
+        EXPECT_EQ(text.draws[i].y, 76 + 12 * static_cast<int>(i - 2)) << "three lines start 2 pixels above 78";
+        EXPECT_EQ(text.draws[i].colour, UIPrivateAirplaneWnd::kNoticeColour);
+        EXPECT_LE(FakeText::Width(text.draws[i].text, 12, false), 164);
+        joined += text.draws[i].text;
+    }
+    EXPECT_EQ(joined, notice) << "the lines are the whole notice";
+
+    const std::string empty;
+    airship->SendMsg(nullptr, UIPrivateAirplaneWnd::kNoticeMsg, reinterpret_cast<intptr_t>(empty.c_str()));
+    text.draws.clear();
+    airship->OnDraw();
+    EXPECT_EQ(text.draws.size(), 2u) << "the title only";
+}
+
+// The free-pass button's tip names the pass as the data declares it: whole hours of its
+// duration, the item's name and the amount.
+TEST_F(AirshipWindow, TheFreePassTipTellsTheHoursTheItemAndTheAmount)
+{
+    ASSERT_EQ(data.LoadScript("InsertFreepassNeedItemAndDurationTime(9100, 'Pass', 4, 86399.9)\n"
+                              "function main() return true, 'good' end\n"),
+              "");
+    auto* airship = dynamic_cast<UIPrivateAirplaneWnd*>(g_windowMgr.MakeWindow(WID_PRIVATE_AIRPLANE));
+    ASSERT_NE(airship, nullptr);
+    // 86399 seconds are 23 whole hours; an item the tables do not know is "unknown".
+    EXPECT_EQ(airship->PayButtons()[2]->m_toolTip,
+              platform::AcpLiteral("23시간 이용, ") + MsgStr(676) + platform::AcpLiteral(" 4개"));
 }

@@ -5,6 +5,11 @@
 #include "tests/windows/BarterFixture.h"
 
 #include "controls/gauges/UIResizer.h"
+#include "tests/support/BalloonRecorder.h"
+#include "tests/support/ScopeExit.h"
+#include "ui/UIRectInfo.h"
+#include "windows/equipment/EquipWindows.h"
+#include "windows/items/UIItemCollectionWnd.h"
 #include "game/mode/SDragState.h"
 #include "windows/trading/UIBarterItemPurchaseWnd.h"
 #include "windows/trading/UIBartermarketWnd.h"
@@ -303,6 +308,25 @@ TEST_F(BarterWindows, TheBuyBalloonListsWhatTheCartCostsAndCutsLongLists)
     EXPECT_EQ(lines, 2);
     EXPECT_EQ(expanded.substr(0, 3), "+7 ");
     EXPECT_EQ(expanded.substr(expanded.rfind('\n') + 1), "m3699 3000");
+
+    // Thirty materials are listed; the thirty-first gives "..." and the vodo total follows.
+    g_expandedBarterMarketItemMgr.Clear();
+    std::vector<ExpandedBarterMarketItem::RequiredItem> many;
+    for (int i = 0; i < 32; ++i)
+        many.push_back({8000 + i, 0, 1, 3});
+    g_expandedBarterMarketItemMgr.AddToCart(Expanded(1, 801, 3, 1, 10, many));
+    const std::string cut = UIExpandedBarterPurchaseButton::BalloonText(&lines);
+    EXPECT_EQ(lines, 31);
+    std::vector<std::string> shown;
+    for (size_t at = 0, next = 0; next != std::string::npos; at = next + 1)
+    {
+        next = cut.find('\n', at);
+        shown.push_back(cut.substr(at, next == std::string::npos ? next : next - at));
+    }
+    ASSERT_EQ(shown.size(), 32u);
+    EXPECT_EQ(shown[29], "m3553 " + BarterWindowParts::ItemName(8029) + " 1");
+    EXPECT_EQ(shown[30], "...");
+    EXPECT_EQ(shown[31], "m3699 10");
 }
 
 TEST_F(BarterWindows, ExpandedAdditionsCheckMaterialsTheOfferCapWeightAndVodo)
@@ -415,6 +439,206 @@ TEST_F(BarterWindows, TheExpandedBuyCheckPaysMaterialsFromACopyLowestRefineFirst
                 n += h.second;
             return n;
         }()) << "the inventory itself is not touched";
+        CloseAll();
+    }
+}
+
+TEST_F(BarterWindows, ARestoredPairSnapsItsSavedRectAndABadRecordTakesTheDefault)
+{
+    using Rect = std::vector<int>; // x, y, width, height
+    const struct
+    {
+        const char* what;
+        Rect savedShop, savedCart, shop, cart;
+    } cases[] = {
+        {"a width of 300 comes back 280", {30, 40, 300, 200}, {400, 50, 300, 170}, {30, 40, 280, 184},
+         {400, 50, 280, 152}},
+        {"a record that narrows to 248 holds", {30, 40, 248, 120}, {400, 50, 248, 120}, {30, 40, 248, 120},
+         {400, 50, 248, 120}},
+        {"too small: the defaults", {30, 40, 100, 200}, {400, 50, 280, 60}, {0, 120, 280, 312},
+         {280, 280, 280, 152}},
+    };
+    const auto save = [](UILayoutId id, const Rect& r) {
+        UIRectInfo& info = g_windowMgr.Layout(id);
+        info.x = r[0];
+        info.y = r[1];
+        info.width = r[2];
+        info.height = r[3];
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        save(LAYOUT_ITEM_SHOP, c.savedShop);
+        save(LAYOUT_ITEM_PURCHASE, c.savedCart);
+        OpenMarket({});
+        EXPECT_EQ((Rect{market->m_x, market->m_y, market->m_width, market->m_height}), c.shop);
+        EXPECT_EQ(market->m_visibleRows, (c.shop[3] - 46) / 32);
+        EXPECT_EQ((Rect{cart->m_x, cart->m_y, cart->m_width, cart->m_height}), c.cart);
+        EXPECT_EQ(cart->m_visibleRows, (c.cart[3] - 38) / 32);
+        // The buttons sit on the cart's bottom bar whatever size it came back at.
+        EXPECT_EQ((Rect{cart->BuyButton()->m_x, cart->BuyButton()->m_y}), (Rect{c.cart[2] - 106, c.cart[3] - 24}));
+        CloseAll();
+    }
+}
+
+TEST_F(BarterWindows, RightClickDescribesTheOfferOrWhatItCostsAndPointingShowsThePrice)
+{
+    // The description window is one of the character windows.
+    EquipWindows::RegisterWindowClasses();
+    const ScopeExit unregister([] {
+        g_windowMgr.Reset();
+        EquipWindows::UnregisterWindowClasses();
+    });
+    BalloonRecorder balloons;
+    OpenMarket({Offer(1, 801, 3, 5, 7001, 2)});
+    Move(market, 0, 32, cart, "3");
+    const auto described = [](UIWindow* w, int x, int y) {
+        g_windowMgr.DeleteWindow(WID_ITEM_COLLECTION);
+        g_windowMgr.ProcessInput();
+        w->OnRBtnDown(x, y);
+        auto* shown = Window<UIItemCollectionWnd>(WID_ITEM_COLLECTION);
+        return shown ? shown->Item().GetItemId() : 0;
+    };
+    // The icon column shows the offer; the name and the price show the item paid with.
+    EXPECT_EQ(described(market, 50, 22), 801);
+    EXPECT_EQ(described(market, 100, 22), 7001);
+    EXPECT_EQ(described(market, 240, 40), 7001);
+    EXPECT_EQ(described(market, 100, 16), 0) << "the title bar";
+    EXPECT_EQ(described(cart, 50, 22), 801);
+    EXPECT_EQ(described(cart, 240, 22), 7001);
+
+    const std::string paid = BarterWindowParts::ItemName(7001);
+    market->OnMouseHover(100, 22);
+    cart->OnMouseHover(100, 22);
+    EXPECT_EQ(balloons.texts, (Lines{"m3553 " + paid + " 2", "m3553 " + paid + " 6"}))
+        << "one piece costs 2; the cart's 3 cost 6";
+
+    // The expanded rows: the upper line's icon is the offer, the lower line's cells the
+    // materials with their refine levels; the balloon lists them.
+    OpenExpanded({Expanded(1, 801, 3, -1, 1500, {{7001, 7, 2, 4}, {7002, 0, 1, 3}})});
+    Move(xmarket, 0, 64, xcart, "2");
+    EXPECT_EQ(described(xmarket, 50, 22), 801);
+    EXPECT_EQ(described(xmarket, 90, 60), 7001);
+    EXPECT_EQ(Window<UIItemCollectionWnd>(WID_ITEM_COLLECTION)->Item().refineLevel, 7);
+    EXPECT_EQ(described(xmarket, 130, 60), 7002);
+    EXPECT_EQ(described(xmarket, 90, 30), 0) << "the name of the upper line";
+    EXPECT_EQ(described(xcart, 130, 60), 7002);
+    balloons.texts.clear();
+    xmarket->OnMouseHover(50, 22);
+    xcart->OnMouseHover(50, 22);
+    xmarket->OnMouseHover(100, 22);
+    const std::string first = BarterWindowParts::ItemName(7001), second = BarterWindowParts::ItemName(7002);
+    EXPECT_EQ(balloons.texts, (Lines{"+7 m3553 " + first + " 2\nm3553 " + second + " 1",
+                                     "+7 m3553 " + first + " 4\nm3553 " + second + " 2"}))
+        << "the cart's counts are for its 2 pieces; right of the icon nothing shows";
+}
+
+TEST_F(BarterWindows, TheExpandedPairClosesTheBankOpensSideBySideAndGoesAsOne)
+{
+    std::vector<std::string> printed;
+    g_uiManagerHooks.printChatLine = [&](const char* text, uint32_t colour) {
+        printed.push_back(std::string(text) + " " + std::to_string(colour));
+    };
+    UIManagerFixture::Open(WID_BANK_NEW);
+    EXPECT_EQ(g_windowMgr.MakeWindow(WID_EXPANDED_BARTER_ITEM_PURCHASE), nullptr) << "not beside the bank";
+    UIWindow* shop = g_windowMgr.MakeWindow(WID_EXPANDED_BARTERMARKET);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(Open(WID_BANK_NEW)) << "the market closes the bank";
+    EXPECT_EQ(printed, (Lines{"m3966 255"}));
+    UIWindow* purchase = g_windowMgr.MakeWindow(WID_EXPANDED_BARTER_ITEM_PURCHASE);
+    ASSERT_NE(purchase, nullptr);
+    using Rect = std::vector<int>;
+    EXPECT_EQ((Rect{shop->m_x, shop->m_y, shop->m_width, shop->m_height}), (Rect{200, 200, 366, 366}));
+    EXPECT_EQ((Rect{purchase->m_x, purchase->m_y, purchase->m_width, purchase->m_height}),
+              (Rect{586, 200, 366, 366}));
+
+    // Either close box takes the other window with it.
+    g_windowMgr.DeleteWindow(WID_EXPANDED_BARTERMARKET);
+    g_windowMgr.ProcessInput();
+    EXPECT_FALSE(Open(WID_EXPANDED_BARTER_ITEM_PURCHASE));
+    OpenExpanded({});
+    g_windowMgr.DeleteWindow(WID_EXPANDED_BARTER_ITEM_PURCHASE);
+    g_windowMgr.ProcessInput();
+    EXPECT_FALSE(Open(WID_EXPANDED_BARTERMARKET));
+}
+
+TEST_F(BarterWindows, TheExpandedListsPageAndWheelByWholeRows)
+{
+    std::vector<ExpandedBarterMarketItem> offers;
+    for (int i = 0; i < 12; ++i)
+        offers.push_back(Expanded(i + 1, 801 + i, 3, -1, 0, {}));
+    OpenExpanded(offers);
+    ASSERT_EQ(xmarket->m_visibleRows, 5);
+    // The offer under the pointer on the top row is the one a press picks up.
+    const auto topRow = [&] {
+        xmarket->OnLBtnDown(50, 22);
+        const std::string picked = map.mode.m_drag.idText;
+        map.mode.SendMsg(CGameMode::MSG_CANCEL_DRAG);
+        return picked;
+    };
+    const struct
+    {
+        const char* what;
+        std::function<int64_t()> act;
+        int64_t moved;
+        const char* top;
+    } steps[] = {
+        {"page down by visible rows - 1", [&] { return xmarket->SendMsg(nullptr, 10); }, 4, "805"},
+        {"page down stops at the last page", [&] { return xmarket->SendMsg(nullptr, 10); }, 3, "808"},
+        {"page up", [&] { return xmarket->SendMsg(nullptr, 9); }, -4, "804"},
+        {"past the top", [&] { return xmarket->SendMsg(nullptr, 7, -5); }, -3, "801"},
+        {"two rows down", [&] { return xmarket->SendMsg(nullptr, 7, 2); }, 2, "803"},
+        {"a wheel toward the player: 3 rows", [&] { return (xmarket->OnWheel(-120), int64_t{0}); }, 0, "806"},
+        {"and back", [&] { return (xmarket->OnWheel(120), int64_t{0}); }, 0, "803"},
+    };
+    for (const auto& s : steps)
+    {
+        SCOPED_TRACE(s.what);
+        EXPECT_EQ(s.act(), s.moved);
+        EXPECT_EQ(topRow(), s.top);
+    }
+    // A list that fits does not scroll.
+    OpenExpanded({Expanded(1, 801, 3, -1, 0, {})});
+    xmarket->OnWheel(-120);
+    EXPECT_EQ(xmarket->SendMsg(nullptr, 10), 0);
+    EXPECT_EQ(topRow(), "801");
+}
+
+TEST_F(BarterWindows, TheExpandedBuyCheckCountsRoomAndTheMostHeld)
+{
+    const struct
+    {
+        const char* what;
+        int newKinds;    // offers of items not held, one piece each
+        int heldOfOffer; // pieces of the first offered item held
+        Lines lines;
+    } cases[] = {
+        {"fits", 0, 0, {}},
+        {"exactly full", 99, 0, {}},
+        {"one kind too many", 100, 0, {"m3568"}},
+        {"more than 30,000 held", 0, 29996, {"m3691 30000"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Empty();
+        std::vector<ExpandedBarterMarketItem> offers{Expanded(1, 801, 3, -1, 0, {})};
+        for (int i = 0; i < c.newKinds; ++i)
+            offers.push_back(Expanded(10 + i, 2000 + i, 3, -1, 0, {}));
+        OpenExpanded(offers);
+        if (c.heldOfOffer)
+            Held(2, 801, c.heldOfOffer);
+        for (const auto& o : offers)
+        {
+            ExpandedBarterMarketItem row = o;
+            row.count = o.index == 1 ? 5 : 1;
+            g_expandedBarterMarketItemMgr.AddToCart(row);
+        }
+        NumberedMsgStrings::TakeLines();
+        EXPECT_EQ(xcart->ValidatePurchase(), c.lines.empty());
+        EXPECT_EQ(NumberedMsgStrings::TakeLines(), c.lines);
+        g_windowMgr.ProcessInput();
+        EXPECT_EQ(Open(WID_EXPANDED_BARTERMARKET), c.lines.empty()) << "a failed check closes the shop";
         CloseAll();
     }
 }

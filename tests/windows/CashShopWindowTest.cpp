@@ -2,14 +2,17 @@
 // cart's rules, the purchase checks and request (0x0848), the drags between the page and
 // the cart, and the banner strip's rotation and the script's banners.
 #include "app/CModeMgr.h"
+#include "app/ClientLuaFunctions.h"
 #include "app/net/PacketReader.h"
 #include "data/item/ITEM_DESC.h"
 #include "data/item/ItemTables.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "platform/system/Shell.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "tests/windows/MailModeStub.h"
@@ -33,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -600,4 +604,57 @@ TEST_F(CashShop, TheBannerRotatesEveryFiveSecondsOverItsIndicators)
     banner->OnLBtnUp(5, 5);
     platform::Shell::SetOpenerForTest(nullptr);
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/a"}));
+}
+
+// The shop fills its banner strip from the script as it opens: every banner the script
+// adds is shown in turn, with one indicator each, the first one picked.
+TEST_F(CashShop, TheScriptFillsTheBannerAsTheShopOpens)
+{
+    CLuaBridge lua;
+    lua.Open();
+    RegisterClientLuaFunctions(lua.GetState());
+    const std::string script = "function set_cashshop_banner()\n"
+                               "  add_cashshop_banner('img_ad_a.bmp', 'https://example.com/a')\n"
+                               "  add_cashshop_banner('img_ad_b.bmp', 'https://example.com/b')\n"
+                               "end\n";
+    ASSERT_TRUE(lua.RunBuffer(script.c_str(), static_cast<int>(script.size())));
+    ScopedRestore<CLuaBridge*> bridge{g_sessionMgr.m_sessionLua, &lua};
+
+    UICashShopWnd* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    UICashShopWnd_Banner* banner = shop->Banner();
+    ASSERT_EQ(banner->Entries().size(), 2u);
+    ASSERT_EQ(banner->Indicators().size(), 2u);
+    EXPECT_EQ(banner->Indicators()[0]->m_state, 1);
+    EXPECT_EQ(banner->Indicators()[1]->m_state, 0);
+    EXPECT_EQ(banner->Indicators()[1]->m_x, 531 - 12 - 12);
+    std::vector<std::string> opened;
+    platform::Shell::SetOpenerForTest([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    banner->OnLBtnUp(5, 5);
+    banner->Indicators()[1]->OnLBtnDown(1, 1);
+    banner->OnLBtnUp(5, 5);
+    platform::Shell::SetOpenerForTest(nullptr);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/a", "https://example.com/b"}));
+}
+
+// The shop asks the game mode for the account-limited list as it opens and on the refresh
+// button, and the close button closes the shop.
+TEST_F(CashShop, TheButtonsAskForTheLimitedListAndClose)
+{
+    UICashShopWnd* shop = dynamic_cast<UICashShopWnd*>(g_windowMgr.MakeWindow(WID_CASH_SHOP));
+    ASSERT_NE(shop, nullptr);
+    const auto limitedListRequests = [this] {
+        return std::count_if(mode.sent.begin(), mode.sent.end(),
+                             [](const MailModeStub::Sent& s) { return s.msg == UICashShopWnd::kModeLimitedListMsg; });
+    };
+    EXPECT_EQ(limitedListRequests(), 1);
+    shop->SendMsg(nullptr, 6, UICashShopWnd::kRefreshId);
+    EXPECT_EQ(limitedListRequests(), 2);
+
+    shop->SendMsg(nullptr, 6, UICashShopWnd::kCloseId);
+    g_windowMgr.OnProcess();
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_CASH_SHOP), nullptr);
 }

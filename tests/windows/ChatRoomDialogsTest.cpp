@@ -5,6 +5,8 @@
 #include "controls/text/UIEditCtrl.h"
 #include "tests/windows/SocialDialogFixture.h"
 #include "ui/ChatRoomInfo.h"
+#include "ui/UIWindowFactory.h"
+#include "windows/common/UIComboBoxWnd.h"
 #include "windows/chat/UIChatRoomChangeWnd.h"
 #include "windows/chat/UIChatRoomMakeWnd.h"
 #include "windows/chat/UIPasswordWnd.h"
@@ -71,9 +73,10 @@ TEST_F(ChatRoomDialogsTest, OkRefusesBadEntriesInOrderAndKeepsTheWindow)
             EXPECT_EQ(r.msg, 43);
             EXPECT_EQ(r.room.title, c.title);
             EXPECT_EQ(r.room.password, c.password);
-            EXPECT_EQ(r.room.publicFlag, c.closed ? 0 : 1);
+            EXPECT_EQ(r.room.type, c.closed ? 0 : 1);
             EXPECT_EQ(r.room.memberLimit, 20);
-            EXPECT_EQ(r.room.fourthValue, -1);
+            EXPECT_EQ(r.room.memberCount, 0);
+            EXPECT_EQ(r.room.roomId, -1);
             EXPECT_TRUE(Gone(WID_CHAT_ROOM_MAKE));
         }
         g_windowMgr.Reset();
@@ -82,24 +85,46 @@ TEST_F(ChatRoomDialogsTest, OkRefusesBadEntriesInOrderAndKeepsTheWindow)
 
 TEST_F(ChatRoomDialogsTest, TheLimitDropDownSetsLabelAndValue)
 {
+    // The pop-up as start-up registers it.
+    UIWindowFactory::Register(WID_COMBO_BOX, [](const UIWindowIdRow&) -> UIWindow* { return new UIComboBoxWnd; });
+    struct Unregister
+    {
+        ~Unregister()
+        {
+            g_windowMgr.DeleteWindow(WID_COMBO_BOX);
+            UIWindowFactory::Unregister(WID_COMBO_BOX);
+        }
+    } unregister;
     UIChatRoomMakeWnd* w = Make();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->LimitLabelText(), "20 m131");
     w->SendMsg(nullptr, 6, UIChatRoomMakeWnd::kLimitList);
-    UIWindow* list = g_windowMgr.GetWindow(WID_COMBO_BOX);
+    auto* list = dynamic_cast<UIComboBoxWnd*>(g_windowMgr.GetWindow(WID_COMBO_BOX));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->m_width, 74);
     EXPECT_EQ(list->m_height, 48); // six limits, three rows visible
-    w->SendMsg(list, 39, 2);
+    // Below the limit label, one pixel to the right of its left edge.
+    EXPECT_EQ(list->m_x, w->m_x + 45);
+    EXPECT_EQ(list->m_y, w->m_y + 64);
+    ASSERT_NE(list->m_list, nullptr);
+    ASSERT_GT(list->m_list->m_lineHeight, 0);
+    // The player picks the third limit.
+    list->m_list->OnLBtnUp(10, 2 * list->m_list->m_lineHeight + 1);
     EXPECT_EQ(w->Limit(), 5);
     EXPECT_EQ(w->LimitLabelText(), "5 m131");
     w->SendMsg(nullptr, 6, UIChatRoomMakeWnd::kTypeList);
-    list = g_windowMgr.GetWindow(WID_COMBO_BOX);
+    g_windowMgr.OnProcess();
+    list = dynamic_cast<UIComboBoxWnd*>(g_windowMgr.GetWindow(WID_COMBO_BOX));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->m_height, 16);
+    EXPECT_EQ(list->m_x, w->m_x + 44 + 137 + 1);
     // A choice of the type list leaves the limit alone.
-    w->SendMsg(list, 39, 0);
+    list->m_list->OnLBtnUp(10, 1);
     EXPECT_EQ(w->Limit(), 5);
+    w->TitleEdit()->SetText("Hall");
+    w->SendMsg(nullptr, 0);
+    ASSERT_EQ(social.requests.size(), 1u);
+    EXPECT_EQ(social.requests[0].room.memberLimit, 5);
 }
 
 TEST_F(ChatRoomDialogsTest, TheSettingsWindowShowsTheRoomAndSendsAChange)
@@ -123,7 +148,7 @@ TEST_F(ChatRoomDialogsTest, TheSettingsWindowShowsTheRoomAndSendsAChange)
     ASSERT_EQ(social.requests.size(), 1u);
     EXPECT_EQ(social.requests[0].msg, 44);
     EXPECT_EQ(social.requests[0].room.memberLimit, 15);
-    EXPECT_EQ(social.requests[0].room.publicFlag, 0);
+    EXPECT_EQ(social.requests[0].room.type, 0);
     EXPECT_TRUE(Gone(WID_CHAT_ROOM_CHANGE));
 }
 
@@ -135,6 +160,8 @@ TEST_F(ChatRoomDialogsTest, ABlockedPlayerCannotOpenARoom)
     Make();
     g_sessionMgr.m_playerStatusList.clear();
     EXPECT_TRUE(Gone(WID_CHAT_ROOM_MAKE));
+    ASSERT_FALSE(g_windowMgr.m_pendingChatLines.empty());
+    EXPECT_EQ(g_windowMgr.m_pendingChatLines.back(), (std::pair<std::string, uint32_t>{"m661", 255}));
 }
 
 TEST_F(ChatRoomDialogsTest, ThePasswordWindowJoinsTheRoomWithTheTypedPassword)

@@ -4,6 +4,7 @@
 #include "app/CModeMgr.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "foundation/text/MsgStringTable.h"
 #include "data/queue/CEntryQueueMgr.h"
 #include "data/social/CGuildInfo.h"
 #include "game/handlers/PartyGuildPackets.h"
@@ -18,9 +19,11 @@
 #include "controls/text/UIStaticText.h"
 #include "controls/text/UITextViewer.h"
 #include "windows/battle/EntryQueueWindows.h"
+#include "windows/battle/UIEntryQueueHelpWnd.h"
 #include "windows/battle/UIEntryQueueRequestWnd.h"
 #include "windows/battle/UIEntryQueueStandByWnd.h"
 #include "windows/battle/UIEntryQueueWnd.h"
+#include "windows/hud/UIButtonsOfBasicWnd.h"
 #include "maps/CMapPropertyMgr.h"
 
 #include "tests/game/GameModeOnMap.h"
@@ -363,6 +366,57 @@ TEST_F(EntryQueueWindowsTest, TheReadyDialogDeclinesByItselfAfterTwentyCountedSe
     EXPECT_FALSE(Mgr().IsWaiting());
 }
 
+TEST_F(EntryQueueWindowsTest, WithoutACurrentQueueTheDialogsSendNothingAndShowNoQueueName)
+{
+    // A standby notice for a queue the list does not hold: the dialog opens, its cancel
+    // withdraws nothing and its close button closes it.
+    Arrive(PacketWriter(0x08D9).Text("gone_x", 24).U32(3).Done());
+    auto* standby = Window<UIEntryQueueStandByWnd>(WID_ENTRY_QUEUE_STAND_BY);
+    ASSERT_NE(standby, nullptr);
+    ASSERT_EQ(Mgr().GetCurrent(), nullptr);
+    ASSERT_TRUE(requests.connected);
+    standby->SendMsg(nullptr, 6, UIEntryQueueStandByWnd::kCancelId);
+    EXPECT_TRUE(QueueSent().empty());
+    EXPECT_TRUE(Open(WID_ENTRY_QUEUE_STAND_BY));
+    standby->SendMsg(nullptr, 6, UIEntryQueueStandByWnd::kCloseId);
+    EXPECT_FALSE(Open(WID_ENTRY_QUEUE_STAND_BY));
+
+    // The ready dialog names no queue: the viewer keeps no empty line, so the question
+    // leads, followed by the four lines of the warning.
+    g_windowMgr.MakeWindow(WID_ENTRY_QUEUE_REQUEST);
+    auto* ready = Window<UIEntryQueueRequestWnd>(WID_ENTRY_QUEUE_REQUEST);
+    ASSERT_NE(ready, nullptr);
+    std::vector<std::string> expected{MsgStr(2127)};
+    for (int msg = 2128; msg <= 2131; ++msg)
+        expected.push_back(MsgStr(msg));
+    EXPECT_EQ(std::vector<std::string>(ready->Viewer()->m_lines.begin(), ready->Viewer()->m_lines.end()), expected);
+}
+
+TEST_F(EntryQueueWindowsTest, TheHelpShowsTheRulesLineByLineAndItsButtonClosesIt)
+{
+    g_windowMgr.MakeWindow(WID_ENTRY_QUEUE_HELP);
+    auto* help = Window<UIEntryQueueHelpWnd>(WID_ENTRY_QUEUE_HELP);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->m_height, 280);
+    std::vector<std::string> rules;
+    for (int msg = 2116; msg <= 2124; ++msg)
+        rules.push_back(MsgStr(msg));
+    // Long rules wrap onto more lines; joined they are the nine rules in order.
+    std::string shown;
+    for (const std::string& line : help->Viewer()->m_lines)
+        shown += line;
+    std::string expected;
+    for (const std::string& rule : rules)
+        expected += rule;
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(help->Viewer()->m_lines.front(), rules.front());
+    for (int msg : {0, 1})
+        help->SendMsg(nullptr, msg);
+    EXPECT_TRUE(Open(WID_ENTRY_QUEUE_HELP)) << "Enter and Escape do nothing";
+    help->SendMsg(nullptr, 6, UIEntryQueueHelpWnd::kCloseId);
+    EXPECT_FALSE(Open(WID_ENTRY_QUEUE_HELP));
+}
+
 TEST_F(EntryQueueWindowsTest, TheHelpButtonTogglesTheHelpAndTheCloseButtonsCloseTheList)
 {
     g_windowMgr.MakeWindow(WID_ENTRY_QUEUE);
@@ -386,4 +440,26 @@ TEST_F(EntryQueueWindowsTest, TheHelpButtonTogglesTheHelpAndTheCloseButtonsClose
         EXPECT_FALSE(Open(WID_ENTRY_QUEUE));
         g_windowMgr.OnProcess();
     }
+}
+
+TEST_F(EntryQueueWindowsTest, WhileWaitingTheBattleFieldButtonAsksHowTheQueueStandsAndAfterTheEndOpensTheList)
+{
+    auto* buttons = new UIButtonsOfBasicWnd;
+    buttons->SetId(WID_BUTTONS_OF_BASIC);
+    buttons->Create(96, 20);
+    g_windowMgr.AddWindow(buttons);
+    ASSERT_TRUE(requests.connected);
+
+    Mgr().SetCurrent(9);
+    Arrive(PacketWriter(0x08D8).U8(1).Text("vale_b", 24).Done());
+    ASSERT_TRUE(Mgr().IsWaiting());
+    buttons->SendMsg(nullptr, 6, UIButtonsOfBasicWnd::BATTLE_FIELD);
+    EXPECT_FALSE(Open(WID_ENTRY_QUEUE));
+    EXPECT_EQ(QueueSent(), (QueueRequests{QueuePadded({0x0A, 0x09, 'v', 'a', 'l', 'e', '_', 'b'}, 26)}));
+
+    // The queue's end: the same button opens the list and asks nothing.
+    Arrive(PacketWriter(0x090E).Done());
+    buttons->SendMsg(nullptr, 6, UIButtonsOfBasicWnd::BATTLE_FIELD);
+    EXPECT_TRUE(Open(WID_ENTRY_QUEUE));
+    EXPECT_EQ(QueueSent(), QueueRequests{});
 }

@@ -7,6 +7,7 @@
 // X server can be started.
 #include "contents/CCaptchaPicture.h"
 #include "contents/CRouletteData.h"
+#include "contents/CRoulletteMgr.h"
 #include "controls/lists/UIComboBoxDefWnd.h"
 #include "controls/text/UIEditCtrl.h"
 #include "controls/text/UIStaticText.h"
@@ -89,7 +90,7 @@ protected:
     {
         EventWindows::RegisterWindowClasses();
         g_rouletteData->m_counters = {7, 25, 3};
-        g_rouletteData->m_stage = 0;
+        g_roulletteMgr.SetStage(0);
         if (UIWindow* w = g_windowMgr.MakeWindow(WID_ROULLETTE))
             w->SetShow(1);
     }

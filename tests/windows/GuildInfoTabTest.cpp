@@ -1,24 +1,34 @@
 // The guild information tab's emblem change and the guidance windows for a player
 // without a guild: which pictures of the client's emblem folder are refused (size, bytes)
-// with which message box, what reaches the uploader, and the guild-name dialog docked
-// at the guidance window and faded while it is dragged.
+// with which message box, what reaches the uploader, the guild-name dialog docked at the
+// guidance window and faded while it is dragged, the guidance window's saved place and
+// the help text; and what the clan window shows.
 #include "data/social/CClanInfo.h"
 #include "data/social/CGuildInfo.h"
+#include "data/social/CGuildMgr.h"
+#include "foundation/language/LanguageGlobals.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "foundation/text/CTipList.h"
 #include "platform/text/CodePage.h"
+#include "platform/time/Clock.h"
+#include "resource/CResMgr.h"
 #include "session/CSessionMgr.h"
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/game/NumberedMsgStrings.h"
+#include "tests/controls/SurfacePixel.h"
+#include "tests/support/GifWriter.h"
 #include "tests/support/ImageWriters.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIMessageBox.h"
+#include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/text/UIEditCtrl.h"
+#include "controls/text/UITextViewer.h"
 #include "controls/lists/UIListBoxAgit.h"
 #include "controls/lists/UIListBoxAgitMenu.h"
 #include "windows/guild/UIAgitMessageBox.h"
@@ -28,8 +38,11 @@
 #include "windows/guild/IGuildEmblemUploader.h"
 #include "windows/guild/UIGuildHelperWnd.h"
 #include "windows/guild/UIGuildInfoManageWnd.h"
+#include "windows/guild/UIGuildTipWnd.h"
 
 #include <gtest/gtest.h>
+
+#include <zlib.h>
 
 #include <algorithm>
 #include <string>
@@ -57,6 +70,47 @@ std::string EmblemFile(int width, int height, size_t bytes)
     if (bmp.size() < bytes)
         bmp.resize(bytes, 0);
     return std::string(bmp.begin(), bmp.end());
+}
+
+// A GIF picture of one colour.
+std::string GifPicture(uint16_t width, uint16_t height)
+{
+    fixtures::GifWriter gif;
+    gif.width = width;
+    gif.height = height;
+    gif.colors = {0x000000, 0x3060C0};
+    fixtures::GifWriter::Frame frame;
+    frame.width = width;
+    frame.height = height;
+    frame.indexes.assign(static_cast<size_t>(width) * height, 1);
+    gif.frames.push_back(frame);
+    const std::vector<uint8_t> bytes = gif.Bytes();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// An emblem as the emblem cache holds it: a 24 x 24 GIF of one frame per colour, each
+// shown for a tenth of a second, compressed.
+std::string CachedEmblem(const std::vector<uint32_t>& frameColours)
+{
+    fixtures::GifWriter gif;
+    gif.width = gif.height = 24;
+    gif.colors = {0x000000};
+    for (size_t i = 0; i < frameColours.size(); ++i)
+    {
+        gif.colors.push_back(frameColours[i]);
+        fixtures::GifWriter::Frame frame;
+        frame.width = frame.height = 24;
+        frame.indexes.assign(24 * 24, static_cast<uint8_t>(i + 1));
+        frame.control = true;
+        frame.delay = 10;
+        gif.frames.push_back(frame);
+    }
+    const std::vector<uint8_t> bytes = gif.Bytes();
+    std::vector<uint8_t> packed(compressBound(static_cast<uLong>(bytes.size())));
+    uLongf length = static_cast<uLongf>(packed.size());
+    if (compress(packed.data(), &length, bytes.data(), static_cast<uLong>(bytes.size())) != Z_OK)
+        return {};
+    return std::string(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(length));
 }
 
 class GuildInfoTabTest : public UIManagerFixture
@@ -107,12 +161,15 @@ TEST_F(GuildInfoTabTest, OnlyATwentyFourSquarePictureOfAtMost51200BytesIsUploade
     data.Write("emblem\\crest.bmp", EmblemFile(24, 24, 51200));
     data.Write("emblem\\heavy.bmp", EmblemFile(24, 24, 51201));
     data.Write("emblem\\wide.bmp", EmblemFile(25, 24, 2000));
+    data.Write("emblem\\flag.gif", GifPicture(24, 24));
+    data.Write("emblem\\banner.gif", GifPicture(25, 24));
     auto* tab = dynamic_cast<UIGuildInfoManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_INFO_MANAGE));
     ASSERT_NE(tab, nullptr);
     tab->SendMsg(nullptr, 6, UIGuildInfoManageWnd::kEmblemButtonId);
     std::vector<std::string> files = tab->EmblemFiles();
     std::sort(files.begin(), files.end());
-    ASSERT_EQ(files, (std::vector<std::string>{"crest.bmp", "heavy.bmp", "wide.bmp"}));
+    ASSERT_EQ(files, (std::vector<std::string>{"banner.gif", "crest.bmp", "flag.gif", "heavy.bmp", "wide.bmp"}));
+    EXPECT_EQ(tab->EmblemFiles().back().substr(tab->EmblemFiles().back().size() - 4), ".gif") << "the .bmp files first, then the .gif ones";
     EXPECT_NE(g_windowMgr.GetWindow(WID_COMBO_BOX), nullptr) << "the names are offered to choose from";
     const auto indexOf = [tab](const std::string& name) {
         const auto& list = tab->EmblemFiles();
@@ -125,10 +182,9 @@ TEST_F(GuildInfoTabTest, OnlyATwentyFourSquarePictureOfAtMost51200BytesIsUploade
         const char* box;
         size_t uploads;
     };
-    const Case cases[] = {{"heavy.bmp", false, "m3587", 0},
-                          {"wide.bmp", false, "m3587", 0},
-                          {"crest.bmp", true, "m3586", 1},
-                          {"crest.bmp", false, nullptr, 2}};
+    const Case cases[] = {{"heavy.bmp", false, "m3587", 0}, {"wide.bmp", false, "m3587", 0},
+                          {"banner.gif", false, "m3587", 0}, {"flag.gif", false, nullptr, 1},
+                          {"crest.bmp", true, "m3586", 2},   {"crest.bmp", false, nullptr, 3}};
     for (const Case& c : cases)
     {
         uploader.busy = c.busy;
@@ -140,7 +196,7 @@ TEST_F(GuildInfoTabTest, OnlyATwentyFourSquarePictureOfAtMost51200BytesIsUploade
     EXPECT_EQ(uploader.uploads.back().first, "emblem\\crest.bmp") << "the file of the folder that was listed";
     EXPECT_EQ(uploader.uploads.back().second, 77);
     tab->SendMsg(nullptr, 39, 9);
-    EXPECT_EQ(uploader.uploads.size(), 2u) << "an index past the list does nothing";
+    EXPECT_EQ(uploader.uploads.size(), 3u) << "an index past the list does nothing";
 }
 
 TEST_F(GuildInfoTabTest, AnEmptyEmblemFolderIsSaidAndANonMasterHasNoButtons)
@@ -281,4 +337,170 @@ TEST_F(GuildInfoTabTest, TheGuildNameDialogRefusesAnEmptyNameAndAnItemLink)
         EXPECT_EQ(RecordingChatWnd::s_lines[0].second, 0x0000FFu);
     }
     EXPECT_NE(g_windowMgr.GetWindow(WID_CREATE_GUILD), nullptr) << "the dialog stays for another name";
+}
+
+// The emblem of the guild stands at (300, 65) of the information tab. An animated one is
+// drawn again on every frame, so the player sees it move on; a still one is drawn once.
+TEST_F(GuildInfoTabTest, AnAnimatedEmblemMovesOnInTheTabAndAStillOneIsDrawnOnce)
+{
+    platform::ManualClock clock(1000);
+    constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00;
+    struct Case
+    {
+        int version;
+        std::vector<uint32_t> frames;
+    };
+    const Case cases[] = {{5, {kRed, kGreen}}, {6, {kRed}}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.frames.size());
+        g_guildMgr.SetEmblemVersion(77, c.version);
+        ASSERT_TRUE(data.Write("_tmpEmblem\\" + CGuildMgr::MakeEmblemFileName(77, c.version), CachedEmblem(c.frames)));
+        auto* tab = dynamic_cast<UIGuildInfoManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_INFO_MANAGE));
+        ASSERT_NE(tab, nullptr);
+        // The transparent castle list has its parent drawn again whenever it draws itself;
+        // without it the tab's own redrawing is what shows.
+        tab->CastleList()->SetShow(0);
+        tab->DoDraw(0);
+        ASSERT_EQ(SurfacePixel(*tab, 300 + 12, 65 + 12), kRed) << "the first frame of the emblem";
+        ASSERT_EQ(tab->m_dirty, 0);
+        clock.Advance(100);
+        CResMgr::GetInstance()->UpdateAnimated();
+        g_windowMgr.OnProcess();
+        tab->DoDraw(0);
+        EXPECT_EQ(SurfacePixel(*tab, 300 + 12, 65 + 12), c.frames.back());
+        g_windowMgr.DeleteWindow(WID_GUILD);
+        g_windowMgr.ProcessInput();
+    }
+    for (const Case& c : cases)
+        if (CRes* res = CResMgr::GetInstance()->GetStr(CGuildMgr::MakeEmblemFileName(77, c.version)))
+            CResMgr::GetInstance()->Unload(res);
+    g_guildMgr.SetEmblemVersion(77, 0);
+}
+
+// The information lines as the player reads them, the experience in red from guild level
+// 50 on, and the allies and enemies in their boxes, at most three of each.
+TEST_F(GuildInfoTabTest, TheInformationLinesAndRelationsStandWhereTheyBelong)
+{
+    g_guildInfo.guildName = "Emberhall";
+    g_guildInfo.memberCount = 12;
+    g_guildInfo.values = {};
+    g_guildInfo.values[2] = 16; // the maximum
+    g_guildInfo.values[3] = 41; // the average level
+    g_guildInfo.values[4] = 9000;
+    g_guildInfo.thirdText = "Saltmarsh";
+    g_guildInfo.relations = {{701, 0, "Tidewatch"}, {702, 1, "Ashen Crows"}, {703, 0, "Lanternfolk"},
+                             {704, 0, "Greywater"}, {705, 0, "Fourth"}};
+    auto* tab = dynamic_cast<UIGuildInfoManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_INFO_MANAGE));
+    ASSERT_NE(tab, nullptr);
+    for (const int level : {49, 50})
+    {
+        SCOPED_TRACE(level);
+        g_guildInfo.values[0] = level;
+        text.draws.clear();
+        tab->Invalidate();
+        tab->DoDraw(0);
+        const auto at = [this](int x, int y) -> const TextDraw* {
+            for (const TextDraw& d : text.draws)
+                if (d.x == x && d.y == y)
+                    return &d;
+            return nullptr;
+        };
+        const struct
+        {
+            int x, y;
+            std::string line;
+        } lines[] = {{8, 49, "m328 : Emberhall"},    {8, 65, "m329 : " + std::to_string(level)},
+                     {8, 81, "m330 : Aster"},        {8, 97, "m331 : 12 / 16"},
+                     {8, 113, "m332 : 41"},          {8, 129, "m333 : Saltmarsh"},
+                     {200, 49, "m335 : 9000"},       {204, 157, "Tidewatch"},
+                     {204, 173, "Lanternfolk"},      {204, 189, "Greywater"},
+                     {204, 231, "Ashen Crows"}};
+        for (const auto& l : lines)
+        {
+            const TextDraw* d = at(l.x, l.y);
+            ASSERT_NE(d, nullptr) << l.line;
+            EXPECT_EQ(d->text, l.line);
+        }
+        EXPECT_EQ(at(200, 49)->colour, level >= 50 ? 0x0000FFu : 0u) << "the experience turns red at level 50";
+        EXPECT_EQ(at(204, 205), nullptr) << "no fourth ally";
+        const std::vector<std::string> drawn = text.Texts();
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "Fourth"), 0);
+    }
+}
+
+TEST_F(GuildInfoTabTest, TheClanWindowListsItsFiguresAndAtMostThreeClansOfEachKind)
+{
+    g_clanInfo.Reset();
+    g_clanInfo.hasClan = 1;
+    g_clanInfo.clanId = 3;
+    g_clanInfo.clanName = "Thornwake";
+    g_clanInfo.masterName = "Ilse";
+    g_clanInfo.onlineMembers = 17;
+    g_clanInfo.mapName = "moorland";
+    const char* names[] = {"Ally1", "Foe1", "Ally2", "Ally3", "Foe2", "Ally4", "Foe3", "Foe4"};
+    for (const char* name : names)
+        g_clanInfo.relations.push_back({name[0] == 'A' ? 0 : 1, name});
+    auto* w = dynamic_cast<UIClanInfoManageWnd*>(g_windowMgr.MakeWindow(WID_CLAN_INFO_MANAGE));
+    ASSERT_NE(w, nullptr);
+    text.draws.clear();
+    w->OnDraw();
+    std::vector<std::pair<std::pair<int, int>, std::string>> drawn;
+    for (const TextDraw& d : text.draws)
+        drawn.push_back({{d.x, d.y}, d.text});
+    const std::vector<std::pair<std::pair<int, int>, std::string>> expected = {
+        {{8, 49}, "m2357 : Thornwake"}, {{8, 65}, "m2356 : 1"},       {{8, 81}, "m2362 : Ilse"},
+        {{8, 97}, "m2363 : "},           {{138, 97}, "   17"},          {{8, 113}, "m2364 : moorland"},
+        {{200, 65}, "m2358"},            {{200, 139}, "m2359"},         {{204, 157}, "Ally1"},
+        {{204, 173}, "Ally2"},           {{204, 189}, "Ally3"},         {{200, 213}, "m2360"},
+        {{204, 231}, "Foe1"},            {{204, 247}, "Foe2"},          {{204, 263}, "Foe3"},
+    };
+    EXPECT_EQ(drawn, expected);
+    g_clanInfo.Reset();
+}
+
+TEST_F(GuildInfoTabTest, TheGuidanceWindowOpensAtItsSavedPlaceOrAtTheTopWhenThatIsOffTheScreen)
+{
+    UIRectInfo& record = g_windowMgr.Layout(LAYOUT_GUILD_HELPER);
+    struct Case
+    {
+        int x, y, w, h;
+        int atX, atY;
+    } cases[] = {{300, 200, 200, 100, 300, 200}, {700, 200, 200, 100, 230, 0}, {-1, 20, 200, 100, 230, 0},
+                 {10, 20, 0, 100, 230, 0}};
+    for (const Case& c : cases)
+    {
+        record.x = c.x, record.y = c.y, record.width = c.w, record.height = c.h;
+        UIWindow* helper = g_windowMgr.MakeWindow(WID_GUILD_HELPER);
+        ASSERT_NE(helper, nullptr);
+        EXPECT_EQ(std::make_pair(helper->m_x, helper->m_y), std::make_pair(c.atX, c.atY)) << c.x << "," << c.w;
+        helper->Move(40, 50);
+        g_windowMgr.DeleteWindow(WID_GUILD_HELPER);
+        g_windowMgr.ProcessInput();
+        EXPECT_EQ(std::make_pair(record.x, record.y), std::make_pair(40, 50)) << "the place is kept on closing";
+    }
+}
+
+TEST_F(GuildInfoTabTest, TheHelpWindowShowsEveryLineOfTheGuildTipsAndIgnoresOtherMessages)
+{
+    ScopedRestore<int> service{g_serviceType, 0};
+    ScopedRestore<CTipList> tips{g_guildTips, CTipList(CTipList::Kind::GuildTips)};
+    ASSERT_TRUE(data.Write("GuildTip.txt", "Found a guild\r\nwith a name#Invite\r\nmembers#"));
+    auto* helper = g_windowMgr.MakeWindow(WID_GUILD_HELPER);
+    ASSERT_NE(helper, nullptr);
+    helper->SendMsg(nullptr, 6, UIGuildHelperWnd::kHelpId);
+    auto* tip = dynamic_cast<UIGuildTipWnd*>(g_windowMgr.GetWindow(WID_GUILD_TIP));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(std::make_pair(tip->m_width, tip->m_height), std::make_pair(330, 230));
+    EXPECT_EQ(tip->Viewer()->m_lines,
+              (std::vector<std::string>{"Found a guild", "with a name", "Invite", "members"}));
+    // Enter and Escape reach it as the default and the cancel button: it stays.
+    EXPECT_EQ(tip->SendMsg(nullptr, 6, 179), 0);
+    EXPECT_EQ(tip->SendMsg(nullptr, 6, 180), 0);
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_GUILD_TIP), tip);
+    // The help button again closes it.
+    helper->SendMsg(nullptr, 6, UIGuildHelperWnd::kHelpId);
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_GUILD_TIP), nullptr);
 }

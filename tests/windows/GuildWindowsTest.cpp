@@ -1,19 +1,34 @@
 // The guild window's tabs and dialogs as the player uses them: tab switches under the
 // permission mask with the shared record, the member and position tabs' changes and the
 // requests they send (bytes as the map server receives them), the member sort with code
-// page names, the menu rules, the notice and the reason dialogs.
+// page names, the menu rules, the banished and all-guild lists, the notice and the
+// reason dialogs.
 #include "app/CModeMgr.h"
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
 #include "data/social/CGuildInfo.h"
 #include "data/social/CPlayerNameDictionary.h"
+#include "foundation/language/LanguageGlobals.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "game/mode/CGameMode.h"
+#include "game/packets/CPacketDispatch.h"
+#include "session/CSessionHost.h"
 #include "platform/text/CodePage.h"
+#include "resource/CResMgr.h"
+#include "session/ISpritePathBuilder.h"
+#include "tests/3dlib/RenderTestRig.h"
+#include "tests/controls/SurfacePixel.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/ActWriter.h"
+#include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/SprWriter.h"
+#include "tests/ui/ModalAnswerMode.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
@@ -21,18 +36,27 @@
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/text/UIEditCtrl3.h"
 #include "controls/text/UIEditCtrlVarId.h"
+#include "controls/text/UIStaticText.h"
+#include "controls/lists/UIListBoxAgit.h"
+#include "controls/lists/UIListBoxAgitMenu.h"
+#include "foundation/text/CTextFilter.h"
 #include "windows/guild/GuildWindows.h"
+#include "windows/guild/UIAgitMessageBox.h"
+#include "windows/guild/UIGuildInfoManageWnd.h"
 #include "windows/guild/UIGuildBanReasonDescWnd.h"
+#include "windows/guild/UIGuildBanishedMemberWnd.h"
 #include "windows/guild/UIGuildLeaveReasonDescWnd.h"
 #include "windows/guild/UIGuildMemberManageWnd.h"
 #include "windows/guild/UIGuildNoticeWnd.h"
 #include "windows/guild/UIGuildPositionManageWnd.h"
 #include "windows/guild/UIGuildSkillWnd.h"
+#include "windows/guild/UIGuildTotalInfoWnd.h"
 #include "windows/guild/UIGuildWnd.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -71,6 +95,23 @@ CGuildInfo::Member MadeMember(int aid, int cid, const std::string& name, int pos
     m.online = online;
     return m;
 }
+
+// Names every head "guildhead\\head.*" and its hair colour n "guildhead_n.pal".
+class GuildHeadNames : public ISpritePathBuilder
+{
+public:
+    std::string BodyName(int, int, int, int, int) override { return ""; }
+    std::string BodyPaletteName(int, int, int, int, int) override { return ""; }
+    std::string HeadName(int kind, int, int, int&) override { return kind ? "guildhead\\head.spr" : "guildhead\\head.act"; }
+    std::string HeadPaletteName(int, int, int, int palette) override
+    {
+        return "guildhead_" + std::to_string(palette) + ".pal";
+    }
+    std::string AccessoryName(int, int, int, int) override { return ""; }
+    std::string ShieldName(int, int, int, int) override { return ""; }
+    std::string RobeName(int, int, int, int, bool) override { return ""; }
+    std::string ImfName(int, int) override { return ""; }
+};
 
 class GuildWindowsTest : public UIManagerFixture
 {
@@ -113,6 +154,32 @@ protected:
         return nullptr;
     }
     std::vector<Bytes> Sent() { return requests.Sent(map.mode); }
+    // The texts drawn on the row at y, by x.
+    std::vector<std::pair<int, std::string>> DrawnAt(int y) const
+    {
+        std::vector<std::pair<int, std::string>> out;
+        for (const TextDraw& d : text.draws)
+            if (d.y == y)
+                out.emplace_back(d.x, d.text);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    // The labels standing on the list, top to bottom and left to right (the unused ones
+    // wait off the window).
+    static std::vector<std::string> ShownLabels(const UIWindow* w)
+    {
+        std::vector<const UIStaticText*> shown;
+        for (const UIWindow* c : w->m_children)
+            if (const auto* label = dynamic_cast<const UIStaticText*>(c); label && label->m_x >= 0 && label->m_y > 60)
+                shown.push_back(label);
+        std::sort(shown.begin(), shown.end(), [](const UIStaticText* a, const UIStaticText* b) {
+            return std::make_pair(a->m_y, a->m_x) < std::make_pair(b->m_y, b->m_x);
+        });
+        std::vector<std::string> texts;
+        for (const UIStaticText* label : shown)
+            texts.push_back(label->m_shownText);
+        return texts;
+    }
 
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     NumberedMsgStrings texts{map.data};
@@ -214,7 +281,7 @@ TEST_F(GuildWindowsTest, TheMaskIsAskedWhileUnknownAndEachTabAsksForItsData)
     g_windowMgr.ProcessInput();
     const std::vector<Bytes> second = Sent();
     EXPECT_TRUE(WithId(second, 0x014D).empty()) << "a known mask is not asked again";
-    EXPECT_EQ(g_guildInfo.positionDataFlag, 1);
+    EXPECT_EQ(g_guildInfo.requestFlags[CGuildInfo::kPositionsRequest], 1) << "the position changes are taken now";
 }
 
 TEST_F(GuildWindowsTest, TheMasterSendsPositionChangesAsOneRequestOfTwelveBytesAMember)
@@ -433,6 +500,18 @@ TEST_F(GuildWindowsTest, TheNoticeCountsItsBytesAndSendsOneHundredEightySixBytes
     g_guildInfo.playerIsMaster = 0;
     tab->SendMsg(nullptr, 6, UIGuildNoticeWnd::kSendId);
     EXPECT_TRUE(WithId(Sent(), 0x016E).empty());
+    // A forbidden word in the body refuses the master's notice with a message box.
+    g_guildInfo.playerIsMaster = 1;
+    ScopedRestore<CTextFilter> filter{g_textFilter};
+    g_textFilter.AddWord("grim");
+    tab->Body()->SetText("a grim muster");
+    {
+        ModalAnswerMode answer(179);
+        tab->SendMsg(nullptr, 6, UIGuildNoticeWnd::kSendId);
+        EXPECT_EQ(answer.asked, std::vector<std::string>{"m14"});
+    }
+    g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
+    EXPECT_TRUE(WithId(Sent(), 0x016E).empty());
 }
 
 TEST_F(GuildWindowsTest, EnterInTheReasonDialogsSendsFiftyFourBytes)
@@ -466,6 +545,92 @@ TEST_F(GuildWindowsTest, EnterInTheReasonDialogsSendsFiftyFourBytes)
     EXPECT_EQ(U32At(sent[0], 6), 2000102u);
     EXPECT_EQ(U32At(sent[0], 10), 150102u);
     EXPECT_EQ(sent[0][14], 0) << "an empty reason is an empty field";
+}
+
+TEST_F(GuildWindowsTest, TheBanishedListPagesItsRowsAndMasksForbiddenReasons)
+{
+    ASSERT_TRUE(requests.connected);
+    ScopedRestore<CTextFilter> filter{g_textFilter};
+    g_textFilter.AddWord("grim");
+    Sent();
+    auto* tab = dynamic_cast<UIGuildBanishedMemberWnd*>(g_windowMgr.MakeWindow(WID_GUILD_BANISHED_MEMBER));
+    ASSERT_NE(tab, nullptr);
+    std::vector<uint32_t> kinds;
+    for (const Bytes& b : WithId(Sent(), 0x014F))
+        kinds.push_back(U32At(b, 2));
+    EXPECT_EQ(kinds, std::vector<uint32_t>{4});
+    EXPECT_EQ(g_guildInfo.requestFlags[4], 1);
+
+    // Empty: the captions over the empty grid, and a click picks nothing.
+    text.draws.clear();
+    tab->OnDraw();
+    EXPECT_EQ(DrawnAt(49), (std::vector<std::pair<int, std::string>>{{8, "m407"}, {91, "m462"}}));
+    EXPECT_TRUE(ShownLabels(tab).empty());
+    tab->OnLBtnDown(50, 70);
+    EXPECT_EQ(tab->Selected(), -1);
+
+    // Fourteen banished members arrive: eleven rows at a time, three more to scroll to.
+    for (int i = 0; i < 14; ++i)
+        g_guildInfo.expelled.push_back({150200 + i, "Exile" + std::to_string(i), "",
+                                        i == 4 ? "a grim deed" : "reason " + std::to_string(i)});
+    // A reason past 259 bytes is cut on a whole character.
+    g_guildInfo.expelled[1].reason = std::string(258, 'a') + "\xB0\xA1";
+    tab->SendMsg(nullptr, 60);
+    tab->OnDraw();
+    std::vector<std::string> labels = ShownLabels(tab);
+    ASSERT_EQ(labels.size(), 22u);
+    EXPECT_EQ(labels[0], "Exile0");
+    EXPECT_EQ(labels[1], "reason 0");
+    EXPECT_EQ(labels[3], std::string(258, 'a'));
+    EXPECT_EQ(labels[9], "a **** deed") << "the forbidden word is masked";
+    EXPECT_EQ(tab->SendMsg(nullptr, 7, 5), 3) << "the scroll stops at the last row";
+    tab->OnDraw();
+    labels = ShownLabels(tab);
+    EXPECT_EQ(labels.front(), "Exile3");
+    EXPECT_EQ(labels[labels.size() - 2], "Exile13");
+    tab->OnLBtnDown(50, 65 + 19 * 2 + 5);
+    EXPECT_EQ(tab->Selected(), 5) << "the third row shown";
+    tab->OnLBtnDown(50, 274);
+    EXPECT_EQ(tab->Selected(), -1) << "below the rows";
+    EXPECT_EQ(tab->SendMsg(nullptr, 9), -3) << "a page up from the fourth row goes to the first";
+    EXPECT_EQ(tab->SendMsg(nullptr, 9), 0);
+    tab->OnWheel(-120);
+    tab->OnDraw();
+    EXPECT_EQ(ShownLabels(tab).front(), "Exile3") << "the wheel scrolls three rows";
+}
+
+TEST_F(GuildWindowsTest, TheAllGuildListOpensFromTheSavedTabWithItsCaptionsAndRows)
+{
+    ASSERT_TRUE(requests.connected);
+    g_guildInfo.masterName.clear();
+    Sent();
+    Record().extras[0] = 6;
+    g_windowMgr.MakeWindow(WID_GUILD);
+    auto* tab = dynamic_cast<UIGuildTotalInfoWnd*>(OpenTab());
+    ASSERT_NE(tab, nullptr);
+    std::vector<uint32_t> kinds;
+    for (const Bytes& b : WithId(Sent(), 0x014F))
+        kinds.push_back(U32At(b, 2));
+    EXPECT_EQ(kinds, (std::vector<uint32_t>{0, 5}));
+    EXPECT_EQ(g_guildInfo.requestFlags[5], 0) << "the all-guild ask sets no flag";
+    text.draws.clear();
+    tab->OnDraw();
+    EXPECT_EQ(DrawnAt(49), (std::vector<std::pair<int, std::string>>{
+                               {8, "m517"}, {160, "m518"}, {243, "m519"}, {314, "m520"}}));
+    EXPECT_TRUE(DrawnAt(68).empty()) << "no guild is listed";
+
+    for (int i = 0; i < 13; ++i)
+        g_guildInfo.allGuilds.push_back({"Order" + std::to_string(i), 10 + i, 20 + i, 56, i + 1});
+    tab->SendMsg(nullptr, 60);
+    text.draws.clear();
+    tab->OnDraw();
+    EXPECT_EQ(DrawnAt(68), (std::vector<std::pair<int, std::string>>{{160, "10"}, {243, "20/56"}, {314, "1"}}));
+    const std::vector<std::string> labels = ShownLabels(tab);
+    ASSERT_EQ(labels.size(), 12u) << "twelve rows";
+    EXPECT_EQ(labels.back(), "Order11");
+    tab->OnLBtnDown(50, 292);
+    EXPECT_EQ(tab->Selected(), 11) << "the twelfth row reaches down to 293";
+    EXPECT_EQ(tab->SendMsg(nullptr, 10), 1) << "one more guild to scroll to";
 }
 
 TEST_F(GuildWindowsTest, TheMasterRaisesAGuildSkillWhilePointsRemain)
@@ -529,4 +694,350 @@ TEST_F(GuildWindowsTest, AnActiveGuildSkillIsDraggedAsAShortcutButNotDuringARepl
     }
     g_uiReplayHooks = UIReplayHooks{};
     g_sessionMgr.m_guildSkills.clear();
+}
+
+// An online member's head is the head sprite's second clip, centred in the row's first 44
+// pixels at y 70 of its row, in the member's own hair colour; an offline member shows none.
+TEST_F(GuildWindowsTest, AnOnlineMembersHeadIsDrawnInItsOwnHairColour)
+{
+    RenderRig rig(1, 64, 48);
+    ASSERT_EQ(rig.result, 0);
+    GuildHeadNames names;
+    g_sessionMgr.SetSpritePathBuilder(&names);
+    ScopeExit restoreNames([] { g_sessionMgr.SetSpritePathBuilder(nullptr); });
+    constexpr uint32_t kOwnGreen = 0x00FF00, kDyedBlue = 0x0000FF;
+    fixtures::SprWriter spr;
+    fixtures::SprWriter::PaletteImage image;
+    image.width = image.height = 4;
+    image.indexes.assign(16, 1);
+    spr.paletteImages.push_back(image);
+    spr.palette[4 + 1] = static_cast<uint8_t>(255); // entry 1 green
+    fixtures::ActWriter act;
+    fixtures::ActWriter::Motion motion;
+    motion.clips.resize(2);
+    motion.clips[0].sprIndex = -1;
+    motion.clips[1].sprIndex = 0;
+    act.actions.assign(8, {motion});
+    act.delays.assign(8, 4.0f);
+    std::string dye(1024, '\0');
+    dye[4 + 2] = static_cast<char>(255); // entry 1 blue
+    const std::vector<uint8_t> sprBytes = spr.Bytes(), actBytes = act.Bytes();
+    ASSERT_TRUE(map.data.Write("data\\sprite\\guildhead\\head.spr", std::string(sprBytes.begin(), sprBytes.end())));
+    ASSERT_TRUE(map.data.Write("data\\sprite\\guildhead\\head.act", std::string(actBytes.begin(), actBytes.end())));
+    ASSERT_TRUE(map.data.Write("data\\palette\\guildhead_3.pal", dye));
+
+    CGuildInfo::Member own = MadeMember(2000102, 150102, "Wren", 2, 40, 1);
+    CGuildInfo::Member dyed = MadeMember(2000101, 150101, "Odalys", 3, 55, 1);
+    dyed.headPalette = 3;
+    CGuildInfo::Member away = MadeMember(2000103, 150103, "Thorne", 3, 19, 0);
+    away.headPalette = 3;
+    for (const auto& m : {own, dyed, away})
+        g_guildInfo.AddMember(m);
+    auto* tab = dynamic_cast<UIGuildMemberManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_MEMBER_MANAGE));
+    ASSERT_NE(tab, nullptr);
+    tab->DoDraw(0);
+    // The canvas may hold fewer bits a channel than the files.
+    const auto near = [tab](int x, int y, uint32_t rgb) {
+        const uint32_t p = SurfacePixel(*tab, x, y);
+        for (int shift : {16, 8, 0})
+            if (std::abs(static_cast<int>(p >> shift & 0xFF) - static_cast<int>(rgb >> shift & 0xFF)) > 16)
+                return false;
+        return true;
+    };
+    // A 4-pixel head: x from (44 - 4) / 2 + 6 = 26 to 29, y from 70 of its row.
+    const uint32_t expected[] = {kOwnGreen, kDyedBlue, 0};
+    for (int row = 0; row < 3; ++row)
+    {
+        const int top = 70 + UIGuildMemberManageWnd::kRowHeight * row;
+        SCOPED_TRACE(row);
+        if (expected[row] != 0)
+        {
+            EXPECT_TRUE(near(26, top, expected[row]));
+            EXPECT_TRUE(near(29, top + 3, expected[row]));
+            EXPECT_FALSE(near(25, top, expected[row])) << "the head is 4 pixels wide";
+            EXPECT_FALSE(near(26, top - 1, expected[row]));
+        }
+        else
+            for (uint32_t colour : {kOwnGreen, kDyedBlue})
+                EXPECT_FALSE(near(26, top, colour)) << "no head for a member who is away";
+    }
+    g_windowMgr.DeleteWindow(WID_GUILD);
+    g_windowMgr.ProcessInput();
+    for (const char* name : {"guildhead\\head.spr", "guildhead\\head.act", "guildhead_3.pal"})
+        if (CRes* res = CResMgr::GetInstance()->Get(name))
+            CResMgr::GetInstance()->Unload(res);
+}
+
+// A name wider than its 51-pixel label ends in "..." in the member list; a short one
+// stands whole.
+TEST_F(GuildWindowsTest, AMemberNameWiderThanItsLabelEndsInAnEllipsis)
+{
+    const std::string longName = "Bartholomew Ravenscroft";
+    g_guildInfo.AddMember(MadeMember(2000102, 150102, "Wren", 2, 40, 0));
+    g_guildInfo.AddMember(MadeMember(2000103, 150103, longName, 3, 19, 0));
+    auto* tab = dynamic_cast<UIGuildMemberManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_MEMBER_MANAGE));
+    ASSERT_NE(tab, nullptr);
+    tab->DoDraw(0);
+    const auto shownAt = [tab](int y) -> std::string {
+        for (UIWindow* child : tab->m_children)
+            if (auto* label = dynamic_cast<UIStaticText*>(child); label && label->m_x == 43 && label->m_y == y)
+                return label->m_shownText;
+        return "(none)";
+    };
+    EXPECT_EQ(shownAt(83 - 4), "Wren");
+    const std::string cut = shownAt(83 + UIGuildMemberManageWnd::kRowHeight - 4);
+    ASSERT_GE(cut.size(), 3u) << cut;
+    EXPECT_EQ(cut.substr(cut.size() - 3), "...") << cut;
+    EXPECT_EQ(longName.compare(0, cut.size() - 3, cut, 0, cut.size() - 3), 0) << cut;
+}
+
+namespace
+{
+
+// The session's answers about the map: only whether it is a siege map.
+class SiegeMapHost : public CSessionHost
+{
+public:
+    int GetWorldMapFlag() override { return siege; }
+    int siege = 0;
+};
+
+UIAgitMessageBox* OpenConfirmation()
+{
+    for (UIWindow* w : g_windowMgr.m_windowList)
+        if (auto* box = dynamic_cast<UIAgitMessageBox*>(w))
+        {
+            const auto& queue = g_windowMgr.m_deleteQueue;
+            if (std::find(queue.begin(), queue.end(), w) == queue.end())
+                return box;
+        }
+    return nullptr;
+}
+
+} // namespace
+
+// A right click on a castle opens its menu beside the row. The values row asks for that
+// castle's defence and commerce at once; the move row asks first (OK sends the move,
+// Cancel nothing) and is refused with a red line on a siege map.
+TEST_F(GuildWindowsTest, TheCastleMenuMovesThereAfterAskingAndAsksForTheCastlesValues)
+{
+    ASSERT_TRUE(requests.connected);
+    CLuaBridge lua;
+    lua.Open();
+    const char script[] = "function get_agit_name(id) return 'Keep ' .. id end\n"
+                          "function get_agit_costzeny(id, siege) if siege then return 900 end return 300 end\n";
+    ASSERT_TRUE(lua.RunBuffer(script, static_cast<int>(sizeof script - 1)));
+    ScopedRestore<CLuaBridge*> bridge{g_sessionMgr.m_sessionLua, &lua};
+    g_guildInfo.agitIds = {5, 9};
+    auto* tab = dynamic_cast<UIGuildInfoManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_INFO_MANAGE));
+    ASSERT_NE(tab, nullptr);
+    UIListBoxAgit* list = tab->CastleList();
+    UIListBoxAgitMenu* menu = tab->CastleMenu();
+    const auto choose = [&](int castleRow, int menuRow) {
+        list->OnRBtnDown(10, 13 * castleRow + 4);
+        ASSERT_TRUE(menu->m_show);
+        EXPECT_EQ(menu->m_x, list->m_x + list->m_width - 3);
+        EXPECT_EQ(menu->m_y, list->m_y + 13 * castleRow + 2) << "beside the clicked row";
+        menu->OnMouseHover(10, 16 * menuRow + 4);
+        menu->OnLBtnDown(10, 16 * menuRow + 4);
+        EXPECT_FALSE(menu->m_show) << "a chosen row closes the menu";
+    };
+    Sent();
+    choose(1, 1);
+    std::vector<Bytes> sent = Sent();
+    ASSERT_EQ(WithId(sent, 0x0B2C).size(), 1u);
+    EXPECT_EQ(WithId(sent, 0x0B2C)[0], (Bytes{0x2C, 0x0B, 9}));
+    EXPECT_EQ(OpenConfirmation(), nullptr);
+
+    SiegeMapHost host;
+    CSessionHost& before = g_sessionMgr.Host();
+    g_sessionMgr.SetHost(&host);
+    ScopeExit restoreHost([&before] { g_sessionMgr.SetHost(&before); });
+    host.siege = 1;
+    RecordingChatWnd::s_lines.clear();
+    choose(0, 0);
+    ASSERT_EQ(RecordingChatWnd::s_lines.size(), 1u);
+    EXPECT_EQ(RecordingChatWnd::s_lines[0].first, "m3633");
+    EXPECT_EQ(RecordingChatWnd::s_lines[0].second, 0x0000FFu);
+    EXPECT_EQ(OpenConfirmation(), nullptr) << "no move from a siege map";
+    host.siege = 0;
+
+    for (const int answer : {UIAgitMessageBox::kCancelId, UIAgitMessageBox::kOkId})
+    {
+        choose(0, 0);
+        UIAgitMessageBox* box = OpenConfirmation();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->m_width, 310);
+        EXPECT_EQ(box->m_x, (800 - 310) / 2);
+        EXPECT_TRUE(Sent().empty()) << "nothing before the answer";
+        box->SendMsg(nullptr, 6, answer);
+        g_windowMgr.ProcessInput();
+        EXPECT_EQ(OpenConfirmation(), nullptr);
+        sent = Sent();
+        if (answer == UIAgitMessageBox::kOkId)
+        {
+            ASSERT_EQ(WithId(sent, 0x0B28).size(), 1u);
+            EXPECT_EQ(WithId(sent, 0x0B28)[0], (Bytes{0x28, 0x0B, 5}));
+        }
+        else
+            EXPECT_TRUE(sent.empty());
+    }
+}
+
+// The master ends an alliance or a hostility from the relation lists' menu: the packet
+// names the other guild and the kind of relation.
+TEST_F(GuildWindowsTest, TheMasterEndsARelationByNamingTheOtherGuildAndItsKind)
+{
+    ASSERT_TRUE(requests.connected);
+    g_guildInfo.relations = {{701, 0, "Tidewatch"}, {702, 1, "Ashen Crows"}, {703, 0, "Lanternfolk"}};
+    auto* tab = dynamic_cast<UIGuildInfoManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_INFO_MANAGE));
+    ASSERT_NE(tab, nullptr);
+    struct Case
+    {
+        int y;
+        uint32_t guildId, kind;
+    };
+    const Case cases[] = {{157 + 16 + 4, 703, 0}, {231 + 4, 702, 1}};
+    for (const Case& c : cases)
+    {
+        Sent();
+        tab->OnRBtnUp(210, c.y);
+        ASSERT_NE(g_windowMgr.GetWindow(WID_MENU), nullptr);
+        tab->SendMsg(nullptr, 48, 0);
+        const std::vector<Bytes> sent = WithId(Sent(), 0x0183);
+        ASSERT_EQ(sent.size(), 1u) << c.guildId;
+        ASSERT_EQ(sent[0].size(), 10u);
+        EXPECT_EQ(U32At(sent[0], 2), c.guildId);
+        EXPECT_EQ(U32At(sent[0], 6), c.kind);
+    }
+}
+
+// After the server's list of changed positions the member tab lists the members by
+// position again (in the direction the position column had) and the guild keeps that
+// order; a master who handed the position over has no drop-downs any more.
+TEST_F(GuildWindowsTest, ChangedPositionsSortTheMembersByPositionAndAFormerMasterLosesTheDropDowns)
+{
+    g_guildInfo.AddMember(MadeMember(2000001, 150001, "Aster", 0, 90, 1));
+    g_guildInfo.AddMember(MadeMember(2000102, 150102, "Wren", 2, 40, 1));
+    g_guildInfo.AddMember(MadeMember(2000101, 150101, "Odalys", 3, 55, 0));
+    auto* tab = dynamic_cast<UIGuildMemberManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_MEMBER_MANAGE));
+    ASSERT_NE(tab, nullptr);
+    std::vector<UIWindow*> dropDowns;
+    for (UIWindow* child : tab->m_children)
+        if (child->m_id == UIGuildMemberManageWnd::kDropDownId)
+            dropDowns.push_back(child);
+    ASSERT_EQ(dropDowns.size(), 6u);
+    const auto names = [](const std::vector<CGuildInfo::Member>& members) {
+        std::vector<std::string> out;
+        for (const auto& m : members)
+            out.push_back(m.name);
+        return out;
+    };
+    struct Case
+    {
+        int headerClicks; // on the position column before the change
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {{0, {"Wren", "Aster", "Odalys"}}, {2, {"Odalys", "Aster", "Wren"}}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.headerClicks);
+        tab->SortByColumn(3);
+        for (int i = 0; i < c.headerClicks; ++i)
+            tab->SortByColumn(1);
+        // Wren is the master now, Aster took Wren's place.
+        g_guildInfo.members[0].positionId = 2;
+        g_guildInfo.members[1].positionId = 0;
+        g_guildInfo.masterCharId = 150102;
+        g_guildInfo.playerIsMaster = 0;
+        tab->SendMsg(nullptr, 106);
+        EXPECT_EQ(names(tab->Members()), c.order);
+        EXPECT_EQ(names(g_guildInfo.members), c.order) << "the guild keeps the window's order";
+        for (UIWindow* button : dropDowns)
+            EXPECT_EQ(button->m_show, 0);
+        // Back as it was for the next case.
+        g_guildInfo.members = {MadeMember(2000001, 150001, "Aster", 0, 90, 1),
+                               MadeMember(2000102, 150102, "Wren", 2, 40, 1),
+                               MadeMember(2000101, 150101, "Odalys", 3, 55, 0)};
+        g_guildInfo.playerIsMaster = 1;
+        tab->SendMsg(nullptr, 60);
+    }
+}
+
+// The server's changed positions reach the position tab only once a position tab asked
+// for the positions; from then on the tab shows the new title and tax.
+TEST_F(GuildWindowsTest, ChangedPositionsReachThePositionTabOnceItAskedForThem)
+{
+    g_guildInfo.playerIsMaster = 0;
+    CGuildInfo::PositionSetting p;
+    p.rankValue = 1, p.positionId = 1, p.name = "Warden", p.secondValue = 10;
+    g_guildInfo.positionSettings = {p};
+    ScopedRestore<std::function<void()>> refresh{g_guildInfo.hooks.refreshWindows,
+                                                 [] { g_windowMgr.RefreshGuildWindows(); }};
+    const std::vector<uint8_t> change =
+        PacketWriter(0x0174).LengthField().U32(1).U32(0).U32(1).U32(8).Text("Keeper", 24).Done();
+    const auto receive = [&] { ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(change))); };
+    receive();
+    EXPECT_EQ(g_guildInfo.positionSettings[0].name, "Warden") << "nobody asked for the positions yet";
+    auto* tab = dynamic_cast<UIGuildPositionManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_POSITION_MANAGE));
+    ASSERT_NE(tab, nullptr);
+    const auto shown = [tab](int x) -> std::string {
+        tab->DoDraw(0);
+        for (UIWindow* child : tab->m_children)
+            if (auto* label = dynamic_cast<UIStaticText*>(child); label && label->m_x == x && label->m_y == 68 - 2)
+                return label->m_shownText;
+        return "(none)";
+    };
+    EXPECT_EQ(shown(59), "Warden");
+    receive();
+    EXPECT_EQ(shown(59), "Keeper");
+    EXPECT_EQ(shown(343), "8 %");
+}
+
+// Each skill row: the level ("Nv" on service 12), the SP cost or the passive mark, the
+// name in black; a skill not learned yet shows its name in grey and no level.
+TEST_F(GuildWindowsTest, ASkillRowShowsItsLevelAndCostOrPassiveMarkAndAnUnlearnedOneIsGrey)
+{
+    CSkillInfo active;
+    active.skillId = 10001, active.type = 1, active.level = 3, active.spCost = 15, active.upgradable = 1;
+    CSkillInfo passive;
+    passive.skillId = 10002, passive.type = 0, passive.level = 2, passive.upgradable = 0;
+    CSkillInfo unlearned;
+    unlearned.skillId = 10003, unlearned.type = 1, unlearned.level = 0, unlearned.upgradable = 1;
+    g_sessionMgr.m_guildSkills = {active, passive, unlearned};
+    ScopeExit clearSkills([] { g_sessionMgr.m_guildSkills.clear(); });
+    ScopedRestore<int> service{g_serviceType};
+    auto* tab = dynamic_cast<UIGuildSkillWnd*>(g_windowMgr.MakeWindow(WID_GUILD_SKILL));
+    ASSERT_NE(tab, nullptr);
+    for (const int type : {0, 12})
+    {
+        SCOPED_TRACE(type);
+        g_serviceType = type;
+        text.draws.clear();
+        tab->Invalidate();
+        tab->DoDraw(0);
+        const auto at = [this](int x, int y) -> const TextDraw* {
+            for (const TextDraw& d : text.draws)
+                if (d.x == x && d.y == y)
+                    return &d;
+            return nullptr;
+        };
+        const char* level = type == 12 ? "Nv : " : "Lv : ";
+        ASSERT_NE(at(113, 58), nullptr);
+        EXPECT_EQ(at(113, 58)->text, std::string(level) + "3");
+        ASSERT_NE(at(212, 58), nullptr);
+        EXPECT_EQ(at(212, 58)->text, "Sp : 15");
+        ASSERT_NE(at(113, 58 + 34), nullptr);
+        EXPECT_EQ(at(113, 58 + 34)->text, std::string(level) + "2");
+        ASSERT_NE(at(212, 58 + 34), nullptr);
+        EXPECT_EQ(at(212, 58 + 34)->text, "m286") << "the passive mark";
+        EXPECT_EQ(at(113, 58 + 68), nullptr) << "no level for a skill not learned";
+        EXPECT_EQ(at(212, 58 + 68), nullptr);
+        for (int row = 0; row < 3; ++row)
+        {
+            const TextDraw* name = at(112, 46 + 34 * row);
+            ASSERT_NE(name, nullptr) << row;
+            EXPECT_EQ(name->colour, row == 2 ? 0x787878u : 0u) << row;
+        }
+    }
 }

@@ -139,7 +139,7 @@ TEST_F(ItemComparison, ACardOpensTheCardWindowWithTheComparedCardBesideItAndBoth
     EXPECT_EQ(g_windowMgr.GetWindow(WID_COMBINED_CARD_ITEM_COLLECTION_COMPARISON), nullptr);
 }
 
-TEST_F(ItemComparison, TheCardWindowKeepsAGoodRecordAndOtherwiseStandsAtItsDefaultScaledByTheHeight)
+TEST_F(ItemComparison, TheCardWindowKeepsAGoodRecordAndOtherwiseStandsAtItsDefaultScaledByTheWidth)
 {
     const struct
     {
@@ -148,9 +148,9 @@ TEST_F(ItemComparison, TheCardWindowKeepsAGoodRecordAndOtherwiseStandsAtItsDefau
         int x, y;
     } cases[] = {
         {800, 600, 100, 280, 100, 50},
-        // A bad record: (screen width - 640) / 2 + 280, 278 x height / 480.
+        // A bad record: (screen width - 640) / 2 + 280, 278 x width / 640.
         {800, 600, 100, 10, 360, 347},
-        {1280, 1024, 100, 10, 600, 593},
+        {1280, 1024, 100, 10, 600, 556},
         // A box that leaves the screen is bad as well.
         {800, 600, 700, 280, 360, 347},
     };

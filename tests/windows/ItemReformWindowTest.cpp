@@ -1,7 +1,7 @@
 // The item reform window over the inventory and the reform rules: which items a tool's
 // reforms accept, the result preview (refine change, random options, kept cards and
 // grade), the materials with the notices and the reform button, the requests it sends
-// byte for byte, a rebuilt list under a kept choice, and the server's notice.
+// byte for byte, a rebuilt list under a kept choice, and the server's refusal left unshown.
 #include "controls/gauges/UIScrollBar.h"
 #include "data/item/CItemDBToIDMgr.h"
 #include "data/itemreform/CItemReformMgr.h"
@@ -104,6 +104,18 @@ protected:
     static void ClickRow(UIItemReformWnd* w, int row)
     {
         w->List()->OnLBtnUp(20, row * UIItemReformList::kRowHeight + 5);
+    }
+
+    // A knife at the index with every material held, its row chosen: the reform may go.
+    UIItemReformWnd* OpenWithKnifeReady(int index)
+    {
+        Put(Knife(index, 5, 1));
+        Put(HeldItemRecord(20, kOre, 3, 2));
+        Put(HeldItemRecord(21, kDust, 3, 1));
+        UIItemReformWnd* w = Open();
+        if (w)
+            ClickRow(w, 0);
+        return w;
     }
 
     ScopedDataFolder data;
@@ -249,16 +261,17 @@ TEST_F(ItemReform, StacksWhoseSumPassesTheLargestCountStillCoverTheMaterials)
 
 TEST_F(ItemReform, TheButtonSendsTheReformAndClosingSendsTheEndByteForByte)
 {
-    Put(Knife(0x0134, 5, 1));
-    Put(HeldItemRecord(20, kOre, 3, 2));
-    Put(HeldItemRecord(21, kDust, 3, 1));
-    auto* w = Open();
-    ASSERT_NE(w, nullptr);
     // Nothing chosen: the button is off and a click sends nothing.
-    w->SendMsg(nullptr, 6, UIItemReformWnd::kReformId);
+    auto* none = Open();
+    ASSERT_NE(none, nullptr);
+    none->SendMsg(nullptr, 6, UIItemReformWnd::kReformId);
     EXPECT_TRUE(packets.empty());
+    g_windowMgr.DeleteWindow(WID_ITEM_REFORM);
+    g_windowMgr.ProcessInput();
+    packets.clear();
 
-    ClickRow(w, 0);
+    auto* w = OpenWithKnifeReady(0x0134);
+    ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->ReformEnabled());
     w->SendMsg(nullptr, 6, UIItemReformWnd::kReformId);
     ASSERT_EQ(packets.size(), 1u);
@@ -338,7 +351,7 @@ TEST_F(ItemReform, ARebuiltListFindsTheChosenItemAgainOrDropsTheChoice)
     }
 }
 
-TEST_F(ItemReform, ADroppedChoiceTakesTheDetailsAwayAndTheServersNoticeShows)
+TEST_F(ItemReform, ADroppedChoiceTakesTheDetailsAway)
 {
     Put(HeldItemRecord(2, kRing, 5, 1));
     auto* w = Open();
@@ -355,12 +368,23 @@ TEST_F(ItemReform, ADroppedChoiceTakesTheDetailsAwayAndTheServersNoticeShows)
     EXPECT_EQ(w->DetailPopup(), nullptr);
     EXPECT_EQ(w->Information(), "");
 
-    // A failed reform's notice arrives as message 29 with its text.
+}
+
+TEST_F(ItemReform, TheServersRefusalLeavesTheWindowAsItWas)
+{
+    auto* w = OpenWithKnifeReady(2);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->ReformEnabled());
+    ASSERT_EQ(w->Notice(), "");
+
+    // A refused reform arrives as message 29 with the missing-materials text; the window
+    // does not take it up: no notice, the button and the choice stay.
     const std::string text = "Not enough.";
-    w->SendMsg(nullptr, UIItemReformWnd::kNoticeMsg, reinterpret_cast<intptr_t>(text.c_str()));
-    EXPECT_EQ(w->Notice(), text);
-    w->SendMsg(nullptr, UIItemReformWnd::kNoticeMsg, 0);
-    EXPECT_EQ(w->Notice(), text);
+    w->SendMsg(nullptr, 29, reinterpret_cast<intptr_t>(text.c_str()));
+    EXPECT_EQ(w->Notice(), "");
+    EXPECT_TRUE(w->ReformEnabled());
+    ASSERT_NE(w->Selected(), nullptr);
+    EXPECT_EQ(w->Selected()->index, 2);
 }
 
 TEST_F(ItemReform, ALongListScrollsARowAWheelStepAndTheChosenRowIgnoresAClick)

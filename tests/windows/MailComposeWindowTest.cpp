@@ -13,6 +13,7 @@
 #include "controls/text/UIItemTagOnMail.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/data/ItemRecordHooks.h"
+#include "foundation/text/CTagMgr.h"
 #include "controls/text/UIRodexEditCtrl3.h"
 #include "controls/text/UIStaticText.h"
 #include "foundation/text/MsgStringTable.h"
@@ -324,4 +325,31 @@ TEST_F(MailCompose, LinkButtonsFollowTheirCaptionsLineAndStandAsideWhileItIsScro
     EXPECT_EQ(body->SendMsg(nullptr, 7, 9), 9);
     EXPECT_EQ(place(), (std::vector<std::pair<int, int>>{{1000, 1000}, {15 + 2, 81 + 12 * 14}}))
         << "the last lines show";
+}
+
+// A place shared from the navigation window into the body goes out as its link, which the
+// reading window turns back into a link button.
+TEST_F(MailCompose, APlaceLinkedIntoTheBodyGoesOutAsItsLink)
+{
+    const bool ownTags = g_tagMgr == nullptr;
+    if (ownTags)
+        CTagMgr::CreateInstance();
+    UIRodexComposeWnd* w = OpenChecked();
+    ASSERT_NE(w, nullptr);
+    w->TitleEdit()->SetText("Meet me");
+    w->BodyEdit()->SetText("at ");
+    const std::string link = "<NAVIL>harbour0C0Y</NAVIL>";
+    w->BodyEdit()->SendMsg(nullptr, UIEditCtrl::kInsertNaviLinkMsg, reinterpret_cast<intptr_t>(link.c_str()));
+    ASSERT_EQ(w->BodyEdit()->m_naviLinks.size(), 1u);
+    EXPECT_EQ(w->BodyEdit()->GetText().find("<NAVIL>"), std::string::npos) << "the body shows the place";
+    w->OnDraw();
+    mode.letters.clear();
+    TakeColouredLines();
+    w->SendMsg(nullptr, 6, UIRodexComposeWnd::kSendId);
+    EXPECT_TRUE(TakeColouredLines().empty()) << "a shared place is no hand-typed tag";
+    ASSERT_EQ(mode.letters.size(), 1u);
+    EXPECT_EQ(mode.letters[0].body, "at " + link);
+    g_windowMgr.DeleteWindow(WID_RODEX_COMPOSE);
+    if (ownTags)
+        CTagMgr::DestroyInstance();
 }

@@ -406,6 +406,44 @@ TEST_F(MailInbox, RefreshIsBusyUntilTheBoxComesBackAndNothingIsHeardWhileALetter
     inbox->SendMsg(nullptr, 6, UIRodexInboxWnd::kWriteId);
     EXPECT_TRUE(ModeMsgs(268).empty());
     g_windowMgr.DeleteWindow(WID_RODEX_CONTENTS);
+    // Nor is a letter written while a barter window is open.
+    for (int barter : {WID_BARTERMARKET, WID_BARTER_ITEM_PURCHASE, WID_EXPANDED_BARTERMARKET,
+                       WID_EXPANDED_BARTER_ITEM_PURCHASE})
+    {
+        ASSERT_NE(Open(barter), nullptr);
+        inbox->SendMsg(nullptr, 6, UIRodexInboxWnd::kWriteId);
+        EXPECT_TRUE(ModeMsgs(268).empty()) << barter;
+        g_windowMgr.DeleteWindow(barter);
+    }
     inbox->SendMsg(nullptr, 6, UIRodexInboxWnd::kWriteId);
     EXPECT_EQ(ModeMsgs(268), (std::vector<std::pair<intptr_t, intptr_t>>{{0, 0}}));
+}
+
+TEST_F(MailInbox, AFurtherPageOfABoxTurnsThePageAndARefreshStartsAtTheFirst)
+{
+    for (int i = 0; i < 7; ++i)
+        Letter(0, 100 + i, 1, 1, "letter " + std::to_string(i));
+    UIRodexInboxWnd* inbox = OpenLoaded();
+    ASSERT_NE(inbox, nullptr);
+    inbox->SendMsg(nullptr, 6, UIRodexInboxWnd::kRefreshId);
+    ASSERT_TRUE(inbox->IsBusy());
+    // A record of 0x09F0 / 0x0A7D: id, read, flags, sender, four bytes, seconds left, title.
+    const auto boxPage = [](uint16_t id, uint64_t mailId, const std::string& title) {
+        PacketWriter w(id);
+        w.LengthField().U8(0).U8(1).U8(1);
+        w.U64(mailId).U8(1).U8(0).Text("Orwen", 24).Zero(4).U32(86400).U16(static_cast<uint32_t>(title.size()));
+        w.Text(title, title.size());
+        return w.Done();
+    };
+    // A further page: the new letter is listed, the second page shows, the wait is over.
+    mail_packets::RecvMailBoxList(PacketReader(boxPage(0x09F0, 90, "letter early")), false);
+    EXPECT_EQ(inbox->Page(), 1);
+    EXPECT_FALSE(inbox->IsBusy());
+    inbox->OnDraw();
+    EXPECT_EQ(Titles(inbox), (std::vector<std::string>{"letter 0", "letter early"}));
+    // A refresh of the box shows its first page again.
+    mail_packets::RecvMailBoxList(PacketReader(boxPage(0x0A7D, 95, "letter only")), true);
+    EXPECT_EQ(inbox->Page(), 0);
+    inbox->OnDraw();
+    EXPECT_EQ(Titles(inbox), (std::vector<std::string>{"letter only"}));
 }

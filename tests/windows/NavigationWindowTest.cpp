@@ -1,8 +1,12 @@
 #include "windows/navigation/UINavigationV4Wnd.h"
 
 #include "app/CMode.h"
+#include "actor/ActorHooks.h"
 #include "app/CModeMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
 #include "controls/buttons/UICheckBox.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/common/UIControlHooks.h"
 #include "controls/lists/UIComboBox_BmpWnd.h"
 #include "controls/lists/UIListBox_NaviSearch.h"
 #include "controls/pictures/UIStaticBitmap.h"
@@ -10,23 +14,42 @@
 #include "controls/text/UIStaticText.h"
 #include "data/navigation/CNavi_Link.h"
 #include "data/navigation/CNavigationMgr.h"
+#include "entry/NavigationWiring.h"
+#include "foundation/text/ClientText.h"
+#include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "resource/CMotion.h"
+#include "resource/CResMgr.h"
 #include "resource/CSprRes.h"
+#include "tests/controls/SurfacePixel.h"
 #include "tests/data/navigation/NavigationWorldFixture.h"
+#include "tests/support/ScopedDataFolder.h"
+#include "tests/support/ScopedRestore.h"
+#include "tests/support/ScopedTempFolder.h"
+#include "tests/support/ScopedWorkingFolder.h"
 #include "tests/support/SprWriter.h"
 #include "tests/ui/UIChatWindowStub.h"
 #include "tests/ui/UIManagerFixture.h"
+#include "ui/InterfaceStyle.h"
 #include "ui/UIMessageBox.h"
+#include "ui/UITagTextHooks.h"
+#include "ui/UIWindowFactory.h"
+#include "windows/common/UIComboBoxWnd.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIReplayHooks.h"
 #include "windows/navigation/UINavigationRuideWnd.h"
 #include "windows/navigation/UINavigationroadiconWnd.h"
 #include "windows/navigation/WorldMapWindows.h"
+#include "world/WorldHooks.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <filesystem>
+#include <fstream>
+
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -312,6 +335,54 @@ TEST_F(NavigationWindow, GuidingShowsTheRouteAndClosingAsksBeforeEndingIt)
     EXPECT_EQ(nav.guidanceState, 0);
 }
 
+// Arriving ends the guidance: an open window lays itself out and fills its lists again, a
+// closed one stays closed.
+TEST_F(NavigationWindow, ArrivalRefreshesAnOpenWindowAndOpensNoClosedOne)
+{
+    ScopedRestore<CNavigationMgr::Hooks> navigationHooks{g_navigationMgr.hooks};
+    ScopedRestore<WorldHooks> worldHooks{g_worldHooks};
+    ScopedRestore<ActorHooks> actorHooks{g_actorHooks};
+    ScopedRestore<UIControlHooks> controlHooks{g_uiControlHooks};
+    ScopedRestore<UITagTextHooks> tagHooks{g_uiTagTextHooks};
+    WireNavigation();
+    const auto refreshWindow = g_navigationMgr.hooks.refreshWindow;
+    g_navigationMgr.hooks = navigationHooks.Saved();
+    g_navigationMgr.hooks.refreshWindow = refreshWindow;
+    CNavigationMgr& nav = g_navigationMgr;
+    // Guided to Elder Rowan and walked through to the NPC's map.
+    const auto guide = [this](UINavigationV4Wnd* window) {
+        world.Stand("alpha", 28, 20);
+        SearchFor(window, "Rowan");
+        Pick(window, window->SearchList(), 0);
+        window->SendMsg(window, 6, UINavigationV4Wnd::kGuideId);
+        world.Stand("beta", 5, 20);
+        g_navigationMgr.OnMapEntered();
+        world.Stand("gamma", 5, 20);
+        g_navigationMgr.OnMapEntered();
+    };
+
+    UINavigationV4Wnd* window = Open();
+    ASSERT_NE(window, nullptr);
+    guide(window);
+    ASSERT_EQ(nav.guidanceState, 2);
+    window->Resize(10, 10);
+    const auto goal = nav.GetRouteTargetCell();
+    nav.CheckArrival(goal.first, goal.second);
+    EXPECT_EQ(nav.guidanceState, 1);
+    EXPECT_EQ(window->m_width, UINavigationV4Wnd::kLargeWidth);
+    EXPECT_EQ(window->m_height, UINavigationV4Wnd::kLargeHeight);
+
+    nav.viewState = 0;
+    window->ChangeSize();
+    guide(window);
+    ASSERT_EQ(nav.guidanceState, 2);
+    g_windowMgr.DeleteWindow(WID_NAVIGATION_V4);
+    ASSERT_FALSE(WindowOpen(WID_NAVIGATION_V4));
+    nav.CheckArrival(goal.first, goal.second);
+    EXPECT_EQ(nav.guidanceState, 1);
+    EXPECT_FALSE(WindowOpen(WID_NAVIGATION_V4)) << "an arrival opens no window";
+}
+
 // The route option box sets the route options; the auto-minimise box has an id of its own
 // and leaves them alone.
 TEST_F(NavigationWindow, OnlyTheRouteOptionBoxSetsTheRouteOptions)
@@ -344,6 +415,86 @@ TEST_F(NavigationWindow, MinimiseAndMaximiseSwitchTheLayout)
     EXPECT_EQ(g_navigationMgr.smallLayout, 0);
     EXPECT_EQ(window->m_width, 272);
     EXPECT_EQ(window->m_alphaTarget, 255u);
+
+    // With the world map open the small finder hides behind the map's own search bar, and
+    // comes back when the map closes.
+    ASSERT_NE(g_windowMgr.MakeWindow(WID_VQ_MAP), nullptr);
+    window->SendMsg(window, 6, UIBookingFrameWnd::kMinimiseId);
+    EXPECT_EQ(window->m_show, 0);
+    g_windowMgr.DeleteWindow(WID_VQ_MAP);
+    EXPECT_EQ(window->m_show, 1);
+    EXPECT_EQ(window->m_width, 134);
+    // A click on the small layout fades it to its resting alpha again.
+    window->m_alphaTarget = 255;
+    window->OnLBtnUp(60, 30);
+    EXPECT_EQ(window->m_alphaTarget, 170u);
+}
+
+// A place shown from a link or a replay brings the open window up fully opaque from that
+// moment, its lists refreshed and its controls where the search layout puts them.
+TEST_F(NavigationWindow, AShownPlaceBringsTheWindowUpOpaqueInItsSearchLayout)
+{
+    // The client's own wiring of the shown place; the fixture's world hooks stay.
+    ScopedRestore<CNavigationMgr::Hooks> navigationHooks{g_navigationMgr.hooks};
+    ScopedRestore<WorldHooks> worldHooks{g_worldHooks};
+    ScopedRestore<ActorHooks> actorHooks{g_actorHooks};
+    ScopedRestore<UIControlHooks> controlHooks{g_uiControlHooks};
+    ScopedRestore<UITagTextHooks> tagHooks{g_uiTagTextHooks};
+    WireNavigation();
+    const auto showLocation = g_navigationMgr.hooks.showLocation;
+    g_navigationMgr.hooks = navigationHooks.Saved();
+    g_navigationMgr.hooks.showLocation = showLocation;
+
+    UINavigationV4Wnd* window = Open();
+    ASSERT_NE(window, nullptr);
+    g_navigationMgr.viewState = 1;
+    window->ChangeSize();
+    ASSERT_EQ(window->Control(UINavigationV4Wnd::kSearchListId)->m_x, UINavigationV4Wnd::kHidden);
+    window->m_alpha = 170;
+    clock.Advance(750);
+
+    ASSERT_TRUE(g_navigationMgr.ShowLocation("alpha", 12, 14));
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_NAVIGATION_V4), window);
+    EXPECT_EQ(window->m_alpha, 255u);
+    EXPECT_EQ(window->m_alphaStamp, clock.Now());
+    const UIWindow* list = window->Control(UINavigationV4Wnd::kSearchListId);
+    EXPECT_EQ(list->m_x, 1);
+    EXPECT_EQ(list->m_y, 70);
+
+    // Closed, the window opens for the place.
+    g_windowMgr.DeleteWindow(WID_NAVIGATION_V4);
+    ASSERT_TRUE(g_navigationMgr.ShowLocation("alpha", 1000, 0));
+    EXPECT_NE(g_windowMgr.GetWindow(WID_NAVIGATION_V4), nullptr);
+}
+
+// A quiet request made while the window is open: the window applies its layout and
+// lists again, and the guidance, no longer quiet, leaves the window's guide view on
+// arrival rather than going idle.
+TEST_F(NavigationWindow, AQuietRequestRefreshesTheOpenWindowAndIsGuidedAloud)
+{
+    ScopedRestore<CNavigationMgr::Hooks> navigationHooks{g_navigationMgr.hooks};
+    ScopedRestore<WorldHooks> worldHooks{g_worldHooks};
+    ScopedRestore<ActorHooks> actorHooks{g_actorHooks};
+    ScopedRestore<UIControlHooks> controlHooks{g_uiControlHooks};
+    ScopedRestore<UITagTextHooks> tagHooks{g_uiTagTextHooks};
+    WireNavigation();
+    const auto windowOpen = g_navigationMgr.hooks.windowOpen;
+    const auto refreshWindow = g_navigationMgr.hooks.refreshWindow;
+    g_navigationMgr.hooks = navigationHooks.Saved();
+    g_navigationMgr.hooks.windowOpen = windowOpen;
+    g_navigationMgr.hooks.refreshWindow = refreshWindow;
+
+    UINavigationV4Wnd* window = Open();
+    ASSERT_NE(window, nullptr);
+    g_navigationMgr.viewState = 1;
+    ASSERT_NE(window->Control(UINavigationV4Wnd::kSearchListId)->m_x, UINavigationV4Wnd::kHidden);
+
+    world.Stand("beta", 10, 10);
+    ASSERT_TRUE(g_navigationMgr.StartNavigation(navigationfixture::Request("beta", 0, 16, 10)));
+    EXPECT_EQ(window->Control(UINavigationV4Wnd::kSearchListId)->m_x, UINavigationV4Wnd::kHidden)
+        << "the guide view is laid out";
+    g_navigationMgr.CheckArrival(16, 10);
+    EXPECT_EQ(g_navigationMgr.GetGuidanceState(), 1);
 }
 
 // A map point of the share view names a cell; the link writes base-62 pairs, 1000 for none.
@@ -428,6 +579,186 @@ TEST_F(NavigationWindow, AMapTargetIsSharedByAClickOnItsMap)
 
     window->SendMsg(window, 6, UINavigationV4Wnd::kBackId);
     EXPECT_EQ(g_navigationMgr.viewState, 0);
+}
+
+// The share view's hint lies on its plate, the "back" picture at alpha 0x66, for five
+// seconds; then only the map square is left under it.
+TEST_F(NavigationWindow, TheShareHintLiesOnItsPlateForFiveSeconds)
+{
+    ScopedDataFolder data;
+    CResMgr::GetInstance()->UnloadAll();
+    ASSERT_TRUE(data.WriteUIPicture("navigation_interface3/back.bmp", 32, 16, 0xFF0000FF));
+    UINavigationV4Wnd* window = Open();
+    SearchFor(window, "beta");
+    Pick(window, window->SearchList(), 0);
+    window->SendMsg(window, 6, UINavigationV4Wnd::kShareId);
+    ASSERT_EQ(g_navigationMgr.viewState, 2);
+    // A pixel of the plate left of the mouse icon: what lies under it, 0x66 of the way to blue.
+    const auto blueOverRed = [window] {
+        window->OnDraw();
+        const uint32_t rgb = SurfacePixel(*window, 14, 274);
+        return static_cast<int>(rgb & 0xFF) - static_cast<int>(rgb >> 16 & 0xFF);
+    };
+    EXPECT_NEAR(blueOverRed(), 0x66, 2) << "the picture, tinted";
+    clock.Advance(4999);
+    EXPECT_NEAR(blueOverRed(), 0x66, 2);
+    clock.Advance(1);
+    EXPECT_EQ(blueOverRed(), 0) << "the hint is gone";
+    CResMgr::GetInstance()->UnloadAll();
+}
+
+// The route-file button lists the "*.txt" files of the route folder under itself; the
+// picked file's places become the search list, one group each, named by their descriptions.
+TEST_F(NavigationWindow, APickedRouteFileListsItsPlaces)
+{
+    UIWindowFactory::Register(WID_COMBO_BOX, [](const UIWindowIdRow&) -> UIWindow* { return new UIComboBoxWnd; });
+    ScopedTempFolder folder;
+    ScopedWorkingFolder here(folder.Path());
+    ASSERT_TRUE(here.Entered());
+    std::filesystem::create_directory("Navigationdata");
+    std::ofstream("Navigationdata/trip.txt") << "gamma 10/12 Old Well\nbeta 501/1 skipped\nalpha 5/6\n";
+    std::ofstream("Navigationdata/notes.dat") << "gamma 1/1\n";
+    UINavigationV4Wnd* window = Open();
+    window->Move(100, 50);
+
+    window->SendMsg(window, 6, UINavigationV4Wnd::kRouteFileId);
+    EXPECT_EQ(window->RouteFiles(), std::vector<std::string>{"trip.txt"});
+    auto* files = dynamic_cast<UIComboBoxWnd*>(g_windowMgr.GetWindow(WID_COMBO_BOX));
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(files->m_list->LineCount(), 1);
+    EXPECT_EQ(files->m_list->m_selected, 0);
+    EXPECT_EQ(files->m_width, 160);
+    EXPECT_EQ(files->m_height, 16);
+    EXPECT_EQ(files->m_x, 100 + 272 - 165);
+    EXPECT_EQ(files->m_y, 50 + 36);
+
+    // The player picks the file in the list.
+    files->m_list->OnMouseMove(5, 4);
+    files->m_list->OnLBtnUp(5, 4);
+    EXPECT_EQ(window->SearchList()->m_lines, (std::vector<std::string>{"[1] Old Well", "[1]alpha"}));
+    EXPECT_EQ(window->SearchList()->m_icons, (std::vector<int32_t>{0, 0}));
+    EXPECT_EQ(window->ResultCount()->m_shownText, Acp("검색결과[2]"));
+    const std::vector<int> presses = RecordedPresses();
+    EXPECT_NE(std::find(presses.begin(), presses.end(), UINavigationV4Wnd::kRecordedRouteFileId), presses.end());
+
+    // A picked road entry of the file is its place with its cell.
+    Pick(window, window->SearchList(), 0);
+    EXPECT_EQ(window->RoadList()->m_lines.size(), 1u);
+    EXPECT_EQ(g_navigationMgr.GetCurrentTarget().x, 10);
+    EXPECT_EQ(g_navigationMgr.GetCurrentTarget().y, 12);
+    UIWindowFactory::Unregister(WID_COMBO_BOX);
+}
+
+// The interface style names the two check boxes and picks the folder of the share, guide
+// and airship pictures; the window manager's change of style reaches the open window.
+TEST_F(NavigationWindow, TheStyleNamesTheBoxesAndPicksTheButtonPictures)
+{
+    const auto buttonPicture = [](UINavigationV4Wnd* window, int id) {
+        return dynamic_cast<UIBitmapButton*>(window->Control(id))->m_bitmapNames[UIBitmapButton::NORMAL];
+    };
+    ScopedDataFolder data;
+    CResMgr::GetInstance()->UnloadAll();
+    for (const char* folder : {"private_airplane/", "quil_navi/"})
+        for (const char* button : {"btn_share", "btn_find", "btn_move"})
+            ASSERT_TRUE(data.WriteUIPicture(std::string(folder) + button + "_normal.bmp", 20, 20, 0xFF808080));
+    InterfaceStyle::Set(0);
+    UINavigationV4Wnd* window = Open();
+    EXPECT_EQ(window->RouteOptionBox()->m_label, "service");
+    EXPECT_EQ(window->AutoSimpleBox()->m_label, "Minimize");
+    EXPECT_EQ(buttonPicture(window, UINavigationV4Wnd::kShareId), UIPath("private_airplane\\btn_share_normal.bmp"));
+    EXPECT_EQ(buttonPicture(window, UINavigationV4Wnd::kGuideId), UIPath("private_airplane\\btn_find_normal.bmp"));
+    EXPECT_EQ(buttonPicture(window, UINavigationV4Wnd::kAirshipId), UIPath("private_airplane\\btn_move_normal.bmp"));
+
+    InterfaceStyle::Set(1);
+    g_windowMgr.ApplyInterfaceStyle();
+    EXPECT_EQ(window->RouteOptionBox()->m_label, ClientText::Get(ClientText::BestRoute));
+    EXPECT_EQ(window->AutoSimpleBox()->m_label, ClientText::Get(ClientText::AutoSimpleView));
+    EXPECT_EQ(buttonPicture(window, UINavigationV4Wnd::kShareId), UIPath("quil_navi\\btn_share_normal.bmp"));
+    EXPECT_EQ(buttonPicture(window, UINavigationV4Wnd::kGuideId), UIPath("quil_navi\\btn_find_normal.bmp"));
+    EXPECT_EQ(buttonPicture(window, UINavigationV4Wnd::kAirshipId), UIPath("quil_navi\\btn_move_normal.bmp"));
+    EXPECT_EQ(window->RouteOptionBox()->m_checkedName, UIPath("checkbox_1.bmp")) << "the check pictures stay";
+    EXPECT_EQ(window->AutoSimpleBox()->m_uncheckedName, UIPath("checkbox_0.bmp"));
+    InterfaceStyle::Set(-1);
+    CResMgr::GetInstance()->UnloadAll();
+}
+
+namespace
+{
+
+// A tip box that keeps the button presses it is sent.
+struct NaviTipBoxProbe : ProbeWindow
+{
+    int64_t SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d) override
+    {
+        if (msg == 6)
+            presses.push_back({a, b, c});
+        return ProbeWindow::SendMsg(sender, msg, a, b, c, d);
+    }
+    inline static std::vector<std::array<intptr_t, 3>> presses;
+};
+
+} // namespace
+
+// The help, road icon, tip box and airship buttons each open their window and close it
+// again; the tip box is opened on the route finder's tip. The waypoint list closes as well.
+TEST_F(NavigationWindow, TheCompanionButtonsOpenTheirWindowsAndCloseThemAgain)
+{
+    NaviTipBoxProbe::presses.clear();
+    UIWindowFactory::Register(WID_TIPBOX, [](const UIWindowIdRow&) -> UIWindow* { return new NaviTipBoxProbe; });
+    UINavigationV4Wnd* window = Open();
+    const struct
+    {
+        int button, window;
+    } pairs[] = {{UINavigationV4Wnd::kHelpId, WID_NAVIGATION_HELP},
+                 {UINavigationV4Wnd::kRoadIconId, WID_NAVIGATIONROADICON},
+                 {UINavigationV4Wnd::kTipBoxId, WID_TIPBOX},
+                 {UINavigationV4Wnd::kAirshipId, WID_PRIVATE_AIRPLANE}};
+    for (const auto& p : pairs)
+    {
+        window->SendMsg(window, 6, p.button);
+        EXPECT_TRUE(WindowOpen(p.window)) << p.button;
+        window->SendMsg(window, 6, p.button);
+        g_windowMgr.OnProcess();
+        EXPECT_FALSE(WindowOpen(p.window)) << p.button;
+    }
+    EXPECT_EQ(NaviTipBoxProbe::presses, (std::vector<std::array<intptr_t, 3>>{{179, 101, UINavigationV4Wnd::kSearchId}}));
+
+    // With a route the waypoint list opens, and a second press closes it.
+    SearchFor(window, "Rowan");
+    Pick(window, window->SearchList(), 0);
+    window->SendMsg(window, 6, UINavigationV4Wnd::kGuideId);
+    window->SendMsg(window, 6, UINavigationV4Wnd::kRouteWindowId);
+    EXPECT_TRUE(WindowOpen(WID_NAVIGATION_RUIDE));
+    window->SendMsg(window, 6, UINavigationV4Wnd::kRouteWindowId);
+    g_windowMgr.OnProcess();
+    EXPECT_FALSE(WindowOpen(WID_NAVIGATION_RUIDE));
+    UIWindowFactory::Unregister(WID_TIPBOX);
+}
+
+// The kind box regroups the results: maps only, NPCs only, or every kind; a replay shows the
+// recorded kind in the box as well.
+TEST_F(NavigationWindow, TheKindBoxRegroupsTheResults)
+{
+    UINavigationV4Wnd* window = Open();
+    EXPECT_EQ(window->KindFilter()->GetText(), MsgStr(2206));
+    SearchFor(window, "e");
+    const auto icons = [window] {
+        std::set<int32_t> kinds(window->SearchList()->m_icons.begin(), window->SearchList()->m_icons.end());
+        return kinds;
+    };
+    EXPECT_EQ(icons(), (std::set<int32_t>{1, 2, 3})) << "every kind";
+    window->SendMsg(window->KindFilter(), 39, 1);
+    EXPECT_EQ(icons(), (std::set<int32_t>{1})) << "maps";
+    EXPECT_EQ(window->ResultCount()->m_shownText,
+              Acp("검색결과[") + std::to_string(window->SearchList()->LineCount()) + "]");
+    window->SendMsg(window->KindFilter(), 39, 2);
+    EXPECT_EQ(icons(), (std::set<int32_t>{2})) << "NPCs";
+    EXPECT_EQ(window->KindFilter()->GetText(), MsgStr(2206)) << "outside a replay the window leaves the box to show the pick itself";
+
+    playing = true;
+    window->SendMsg(window->KindFilter(), 39, 3);
+    EXPECT_EQ(icons(), (std::set<int32_t>{3})) << "monsters";
+    EXPECT_EQ(window->KindFilter()->GetText(), MsgStr(2209)) << "a replayed pick is shown in the box";
 }
 
 // The saved layout keeps the window's size and a place on the screen.

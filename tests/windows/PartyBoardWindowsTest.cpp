@@ -13,6 +13,8 @@
 #include "controls/text/UIEditCtrl2.h"
 #include "controls/text/UIEditCtrl5.h"
 #include "controls/text/UIStaticText.h"
+#include "foundation/language/CLanguage.h"
+#include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTextFilter.h"
 #include "foundation/text/MsgStringTable.h"
 #include "foundation/thread/CAsyncWorkMgr.h"
@@ -303,6 +305,33 @@ TEST_F(PartyBoardWindowsTest, SearchModePagingSendsTheSameFilterAndAFreshSearchO
         EXPECT_EQ(requests[i].Field("Memo"), "quiet");
     }
     EXPECT_EQ(board->PageLabel()->m_fullText, "2 / 3");
+}
+
+TEST_F(PartyBoardWindowsTest, TheLevelBoxesTakeOnlyTheDigitsThePlayerTypes)
+{
+    CLanguage language;
+    ScopedRestore<CLanguage*> typing{g_language, &language};
+    UIAdvenPartyBoardWnd* board = Board();
+    ASSERT_NE(board, nullptr);
+    auto* form = dynamic_cast<UIRegisterPartyWnd*>(g_windowMgr.MakeWindow(WID_REGISTER_PARTY));
+    ASSERT_NE(form, nullptr);
+    for (UIEditCtrl2* edit : {board->MinLevelEdit(), board->MaxLevelEdit(), form->MinLevelEdit(),
+                              form->MaxLevelEdit()})
+    {
+        edit->SetText("");
+        g_windowMgr.SetFocusEdit(edit);
+        for (char c : std::string("7a-9 x"))
+            language.OnChar(c);
+        EXPECT_EQ(edit->GetText(), "79");
+        language.OnChar('3');
+        EXPECT_EQ(edit->GetText(), "793") << "the caret stays after the digits";
+        EXPECT_EQ(language.GetInputText(), "793");
+    }
+    g_windowMgr.SetFocusEdit(nullptr);
+    // Other boxes of the board take any text.
+    g_windowMgr.SetFocusEdit(board->SearchEdit());
+    language.OnChar('q');
+    EXPECT_EQ(board->SearchEdit()->GetText(), "q");
 }
 
 TEST_F(PartyBoardWindowsTest, ResetPutsEveryFilterBackAndLeavesSearchMode)

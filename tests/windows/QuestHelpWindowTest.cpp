@@ -46,6 +46,21 @@ TEST_F(QuestHelpWindow, ShowsItsTextsAndClosesOnlyByItsButton)
     EXPECT_EQ(lines.front().substr(0, 2), std::string(MsgStr(3924)).substr(0, 2));
     EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(MsgStr(3928))), lines.end());
     EXPECT_EQ(lines.back(), MsgStr(3938));
+    // Every text in its order, each starting a line, with the four blank lines between
+    // the paragraphs.
+    static constexpr int kOrder[] = {3924, 3925, 3926, 3927, 0,    3928, 3929, 3930, 3931, 3932,
+                                     0,    3933, 0,    3934, 0,    3935, 3936, 3937, 3938};
+    size_t from = 0;
+    for (int id : kOrder)
+    {
+        const std::string text = id ? std::string(MsgStr(id)).substr(0, 6) : " ";
+        const auto found = std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(),
+                                        [&](const std::string& line)
+                                        { return id ? line.rfind(text, 0) == 0 : line == text; });
+        ASSERT_NE(found, lines.end()) << id;
+        from = static_cast<size_t>(found - lines.begin()) + 1;
+    }
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(" ")), 4);
 
     help->SendMsg(nullptr, 0);
     help->SendMsg(nullptr, 1);

@@ -1,6 +1,7 @@
 // The reputation window over the reputation data: the page maths, the lights and the
 // gauge of a standing, turning pages with the arrows, choosing a group, searching, the
 // refresh when the server's list arrives, and the highlights of the page left behind.
+#include "3dlib/CDCBitmap.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/lists/UIComboBoxDefWnd.h"
 #include "controls/text/UIEditCtrl.h"
@@ -169,6 +170,36 @@ TEST_F(ReputeWindow, OpensCentredOnAllGroupsAndTheArrowsFollowThePage)
     EXPECT_EQ(g_windowMgr.GetWindow(WID_REPUTE), nullptr);
 }
 
+TEST_F(ReputeWindow, TheGroupChooserAndTheSearchFieldAreFramedInDarkGreyAroundLightGrey)
+{
+    UIReputeWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    UIEditCtrl* edit = w->SearchEdit();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->m_x, 136);
+    EXPECT_EQ(edit->m_y, 25);
+    EXPECT_EQ(edit->m_width, 200);
+    EXPECT_EQ(edit->m_height, 18);
+    edit->OnDraw();
+    ASSERT_TRUE(edit->m_surface && edit->m_surface->bits);
+    const CDCBitmap& s = *edit->m_surface;
+    const auto pixel = [&s](int x, int y) { return s.bits[static_cast<size_t>(y) * s.width + x] & 0xFFFFFF; };
+    EXPECT_EQ(pixel(0, 0), 0x636363u);
+    EXPECT_EQ(pixel(edit->m_width - 1, edit->m_height - 1), 0x636363u);
+    EXPECT_EQ(pixel(0, edit->m_height / 2), 0x636363u);
+    EXPECT_EQ(pixel(1, 1), 0xEFEFEFu);
+
+    UIComboBoxDefWnd* combo = w->Combo();
+    combo->OnDraw();
+    ASSERT_TRUE(combo->m_surface && combo->m_surface->bits);
+    const CDCBitmap& c = *combo->m_surface;
+    EXPECT_EQ(combo->m_x, 8);
+    EXPECT_EQ(combo->m_y, 25);
+    EXPECT_EQ(combo->m_width, 122);
+    EXPECT_EQ(c.bits[0] & 0xFFFFFF, 0x636363u);
+    EXPECT_EQ(c.bits[c.width + 1] & 0xFFFFFF, 0xEFEFEFu);
+}
+
 TEST_F(ReputeWindow, AGroupShowsItsEntriesAndTheirSumAndAnEmptySearchReturnsToIt)
 {
     UIReputeWnd* w = Open();
@@ -205,6 +236,38 @@ TEST_F(ReputeWindow, AGroupShowsItsEntriesAndTheirSumAndAnEmptySearchReturnsToIt
     w->SendMsg(nullptr, UIReputeWnd::kSelectGroupMsg, reinterpret_cast<intptr_t>(MsgStr(3829)));
     EXPECT_EQ(w->Shown().size(), 17u);
     EXPECT_FALSE(w->GroupBoxShown());
+}
+
+TEST_F(ReputeWindow, TheGroupBoxLightsRedForASumBelowZeroAndBlueAboveIt)
+{
+    UIReputeWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    const auto light = [w] {
+        w->OnDraw();
+        const CDCBitmap& s = *w->m_surface;
+        return s.bits[static_cast<size_t>(28 + 6) * s.width + 439 + 6] & 0xFFFFFF;
+    };
+    ASSERT_TRUE(w->m_surface && w->m_surface->bits);
+    const uint32_t before = light();
+    w->SendMsg(nullptr, UIReputeWnd::kSelectGroupMsg, reinterpret_cast<intptr_t>("Coast")); // 100 - 300 + 199
+    EXPECT_EQ(light(), 0xFF0000u);
+    w->SendMsg(nullptr, UIReputeWnd::kSelectGroupMsg, reinterpret_cast<intptr_t>("Hills"));
+    EXPECT_EQ(light(), 0x7992CDu);
+    w->SendMsg(nullptr, UIReputeWnd::kSelectGroupMsg, reinterpret_cast<intptr_t>(MsgStr(3829)));
+    EXPECT_EQ(light(), before) << "no group box over all groups";
+}
+
+TEST_F(ReputeWindow, EnterInTheSearchFieldSearchesFromPageOne)
+{
+    UIReputeWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    Click(w, UIReputeWnd::kNextId);
+    w->SearchEdit()->SetText("Post 1");
+    // The field hands Enter to its window, which presses the search button.
+    w->SendMsg(w->SearchEdit(), 0);
+    EXPECT_EQ(w->Shown().size(), 9u); // 1 and 10-17
+    EXPECT_EQ(w->Page(), 1u);
+    EXPECT_EQ(w->PageTotal(), 2u);
 }
 
 TEST_F(ReputeWindow, TheArrivingListKeepsThePageWhileItStillExists)

@@ -1,6 +1,6 @@
 // The text of the saved-style file: records written with CR LF and read back, the keys
-// matched as the reader takes them, records outside slots 0 to 2 or without a slot
-// dropped, and the other characters' records kept when one character's are merged in.
+// matched as the reader takes them, records of slots from 4 or without a slot dropped,
+// and the other characters' records kept when one character's are merged in.
 #include "windows/styling/SavedStyleFile.h"
 
 #include <gtest/gtest.h>
@@ -60,8 +60,9 @@ TEST(SavedStyleFile, ReadsTheKeysAsTheirTextsMatch)
     const Case cases[] = {
         // Bare LF lines and no line end after the last '*' read the same.
         {"characterName:A\nslotNum:1\nheadStyle:4\n*", {"A/1/4/0/0"}},
-        // The slot is needed; 3 and negative slots are dropped; the name carries over.
-        {"characterName:A\nheadStyle:4\n*\nslotNum:3\n*\nslotNum:-1\n*\nslotNum:0\n*\n", {"A/0/0/0/0"}},
+        // The slot is needed and must be below 4; the name carries over.
+        {"characterName:A\nheadStyle:4\n*\nslotNum:4\n*\nslotNum:3\n*\nslotNum:-1\n*\nslotNum:0\n*\n",
+         {"A/3/0/0/0", "A/-1/0/0/0", "A/0/0/0/0"}},
         // A shortened key is taken by the first name containing it: "head" is the palette.
         {"characterName:A\nslotNum:2\nhead:8\nRob:5\n*\n", {"A/2/0/8/5"}},
         // Unknown keys are left alone; values are read as far as they are numbers.
@@ -85,12 +86,13 @@ TEST(SavedStyleFile, MergingOneCharacterKeepsTheOthersInFileOrder)
 {
     const std::string old =
         SavedStyleFile::Format(Look("Orrin", 0, 3)) + SavedStyleFile::Format(Look("Tamsin", 1, 6)) +
-        SavedStyleFile::Format(Look("Orrin", 2, 9)) + "characterName:Orrin\nslotNum:7\n*\n";
+        SavedStyleFile::Format(Look("Orrin", 2, 9)) + "characterName:Orrin\nslotNum:7\n*\n" +
+        SavedStyleFile::Format(Look("Orrin", 3, 4));
     const std::string merged = SavedStyleFile::Merge(old, "Tamsin", {Look("Tamsin", 0, 12)});
     std::vector<std::string> order;
     for (const Record& r : SavedStyleFile::Parse(merged))
         order.push_back(r.characterName + std::to_string(r.slotNum) + "/" + std::to_string(r.headStyle));
-    EXPECT_EQ(order, (std::vector<std::string>{"Orrin0/3", "Orrin2/9", "Tamsin0/12"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"Orrin0/3", "Orrin2/9", "Orrin3/4", "Tamsin0/12"}));
     EXPECT_EQ(merged.find("slotNum:7"), std::string::npos)
         << "a record outside the slots is not written again";
     EXPECT_EQ(SavedStyleFile::Merge(merged, "Tamsin", {Look("Tamsin", 0, 12)}), merged)

@@ -60,7 +60,8 @@ TEST(SignBoardColour, CommasGiveTheFirstThreeNumbersAndAHashWins)
         {"#12345678", {0x34, 0x56, 0x78}},
         {"200", {0, 0, 0}}, // neither commas nor '#'
         {"red", {0, 0, 0}},
-        {"300,-4,9", {255, 0, 9}}, // a colour byte at most
+        {"300,-4,9", {44, 252, 9}}, // the low 8 bits of each number
+        {"99999999999,256,-256", {0xFF, 0, 0}},
         {"x,2,3", {0, 0, 0}},
     };
     for (const auto& c : cases)

@@ -4,6 +4,7 @@
 #include "game/messages/SocialMessages.h"
 #include "game/mode/WindowPacketHooks.h"
 #include "tests/windows/ChatWindowsFixture.h"
+#include "ui/ChatRoomInfo.h"
 #include "ui/UITagTextHooks.h"
 #include "windows/chat/SocialDialogWindows.h"
 
@@ -21,13 +22,13 @@ public:
         int msg = 0;
         intptr_t a = 0, b = 0, c = 0;
         std::string text;
-        SChatRoomSettings room;
+        ChatRoomInfo room;
     };
     int SendMsg(int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0, intptr_t d = 0) override
     {
         Request r{msg, a, b, c, {}, {}};
         if ((msg == 43 || msg == 44) && a)
-            r.room = *reinterpret_cast<const SChatRoomSettings*>(a);
+            r.room = *reinterpret_cast<const ChatRoomInfo*>(a);
         if ((msg == 59 || msg == 285) && a)
             r.text = reinterpret_cast<const char*>(a);
         if (msg == 45 && b)

@@ -19,7 +19,7 @@
 
 // A small styling catalogue: four hair colours, three hair styles (the Doram tables their
 // own), four cloth colours, two top headgear, one middle and one lower, the second
-// costume. Hair colours cost 500 vodo, styles and cloth colours 600, the top headgear
+// costume. Removing the dye is free, hair colours cost 500 vodo, styles and cloth colours 600, the top headgear
 // 2201 a coupon (7001) with a coupon box (7002) beside it, the rest 300. Doram characters
 // may not take headgear 2202, and hair style 2 of the Doram tables cannot be dyed.
 inline constexpr const char* kStylingCatalogue = R"(
@@ -45,6 +45,7 @@ end
 function StylingShop_GetIsDoram_by_goods(name, goods) return goods ~= 2202 end
 function StylingShop_GetIsColoring_by_goods(style) return style ~= 2 end
 function StylingShop_GetPayment_by_goods(name, goods)
+  if name == "HeadPalette" and goods == 0 then return 0, 0, 0 end
   if name == "HeadPalette" then return 500, 0, 0 end
   if name == "TopAccessory" and goods == 2201 then return 0, 7001, 7002 end
   if name == "HeadStyle" or name == "BodyPalette" or name == "DoramHeadStyle" then return 600, 0, 0 end

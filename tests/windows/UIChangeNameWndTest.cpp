@@ -186,7 +186,10 @@ TEST_F(UIChangeNameWndTest, WidthCountsDoubleBytesTwice)
         // A lone lead byte at the end takes no column: 23 letters and it still pass.
         {std::string(23, 'a') + "\xB0", true},
         {std::string(22, 'a') + two, false},
+        // A lead byte whose next byte is no trail byte: neither takes a column.
+        {std::string(23, 'a') + "\xB0" + "1", true},
+        {std::string(23, 'a') + "\xB0" + two, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(UIChangeNameWnd::IsNameWidthValid(c.name, 24), c.valid) << c.name.size();
+        EXPECT_EQ(UIChangeNameWnd::IsNameWidthBelow(c.name, 24), c.valid) << c.name.size();
 }

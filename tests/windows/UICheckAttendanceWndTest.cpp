@@ -7,6 +7,7 @@
 #include "controls/common/ControlBitmaps.h"
 #include "data/attendance/CCheckAttendanceMgr.h"
 #include "platform/system/Shell.h"
+#include "session/CSessionMgr.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/windows/SmallHudFixture.h"
 #include "windows/boxes/ScriptFedWindows.h"
@@ -17,6 +18,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <map>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -230,4 +233,83 @@ TEST_F(AttendanceWindow, TheBannerOpensWebAddressesOrWindowsOfTheClient)
     banner->OnLBtnUp(5, 5);
     EXPECT_TRUE(WindowOpen(WID_CONTROL_RECT));
     platform::Shell::SetOpenerForTest(nullptr);
+}
+
+// The texts of the window where the event and the player's progress put them: the title
+// with the server's name, the period, the days left (no number once the event has ended),
+// the status wrapped into its lines, and each day's label under its cell.
+TEST_F(AttendanceWindow, TheTextsStandWhereTheEventAndTheDayPutThem)
+{
+    std::string table;
+    const std::map<int, std::string> formats = {{3465, "title %s"}, {3466, "from %02d.%02d to %02d.%02d"},
+                                                {3467, "day %d"},   {3468, "day %d is the day to click"},
+                                                {3469, "done %d"}};
+    for (int id = 0; id < kMsgStringCount; ++id)
+        table += (formats.count(id) ? formats.at(id) : "m" + std::to_string(id)) + "#";
+    data.Write("data\\msgStringTable.txt", table);
+    {
+        ScopedRestore<int> service{g_serviceType, 1};
+        LoadMsgStringTable();
+    }
+    // An event long over: no days are left.
+    CCheckAttendanceMgr ended;
+    std::string script = "InsertCheckAttendanceConfig(20200105, 20200120)\n";
+    for (int day = 1; day <= 7; ++day)
+        script += "InsertCheckAttendanceReward(" + std::to_string(day) + ", '501', 1)\n";
+    ASSERT_EQ(ended.LoadScript(script + "function main() return true, \"good\" end\n"), "");
+    ScopedRestore<CCheckAttendanceMgr*> use{g_checkAttendanceMgr, &ended};
+    ScopedRestore<std::string> server{g_sessionMgr.m_serverName, "Ember"};
+
+    UICheckAttendanceWnd* window = Open(30);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->DaysLeftShown(), 0);
+    text.draws.clear();
+    window->OnDraw();
+    const auto drawn = [this](const std::string& what) {
+        for (const TextDraw& d : text.draws)
+            if (d.text == what)
+                return d;
+        ADD_FAILURE() << "not drawn: " << what;
+        return TextDraw{};
+    };
+    // The middle of a drawn text, for one centred in a field.
+    const auto middle = [](const TextDraw& d) { return d.x + FakeText::Width(d.text, d.height, d.bold) / 2; };
+    const TextDraw title = drawn("title Ember");
+    EXPECT_EQ(std::make_tuple(title.y, title.height, title.colour, title.bold), std::make_tuple(41, 13, 0x203F66u, true));
+    EXPECT_NEAR(middle(title), 244, 1);
+    const TextDraw period = drawn("from 01.05 to 01.20");
+    EXPECT_EQ(std::make_tuple(period.y, period.height, period.colour), std::make_tuple(70, 12, 0x3950A4u));
+    EXPECT_NEAR(middle(period), 244, 1);
+
+    const TextDraw dday = drawn("m3470");
+    EXPECT_EQ(std::make_tuple(dday.y, dday.height, dday.colour), std::make_tuple(289, 14, 0x595939u));
+    EXPECT_NEAR(middle(dday), 345 + 109 / 2, 1);
+    const TextDraw unit = drawn("m3471");
+    EXPECT_EQ(std::make_tuple(unit.x, unit.y, unit.height), std::make_tuple(425, 318, 12));
+    for (const TextDraw& d : text.draws)
+        EXPECT_NE(d.height, 22) << "no number of days left: " << d.text;
+
+    // Day 4 to click, in two lines centred in their 112-pixel field.
+    // Day 4 to click, wrapped into two lines centred in their 112-pixel field.
+    std::vector<TextDraw> status;
+    for (const TextDraw& d : text.draws)
+        if (d.colour == 0x613CA5u)
+            status.push_back(d);
+    ASSERT_EQ(status.size(), 2u);
+    EXPECT_EQ(status[0].text + status[1].text, "day 4 is the day to click");
+    EXPECT_EQ(status[0].y, 95 + (77 - 15 * 2) / 2);
+    EXPECT_EQ(status[1].y, status[0].y + 12);
+    EXPECT_NEAR(middle(status[1]), 343 + 56, 1);
+
+    // Seven days, each labelled under its cell: day 7 is in the second row, second column.
+    int labels = 0;
+    for (const TextDraw& d : text.draws)
+        if (d.text.rfind("day ", 0) == 0 && d.colour == 0xA44F3Bu)
+            ++labels;
+    EXPECT_EQ(labels, 7);
+    bool seventh = false;
+    for (const TextDraw& d : text.draws)
+        if (d.text == "day 7" && d.y == 140 + 64 && std::abs(middle(d) - (26 + 62 + 29)) <= 1)
+            seventh = true;
+    EXPECT_TRUE(seventh);
 }

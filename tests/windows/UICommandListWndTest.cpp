@@ -2,6 +2,8 @@
 // a click running the command, the scrolling and the switch icons' values.
 #include "windows/chat/UICommandListWnd.h"
 #include "controls/lists/UITab.h"
+#include "foundation/lua/CLuaBridge.h"
+#include "foundation/shell/CShellHooks.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "tests/windows/SocialDialogFixture.h"
 
@@ -100,6 +102,46 @@ TEST_F(UICommandListWndTest, SwitchesShowTheirValueAndScrollPastSixteen)
     w->OnLBtnDown(x, y);
     ASSERT_FALSE(social.requests.empty());
     EXPECT_EQ(social.requests.back().a, switches[0].command);
+}
+
+TEST_F(UICommandListWndTest, PointingAtAnEntryShowsItsHelpWithTheValueOnlyForTheNameSwitch)
+{
+    CLuaBridge lua;
+    lua.Open();
+    const char script[] = "function l_GetCmdHelpMsg(text, value) return 'help ' .. text .. ' ' .. value end\n";
+    ASSERT_TRUE(lua.RunBuffer(script, static_cast<int>(sizeof script - 1)));
+    ScopedRestore<CLuaBridge*> bridge{g_sessionMgr.m_sessionLua, &lua};
+    std::vector<std::string> balloons;
+    ScopedRestore<decltype(g_shellHooks.windows.showBalloon)> show{
+        g_shellHooks.windows.showBalloon, [&balloons](int, const std::string& text, uint32_t, uint8_t, int&, int&) {
+            balloons.push_back(text);
+            return true;
+        }};
+    // The switch of command 106 (the name display) first, then another switch, both on.
+    const std::string effectWord = "/showname";
+    std::string otherWord;
+    for (const CChatCommandTable::Command& c : g_sessionMgr.m_chatCommands.ChatCommands())
+        if (c.id != UICommandListWnd::kHelpWithValueCommand && CCmdSwitchTable::IsSwitch(c.id) && otherWord.empty())
+            otherWord = c.text;
+    ASSERT_FALSE(otherWord.empty());
+    CCmdSwitchTable::Instance().SetCmdOnOff(effectWord, 1);
+    CCmdSwitchTable::Instance().SetCmdOnOff(otherWord, 1);
+    UICommandListWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    const std::vector<UICommandListWnd::Entry> commands = UICommandListWnd::TabEntries(1);
+    ASSERT_GE(commands.size(), 1u);
+
+    auto [x0, y0] = Slot(w, 0);
+    w->OnMouseHover(x0, y0);
+    auto [x1, y1] = Slot(w, 1);
+    w->OnMouseHover(x1, y1);
+    w->Tabs()->SendMsg(nullptr, UITab::kSelectMsg, 1);
+    w->OnMouseHover(x0, y0);
+    // Nothing under the title bar.
+    w->OnMouseHover(x0, 10);
+    EXPECT_EQ(balloons, (std::vector<std::string>{"help " + effectWord + " 1", "help " + otherWord + " -1",
+                                                  "help " + commands[0].text + " -1"}));
+    EXPECT_EQ(w->HoverIndex(), -1);
 }
 
 } // namespace

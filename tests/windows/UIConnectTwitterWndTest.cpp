@@ -153,14 +153,16 @@ TEST_F(ConnectTwitter, TheConnectBoxSignsInThroughABrowserWindowInsideTheGame)
     g_webSignIn.Set(token, sizeof token, true);
     ScopedRestore<int> account{g_sessionMgr.m_accountId, 2000001};
 
-    // A connection the login reported shows ticked. Without a sign-in address a tick is
-    // refused, an untick only forgets the connection; no browser window opens.
+    // A connection the login reported shows ticked. Without a sign-in address an untick
+    // forgets the connection and a tick is refused, each saying there is no address; no
+    // browser window opens.
     auto* w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->LinkBox()->GetCheck(), 1);
     w->LinkBox()->OnLBtnDown(1, 1);
     EXPECT_FALSE(g_webSignIn.SocialSignIn());
     EXPECT_EQ(w->LinkBox()->GetCheck(), 0);
+    EXPECT_EQ(Chat(), (SnsLines{{"m3235", 255}}));
     w->LinkBox()->OnLBtnDown(1, 1);
     EXPECT_EQ(Chat(), (SnsLines{{"m3235", 255}}));
     EXPECT_EQ(w->LinkBox()->GetCheck(), 0);

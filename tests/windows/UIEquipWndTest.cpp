@@ -10,13 +10,16 @@
 #include "game/mode/WindowSessionValues.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
+#include "foundation/shell/CShellHooks.h"
 #include "session/CSessionOptions.h"
+#include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedSessionScript.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIRectInfo.h"
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UICheckBox.h"
 #include "controls/lists/UIListBoxTitle.h"
 #include "controls/buttons/UIRadioBtn.h"
 #include "controls/gauges/UIScrollBar.h"
@@ -321,6 +324,108 @@ TEST_F(EquipWindow, ATitleChoiceAndUnequipAllSendTheirPackets)
     g_sessionMgr.ClearEquipment();
     w->SendMsg(nullptr, UIEquipWnd::kMsgButtonState, UIEquipWnd::kUnequipAllId);
     EXPECT_TRUE(w->UnequipAllButton()->m_disabled);
+}
+
+TEST_F(EquipWindow, TheDamageTabPutsTheCheckBoxAndTheBottomButtonsAwayAndTheOtherTabsBringThemBack)
+{
+    g_sessionMgr.m_equipWindowValue = 1;
+    UIEquipWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->ShowEquipCheck(), nullptr);
+    w->SendMsg(w->TabControl(), UIEquipWnd::kMsgTab, UIEquipWnd::kDamageTab);
+    EXPECT_FALSE(w->ShowEquipCheck()->m_show);
+    for (UIBitmapButton* b : {w->UnequipAllButton(), w->MountButton(), w->CartButton()})
+        EXPECT_FALSE(b->m_show);
+    EXPECT_TRUE(w->ApplyButton()->m_show);
+    struct
+    {
+        int tab;
+        bool worn;
+    } cases[] = {{UIEquipWnd::kTitleTab, false}, {0, true}, {1, false}};
+    for (const auto& c : cases)
+    {
+        g_sessionMgr.ClearEquipment();
+        if (c.worn)
+            Wear(41, 2301, 0x10);
+        w->SendMsg(w->TabControl(), UIEquipWnd::kMsgTab, UIEquipWnd::kDamageTab);
+        w->SendMsg(w->TabControl(), UIEquipWnd::kMsgTab, c.tab);
+        EXPECT_TRUE(w->ShowEquipCheck()->m_show) << c.tab;
+        EXPECT_TRUE(w->UnequipAllButton()->m_show) << c.tab;
+        // Usable again only with something worn.
+        EXPECT_EQ(w->UnequipAllButton()->m_disabled, !c.worn) << c.tab;
+        EXPECT_FALSE(w->ApplyButton()->m_show) << c.tab;
+    }
+}
+
+TEST_F(EquipWindow, HoverNamesTheItemWithItsOptionsAndAmountBesideItsColumn)
+{
+    ScopedDataFolder data;
+    std::string texts;
+    for (int id = 0; id < kMsgStringCount; ++id)
+        texts += (id == 183    ? std::string("%s : %d")
+                  : id == 2600 ? std::string("%s [%d]")
+                  : id == 2551 ? std::string("%s [%d] : %d")
+                               : "m" + std::to_string(id)) +
+                 "#";
+    data.Write("data\\msgStringTable.txt", texts);
+    {
+        ScopedRestore<int> service{g_serviceType, 1};
+        LoadMsgStringTable();
+    }
+    struct Shown
+    {
+        std::string text;
+        int x = 0, y = 0;
+    };
+    std::vector<Shown> shown;
+    ScopedRestore<CShellHooks> hooks{g_shellHooks, g_shellHooks};
+    g_shellHooks.windows.showBalloon = [&shown](int, const std::string& text, uint32_t, uint8_t, int& w, int& h) {
+        shown.push_back({text});
+        w = 40;
+        h = 20;
+        return true;
+    };
+    g_shellHooks.windows.moveBalloon = [&shown](int, int x, int y) {
+        shown.back().x = x;
+        shown.back().y = y;
+        return 1;
+    };
+    g_shellHooks.render.screenWidth = [] { return 800; };
+    g_shellHooks.render.screenHeight = [] { return 600; };
+
+    ITEM_RECORD mask;
+    mask.index = 41;
+    mask.hasIndex = 1;
+    mask.SetItemId(2201);
+    mask.typeCode = 4;
+    mask.count = 1;
+    mask.identified = true;
+    mask.locationBits = mask.wearState = 0x1;
+    mask.randomOptionCount = 2;
+    g_sessionMgr.EquipItem(mask);
+    const ITEM_RECORD arrows = Hold(42, 1750, 10, 30);
+    g_sessionMgr.SetAmmoIndex(42);
+    UIEquipWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    const std::string maskName = g_sessionMgr.GetEquipItem(0).GetDisplayName();
+    const std::string arrowName = arrows.GetDisplayName();
+    // The head-low label (left column, second row) and the ammunition box in the middle.
+    w->OnMouseHover(10, Top() + 17 + 26 + 5);
+    w->OnMouseHover(w->m_width / 2 - 20, Top() + 50);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, maskName + " [2]");
+    EXPECT_EQ((std::vector<int>{shown[0].x, shown[0].y}), (std::vector<int>{w->m_x + 6, w->m_y + 26 + Top() - 3}));
+    EXPECT_EQ(shown[1].text, arrowName + " : 30");
+    EXPECT_EQ(shown[1].x, w->m_x + w->m_width / 2 - 20);
+    // Arrows with options name both.
+    ITEM_RECORD optioned = arrows;
+    optioned.randomOptionCount = 1;
+    g_sessionMgr.SetInventoryItem(optioned, false);
+    w->OnMouseHover(w->m_width / 2 - 20, Top() + 50);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2].text, arrowName + " [1] : 30");
+    g_sessionMgr.SetAmmoIndex(0);
+    LoadMsgStringTable();
 }
 
 TEST_F(EquipWindow, TheMountButtonTakesOffTheCartOrAsksWhichToTakeOff)

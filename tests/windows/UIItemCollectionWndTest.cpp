@@ -2,7 +2,15 @@
 // never closes, the option texts a data script gives (filled only when they are plain
 // integer formats), the sizing rule, the card row, the book buttons and the pet egg line,
 // and the window opened from the inventory and the equipment window by a right click.
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
 #include "data/item/ItemTables.h"
+#include "game/packets/CPacketDispatch.h"
+#include "foundation/language/CLanguage.h"
+#include "foundation/language/LanguageGlobals.h"
+#include "tests/game/RecordingChatWnd.h"
+#include "tests/support/ScopedRestore.h"
+#include "ui/UIWindowFactory.h"
 #include "platform/text/CodePage.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/windows/EquipSideWindowFixture.h"
@@ -69,6 +77,53 @@ TEST(ItemOptionText, OnlyPlainIntegerFormatsAreFilledAndEverythingElseShowsAsTex
     for (const Case& c : cases)
         EXPECT_EQ(UIItemCollectionWnd::FormatOptionText(c.format, 12, 3), c.shown) << c.format;
     EXPECT_EQ(UIItemCollectionWnd::FormatOptionText(nullptr, 1, 2), "");
+}
+
+TEST_F(ItemDescription, AnExpiryShowsItsDateAndARentalInHoursItsDaysAndHours)
+{
+    {
+        ScopedDataFolder data;
+        std::string texts;
+        for (int id = 0; id < kMsgStringCount; ++id)
+            texts += (id == 1255 ? std::string("until %s") : id == 1260 ? std::string("%Y")
+                      : id == 3974 ? std::string("%d days %d hours") : "m" + std::to_string(id)) + "#";
+        data.Write("data\\msgStringTable.txt", texts);
+        ScopedRestore<int> service{g_serviceType, 1};
+        LoadMsgStringTable();
+        ITEM_RECORD dated = Item(501);
+        dated.rentalTime = 1000000000; // 2001
+        ITEM_RECORD rented = Item(502);
+        rented.rental = 1;
+        rented.rentalTime = 50;
+        EXPECT_EQ(UIItemCollectionWnd::ExpiryLine(dated), "until 2001");
+        EXPECT_EQ(UIItemCollectionWnd::ExpiryLine(rented), "2 days 2 hours");
+        EXPECT_EQ(UIItemCollectionWnd::ExpiryLine(Item(503)), "");
+        UIItemCollectionWnd* w = Show(rented);
+        ASSERT_NE(w, nullptr);
+        ASSERT_FALSE(w->Viewer()->m_lines.empty());
+        EXPECT_NE(w->Viewer()->m_lines[0].find("2 days 2 hours"), std::string::npos);
+    }
+    LoadMsgStringTable();
+}
+
+TEST_F(ItemDescription, InMultiLanguageModeTheDescriptionLinesCarryTheCharsetTag)
+{
+    ItemDescEntry(504).identifiedDescription = {"Sweet and round."};
+    CLanguage language;
+    ScopedRestore<CLanguage*> current{g_language, &language};
+    for (bool multi : {false, true})
+    {
+        ScopedRestore<bool> mode{g_multiLanguage, multi};
+        const std::string tag = language.GetCharsetTag(true);
+        EXPECT_EQ(tag.empty(), !multi);
+        g_windowMgr.DeleteWindow(WID_ITEM_COLLECTION);
+        g_windowMgr.ProcessInput();
+        UIItemCollectionWnd* w = Show(Item(504));
+        ASSERT_NE(w, nullptr);
+        ASSERT_FALSE(w->Viewer()->m_lines.empty());
+        EXPECT_EQ(w->Viewer()->m_lines[0], tag + "Sweet and round.") << multi;
+    }
+    ClearItemTables();
 }
 
 TEST_F(ItemDescription, ASecondRightClickOnTheSameItemClosesAndARefreshOrAChangedItemKeepsItOpen)
@@ -154,6 +209,74 @@ TEST_F(ItemDescription, BookButtonsShowOnlyForAHeldItemAndAPetEggNamesItsIntimac
         EXPECT_STREQ(UIItemCollectionWnd::IntimacyWord(c.third), MsgStr(c.word)) << c.third;
 }
 
+TEST_F(ItemDescription, TheReadButtonsOpenTheBookWhereTheBookWindowReadsIt)
+{
+    ScopedDataFolder data;
+    data.Write("data\\BookItemNameTable.txt", "7003 First page#\r\n");
+    LoadItemTables();
+    Hold(12, 7003, 3);
+    CLanguage language;
+    ScopedRestore<CLanguage*> current{g_language, &language};
+    ScopedRestore<int> perLanguage{g_serviceType, 10};
+    UIItemCollectionWnd* w = Show(Item(7003));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->BookButton(0)->m_y, 6);
+    // A book outside the language's folder is not the one the book window would read.
+    data.Write("data\\book\\7003.txt", "Chapter one");
+    UIWindowFactory::Register(WID_NEW_CHAT, [](const UIWindowIdRow&) { return new RecordingChatWnd; });
+    RecordingChatWnd::s_lines.clear();
+    w->SendMsg(w->BookButton(0), 6, UIItemCollectionWnd::kReadId);
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_BOOK), nullptr);
+    EXPECT_EQ(RecordingChatWnd::s_lines,
+              (std::vector<std::pair<std::string, uint32_t>>{{"There is no such book.", 0x0000FFu}}));
+    g_windowMgr.DeleteWindow(WID_NEW_CHAT);
+    UIWindowFactory::Unregister(WID_NEW_CHAT);
+    data.Write("data\\" + language.GetLanguageFolder() + "book\\7003.txt", "Chapter one");
+    for (int button : {UIItemCollectionWnd::kReadId, UIItemCollectionWnd::kAutoReadId})
+    {
+        g_windowMgr.DeleteWindow(WID_BOOK);
+        w->SendMsg(w->BookButton(button == UIItemCollectionWnd::kReadId ? 0 : 1), 6, button);
+        EXPECT_NE(g_windowMgr.GetWindow(WID_BOOK), nullptr) << button;
+    }
+    ClearItemTables();
+}
+
+TEST_F(ItemDescription, ThePetInformationOfAnEggShowsThePetsStateAboveTheDescription)
+{
+    UIItemCollectionWnd* w = Show(Item(9001));
+    ASSERT_NE(w, nullptr);
+    struct Case
+    {
+        int renamed, hunger, intimacy, accessory;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {1, 50, 800, 1, {"Mochi", "이름 변경됨", "레벨 : 3", "만복도 : 보통", "친밀도 : 친함", "악세사리 : 장착됨"}},
+        {0, 5, 100, 0,
+         {"Mochi", "이름 변경되지않음", "레벨 : 3", "만복도 : 배고픔", "친밀도 : 서먹서먹함", "악세사리 : 장착안됨"}},
+    };
+    for (const Case& c : cases)
+    {
+        // A level of 10000 and more describes the pet an egg holds, here of level 3.
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(
+            mode, PacketReader(PacketWriter(0x01A2)
+                                   .Text("Mochi", 24)
+                                   .U8(static_cast<uint32_t>(c.renamed))
+                                   .U16(10003)
+                                   .U16(static_cast<uint32_t>(c.hunger))
+                                   .U16(static_cast<uint32_t>(c.intimacy))
+                                   .U16(static_cast<uint32_t>(c.accessory))
+                                   .U16(1002)
+                                   .Done())));
+        std::vector<std::string> expected;
+        for (const std::string& line : c.lines)
+            expected.push_back(platform::AcpLiteral(line.c_str()));
+        const std::vector<std::string>& shown = w->Viewer()->m_lines;
+        ASSERT_GE(shown.size(), expected.size());
+        EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + static_cast<long>(expected.size())),
+                  expected);
+    }
+}
+
 TEST_F(ItemDescription, ARightClickInTheInventoryOrOnAWornItemDescribesIt)
 {
     Hold(21, 501, 0);
@@ -179,16 +302,26 @@ TEST_F(ItemDescription, ARightClickInTheInventoryOrOnAWornItemDescribesIt)
     EXPECT_EQ(w->Item().GetItemId(), 2301);
 }
 
-TEST_F(ItemDescription, ABadRecordPutsTheWindowAtTheDefaultPlaceScaledByTheScreenHeight)
+TEST_F(ItemDescription, ABadRecordPutsTheWindowAtTheDefaultPlaceScaledByTheScreenWidth)
 {
     UIRectInfo& record = g_windowMgr.Layout(LAYOUT_ITEM_COLLECTION);
     record.width = 10;
     UIWindow* w = g_windowMgr.MakeWindow(WID_ITEM_COLLECTION);
     ASSERT_NE(w, nullptr);
-    // 800 x 600: x (800 - 640) / 2 + 280, y 126 x 600 / 480 (not x 800 / 640).
+    // 800 x 600: x (800 - 640) / 2 + 280, y 126 x 800 / 640.
     EXPECT_EQ(w->m_x, 360);
     EXPECT_EQ(w->m_y, 157);
     EXPECT_EQ(record.width, 280);
+    // A wide screen: the y follows its width, 126 x 1280 / 640.
+    g_windowMgr.DeleteWindow(WID_ITEM_COLLECTION);
+    g_windowMgr.ProcessInput();
+    g_windowMgr.SetScreenSize(1280, 720);
+    record.width = 10;
+    w = g_windowMgr.MakeWindow(WID_ITEM_COLLECTION);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->m_x, 600);
+    EXPECT_EQ(w->m_y, 252);
+    g_windowMgr.SetScreenSize(800, 600);
 }
 
 } // namespace

@@ -132,6 +132,31 @@ TEST_F(PickLists, TheCardListNamesTheCardAndAsksForTheChosenPiece)
     EXPECT_EQ(cancelled[0].b, -1);
 }
 
+// A replayed card list is titled with the card the game mode is inserting, as the list
+// packet's own handling titles it.
+TEST_F(PickLists, AReplayedCardListNamesTheCardBeingInserted)
+{
+    Hold(3, 4001, 6);
+    Hold(8, 1201, 4);
+    ScopedRestore<int> card{mode.m_items.cardIndex, 3};
+    UIItemCompositionWnd* w = Open<UIItemCompositionWnd>(WID_ITEM_COMPOSITION);
+    ASSERT_NE(w, nullptr);
+    const std::string plain = w->Title();
+    const std::vector<uint8_t> state =
+        Cat({U16s({22350, 0, 0}), U16s({22353, 6, 0, 0x017B, 6, 8}), U16s({22351, 0, 0})});
+    w->SendMsg(nullptr, UIItemIdentifyWnd::kMsgRestore, reinterpret_cast<intptr_t>(state.data()),
+               static_cast<intptr_t>(state.size()));
+    ASSERT_EQ(w->Items().size(), 1u);
+    EXPECT_EQ(w->Title(), plain + " (" + g_sessionMgr.GetInventoryItem(3).GetDisplayName() + ")");
+    w->SendMsg(nullptr, 6, UIItemIdentifyWnd::kOk);
+    EXPECT_TRUE(Take().empty()) << "nothing chosen yet";
+    w->OnLBtnDblClk(20, UIItemIdentifyWnd::kFirstRowY + 5);
+    const auto sent = Take();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].a, 8);
+    EXPECT_EQ(sent[0].b, 3) << "the card of the replayed list goes in";
+}
+
 TEST_F(PickLists, TheMakingListAsksByItsModeAndIgnoresEnter)
 {
     struct Case

@@ -4,6 +4,7 @@
 // record is kept only when it fits the screen.
 #include "data/item/ItemTables.h"
 #include "tests/windows/EquipSideWindowFixture.h"
+#include "tests/windows/ShopWindowFixture.h"
 #include "ui/UIRectInfo.h"
 #include "windows/hud/UIItemParamChangeDisplayWnd.h"
 
@@ -97,10 +98,16 @@ TEST_F(ParamChangeDisplay, ACandidateReplacesWhatIsWornWhereItGoes)
         EXPECT_EQ(w->New().defence, c.defence) << c.id;
     }
 
-    // An equip change recounts the worn side with the candidate kept.
+    // An equip change recounts the worn side with the candidate kept: the session asks
+    // the display to.
     Candidate(w, "2302");
-    Wear(2, 2302);
-    w->SendMsg(nullptr, UIItemParamChangeDisplayWnd::kMsgRecount);
+    WindowHost host;
+    CSessionHost& before = g_sessionMgr.Host();
+    g_sessionMgr.SetHost(&host);
+    ITEM_RECORD armour = HeldItemRecord(12, 2302, 4, 1);
+    armour.locationBits = armour.wearState = 0x4; // where the fixture wears its armour
+    g_sessionMgr.EquipItem(armour);
+    g_sessionMgr.SetHost(&before);
     EXPECT_EQ(w->Worn().defence, 8);
     EXPECT_EQ(w->New().defence, 8);
 

@@ -1,6 +1,8 @@
 // The macro detector window (285): its tries, timer, answers and the hooks the packets use.
 #include "windows/events/UIMacroDetectorWnd.h"
 
+#include "contents/CCaptchaPicture.h"
+#include "controls/pictures/UICaptchaImage.h"
 #include "controls/text/UIEditCtrl.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
@@ -9,8 +11,13 @@
 #include "game/mode/WindowPacketHooks.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/time/Clock.h"
+#include "resource/CResMgr.h"
+#include "tests/controls/SurfacePixel.h"
+#include "tests/support/CompressedBytes.h"
+#include "tests/support/ImageWriters.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
+#include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIWindowFactory.h"
@@ -152,4 +159,64 @@ TEST_F(UIMacroDetectorWndTest, TheDetectorCannotBeDraggedAndItsFieldRefusesPaste
     const std::string before = language.GetInputText();
     language.Paste();
     EXPECT_EQ(language.GetInputText(), before + "copied");
+}
+
+// The detector wears the frame's title bar and its plain button bar; the timer bar is
+// measured against the first try's limit, so a shorter later try starts part-way down.
+TEST_F(UIMacroDetectorWndTest, TheFrameBarsAndTheTimerBarAsDrawn)
+{
+    constexpr uint32_t kTitleTile = 0x7090C0, kButtonTile = 0x40A060, kNumberedTile = 0x102030;
+    ScopedDataFolder data;
+    const std::pair<const char*, uint32_t> art[] = {
+        {"titlebar_left", kTitleTile},  {"titlebar_mid", kTitleTile},    {"titlebar_right", kTitleTile},
+        {"btnbar_left", kButtonTile},   {"btnbar_mid", kButtonTile},     {"btnbar_right", kButtonTile},
+        {"btnbar_left2", kNumberedTile}, {"btnbar_mid2", kNumberedTile}, {"btnbar_right2", kNumberedTile},
+    };
+    for (const auto& [name, colour] : art)
+        ASSERT_TRUE(data.WriteUIPicture(std::string("basic_interface\\") + name + ".bmp", 8,
+                                        std::string(name).find("title") == 0 ? 17 : 21, 0xFF000000u | colour));
+    struct Unload
+    {
+        Unload() { CResMgr::GetInstance()->UnloadAll(); }
+        ~Unload() { CResMgr::GetInstance()->UnloadAll(); }
+    } unload;
+
+    UIMacroDetectorWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    g_windowPacketHooks.setMacroTryState(w, 3, 60000);
+    clock.Advance(5000);
+    g_windowPacketHooks.setMacroTryState(w, 2, 30000);
+    w->OnDraw();
+    EXPECT_EQ(SurfacePixel(*w, w->m_width / 2, 1), kTitleTile);
+    EXPECT_EQ(SurfacePixel(*w, w->m_width / 2, w->m_height - 1), kButtonTile);
+    // No system icon in the title bar.
+    EXPECT_EQ(SurfacePixel(*w, 5, 5), kTitleTile);
+    EXPECT_EQ(SurfaceRun(*w, 110, 60, 280, 0xFF0000), 110);
+    EXPECT_EQ(SurfaceRun(*w, 110, 170, 280, 0xC6C6C6), 110);
+}
+
+// The picture the transfer gave shows in the detector; a later transfer that gives none
+// leaves the window without it rather than with the earlier one.
+TEST_F(UIMacroDetectorWndTest, ThePictureShownIsTheLastTransfersOrNone)
+{
+    struct ResetPicture
+    {
+        ~ResetPicture() { g_macroDetectorPicture.Reset(); }
+    } reset;
+    UIMacroDetectorWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    const std::vector<uint8_t> stream = fixtures::Compressed(
+        fixtures::Bmp8(220, 90, fixtures::Noise(220 * 90), std::vector<uint32_t>(256, 0xFF406080u), 256));
+    const uint8_t key[4] = {1, 2, 3, 4};
+    g_macroDetectorPicture.Begin(CCaptchaPicture::MakeKey(key), static_cast<int>(stream.size()));
+    for (size_t at = 0; at < stream.size(); at += CCaptchaPicture::kChunkSize)
+        g_macroDetectorPicture.Append(stream.data() + at, std::min(CCaptchaPicture::kChunkSize, stream.size() - at));
+    ASSERT_TRUE(g_macroDetectorPicture.Expand());
+    w->OnProcess();
+    EXPECT_EQ(w->Image()->m_picture.GetWidth(), 220);
+
+    // What a transfer that expands to no picture leaves behind.
+    g_macroDetectorPicture.Reset();
+    w->OnProcess();
+    EXPECT_EQ(w->Image()->m_picture.GetWidth(), 0);
 }

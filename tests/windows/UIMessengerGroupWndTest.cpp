@@ -7,10 +7,13 @@
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
 #include "tests/game/GameModeOnMap.h"
+#include "tests/ui/FakeText.h"
+#include "tests/support/BalloonRecorder.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "tests/windows/MessengerFixture.h"
 #include "tests/windows/ShopWindowFixture.h"
 #include "controls/gauges/UIPcGage.h"
+#include "platform/time/Clock.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 #include "ui/UIWindowId.h"
@@ -18,6 +21,7 @@
 #include "controls/buttons/UIBitmapButton.h"
 #include "windows/party/UIJobIconButton.h"
 #include "windows/party/UIMessengerGroupWnd.h"
+#include "windows/party/UIMiniPartyInfoWnd.h"
 #include "windows/party/UIMiniPartyWnd.h"
 
 #include <gtest/gtest.h>
@@ -281,6 +285,42 @@ TEST_F(MessengerTest, ARowDraggedOutBecomesACardUnlessDroppedOnTheMessenger)
     EXPECT_FALSE(g_windowMgr.IsDraggingMiniParty());
 }
 
+TEST_F(MessengerTest, TheDraggedRowShowsTheMembersLevelNameAndMapWithoutGaugeOutOfView)
+{
+    FourMembers();
+    UIMessengerGroupWnd* w = OpenMessenger();
+    ASSERT_NE(w, nullptr);
+    w->OnLBtnDown(40, RowY(w, 1));
+    UIWindow* drag = g_windowMgr.m_dragMiniPartyWnd;
+    ASSERT_NE(drag, nullptr);
+    // A row of the messenger's width, half see-through, parked until the mouse moves.
+    EXPECT_EQ(drag->m_width, w->m_width);
+    EXPECT_EQ(drag->m_height, w->RowHeight());
+    EXPECT_EQ(drag->m_x, -1000);
+    EXPECT_EQ(drag->m_alphaTarget, 128);
+    // It keeps the grab point: the press lay 5 pixels into the row, 40 from the left.
+    int ax = 0, ay = 0;
+    w->GetAbsolutePos(&ax, &ay);
+    w->OnMouseMove(100, 200);
+    EXPECT_EQ(drag->m_x, ax + 100 - 40);
+    EXPECT_EQ(drag->m_y, ay + 200 - 5);
+    FakeText text;
+    drag->OnDraw();
+    ASSERT_GE(text.draws.size(), 2u);
+    const TextDraw& level = text.draws[0];
+    EXPECT_EQ(level.text, "Lv.58");
+    EXPECT_EQ(level.x, 33);
+    EXPECT_EQ(level.y, 3);
+    EXPECT_EQ(level.colour, 0x493A37u);
+    const TextDraw& name = text.draws[1];
+    EXPECT_EQ(name.text.rfind(" Brannoc(", 0), 0u) << name.text;
+    EXPECT_EQ(name.x, 36 + FakeText::Width("Lv.58", 12, false));
+    EXPECT_EQ(name.colour, 0xB07F72u);
+    // No actor in view: no gauge and no HP and SP figures.
+    EXPECT_EQ(text.draws.size(), 2u);
+    w->OnLBtnUp(100, 200);
+}
+
 TEST_F(MessengerTest, JobIconsAndGaugesFollowTheVisibleRowsOfALongList)
 {
     // More members than the window has row pairs: the pairs show the rows in view.
@@ -324,6 +364,65 @@ TEST_F(MessengerTest, AMembersNewJobAndLevelShowInItsRow)
     EXPECT_NE(w->JobIcon(1)->m_bitmapNames[0].find("icon_job_4012.bmp"), std::string::npos)
         << w->JobIcon(1)->m_bitmapNames[0];
     EXPECT_EQ(w->List()[2].level, 40) << "another member keeps its level";
+}
+
+TEST_F(MessengerTest, TheDockedWindowFadesWhileTheTitleBarIsDragged)
+{
+    platform::ManualClock clock(5000);
+    UIMessengerGroupWnd* w = OpenMessenger(1);
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(nullptr, 6, UIMessengerGroupWnd::kControlSettings);
+    UIWindow* options = g_windowMgr.GetWindow(WID_FRIEND_OPTION);
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->m_x, w->m_x + w->m_width + 2) << "docked at the right edge";
+    // Long after the window opened, a press on the title bar starts the fade from now:
+    // one step of alpha every 16 ms, down to half.
+    clock.Advance(60000);
+    w->OnLBtnDown(30, 5);
+    clock.Advance(16 * 10);
+    EXPECT_EQ(options->GetAlphaColor() >> 24, 245u);
+    clock.Advance(16 * 200);
+    EXPECT_EQ(options->GetAlphaColor() >> 24, 128u);
+    w->OnLBtnUp(30, 5);
+    clock.Advance(16 * 27);
+    EXPECT_EQ(options->GetAlphaColor() >> 24, 155u) << "and back up from the release";
+}
+
+TEST_F(MessengerTest, ANameCutToFitShowsWholeInABalloonOverItsRow)
+{
+    BalloonRecorder balloons;
+    g_shellHooks.render.screenWidth = [] { return 800; };
+    g_shellHooks.render.screenHeight = [] { return 600; };
+    FourMembers();
+    Member(2000005, "Wendeline-of-the-Marsh", 1, 7, 58, 0, "fernvale.rsw");
+    UIMessengerGroupWnd* w = OpenMessenger();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->List().size(), 5u);
+    // Ysolde's row (no map) fits; nothing is shown.
+    w->OnMouseHover(60, RowY(w, 2));
+    EXPECT_TRUE(balloons.texts.empty());
+    // The long name and its map: the whole text, right of the level, on the row.
+    w->OnMouseHover(60, RowY(w, 4));
+    ASSERT_EQ(balloons.texts, std::vector<std::string>{"Wendeline-of-the-Marsh(fernvale.rsw)"});
+    const int levelWidth = FakeText::Width("Lv.58", 11, true);
+    EXPECT_EQ(balloons.places.back(), std::make_pair(w->m_x + levelWidth + 2 + 33, w->m_y + 4 * 34 + 22));
+    EXPECT_EQ(w->Selected(), 4) << "the row under the mouse is the one picked";
+
+    // On the member's card the text is cut at 60 % of its width; the balloon stands
+    // above the card.
+    RightClick(w, 40, RowY(w, 4));
+    const auto& entries = w->MenuEntries();
+    const auto add = std::find_if(entries.begin(), entries.end(),
+                                  [](const C::Entry& e) { return e.action == C::ACTION_ADD_CARD; });
+    ASSERT_NE(add, entries.end());
+    w->SendMsg(nullptr, 48, add - entries.begin());
+    ASSERT_EQ(g_windowMgr.m_miniPartyWnds.size(), 1u);
+    auto* card = dynamic_cast<UIMiniPartyWnd*>(g_windowMgr.m_miniPartyWnds.front());
+    ASSERT_NE(card, nullptr);
+    balloons.texts.clear();
+    card->Info()->OnMouseHover(50, 12);
+    ASSERT_EQ(balloons.texts, std::vector<std::string>{"Lv.58 Wendeline-of-the-Marsh(fernvale.rsw)"});
+    EXPECT_EQ(balloons.places.back(), std::make_pair(card->m_x + 15, card->m_y - 12));
 }
 
 namespace

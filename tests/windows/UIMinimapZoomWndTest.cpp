@@ -7,7 +7,9 @@
 #include "game/mode/GameModeGlobals.h"
 #include "maps/CTownInfoMgr.h"
 #include "tests/windows/SocialDialogFixture.h"
+#include "ui/UIPlaceholderWnd.h"
 #include "ui/UITagTextHooks.h"
+#include "ui/UIWindowFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +173,50 @@ TEST_F(UIMinimapZoomWndTest, AMapWithoutFacilitiesHasNoButtonsAndTheToolsFollowT
     w->SendMsg(nullptr, 6, UIMinimapZoomWnd::kApplyButtonSetting);
     for (UIBitmapButton* tool : w->ToolButtons())
         EXPECT_NE(tool->m_show, 0);
+}
+
+TEST_F(UIMinimapZoomWndTest, TheExtendedMinimapAndTheWorldMapOpenAndCloseExceptOnAMapWithout)
+{
+    for (int id : {WID_MINI_MAP, WID_VQ_MAP})
+        UIWindowFactory::Register(id, [](const UIWindowIdRow& row) -> UIWindow* {
+            return new UIPlaceholderWnd(row);
+        });
+    struct Unregister
+    {
+        ~Unregister()
+        {
+            for (int id : {WID_MINI_MAP, WID_VQ_MAP})
+            {
+                g_windowMgr.DeleteWindow(id);
+                UIWindowFactory::Unregister(id);
+            }
+        }
+    } unregister;
+    ScopedRestore<std::vector<std::string>> excepted{g_sessionMgr.m_mapTables.m_exceptionMinimapTable, {"hidden"}};
+    UIMinimapZoomWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    const struct
+    {
+        int press;
+        int window;
+        bool open;
+    } presses[] = {
+        {UIMinimapZoomWnd::kExtended, WID_MINI_MAP, true},   {UIMinimapZoomWnd::kExtended, WID_MINI_MAP, false},
+        {UIMinimapZoomWnd::kWorldMap, WID_VQ_MAP, true},     {UIMinimapZoomWnd::kWorldMap, WID_VQ_MAP, false},
+    };
+    for (const auto& p : presses)
+    {
+        w->SendMsg(nullptr, 6, p.press);
+        g_windowMgr.OnProcess();
+        EXPECT_EQ(g_windowMgr.GetWindow(p.window) != nullptr, p.open) << p.press;
+    }
+    EXPECT_TRUE(social.boxes.empty());
+    // A map the extended minimap does not support says so and opens nothing.
+    g_sessionMgr.m_currentMapName = "hidden";
+    w->SendMsg(nullptr, 6, UIMinimapZoomWnd::kExtended);
+    g_windowMgr.OnProcess();
+    EXPECT_EQ(social.boxes, (std::vector<std::string>{"m2767"}));
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_MINI_MAP), nullptr);
 }
 
 } // namespace

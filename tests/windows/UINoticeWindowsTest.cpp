@@ -1,6 +1,7 @@
 // The agreement notice (20) and the waiting notice (6) of the login sequence.
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/lists/UIListBox.h"
+#include "controls/text/UITextViewer.h"
 #include "foundation/text/MsgStringTable.h"
 #include "tests/windows/LoginWindowsFixture.h"
 #include "windows/login/UINoticeConfirmWnd.h"

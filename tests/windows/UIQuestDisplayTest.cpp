@@ -35,10 +35,10 @@ ONGOING_QUEST_INFO TrackedQuest(const std::string& title, int objectives, bool t
 class UIQuestDisplayTest : public MapAndQuestFixture
 {
 protected:
-    UIQuestDisplayTest() : MapAndQuestFixture({{UIQuestDisplay::kCompleteMsg, "done"}}) { g_renewQuestMgr.Clear(); }
+    UIQuestDisplayTest() : MapAndQuestFixture({{UIQuestDisplay::kCompleteMsg, "done"}}) { g_renewQuestMgr.ClearOngoingQuests(); }
     ~UIQuestDisplayTest() override
     {
-        g_renewQuestMgr.Clear();
+        g_renewQuestMgr.ClearOngoingQuests();
         InterfaceStyle::Set(-1);
     }
     UIQuestDisplay* Display()
@@ -107,6 +107,21 @@ TEST_F(UIQuestDisplayTest, DrawsFiveTrackedQuestsInIdOrder)
     EXPECT_FALSE(has("Seventh")) << "five at most";
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "Wisp ( 3 / 5 )"), 2 * (1 + 2 + 1))
         << "a count past three draws no objectives";
+}
+
+TEST_F(UIQuestDisplayTest, AQuestTheDescriptionsMadeIsTrackedUntilTheServerSaysOtherwise)
+{
+    // An entry the quest descriptions made on their own keeps every default: active and
+    // shown.
+    ONGOING_QUEST_INFO made;
+    made.title = "Lanternwake";
+    g_renewQuestMgr.SetOngoingQuestInfo(8, made);
+    UIQuestDisplay* display = Display();
+    ASSERT_NE(display, nullptr);
+    text.draws.clear();
+    display->OnDraw();
+    const std::vector<std::string> texts = text.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Lanternwake"), texts.end());
 }
 
 TEST_F(UIQuestDisplayTest, RightClickBandsAndTheMenuActOnTheQuestClicked)

@@ -1,6 +1,11 @@
 #include "windows/quests/UIRenewDetailQuestInfoWnd.h"
 
+#include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIRenewQuestScrollBar.h"
+#include "controls/pictures/UIStaticBitmap.h"
 #include "controls/text/UIStaticText.h"
+#include "data/item/ITEM_DESC.h"
+#include "data/item/ItemTables.h"
 #include "data/quest/CRenewQuestMgr.h"
 #include "tests/controls/SurfacePixel.h"
 #include "tests/support/ScopedRestore.h"
@@ -12,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -148,4 +155,90 @@ TEST_F(QuestDetailWindow, TheRecommendedPaperIsLaidOverTheBackAtHalfOpacity)
     EXPECT_EQ(SurfacePixel(*w, 9, 283), 0x7F7FFFu);
     EXPECT_EQ(SurfacePixel(*w, 216, 374), 0x7F7FFFu);
     EXPECT_EQ(SurfacePixel(*w, 217, 374), 0xFFFFFFu);
+}
+
+// A reward item shows its frame, its icon by resource name, its name and its count; a
+// reward without an item shows only its frame and the next one stands on the same line.
+TEST_F(QuestDetailWindow, RewardItemsShowIconNameAndCountInTheirFrames)
+{
+    ITEM_DESC& desc = ItemDescEntry(7001);
+    desc.identifiedResourceName = "lantern";
+    desc.identifiedDisplayName = "Oil Lamp";
+    ONGOING_QUEST_INFO q;
+    q.title = "Lamp Lighter";
+    q.detailText1 = "1200";
+    q.rewards = {{0, 1}, {7001, 3}};
+    g_renewQuestMgr.SetOngoingQuestInfo(8, q);
+    UIRenewDetailQuestInfoWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->SetQuest(8, false);
+
+    // What the page holds, by content position.
+    std::vector<std::pair<std::pair<int, int>, std::string>> texts, pictures;
+    for (const auto& [child, at] : w->m_ongoingPane->m_positions)
+        if (const auto* label = dynamic_cast<const UIStaticText*>(child))
+            texts.push_back({at, label->m_fullText});
+        else if (const auto* picture = dynamic_cast<const UIStaticBitmap*>(child))
+            pictures.push_back({at, picture->m_bitmapName});
+    auto at = [](const auto& list, const std::string& what)
+    {
+        for (const auto& [pos, name] : list)
+            if (name == what)
+                return pos;
+        return std::pair{-1000, -1000};
+    };
+    std::vector<int> frameYs;
+    for (const auto& [pos, name] : pictures)
+        if (name == UIPath("renew_questui\\img_questIocn.bmp"))
+        {
+            EXPECT_EQ(pos.first, 109);
+            frameYs.push_back(pos.second);
+        }
+    ASSERT_EQ(frameYs.size(), 2u);
+    EXPECT_EQ(frameYs[0], frameYs[1]) << "the empty reward takes no line";
+    const int y = frameYs[0];
+    EXPECT_EQ(at(pictures, UIPath("item\\lantern.bmp")), (std::pair{116, y + 7}));
+    EXPECT_EQ(at(texts, "Oil Lamp"), (std::pair{154, y + 5}));
+    EXPECT_EQ(at(texts, "3 pcs"), (std::pair{154, y + 20}));
+    const std::pair<int, int> exp = at(texts, "1200");
+    EXPECT_EQ(exp.first, 109);
+    EXPECT_EQ(at(texts, "EXP"), (std::pair{32, exp.second}));
+    ClearItemTables();
+}
+
+// The page's slim bar draws its arrows and thumb only while the page is longer than the
+// window; a short page leaves the bar see-through.
+TEST_F(QuestDetailWindow, TheSlimBarShowsOnlyWhileThePageScrolls)
+{
+    AddPicture("renew_questui/bt_scrollbar_arrow_upper.bmp", 7, 3, 0xFFFF0000);
+    AddPicture("renew_questui/bt_scrollbar_arrow_down.bmp", 7, 3, 0xFF00FF00);
+    AddPicture("renew_questui/bt_scrollBar_up.bmp", 9, 4, 0xFF0000FF);
+    AddPicture("renew_questui/bt_scrollBar_down.bmp", 9, 4, 0xFF000000);
+    ONGOING_QUEST_INFO shortQuest;
+    shortQuest.title = "Lamp Lighter";
+    g_renewQuestMgr.SetOngoingQuestInfo(8, shortQuest);
+    ONGOING_QUEST_INFO longQuest = shortQuest;
+    longQuest.rewards.assign(12, {0, 1});
+    for (int i = 0; i < 40; ++i)
+        longQuest.descriptions.push_back("Line " + std::to_string(i));
+    g_renewQuestMgr.SetOngoingQuestInfo(9, longQuest);
+    UIRenewDetailQuestInfoWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+
+    w->SetQuest(8, false);
+    UIScrollBar* bar = w->m_ongoingPane->m_vBar;
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(dynamic_cast<UIRenewQuestScrollBar*>(bar), nullptr);
+    bar->OnDraw();
+    ASSERT_NE(bar->m_surface, nullptr);
+    EXPECT_EQ(SurfacePixel(*bar, 1, 0), 0xFF00FFu) << "nothing to scroll";
+
+    w->SetQuest(9, false);
+    bar = w->m_ongoingPane->m_vBar;
+    ASSERT_NE(bar, nullptr);
+    bar->OnDraw();
+    ASSERT_NE(bar->m_surface, nullptr);
+    EXPECT_EQ(SurfacePixel(*bar, 1, 0), 0xFF0000u) << "the upper arrow";
+    EXPECT_EQ(SurfacePixel(*bar, 1, bar->m_height - 4), 0x00FF00u) << "the lower arrow";
+    EXPECT_EQ(SurfacePixel(*bar, 0, 3), 0x0000FFu) << "the thumb starts below the upper arrow";
 }

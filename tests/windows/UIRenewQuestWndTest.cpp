@@ -4,10 +4,12 @@
 #include "controls/buttons/UICheckBox.h"
 #include "controls/gauges/UIQuilQuestScrollBar.h"
 #include "controls/lists/UIComboBoxV2Wnd.h"
+#include "controls/pictures/UIStaticBitmap.h"
 #include "controls/text/UIEditCtrl_OldList.h"
 #include "controls/text/UIStaticText2.h"
 #include "controls/text/UIStaticText3.h"
 #include "data/quest/CRenewQuestMgr.h"
+#include "game/handlers/ContentPackets.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/windows/MapAndQuestFixture.h"
 #include "ui/UIWindowMgr.h"
@@ -280,7 +282,7 @@ TEST_F(QuestWindow, AQuestIdSelectsItsEntryOnTheActiveTab)
     EXPECT_TRUE(w->m_rowWnds[8]->m_selected);
     EXPECT_TRUE(BoxesButMissingPictures().empty());
 
-    g_renewQuestMgr.Clear();
+    g_renewQuestMgr.ClearOngoingQuests();
     w->SendMsg(nullptr, UIRenewQuestWnd::kRebuildMsg, 0);
     w->SendMsg(nullptr, UIRenewQuestWnd::kSelectQuestMsg, 106);
     const auto shown = BoxesButMissingPictures();
@@ -320,4 +322,141 @@ TEST_F(QuestWindow, RowTogglesHelpAndDeadline)
     w->SendMsg(nullptr, 6, UIRenewQuestWnd::kHelpId);
     g_windowMgr.OnProcess();
     EXPECT_FALSE(WindowOpen(WID_RENEW_QUEST_HELP));
+}
+
+// A change of the quest data rebuilds the quest tabs: an ended quest leaves the active
+// list. The recommended tab keeps the rows it showed until the window is asked to rebuild
+// all three lists, as the server's open request does.
+TEST_F(QuestWindow, AQuestDataChangeRebuildsTheQuestTabsAndKeepsTheRecommendedOne)
+{
+    UIRenewQuestWnd* w = OpenQuests();
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(w->m_tabStrip, 22, UIRenewQuestWnd::kTabRecommended);
+    ASSERT_EQ(ShownRows(*w).size(), 2u);
+    RECOMMENDED_QUEST_INFO later;
+    later.title = "Mend the Nets";
+    g_renewQuestMgr.StoreRecommendedQuestInfo(7, later);
+    g_renewQuestMgr.RemoveOngoingQuest(12);
+
+    quest_packets::RefreshQuestWindows();
+    EXPECT_EQ(ShownRows(*w).size(), 2u) << "the recommended rows stay";
+    w->SendMsg(w->m_tabStrip, 22, UIRenewQuestWnd::kTabActive);
+    std::vector<int> shown;
+    for (const QuilQuest_ItemWnd* row : ShownRows(*w))
+        shown.push_back(row->m_questId);
+    EXPECT_EQ(shown, (std::vector<int>{10, 11, 40}));
+
+    // The open request rebuilds every list.
+    w->SendMsg(nullptr, UIRenewQuestWnd::kRebuildMsg, 0);
+    w->SendMsg(w->m_tabStrip, 22, UIRenewQuestWnd::kTabRecommended);
+    EXPECT_EQ(ShownRows(*w).size(), 3u);
+}
+
+// The rows colour their texts by list and selection, lay out the recommended list without
+// boxes, and draw the category icon from the quest pictures' folder, marked on the
+// inactive list.
+TEST_F(QuestWindow, RowsColourAndLayOutTheirQuestByList)
+{
+    ASSERT_TRUE(AddPicture("UIRenewal/questui/icon_quest/ico_mq.bmp", 22, 22));
+    ASSERT_TRUE(AddPicture("UIRenewal/questui/icon_quest/ico_mq_inactive.bmp", 22, 22));
+    ONGOING_QUEST_INFO labelled = Quest("Reed Harvest", "ico_mq.bmp", 1, "Cut twelve reeds");
+    labelled.typeLabel = "Main line";
+    g_renewQuestMgr.SetOngoingQuestInfo(10, labelled);
+    UIRenewQuestWnd* w = OpenQuests();
+    ASSERT_NE(w, nullptr);
+    struct Rgb
+    {
+        int r, g, b;
+        bool operator==(const Rgb&) const = default;
+    };
+    auto colour = [](const UIStaticText2* t) { return Rgb{t->m_red, t->m_green, t->m_blue}; };
+    const struct
+    {
+        int tab;
+        Rgb selectedTitle, selectedSummary, otherTitle, otherSummary;
+    } cases[] = {
+        {0, {29, 109, 255}, {57, 82, 165}, {57, 82, 165}, {57, 82, 165}},
+        {1, {29, 109, 255}, {57, 82, 165}, {57, 82, 165}, {57, 82, 165}},
+        {2, {55, 75, 144}, {55, 75, 144}, {138, 155, 174}, {138, 155, 174}},
+    };
+    for (const auto& c : cases)
+    {
+        w->SendMsg(w->m_tabStrip, 22, c.tab);
+        const QuilQuest_ItemWnd& selected = *w->m_rowWnds[0];
+        const QuilQuest_ItemWnd& other = *w->m_rowWnds[1];
+        ASSERT_TRUE(selected.m_selected) << c.tab;
+        ASSERT_FALSE(other.m_selected) << c.tab;
+        EXPECT_EQ(colour(selected.m_title), c.selectedTitle) << c.tab;
+        EXPECT_EQ(colour(selected.m_summary), c.selectedSummary) << c.tab;
+        EXPECT_EQ(colour(other.m_title), c.otherTitle) << c.tab;
+        EXPECT_EQ(colour(other.m_summary), c.otherSummary) << c.tab;
+        const bool recommended = c.tab == 1;
+        EXPECT_EQ(selected.m_tickBox->m_show, recommended ? 0 : 1) << c.tab;
+        EXPECT_EQ(selected.m_simpleViewBox->m_show, recommended ? 0 : 1) << c.tab;
+        EXPECT_EQ(selected.m_icon->m_x, recommended ? 6 : 25) << c.tab;
+        EXPECT_EQ(selected.m_title->m_x, recommended ? 35 : 56) << c.tab;
+        EXPECT_EQ(selected.m_title->m_width, recommended ? 225 : 185) << c.tab;
+        EXPECT_EQ(selected.m_summary->m_y, recommended ? 21 : 19) << c.tab;
+    }
+
+    // Quest 30 heads the inactive list with a main-quest icon; 10 the active one.
+    const QuilQuest_ItemWnd& inactive = *w->m_rowWnds[1];
+    EXPECT_EQ(inactive.m_title->m_fullText, "Bell Tower");
+    EXPECT_NE(UIStaticBitmap::LoadBitmap(inactive.m_icon->m_bitmapName), nullptr) << inactive.m_icon->m_bitmapName;
+    EXPECT_NE(inactive.m_icon->m_bitmapName.find("ico_mq_inactive.bmp"), std::string::npos);
+    w->SendMsg(w->m_tabStrip, 22, 0);
+    const QuilQuest_ItemWnd& active = *w->m_rowWnds[0];
+    EXPECT_EQ(active.m_summary->m_fullText, "Cut twelve reeds");
+    EXPECT_NE(UIStaticBitmap::LoadBitmap(active.m_icon->m_bitmapName), nullptr) << active.m_icon->m_bitmapName;
+    EXPECT_EQ(active.m_icon->m_toolTip, "Main line");
+    EXPECT_EQ(w->m_rowWnds[1]->m_icon->m_toolTip, "") << "no category text, no tooltip";
+
+    // A quest the manager does not know leaves the row as it was.
+    EXPECT_FALSE(w->m_rowWnds[0]->Set(QuilQuest_ItemWnd::kActive, 999));
+    EXPECT_EQ(active.m_title->m_fullText, "Reed Harvest");
+    EXPECT_EQ(active.m_questId, 10);
+}
+
+// A click on the tab strip switches the list: the top pixel row picks the inactive tab,
+// the middle the recommended one, which hides the filters and the tick boxes.
+TEST_F(QuestWindow, TheTabStripSwitchesTheListItShows)
+{
+    UIRenewQuestWnd* w = OpenQuests();
+    ASSERT_NE(w, nullptr);
+    w->m_tabStrip->OnLBtnDown(10, 0);
+    EXPECT_EQ(w->CurrentTab(), 2);
+    EXPECT_EQ(w->m_rowWnds[0]->m_title->m_fullText, "Moth Count");
+    EXPECT_EQ(w->m_activeButton->m_show, 1);
+    EXPECT_EQ(w->m_inactiveButton->m_show, 0);
+    w->m_tabStrip->OnLBtnDown(10, 130);
+    EXPECT_EQ(w->CurrentTab(), 1);
+    EXPECT_EQ(w->m_rowWnds[0]->m_title->m_fullText, "Visit the Mill");
+    EXPECT_EQ(w->m_selectAll->m_show, 0);
+    EXPECT_EQ(w->m_searchEdit->m_show, 0);
+    EXPECT_EQ(w->m_activeButton->m_show, 0);
+    EXPECT_EQ(w->m_inactiveButton->m_show, 0);
+    w->m_tabStrip->OnLBtnDown(10, 1);
+    EXPECT_EQ(w->CurrentTab(), 0);
+    EXPECT_EQ(w->m_rowWnds[0]->m_title->m_fullText, "Reed Harvest");
+}
+
+// A double click on a row opens the quest's full page beside the quest window, and the
+// open page follows the quest picked next.
+TEST_F(QuestWindow, ADoubleClickedRowOpensItsQuestBesideTheWindow)
+{
+    UIRenewQuestWnd* w = OpenQuests();
+    ASSERT_NE(w, nullptr);
+    w->Move(20, 30);
+    w->m_rowWnds[1]->OnLBtnDblClk(5, 5);
+    auto* detail = dynamic_cast<UIRenewDetailQuestInfoWnd*>(g_windowMgr.GetWindow(WID_RENEW_DETAIL_QUEST_INFO));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->m_x, 20 + 592);
+    EXPECT_EQ(detail->m_y, 30);
+    EXPECT_EQ(detail->m_questId, 11);
+    EXPECT_FALSE(detail->m_recommended);
+    w->m_rowWnds[2]->OnLBtnDown(5, 5);
+    EXPECT_EQ(detail->m_questId, 12);
+    w->SendMsg(w->m_tabStrip, 22, 1);
+    EXPECT_EQ(detail->m_questId, 5);
+    EXPECT_TRUE(detail->m_recommended);
 }

@@ -11,6 +11,8 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "controls/buttons/UICheckBox.h"
+#include "controls/text/UITextViewer.h"
+#include "foundation/text/MsgStringTable.h"
 #include "windows/party/MessengerWindows.h"
 #include "windows/party/UIRequestJoinPartyWnd.h"
 
@@ -57,6 +59,14 @@ protected:
         return bytes;
     }
 
+    static std::string ViewerText(const UITextViewer* viewer)
+    {
+        std::string text;
+        for (int i = 0; i < viewer->LineCount(); ++i)
+            text += viewer->m_lines[static_cast<size_t>(i)];
+        return text;
+    }
+
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     NumberedMsgStrings texts{map.data, {{3378, " [%s]"}}};
     RequestCapture requests;
@@ -76,6 +86,18 @@ TEST_F(JoinRequestTest, RequestsComeOneAtATimeAndABlockedApplicantIsDroppedFromT
     EXPECT_EQ(w->m_height, 160);
     EXPECT_EQ(w->m_x, 400 - 110) << "centred";
     EXPECT_EQ(w->RequestText(), "m3378 [Corvin]");
+    EXPECT_EQ(ViewerText(w->RequestViewer()), "m3378 [Corvin]") << "the request stands in its viewer";
+    EXPECT_EQ(w->RequestViewer()->m_x, 43);
+    EXPECT_EQ(w->RequestViewer()->m_y, 30) << "one line sits lower";
+    // The note on blocking: its own viewer on the window's colour, 15 pixels a line.
+    const UITextViewer* note = w->NoteViewer();
+    EXPECT_EQ(ViewerText(note), MsgStr(3518));
+    EXPECT_EQ(note->m_x, 31);
+    EXPECT_EQ(note->m_y, 81);
+    EXPECT_EQ(note->m_width, 182);
+    EXPECT_EQ(note->m_height, 47);
+    EXPECT_EQ(note->m_bgColor, 0xFFD7C6BCu);
+    EXPECT_EQ(note->m_lineHeight, 15);
     EXPECT_EQ(g_requestJoinPartyMgr.Queue().size(), 2u) << "the others wait";
 
     // Refused with the box ticked: Corvin is blocked, Hesper comes up.
@@ -84,6 +106,7 @@ TEST_F(JoinRequestTest, RequestsComeOneAtATimeAndABlockedApplicantIsDroppedFromT
     EXPECT_EQ(requests.Sent(map.mode), RequestCapture::Bytes{Answer(501, 11, 0)});
     ASSERT_EQ(Shown(), w);
     EXPECT_EQ(w->RequestText(), "m3378 [Hesper]");
+    EXPECT_EQ(ViewerText(w->RequestViewer()), "m3378 [Hesper]") << "the viewer holds only the request shown";
     EXPECT_EQ(w->BlockBox()->GetCheck(), 0) << "the box starts unticked for the next";
 
     // Accepted: Corvin's second request is skipped, nothing is left, the window goes.

@@ -5,9 +5,18 @@
 #include "contents/CRouletteData.h"
 #include "contents/CRoulletteMgr.h"
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UISpriteButton.h"
+#include "controls/text/UIStaticText.h"
+#include "foundation/lua/CLuaBridge.h"
+#include "foundation/text/MsgStringTable.h"
 #include "platform/time/Clock.h"
+#include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
 #include "tests/effect/primitive/PrimTestRenderer.h"
+#include "tests/support/BalloonRecorder.h"
+#include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/ui/ModalAnswerMode.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -187,8 +196,8 @@ protected:
     UIRoulletteWnd* Open() { return dynamic_cast<UIRoulletteWnd*>(g_windowMgr.MakeWindow(WID_ROULLETTE)); }
     void Finish(int stage, int column, bool miss)
     {
-        g_rouletteData->m_stage = stage;
         g_roulletteMgr.ResetSpin();
+        g_roulletteMgr.SetStage(stage);
         g_roulletteMgr.SetResult(column, true, miss);
     }
 
@@ -216,6 +225,69 @@ TEST_F(RoulletteWindow, StartOnlyWhileReadyCollectOnlyAfterAFinishedSpin)
     EXPECT_EQ(sent.back(), (Bytes{0x21, 0x0A, 0x00}));
 }
 
+TEST_F(RoulletteWindow, TheCountersShowInTheirLabelsCutWhenTooWide)
+{
+    UIRoulletteWnd* window = Open();
+    ASSERT_NE(window, nullptr);
+    g_rouletteData->m_counters = {7, 25, 123456};
+    window->OnDraw();
+    std::vector<std::string> shown;
+    for (int i = 0; i < 3; ++i)
+    {
+        const UIStaticText* label = window->CounterText(i);
+        EXPECT_EQ(std::make_pair(label->m_x, label->m_y), std::make_pair(575, 134 + 84 * i));
+        EXPECT_EQ(std::make_pair(label->m_width, label->m_height), std::make_pair(25, 12));
+        shown.push_back(label->m_shownText);
+    }
+    // Six digits of 6 pixels do not fit in 25.
+    EXPECT_EQ(shown, (std::vector<std::string>{"7", "25", "1..."}));
+    EXPECT_EQ(window->CounterText(2)->m_fullText, "123456");
+}
+
+TEST_F(RoulletteWindow, CellsAreLookedUpInTheOrderTheirListGaveThem)
+{
+    // One item on two stages, then a second prize on the cell of the first.
+    const auto add = [](int stage, int column, uint32_t item, int amount) {
+        g_rouletteData->AddPrize((uint64_t{item} << 32) | CRouletteData::MakePrizeKey(stage, column), amount);
+    };
+    add(0, 5, 701, 1);
+    add(1, 0, 701, 5);
+    add(0, 5, 702, 2);
+    // The server reports 701: the first cell holding it, one of it.
+    EXPECT_EQ(CRoulletteMgr::PrizeOfItem(701).count, 1);
+    // The hovered cell is the first of its place; the won prize the last.
+    UIRoulletteWnd* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->HitTestPrize(5 * 36 + 170, 350).GetItemId(), 701);
+    Finish(0, 5, false);
+    EXPECT_EQ(g_roulletteMgr.WonPrize().GetItemId(), 702);
+    EXPECT_EQ(g_roulletteMgr.WonPrize().count, 2);
+}
+
+TEST_F(RoulletteWindow, HoveringAPrizeShowsItsNameAboveItsCell)
+{
+    BalloonRecorder balloons;
+    std::vector<std::pair<int, int>> places;
+    g_shellHooks.windows.moveBalloon = [&places](int, int x, int y) {
+        places.emplace_back(x, y);
+        return 1;
+    };
+    g_shellHooks.render.screenWidth = [] { return 1024; };
+    g_shellHooks.render.screenHeight = [] { return 768; };
+    ModalAnswerMode mode(0);
+    g_rouletteData->AddPrize((uint64_t{701} << 32) | CRouletteData::MakePrizeKey(1, 2), 4);
+    UIRoulletteWnd* window = Open();
+    ASSERT_NE(window, nullptr);
+    // The window stands at (192, 144); the balloon of cell (1, 2) at (263, 290) in it.
+    window->OnMouseHover(280, 317);
+    // Without the item tables the display name is the id's text.
+    EXPECT_EQ(balloons.texts, std::vector<std::string>{"701"});
+    EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{192 + 263, 144 + 290}}));
+    // The won prize's box shows nothing before the spin finished.
+    window->OnMouseHover(200, 150);
+    EXPECT_EQ(balloons.texts.size(), 1u);
+}
+
 TEST_F(RoulletteWindow, CloseIsRefusedWhileTheSpinRuns)
 {
     Open();
@@ -241,7 +313,7 @@ TEST_F(RoulletteWindow, TheStartRowFollowsTheCountersAndTheLastSpin)
                           Case{0, 0, 0, true, false, 6, 0}})
     {
         g_rouletteData->m_counters = {c.c1, c.c2, c.c3};
-        g_rouletteData->m_stage = c.stage;
+        g_roulletteMgr.SetStage(c.stage);
         g_roulletteMgr.SetResult(0, c.finished, c.miss);
         EXPECT_EQ(UIRoulletteWnd::GetStartStageOffset(), c.offset) << c.c1 << " " << c.c2 << " " << c.c3;
     }
@@ -291,4 +363,89 @@ TEST_F(RoulletteWindow, PrizesAreFoundByTheirCellBox)
     // The won prize is offered only once the spin finished.
     window->OnRBtnDown(200, 150);
     EXPECT_EQ(g_windowMgr.GetWindow(WID_ITEM_COLLECTION), nullptr);
+}
+
+TEST_F(RoulletteWindow, TheSpriteModesAnimatedButtonsStandInWhileTheMouseRestsOnTheButtons)
+{
+    const auto at = [](const UIWindow* w) { return std::make_pair(w->m_x, w->m_y); };
+    const std::pair<int, int> out{-100, -100};
+    UIRoulletteWnd* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->StartSprite(), nullptr) << "without the sprite mode the plain buttons alone";
+    g_windowMgr.DeleteWindow(WID_ROULLETTE);
+    g_windowMgr.ProcessInput();
+    sent.clear();
+
+    // The options' sprite mode is 2 unless the player changed it.
+    CLuaBridge lua;
+    std::unique_ptr<CSessionOptions> savedOptions = std::move(g_sessionMgr.m_options);
+    g_sessionMgr.m_options = std::make_unique<CSessionOptions>(lua);
+    ScopeExit restoreOptions([&savedOptions] { g_sessionMgr.m_options = std::move(savedOptions); });
+    ModalAnswerMode mode(0);
+    window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->StartSprite(), nullptr);
+    struct Sprite
+    {
+        UISpriteButton* button;
+        const char* spr;
+        const char* act;
+        int width, height;
+    };
+    for (const Sprite& c : {Sprite{window->StartSprite(), "roullette\\Start.spr", "roullette\\Start.act", 99, 99},
+                            Sprite{window->PrizeSprite(), "roullette\\GetWinPrize.spr", "roullette\\GetWinPrize.act",
+                                   99, 99},
+                            Sprite{window->ArrowSprite(), "roullette\\stageArrow.spr", "roullette\\stageArrow.act",
+                                   35, 40}})
+    {
+        EXPECT_EQ(c.button->m_sprName, c.spr);
+        EXPECT_EQ(c.button->m_actName, c.act);
+        EXPECT_EQ(std::make_pair(c.button->m_width, c.button->m_height), std::make_pair(c.width, c.height)) << c.spr;
+        EXPECT_EQ(at(c.button), out) << c.spr;
+        EXPECT_EQ(c.button->m_animate, 1) << c.spr;
+    }
+
+    // The mouse on the start button (the control cursor shows): the animated start button
+    // over it, the arrow two rows up, where ten points of the second kind start.
+    g_rouletteData->m_counters = {50, 10, 0};
+    mode.SetCursor(2);
+    window->StartButton()->m_state = 1;
+    window->OnProcess();
+    EXPECT_EQ(at(window->StartSprite()), std::make_pair(339, 398));
+    EXPECT_EQ(window->StartSprite()->m_toolTip, MsgStr(2684));
+    EXPECT_EQ(at(window->ArrowSprite()), std::make_pair(480, 257));
+    EXPECT_EQ(window->StartButton()->m_state, 0) << "put back every frame: the arrow blinks";
+    // A press on it sends the start request and leaves the plain button pressed.
+    window->StartSprite()->OnLBtnDown(5, 5);
+    window->OnProcess();
+    EXPECT_EQ(sent, (std::vector<Bytes>{{0x1F, 0x0A}}));
+    EXPECT_EQ(at(window->StartSprite()), out);
+    EXPECT_EQ(window->StartSprite()->m_toolTip, "");
+    EXPECT_EQ(window->StartButton()->m_state, 2);
+
+    // A finished spin: the prize sprite over the prize button sends the collect request.
+    Finish(3, 2, false);
+    window->LayoutButtons();
+    window->CollectButton()->m_state = 1;
+    window->OnProcess();
+    EXPECT_EQ(at(window->PrizeSprite()), std::make_pair(203, 398));
+    EXPECT_EQ(window->PrizeSprite()->m_toolTip, MsgStr(2683));
+    window->PrizeSprite()->OnLBtnDown(5, 5);
+    window->OnProcess();
+    EXPECT_EQ(sent.back(), (Bytes{0x21, 0x0A, 0x00}));
+    EXPECT_EQ(at(window->PrizeSprite()), out);
+    EXPECT_EQ(window->CollectButton()->m_state, 2);
+
+    // Off the controls every sprite goes.
+    window->StartButton()->m_state = 1;
+    g_rouletteData->m_ready = 1;
+    window->OnProcess();
+    EXPECT_EQ(at(window->ArrowSprite()), std::make_pair(480, 297 - 3 * 40)) << "the row above the last hit";
+    mode.SetCursor(0);
+    window->OnProcess();
+    for (const UIWindow* sprite : {static_cast<const UIWindow*>(window->StartSprite()),
+                                   static_cast<const UIWindow*>(window->PrizeSprite()),
+                                   static_cast<const UIWindow*>(window->ArrowSprite())})
+        EXPECT_EQ(at(sprite), out);
+    g_windowMgr.SetCapture(nullptr);
 }

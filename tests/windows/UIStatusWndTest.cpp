@@ -137,7 +137,7 @@ TEST_F(StatusWindow, AStatusAnswerShowsItsTraitValueAndPlacesTheTraitButtonsAgai
     EXPECT_EQ(w->TraitRaiseButton(1)->m_y, UIStatusWnd::kAwayY);
 }
 
-TEST_F(StatusWindow, TheSavedRecordBringsBackTheExpandedAndMinimisedStates)
+TEST_F(StatusWindow, TheSavedRecordBringsBackTheExpandedStateAtFullSize)
 {
     // The default record opens the window expanded.
     UIStatusWnd* w = Open();
@@ -146,6 +146,7 @@ TEST_F(StatusWindow, TheSavedRecordBringsBackTheExpandedAndMinimisedStates)
     EXPECT_EQ(w->m_height, UIStatusWnd::kExpandedHeight);
     EXPECT_EQ(w->m_x, 185);
 
+    // A window closed minimised opens again at the full size of its mode.
     struct Case
     {
         bool collapse, minimise;
@@ -153,8 +154,8 @@ TEST_F(StatusWindow, TheSavedRecordBringsBackTheExpandedAndMinimisedStates)
     } cases[] = {
         {false, false, 241, 241},
         {true, false, 141, 141},
-        {true, true, 17, 141},
-        {false, true, 17, 241},
+        {true, true, 141, 141},
+        {false, true, 241, 241},
     };
     for (const Case& c : cases)
     {
@@ -171,8 +172,10 @@ TEST_F(StatusWindow, TheSavedRecordBringsBackTheExpandedAndMinimisedStates)
         EXPECT_EQ(w->m_height, c.height) << c.collapse << c.minimise;
         EXPECT_EQ(w->FullHeight(), c.fullHeight) << c.collapse << c.minimise;
         EXPECT_EQ(w->IsExpanded(), !c.collapse);
-        if (c.minimise)
-            w->SendMsg(nullptr, UIStatusWnd::kMsgControl, UIFrameWnd::kMiniButtonId);
+        // The minimise button still works from there.
+        w->SendMsg(nullptr, UIStatusWnd::kMsgControl, UIFrameWnd::kMiniButtonId);
+        EXPECT_EQ(w->m_height, UIStatusWnd::kRolledHeight);
+        w->SendMsg(nullptr, UIStatusWnd::kMsgControl, UIFrameWnd::kMiniButtonId);
         EXPECT_EQ(w->m_height, c.fullHeight);
         g_windowMgr.DeleteWindow(WID_STATUS);
         g_windowMgr.ProcessInput();

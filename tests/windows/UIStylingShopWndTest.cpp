@@ -9,7 +9,11 @@
 #include "controls/buttons/UICheckBox.h"
 #include "controls/pictures/UIStaticBitmap.h"
 #include "controls/text/UIStaticText.h"
+#include "foundation/shell/CShellHooks.h"
+#include "foundation/text/ClientText.h"
 #include "game/handlers/ContentPackets.h"
+#include "tests/support/ScopedRestore.h"
+#include "tests/ui/FakeText.h"
 #include "windows/equipment/EquipWindows.h"
 #include "windows/items/UIItemCollectionWnd.h"
 #include "windows/styling/SavedStyleFile.h"
@@ -27,6 +31,8 @@
 #include "windows/styling/UIStylingShopButton.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace
 {
@@ -78,6 +84,15 @@ TEST_F(StylingShop, OpensCentredOnTheHairTabWithFourTabsAndTheVodoLine)
     EXPECT_EQ(shop->GetTabButton(491)->m_toolTip, "m2833");
     EXPECT_EQ(shop->GetHolder()->m_show, 0);
     EXPECT_EQ(UIStylingShopWnd::MoneyText(1234567), "m2773 1,234,567\tz");
+    // The line shows the vodo the shop opened with, and keeps it while the window is open.
+    const UIStaticText& money = *shop->GetMoneyLine();
+    EXPECT_EQ(money.m_fullText, "m2773 1,234,567\tz");
+    EXPECT_EQ((std::vector<int>{money.m_x, money.m_y, money.m_width, money.m_height, money.m_fontHeight}),
+              (std::vector<int>{9, 230, 200, 12, 11}));
+    EXPECT_EQ((std::vector<int>{money.m_red, money.m_green, money.m_blue}), (std::vector<int>{132, 90, 90}));
+    g_playerParams.money = 5;
+    shop->OnProcess();
+    EXPECT_EQ(money.m_fullText, "m2773 1,234,567\tz");
     // The hair page lists its four colours and the dye remover.
     auto* hair = dynamic_cast<UIBasicStylingWnd*>(shop->GetPage(195));
     ASSERT_NE(hair, nullptr);
@@ -214,6 +229,29 @@ TEST_F(StylingShop, AClickedTabStaysPressedAndShowsItsPage)
     EXPECT_EQ(
         (std::vector<int>{shop->GetBuyButton()->m_x, shop->GetBuyButton()->m_y, shop->GetBuyButton()->m_id}),
         (std::vector<int>{316, 226, UIStylingShopWnd::kBuyId}));
+}
+
+// The dye remover, which has no mouse-over picture, names itself in a balloon; a tab shows
+// its tooltip as a plain button does.
+TEST_F(StylingShop, TheDyeRemoverNamesItselfAndATabShowsItsTooltip)
+{
+    std::vector<std::string> shown;
+    ScopedRestore<decltype(g_shellHooks.windows.showBalloon)> show{
+        g_shellHooks.windows.showBalloon,
+        [&shown](int, const std::string& text, uint32_t, uint8_t, int& w, int& h)
+        {
+            shown.push_back(text);
+            w = h = 20;
+            return true;
+        }};
+    UIStylingShopWnd* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    auto* hair = dynamic_cast<UIBasicStylingWnd*>(shop->GetPage(195));
+    ASSERT_NE(hair, nullptr);
+    hair->GetRemoveDyeButton()->OnMouseHover(2, 2);
+    shop->GetTabButton(UIStylingShopWnd::kAccessoryTab)->OnMouseHover(2, 2);
+    hair->GetColourButtons()[0]->OnMouseHover(2, 2);
+    EXPECT_EQ(shown, (std::vector<std::string>{ClientText::Get(ClientText::RemoveDye), "m2831"}));
 }
 
 TEST_F(StylingShop, RefusesTheSecondCostumeTabToOtherJobs)
@@ -431,6 +469,69 @@ TEST_F(StylingShop, PricesByCouponAndKeepsTheBuyButtonOffWithoutIt)
     // Nothing listed: nothing to buy.
     EXPECT_TRUE(ListOf(shop, 195)->EvaluateRows().empty());
     EXPECT_EQ(ListOf(shop, 195)->GetCanBuy(), 0);
+}
+
+TEST_F(StylingShop, TheListDrawsEachRowsPriceOrPayingItemAndTheHintWhenEmpty)
+{
+    FakeText text;
+    // Each text drawn: "x,y text colour/height".
+    const auto drawn = [&text](UIShowInfoWnd* list) {
+        text.draws.clear();
+        list->OnDraw();
+        std::vector<std::string> out;
+        for (const TextDraw& d : text.draws)
+        {
+            char colour[16];
+            std::snprintf(colour, sizeof colour, "%x", d.colour);
+            out.push_back(std::to_string(d.x) + "," + std::to_string(d.y) + " " + d.text + " " + colour + "/" +
+                          std::to_string(d.height));
+        }
+        return out;
+    };
+    g_playerParams.money = 1000;
+    UIStylingShopWnd* shop = Open();
+    UIDisplayCharacter* preview = PreviewOf(shop, 195);
+    UIShowInfoWnd* list = ListOf(shop, 195);
+    // Nothing differs: the hint, and nothing to buy.
+    EXPECT_EQ(drawn(list), (std::vector<std::string>{"20,8 m2835 0/11"}));
+    EXPECT_EQ(shop->GetBuyButton()->m_value, 1);
+
+    // Rows 26 pixels apart: the second 600 would make 1,200 of the 1,000 held.
+    preview->m_look.hairStyle = 6;
+    preview->m_look.clothColour = 3;
+    EXPECT_EQ(drawn(list), (std::vector<std::string>{"62,8 600\tVodo 5a5a84/12", "62,34 600\tVodo bfbfbf/12"}));
+    EXPECT_EQ(list->GetBox(1)->m_toolTip, "m2780");
+    EXPECT_EQ(shop->GetBuyButton()->m_value, 1);
+
+    // The dye removed alone: free, and the buy button comes on.
+    preview->ResetToCurrentLook();
+    preview->m_look.hairColour = 0;
+    EXPECT_EQ(drawn(list), (std::vector<std::string>{"62,8 m3912 5a5a84/12"}));
+    EXPECT_EQ(shop->GetBuyButton()->m_value, 0);
+
+    // The top headgear is paid with a coupon; its box holds one.
+    preview->ResetToCurrentLook();
+    shop->SendMsg(nullptr, 6, UIStylingShopWnd::kAccessoryTab);
+    auto* grid = dynamic_cast<UIAccessoryCusWnd*>(shop->GetPage(492))->GetShowCase();
+    grid->SendMsg(grid->GetButtons()[0], 6, UIAccessoryShowCase::kButtonId, 1);
+    UIShowInfoWnd* accessories = ListOf(shop, 492);
+    struct Case
+    {
+        int held;
+        const char* line;
+        const char* toolTip;
+        int buyValue;
+    };
+    for (const Case& c : {Case{0, "24,0 Crown Coupon bfbfbf/11", "m2814", 1},
+                          Case{7002, "24,0 Coupon Box bfbfbf/11", "m2815", 1},
+                          Case{7001, "24,0 Crown Coupon 5a5a84/11", "m2815", 0}})
+    {
+        if (c.held)
+            Hold(c.held);
+        EXPECT_EQ(drawn(accessories), (std::vector<std::string>{c.line})) << c.held;
+        EXPECT_EQ(accessories->GetBox(0)->m_toolTip, c.toolTip) << c.held;
+        EXPECT_EQ(shop->GetBuyButton()->m_value, c.buyValue) << c.held;
+    }
 }
 
 TEST_F(StylingShop, TheRequestCarriesEntryNumbersAsSixteenBitFields)

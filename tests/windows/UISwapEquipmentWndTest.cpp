@@ -1,6 +1,8 @@
 #include "windows/equipment/UISwapEquipmentWnd.h"
 
 #include "actor/CPc.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/lists/UITabControl.h"
 #include "controls/text/UIChatEditCtrl.h"
 #include "game/mode/ItemSessionValues.h"
 #include "platform/ime/KeyboardState.h"
@@ -47,9 +49,13 @@ protected:
     UISwapEquipmentWnd* Opened()
     {
         auto* equip = dynamic_cast<UIEquipWnd*>(g_windowMgr.MakeWindow(WID_EQUIP));
-        equip->SendMsg(nullptr, 6, UIEquipWnd::kSetButtonId);
+        PressSet(equip);
         return equip->SwapPanel();
     }
+    // The set button's click, as the button reports it.
+    static void PressSet(UIEquipWnd* equip) { equip->SendMsg(equip->SetButton(), 6, UIEquipWnd::kSetButtonId); }
+    // A tab chosen on the window's tab strip.
+    static void ChooseTab(UIEquipWnd* equip, int tab) { equip->SendMsg(equip->TabControl(), 22, tab); }
     std::vector<int> ModeMessages() const
     {
         std::vector<int> out;
@@ -66,7 +72,7 @@ TEST_F(SwapPanel, TheSwapButtonShowsAndPutsAwayThePanelWithTheWindowsHeight)
 {
     auto* equip = dynamic_cast<UIEquipWnd*>(g_windowMgr.MakeWindow(WID_EQUIP));
     const int closed = equip->m_height;
-    equip->SendMsg(nullptr, 6, UIEquipWnd::kSetButtonId);
+    PressSet(equip);
     UISwapEquipmentWnd* panel = equip->SwapPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ((std::vector<int>{panel->m_x, panel->m_y, panel->m_width, panel->m_height}),
@@ -78,7 +84,7 @@ TEST_F(SwapPanel, TheSwapButtonShowsAndPutsAwayThePanelWithTheWindowsHeight)
     EXPECT_EQ(panel->m_x, -1000);
     EXPECT_EQ(equip->m_height, closed);
     EXPECT_EQ(g_itemSession.swapSwitch, 0);
-    equip->SendMsg(nullptr, 6, UIEquipWnd::kSetButtonId);
+    PressSet(equip);
     EXPECT_EQ(equip->SwapPanel(), panel) << "made once";
     EXPECT_EQ(panel->m_y, 167);
     // A window made anew opens it again.
@@ -93,7 +99,7 @@ TEST_F(SwapPanel, AWindowClosedWithThePanelOpenComesBackWhereItWasWithThePanel)
 {
     auto* equip = dynamic_cast<UIEquipWnd*>(g_windowMgr.MakeWindow(WID_EQUIP));
     ASSERT_NE(equip, nullptr);
-    equip->SendMsg(nullptr, 6, UIEquipWnd::kSetButtonId);
+    PressSet(equip);
     const int open = equip->m_height;
     equip->Move(40, 30);
     g_windowMgr.DeleteWindow(WID_EQUIP);
@@ -109,6 +115,41 @@ TEST_F(SwapPanel, AWindowClosedWithThePanelOpenComesBackWhereItWasWithThePanel)
     again = dynamic_cast<UIEquipWnd*>(g_windowMgr.MakeWindow(WID_EQUIP));
     ASSERT_NE(again, nullptr);
     EXPECT_EQ((std::vector<int>{again->m_x, again->m_y}), (std::vector<int>{185, 300}));
+}
+
+TEST_F(SwapPanel, ThePanelStepsAsideForTheTitlesAndDamageTabsAndFollowsTheEquipmentTabs)
+{
+    auto* equip = dynamic_cast<UIEquipWnd*>(g_windowMgr.MakeWindow(WID_EQUIP));
+    ASSERT_NE(equip, nullptr);
+    const int closed = equip->m_height;
+    PressSet(equip);
+    UISwapEquipmentWnd* panel = equip->SwapPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->m_mode, 1);
+    for (int tab : {UIEquipWnd::kTitleTab, UIEquipWnd::kDamageTab})
+    {
+        ChooseTab(equip, tab);
+        EXPECT_EQ(panel->m_x, -1000) << tab;
+        EXPECT_EQ(equip->m_height, closed) << tab;
+        EXPECT_FALSE(equip->SetButton()->m_show) << tab;
+        EXPECT_EQ(g_itemSession.swapSwitch, 1) << "still marked open";
+        ChooseTab(equip, 0);
+    }
+    // The special tab brings it back with the costume set.
+    ChooseTab(equip, UIEquipWnd::kTitleTab);
+    ChooseTab(equip, 1);
+    EXPECT_EQ((std::vector<int>{panel->m_x, panel->m_y, panel->m_mode}), (std::vector<int>{0, 167, 2}));
+    EXPECT_EQ(equip->m_height, closed + 325 - 167);
+    EXPECT_TRUE(equip->SetButton()->m_show);
+    ChooseTab(equip, 0);
+    EXPECT_EQ((std::vector<int>{panel->m_y, panel->m_mode}), (std::vector<int>{167, 1}));
+    // Closed by its own button it stays away on the equipment tabs.
+    panel->SendMsg(nullptr, 6, UISwapEquipmentWnd::kCancelId);
+    ChooseTab(equip, UIEquipWnd::kTitleTab);
+    ChooseTab(equip, 1);
+    EXPECT_EQ(panel->m_x, -1000);
+    EXPECT_EQ(panel->m_mode, 2);
+    EXPECT_EQ(equip->m_height, closed);
 }
 
 TEST_F(SwapPanel, PointsMapToTheSlotsOfBothColumnsAndTheAmmunition)

@@ -3,6 +3,8 @@
 #include "windows/chat/UIWhisperWnd.h"
 #include "controls/text/UIChatEditCtrl.h"
 #include "controls/text/UIChatHisBox2.h"
+#include "game/mode/CGameMode.h"
+#include "tests/support/ScopeExit.h"
 #include "platform/clipboard/Clipboard.h"
 #include "tests/windows/ChatWindowsFixture.h"
 
@@ -199,6 +201,23 @@ TEST_F(UIWhisperWndTest, TheMenuOffersSavingAndFriendshipAndTellsTheMode)
     EXPECT_NE(g_windowMgr.GetWindow(18), nullptr);
     w->SendMsg(nullptr, 48, 0);
     EXPECT_TRUE(folder.Exists("Whisper/Bob.txt"));
+}
+
+// Choosing the menu's save line goes through the game mode, as the menu reports to it, and
+// saves the talk with that partner.
+TEST_F(UIWhisperWndTest, TheMenusSaveLineSavesTheTalk)
+{
+    CGameMode game;
+    g_modeMgr.SetCurMode(&game, CModeMgr::MODE_GAME);
+    ScopeExit back([this] { g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME); });
+    UIWhisperWnd* w = Open("Bob");
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(nullptr, 37, reinterpret_cast<intptr_t>("Bob : hello"), 0x222222);
+    w->OnRBtnUp(10, 40);
+    ASSERT_NE(g_windowMgr.GetWindow(18), nullptr);
+    game.SendMsg(24, 0); // the menu reports its first line, the save line, to the game mode
+    const std::vector<uint8_t> saved = folder.Read("Whisper/Bob.txt");
+    EXPECT_NE(std::string(saved.begin(), saved.end()).find("Bob : hello"), std::string::npos);
 }
 
 } // namespace

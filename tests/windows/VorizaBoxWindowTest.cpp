@@ -10,6 +10,7 @@
 #include "foundation/lua/CLuaBridge.h"
 #include "game/mode/ItemWindowHooks.h"
 #include "game/packets/CPacketDispatch.h"
+#include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
@@ -315,4 +316,139 @@ TEST_F(VorizaBox, ScriptIngredientsForAClosedBoxAreDropped)
     EXPECT_TRUE(Box()->IngredientList()->Kinds().empty());
     ScriptFedWindows::Feed(WID_VORIZA_BOX, {}, {4001, 1});
     EXPECT_EQ(Box()->IngredientList()->Kinds().size(), 1u);
+}
+
+TEST_F(VorizaBox, ANoticeShowsInBlueAtTheFootOfEitherBoxForThreeSeconds)
+{
+    ASSERT_TRUE(loaded);
+    platform::ManualClock clock(5000);
+    const auto noticeDraws = [this](UIWindow* box) {
+        text.draws.clear();
+        box->OnDraw();
+        std::vector<TextDraw> out;
+        for (const TextDraw& d : text.draws)
+            if (d.text == "m2897")
+                out.push_back(d);
+        return out;
+    };
+    Arrive(PacketWriter(0x0A4E).U32(12007).Done());
+    Arrive(PacketWriter(0x0AB4).U32(12008).Done());
+    UIVorizaBoxWnd* box = Box();
+    UIVorizaUpgradeBoxWnd* upgrade = Upgrade();
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(upgrade, nullptr);
+    // The server's "not enough ingredients" on the box; the same text on the upgrade box.
+    Arrive(PacketWriter(0x0A50).U16(7).Done());
+    upgrade->SendMsg(nullptr, UIVorizaUpgradeBoxWnd::kNoticeMsg, reinterpret_cast<intptr_t>("m2897"));
+    for (UIWindow* w : {static_cast<UIWindow*>(box), static_cast<UIWindow*>(upgrade)})
+    {
+        const std::vector<TextDraw> shown = noticeDraws(w);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].x, 25);
+        EXPECT_EQ(shown[0].y, 230);
+        EXPECT_EQ(shown[0].height, 12);
+        EXPECT_EQ(shown[0].colour, 0xFF0000u) << "0x00BBGGRR: blue";
+    }
+    clock.Advance(2999);
+    box->OnProcess();
+    EXPECT_EQ(noticeDraws(box).size(), 1u);
+    clock.Advance(2);
+    box->OnProcess();
+    upgrade->OnProcess();
+    EXPECT_TRUE(noticeDraws(box).empty());
+    EXPECT_TRUE(noticeDraws(upgrade).empty());
+    EXPECT_EQ(box->NotifyText(), "");
+}
+
+TEST_F(VorizaBox, NeitherBoxListsAPetEggHoldingAPetOrAStackOfTheSwapSet)
+{
+    ASSERT_TRUE(loaded);
+    // Two eggs, one of them holding its pet (flag bit 1); a knife of the swap set.
+    Held(3, 9001, 1);
+    ITEM_RECORD hatched = HeldItemRecord(4, 9001, 7, 1);
+    hatched.damaged = 1;
+    g_sessionMgr.AddInventoryItem(hatched, false);
+    Held(5, 1201, 1, 5, 2, 5);
+    ITEM_RECORD swapped = HeldItemRecord(6, 1201, 5, 1);
+    swapped.refineLevel = 5;
+    swapped.randomOptionCount = 2;
+    swapped.locationBits = 2;
+    g_sessionMgr.AddInventoryItem(swapped, false);
+    ASSERT_TRUE(g_sessionMgr.SetSwapEquipItem(swapped));
+    ASSERT_TRUE(g_sessionMgr.IsInSwapEquipment(6));
+
+    Arrive(PacketWriter(0x0A4E).U32(12007).Done());
+    UIVorizaBoxWnd* box = Box();
+    ASSERT_NE(box, nullptr);
+    box->AddIngredientKind(9001, 1);
+    box->AddIngredientKind(1201, 1);
+    box->IngredientList()->SendMsg(box, UIVorizaBox_IngredientListWnd::kRebuildMsg);
+    std::vector<int> listed;
+    for (const UIIngredientInfoWnd* row : box->IngredientList()->Rows())
+        listed.push_back(row->m_item.index);
+    EXPECT_EQ(listed, (std::vector<int>{3, 5}));
+
+    Arrive(PacketWriter(0x0AB4).U32(12008).Done());
+    UIVorizaUpgradeBoxWnd* upgrade = Upgrade();
+    ASSERT_NE(upgrade, nullptr);
+    listed.clear();
+    for (const UIVorizaUpgradeBox_IngredientInfoWnd* row : upgrade->IngredientList()->Rows())
+        listed.push_back(row->m_item.index);
+    EXPECT_EQ(listed, (std::vector<int>{5}));
+    g_sessionMgr.ClearSwapEquipment();
+}
+
+TEST_F(VorizaBox, PortionsAndTheUpgradeItemMoveByDragAndDrop)
+{
+    ASSERT_TRUE(loaded);
+    Held(3, 4002, 4);
+    Held(4, 4001, 1);
+    Arrive(PacketWriter(0x0A4E).U32(12007).Done());
+    UIVorizaBoxWnd* box = Box();
+    ASSERT_NE(box, nullptr);
+    UIVorizaBox_IngredientListWnd* list = box->IngredientList();
+    // A row dragged onto the box gives one portion of its size.
+    list->RowOf(3)->OnLBtnDown(5, 5);
+    EXPECT_EQ(map.mode.m_drag.sourceKind, VorizaWindows::kRowDrag);
+    EXPECT_EQ(map.mode.m_drag.count, 2);
+    box->OnDrop(100, 100, nullptr);
+    ASSERT_EQ(box->HeldCount(), 1);
+    EXPECT_EQ(box->HeldPortions()[0].index, 3);
+    EXPECT_EQ(box->HeldPortions()[0].count, 2);
+    EXPECT_EQ(std::get<1>(Rows(list)[0]), 2);
+    EXPECT_EQ(map.mode.m_drag.sourceKind, 0) << "the drop ends the drag";
+    // A grey row starts no drag.
+    list->RowOf(3)->OnLBtnDown(5, 5);
+    EXPECT_EQ(map.mode.m_drag.sourceKind, 0);
+    // The slot dragged back onto the list returns the portion.
+    const UIVorizaBoxWnd::Point slot = box->GetSlotPos(0);
+    box->OnLBtnDown(slot.x + 3, slot.y + 3);
+    EXPECT_EQ(map.mode.m_drag.sourceKind, VorizaWindows::kSlotDrag);
+    list->OnDrop(20, 20, nullptr);
+    EXPECT_EQ(box->HeldCount(), 0);
+    EXPECT_EQ(Rows(list)[0], (std::tuple<int, int, bool>{3, 4, false}));
+    EXPECT_EQ(map.mode.m_drag.sourceKind, 0);
+
+    Held(5, 1201, 1, 5, 2, 5);
+    Held(6, 1202, 1, 9, 1, 5);
+    Arrive(PacketWriter(0x0AB4).U32(12008).Done());
+    UIVorizaUpgradeBoxWnd* upgrade = Upgrade();
+    ASSERT_NE(upgrade, nullptr);
+    UIVorizaUpgradeBox_IngredientListWnd* rows = upgrade->IngredientList();
+    rows->RowOf(5)->OnLBtnDown(5, 5);
+    upgrade->OnDrop(100, 100, nullptr);
+    EXPECT_EQ(upgrade->SlotItem().index, 5);
+    EXPECT_EQ(rows->Rows().size(), 1u);
+    // With the slot filled a second row dropped on the window stays in the list.
+    rows->RowOf(6)->OnLBtnDown(5, 5);
+    upgrade->OnDrop(100, 100, nullptr);
+    EXPECT_EQ(upgrade->SlotItem().index, 5);
+    EXPECT_EQ(rows->Rows().size(), 1u);
+    // The slot dragged onto a row goes back to the list, at its end.
+    upgrade->OnLBtnDown(UIVorizaUpgradeBoxWnd::kSlotX + 2, UIVorizaUpgradeBoxWnd::kSlotY + 2);
+    EXPECT_EQ(map.mode.m_drag.sourceKind, VorizaWindows::kSlotDrag);
+    rows->RowOf(6)->OnDrop(4, 4, nullptr);
+    EXPECT_FALSE(upgrade->SlotFilled());
+    ASSERT_EQ(rows->Rows().size(), 2u);
+    EXPECT_EQ(rows->Rows()[1]->m_item.index, 5);
 }

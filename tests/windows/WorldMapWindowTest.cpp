@@ -336,6 +336,32 @@ TEST_F(WorldMapWindow, ClickingAFieldMapSearchesItAndADungeonOffersItsMaps)
     EXPECT_EQ(g_worldViewData.CurrentWorldIndex(), 1);
 }
 
+TEST_F(WorldMapWindow, OpensOnTheWorldThatHoldsThePlayersMap)
+{
+    ScopedRestore<std::string> savedMap{g_sessionMgr.m_currentMapName, std::string()};
+    const struct
+    {
+        const char* map;
+        bool inGame;
+        int world;
+    } cases[] = {{"peak", true, 1}, {"meadow", true, 0}, {"nowhere", true, 0}, {"peak", false, 0}};
+    for (const auto& c : cases)
+    {
+        g_worldViewData.SetCurrentWorld(1 - c.world);
+        g_sessionMgr.m_currentMapName = c.map;
+        if (!c.inGame)
+            g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
+        UIVqMapWnd* map = Open();
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(g_worldViewData.CurrentWorldIndex(), c.world) << c.map << " in game " << c.inGame;
+        EXPECT_EQ(map->WorldCombo()->GetText(), g_worldViewData.Worlds()[static_cast<size_t>(c.world)].name)
+            << c.map;
+        g_windowMgr.DeleteWindow(WID_VQ_MAP);
+        g_windowMgr.OnProcess();
+        g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
+    }
+}
+
 TEST_F(WorldMapWindow, FacesGroupThePartyByMap)
 {
     g_sessionMgr.m_partyMembers = {Member(1, "Me", "meadow.rsw"), Member(2, "Ally", "meadow.rsw"),
@@ -362,7 +388,6 @@ TEST_F(WorldMapWindow, TheListButtonOpensTheRouteFinderLargeAndAPickedMapBecomes
     EXPECT_EQ(map->SearchEdit()->m_x, -100) << "the search bar leaves the title while the finder is large";
 
     // A clicked map is searched, shown in the finder and marked as the target.
-    g_navigationMgr.targetMap = "brook";
     map->OnMouseMove(200, 200);
     map->OnLBtnUp(200, 200);
     EXPECT_EQ(shownSearches, std::vector<std::string>{"brook"});
@@ -431,10 +456,12 @@ TEST_F(WorldMapWindow, RouteSyncCopiesTheFollowedRoute)
     SyncRoutePoints(map);
     EXPECT_EQ(g_worldViewData.GetRoutePointCount(), 0);
 
-    g_navigationMgr.targetMap = "brook";
+    // The target mark is the map of the current target; an NPC marks its own map.
+    g_navigationMgr.AddRoutePoint(NAVI_TARGET{2, nullptr, guide, 10, 10, "Guide"});
+    ASSERT_TRUE(g_navigationMgr.SelectRoutePoint(0));
     SyncRouteTarget(map);
-    EXPECT_EQ(g_worldViewData.GetTarget().name, "brook.rsw");
-    g_navigationMgr.targetMap.clear();
+    EXPECT_EQ(g_worldViewData.GetTarget().name, "meadow.rsw");
+    g_navigationMgr.ClearCurrentTarget();
     SyncRouteTarget(map);
     EXPECT_TRUE(g_worldViewData.GetTarget().name.empty());
     map->DrawWorldView(); // queues its quads without a renderer

@@ -229,6 +229,10 @@ std::vector<SampleData::File> SampleDialogArt::Files()
     // frames: idle and spinning).
     DialogAddSprite(files, AcpLiteral("이팩트\\손수레"), 40, 28, 1, 8, 0xA07850u);
     DialogAddSprite(files, "collection_slotmachine", 150, 200, 8, 2, 0xD8C8F0u);
+    // The roulette's animated start, prize and stage buttons (the sprite mode's default).
+    DialogAddSprite(files, "roullette\\Start", 99, 99, 4, 1, 0xE0A040u);
+    DialogAddSprite(files, "roullette\\GetWinPrize", 99, 99, 4, 1, 0x60B070u);
+    DialogAddSprite(files, "roullette\\stageArrow", 35, 40, 4, 1, 0xE04A3Au);
     // The guard the character preview window shows (job 4073) and the hat it wears: the
     // body's attach point on its top, the hat's on its bottom, so the hat sits on it.
     DialogAddSprite(files, AcpLiteral("인간족\\몸통\\남\\가드_남"), 24, 44, 1, 104, 0x4A6A9Au, -44);

@@ -565,7 +565,7 @@ std::vector<uint8_t> ShapeClip(int frames, const char* texture, float w, float h
 }
 
 // The clips of the strike zone (1768), the climax aura (1800), the guardian marks
-// (2355), the servant weapons (1694), the knife dance (1829), the feather (1140), the gale
+// (2355: start, loop and end), the servant weapons (1694), the knife dance (1829), the feather (1140), the gale
 // storm (1973), the hawk boomerang (1968), the storm cannon (1755), the triangle shot
 // (1324), the shadow exceed (1867), the shadow balls (2109), the grade enchant (1607 to
 // 1609), the enchant window's results (2311 to 2319), the making's and refining's results
@@ -599,11 +599,18 @@ std::vector<SampleData::File> StrClassClips(const std::string& folder)
          false},
         {"climax\\climax\\climax.str", 60, 24, 24, 200, 0.0f, 6, 0, 0xFFD040, true},
         {"climax\\climax_bottom\\climax_bottom_1.str", 60, 36, 12, 250, 0.0f, 0, 0, 0xFF9020, true},
+        {"SOUL_ASCETIC\\EFST_T_XXXX_GOD\\blue_dragon_start.str", 20, 8, 8, 240, 0.3f, 0, 0, 0x4080FF, false},
         {"SOUL_ASCETIC\\EFST_T_XXXX_GOD\\blue_dragon_loop.str", 40, 8, 8, 240, 0.0f, 9, 0, 0x4080FF, false},
+        {"SOUL_ASCETIC\\EFST_T_XXXX_GOD\\blue_dragon_end.str", 20, 8, 8, 240, 0.5f, 0, 6, 0x4080FF, false},
+        {"SOUL_ASCETIC\\EFST_T_XXXX_GOD\\white_tiger_start.str", 20, 8, 8, 240, 0.3f, 0, 0, 0xF0F0F0, false},
         {"SOUL_ASCETIC\\EFST_T_XXXX_GOD\\white_tiger_loop.str", 40, 8, 8, 240, 0.0f, 9, 0, 0xF0F0F0, false},
+        {"SOUL_ASCETIC\\EFST_T_XXXX_GOD\\white_tiger_end.str", 20, 8, 8, 240, 0.5f, 0, 6, 0xF0F0F0, false},
+        {"SOUL_ASCETIC\\EFST_T_XXXX_GOD\\red_phoenix_start.str", 20, 8, 8, 240, 0.3f, 0, 0, 0xFF4020, false},
         {"SOUL_ASCETIC\\EFST_T_XXXX_GOD\\red_phoenix_loop.str", 40, 8, 8, 240, 0.0f, 9, 0, 0xFF4020, false},
-        {"SOUL_ASCETIC\\EFST_T_XXXX_GOD\\black_tortoise_loop.str", 40, 8, 8, 240, 0.0f, 9, 0, 0x60C080,
-         false},
+        {"SOUL_ASCETIC\\EFST_T_XXXX_GOD\\red_phoenix_end.str", 20, 8, 8, 240, 0.5f, 0, 6, 0xFF4020, false},
+        {"SOUL_ASCETIC\\EFST_T_XXXX_GOD\\black_tortoise_start.str", 20, 8, 8, 240, 0.3f, 0, 0, 0x60C080, false},
+        {"SOUL_ASCETIC\\EFST_T_XXXX_GOD\\black_tortoise_loop.str", 40, 8, 8, 240, 0.0f, 9, 0, 0x60C080, false},
+        {"SOUL_ASCETIC\\EFST_T_XXXX_GOD\\black_tortoise_end.str", 20, 8, 8, 240, 0.5f, 0, 6, 0x60C080, false},
         {"servantweapon\\servantweapon_cast\\servantweapon_cast.str", 30, 3, 12, 240, 0.2f, 0, 0, 0x80FFFF,
          false},
         {"servantweapon\\servantweapon\\servantweapon.str", 40, 3, 12, 240, 0.0f, 0, 0, 0x80C0FF, false},

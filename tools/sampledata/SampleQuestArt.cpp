@@ -139,8 +139,8 @@ std::vector<SampleData::File> SampleQuestArt::Files()
                  {"ico_lq", 0xFFC08030u}, {"ico_jq", 0xFF8050B0u}, {"ico_gq", 0xFF30A0A0u}, {"ico_ev", 0xFFE070A0u}};
     for (const auto& icon : icons)
     {
-        files.push_back({ui + "icon_quest\\" + icon.name + ".bmp", QuestIcon(icon.colour)});
-        files.push_back({ui + "icon_quest\\" + icon.name + "_inactive.bmp", QuestIcon(0xFFB8B8B8u)});
+        files.push_back({q + "icon_quest\\" + icon.name + ".bmp", QuestIcon(icon.colour)});
+        files.push_back({q + "icon_quest\\" + icon.name + "_inactive.bmp", QuestIcon(0xFFB8B8B8u)});
     }
 
     // The quest detail window: its two backs, the section rose, the line and the reward frame.

@@ -107,11 +107,16 @@ void UIAchSummaryWnd::OnDraw()
     for (auto it = m_recent.rbegin(); it != m_recent.rend(); ++it, x0 = 576)
     {
         const CSessionMgr::ACHIEVE_STATE state = AchievementBook::State(it->id);
-        DrawBitmap(x0 - 242, 314, AchievementBook::Icon(it->info.iconName), 1);
+        // Icon, points and summary as the achievement table holds them now.
+        const CAchievementMgr* table = g_achievementMgr;
+        DrawBitmap(x0 - 242, 314, AchievementBook::Icon(table ? table->GetAchieveIconName(it->id) : ""), 1);
         DrawBitmap(x0, 316, AchievementBook::Picture("badge_complete.bmp"), 1);
-        TextOutA(x0 + 23, 325, std::to_string(it->info.points).c_str(), 0, 0, 12, kAchSummaryTitleColour,
-                 true, false);
-        TextOutA(x0 - 241, 365, it->info.summary.c_str(), 0, 0, 12, 0xC9977D, false, false);
+        if (table)
+        {
+            TextOutA(x0 + 23, 325, std::to_string(table->GetAchievePoints(it->id)).c_str(), 0, 0, 12,
+                     kAchSummaryTitleColour, true, false);
+            TextOutA(x0 - 241, 365, table->GetAchieveSummary(it->id).c_str(), 0, 0, 12, 0xC9977D, false, false);
+        }
         if (AchievementBook::RewardUnclaimed(it->id))
             DrawBitmap(x0 + 12, 360, AchievementBook::Picture("list_rewardbox_not_receive.bmp"), 1);
         TextOutWithOutline(x0 - 3, 366, AchievementBook::DateText(state.year, state.month, state.day).c_str(),

@@ -24,6 +24,8 @@ namespace
 {
 constexpr int kVorizaOptionsNameMsg = 2600;
 constexpr int kVorizaDescribeMsg = 24;
+// The notice's text colour (0x00BBGGRR).
+constexpr uint32_t kNoticeColour = 0xFF0000;
 } // namespace
 
 void VorizaWindows::RegisterWindowClasses()
@@ -160,7 +162,7 @@ void VorizaWindows::DrawNotice(UIWindow& box, const std::string& text, uint32_t 
     if (text.empty() || platform::Clock::Milliseconds() - since >= kNoticeMs)
         return;
     box.DrawBitmap(6, 229, Bitmap("icon_notify.bmp"), 0);
-    box.TextOutA(25, 230, text.c_str(), static_cast<int>(text.size()), 0, 12, 0x0000FF, false, false);
+    box.TextOutA(25, 230, text.c_str(), static_cast<int>(text.size()), 0, 12, kNoticeColour, false, false);
 }
 
 CLuaBridge* VorizaWindows::Lua()

@@ -12,7 +12,6 @@
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTextFilter.h"
 #include "foundation/text/MsgStringTable.h"
-#include "game/messages/SocialMessages.h"
 #include "platform/text/CodePage.h"
 #include "resource/CBitmapRes.h"
 #include "session/CSessionMgr.h"
@@ -165,13 +164,13 @@ void UIChatRoomMakeWnd::Confirm()
         g_windowMgr.ErrorMsg(MsgStr(refusal), 0, 0, 0, 0, nullptr, 280, 120);
         return;
     }
-    SChatRoomSettings setting;
+    ChatRoomInfo setting;
     setting.title = title;
     setting.password = password;
-    setting.publicFlag = m_radioIndex == 0 ? 1 : 0;
-    setting.secondValue = 0;
+    setting.type = m_radioIndex == 0 ? 1 : 0;
+    setting.memberCount = 0;
     setting.memberLimit = m_limit;
-    setting.fourthValue = -1;
+    setting.roomId = -1;
     const int own = OwnId();
     if (CMode* mode = g_modeMgr.GetCurMode())
         mode->SendMsg(RequestMsg(), reinterpret_cast<intptr_t>(&setting));

@@ -216,13 +216,6 @@ int64_t UIItemReformWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t
         }
         Invalidate();
         break;
-    case kNoticeMsg:
-        if (a)
-        {
-            m_notice = reinterpret_cast<const char*>(a);
-            Invalidate();
-        }
-        break;
     case UIItemReformDetailBtn::kEnterMsg:
         if (sender == m_detailButton)
             OpenDetail();
@@ -251,6 +244,8 @@ void UIItemReformWnd::OnDraw()
     }
     if (m_toolItemId > 0)
     {
+        // The tool is one the player holds and has used: the title names it as identified,
+        // not by the unknown-item name a bare id would give.
         ITEM_RECORD tool;
         tool.SetItemId(m_toolItemId);
         tool.identified = true;

@@ -28,7 +28,6 @@ public:
     static constexpr int kReformId = 179;
     static constexpr int kCancelId = 196;
     static constexpr int kToolMsg = 23;
-    static constexpr int kNoticeMsg = 29;
     static constexpr int kMaterialSlots = 6;
     static constexpr uint16_t kReformRequest = 0x0B91;
     static constexpr uint16_t kCloseRequest = 0x0B90;
@@ -38,7 +37,8 @@ public:
     void OnProcess() override;
     void OnDraw() override;
     // 6: a control (196 closes, 179 sends the reform, 331 with b = the chosen record);
-    // 23: the tool item id (a); 29: a notice text (a); 167 and 168 from the detail link.
+    // 23: the tool item id (a); 167 and 168 from the detail link. The server's refusal
+    // (message 29 with a text) is not taken up: the window stays as it is.
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
                     intptr_t d = 0) override;
 

@@ -236,7 +236,7 @@ void UIEquipWnd::OnCreate(int /*cx*/, int cy)
         CreateDamageTab(280);
     // A swap panel left open comes back with the window.
     if (!m_otherView && g_itemSession.swapSwitch)
-        ToggleSwapPanel();
+        SendMsg(this, kMsgControl, kSetButtonId);
 }
 
 void UIEquipWnd::CreateDamageTab(int cx)
@@ -603,6 +603,8 @@ void UIEquipWnd::OnDraw()
             if (b)
                 b->SetActive(equipmentTab);
     }
+    if (m_swapPanel)
+        m_swapPanel->SendMsg(this, UISwapEquipmentWnd::kRedrawMsg);
 }
 
 void UIEquipWnd::OnDrop(int x, int y, UIDragInfo* drag)
@@ -762,9 +764,9 @@ void UIEquipWnd::RollUp()
     Invalidate();
 }
 
-void UIEquipWnd::ToggleSwapPanel()
+void UIEquipWnd::ToggleSwapPanel(bool fromButton)
 {
-    const bool opening = !m_swapPanel || m_swapPanel->m_x < 0;
+    Resize(m_width, m_extraHeight + UIEquipWndParts::kSwapOpenHeight);
     if (!m_swapPanel)
     {
         m_swapPanel = new UISwapEquipmentWnd;
@@ -772,17 +774,20 @@ void UIEquipWnd::ToggleSwapPanel()
         m_swapPanel->Create(UISwapEquipmentWnd::kWidth, UISwapEquipmentWnd::kHeight);
         AddChild(m_swapPanel);
     }
-    m_swapPanel->m_state = opening ? 1 : 0;
-    g_itemSession.swapSwitch = opening ? 1 : 0;
-    if (opening)
+    if (m_swapPanel->m_state != 0)
     {
-        m_swapPanel->Move(0, UIEquipWndParts::kCreatedHeight);
-        Resize(m_width, m_extraHeight + UIEquipWndParts::kSwapOpenHeight);
+        m_swapPanel->Move(-1000, -1000);
+        m_swapPanel->m_state = 0;
+        Resize(m_width, m_extraHeight + UIEquipWndParts::kCreatedHeight);
     }
     else
     {
-        m_swapPanel->Move(-1000, -1000);
-        Resize(m_width, m_extraHeight + UIEquipWndParts::kCreatedHeight);
+        m_swapPanel->Move(0, UIEquipWndParts::kCreatedHeight);
+        m_swapPanel->m_state = 1;
+        // Only the player's own press marks the panel open for the next window; the panel's
+        // own close button clears the mark.
+        if (fromButton)
+            g_itemSession.swapSwitch = 1;
     }
     Invalidate();
 }
@@ -858,28 +863,62 @@ void UIEquipWnd::ChangeTab(int tab)
     m_currentTab = tab;
     if (m_titleList)
     {
-        m_titleList->SetShow(tab == 2 ? 1 : 0);
-        if (tab == 2)
+        m_titleList->SetShow(tab == kTitleTab ? 1 : 0);
+        if (tab == kTitleTab)
             RefreshTitleList();
     }
     if (!m_otherView)
     {
-        if (m_unequipAllButton)
-            m_unequipAllButton->SetShow(tab == 0 || tab == 1 ? 1 : 0);
+        const bool damage = tab == kDamageTab;
+        for (UIBitmapButton* b : {m_applyButton, m_damageCloseButton})
+            if (b)
+                b->SetActive(damage);
+        for (UIRadioBtn* radio : m_positionButtons)
+            if (radio)
+                radio->SetShow(damage ? 1 : 0);
+        if (m_skinScrollBar)
+            m_skinScrollBar->SetShow(damage && static_cast<int>(m_skinNames.size()) > kSkinsShown ? 1 : 0);
         if (m_showEquipCheck)
-            m_showEquipCheck->SetShow(1);
+            m_showEquipCheck->SetShow(damage ? 0 : 1);
+        if (damage)
+        {
+            for (UIBitmapButton* b : {m_unequipAllButton, m_mountButton, m_cartButton})
+                if (b)
+                    b->SetActive(false);
+        }
+        else if (m_unequipAllButton)
+        {
+            // Back in sight it is usable again only with something worn.
+            m_unequipAllButton->SetActive(true);
+            UpdateUnequipAll();
+        }
     }
     if (m_setButton)
-        m_setButton->SetShow(tab == 0 || tab == 1 ? 1 : 0);
-    const bool damage = tab == kDamageTab;
-    for (UIBitmapButton* b : {m_applyButton, m_damageCloseButton})
-        if (b)
-            b->SetActive(damage);
-    for (UIRadioBtn* radio : m_positionButtons)
-        if (radio)
-            radio->SetShow(damage ? 1 : 0);
-    if (m_skinScrollBar)
-        m_skinScrollBar->SetShow(damage && static_cast<int>(m_skinNames.size()) > kSkinsShown ? 1 : 0);
+    {
+        if (tab == kTitleTab || tab == kDamageTab)
+        {
+            // The titles and the damage display have no room for the set panel: it is put
+            // away, and comes back on the equipment tabs while it is marked open.
+            if (m_swapPanel && m_swapPanel->m_state != 0)
+                SendMsg(this, kMsgControl, kSetButtonId);
+            m_setButton->m_state = 0;
+            m_setButton->SetActive(false);
+        }
+        else
+        {
+            m_setButton->SetActive(true);
+            if (m_swapPanel)
+            {
+                if (g_itemSession.swapSwitch)
+                {
+                    m_swapPanel->m_state = 0;
+                    SendMsg(this, kMsgControl, kSetButtonId);
+                }
+                m_swapPanel->m_mode = tab + 1;
+                m_swapPanel->Invalidate();
+            }
+        }
+    }
     m_highlight = {-1, -1, -1};
     InvalidateAll();
 }
@@ -935,7 +974,7 @@ int64_t UIEquipWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, i
             return 0;
         case kSetButtonId:
             if (!m_otherView)
-                ToggleSwapPanel();
+                ToggleSwapPanel(sender != nullptr && sender == m_setButton);
             return 0;
         case kShowEquipId:
             if (!m_otherView)

@@ -116,6 +116,7 @@ public:
     UITabControl* TabControl() const { return m_tabControl; }
     UIListBoxTitle* TitleList() const { return m_titleList; }
     UIBitmapButton* UnequipAllButton() const { return m_unequipAllButton; }
+    UICheckBox* ShowEquipCheck() const { return m_showEquipCheck; }
     UIBitmapButton* MountButton() const { return m_mountButton; }
     UIBitmapButton* CartButton() const { return m_cartButton; }
     // The damage-display tab: the skins the data script named, the first shown, the
@@ -138,9 +139,11 @@ public:
     const Look& GetLook() const { return m_look; }
 
     // The swap panel below the slots: made on the first press of the swap button, then
-    // shown and put away in turn; the window grows and shrinks with it.
-    void ToggleSwapPanel();
+    // shown and put away in turn; the window grows and shrinks with it. Shown by the
+    // button itself, it is marked open for the windows made later.
+    void ToggleSwapPanel(bool fromButton);
     UISwapEquipmentWnd* SwapPanel() const { return m_swapPanel; }
+    UIBitmapButton* SetButton() const { return m_setButton; }
 
 private:
     void DrawSlotItems();

@@ -326,15 +326,15 @@ void UIStatusWnd::ApplyLayout(intptr_t record)
     if (!RecordIsValid())
         SetRecordDefaults();
     const UIRectInfo& r = *m_windowInfo;
-    const bool rolled = r.height != r.extras[0];
-    // The saved mode comes back through the toggle, which also gives the matching height;
-    // a window closed minimised then rolls up again, so it comes back as it was left.
-    m_expanded = r.extras[2] ? 0 : 1;
-    SendMsg(this, kMsgControl, kExpandId);
-    if (rolled)
+    const bool expanded = r.extras[2] != 0;
+    if (r.height != r.extras[0])
         SendMsg(this, kMsgControl, kMiniButtonId);
     SendMsg(this, kMsgPlaceButtons);
     Move(r.x, r.y);
+    // The saved mode comes back through the toggle, which also gives the mode's full
+    // height: a window closed minimised opens again at full size.
+    m_expanded = expanded ? 0 : 1;
+    SendMsg(this, kMsgControl, kExpandId);
 }
 
 int64_t UIStatusWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)

@@ -24,6 +24,9 @@ void UICaptchaPreviewWnd::TakePicture()
     const CCaptchaPicture& picture = g_captchaPreviewPicture;
     if (picture.Picture().empty())
     {
+        // A new transfer, or one that gave no picture, leaves none of an earlier one on show.
+        if (m_pictureLoaded && m_image)
+            m_image->LoadImage(nullptr, 0);
         m_pictureLoaded = false;
         return;
     }
@@ -32,8 +35,6 @@ void UICaptchaPreviewWnd::TakePicture()
     m_pictureKey = picture.GetKey();
     m_pictureSize = picture.Picture().size();
     m_pictureLoaded = m_image && m_image->LoadImage(picture.Picture().data(), picture.Picture().size());
-    if (!m_pictureLoaded)
-        SetShow(0);
     Invalidate();
 }
 

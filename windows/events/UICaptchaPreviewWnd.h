@@ -6,8 +6,9 @@
 class UICaptchaImage;
 
 // One registered captcha picture as the server sends it (288): hidden while its chunks
-// arrive, shown once the whole picture expanded and loads. The transfer itself is kept
-// by the preview's picture store; the window shows what the store holds.
+// arrive, shown once the last one is in, with the picture when it expanded and loads and
+// empty otherwise. The transfer itself is kept by the preview's picture store; the window
+// shows what the store holds.
 class UICaptchaPreviewWnd : public UIFrameWnd
 {
 public:
@@ -21,8 +22,7 @@ public:
     bool HasPicture() const { return m_pictureLoaded; }
 
 private:
-    // Takes the store's picture once it is whole; a picture that does not load hides the
-    // window again.
+    // Takes the store's picture once it is whole; without one the window shows none.
     void TakePicture();
 
     UICaptchaImage* m_image = nullptr;

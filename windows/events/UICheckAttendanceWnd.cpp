@@ -304,6 +304,7 @@ void UICheckAttendanceWnd::OnRBtnDown(int x, int y)
     if (slot < 0 || slot >= m_totalDays)
         return;
     ITEM_RECORD reward = UICheckAttendanceWndLayout::Reward(slot + 1);
+    // A day without a reward has no item to describe: no empty description opens.
     if (reward.count == 0)
         return;
     if (UIWindow* info = g_windowMgr.MakeWindow(WID_ITEM_COLLECTION))

@@ -29,8 +29,6 @@ constexpr uint16_t kAnswerPacket = 0x0A5C;
 constexpr int kEscapeMenu = 155;
 constexpr int kWarpChoice = 39;
 constexpr uint8_t kAlpha = 187;
-constexpr int kTitleHeight = 17;
-constexpr int kButtonBarHeight = 21;
 constexpr uint32_t kWhite = Rgb(255, 255, 255);
 constexpr uint32_t kGrey = Rgb(198, 198, 198);
 constexpr uint32_t kBlack = Rgb(0, 0, 0);
@@ -142,6 +140,9 @@ void UIMacroDetectorWnd::TakePicture()
     const CCaptchaPicture& picture = g_macroDetectorPicture;
     if (picture.Picture().empty())
     {
+        // A new transfer, or one that gave no picture, leaves none of an earlier one on show.
+        if (m_pictureLoaded && m_image)
+            m_image->LoadImage(nullptr, 0);
         m_pictureLoaded = false;
         return;
     }
@@ -167,8 +168,8 @@ void UIMacroDetectorWnd::OnDraw()
 {
     using namespace UIMacroDetectorWndLayout;
     ClearDC(kWhite);
-    FillRect(0, 0, m_width, kTitleHeight, SkinColorChip(0, 0));
-    FillRect(0, m_height - kButtonBarHeight, m_width, kButtonBarHeight, SkinColorChip(0, 0));
+    DrawTitleBar(false, "", m_width);
+    DrawButtonBar(0, 0, 1);
     FillRect(0, 16, m_width, m_height - 36, kWhite);
     DrawRectFrame(0, 16, m_width, m_height - 36, kGrey);
 

@@ -52,6 +52,7 @@ public:
     const std::string& Notice() const { return m_notice; }
     int ChancesLeft() const { return m_chances; }
     UIEditCtrl* AnswerField() const { return m_answer; }
+    UICaptchaImage* Image() const { return m_image; }
 
 private:
     // Sends the typed answer unless it is empty or the one sent last.

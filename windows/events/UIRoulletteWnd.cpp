@@ -5,10 +5,13 @@
 #include "contents/CRouletteData.h"
 #include "contents/CRoulletteMgr.h"
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UISpriteButton.h"
 #include "controls/common/ControlBitmaps.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/common/UIWindowPackets.h"
@@ -30,6 +33,12 @@ constexpr int kRoulArrowX = 482;
 constexpr int kRoulCounterX = 575;
 constexpr int kRoulCounterY[3] = {134, 218, 302};
 constexpr int kRoulLastStage = 6;
+constexpr int kRoulStartTipMsg = 2684;
+constexpr int kRoulPrizeTipMsg = 2683;
+constexpr int kRoulSpriteArrowX = 480;
+// The cursor the mode shows while the mouse rests on a control.
+constexpr int kRoulButtonCursor = 2;
+constexpr int kRoulSpriteDisplayMode = 2;
 
 std::string Picture(const char* name)
 {
@@ -43,7 +52,7 @@ int Counter(size_t i)
 
 int CurrentStage()
 {
-    return g_rouletteData ? g_rouletteData->m_stage : 0;
+    return g_roulletteMgr.Stage();
 }
 
 bool Ready()
@@ -64,6 +73,32 @@ UIBitmapButton* AddButton(UIWindow* window, int id, const char* normal, const ch
     return button;
 }
 
+bool SpriteDisplayMode()
+{
+    const CSessionOptions* options = g_sessionMgr.Options();
+    return options && options->display.spriteMode == kRoulSpriteDisplayMode;
+}
+
+// An animated button of the sprite and action files "roullette\<name>", out of view.
+UISpriteButton* AddSprite(UIWindow* window, const char* name, int width, int height)
+{
+    auto* sprite = new UISpriteButton;
+    sprite->SetSprite((std::string("roullette\\") + name + ".spr").c_str());
+    sprite->Create(width, height);
+    sprite->Move(UIRoulletteWnd::kOutOfView, UIRoulletteWnd::kOutOfView);
+    sprite->m_action = 0;
+    sprite->m_frame = 0;
+    sprite->m_animate = 1;
+    window->AddChild(sprite);
+    return sprite;
+}
+
+void PutOutOfView(UIWindow* window)
+{
+    if (window)
+        window->Move(UIRoulletteWnd::kOutOfView, UIRoulletteWnd::kOutOfView);
+}
+
 } // namespace UIRoulletteWndLayout
 
 void UIRoulletteWnd::OnCreate(int /*cx*/, int /*cy*/)
@@ -71,7 +106,22 @@ void UIRoulletteWnd::OnCreate(int /*cx*/, int /*cy*/)
     using namespace UIRoulletteWndLayout;
     AddCloseButton("", m_width);
     m_start = AddButton(this, kStartId, "StartRoullette_a.bmp", "StartRoullette_b.bmp");
+    if (SpriteDisplayMode())
+    {
+        m_startSprite = AddSprite(this, "Start", 99, 99);
+        m_prizeSprite = AddSprite(this, "GetWinPrize", 99, 99);
+        m_arrowSprite = AddSprite(this, "stageArrow", 35, 40);
+    }
     m_collect = AddButton(this, kCollectId, "GetWinPrize_a.bmp", "GetWinPrize_b.bmp");
+    for (size_t i = 0; i < m_counterTexts.size(); ++i)
+    {
+        auto* label = new UIStaticText;
+        label->Create(25, 12);
+        label->Move(kRoulCounterX, kRoulCounterY[i]);
+        label->SetTextColor(0, 0, 0);
+        AddChild(label);
+        m_counterTexts[i] = label;
+    }
     m_seenGeneration = g_roulletteMgr.Generation();
 }
 
@@ -98,7 +148,10 @@ void UIRoulletteWnd::LayoutButtons()
     if (stage != kRoulLastStage && (Counter(2) > 0 || Counter(1) >= 10 || Counter(0) >= 10))
         m_start->Move(kRoulStartX, kRoulButtonY);
     if (g_roulletteMgr.IsSpinning())
+    {
         m_start->Move(kOutOfView, kOutOfView);
+        PutOutOfView(m_arrowSprite);
+    }
     if (g_roulletteMgr.IsFinished())
     {
         m_collect->Move(kRoulCollectX, kRoulButtonY);
@@ -106,7 +159,10 @@ void UIRoulletteWnd::LayoutButtons()
             m_start->Move(kRoulStartX, kRoulButtonY);
     }
     else
+    {
         m_collect->Move(kOutOfView, kOutOfView);
+        PutOutOfView(m_prizeSprite);
+    }
 }
 
 std::vector<uint8_t> UIRoulletteWnd::CollectPacket(int value)
@@ -122,10 +178,12 @@ void UIRoulletteWnd::OnDraw()
     using namespace UIRoulletteWndLayout;
     DrawTitleBar(true, MsgStr(kRoulTitleMsg), m_width);
     DrawBody(17, m_width, Picture("roulletteBG.bmp").c_str());
-    for (size_t i = 0; i < 3; ++i)
+    for (size_t i = 0; i < m_counterTexts.size(); ++i)
     {
+        // A number too wide for its label is cut with "...".
         const std::string counter = std::to_string(Counter(i));
-        TextOutA(kRoulCounterX, kRoulCounterY[i], counter.c_str(), 0, 0, 12, 0, false, false);
+        if (m_counterTexts[i] && m_counterTexts[i]->m_fullText != counter)
+            m_counterTexts[i]->SetTextEllipsis(counter.c_str());
     }
     const int stage = CurrentStage();
     const bool spinning = g_roulletteMgr.IsSpinning();
@@ -136,20 +194,18 @@ void UIRoulletteWnd::OnDraw()
     if (m_hoverArrowY >= 0)
         DrawBitmap(kRoulArrowX - 2, m_hoverArrowY, arrow, 0);
     LayoutButtons();
-    for (int s = 0; s < CRoulletteMgr::kStages; ++s)
-        for (int c = 0; c <= 8 - s; ++c)
+    if (g_rouletteData)
+        for (const CRouletteData::Prize& cell : g_rouletteData->Prizes())
         {
-            const ITEM_RECORD prize = CRoulletteMgr::PrizeAt(s, c);
-            if (prize.GetItemId() == 0)
-                continue;
-            const int x = (s + c) * 36 + 159;
-            const int y = 344 - s * 40;
-            if (s == stage && (spinning || finished))
+            const ITEM_RECORD prize = CRoulletteMgr::PrizeRecord(cell.itemId, cell.amount);
+            const int x = (cell.stage + cell.column) * 36 + 159;
+            const int y = 344 - cell.stage * 40;
+            if (cell.stage == stage && (spinning || finished))
                 DrawItemIconWithCount(x, y, &prize, true, false);
             else
                 DrawItemIconTintedWithCount(1, x, y, &prize, true, false);
         }
-    const ITEM_RECORD won = CRoulletteMgr::PrizeAt(stage, g_roulletteMgr.ResultColumn());
+    const ITEM_RECORD won = g_roulletteMgr.WonPrize();
     if (finished && won.count != 0)
         DrawItemIconWithCount(189, 145, &won, true, false);
     const ITEM_RECORD reported =
@@ -166,6 +222,74 @@ void UIRoulletteWnd::OnProcess()
         m_seenGeneration = g_roulletteMgr.Generation();
         Invalidate();
     }
+    if (m_startSprite && m_prizeSprite && m_arrowSprite)
+        ProcessSprites();
+    else
+        ProcessArrowBitmap();
+}
+
+void UIRoulletteWnd::ProcessSprites()
+{
+    using namespace UIRoulletteWndLayout;
+    if (!m_start || !m_collect)
+        return;
+    const bool spinning = g_roulletteMgr.IsSpinning();
+    const bool finished = g_roulletteMgr.IsFinished();
+    const int stage = CurrentStage();
+    // The mouse on the start button: the animated start button over it and the arrow
+    // on the row the spin would start on.
+    if (m_start->m_state == 1 && Ready())
+    {
+        if (!spinning)
+        {
+            m_startSprite->Move(kRoulStartX, kRoulButtonY);
+            m_startSprite->SetToolTip(MsgStr(kRoulStartTipMsg));
+            m_arrowSprite->Move(kRoulSpriteArrowX, 337 - (stage + GetStartStageOffset()) * 40);
+        }
+        if (finished && !g_roulletteMgr.IsMiss())
+            m_arrowSprite->Move(kRoulSpriteArrowX, 297 - stage * 40);
+        m_start->m_state = 0;
+    }
+    TakeSpritePress(m_startSprite, m_start, kStartId);
+    if (m_collect->m_state == 1)
+    {
+        m_prizeSprite->Move(kRoulCollectX, kRoulButtonY);
+        m_prizeSprite->SetToolTip(MsgStr(kRoulPrizeTipMsg));
+        m_collect->m_state = 0;
+    }
+    TakeSpritePress(m_prizeSprite, m_collect, kCollectId);
+    // Off the controls, or while the highlight runs, the plain buttons show again.
+    CMode* mode = g_modeMgr.GetCurMode();
+    if (!mode || mode->GetCursorType() != kRoulButtonCursor || g_roulletteMgr.IsSpinning())
+    {
+        PutOutOfView(m_startSprite);
+        PutOutOfView(m_prizeSprite);
+        PutOutOfView(m_arrowSprite);
+        Invalidate();
+    }
+    // Redrawn every frame, so that they animate.
+    if (g_roulletteMgr.IsFinished())
+        m_prizeSprite->Invalidate();
+    if (!g_roulletteMgr.IsSpinning())
+    {
+        m_startSprite->Invalidate();
+        m_arrowSprite->Invalidate();
+    }
+}
+
+void UIRoulletteWnd::TakeSpritePress(UISpriteButton* sprite, UIBitmapButton* button, int id)
+{
+    if (sprite->m_state != 2)
+        return;
+    sprite->m_state = 3;
+    UIRoulletteWndLayout::PutOutOfView(sprite);
+    sprite->SetToolTip("");
+    SendMsg(this, 6, id);
+    button->m_state = 2;
+}
+
+void UIRoulletteWnd::ProcessArrowBitmap()
+{
     // While the mouse rests on the start button the arrow shows the row a spin would
     // start on; the button's state is put back every frame, so the arrow blinks.
     int arrowY = -1;
@@ -218,7 +342,7 @@ ITEM_RECORD UIRoulletteWnd::ItemAt(int x, int y, int* balloonX, int* balloonY)
         *balloonX = 186;
         *balloonY = 130;
         if (g_roulletteMgr.IsFinished())
-            item = CRoulletteMgr::PrizeAt(UIRoulletteWndLayout::CurrentStage(), g_roulletteMgr.ResultColumn());
+            item = g_roulletteMgr.WonPrize();
     }
     if (x >= 60 && x <= 88 && y >= 133 && y <= 163)
     {

@@ -3,10 +3,13 @@
 #include "foundation/data/ITEM_RECORD.h"
 #include "ui/UIFrameWnd.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 class UIBitmapButton;
+class UISpriteButton;
+class UIStaticText;
 
 // The roulette window (269): the prize board of the spin kept by CRoulletteMgr, the
 // player's three counters, the arrow of the row a spin starts on, the prize won and the
@@ -43,6 +46,12 @@ public:
 
     UIBitmapButton* StartButton() const { return m_start; }
     UIBitmapButton* CollectButton() const { return m_collect; }
+    // The animated buttons of the sprite display mode; null in the other modes.
+    UISpriteButton* StartSprite() const { return m_startSprite; }
+    UISpriteButton* PrizeSprite() const { return m_prizeSprite; }
+    UISpriteButton* ArrowSprite() const { return m_arrowSprite; }
+    // The label of point counter i (0 to 2).
+    UIStaticText* CounterText(int i) const { return m_counterTexts[static_cast<size_t>(i)]; }
     int HitStage() const { return m_hitStage; }
     int HitColumn() const { return m_hitColumn; }
     // The stage whose row the blinking arrow shows this frame; -1 for none.
@@ -51,9 +60,19 @@ public:
 private:
     // The item under (x, y) and where its balloon goes, in window coordinates.
     ITEM_RECORD ItemAt(int x, int y, int* balloonX, int* balloonY);
+    // The sprites take the place of the plain buttons while the mouse is on them.
+    void ProcessSprites();
+    void ProcessArrowBitmap();
+    // A pressed sprite leaves; the window hears its plain button's click, and that button
+    // shows pressed.
+    void TakeSpritePress(UISpriteButton* sprite, UIBitmapButton* button, int id);
 
     UIBitmapButton* m_start = nullptr;
     UIBitmapButton* m_collect = nullptr;
+    UISpriteButton* m_startSprite = nullptr;
+    UISpriteButton* m_prizeSprite = nullptr;
+    UISpriteButton* m_arrowSprite = nullptr;
+    std::array<UIStaticText*, 3> m_counterTexts{};
     int m_hitStage = 0;
     int m_hitColumn = 0;
     // The y of the arrow shown while the start button is under the mouse; -1 none.

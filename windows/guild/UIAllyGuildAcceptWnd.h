@@ -19,5 +19,5 @@ public:
                     intptr_t d = 0) override;
 
     int GuildId() const { return m_request; }
-    UIListBox* Viewer() const { return m_viewer; }
+    UITextViewer* Viewer() const { return m_viewer; }
 };

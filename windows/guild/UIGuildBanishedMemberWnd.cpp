@@ -4,6 +4,7 @@
 #include "data/social/CGuildInfo.h"
 #include "foundation/text/CTextFilter.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/packets/GamePacketHelpers.h"
 
 #include <vector>
 
@@ -73,7 +74,7 @@ void UIGuildBanishedMemberWnd::OnDraw()
             FillRect(5, 65 + kRowHeight * k, w - 24, 18, SkinColorChip(6, 2));
         m_names[i]->SetText(StripNamelessTag(e.name).c_str(), 0);
         m_names[i]->Move(8, y);
-        std::string reason = e.reason.substr(0, kBanishedReasonBytes);
+        std::string reason = CutTextAtChar(e.reason, kBanishedReasonBytes);
         if (g_textFilter.HasForbiddenWord(reason.c_str()))
         {
             std::vector<char> masked(reason.begin(), reason.end());

@@ -3,7 +3,6 @@
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/common/ControlBitmaps.h"
 #include "foundation/text/MsgStringTable.h"
-#include "platform/time/Clock.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -20,13 +19,6 @@ void AddHelperButton(UIWindow* parent, int id, int x, int y, const char* stem)
                                {UIPath((base + ".bmp").c_str()), UIPath((base + "_a.bmp").c_str()),
                                 UIPath((base + "_b.bmp").c_str())},
                                44, 20);
-}
-
-// The window fades towards the alpha from now on.
-void FadeHelperDialog(UIWindow* w, uint32_t alpha)
-{
-    w->m_alphaTarget = alpha;
-    w->m_alphaStamp = platform::Clock::Milliseconds();
 }
 
 } // namespace
@@ -62,7 +54,7 @@ void UIGuildHelperWnd::OnLBtnDown(int x, int y)
         return;
     UIFrameWnd::OnLBtnDown(x, y);
     if (UIWindow* create = g_windowMgr.GetWindow(WID_CREATE_GUILD))
-        FadeHelperDialog(create, kDragAlpha);
+        create->FadeTo(kDragAlpha);
 }
 
 void UIGuildHelperWnd::OnMouseMove(int x, int y)
@@ -75,7 +67,7 @@ void UIGuildHelperWnd::OnLBtnUp(int x, int y)
 {
     UIFrameWnd::OnLBtnUp(x, y);
     if (UIWindow* create = g_windowMgr.GetWindow(WID_CREATE_GUILD))
-        FadeHelperDialog(create, 255);
+        create->FadeTo(255);
 }
 
 void UIGuildHelperWnd::SaveInfo()

@@ -15,6 +15,7 @@
 #include "platform/text/CodePage.h"
 #include "resource/CBitmapRes.h"
 #include "resource/CEmblemRes.h"
+#include "resource/CGifRes.h"
 #include "resource/CResMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
@@ -204,13 +205,17 @@ void UIGuildInfoManageWnd::OnDraw()
     }
 
     FillRect(299, 64, 26, 26, SkinColorChip(6, 2));
+    m_emblemAnimated = false;
     if (CResMgr* res = CResMgr::GetInstance())
     {
         // The cache's emblems are their own resource kind, drawn through their image.
         const std::string file = g_guildMgr.GetEmblemFileName(m_guildId);
         if (!file.empty())
             if (auto* emblem = dynamic_cast<CEmblemRes*>(res->GetStr(file)))
+            {
                 DrawBitmap(300, 65, &emblem->GetImage(), 1);
+                m_emblemAnimated = emblem->IsAnimated();
+            }
     }
 
     FillRect(200, 155, 168, 48, SkinColorChip(14, 6));
@@ -233,6 +238,14 @@ void UIGuildInfoManageWnd::OnDraw()
             ++n;
         }
     }
+}
+
+void UIGuildInfoManageWnd::OnProcess()
+{
+    UIGuildWnd::OnProcess();
+    // An animated emblem moves on every frame, so the tab is drawn again every frame.
+    if (m_emblemAnimated)
+        Invalidate();
 }
 
 void UIGuildInfoManageWnd::OnLBtnDown(int x, int y)
@@ -317,8 +330,8 @@ void UIGuildInfoManageWnd::ChooseEmblem()
     m_emblemFiles.clear();
     for (const char* pattern : {"*.bmp", "*.gif"})
     {
-        std::vector<std::string> found;
-        ListFilesToVector(found, "emblem\\", pattern);
+        std::list<std::string> found;
+        ListFiles(found, "emblem\\", pattern);
         for (const std::string& name : found)
             if (PlainEmblemName(name))
                 m_emblemFiles.push_back(name);
@@ -355,7 +368,8 @@ void UIGuildInfoManageWnd::UploadEmblem(int index)
     CFile file;
     if (!file.Open(path.c_str(), CFile::kModeRead, false, true))
         return;
-    auto picture = std::make_unique<CBitmapRes>();
+    // A GIF picture (the listing offers them too) decodes as a GIF, any other by its name.
+    auto picture = std::make_unique<CGifRes>();
     const bool image = picture->LoadFromMemory(path.c_str(), reinterpret_cast<const uint8_t*>(file.GetBuffer()),
                                                file.GetSize(), 0);
     if (!image || picture->GetWidth() != kEmblemSide || picture->GetHeight() != kEmblemSide ||

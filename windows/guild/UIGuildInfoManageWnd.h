@@ -30,6 +30,8 @@ public:
     int GetTabIndex() const override { return 0; }
     void OnCreate(int cx, int cy) override;
     void OnDraw() override;
+    // Draws the tab again every frame while the emblem it shows is animated.
+    void OnProcess() override;
     void OnLBtnDown(int x, int y) override;
     void OnRBtnDown(int x, int y) override;
     void OnRBtnUp(int x, int y) override;
@@ -66,6 +68,8 @@ private:
     static int CountRelations(int kind);
 
     int m_guildId = 0;
+    // Whether the emblem the last drawing showed is animated.
+    bool m_emblemAnimated = false;
     int m_selectedAlly = -1;
     int m_selectedEnemy = -1;
     UIBitmapButton* m_emblemButton = nullptr;

@@ -7,8 +7,12 @@
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "resource/CActRes.h"
+#include "resource/CMotion.h"
+#include "resource/CPaletteRes.h"
 #include "resource/CResMgr.h"
+#include "resource/CSprClip.h"
 #include "resource/CSprRes.h"
+#include "resource/SprImg.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
 #include "ui/UIWindowId.h"
@@ -16,6 +20,7 @@
 #include "controls/common/ControlBitmaps.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/buttons/UICheckBox.h"
+#include "controls/buttons/UISpriteButton.h"
 #include "controls/gauges/UIScrollBar.h"
 #include "controls/text/UIStaticText.h"
 #include "windows/party/MessengerCommands.h"
@@ -203,7 +208,7 @@ bool UIGuildMemberManageWnd::DrawMemberRow(Member& member, int index, int row)
         DrawHead(member, row);
     const int y = kRowHeight * row + 83;
     auto& labels = m_labels[static_cast<size_t>(row)];
-    labels[0]->SetText(StripNamelessTag(member.name).c_str(), 0);
+    labels[0]->SetTextEllipsisIfWide(StripNamelessTag(member.name).c_str(), 0);
     labels[0]->Move(43, y - 4);
     labels[1]->SetTextEllipsisIfWide(member.positionName.c_str(), 0);
     labels[1]->Move(109, y);
@@ -239,11 +244,29 @@ void UIGuildMemberManageWnd::DrawHead(const Member& member, int row)
     g_sessionMgr.GetHeadActName(&act, member.job, member.sex, &head);
     head = member.headStyle;
     g_sessionMgr.GetHeadSprName(&spr, member.job, member.sex, &head);
-    const auto* action = dynamic_cast<const CActRes*>(res->Get(act.c_str()));
-    const auto* sprite = dynamic_cast<const CSprRes*>(res->Get(spr.c_str()));
-    // A head that cannot be drawn leaves the row without one; the row itself stays.
-    if (action && sprite)
-        DrawSpriteInBox(sprite, action, 6, kRowHeight * row + 67, 36, 43, 0, true, nullptr);
+    const auto* action = dynamic_cast<const CActRes*>(res->GetStr(act));
+    const auto* sprite = dynamic_cast<const CSprRes*>(res->GetStr(spr));
+    if (!action || !sprite)
+        return;
+    // The head is clip 1 of the first frame of the first action. A head that cannot be
+    // drawn leaves the row without one; the row itself stays.
+    const CMotion& motion = action->GetMotion(0, 0);
+    if (motion.sprClips.size() < 2)
+        return;
+    const CSprClip& clip = motion.sprClips[1];
+    const SprImg* image = clip.sprIndex == -1 ? nullptr : sprite->GetImage(clip.clipType, clip.sprIndex);
+    if (!image)
+        return;
+    const uint32_t* palette = sprite->m_pal.data();
+    if (member.headPalette != 0)
+    {
+        std::string paletteName;
+        g_sessionMgr.GetHeadPaletteName(&paletteName, head, member.job, member.sex, member.headPalette);
+        if (const auto* dyed = paletteName.empty() ? nullptr : dynamic_cast<const CPaletteRes*>(res->GetStr(paletteName)))
+            palette = dyed->m_pal.data();
+    }
+    const int width = image->width * (image->halvedWidth ? 2 : 1);
+    UISpriteButton::DrawSpriteClip(*this, *sprite, palette, clip, (kRowHeight - width) / 2 + 6, kRowHeight * row + 70);
 }
 
 int UIGuildMemberManageWnd::ColumnAt(int x)

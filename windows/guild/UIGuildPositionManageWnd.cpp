@@ -229,12 +229,11 @@ void UIGuildPositionManageWnd::ChangeRight(UIWindow* sender, intptr_t state)
         {
             if (m_rightBoxes[static_cast<size_t>(i)][static_cast<size_t>(right)] != sender)
                 continue;
-            const int index = m_paging.first + i;
-            if (index >= static_cast<int>(m_positions.size()))
+            Position p;
+            if (!GetPosition(m_paging.first + i, &p))
                 continue;
-            Position& p = m_positions[static_cast<size_t>(index)];
             PositionRight(p, right) = state != 0 ? 1 : 0;
-            m_pending[p.positionId] = p;
+            Store(m_paging.first + i, p);
         }
     AfterChange();
 }
@@ -244,12 +243,11 @@ void UIGuildPositionManageWnd::ChangeTitle(UIWindow* sender)
     if (!m_titleEdits[0])
         return;
     const int row = RowOf(m_titleEdits, sender);
-    const int index = m_paging.first + row;
-    if (index < static_cast<int>(m_positions.size()))
+    Position p;
+    if (GetPosition(m_paging.first + row, &p))
     {
-        Position& p = m_positions[static_cast<size_t>(index)];
         p.name = m_titleEdits[static_cast<size_t>(row)]->GetText();
-        m_pending[p.positionId] = p;
+        Store(m_paging.first + row, p);
     }
     AfterChange();
 }
@@ -259,17 +257,22 @@ void UIGuildPositionManageWnd::ChangeTax(UIWindow* sender)
     if (!m_taxEdits[0])
         return;
     const int row = RowOf(m_taxEdits, sender);
-    const int index = m_paging.first + row;
-    if (index < static_cast<int>(m_positions.size()))
+    Position p;
+    if (GetPosition(m_paging.first + row, &p))
     {
-        Position& p = m_positions[static_cast<size_t>(index)];
         const int value = std::atoi(m_taxEdits[static_cast<size_t>(row)]->GetText().c_str());
         if (value < 0 || value > kMaxTax)
             g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(3486)), kPositionRed);
         p.secondValue = std::clamp(value, 0, kMaxTax);
-        m_pending[p.positionId] = p;
+        Store(m_paging.first + row, p);
     }
     AfterChange();
+}
+
+void UIGuildPositionManageWnd::Store(int index, const Position& changed)
+{
+    m_positions[static_cast<size_t>(index)] = changed;
+    m_pending[changed.positionId] = changed;
 }
 
 void UIGuildPositionManageWnd::AfterChange()

@@ -60,6 +60,8 @@ private:
     void ChangeTitle(UIWindow* sender);
     void ChangeTax(UIWindow* sender);
     template <class Control> int RowOf(const std::array<Control*, kRows>& controls, const UIWindow* sender) const;
+    // The changed entry takes its place in the copy and waits under its id for OK.
+    void Store(int index, const Position& changed);
     void AfterChange();
     // The window's own redraws also take the keyboard focus from its edit boxes.
     void Redraw();

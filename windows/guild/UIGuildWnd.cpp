@@ -80,11 +80,7 @@ int64_t UIGuildWnd::GameMsg(int msg, intptr_t a, intptr_t b, intptr_t c)
 void UIGuildWnd::AskFor(int kind, bool setFlag)
 {
     if (setFlag && kind >= 0 && kind < static_cast<int>(g_guildInfo.requestFlags.size()))
-    {
         g_guildInfo.requestFlags[static_cast<size_t>(kind)] = 1;
-        if (kind == REQ_POSITIONS)
-            g_guildInfo.positionDataFlag = 1;
-    }
     GameMsg(kGameMsgAskData, kind);
 }
 

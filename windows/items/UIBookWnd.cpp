@@ -8,6 +8,7 @@
 #include "foundation/file/CByteReader.h"
 #include "foundation/file/CFile.h"
 #include "foundation/file/CRegistryKey.h"
+#include "foundation/language/BookFilePath.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
@@ -51,14 +52,6 @@ int HexDigit(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
-}
-
-std::string BookPath(const std::string& idText)
-{
-    std::string path = "book\\" + idText + ".txt";
-    if (g_serviceType == 10 && g_language)
-        path = g_language->GetLanguageFolder() + path;
-    return g_language ? g_language->GetLocalizedPath(path.c_str()) : path;
 }
 
 } // namespace
@@ -204,7 +197,7 @@ void UIBookWnd::Open(const char* idText, int mode, int page)
     }
     m_title = title;
     CFile file;
-    if (!file.Open(BookPath(id).c_str(), CFile::kModeRead, true, false))
+    if (!file.Open(BookFilePath(id).c_str(), CFile::kModeRead, true, false))
         return;
     const std::string text(file.GetBuffer() ? file.GetBuffer() : "", file.GetSize());
     file.Close();

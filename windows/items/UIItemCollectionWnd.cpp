@@ -10,7 +10,9 @@
 #include "controls/gauges/UIResizer.h"
 #include "controls/text/UITextViewer.h"
 #include "data/item/ItemTables.h"
-#include "foundation/file/CFileMgr.h"
+#include "foundation/file/CFile.h"
+#include "foundation/language/BookFilePath.h"
+#include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/ClientText.h"
@@ -119,13 +121,17 @@ std::string UIItemCollectionWnd::FormatOptionText(const char* format, int value,
     return out;
 }
 
-std::string UIItemCollectionWnd::ExpiryLine(const ITEM_RECORD& item)
+std::string UIItemCollectionWnd::ExpiryLine(const ITEM_RECORD& item, const std::string& dateTag)
 {
     if (item.rentalTime == 0)
         return std::string();
+    // A rental counted in hours (a package box's item) shows the days and hours it lasts.
+    if (item.rental)
+        return FormatMsgText(MsgStr(3974),
+                             {std::to_string(item.rentalTime / 24), std::to_string(item.rentalTime % 24)});
     const std::string date =
         UIMemorialDunWnd::FormatLocalTime(static_cast<uint32_t>(item.rentalTime), MsgStr(1260));
-    return FormatMsgText(MsgStr(1255), {date});
+    return FormatMsgText(MsgStr(1255), {dateTag + date});
 }
 
 const char* UIItemCollectionWnd::IntimacyWord(int value)
@@ -322,19 +328,22 @@ void UIItemCollectionWnd::ShowItem(const ITEM_RECORD& item, bool refresh, bool n
     if (m_viewer)
     {
         m_viewer->ClearItems();
-        const int wrap = g_serviceType == 6 ? 24 : 26;
+        // In multi-language mode the texts carry the language's charset tag in front.
+        const std::string tag = g_multiLanguage && g_language ? g_language->GetCharsetTag(true) : "";
+        const bool narrow = g_serviceType == 6 && !g_multiLanguage;
+        const int wrap = narrow ? 24 : 26;
         auto add = [this](const std::string& line, int wrapValue) {
             std::string copy = line;
             m_viewer->SendMsg(this, UITextViewer::kAddTextMsg, reinterpret_cast<intptr_t>(copy.data()), wrapValue);
         };
-        const std::string expiry = ExpiryLine(m_item);
+        const std::string expiry = ExpiryLine(m_item, tag);
         if (!expiry.empty())
-            add(expiry, g_serviceType == 6 ? 24 : 32);
+            add(expiry, narrow ? 24 : 32);
         for (const char* line : m_item.identified ? desc->identifiedDescription : desc->unidentifiedDescription)
             if (line)
-                add(line, wrap);
+                add(tag + line, wrap);
         if (CSessionMgr::IsPetEgg(id))
-            add(FormatMsgText(MsgStr(2865), {IntimacyWord(item.cards[2])}), wrap);
+            add(tag + FormatMsgText(MsgStr(2865), {IntimacyWord(item.cards[2])}), wrap);
     }
     Invalidate();
     g_windowMgr.BringToTop(this);
@@ -411,6 +420,48 @@ void UIItemCollectionWnd::ShowItem(const ITEM_RECORD& item, bool refresh, bool n
                 Resize(m_width, 172);
         }
     }
+}
+
+void UIItemCollectionWnd::SetCollectionPet(const Entry& entry)
+{
+    m_petLevel = static_cast<int16_t>(entry.level);
+    m_petHunger = static_cast<int16_t>(entry.hunger);
+    m_petIntimacy = static_cast<int16_t>(entry.intimacy);
+    m_petAccessory = static_cast<int16_t>(entry.accessory);
+    m_petRenamed = entry.renamed;
+    m_petName = entry.name;
+}
+
+void UIItemCollectionWnd::ShowPetEgg()
+{
+    std::vector<std::string> lines;
+    if (m_petLevel != -1)
+    {
+        char hunger[64] = {};
+        char intimacy[64] = {};
+        CSessionMgr::GetHungerName(m_petHunger, hunger);
+        CSessionMgr::GetIntimacyName(m_petIntimacy, intimacy);
+        lines.push_back(m_petName);
+        lines.push_back(platform::AcpLiteral(m_petRenamed ? "이름 변경됨" : "이름 변경되지않음"));
+        lines.push_back(platform::AcpLiteral("레벨 : ") + std::to_string(m_petLevel));
+        lines.push_back(platform::AcpLiteral("만복도 : ") + hunger);
+        lines.push_back(platform::AcpLiteral("친밀도 : ") + intimacy);
+        lines.push_back(platform::AcpLiteral(m_petAccessory ? "악세사리 : 장착됨" : "악세사리 : 장착안됨"));
+    }
+    const ITEM_DESC* desc = GetItemDesc(m_item.GetItemId());
+    for (const char* line : m_item.identified ? desc->identifiedDescription : desc->unidentifiedDescription)
+        if (line)
+            lines.emplace_back(line);
+    PlaceViewButton(false);
+    PlaceBookButtons(false);
+    if (m_viewer)
+    {
+        m_viewer->ClearItems();
+        for (std::string& line : lines)
+            m_viewer->SendMsg(this, UITextViewer::kAddTextMsg, reinterpret_cast<intptr_t>(line.data()), 26);
+    }
+    Invalidate();
+    g_windowMgr.BringToTop(this);
 }
 
 void UIItemCollectionWnd::OnProcess()
@@ -654,6 +705,9 @@ int64_t UIItemCollectionWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intp
         if (a != 0)
             ShowItem(*reinterpret_cast<const ITEM_RECORD*>(a), b != 0, d != 0);
         return 0;
+    case kMsgPetEgg:
+        ShowPetEgg();
+        return 0;
     case kMsgResize:
         if (a == UIResizer::BOTTOM_RIGHT)
             FitHeight(static_cast<int>(c));
@@ -674,8 +728,7 @@ int64_t UIItemCollectionWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intp
             r.y = m_kind == WID_COMBINED_CARD_ITEM_COLLECTION ? 278 : 126;
             r.width = kWidth;
             r.height = kHeight;
-            // The default place scales with the screen's height.
-            Move((sw - 640) / 2 + r.x, r.y * sh / 480);
+            Move((sw - 640) / 2 + r.x, r.y * sw / 640);
         }
         return 0;
     }
@@ -692,9 +745,12 @@ int64_t UIItemCollectionWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intp
         case kReadId:
         case kAutoReadId:
         {
-            const std::string path = "book\\" + m_item.itemIdText + ".txt";
-            if (g_fileMgr.IsExist(path.c_str(), false))
+            // Looked for under the data folder, archives first, where the book window
+            // reads it.
+            CFile book;
+            if (book.Open(BookFilePath(m_item.itemIdText).c_str(), CFile::kModeRead, true, false))
             {
+                book.Close();
                 if (UIWindow* bookWindow = g_windowMgr.MakeWindow(WID_BOOK))
                     bookWindow->SendMsg(this, 94, reinterpret_cast<intptr_t>(m_item.itemIdText.c_str()), a);
             }

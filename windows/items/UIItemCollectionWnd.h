@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/data/ITEM_RECORD.h"
+#include "ui/ICollectionPetView.h"
 #include "ui/UIFrameWnd.h"
 
 #include <cstdint>
@@ -22,7 +23,7 @@ struct UIRectInfo;
 // garments a button that previews the item on the character. A right click on an item
 // anywhere opens it; a second right click on the same item closes it. The comparison and
 // card windows (234, 82, 250) are the same window with small overrides.
-class UIItemCollectionWnd : public UIFrameWnd
+class UIItemCollectionWnd : public UIFrameWnd, public ICollectionPetView
 {
 public:
     static constexpr int kWidth = 280;
@@ -68,8 +69,9 @@ public:
     // filled (the value, then the parameter); any other conversion, or more of them, and
     // the format is shown as plain text.
     static std::string FormatOptionText(const char* format, int value, int parameter);
-    // The expiry line of an item with an expiry value; empty without one.
-    static std::string ExpiryLine(const ITEM_RECORD& item);
+    // The expiry line of an item with an expiry value: its date (dateTag in front), or the
+    // days and hours of a rental counted in hours; empty without one.
+    static std::string ExpiryLine(const ITEM_RECORD& item, const std::string& dateTag = {});
     // The word for a pet egg's intimacy (the source item's third card slot).
     static const char* IntimacyWord(int value);
 
@@ -85,6 +87,9 @@ public:
     UIItemMoveInfo* MoveButton() const { return m_moveButton; }
     UIBasicButton* PreviewButton() const { return m_previewButton; }
     bool IsMoveRestricted() const;
+
+    // The pet information packet's values for the pet an egg holds; message 29 shows them.
+    void SetCollectionPet(const Entry& entry) override;
 
     // The pet egg's state as the pet-information packet left it.
     int16_t m_petLevel = -1;

@@ -1,7 +1,9 @@
 #include "windows/items/UIItemCompositionWnd.h"
 
+#include "app/CModeMgr.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/mode/CGameMode.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
 
@@ -43,4 +45,11 @@ void UIItemCompositionWnd::OnCancel()
 {
     Request(kComposeMsg, -1, -1);
     g_windowMgr.DeleteWindow(WID_ITEM_COMPOSITION);
+}
+
+void UIItemCompositionWnd::FillFromIndexes(const std::vector<int>& indexes)
+{
+    if (auto* game = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode()))
+        SendMsg(this, kMsgCard, game->m_items.cardIndex);
+    UIItemIdentifyWnd::FillFromIndexes(indexes);
 }

@@ -23,6 +23,9 @@ protected:
     void OnCancel() override;
     ReplayForm Form() const override { return {22350, 22351, 22353, 0x017B}; }
     int WindowId() const override { return WID_ITEM_COMPOSITION; }
+    // A replayed list is titled with the card the game mode is inserting, as the list
+    // packet titles it.
+    void FillFromIndexes(const std::vector<int>& indexes) override;
 
 private:
     int m_cardIndex = 0;

@@ -293,10 +293,10 @@ void UIItemDropCntWnd::Apply(SDragState& drag, int purpose, int typed)
     case BARTER_TAKE_BACK:
     case BARTER_ADD:
     {
-        const auto [listed, entry] = g_barterMarketItemMgr.GetShopItem(drag.listEntryValue);
-        CntBarter(drag, typed, purpose == BARTER_ADD, g_barterMarketItemMgr.GetCartCount(drag.listEntryValue),
-                  listed ? entry.count : 0, listed && entry.noLimit,
-                  purpose == BARTER_ADD ? WID_BARTER_ITEM_PURCHASE : WID_BARTERMARKET);
+        // The market's stock of the entry: -1 for no limit, 0 when it is gone.
+        const int stock = g_barterMarketItemMgr.GetShopCount(drag.listEntryValue);
+        CntBarter(drag, typed, purpose == BARTER_ADD, g_barterMarketItemMgr.GetCartCount(drag.listEntryValue), stock,
+                  stock == -1, purpose == BARTER_ADD ? WID_BARTER_ITEM_PURCHASE : WID_BARTERMARKET);
         return;
     }
     case EXPANDED_BARTER_TAKE_BACK:

@@ -40,27 +40,28 @@ bool ChangeNameIsReserved(const std::string& name)
 
 } // namespace
 
-bool UIChangeNameWnd::IsNameWidthValid(const std::string& name, int limit)
+bool UIChangeNameWnd::IsNameWidthBelow(const std::string& name, int limit)
 {
-    // Columns of code page 949: a single-byte character takes one, a double-byte character
-    // two (counted at its trail byte); a lead byte without a valid trail byte after it, the
-    // last byte of the name among them, takes none.
+    // Columns of code page 949, byte by byte as the run-time classifies them: a printable
+    // single byte takes one, a lead byte none and its trail byte two. A byte after a lead
+    // byte that is no trail byte, a control byte and a lone lead byte at the end take none.
     const auto isTrail = [](uint8_t b)
     { return (b >= 0x41 && b <= 0x5A) || (b >= 0x61 && b <= 0x7A) || (b >= 0x81 && b <= 0xFE); };
     int width = 0;
-    for (size_t i = 0; i < name.size(); ++i)
+    bool afterLead = false;
+    for (const char c : name)
     {
-        const auto b = static_cast<uint8_t>(name[i]);
-        if (!platform::CodePage::IsLeadByte(b, 949))
+        const auto b = static_cast<uint8_t>(c);
+        if (afterLead)
         {
-            ++width;
+            afterLead = false;
+            width += isTrail(b) ? 2 : 0;
             continue;
         }
-        if (i + 1 < name.size() && isTrail(static_cast<uint8_t>(name[i + 1])))
-        {
-            width += 2;
-            ++i;
-        }
+        if (platform::CodePage::IsLeadByte(b, 949))
+            afterLead = true;
+        else if (b >= 0x20 && b < 0x7F)
+            ++width;
     }
     return width < limit;
 }
@@ -115,7 +116,7 @@ void UIChangeNameWnd::Request()
     }
     if (CSessionMgr::IsBlankPadded(name.c_str()))
         return refuse(199, false);
-    if (name.size() >= kNameBytes || !IsNameWidthValid(name, kNameBytes))
+    if (name.size() >= kNameBytes || !IsNameWidthBelow(name, kNameBytes))
         return refuse(531, true);
     if (!m_hasCharacter || ChangeNameIsReserved(name))
         return;

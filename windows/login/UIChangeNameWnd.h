@@ -26,7 +26,7 @@ public:
 
     // True when the name is narrower than limit, a character of code page 949 counting 1
     // for a single byte and 2 for a double byte.
-    static bool IsNameWidthValid(const std::string& name, int limit);
+    static bool IsNameWidthBelow(const std::string& name, int limit);
 
     UIBitmapEditCtrl* NameField() const { return m_name; }
     const CHARACTER_INFO2& Character() const { return m_character; }

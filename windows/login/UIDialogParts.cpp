@@ -5,6 +5,7 @@
 #include "controls/common/ControlBitmaps.h"
 #include "controls/lists/UIListBox.h"
 #include "controls/text/TextSplit.h"
+#include "controls/text/UITextViewer.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "ui/UIFrameWnd.h"
@@ -97,28 +98,40 @@ UIListBox* UIDialogParts::AddChoiceList(UIFrameWnd* parent, int okId, int cancel
     return list;
 }
 
-UIListBox* UIDialogParts::AddViewer(UIWindow* parent)
+UITextViewer* UIDialogParts::AddViewer(UIWindow* parent)
 {
-    auto* viewer = new UIListBox;
+    auto* viewer = new UITextViewer;
     viewer->Create(10, 22, parent->m_width - 20, parent->m_height - 55, 0);
-    const uint32_t chip = UIFrameWnd::SkinColorChip(2, 2);
-    viewer->m_bgRed = static_cast<int32_t>(chip & 0xFF);
-    viewer->m_bgGreen = static_cast<int32_t>((chip >> 8) & 0xFF);
-    viewer->m_bgBlue = static_cast<int32_t>((chip >> 16) & 0xFF);
-    viewer->m_selectable = 0;
+    viewer->m_bgColor = UIFrameWnd::SkinColorChip(2, 2) | 0xFF000000u;
     parent->AddChild(viewer);
     return viewer;
 }
 
-void UIDialogParts::SetViewerText(UIListBox* viewer, const std::string& text)
+namespace
+{
+
+// The viewer's message 29 takes a text it may write into while it cuts it.
+void AddViewerText(UITextViewer* viewer, const std::string& text, int form)
+{
+    std::vector<char> writable(text.begin(), text.end());
+    writable.push_back('\0');
+    viewer->SendMsg(nullptr, UITextViewer::kAddTextMsg, reinterpret_cast<intptr_t>(writable.data()), form);
+}
+
+} // namespace
+
+void UIDialogParts::SetViewerText(UITextViewer* viewer, const std::string& text)
 {
     if (!viewer)
         return;
     viewer->ClearItems();
-    std::vector<std::string> lines;
-    SplitTextByLength(text, &lines, 38);
-    for (const std::string& line : lines)
-        viewer->AddItem(line.c_str());
+    AddViewerText(viewer, text, UITextViewer::kSplitBytes);
+}
+
+void UIDialogParts::AddViewerRawLines(UITextViewer* viewer, const std::string& text)
+{
+    if (viewer)
+        AddViewerText(viewer, text, UITextViewer::kSplitMode);
 }
 
 bool UIDialogParts::HasTitleBarPictures()

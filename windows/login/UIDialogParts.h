@@ -6,6 +6,7 @@
 class UIBitmapButton;
 class UIFrameWnd;
 class UIListBox;
+class UITextViewer;
 class UIWindow;
 
 // The parts the login and notice windows build alike: a bitmap button from one base name
@@ -41,10 +42,15 @@ public:
     // that a double click answers, and the OK and Cancel buttons in the bottom right
     // corner; OK is the default button.
     static UIListBox* AddChoiceList(UIFrameWnd* parent, int okId, int cancelId);
-    // A viewer at (10, 22) of (width - 20) x (height - 55) on the skin's colour chip (2, 2).
-    static UIListBox* AddViewer(UIWindow* parent);
-    // Replaces the viewer's lines by the text broken at 38 bytes.
-    static void SetViewerText(UIListBox* viewer, const std::string& text);
+    // A text viewer at (10, 22) of (width - 20) x (height - 55) on the skin's colour chip
+    // (2, 2), fully opaque.
+    static UITextViewer* AddViewer(UIWindow* parent);
+    // Empties the viewer and hands it the text (its message 29) to cut into lines of 38
+    // characters.
+    static void SetViewerText(UITextViewer* viewer, const std::string& text);
+    // Adds the text in the viewer's raw-line form (its message 29 with 138): lines of 38
+    // bytes, outlined.
+    static void AddViewerRawLines(UITextViewer* viewer, const std::string& text);
     // The message-box picture, or the plain frame without it.
     static void DrawMessageBoxBack(UIWindow* window);
     // Whether the frame's title bar pictures are there.

@@ -2,7 +2,7 @@
 
 #include "ui/UIFrameWnd.h"
 
-class UIListBox;
+class UITextViewer;
 
 // The agreement notice of the login sequence (20): the prompt with OK and Cancel. OK sends
 // the current mode the message it was given (message 80; 28 until then), Cancel the
@@ -19,9 +19,9 @@ public:
                     intptr_t d = 0) override;
 
     int OkMessage() const { return m_okMessage; }
-    UIListBox* Viewer() const { return m_viewer; }
+    UITextViewer* Viewer() const { return m_viewer; }
 
 private:
-    UIListBox* m_viewer = nullptr;
+    UITextViewer* m_viewer = nullptr;
     int m_okMessage = 28;
 };

@@ -260,8 +260,10 @@ int UIRodexComposeWnd::SendRefusal() const
 std::string UIRodexComposeWnd::BodyToSend()
 {
     const std::string plain = m_body->GetText();
+    // Without item links the letter takes the body with its place links in their raw
+    // form, so that the reading window shows them as links again.
     if (!m_links || m_links->m_tagEntries.empty())
-        return plain;
+        return m_body->TakeDrawnText();
     m_links->SetBodyLines(m_body->m_lines);
     m_links->SetBaseText(plain, m_body->m_width);
     m_links->UpdateEncodedText();

@@ -614,6 +614,11 @@ int64_t UIRodexInboxWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t
         SetBusy(false);
         Invalidate();
         return 0;
+    case CRodexMailStore::kNextPageMsg:
+        RebuildLists();
+        SetBusy(false);
+        NextPage();
+        return 0;
     case 60:
         Invalidate();
         return 0;
@@ -662,12 +667,8 @@ int64_t UIRodexInboxWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t
                 SelectTab(sender);
             return 0;
         case kWriteId:
-            if (m_busy)
+            if (m_busy || g_windowMgr.IsBarterWindowOpen())
                 return 0;
-            for (int id : {WID_BARTERMARKET, WID_BARTER_ITEM_PURCHASE, WID_EXPANDED_BARTERMARKET,
-                           WID_EXPANDED_BARTER_ITEM_PURCHASE})
-                if (g_windowMgr.GetWindow(id))
-                    return 0;
             MW::SendModeMsg(MW::kComposeModeMsg, 0);
             return 0;
         case kReturnId: {

@@ -57,6 +57,8 @@ constexpr int kMapSquareX = 3;
 constexpr int kMapSquareY = 46;
 constexpr int kMapSquare = 266;
 constexpr int kRouteFileBytes = 30;
+// The share hint's plate: its picture at alpha 0x66.
+constexpr uint32_t kHintTint = 0x66FFFFFF;
 
 std::string NaviUi(const char* rest)
 {
@@ -141,7 +143,7 @@ void UINavigationV4Wnd::OnCreate(int /*cx*/, int /*cy*/)
 
     m_resultCount = new UIStaticText;
     m_resultCount->Create(100, 20);
-    m_resultCount->SetText(FormatMsgText(MsgStr(3210), {"0"}).c_str(), 0);
+    m_resultCount->SetText(MsgStr(3207), 0);
     AddChild(m_resultCount);
 
     m_frameClose = UIBookingFrameWnd::AddCloseButton();
@@ -293,6 +295,15 @@ void UINavigationV4Wnd::ChangeSize()
     FillRoadList(nav.selectedGroup);
     // The guide texts are read from the manager as they are drawn.
     nav.PrepareTargetPreview();
+    Invalidate();
+}
+
+void UINavigationV4Wnd::ShowPlace()
+{
+    m_alpha = 255;
+    m_alphaStamp = platform::Clock::Milliseconds();
+    ChangeSize();
+    LayoutSearchView();
     Invalidate();
 }
 
@@ -1098,7 +1109,7 @@ void UINavigationV4Wnd::DrawShare()
     }
     if (static_cast<int32_t>(platform::Clock::Milliseconds() - m_shareHintUntil) < 0)
     {
-        FillRect(12, 272, m_width - 24, 30, 0x66FFFFFF);
+        DrawBitmapModulated(12, 272, m_width - 24, 30, GetUIBitmap(NaviUi("back.bmp")), kHintTint);
         DrawBitmap(18, 277, GetUIBitmap(NaviUi("icon_mouse.bmp")), 1);
         std::vector<std::string> lines;
         SplitTextByLength(MsgStr(3215), &lines, 38);

@@ -76,6 +76,9 @@ public:
     // Applies the layout of the manager's small flag and view, shows or hides the window,
     // refills both lists and rebuilds the preview.
     void ChangeSize();
+    // A place shown from outside: fully opaque from now (the fade goes on from there),
+    // the lists refreshed, the large search layout placed and the window drawn again.
+    void ShowPlace();
     void LayoutSearchView();
     void LayoutGuideView();
     bool IsAutoSimpleChecked() const;

@@ -84,6 +84,7 @@ void UIAdvenPartyBoardWnd::OnCreate(int /*cx*/, int /*cy*/)
         (*edit)->Create(25, 14);
         (*edit)->Move(edit == &m_minLevel ? 10 : 46, 24);
         (*edit)->m_maxLength = 3;
+        (*edit)->m_digitsOnly = 1;
         (*edit)->SetBackColor(242, 242, 242);
         AddChild(*edit);
     }

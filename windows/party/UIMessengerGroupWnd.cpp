@@ -1,5 +1,6 @@
 #include "windows/party/UIMessengerGroupWnd.h"
 
+#include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/buttons/UIRadioBtn.h"
@@ -553,13 +554,8 @@ void UIMessengerGroupWnd::DrawPartyRow(const PARTY_MEMBER_INFO& m, size_t index,
     std::snprintf(level, sizeof level, "Lv.%d", m.level);
     const int textY = y + l.iconY + 1;
     TextOutA(x0 + 31, textY, level, 0, 0, 11, online ? 0x493A37 : 0xA38A86, true, false);
-    const std::string map = m.MapDisplayName();
-    char name[160];
-    if (map.empty() || !online)
-        std::snprintf(name, sizeof name, "%s", m.name.c_str());
-    else
-        std::snprintf(name, sizeof name, "%s(%s)", m.name.c_str(), map.c_str());
-    const char* cut = GetEllipsisText(name, w * 8 / 10 - 80, 0, 11, true);
+    const std::string name = PartyRowName(m);
+    const char* cut = GetEllipsisText(name.c_str(), PartyNameWidth(), 0, 11, true);
     TextOutA(x0 + 36 + GetTextWidth(level, 0, 0, 11, true, false), textY, cut, 0, 0, 11,
              online ? m.TextColour() : 0xA38A86, true, false);
     const UIPcGage* gauge = row < static_cast<int>(kMaxRows) ? m_gauges[static_cast<size_t>(row)] : nullptr;
@@ -574,6 +570,14 @@ void UIMessengerGroupWnd::DrawPartyRow(const PARTY_MEMBER_INFO& m, size_t index,
     const char* status = !online ? "icon_party_off.bmp" : m.IsPlayer() ? "icon_party_me.bmp" : "icon_party_on.bmp";
     if (const CBitmapRes* mark = GetUIBitmap(MessengerPartyPath(status)))
         DrawBitmap(w * 8 / 10, y + m_rowHeight * 65 / 100, mark, 0);
+}
+
+std::string UIMessengerGroupWnd::PartyRowName(const PARTY_MEMBER_INFO& m)
+{
+    const std::string map = m.MapDisplayName();
+    if (map.empty() || !m.Online())
+        return m.name;
+    return m.name + "(" + map + ")";
 }
 
 void UIMessengerGroupWnd::DrawFriendRow(PARTY_MEMBER_INFO& m, size_t index, int x0, int y)
@@ -921,7 +925,7 @@ void UIMessengerGroupWnd::OnLBtnDown(int x, int y)
         m_titleDrag = true;
         UIFrameWnd::OnLBtnDown(x, y);
         if (UIWindow* docked = DockedWindow())
-            docked->m_alphaTarget = 128;
+            docked->FadeTo(128);
         return;
     }
     const int index = HitRow(x, y);
@@ -984,7 +988,7 @@ void UIMessengerGroupWnd::OnLBtnUp(int x, int y)
     {
         m_titleDrag = false;
         if (UIWindow* docked = DockedWindow())
-            docked->m_alphaTarget = 255;
+            docked->FadeTo(255);
     }
     UIFrameWnd::OnLBtnUp(x, y);
 }
@@ -1022,6 +1026,28 @@ void UIMessengerGroupWnd::OnRBtnUp(int /*x*/, int /*y*/)
     m_menuOnRelease = false;
     if (!MessengerCommands::Locked())
         SendMsg(this, 49);
+}
+
+void UIMessengerGroupWnd::OnMouseHover(int x, int y)
+{
+    CMode* mode = g_modeMgr.GetCurMode();
+    if (m_tab != kTabParty || !MessengerGameRunning() || !mode)
+        return;
+    const int index = HitRow(x, y);
+    if (index < 0)
+        return;
+    const PARTY_MEMBER_INFO& m = m_list[static_cast<size_t>(index)];
+    const std::string name = PartyRowName(m);
+    if (GetTextWidth(name.c_str(), 0, 0, 11, true, false) <= PartyNameWidth())
+        return;
+    char level[32];
+    std::snprintf(level, sizeof level, "Lv.%d", m.level);
+    // Over the row as drawn, also when the list is scrolled.
+    const int row = (index - m_firstRow * m_columns) / m_columns;
+    int ax = 0, ay = 0;
+    GetAbsolutePos(&ax, &ay);
+    mode->ShowTransBalloon(name.c_str(), ax + GetTextWidth(level, 0, 0, 11, true, false) + kLayouts[m_mode].iconX + 33,
+                           ay + row * m_rowHeight + 22, 0xFFFFFFFF, 0, false);
 }
 
 void UIMessengerGroupWnd::OnWheel(int delta)

@@ -64,6 +64,8 @@ public:
     // taken its own right press (which closes any open menu).
     void OnRBtnDown(int x, int y) override;
     void OnRBtnUp(int x, int y) override;
+    // A party row whose name does not fit shows it whole in a balloon over the row.
+    void OnMouseHover(int x, int y) override;
     void OnWheel(int delta) override;
     void SaveInfo() override;
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
@@ -105,6 +107,9 @@ private:
     UIWindow* DockedWindow() const;
     void PlaceDocked();
     void DrawPartyRow(const PARTY_MEMBER_INFO& m, size_t index, int row, int x0, int y);
+    // A party row's name as drawn before it is cut: the name with the map, or alone.
+    static std::string PartyRowName(const PARTY_MEMBER_INFO& m);
+    int PartyNameWidth() const { return m_width * 8 / 10 - 80; }
     void DrawFriendRow(PARTY_MEMBER_INFO& m, size_t index, int x0, int y);
     int64_t OnVitals(int kind, int aid, int value, int maximum);
     int64_t OnControl(UIWindow* sender, int id, int value);

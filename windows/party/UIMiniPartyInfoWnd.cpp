@@ -1,5 +1,6 @@
 #include "windows/party/UIMiniPartyInfoWnd.h"
 
+#include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/gauges/UIPcGage.h"
@@ -33,27 +34,24 @@ void UIMiniPartyInfoWnd::OnCreate(int cx, int /*cy*/)
     AddChild(m_gauge);
 }
 
-std::string UIMiniPartyInfoWnd::RowText(bool* cut)
+std::string UIMiniPartyInfoWnd::WholeRowText() const
 {
     const PARTY_MEMBER_INFO& m = m_card->Member();
-    std::string text;
-    int width = 0;
     if (m_card->Mode() == 1)
-    {
-        text = m.name;
-        width = m_width * 532 / 1000;
-    }
+        return m.name;
+    char line[160];
+    const std::string map = m.MapDisplayName();
+    if (map.empty())
+        std::snprintf(line, sizeof line, "Lv.%d %s", m.level, m.name.c_str());
     else
-    {
-        char line[160];
-        const std::string map = m.MapDisplayName();
-        if (map.empty())
-            std::snprintf(line, sizeof line, "Lv.%d %s", m.level, m.name.c_str());
-        else
-            std::snprintf(line, sizeof line, "Lv.%d %s(%s)", m.level, m.name.c_str(), map.c_str());
-        text = line;
-        width = m_width * 6 / 10;
-    }
+        std::snprintf(line, sizeof line, "Lv.%d %s(%s)", m.level, m.name.c_str(), map.c_str());
+    return line;
+}
+
+std::string UIMiniPartyInfoWnd::RowText(bool* cut)
+{
+    const std::string text = WholeRowText();
+    const int width = m_card->Mode() == 1 ? m_width * 532 / 1000 : m_width * 6 / 10;
     const char* shown = GetEllipsisText(text.c_str(), width, 0, 12, true);
     const std::string result = shown ? shown : "";
     if (cut)
@@ -139,6 +137,15 @@ void UIMiniPartyInfoWnd::OnRBtnUp(int /*x*/, int /*y*/)
 
 void UIMiniPartyInfoWnd::OnMouseHover(int /*x*/, int /*y*/)
 {
+    // A text cut to fit the card shows whole in a balloon above the card.
+    bool cut = false;
+    RowText(&cut);
+    CMode* mode = g_modeMgr.GetCurMode();
+    if (!cut || !mode)
+        return;
+    int ax = 0, ay = 0;
+    m_card->GetAbsolutePos(&ax, &ay);
+    mode->ShowTransBalloon(WholeRowText().c_str(), ax + 15, ay - 12, 0xFFFFFFFF, 0, false);
 }
 
 void UIMiniPartyInfoWnd::BuildMenu()

@@ -36,6 +36,8 @@ public:
 
     // The text as drawn (cut to fit) and whether it was cut.
     std::string RowText(bool* cut);
+    // The text before it is cut to fit.
+    std::string WholeRowText() const;
     UIPcGage* Gauge() const { return m_gauge; }
     const std::vector<MessengerCommands::Entry>& MenuEntries() const { return m_entries; }
 

@@ -66,6 +66,7 @@ void UIRegisterPartyWnd::OnCreate(int /*cx*/, int /*cy*/)
         (*edit)->Create(25, 16);
         (*edit)->Move(edit == &m_minLevel ? kFormFieldX : 96, 47);
         (*edit)->m_maxLength = 3;
+        (*edit)->m_digitsOnly = 1;
         (*edit)->SetBackColor(232, 232, 232);
         AddChild(*edit);
     }

@@ -5,6 +5,7 @@
 #include "controls/buttons/UICheckBox.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/text/UIStaticText.h"
+#include "controls/text/UITextViewer.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "resource/CBitmapRes.h"
@@ -13,14 +14,26 @@
 #include "windows/party/MessengerCommands.h"
 
 #include <cstdio>
-#include <list>
+#include <vector>
 
 namespace
 {
 
 constexpr int kJoinViewerX = 43;
-constexpr int kJoinViewerWidth = 167;
+constexpr int kJoinViewerWidth = 167, kJoinViewerHeight = 60;
 constexpr int kJoinNoteX = 31, kJoinNoteY = 81, kJoinNoteWidth = 182, kJoinNoteHeight = 47;
+constexpr uint32_t kJoinNoteBackground = 0xFFD7C6BCu;
+constexpr int kJoinNoteLineHeight = 15;
+
+// A text handed to a viewer, wrapped to its width in pixels (message 29 may write into
+// the text it is given).
+void JoinViewerText(UITextViewer* viewer, const std::string& text)
+{
+    std::vector<char> writable(text.begin(), text.end());
+    writable.push_back('\0');
+    viewer->ClearItems();
+    viewer->SendMsg(nullptr, UITextViewer::kAddTextMsg, reinterpret_cast<intptr_t>(writable.data()), 0, 0, 1);
+}
 
 std::string JoinJobIconPath(const char* folder, const char* name)
 {
@@ -61,6 +74,10 @@ void UIRequestJoinPartyWnd::OnCreate(int /*cx*/, int /*cy*/)
     }
     m_defaultButtonId = kAccept;
 
+    m_request = new UITextViewer;
+    m_request->Create(kJoinViewerX, m_textY, kJoinViewerWidth, kJoinViewerHeight, 1);
+    AddChild(m_request);
+
     m_block = new UICheckBox;
     m_block->SetBitmaps(UIPath("uiadventureragency\\btn_block_on.bmp").c_str(),
                         UIPath("uiadventureragency\\btn_block_off.bmp").c_str());
@@ -71,6 +88,13 @@ void UIRequestJoinPartyWnd::OnCreate(int /*cx*/, int /*cy*/)
     m_block->SetCheckNoNotify(0);
     AddChild(m_block);
 
+    m_note = new UITextViewer;
+    m_note->Create(kJoinNoteX, kJoinNoteY, kJoinNoteWidth, kJoinNoteHeight, 0);
+    m_note->m_bgColor = kJoinNoteBackground;
+    m_note->m_lineHeight = kJoinNoteLineHeight;
+    AddChild(m_note);
+    JoinViewerText(m_note, MsgStr(3518));
+
     AddBigCloseButton("", 0);
 }
 
@@ -80,10 +104,6 @@ void UIRequestJoinPartyWnd::OnDraw()
     if (const CBitmapRes* back = GetUIBitmap(UIPath("UIRenewal\\uiadventureragency\\bg_agency_admit.bmp")))
         DrawBitmap(0, 0, back, 0);
     DrawTitleBar(true, MsgStr(3505), 0);
-    if (!m_text.empty())
-        DrawWrappedText(kJoinViewerX, m_textY, m_text.c_str(), kJoinViewerWidth, 3, 0, 0, 12, 0x000000, false);
-    FillRect(kJoinNoteX, kJoinNoteY, kJoinNoteWidth, kJoinNoteHeight, 0xFFD7C6BCu);
-    DrawWrappedText(kJoinNoteX + 2, kJoinNoteY + 2, MsgStr(3518), kJoinNoteWidth - 4, 3, 0, 0, 12, 0x000000, false);
 }
 
 void UIRequestJoinPartyWnd::Show(const PartyJoinRequest& request)
@@ -104,10 +124,10 @@ void UIRequestJoinPartyWnd::Show(const PartyJoinRequest& request)
     m_level->SetText(level, 0);
     m_level->Move(25 - GetTextWidth(level, 0, 0, 12, false, false) / 2, 66);
     m_text = FormatMsgText(MsgStr(3378), {request.name});
+    JoinViewerText(m_request, m_text);
     // A request that fits on one line sits lower than a wrapped one.
-    std::list<std::string> lines;
-    BreakText(m_text.c_str(), &lines, kJoinViewerWidth, 0, 12, false);
-    m_textY = lines.size() <= 1 ? 30 : 20;
+    m_textY = m_request->LineCount() <= 1 ? 30 : 20;
+    m_request->Move(kJoinViewerX, m_textY);
     InvalidateAll();
 }
 

@@ -8,6 +8,7 @@ class UIBasicButton;
 class UIBitmapButton;
 class UICheckBox;
 class UIStaticText;
+class UITextViewer;
 struct PartyJoinRequest;
 
 // The party leader's join request (window 326): who asks, with job icon and level, and
@@ -30,6 +31,8 @@ public:
     int RequestTextY() const { return m_textY; }
     UICheckBox* BlockBox() const { return m_block; }
     UIStaticText* LevelLabel() const { return m_level; }
+    UITextViewer* RequestViewer() const { return m_request; }
+    UITextViewer* NoteViewer() const { return m_note; }
 
 private:
     void Show(const PartyJoinRequest& request);
@@ -41,6 +44,8 @@ private:
     int m_levelValue = 0;
     std::string m_text;
     int m_textY = 20;
+    UITextViewer* m_request = nullptr;
+    UITextViewer* m_note = nullptr;
     UIBitmapButton* m_icon = nullptr;
     UIStaticText* m_level = nullptr;
     UICheckBox* m_block = nullptr;

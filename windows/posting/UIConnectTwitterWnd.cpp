@@ -307,8 +307,7 @@ void UIConnectTwitterWnd::ToggleLink(int state)
     const std::string userAuthUrl = posting ? posting->GetUserAuthUrl() : std::string();
     if (userAuthUrl.empty())
     {
-        if (state != 0)
-            Chat(kNoAddressMsg, kRefusalColour);
+        Chat(kNoAddressMsg, kRefusalColour);
         return;
     }
     IUIWebBrowser* browser = OpenBrowser();

@@ -58,7 +58,7 @@ void QuilQuest_ItemWnd::OnCreate(int /*cx*/, int /*cy*/)
     AddChild(m_tickBox);
 
     m_icon = new UIStaticBitmap;
-    m_icon->SetBitmap(UIPath(IconFile("", kActive).c_str()).c_str());
+    m_icon->SetBitmap(QuestRowUi(IconFile("", kActive).c_str()).c_str());
     m_icon->Create(std::max(m_icon->m_width, 1), std::max(m_icon->m_height, 1));
     m_icon->Move(24, 5);
     AddChild(m_icon);
@@ -124,7 +124,7 @@ bool QuilQuest_ItemWnd::Set(int mode, int questId)
         return false;
     ApplyMode(mode);
     m_questId = questId;
-    m_icon->SetBitmap(UIPath(IconFile(entry->iconName, mode).c_str()).c_str());
+    m_icon->SetBitmap(QuestRowUi(IconFile(entry->iconName, mode).c_str()).c_str());
     if (!entry->typeLabel.empty())
         m_icon->SetToolTip(entry->typeLabel.c_str());
     m_title->SetTextEllipsis(entry->title.c_str());

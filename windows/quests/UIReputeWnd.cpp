@@ -118,6 +118,8 @@ void UIReputeWnd::OnCreate(int /*cx*/, int /*cy*/)
     m_search->Move(136, 25);
     m_search->m_maxLength = 20;
     m_search->m_keepText = 1;
+    // Framed: a dark grey line around the light grey field.
+    m_search->m_plainBackground = 0;
     m_search->SetBackColor(239, 239, 239);
     m_search->SetBorderColor(99, 99, 99);
     AddChild(m_search);

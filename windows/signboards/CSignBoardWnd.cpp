@@ -4,7 +4,6 @@
 #include "controls/text/UIStaticText.h"
 #include "resource/CBitmapRes.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdint>
 
@@ -17,8 +16,8 @@ constexpr int kSignFont = 12;
 
 const char* const kSignBackground = "signboard\\bg_signboard.bmp";
 
-// A decimal at pos (spaces before it and a sign allowed), limited to a colour byte;
-// false when there is none.
+// A decimal at pos (spaces before it and a sign allowed), kept as the low 8 bits of the
+// number it writes, as every colour the data gives; false when there is none.
 bool ReadColourByte(const std::string& text, size_t& pos, int& out)
 {
     while (pos < text.size() && text[pos] == ' ')
@@ -28,10 +27,11 @@ bool ReadColourByte(const std::string& text, size_t& pos, int& out)
         negative = text[pos++] == '-';
     if (pos >= text.size() || !std::isdigit(static_cast<unsigned char>(text[pos])))
         return false;
-    int64_t value = 0;
+    // Arithmetic modulo 256 keeps the low byte of any length of digits.
+    uint32_t value = 0;
     for (; pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])); ++pos)
-        value = std::min<int64_t>(value * 10 + (text[pos] - '0'), 255);
-    out = negative ? 0 : static_cast<int>(value);
+        value = (value * 10 + static_cast<uint32_t>(text[pos] - '0')) & 0xFF;
+    out = static_cast<int>((negative ? 0x100 - value : value) & 0xFF);
     return true;
 }
 

@@ -11,8 +11,6 @@
 namespace
 {
 
-// The slot a record starts with: none, so that a record without a slot line is dropped.
-constexpr int kNoSlot = 4;
 
 // atoi over the text: blanks, a sign and digits; values past the int range are clamped.
 int DecimalValue(const std::string& text)
@@ -80,7 +78,7 @@ std::vector<SavedStyleFile::Record> SavedStyleFile::Parse(const std::string& tex
         }
         if (text[i] == '*')
         {
-            if (current.slotNum >= 0 && current.slotNum < kSlots)
+            if (current.slotNum < kNoSlot)
                 records.push_back(current);
             const std::string name = current.characterName;
             current = Record();

@@ -2,6 +2,7 @@
 
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/common/ControlBitmaps.h"
+#include "windows/styling/UIStylingShopButton.h"
 
 #include <algorithm>
 
@@ -33,6 +34,8 @@ void StylingShopArt::Dress(UIBitmapButton* button, const std::string& normal, co
                            const std::string& pressed)
 {
     button->SetBitmapName(Path(normal).c_str(), 0, true);
+    if (auto* shopButton = dynamic_cast<UIStylingShopButton*>(button))
+        shopButton->m_withoutOverPicture = over.empty();
     if (!over.empty())
         button->SetBitmapName(Path(over).c_str(), 1, false);
     if (!pressed.empty())

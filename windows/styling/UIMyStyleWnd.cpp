@@ -105,6 +105,8 @@ void UIMyStyleWnd::LoadSavedStyles()
     const std::string me = g_sessionMgr.GetCharName();
     for (const SavedStyleFile::Record& r : SavedStyleFile::Parse(SavedStyleFile::Read(SavePath())))
     {
+        // A record of a slot the page does not have (3, or below 0) shows nowhere; the
+        // other characters' such records stay in the file.
         if (r.characterName != me || r.slotNum < 0 || r.slotNum >= kSlots)
             continue;
         const auto at = static_cast<size_t>(r.slotNum);

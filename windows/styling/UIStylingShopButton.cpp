@@ -32,7 +32,7 @@ void UIStylingShopButton::OnMouseMove(int x, int y)
 
 void UIStylingShopButton::OnMouseHover(int x, int y)
 {
-    if (m_bitmapNames[OVER].empty())
+    if (m_withoutOverPicture)
     {
         ShowModeBalloonAt(*this, 0, -20, ClientText::Get(ClientText::RemoveDye), 0xFFFFFFFF);
         return;

@@ -13,4 +13,8 @@ public:
     void OnMouseHover(int x, int y) override;
     // The pressed state of the chosen tab or colour stays when the mouse leaves it.
     void OnMouseTrack(int x, int y) override;
+
+    // Made with no mouse-over picture (the dye remover): a hover names the button in a
+    // balloon in place of a tooltip, whether or not the other pictures could be loaded.
+    bool m_withoutOverPicture = false;
 };

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-class UIListBox;
+class UITextViewer;
 
 // Window 332: the connection to the server is lost. OK (also Enter) takes the game back
 // to the login; the window stays until leaving the mode removes it.
@@ -18,5 +18,5 @@ public:
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
                     intptr_t d = 0) override;
 
-    UIListBox* m_viewer = nullptr;
+    UITextViewer* m_viewer = nullptr;
 };

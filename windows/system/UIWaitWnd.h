@@ -5,7 +5,7 @@
 #include <string>
 
 class UIBitmapButton;
-class UIListBox;
+class UITextViewer;
 
 // The waiting notice (6): a text and a Cancel button that tells the current mode the
 // wait is given up (10021). Message 88 moves the button to the bottom edge.
@@ -21,9 +21,9 @@ public:
     void SetMessage(const char* text);
 
     UIBitmapButton* CancelButton() const { return m_cancel; }
-    UIListBox* Viewer() const { return m_viewer; }
+    UITextViewer* Viewer() const { return m_viewer; }
 
 private:
     UIBitmapButton* m_cancel = nullptr;
-    UIListBox* m_viewer = nullptr;
+    UITextViewer* m_viewer = nullptr;
 };

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-class UIListBox;
+class UITextViewer;
 
 // Window 25: a shop NPC asks whether the player wants to buy or to sell. Buy (also Enter)
 // and sell ask the game mode for the shop's list and hide the window, so that a second
@@ -26,7 +26,7 @@ public:
     std::vector<uint8_t> GetReplayState() override;
 
     int32_t m_request = 0;
-    UIListBox* m_viewer = nullptr;
+    UITextViewer* m_viewer = nullptr;
 
 private:
     void Answer(int id, intptr_t b, intptr_t c, intptr_t d);

@@ -3,10 +3,11 @@
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "app/net/CVelConnection.h"
-#include "controls/lists/UIListBox.h"
+#include "controls/text/UITextViewer.h"
 #include "foundation/data/TaggedBlock.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/mode/CGameMode.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/login/UIDialogParts.h"
@@ -207,13 +208,17 @@ void UIExchangeAcceptWnd::ShowText()
         text = "(" + m_name + ")" + MsgStr(kind.textMsg);
         break;
     }
-    UIDialogParts::SetViewerText(m_viewer, text);
     if (m_windowId == 32 && m_viewer)
     {
+        // The trade prompt's lines are added in the viewer's raw-line form.
+        m_viewer->ClearItems();
+        UIDialogParts::AddViewerRawLines(m_viewer, text);
         const std::string identity = IdentityLine(m_request, m_second);
         if (!identity.empty())
-            m_viewer->AddItem(identity.c_str());
+            UIDialogParts::AddViewerRawLines(m_viewer, identity);
     }
+    else
+        UIDialogParts::SetViewerText(m_viewer, text);
     Invalidate();
 }
 
@@ -338,7 +343,12 @@ void UIExchangeAcceptWnd::Restore(const uint8_t* state, size_t size)
         const std::string name = TaggedText(r, r.length);
         const auto text = reinterpret_cast<intptr_t>(name.c_str());
         if (m_windowId == 32)
+        {
             SetUp(text, 0, 0);
+            // The trade window takes the partner's name from the game mode once it opens.
+            if (auto* game = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode()))
+                game->m_items.exchangePartner = name;
+        }
         else if (m_windowId == 109)
             SetUp(0, 0, text);
         else

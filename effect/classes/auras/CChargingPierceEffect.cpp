@@ -111,8 +111,10 @@ void CChargingPierceEffect::Update()
         if (!str_steps::IsRunning(cast))
         {
             str_steps::Free(cast);
-            if (!m_orbs[slot])
-                m_orbs[slot] = TakeOrb();
+            // The new orb is placed at once: unplaced, this frame would draw it at the
+            // map's origin.
+            if (!m_orbs[slot] && (m_orbs[slot] = TakeOrb()) != nullptr)
+                PlaceOrb(m_orbs[slot], slot, OwnerLift(kPierceOrbLift));
             continue;
         }
         if (!CEffectEnvironment::Current().GetWorld())

@@ -14,11 +14,13 @@ CAbleToMakeEffect* CShowEffect::FindOwnerObject() const
     return world ? world->GetGameActorByAID(m_ownerGid) : nullptr;
 }
 
-void CShowEffect::AddShown(int key, int effectId)
+void CShowEffect::ShowForStatus(int key, int effectId)
 {
     if (HasShown(key) || !g_effectMgr)
         return;
-    if (g_effectMgr->FindEffect(m_ownerGid, effectId))
+    // The owner shows it already, as an effect of the manager or of its own launcher.
+    CAbleToMakeEffect* owner = FindOwnerObject();
+    if (g_effectMgr->FindEffect(m_ownerGid, effectId) || (owner && owner->FindEffect(effectId)))
         return;
     SEffectLaunchInfo info;
     info.ownerGid = m_ownerGid;
@@ -27,14 +29,13 @@ void CShowEffect::AddShown(int key, int effectId)
     if (!g_effectMgr->LaunchEffect(info))
     {
         // An id only the owner's launcher knows.
-        CAbleToMakeEffect* owner = FindOwnerObject();
         if (!owner || !owner->LaunchKeyedEffect(effectId, key))
             return;
     }
     m_shown[key] = effectId;
 }
 
-void CShowEffect::RemoveShown(int key)
+void CShowEffect::HideForStatus(int key)
 {
     const auto found = m_shown.find(key);
     if (found == m_shown.end())

@@ -23,10 +23,10 @@ public:
     // Starts the effect on the owner under the key: through the effect manager, or as
     // the owner's own keyed launcher effect when the manager has no class for it. Nothing
     // when the key is held or the owner shows the effect already.
-    void AddShown(int key, int effectId);
+    void ShowForStatus(int key, int effectId);
     // Removes the effect held under the key from the owner; nothing for a key not held.
-    void RemoveShown(int key);
-    int GetShownCount() const { return static_cast<int>(m_shown.size()); }
+    void HideForStatus(int key);
+    int GetCount() const { return static_cast<int>(m_shown.size()); }
     bool HasShown(int key) const { return m_shown.count(key) != 0; }
 
 private:

@@ -100,7 +100,7 @@ void CTalismanMarkEffect::Update()
     }
 }
 
-void CTalismanMarkEffect::EndMarks()
+void CTalismanMarkEffect::PlayEndAnimation()
 {
     for (CEZ2STRParticle*& mark : m_marks)
     {

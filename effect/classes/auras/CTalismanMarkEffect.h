@@ -8,7 +8,7 @@ class CEZ2STRParticle;
 
 // Up to four guardian marks (blue dragon, white tiger, red phoenix, black tortoise)
 // circling in the plane of the screen 20 units above the owner (effect 2355); the count
-// is colorParam held at 4 (none gives 4). Each plays a start, a loop and, after EndMarks,
+// is colorParam held at 4 (none gives 4). Each plays a start, a loop and, after PlayEndAnimation,
 // an end animation; the effect ends when the last mark has ended or the owner is gone.
 class CTalismanMarkEffect : public CEffect
 {
@@ -35,7 +35,7 @@ public:
     const char* GetClassName() const override { return kClassName; }
 
     // Every mark plays its end animation (the guardian statuses ending).
-    void EndMarks();
+    void PlayEndAnimation();
 
     const std::vector<CEZ2STRParticle*>& GetMarks() const { return m_marks; }
 

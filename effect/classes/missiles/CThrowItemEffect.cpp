@@ -17,6 +17,7 @@ namespace
 constexpr int kThrowRenderFlags = 5;
 constexpr int kThrowAdditiveBlend = 6;
 constexpr int kThrowKeepBlend = -1;
+constexpr int kThrowDefaultBlend = 2;
 // The speed of the ids that always take 26 frames: the distance / 25.
 constexpr float kThrowSpeedByDistance = -1.0f;
 constexpr int kThrowMaxFlightLength = 100;
@@ -107,6 +108,11 @@ constexpr ThrowRow kThrowRows[] = {
     {989, nullptr, 200, 0, 2.0f, kThrowWhite, 330, 1.5f, 15, kThrowKeepBlend, 0, 1},
 };
 
+bool IsColouredByVariant(const ThrowRow& row)
+{
+    return row.colour.red == kThrowByVariant.red;
+}
+
 const ThrowRow* FindThrowRow(int effectId)
 {
     for (const ThrowRow& row : kThrowRows)
@@ -176,16 +182,14 @@ void CThrowItemEffect::SetUp(CParticle& particle)
     m_arcHeight = row->arc;
     m_startDelay = row->startDelay;
     particle.size = row->size;
-    const int variant = m_colourParam == -1 ? 1 : m_colourParam;
-    ThrowColour colour = row->colour;
-    int destBlend = row->destBlend;
-    if (colour.red == kThrowByVariant.red)
+    if (IsColouredByVariant(*row))
+        ColourByVariant(particle);
+    else
     {
-        colour = variant >= 1 && variant <= 6 ? kThrowVariantColours[variant - 1] : kThrowWhite;
-        if (variant == kThrowVariantBlendId)
-            destBlend = kThrowKeepBlend;
+        particle.SetColor(row->colour.red, row->colour.green, row->colour.blue);
+        if (row->destBlend != kThrowKeepBlend)
+            particle.destBlend = row->destBlend;
     }
-    particle.SetColor(colour.red, colour.green, colour.blue);
     particle.angle = row->spinAngle;
     const float dx = m_attachPosition.x - m_position.x;
     const float dz = m_attachPosition.z - m_position.z;
@@ -193,9 +197,16 @@ void CThrowItemEffect::SetUp(CParticle& particle)
         row->speed == kThrowSpeedByDistance ? std::sqrt(dx * dx + dz * dz) / 25.0f : row->speed;
     particle.offset = m_position - Vec3f{0.0f, row->startLift, 0.0f};
     particle.alpha = 255;
-    if (destBlend != kThrowKeepBlend)
-        particle.destBlend = destBlend;
     Aim(particle);
+}
+
+void CThrowItemEffect::ColourByVariant(CParticle& particle) const
+{
+    const int variant = m_colourParam == -1 ? 1 : m_colourParam;
+    const ThrowColour& colour =
+        variant >= 1 && variant <= 6 ? kThrowVariantColours[variant - 1] : kThrowWhite;
+    particle.SetColor(colour.red, colour.green, colour.blue);
+    particle.destBlend = variant == kThrowVariantBlendId ? kThrowDefaultBlend : kThrowAdditiveBlend;
 }
 
 void CThrowItemEffect::Aim(CParticle& particle)
@@ -265,6 +276,11 @@ void CThrowItemEffect::Step(CParticle& particle)
 
 void CThrowItemEffect::Update()
 {
+    // The game mode hands the variant over once the effect is launched, after Init: the
+    // potions take its colour from the first frame on.
+    if (const ThrowRow* row = FindThrowRow(m_effectId); row && IsColouredByVariant(*row))
+        for (CParticle* particle : m_particles)
+            ColourByVariant(*particle);
     if (m_frameCounter < m_startDelay)
         return;
     for (CParticle* particle : m_particles)

@@ -40,6 +40,9 @@ public:
 private:
     // The id's setup of one icon, ending with its aim at the attach position.
     void SetUp(CParticle& particle);
+    // The colour and blend of the potion-like ids by the effect's variant (the colour
+    // parameter; -1 counts as 1); variant 6 draws with the default blend.
+    void ColourByVariant(CParticle& particle) const;
     void Aim(CParticle& particle);
     void Step(CParticle& particle);
 

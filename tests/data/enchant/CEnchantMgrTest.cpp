@@ -133,6 +133,10 @@ TEST_F(Enchant, TheChecksDecideTheLoad)
     EXPECT_NE(mgr.FindGroup(2), nullptr) << "what was stored before the failure stays";
     EXPECT_FALSE(mgr.InitFromText("function CheckFile() return 1, 'good' end\nfunction LoadAllData() end"));
     ASSERT_EQ(boxes.Boxes().size(), 2u) << "results of other types give no box";
+    EXPECT_FALSE(mgr.InitFromText("function CheckFile() return false, '' end\nfunction LoadAllData() end"));
+    ASSERT_EQ(boxes.Boxes().size(), 3u) << "a refusal without words still shows its box";
+    EXPECT_EQ(boxes.Boxes()[2].title, "CEnchantMgr");
+    EXPECT_EQ(boxes.Boxes()[2].text, "");
     EXPECT_EQ(boxes.Boxes()[0].title, "CEnchantMgr");
     EXPECT_EQ(boxes.Boxes()[0].text, "lists differ");
     EXPECT_NE(boxes.Boxes()[1].text.find("broken"), std::string::npos);

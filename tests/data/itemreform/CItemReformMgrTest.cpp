@@ -88,13 +88,17 @@ TEST_F(ItemReform, WrongFieldsAreToldInFieldOrderAndTheRecordIsKept)
 TEST_F(ItemReform, InformationLinesJoinWithoutAFinalLineFeed)
 {
     ASSERT_TRUE(Messages(Reform(1, ", InformationString = { 'one', 'two', 'three' }") + Reform(2, ", InformationString = {}") +
-                         "ReformItemList = { Hammer = { 1, 2 } }\n")
+                         "ReformItemList = { Hammer = { 1, 2 }, Ore = { 2 } }\n")
                     .empty());
     // Both reforms have the same base item: the first of the list answers.
     const CItemReformMgr::lcReformInfo* info = mgr.FindReform(6001, 1201);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->informationString, "one\ntwo\nthree");
     EXPECT_EQ(mgr.GetBaseItemIds(6001), (std::vector<int>{1201, 1201}));
+    // An empty list of texts gives no text.
+    const CItemReformMgr::lcReformInfo* empty = mgr.FindReform(7001, 1201);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->informationString, "");
 }
 
 TEST_F(ItemReform, ListsNameOnlyKnownReforms)
@@ -124,6 +128,28 @@ TEST_F(ItemReform, TheFileLoadsFromTheDataFolderOrLeavesTheTablesEmpty)
     EXPECT_TRUE(fresh.Init());
     EXPECT_TRUE(fresh.HasReformList(6001));
     EXPECT_EQ(fresh.materialLimit, 6);
+
+    // A file that does not run: its error in a box captioned with the file's path, and
+    // no reform is known.
+    data.Write("data/LuaFiles514/Lua Files/ItemReform/ItemReformSystem.lub",
+               Reform(3, "") + "ReformItemList = { Hammer = { 3 } }\nerror('broken reform table')\n");
+    CItemReformMgr broken;
+    EXPECT_FALSE(broken.Init());
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].title, CItemReformMgr::kDataFile);
+    EXPECT_NE(boxes.Boxes()[0].text.find("broken reform table"), std::string::npos) << boxes.Boxes()[0].text;
+    EXPECT_FALSE(broken.HasReformList(6001));
+    EXPECT_TRUE(broken.GetBaseItemIds(6001).empty());
+}
+
+TEST_F(ItemReform, AReformsIdIsToldAsItsUnsignedWidening)
+{
+    EXPECT_EQ(Messages(Reform(-1, ", NeedRefineMin = -1, InformationString = {}") +
+                       "ReformItemList = { Hammer = { -1 } }\n"),
+              (std::vector<std::string>{"ReformInfo[ 18446744073709551615 ].NeedRefineMin can't be less than 0",
+                                        "ReformItemList[ Hammer ] : Can't find [ 4294967295 ] in ReformInfo"}));
+    // The list reads the id as unsigned 32 bits: it names no reform of the table.
+    EXPECT_FALSE(mgr.HasReformList(6001));
 }
 
 } // namespace

@@ -280,7 +280,7 @@ TEST(NavigationPreview, AShownLocationBecomesTheTargetAndOpensTheWindow)
     World world;
     CNavigationMgr& mgr = world.mgr;
     int shown = 0;
-    mgr.hooks.showWindow = [&shown] { ++shown; };
+    mgr.hooks.showLocation = [&shown] { ++shown; };
     std::vector<std::vector<uint8_t>> recorded;
     mgr.recordEvent = [&recorded](const std::vector<uint8_t>& record) { recorded.push_back(record); };
 

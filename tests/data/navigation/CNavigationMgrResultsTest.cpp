@@ -66,8 +66,12 @@ TEST(NavigationResults, ASearchIsSortedAndGroupedWithTheExactTextFirst)
     EXPECT_EQ(mgr.GetGroups(), (std::vector<std::vector<int>>{{1, 2, 3}, {0}}));
 
     // The refresh keeps the search's own order (monsters before NPCs, map by map) and
-    // the groups.
+    // the groups; an open window lists the rows again, nothing is opened or raised.
+    int refilled = 0;
+    mgr.hooks.resultsReplaced = [&refilled] { ++refilled; };
     ASSERT_TRUE(mgr.RefreshSearch());
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(refilled, 1);
     EXPECT_EQ(ResultPoints(mgr), (std::vector<std::string>{"3 Glimmer Moth @alpha", "2 Glimmer Moth Keeper @alpha",
                                                      "3 Glimmer Moth @beta", "3 Glimmer Moth @gamma"}));
     EXPECT_EQ(mgr.GetGroups(), (std::vector<std::vector<int>>{{1, 2, 3}, {0}}));

@@ -331,3 +331,63 @@ TEST(NavigationRoute, ASumOfFiftyThousandOrMoreGivesNoRoute)
         EXPECT_EQ(world.mgr.GetGuidanceState() == 2, sum < 50000) << sum;
     }
 }
+
+namespace
+{
+
+// A chain of maps m0 .. m100, each with one warp to the next whose exit is the next warp.
+std::vector<const char*> ChainFiles()
+{
+    static const char* chain = R"(
+Navi_Map = {}; Navi_Link = {}; Navi_LinkDistance = {}
+for k = 0, 100 do Navi_Map[k + 1] = { "m" .. k, "M" .. k, 5001, 40, 40 } end
+for k = 0, 99 do
+  Navi_Link[k + 1] = { "m" .. k, 100 + k, 200, 0, "w" .. k, "Warp", 10, 10, "m" .. (k + 1), 10, 10 }
+  Navi_LinkDistance[3 * k + 1] = { map = "m" .. k, links = { { serial = 100 + k, passes = { { "E", 101 + k, 1 } } } } }
+end
+Navi_Npc = {}; Navi_Mob = {}; Navi_NpcDistance = {}; Navi_Scroll = {}; Navi_PickNpc = {}
+)";
+    return {navigationfixture::kNaviF, chain};
+}
+
+} // namespace
+
+// The search looks at most 99 map changes deep: the map 99 warps away is reached, the
+// one 100 warps away has no route.
+TEST(NavigationRoute, ARouteOfMoreThanNinetyNineWarpsIsNotFound)
+{
+    for (int far : {99, 100})
+    {
+        World world(ChainFiles());
+        world.mgr.SetPathMapLoader([](const std::string&) { return std::make_shared<CPathMap>(40, 40); });
+        world.Stand("m0", 5, 5);
+        const bool found = world.mgr.StartNavigation(Request("m" + std::to_string(far), 1, -1, -1));
+        EXPECT_EQ(found, far == 99) << far;
+        EXPECT_EQ(world.mgr.GetWaypoints().size(), far == 99 ? 99u : 0u) << far;
+        EXPECT_EQ(world.TakeLines().front(), Line(far == 99 ? 2308 : 2298)) << far;
+    }
+}
+
+// A quiet request opens no window; with the navigation window open, the window lists the
+// new route and, no longer quiet, the guidance brings it up again on arrival.
+TEST(NavigationRoute, AnOpenNavigationWindowTakesOverAQuietRequest)
+{
+    for (bool open : {false, true})
+    {
+        World world;
+        int refreshed = 0, shown = 0;
+        world.mgr.hooks.windowOpen = [open] { return open; };
+        world.mgr.hooks.refreshWindow = [&refreshed] { ++refreshed; };
+        world.mgr.hooks.showWindow = [&shown] { ++shown; };
+        world.Stand("beta", 10, 10);
+        ASSERT_TRUE(world.mgr.StartNavigation(Request("beta", 0, 16, 10))) << open;
+        EXPECT_EQ(refreshed, open ? 1 : 0) << open;
+        EXPECT_EQ(shown, 0) << open;
+        world.mgr.CheckArrival(16, 10);
+        EXPECT_EQ(shown, open ? 1 : 0) << open;
+        EXPECT_EQ(world.mgr.GetGuidanceState(), open ? 1 : 0) << open;
+        world.mgr.hooks.windowOpen = nullptr;
+        world.mgr.hooks.refreshWindow = nullptr;
+        world.mgr.hooks.showWindow = nullptr;
+    }
+}

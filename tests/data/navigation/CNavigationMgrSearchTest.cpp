@@ -1,5 +1,6 @@
 // The search text: its command forms and the rows it finds in the navigation database.
 #include "data/navigation/CNavi_Map.h"
+#include "data/navigation/CNavi_Object.h"
 #include "tests/data/navigation/NavigationWorldFixture.h"
 #include "platform/text/CodePage.h"
 
@@ -41,6 +42,9 @@ TEST(NavigationSearch, ClassifyQueryReadsTheCommandForms)
         {{"$$lv0"}, 0, {"$$lv0"}},
         {{"$$lvx~5"}, 0, {"$$lvx~5"}},
         {{"$$lv"}, 0, {"$$lv"}}, // the level prefix alone is not the level form
+        // A number past the int range stays out of range; it does not wrap into it.
+        {{"$$lv4294967306"}, 0, {"$$lv4294967306"}},
+        {{"$$lv5~4294967306"}, 0, {"$$lv5~4294967306"}},
         {{"$$all"}, 2, {"$$all"}},
         {{"$$allmaps", "x"}, 2, {"$$allmaps", "x"}},
         {{"$$DB", "TideDrake"}, 4, {"$$DB", "TideDrake"}},
@@ -113,4 +117,26 @@ TEST(NavigationSearch, FoldingCoversMoreThanAsciiAndLongTexts)
     EXPECT_FALSE(CNavigationMgr::TextMatches("abc", {"abd"}));
     // A word past the hundredth character is still found.
     EXPECT_TRUE(CNavigationMgr::TextMatches(std::string(150, 'x') + "Needle", {"NEEDLE"}));
+}
+
+TEST(NavigationSearch, OnlyTheOneNamedInteriorIsAMapRowAndOnlyInATextSearch)
+{
+    CNavi_Map cellar(0, "gl_in01", "Old Cellar", 20, 20, 5003);
+    CNavi_Map vault(1, "ab_in02", "Old Cellar", 20, 20, 5003);
+    for (CNavi_Map* map : {&cellar, &vault})
+        map->AddNpc(new CNavi_Object(100, 1, "Cellar Guard", "Cellar Guard", 5, 6, map));
+
+    std::vector<NAVI_TARGET> rows;
+    cellar.SearchByText(1, {"old", "CELLAR"}, rows);
+    EXPECT_EQ(Rows(rows), std::vector<std::string>{"1 gl_in01 -1"});
+    rows.clear();
+    vault.SearchByText(0, {"cellar"}, rows);
+    EXPECT_EQ(Rows(rows), std::vector<std::string>{"2 Cellar Guard 5"}) << "another interior: its NPC, no map row";
+
+    for (CNavi_Map* map : {&cellar, &vault})
+    {
+        rows.clear();
+        map->ListAll(0, rows);
+        EXPECT_EQ(Rows(rows), std::vector<std::string>{"2 Cellar Guard 5"}) << map->GetName();
+    }
 }

@@ -32,10 +32,10 @@ TEST(NavigationSetting, TheIconSetIsSavedAndReadBackWithItsGroundTextures)
 
     CNavigationMgr saving;
     saving.SetViewIconSet(3);
-    saving.SaveSettings(); // creates the key
+    saving.SaveViewIconSetting(); // creates the key
     CNavigationMgr loading;
     EXPECT_EQ(loading.GetIconSet(), 1);
-    loading.LoadSettings();
+    loading.LoadViewIconSetting();
     EXPECT_EQ(loading.GetIconSet(), 3);
     EXPECT_EQ(loading.GridTextureName(5),
               platform::AcpLiteral("유저인터페이스\\navigation_interface3\\navi_grid3_5.tga"));
@@ -50,11 +50,11 @@ TEST(NavigationSetting, TheIconSetIsSavedAndReadBackWithItsGroundTextures)
     {
         StoreViewIcon(c.type, c.value);
         CNavigationMgr fresh;
-        fresh.LoadSettings();
+        fresh.LoadViewIconSetting();
         EXPECT_EQ(fresh.GetIconSet(), 1) << c.type << " " << c.value;
     }
     platform::Registry::Instance().Reset();
     CNavigationMgr noKey;
-    noKey.LoadSettings();
+    noKey.LoadViewIconSetting();
     EXPECT_EQ(noKey.GetIconSet(), 1);
 }

@@ -135,6 +135,7 @@ TEST_F(QuestData, DescriptionsFillQuestsAndRecommendedQuestsAndTheSavedListsStay
 
     // An unknown id answers the shared entry with every default.
     const ONGOING_QUEST_INFO& unknown = mgr.GetOngoingQuestInfo(4242);
+    EXPECT_EQ(unknown.questFlag, 1);
     EXPECT_EQ(unknown.simpleView, 1);
     EXPECT_EQ(unknown.objectives[2].targetId, ONGOING_QUEST_INFO::kConditionTarget);
     EXPECT_EQ(unknown.objectives[2].minLevel, -1);
@@ -155,6 +156,48 @@ TEST_F(QuestData, AFailedDescriptionKeepsTheCallersValues)
     mgr.QueryOngoingQuestInfo(11, entry);
     EXPECT_EQ(mgr.GetOngoingQuestInfo(11).title, "kept");
     EXPECT_EQ(mgr.GetOngoingQuestInfo(11).questFlag, 2);
+}
+
+TEST_F(QuestData, AQuestTheDescriptionsNameFirstIsMadeActiveAndShown)
+{
+    Load("", "");
+    const std::string lines = "AddOngoingDescription(31, 'first')\nAddOngoingRewardInfo(32, 501, 1)\n";
+    ASSERT_TRUE(lua.RunBuffer(lines.c_str(), static_cast<int>(lines.size())));
+    for (const uint32_t id : {31u, 32u})
+    {
+        const ONGOING_QUEST_INFO* made = mgr.FindOngoingQuest(id);
+        ASSERT_NE(made, nullptr) << id;
+        EXPECT_EQ(made->questFlag, 1) << id;
+        EXPECT_EQ(made->simpleView, 1) << id;
+    }
+    EXPECT_EQ(mgr.GetOngoingQuestInfo(31).descriptions, (std::vector<std::string>{"first"}));
+}
+
+TEST(QuestDescriptions, EachQuestFileCountsWithoutTheDescriptionScript)
+{
+    // The system folder's list alone defines the descriptions: its quests are described
+    // and its recommended quests listed, with no error box for the missing script.
+    ScopedDataFolder data;
+    testsupport::MessageBoxRecorder boxes;
+    ASSERT_TRUE(data.Write(std::string(CRenewQuestMgr::kQuestListScript) + ".lua",
+                           "function GetOngoingQuestInfoByID(id) return true, 'Fernpath', 'ico_ep' end\n"));
+    ASSERT_TRUE(data.Write(std::string(CRenewQuestMgr::kRecommendedListScript) + ".lua",
+                           "function RecommendedQuestInfoLoad()\n"
+                           "  InsertRecommededQuestInfo(21, 'Marsh', 'ico_mq', 's', 'x', '', '', 0, 0)\n"
+                           "end\n"
+                           "function RecommendedQuestActiveLoad() SetRecommendedQuestActive(21) end\n"));
+    CLuaBridge lua;
+    lua.Open();
+    CRenewQuestMgr mgr;
+    EXPECT_TRUE(mgr.LoadQuestData(&lua));
+    ASSERT_EQ(mgr.RecommendedQuests().count(21), 1u);
+    EXPECT_EQ(mgr.GetRecommendedQuestInfo(21).title, "Marsh");
+    EXPECT_EQ(mgr.GetRecommendedQuestInfo(21).questFlag, 0);
+    ONGOING_QUEST_INFO entry;
+    mgr.QueryOngoingQuestInfo(4101, entry);
+    EXPECT_EQ(mgr.GetOngoingQuestInfo(4101).title, "Fernpath");
+    EXPECT_EQ(mgr.GetOngoingQuestInfo(4101).typeLabel, "EPISODE QUEST");
+    EXPECT_TRUE(boxes.Boxes().empty()) << "the missing functions are not called";
 }
 
 TEST(QuestTypeLabels, TheFirstKeyInTheIconNameDecides)

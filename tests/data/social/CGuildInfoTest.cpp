@@ -68,10 +68,10 @@ TEST_F(GuildRecord, SharesArePercentsOfTheWholeAndPositionsWithoutANameGetAnEmpt
     record.AddMember(Member(2, 12, "b", 30, 7));
     record.AddMember(Member(3, 13, "c", 20, 1));
     record.RecomputeShares();
-    std::vector<int> shares;
+    std::vector<float> shares;
     for (const auto& m : record.members)
         shares.push_back(m.share);
-    EXPECT_EQ(shares, (std::vector<int>{50, 30, 20}));
+    EXPECT_EQ(shares, (std::vector<float>{50, 30, 20}));
     EXPECT_EQ(record.members[0].positionName, "Warden");
     EXPECT_EQ(record.members[1].positionName, "");
     EXPECT_EQ(record.PositionName(7), "");
@@ -82,6 +82,13 @@ TEST_F(GuildRecord, SharesArePercentsOfTheWholeAndPositionsWithoutANameGetAnEmpt
     record.RecomputeShares();
     for (const auto& m : record.members)
         EXPECT_EQ(m.share, 0);
+
+    // A share keeps its fraction, so the member window rounds two thirds up to 67%.
+    record.members[0].contribution = 2;
+    record.members[1].contribution = 1;
+    record.RecomputeShares();
+    EXPECT_NEAR(record.members[0].share, 66.667f, 0.001f);
+    EXPECT_NEAR(record.members[1].share, 33.333f, 0.001f);
 }
 
 TEST_F(GuildRecord, ANameAnswerFillsOnlyUnknownNamesAndRenamesTheMaster)

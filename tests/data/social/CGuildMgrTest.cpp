@@ -180,6 +180,9 @@ TEST_F(GuildEmblems, PiecesMakeAnEmblemOnlyFromTheirOwnStartToTheirOwnEnd)
         guilds.ReceiveEmblemPiece(CGuildMgr::PIECE_DATA, 72, 2, big.data(), big.size());
     EXPECT_FALSE(guilds.ReceiveEmblemPiece(CGuildMgr::PIECE_END, 72, 2, nullptr, 0));
     EXPECT_EQ(Files().size(), 1u);
+    // That picture shows blank and is not downloaded again; the one before it is not marked.
+    EXPECT_TRUE(guilds.IsBadEmblemFile("Rivet_72_2147483649.ebm"));
+    EXPECT_FALSE(guilds.IsBadEmblemFile("Rivet_72_2147483648.ebm"));
 }
 
 TEST_F(GuildEmblems, AMissingPictureIsAskedForOnceAFrameAndOnceAMinute)

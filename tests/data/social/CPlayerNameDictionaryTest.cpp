@@ -88,4 +88,15 @@ TEST_F(NameRequests, StaleNamesAreStillAnsweredAndAskedAgainOnlyWhenQueued)
     EXPECT_EQ(names.GetPlayerName(90), "");
 }
 
+TEST_F(NameRequests, AnEmptyAnswerIsKeptAndNotAskedForAgain)
+{
+    names.GetName(95);
+    EXPECT_EQ(Frame(2000), (std::vector<uint32_t>{95}));
+    names.AddName(95, "", 2050);
+    EXPECT_TRUE(names.HasName(95));
+    EXPECT_EQ(names.GetName(95), "");
+    EXPECT_TRUE(Frame(2066).empty()) << "the answered id is not asked again";
+    EXPECT_TRUE(Frame(20000).empty());
+}
+
 } // namespace

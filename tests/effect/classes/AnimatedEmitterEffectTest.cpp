@@ -34,6 +34,26 @@ TEST_F(AnimatedEmitterEffectTest, EachAnimationMovesOnAFrameEveryEightTicksOfAge
     }
 }
 
+TEST_F(AnimatedEmitterEffectTest, ItsOwnRecordMakesFewSlowLargeParticlesWithoutSpreadOrPull)
+{
+    auto* emitter = Launch<CAnimatedEmitterEffect>(CAnimatedEmitterEffect::kEffectId);
+    ASSERT_NE(emitter, nullptr);
+    EXPECT_EQ(emitter->m_velocityMin, (Vec3f{-3.0f, -1.0f, -3.0f}));
+    EXPECT_EQ(emitter->m_velocityMax, (Vec3f{3.0f, 1.0f, 3.0f}));
+    EXPECT_EQ(emitter->m_acceleration, (Vec3f{0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(emitter->m_spread, (Vec3f{0.0f, 0.0f, 0.0f}));
+    EXPECT_FLOAT_EQ(emitter->m_sizeMin, 10.0f);
+    EXPECT_FLOAT_EQ(emitter->m_sizeMax, 20.0f);
+    EXPECT_FLOAT_EQ(emitter->m_lifeMin, 3.0f);
+    EXPECT_FLOAT_EQ(emitter->m_lifeMax, 4.0f);
+    EXPECT_FLOAT_EQ(emitter->m_rateMin, 1.0f);
+    EXPECT_FLOAT_EQ(emitter->m_rateMax, 3.0f);
+    EXPECT_EQ(emitter->m_particleCount, 4);
+    // The rest is the general emitter's.
+    EXPECT_EQ(emitter->m_srcBlend, 5);
+    EXPECT_EQ(emitter->m_destBlend, 2);
+}
+
 TEST_F(AnimatedEmitterEffectTest, FewLargeSlowParticlesShowTheirAnimationFromTheirFirstTick)
 {
     auto* emitter = Launch<CAnimatedEmitterEffect>(CAnimatedEmitterEffect::kEffectId);

@@ -111,8 +111,18 @@ TEST_F(AttachedStrEffectTest, CastAnimationsStandOnTheGroundOfTheirOwnPointsUnti
         EXPECT_TRUE(p->loop);
     }
     EXPECT_GT(heights.size(), 1u);
+    // Drawn 80 pixels above the screen point of their ground points.
+    env.view.MakeTranslate(0.0f, 0.0f, 200.0f);
+    Tick(1);
+    for (const CEZ2STRParticle* p : cast->GetParticles())
+    {
+        TLVertex projected{};
+        rig->renderer->ProjectVertexTL(p->position, env.view, projected);
+        EXPECT_FLOAT_EQ(p->anchorX, projected.x);
+        EXPECT_FLOAT_EQ(p->anchorY, projected.y - 80.0f);
+    }
     // Looping, they run on until a play time ends them all.
-    Tick(30);
+    Tick(29);
     EXPECT_TRUE(cast->IsAlive());
     cast->SetPlayTime(160);
     Tick(11);
@@ -144,6 +154,10 @@ TEST_F(AttachedStrEffectTest, TheCubeStartsLoopsAndEndsWithItsShock)
     Tick(1);
     EXPECT_EQ(cube->GetStage(), CCurseOfCubeEffect::STAGE_LOOPING);
     ASSERT_EQ(cube->GetParticles().size(), 2u);
+    // The looping pair: its ground animation under the characters, then the cube.
+    EXPECT_EQ(cube->GetParticles()[0]->renderFlags, 13);
+    EXPECT_EQ(cube->GetParticles()[1]->renderFlags, 5);
+    EXPECT_TRUE(cube->GetParticles()[0]->loop);
     EXPECT_TRUE(cube->GetParticles()[1]->loop);
     Tick(40);
     EXPECT_TRUE(cube->IsAlive());

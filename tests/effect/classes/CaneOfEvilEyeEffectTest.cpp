@@ -2,6 +2,7 @@
 #include "platform/time/Clock.h"
 #include "tests/effect/classes/StrEffectClassTest.h"
 
+#include <cmath>
 #include <string>
 
 namespace
@@ -86,6 +87,11 @@ TEST_F(CaneOfEvilEyeEffectTest, BeamsTurnTowardTheirEyesOnTheScreen)
     EXPECT_NEAR(left + right, 180.0f, 1e-3f);
     EXPECT_GT(lights[3]->zoom, 0.0f);
     EXPECT_FLOAT_EQ(lights[3]->zoom, lights[4]->zoom);
+    // Stretched by its eye's distance from the centre on the screen.
+    TLVertex eye{}, centre{};
+    rig->renderer->ProjectVertexTL(lights[4]->offset2, env.view, eye);
+    rig->renderer->ProjectVertexTL(Vec3f{}, env.view, centre);
+    EXPECT_NEAR(lights[4]->zoom, std::hypot(eye.x - centre.x, eye.y - centre.y) * 0.0044f, 1e-5f);
     // The eye straight behind the centre on the camera's axis is farther up on the
     // screen: a quarter turn.
     EXPECT_NEAR(lights[6]->rotation, 90.0f, 1e-3f);

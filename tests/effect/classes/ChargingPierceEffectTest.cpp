@@ -2,6 +2,9 @@
 #include "effect/classes/auras/CChargingPierceEffect.h"
 #include "tests/effect/classes/StrEffectClassTest.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
 
@@ -89,6 +92,34 @@ TEST_F(ChargingPierceEffectTest, OrbsFaceTheCameraInTwoRowsAndAMountLiftsThem)
     const Vec3f turned = charges->GetOrb(9)->transform.GetTranslation();
     EXPECT_NEAR(turned.x, 10.0f, 1e-4f);
     EXPECT_NEAR(std::fabs(turned.z - 10.0f), 5.0f, 1e-4f);
+}
+
+TEST_F(ChargingPierceEffectTest, AnOrbIsDrawnAtItsPlaceFromTheFrameItAppears)
+{
+    auto* charges = Start();
+    ASSERT_NE(charges, nullptr);
+    env.view = EffectTestView(60.0f, 0.0f, 0.0f);
+    charges->SetChargeCount(1);
+    int ticks = 0;
+    while (!charges->GetOrb(0) && ticks < 20)
+    {
+        Tick(1);
+        ++ticks;
+    }
+    const CParticle* orb = charges->GetOrb(0);
+    ASSERT_NE(orb, nullptr);
+    // Its first frame and the next one show it at the same place before the owner.
+    charges->Render();
+    TLVertex first[4];
+    std::copy(std::begin(orb->quadVertices), std::end(orb->quadVertices), first);
+    Tick(1);
+    charges->Render();
+    for (int v = 0; v < 4; ++v)
+    {
+        EXPECT_FLOAT_EQ(first[v].x, orb->quadVertices[v].x) << v;
+        EXPECT_FLOAT_EQ(first[v].y, orb->quadVertices[v].y) << v;
+        EXPECT_FLOAT_EQ(first[v].rhw, orb->quadVertices[v].rhw) << v;
+    }
 }
 
 } // namespace

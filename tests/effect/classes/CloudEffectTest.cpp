@@ -6,6 +6,7 @@
 #include "tests/effect/classes/EffectClassTest.h"
 #include "world/WorldHooks.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -57,6 +58,8 @@ TEST_F(CloudEffectTest, APoisonCloudStartsOneRisingPuffAndAGroundFieldThatFadeIn
     {
         Tick(1);
         alphas.push_back(rising.alpha);
+        // A new ground field every 9 ticks.
+        ASSERT_EQ(cloud->GetGroundPuffs().size(), tick < 9 ? 36u : 72u) << tick;
     }
     EXPECT_EQ(alphas, (std::vector<int>{95, 120, 145, 170, 195, 220, 245, 254, 127, 0}));
     EXPECT_EQ(cloud->GetRisingPuffs().front(), &rising);
@@ -86,6 +89,30 @@ TEST_F(CloudEffectTest, APoisonCloudWhoseUnitIsGoneStopsPuffingAndEndsFiftyTicks
     EXPECT_EQ(g_effectMgr->FindEffect(7, CCloudKillEffect::kEffectId), cloud);
     Tick(2);
     EXPECT_EQ(g_effectMgr->FindEffect(7, CCloudKillEffect::kEffectId), nullptr);
+}
+
+TEST_F(CloudEffectTest, AGroundPuffFadesInToTheCapAndOutOverItsLastEightTicks)
+{
+    auto* cloud = Launch<CCloudKillEffect>(CCloudKillEffect::kEffectId, 0);
+    ASSERT_NE(cloud, nullptr);
+    Tick(1);
+    const CSpriteParticle* puff = cloud->GetGroundPuffs().front();
+    std::vector<int> alphas{puff->alpha};
+    for (int tick = 1; tick < 40; ++tick)
+    {
+        Tick(1);
+        ASSERT_EQ(cloud->GetGroundPuffs().front(), puff) << tick;
+        alphas.push_back(puff->alpha);
+    }
+    // 25.4 a tick (each step truncated) up to 254; from age 32 an eighth of 254 a tick.
+    std::vector<int> expected;
+    for (int age = 0; age < 40; ++age)
+        expected.push_back(age < 10 ? 25 * (age + 1) : 254);
+    const std::vector<int> fading{222, 190, 158, 126, 94, 62, 30, 0};
+    std::copy(fading.begin(), fading.end(), expected.end() - 8);
+    EXPECT_EQ(alphas, expected);
+    Tick(1);
+    EXPECT_NE(cloud->GetGroundPuffs().front(), puff);
 }
 
 // The sky's cloud through the start-up hook, with these type parameters.
@@ -138,6 +165,10 @@ TEST_F(CloudEffectTest, ASkyCloudFadesInToTheCapHoldsFadesOutAndStartsANewCycle)
 
     Tick(50);
     EXPECT_FLOAT_EQ(cloud->GetCloudAlpha(), 250.0f);
+    // Drawn with ordinary alpha blending.
+    cloud->Render();
+    EXPECT_EQ(quad.quad.srcBlend, 5u);
+    EXPECT_EQ(quad.quad.destBlend, 6u);
     Tick(1);
     EXPECT_FLOAT_EQ(cloud->GetCloudAlpha(), 255.0f);
     Tick(150); // through age 200: held
@@ -159,6 +190,86 @@ TEST_F(CloudEffectTest, ASkyCloudFadesInToTheCapHoldsFadesOutAndStartsANewCycle)
     EXPECT_FLOAT_EQ(cloud->GetCloudAlpha(), 0.0f);
     Tick(1);
     EXPECT_EQ(quad.alpha, 5);
+}
+
+TEST_F(CloudEffectTest, ASkyCloudDriftsOnTwoSlowRandomWalksAndStandsTurnedToTheCameraLatitude)
+{
+    CMapSkyMgr::lcCloudType type;
+    type.cullDistance = 900;
+    type.sizeBase = 30.0f;
+    type.sizeRange = 1.0f;
+    type.pulseAmount = 0.0f; // no pulse: the size stays 30
+    type.fadeInBase = 10;
+    type.fadeInRange = 1;
+    type.fadeInStep = 50.0f;
+    type.holdBase = 100000; // no fade-out within the test
+    type.holdRange = 1;
+    type.fadeOutStep = 1.0f;
+    type.rangeY = 1.0f;
+    env.latitude = 30.0f;
+
+    // The walks as the cloud should take them from this seed, worked out first: the
+    // cycle's draws are the two walks' angles and targets, the pulse, the size, the fade
+    // and hold times, the spot (all 0 here) and the picture; then each new target draws.
+    platform::Random::Seed(23);
+    auto next = [] { return platform::Random::Next(); };
+    int angleX = next() % 360;
+    int targetX = next() % 360;
+    int angleZ = next() % 360;
+    int targetZ = next() % 360;
+    for (int draw = 0; draw < 8; ++draw)
+        next();
+    // A walk climbs to its target, falls back past it and then takes a new target above.
+    auto walk = [&](int& angle, int& target)
+    {
+        if (target > angle)
+        {
+            angle = std::min(angle + 1, 360);
+            return;
+        }
+        angle = std::max(angle - 1, 0);
+        if (target >= angle)
+        {
+            const int draw = next();
+            target = 360 - (angle == 0 ? 0 : draw % angle);
+        }
+    };
+    constexpr int kTicks = 900;
+    std::vector<Vec3f> expected;
+    Vec3f offset;
+    int retargets = 0;
+    for (int tick = 0; tick < kTicks; ++tick)
+    {
+        const int before = targetX + targetZ;
+        walk(angleX, targetX);
+        walk(angleZ, targetZ);
+        retargets += before != targetX + targetZ;
+        offset.x += SinDeg(angleX) * 0.05f;
+        offset.z += SinDeg(angleZ) * 0.05f;
+        expected.push_back(Vec3f{100.0f, -80.0f, 50.0f} + offset);
+    }
+
+    platform::Random::Seed(23);
+    CCloud* cloud = LaunchSkyCloud(type, 1.0f, 1.0f);
+    ASSERT_NE(cloud, nullptr);
+    const CParticle& quad = *cloud->GetParticle();
+    for (int tick = 0; tick < kTicks; ++tick)
+    {
+        Tick(1);
+        ASSERT_NEAR(quad.position.x, expected[static_cast<size_t>(tick)].x, 1e-3f) << tick;
+        ASSERT_NEAR(quad.position.z, expected[static_cast<size_t>(tick)].z, 1e-3f) << tick;
+        ASSERT_FLOAT_EQ(quad.position.y, -80.0f) << tick;
+    }
+    EXPECT_GT(retargets, 0);
+
+    // Sized by the cycle and turned about x by the camera's latitude; the drawing adds the
+    // turn by the longitude.
+    Matrix facing;
+    facing.MakeScale(30.0f, 30.0f, 1.0f);
+    facing.AppendRotateX(30.0f / 180.0f * 3.141592f);
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 3; ++column)
+            EXPECT_NEAR(quad.transform.m[row][column], facing.m[row][column], 1e-5f) << row << column;
 }
 
 TEST_F(CloudEffectTest, ACloudWithoutSkyParametersStaysInvisible)

@@ -111,6 +111,23 @@ protected:
         for (int i = 0; i < ticks; ++i)
             g_effectMgr->ProcessAll();
     }
+    // The one-texture primitives a frame of the running effects queues, list by list.
+    std::vector<const RenderPrimitive*> QueuedPrimitives()
+    {
+        CRenderer& r = *rig->renderer;
+        r.ClearRenderLists();
+        g_effectMgr->RenderAll();
+        std::vector<const RenderPrimitive*> queued;
+        for (const auto* list : {&r.opaqueList, &r.groundList, &r.lightmapList, &r.opaqueWrapList,
+                                 &r.customBlendList, &r.customBlendEarlyList})
+            queued.insert(queued.end(), list->begin(), list->end());
+        for (const auto* list : {&r.alphaZWriteList, &r.twoPassList, &r.overlayList, &r.alphaList,
+                                 &r.twoPassWrapList, &r.additiveZWriteList, &r.additiveList, &r.additiveOverlayList,
+                                 &r.overlayEarlyList, &r.alphaTestList, &r.customBlendOverlayList})
+            for (const auto& entry : *list)
+                queued.push_back(entry.second);
+        return queued;
+    }
     static std::string TextureName(const CParticle& particle)
     {
         return particle.texture ? particle.texture->name : std::string();

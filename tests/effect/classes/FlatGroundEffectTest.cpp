@@ -123,6 +123,14 @@ TEST_F(FlatGroundEffectTest, PawPicturesChangeAfterTheirFrameTimeAndScriptsRetun
     EXPECT_FLOAT_EQ(quad.size, 20.0f);
     Tick(1);
     EXPECT_FLOAT_EQ(quad.position.y, -10.0f);
+    // The reset restarts the frame time too: the first picture shows its 3 ticks.
+    shown = {paw->GetTextureIndex()};
+    for (int tick = 0; tick < 3; ++tick)
+    {
+        Tick(1);
+        shown.push_back(paw->GetTextureIndex());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{0, 0, 1, 1}));
     // It ends only when removed.
     EXPECT_TRUE(paw->IsAlive());
 }

@@ -7,6 +7,7 @@
 #include "foundation/math/DegreeTables.h"
 #include "tests/effect/classes/EffectClassTest.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -102,6 +103,8 @@ TEST_F(GroundRangeEffectTest, TheRangeSquareLiesFlatSevenCellsAcrossAndEndsAfter
     const CParticle& p = *square->GetParticles()[0];
     EXPECT_FLOAT_EQ(p.size, 17.5f);
     EXPECT_EQ(p.red, 92);
+    EXPECT_EQ(p.green, 92);
+    EXPECT_EQ(p.blue, 92);
     EXPECT_EQ(p.destBlend, 6);
     EXPECT_EQ(TextureName(p), "effect\\SquareRange.tga");
     Tick(1);
@@ -250,6 +253,58 @@ TEST_F(GroundRangeEffectTest, AChainSegmentStandsOnItsTiltedRing)
     // The turn undoes the camera's.
     const Vec3f ahead = p.transform.TransformPoint({1.0f, 0.0f, 0.0f});
     EXPECT_NEAR(ahead.x, std::cos(30.0f * 3.141592f / 180.0f), 1e-4f);
+}
+
+TEST_F(GroundRangeEffectTest, TheFirstSixChainRingsDrawAgainstInverseAlphaAndEveryRingTurnsADegreeATick)
+{
+    auto* chain = Launch<CMapChainEffect>(CMapChainEffect::kEffectId);
+    ASSERT_NE(chain, nullptr);
+    // Without script words a ring turns a degree a tick: after 30, the first segment of
+    // ring 0 stands 14 sin 30 from its height of -14.
+    Tick(30);
+    EXPECT_NEAR(chain->GetParticles()[0]->corners[1].y, 14.0f * SinDeg(30) - 14.0f, 1e-4f);
+    ASSERT_TRUE(chain->SetParamByKey(16, 10.0));
+    ASSERT_TRUE(chain->SetParamByKey(42, 14.0));
+    ASSERT_TRUE(chain->SetParamByKey(19, 255.0));
+    ASSERT_TRUE(chain->SetParamByKey(22, 1.0));
+    chain->Reset(); // every ring on blend 7
+    Tick(1);
+    int inverseAlpha = 0, inverseColour = 0;
+    for (const RenderPrimitive* quad : QueuedPrimitives())
+    {
+        inverseAlpha += quad->destBlend == 6 ? 1 : 0;
+        inverseColour += quad->destBlend == 7 ? 1 : 0;
+    }
+    // Five tilts of six rings, 20 drawn segments each (segment 0 only starts its band).
+    EXPECT_EQ(inverseAlpha, 600);
+    EXPECT_EQ(inverseColour, 600);
+}
+
+TEST_F(GroundRangeEffectTest, SwirlSegmentsShowTheirShareOfTheTextureAndSpreadToHalfATurn)
+{
+    auto* floor = Launch<CMagicFloorEffect>(CMagicFloorEffect::kEffectId);
+    ASSERT_NE(floor, nullptr);
+    ASSERT_TRUE(floor->SetParamByKey(42, 10.0));
+    Tick(60);
+    // The spread grows by 3 a tick from 30 and holds at 180: 9 degrees a segment.
+    const CParticle& swirl = *floor->GetSwirls()[5];
+    const int around = (5 * 9 + static_cast<int>(swirl.angle)) % 360;
+    EXPECT_NEAR(swirl.corners[3].x, 10.0f * CosDeg(around), 1e-4f);
+    EXPECT_NEAR(swirl.corners[3].z, 10.0f * SinDeg(around), 1e-4f);
+    // Six floor layers show the whole texture; segment j of a swirl shows u from
+    // (j - 1) / 21 to j / 21.
+    int whole = 0, shares = 0;
+    for (const RenderPrimitive* quad : QueuedPrimitives())
+    {
+        const float left = std::min(quad->vertices[0].u, quad->vertices[1].u);
+        const float width = std::abs(quad->vertices[1].u - quad->vertices[0].u);
+        if (std::abs(width - 1.0f) < 1e-5f && left == 0.0f)
+            ++whole;
+        else if (std::abs(width - 1.0f / 21.0f) < 1e-5f)
+            ++shares;
+    }
+    EXPECT_EQ(whole, 6);
+    EXPECT_EQ(shares, 160);
 }
 
 TEST_F(GroundRangeEffectTest, TheMagicFloorMatchesItsGolden)

@@ -1,4 +1,7 @@
+#include "actor/ActorEffectHooks.h"
 #include "actor/CAbleToMakeEffect.h"
+#include "actor/CGameActor.h"
+#include "effect/EffectHooks.h"
 #include "effect/EffectUtility.h"
 #include "effect/classes/auras/CRotateItemEffect.h"
 #include "effect/classes/auras/CRotateLineEffect.h"
@@ -228,6 +231,45 @@ TEST_F(ItemFlightEffectTest, VariantsColourThePotionsAndSixDrawsWithTheDefaultBl
     }
 }
 
+// The game mode starts a throw through the manager with no colour and hands the skill's
+// level over to the new effect afterwards (the potion throw of skill 231 at its level, the
+// berserk potion and the spores at 4): the icons are drawn in the colour of that variant.
+TEST_F(ItemFlightEffectTest, AThrownPotionTakesTheVariantHandedOverAfterItsLaunch)
+{
+    InstallEffectHooks();
+    struct Case
+    {
+        int id;
+        int variant;
+        uint32_t drawn; // ARGB of the drawn quad
+        int destBlend;
+    };
+    const Case cases[] = {
+        {299, 5, 0xFF8787FF, 6}, {299, 2, 0xFFFFCD87, 6}, {299, 6, 0xFFFFFFFF, 2},
+        {541, 4, 0xFFFFFFFF, 6}, {914, 4, 0xFFFFFFFF, 6}, {299, -1, 0xFFFF8787, 6},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id * 100 + c.variant);
+        env.AddActor(kThrower);
+        env.AddActor(kTarget, {30.0f, 0.0f, 0.0f});
+        // As the game mode starts an effect the manager knows.
+        ASSERT_TRUE(g_actorEffectHooks.launchEffect(kThrower, c.id, Vec3f{}, kTarget, -1));
+        if (c.variant != -1)
+            g_actorEffectHooks.setEffectParam(kThrower, c.id, c.variant);
+        auto* effect = dynamic_cast<CThrowItemEffect*>(g_effectMgr->FindEffect(kThrower, c.id));
+        ASSERT_NE(effect, nullptr);
+        Tick(1);
+        g_effectMgr->RenderAll();
+        for (const CParticle* icon : effect->GetParticles())
+        {
+            EXPECT_EQ(icon->quadVertices[0].diffuse & 0x00FFFFFFu, c.drawn & 0x00FFFFFFu) << icon->index;
+            EXPECT_EQ(icon->quad.destBlend, static_cast<uint32_t>(c.destBlend)) << icon->index;
+        }
+        Clear();
+    }
+}
+
 TEST_F(ItemFlightEffectTest, AStartDelayHoldsTheIconsButNotTheProgress)
 {
     CThrowItemEffect* fire = Throw(539, {50.0f, 0.0f, 0.0f});
@@ -289,6 +331,26 @@ TEST_F(ItemFlightEffectTest, OrbsFollowTheOwnersOrbCountAndKind)
     ASSERT_NE(none, nullptr);
     EXPECT_TRUE(none->GetParticles().empty());
     EXPECT_EQ(none->m_duration, 60);
+}
+
+// The spheres the server gives an actor (packet 0x08CF sets kind and count) are the orbs
+// its effect 989 throws: one stone orb for each of its three spheres, none once they are
+// gone.
+TEST_F(ItemFlightEffectTest, TheThrownOrbsAreTheSpheresTheThrowerHolds)
+{
+    CGameActor* thrower = env.AddActor(kThrower);
+    thrower->SetElementSpheres(2, 3);
+    CThrowItemEffect* orbs = Throw(989, {20.0f, 0.0f, 0.0f});
+    ASSERT_NE(orbs, nullptr);
+    ASSERT_EQ(orbs->GetParticles().size(), 3u);
+    for (const CParticle* orb : orbs->GetParticles())
+        EXPECT_EQ(TextureName(*orb), "effect\\StoneOrb.bmp");
+    g_effectMgr->DeleteAllEffects();
+
+    thrower->SetElementSpheres(2, 0);
+    CThrowItemEffect* none = Throw(989, {20.0f, 0.0f, 0.0f});
+    ASSERT_NE(none, nullptr);
+    EXPECT_TRUE(none->GetParticles().empty());
 }
 
 } // namespace

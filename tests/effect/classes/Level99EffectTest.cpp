@@ -134,7 +134,7 @@ TEST_F(Level99EffectTest, TheBlueAuraHidesWithItsOwnerAndLivesWithIt)
     ASSERT_NE(blue, nullptr);
     ASSERT_NE(red, nullptr);
     Tick(1);
-    owner->showFlag1 = 0;
+    owner->isVisible2 = 0;
     for (auto* aura : {blue, red})
     {
         for (CParticle* p : aura->GetRings())
@@ -148,7 +148,7 @@ TEST_F(Level99EffectTest, TheBlueAuraHidesWithItsOwnerAndLivesWithIt)
     EXPECT_TRUE(Drawn(*red->GetRings()[5]));
     // Segment 0 only seeds its ring.
     EXPECT_FALSE(Drawn(*red->GetRings()[0]));
-    owner->showFlag1 = 1;
+    owner->isVisible2 = 1;
     Mark(*blue->GetFlares()[0]);
     blue->Render();
     EXPECT_TRUE(Drawn(*blue->GetFlares()[0]));

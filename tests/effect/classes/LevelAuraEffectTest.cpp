@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 namespace
 {
@@ -163,6 +165,49 @@ TEST_F(LevelAuraEffectTest, FloorRingsPulseAndLieFlatWhateverTheCamera)
     const Vec3f b = rings[1]->transform.TransformPoint({1.0f, 0.0f, 0.0f});
     const float turn = std::atan2(b.z, b.x) - std::atan2(a.z, a.x);
     EXPECT_NEAR(std::abs(std::remainder(turn, 2.0f * 3.1415927f)), 23.0f * 3.1415927f / 180.0f, 1e-3f);
+}
+
+TEST_F(LevelAuraEffectTest, TheOrangeAuraHidesWithItsOwnersEffects)
+{
+    struct Case
+    {
+        int id;
+        int stateFlags;
+        int shown; // the owner's state visibility flag
+        bool drawn;
+    };
+    const Case cases[] = {{2275, 0, 1, true},    {2275, 0x4, 1, false}, {2275, 0, 0, false},
+                          {978, 0x4, 1, true},   {978, 0, 0, true}};
+    for (const Case& c : cases)
+    {
+        CGameActor* owner = env.AddActor(700, {});
+        owner->isVisible2 = static_cast<uint8_t>(c.shown);
+        env.facts[owner].stateFlags = c.stateFlags;
+        ASSERT_NE(Launch<CLevel150Effect>(c.id, 700), nullptr);
+        Tick(1);
+        EXPECT_EQ(!QueuedPrimitives().empty(), c.drawn) << c.id << " " << c.stateFlags << " " << c.shown;
+        g_effectMgr->RemoveEffect(700, c.id);
+        g_effectMgr->FlushDeletedEffects();
+        env.facts.erase(owner);
+        env.world.DeleteActor(700);
+    }
+}
+
+TEST_F(LevelAuraEffectTest, RibbonBubblesAnimateThroughTwentySevenPictures)
+{
+    ASSERT_NE(Launch<CLevel150Effect>(CLevel150Effect::kBlueId), nullptr);
+    const auto bubbles = [this]
+    {
+        std::set<std::string> names;
+        for (const RenderPrimitive* quad : QueuedPrimitives())
+            if (quad->texture && std::string(quad->texture->name).find("W_bubble") != std::string::npos)
+                names.insert(quad->texture->name);
+        return names;
+    };
+    Tick(26);
+    EXPECT_EQ(bubbles(), (std::set<std::string>{"effect\\W_bubble27.tga"}));
+    Tick(1);
+    EXPECT_EQ(bubbles(), (std::set<std::string>{"effect\\W_bubble01.tga"}));
 }
 
 TEST_F(LevelAuraEffectTest, ShockRingPairsStartTwentyTicksApartWidenFadeAndStartOver)

@@ -59,6 +59,7 @@ TEST_F(PowderMeteorEffectTest, ThePowderGridGrowsWithTheLevelAndScattersOverItsS
 
 TEST_F(PowderMeteorEffectTest, ASmokeQuadDrawsItsValuesInOrderAndFadesUpToItsPeak)
 {
+    env.latitude = 20.0f;
     platform::Random::Seed(11);
     auto* powder = LaunchAtLevel<CPowderingEffect>(CPowderingEffect::kEffectId, 1);
     ASSERT_NE(powder, nullptr);
@@ -84,12 +85,60 @@ TEST_F(PowderMeteorEffectTest, ASmokeQuadDrawsItsValuesInOrderAndFadesUpToItsPea
     EXPECT_EQ(smoke.alpha, step);
     EXPECT_FLOAT_EQ(smoke.size, (static_cast<float>(a + 1) * 0.1f + 6.0f) / static_cast<float>(2 * half));
     EXPECT_FLOAT_EQ(smoke.position.y, -10.0f);
+    // Sized, and turned about x by the camera's latitude to face it.
+    Matrix facing;
+    facing.MakeScale(smoke.size, smoke.size, 1.0f);
+    facing.AppendRotateX(20.0f / 180.0f * 3.141592f);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            EXPECT_NEAR(smoke.transform.m[row][column], facing.m[row][column], 1e-6f) << row << column;
     const int toPeak = (peak + step - 1) / step;
     Tick(toPeak - 1);
     EXPECT_EQ(smoke.alpha, peak);
     EXPECT_EQ(CPowderingEffect::FadePhaseOf(smoke), CPowderingEffect::FADE_OUT);
     ASSERT_EQ(env.sounds.size(), 1u);
     EXPECT_EQ(env.sounds[0].name, "effect\\su_cn_powdering.wav");
+}
+
+TEST_F(PowderMeteorEffectTest, ASparkleStartsAboveTheGroundSmallAndSinksSlowlyAsItFadesIn)
+{
+    // The draws, worked out first: nine smoke quads (two offsets and five start values
+    // each), nine sparkles (x, height, z, size), then the first tick's two per sparkle.
+    platform::Random::Seed(17);
+    auto draw = [](int n) { return platform::Random::Next() % n; };
+    for (int smokeDraw = 0; smokeDraw < 9 * 7; ++smokeDraw)
+        draw(1);
+    const int x = draw(15) - 7 + 1;
+    const int height = 7 + draw(7);
+    const int z = draw(15) - 7 + 1;
+    const float size = 0.5f - static_cast<float>(1 + draw(3)) * 0.1f;
+    for (int sparkleDraw = 0; sparkleDraw < 8 * 4; ++sparkleDraw)
+        draw(1);
+    const int gain = draw(30);
+    const float sink = static_cast<float>(draw(10)) * 0.01f;
+    std::vector<int> gains{gain};
+    for (int other = 1; other < 9; ++other)
+    {
+        gains.push_back(draw(30));
+        draw(10);
+    }
+
+    platform::Random::Seed(17);
+    auto* powder = LaunchAtLevel<CPowderingEffect>(CPowderingEffect::kEffectId, 1);
+    ASSERT_NE(powder, nullptr);
+    ASSERT_EQ(powder->GetSparkles().size(), 9u);
+    const CSpriteParticle& sparkle = *powder->GetSparkles()[0];
+    EXPECT_FLOAT_EQ(sparkle.size, size);
+    EXPECT_EQ(sparkle.alpha, 0);
+    Tick(1);
+    EXPECT_EQ(sparkle.alpha, gain);
+    EXPECT_FLOAT_EQ(sparkle.position.x, static_cast<float>(x));
+    EXPECT_FLOAT_EQ(sparkle.position.y, -static_cast<float>(height) + sink);
+    EXPECT_FLOAT_EQ(sparkle.position.z, static_cast<float>(z));
+    std::vector<int> alphas;
+    for (const CSpriteParticle* each : powder->GetSparkles())
+        alphas.push_back(each->alpha);
+    EXPECT_EQ(alphas, gains);
 }
 
 TEST_F(PowderMeteorEffectTest, WithItsOwnerGoneEveryPuffFinishesItsFadeAndTheEffectEnds)
@@ -166,6 +215,7 @@ TEST_F(PowderMeteorEffectTest, AMeteorFallsOnTheEffectsPlaceFaintOrBrightByItsId
         ASSERT_EQ(meteor->GetSprites().size(), 1u);
         EXPECT_EQ(meteor->GetSprites()[0]->alpha, c.alpha) << c.id;
         EXPECT_EQ(meteor->GetSprites()[0]->age, 0);
+        EXPECT_FLOAT_EQ(meteor->GetSprites()[0]->depthBias, 0.00015f);
         g_effectMgr->DeleteAllEffects();
     }
 }

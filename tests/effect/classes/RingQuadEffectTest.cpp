@@ -169,6 +169,15 @@ TEST_F(RingQuadEffectTest, WarningSquaresPulseTogetherOnlyOnceTheEndTimeIsSet)
     const Vec3f edge = squares[0]->transform.TransformPoint({1.0f, 1.0f, 0.0f});
     EXPECT_NEAR(edge.y, 0.0f, 1e-4f);
     EXPECT_NEAR(std::abs(edge.z), 2.5f, 1e-4f);
+    // Up again to 250, where the square that gets there first turns the pulse.
+    Tick(97);
+    EXPECT_EQ(squares[1]->alpha, 248);
+    EXPECT_TRUE(warning->IsPulseRising());
+    Tick(1);
+    EXPECT_EQ(squares[0]->alpha, 246);
+    EXPECT_EQ(squares[1]->alpha, 250);
+    EXPECT_EQ(squares[2]->alpha, 246);
+    EXPECT_FALSE(warning->IsPulseRising());
 
     clock.Set(6000);
     Tick(1);
@@ -181,6 +190,7 @@ TEST_F(RingQuadEffectTest, WarningSquaresPulseTogetherOnlyOnceTheEndTimeIsSet)
 TEST_F(RingQuadEffectTest, FireWallsRiseSwayFlickerAndFadeButLastWithTheirOwner)
 {
     platform::Random::Seed(3);
+    env.longitude = 40.0f;
     env.AddActor(9, {20.0f, 0.0f, 40.0f});
     auto* walls = Launch<CRectUpEffect>(CRectUpEffect::kEffectId, 9);
     ASSERT_NE(walls, nullptr);
@@ -206,7 +216,18 @@ TEST_F(RingQuadEffectTest, FireWallsRiseSwayFlickerAndFadeButLastWithTheirOwner)
     EXPECT_FLOAT_EQ(corner.position.x, 15.0f);
     EXPECT_FLOAT_EQ(corner.position.z, 35.0f);
     EXPECT_EQ(corner.blue, static_cast<int16_t>(SinDeg(1) * 100.0f + static_cast<float>(firstBlue)));
-    Tick(99);
+    // Rising out of the ground over the first 90 ticks.
+    Tick(85);
+    const int rising = (firstSway + 86) % 360;
+    EXPECT_NEAR(CRectUpEffect::CornerHeight(corner),
+                (SinDeg(rising) * 16.0f * 0.35f + 16.0f * 0.65f) * SinDeg(85), 1e-4f);
+    // The turn with the camera is undone: the walls keep their world orientation.
+    Matrix facing;
+    facing.MakeRotateY(-40.0f / 180.0f * 3.141592f);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            EXPECT_NEAR(corner.transform.m[row][column], facing.m[row][column], 1e-5f) << row << column;
+    Tick(14);
     const int sway = (firstSway + 100) % 360;
     EXPECT_NEAR(CRectUpEffect::CornerHeight(corner), SinDeg(sway) * 16.0f * 0.35f + 16.0f * 0.65f, 1e-4f);
 

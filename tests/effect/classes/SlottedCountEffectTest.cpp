@@ -184,7 +184,7 @@ TEST_F(SlottedCountEffectTest, TalismanMarksByCountCircleAndEnd)
     Tick(89);
     EXPECT_EQ(marks->GetMarks()[0]->iparam1, 90);
     EXPECT_NEAR(marks->GetMarks()[0]->position.y, -20.0f + 8.5f, 2e-3f);
-    marks->EndMarks();
+    marks->PlayEndAnimation();
     EXPECT_EQ(ClipName(marks->GetMarks()[1]), TalismanFile("white_tiger", "end"));
     EXPECT_EQ(marks->GetMarks()[1]->iparam1, 270);
     Tick(5);
@@ -214,20 +214,20 @@ TEST_F(SlottedCountEffectTest, TheShowHolderAddsAndRemovesEffectsByKey)
 {
     auto* holder = Start<CShowEffect>(2375);
     ASSERT_NE(holder, nullptr);
-    holder->AddShown(1422, 2355);
-    holder->AddShown(1422, 2355);
-    EXPECT_EQ(holder->GetShownCount(), 1);
+    holder->ShowForStatus(1422, 2355);
+    holder->ShowForStatus(1422, 2355);
+    EXPECT_EQ(holder->GetCount(), 1);
     EXPECT_TRUE(holder->HasShown(1422));
     CEffect* shown = g_effectMgr->FindEffect(kOwner, 2355);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->m_instanceKey, 1422);
     // Another key for an effect the owner shows already: nothing.
-    holder->AddShown(1423, 2355);
+    holder->ShowForStatus(1423, 2355);
     EXPECT_FALSE(holder->HasShown(1423));
-    holder->RemoveShown(1423);
-    EXPECT_EQ(holder->GetShownCount(), 1);
-    holder->RemoveShown(1422);
-    EXPECT_EQ(holder->GetShownCount(), 0);
+    holder->HideForStatus(1423);
+    EXPECT_EQ(holder->GetCount(), 1);
+    holder->HideForStatus(1422);
+    EXPECT_EQ(holder->GetCount(), 0);
     g_effectMgr->FlushDeletedEffects();
     EXPECT_EQ(g_effectMgr->FindEffect(kOwner, 2355), nullptr);
 }
@@ -236,8 +236,8 @@ TEST_F(SlottedCountEffectTest, RemovingTheShowHolderRemovesWhatItHolds)
 {
     auto* holder = Start<CShowEffect>(2375);
     ASSERT_NE(holder, nullptr);
-    holder->AddShown(1422, 1694);
-    holder->AddShown(1423, 2355);
+    holder->ShowForStatus(1422, 1694);
+    holder->ShowForStatus(1423, 2355);
     ASSERT_NE(g_effectMgr->FindEffect(kOwner, 1694), nullptr);
     g_effectMgr->RemoveEffect(kOwner, 2375);
     g_effectMgr->FlushDeletedEffects();

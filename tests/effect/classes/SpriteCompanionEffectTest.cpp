@@ -118,7 +118,7 @@ TEST_F(SpriteCompanionEffectTest, TheTunaCirclesAboveItsOwnerInEightDirections)
         float longitude;
         int frame;
     };
-    for (const Case& c : std::vector<Case>{{0.0f, 5}, {180.0f, 0}, {270.0f, 7}})
+    for (const Case& c : std::vector<Case>{{0.0f, 5}, {180.0f, 0}, {270.0f, 7}, {163.0f, 0}, {159.8f, 1}})
     {
         env.longitude = c.longitude;
         auto* tuna = Launch<CTunaPartyEffect>(CTunaPartyEffect::kEffectId);
@@ -143,6 +143,7 @@ TEST_F(SpriteCompanionEffectTest, TheRootLoopsAtTheOwnersFeetWithItsSound)
     ASSERT_EQ(root->GetSprites().size(), 1u);
     const CSpriteParticle& sprite = *root->GetSprites()[0];
     EXPECT_FLOAT_EQ(sprite.frameDelay, 8.0f);
+    EXPECT_FLOAT_EQ(sprite.depthBias, 0.00015f);
     EXPECT_EQ(sprite.playMode, CSpriteParticle::PLAY_LOOP);
     EXPECT_NE(sprite.styleFlags & CParticle::kStyleClipColours, 0u);
     Tick(1);

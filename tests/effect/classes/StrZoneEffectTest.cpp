@@ -1,8 +1,10 @@
+#include "effect/CEffectSkillHost.h"
 #include "effect/CSpriteParticle.h"
 #include "effect/classes/auras/CAMachineEffect.h"
 #include "effect/classes/auras/CBrisingamenEffect.h"
 #include "effect/classes/ground/CAstralStrikeEffect.h"
 #include "effect/classes/ground/CBlastForge.h"
+#include "platform/text/Random.h"
 #include "platform/time/Clock.h"
 #include "tests/effect/classes/StrEffectClassTest.h"
 
@@ -11,6 +13,11 @@
 
 namespace
 {
+
+const std::vector<std::string> kAstralMain = {
+    "astralstrike\\astralstrike_bottom\\astralstrike_bottom.str",
+    "astralstrike\\astralstrike\\astralstrike.str",
+};
 
 class StrZoneEffectTest : public StrEffectClassTest
 {
@@ -26,12 +33,18 @@ protected:
         return StartOn<T>(kOwner, id, {10.0f, 0.0f, 10.0f}, colour);
     }
     void Stop(int id) { StopOn(kOwner, id); }
+    // The first strike's clips of that many updates, and the sub-strikes' of 30.
+    void AddAstralClips(int mainUpdates)
+    {
+        AddStrClips(kAstralMain, mainUpdates);
+        for (int v = 1; v <= 3; ++v)
+        {
+            const std::string sub = "astralstrike_sub_" + std::to_string(v);
+            AddStrClip("astralstrike\\" + sub + "\\" + sub + ".str", 30);
+            AddStrClip("astralstrike\\" + sub + "_bottom\\" + sub + "_bottom.str", 30);
+        }
+    }
     CGameActor* owner = nullptr;
-};
-
-const std::vector<std::string> kAstralMain = {
-    "astralstrike\\astralstrike_bottom\\astralstrike_bottom.str",
-    "astralstrike\\astralstrike\\astralstrike.str",
 };
 
 TEST_F(StrZoneEffectTest, TheStrikeLevelSetsThePeriodAndSpread)
@@ -57,13 +70,7 @@ TEST_F(StrZoneEffectTest, TheStrikeLevelSetsThePeriodAndSpread)
 
 TEST_F(StrZoneEffectTest, SubStrikesFallEveryPeriodOnceTheFirstStrikeHasEnded)
 {
-    AddStrClips(kAstralMain, 20);
-    for (int v = 1; v <= 3; ++v)
-    {
-        const std::string sub = "astralstrike_sub_" + std::to_string(v);
-        AddStrClip("astralstrike\\" + sub + "\\" + sub + ".str", 30);
-        AddStrClip("astralstrike\\" + sub + "_bottom\\" + sub + "_bottom.str", 30);
-    }
+    AddAstralClips(20);
     auto* strike = Start<CAstralStrikeEffect>(1768, 4);
     ASSERT_NE(strike, nullptr);
     ASSERT_EQ(strike->GetMainParticles().size(), 2u);
@@ -99,6 +106,32 @@ TEST_F(StrZoneEffectTest, SubStrikesFallEveryPeriodOnceTheFirstStrikeHasEnded)
     EXPECT_LE(strike->m_cues.size(), 2u);
     // Strikes at frames 45 .. 207 have sounded by frame 216; the one of frame 216 is due.
     EXPECT_EQ(env.sounds.size(), 2u + 19u + 1u);
+}
+
+TEST_F(StrZoneEffectTest, ASubStrikeFallsAtTwoRandomOffsetsThenARandomVariant)
+{
+    AddAstralClips(2);
+    for (uint32_t seed : {11u, 12u, 13u})
+    {
+        auto* strike = Start<CAstralStrikeEffect>(1768, 4);
+        ASSERT_NE(strike, nullptr);
+        platform::Random::Seed(seed);
+        for (int tick = 0; tick < 40 && strike->GetSubParticles().empty(); ++tick)
+            Tick(1);
+        ASSERT_EQ(strike->GetSubParticles().size(), 2u);
+        // Level 4: spread 7, so each offset is (rand() % 351 - 175) / 10; x first, then z,
+        // then the variant.
+        platform::Random::Seed(seed);
+        const float x = (static_cast<float>(platform::Random::Next() % 351) - 175.0f) * 0.1f;
+        const float z = (static_cast<float>(platform::Random::Next() % 351) - 175.0f) * 0.1f;
+        const std::string sub = "astralstrike_sub_" + std::to_string(platform::Random::Next() % 3 + 1);
+        const CEZ2STRParticle& bottom = *strike->GetSubParticles()[0];
+        EXPECT_NEAR(bottom.position.x, 10.0f + x, 1e-4f) << seed;
+        EXPECT_NEAR(bottom.position.z, 10.0f + z, 1e-4f) << seed;
+        EXPECT_EQ(ClipName(&bottom), "astralstrike\\" + sub + "_bottom\\" + sub + "_bottom.str") << seed;
+        EXPECT_EQ(ClipName(strike->GetSubParticles()[1]), "astralstrike\\" + sub + "\\" + sub + ".str");
+        Stop(1768);
+    }
 }
 
 TEST_F(StrZoneEffectTest, WithoutItsFilesTheStrikeStillDropsSubStrikesAndEndsWithItsOwner)
@@ -150,6 +183,25 @@ TEST_F(StrZoneEffectTest, TheMachineWaitsThenLoopsAndPlaysItsAttackOnRequest)
     EXPECT_EQ(machine->GetCurrentState(), CAMachineEffect::kAttack);
 }
 
+TEST_F(StrZoneEffectTest, ASkillHandedToTheCastersMachinePlaysItsAttackOnce)
+{
+    AddStrClip(kMachineFiles[0], 2);
+    AddStrClip(kMachineFiles[1], 4);
+    AddStrClip(kMachineFiles[2], 3);
+    auto* machine = Start<CAMachineEffect>(1839);
+    ASSERT_NE(machine, nullptr);
+    Tick(5);
+    const auto shown = [machine] { return ClipName(machine->GetAnimation(machine->GetCurrentState())); };
+    EXPECT_EQ(shown(), kMachineFiles[2]);
+    CEffectSkillHost host;
+    CEffect* found = host.FindManagedEffect(kOwner, 1839);
+    ASSERT_EQ(found, machine);
+    host.HandEffectSkill(found, 5298);
+    EXPECT_EQ(shown(), kMachineFiles[1]);
+    Tick(5);
+    EXPECT_EQ(shown(), kMachineFiles[2]);
+}
+
 TEST_F(StrZoneEffectTest, AMachineWithoutItsWaitingAnimationShowsNothingUntilTheAttack)
 {
     AddStrClip(kMachineFiles[1], 2);
@@ -195,6 +247,22 @@ TEST_F(StrZoneEffectTest, TheForgeBurstsOncePerSecondOfTheClockWhateverTheTicks)
     EXPECT_EQ(forge->GetBurst(), nullptr);
 }
 
+TEST_F(StrZoneEffectTest, TheLoopingForgeIsHiddenWhileABurstPlays)
+{
+    platform::ManualClock clock(5000);
+    AddStrClip("blast_forge\\blast_forge\\blast_forge.str", 10);
+    AddStrClip("blast_forge\\blast_forge\\blast_forge_5s.str", 30);
+    auto* forge = Start<CBlastForge>(2341);
+    ASSERT_NE(forge, nullptr);
+    Tick(1);
+    // One drawn layer a clip: the burst's alone, though the loop runs on beneath it.
+    EXPECT_EQ(QueuedPrimitives().size(), 1u);
+    // The burst has played out: the loop shows again.
+    Tick(12);
+    ASSERT_EQ(forge->GetBurst(), nullptr);
+    EXPECT_EQ(QueuedPrimitives().size(), 1u);
+}
+
 TEST_F(StrZoneEffectTest, TheAuraHoldsTheSittingPoseOfTheOwnersDirection)
 {
     auto* aura = Start<CBrisingamenEffect>(1193);
@@ -212,6 +280,25 @@ TEST_F(StrZoneEffectTest, TheAuraHoldsTheSittingPoseOfTheOwnersDirection)
     EXPECT_EQ(sprite->motionIndex, 3);
     EXPECT_EQ(sprite->age, 3);
     EXPECT_EQ(sprite->position, (Vec3f{10.0f, 0.0f, 10.0f}));
+}
+
+TEST_F(StrZoneEffectTest, TheAuraFloatsAboveItsOwnerAndHidesWhileTheOwnerIsInStateThree)
+{
+    AddStrClip("brisingamen\\brisingamen.str", 10);
+    auto* aura = Start<CBrisingamenEffect>(1193);
+    ASSERT_NE(aura, nullptr);
+    ASSERT_NE(aura->GetAura(), nullptr);
+    Tick(1);
+    // Lifted by 7.5 over the place (an unturned camera).
+    EXPECT_EQ(aura->GetAura()->position, (Vec3f{10.0f, -7.5f, 10.0f}));
+    EXPECT_EQ(QueuedPrimitives().size(), 1u);
+    env.facts[owner].stateKind = CBrisingamenEffect::kHiddenState;
+    const int age = aura->GetAura()->age;
+    Tick(1);
+    EXPECT_TRUE(QueuedPrimitives().empty());
+    EXPECT_GT(aura->GetAura()->age, age); // still running
+    env.facts[owner].stateKind = 0;
+    EXPECT_EQ(QueuedPrimitives().size(), 1u);
 }
 
 } // namespace

@@ -70,6 +70,9 @@ TEST_F(ThrownProjectileEffectTest, TheFlaskFliesFifteenUpdatesThenLandsWithTwoSo
         Tick(1);
         ASSERT_NE(acid->GetFlask(), nullptr) << update;
         EXPECT_TRUE(env.sounds.empty());
+        // The flask alone is drawn, its animation looping through the flight.
+        EXPECT_EQ(QueuedPrimitives().size(), 1u) << update;
+        EXPECT_FLOAT_EQ(acid->GetFlask()->lifeSeconds, 0.0f) << update;
     }
     // Bent toward +z by the 240-degree turn of the way from the lifted start: the first
     // step at 0.93 of the way from the target back to the start.
@@ -176,6 +179,32 @@ TEST_F(ThrownProjectileEffectTest, TheAxeFliesTwentyUpdatesOutAndFiftyOneBack)
     EXPECT_EQ(axe->GetParticle()->position, axe->GetCurrent());
 }
 
+TEST_F(ThrownProjectileEffectTest, TheAxeBendsOutByATwentyUnitTurnOf100AndBackByAFortyUnitTurnOf260)
+{
+    AddStrClip("new_axeboomerang\\new_axeboomerang\\new_axeboomerang.str", 8);
+    const Vec3f target{0.0f, 0.0f, 50.0f};
+    auto* axe = Throw<CAxeBoomerang>(1657, target);
+    ASSERT_NE(axe, nullptr);
+    // The curve from the target (0) through the turned side point to the owner (1).
+    const auto expected = [&target](float t, float degrees, float radius)
+    {
+        const float a = degrees * 3.14159265f / 180.0f;
+        const Vec3f control = target + Vec3f{radius * std::sin(a), 0.0f, radius * std::cos(a)};
+        return target * ((1 - t) * (1 - t)) + control * (2 * t * (1 - t));
+    };
+    float progress = 1.0f;
+    for (int update = 1; update <= 25; ++update)
+    {
+        Tick(1);
+        const bool out = update <= 20;
+        progress += out ? -0.05f : 0.02f;
+        const Vec3f at = expected(progress, out ? 100.0f : 260.0f, out ? 20.0f : 40.0f);
+        const Vec3f& shown = axe->GetParticle()->position;
+        EXPECT_NEAR(shown.x, at.x, 1e-3f) << update;
+        EXPECT_NEAR(shown.z, at.z, 1e-3f) << update;
+    }
+}
+
 TEST_F(ThrownProjectileEffectTest, TheAxeAndShieldLoadTheirFilesByIdAndTheLightSetting)
 {
     struct Case
@@ -208,6 +237,30 @@ TEST_F(ThrownProjectileEffectTest, AnAxeWhoseOwnerStandsOnTheTargetStaysThere)
     const Vec3f at = axe->GetCurrent();
     EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.z));
     EXPECT_EQ(at, (Vec3f{}));
+}
+
+TEST_F(ThrownProjectileEffectTest, ACannonballTurnsByItsWayAndTheCameraInZeroTo360)
+{
+    AddStrClip("new_cart_cannon\\new_cart_cannon\\new_cart_cannon.str", 5);
+    struct Case
+    {
+        Vec3f target;
+        float longitude;
+        float turn;
+    };
+    // 270 - (the way's angle + the camera's), each brought into 0..360.
+    const Case cases[] = {{{50.0f, 0.0f, 0.0f}, 0.0f, 270.0f},  {{0.0f, 0.0f, 50.0f}, 0.0f, 180.0f},
+                          {{-50.0f, 0.0f, 0.0f}, 0.0f, 90.0f},  {{0.0f, 0.0f, -50.0f}, 0.0f, 0.0f},
+                          {{0.0f, 0.0f, -50.0f}, 30.0f, 330.0f}, {{0.0f, 0.0f, 50.0f}, 120.0f, 60.0f}};
+    for (const Case& c : cases)
+    {
+        env.longitude = c.longitude;
+        auto* ball = Throw<CCartCannon>(1357, c.target);
+        ASSERT_NE(ball, nullptr);
+        EXPECT_NEAR(ball->GetParticle()->rotation, c.turn, 1e-3f) << c.target.x << " " << c.target.z << " "
+                                                                   << c.longitude;
+        Drop(1357);
+    }
 }
 
 TEST_F(ThrownProjectileEffectTest, ACannonballTwentyUnitsOffMovesFourUnitsATickForTicksZeroToFive)

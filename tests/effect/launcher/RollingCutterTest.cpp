@@ -43,12 +43,17 @@ protected:
 TEST_F(RollingCutterTest, OneSpinTurnsTheActorTwiceRoundThenRestoresItsFacing)
 {
     rig.master->angle = 30.5f;
+    rig.player->position = Vec3f{10.0f, 0.0f, 20.0f};
     Start(*rig.master);
     rig.master->angle = 31.0f; // turned since: the saved facing is what comes back
     Ticks(1);
     EXPECT_FLOAT_EQ(rig.master->angle, 43.0f);
     ASSERT_EQ(rig.env.sounds.size(), 1u);
     EXPECT_STREQ(rig.env.sounds[0].name.c_str(), "effect\\EF_BeginSpell.wav");
+    // Where the spinning actor stands as the player hears it, 100 up.
+    EXPECT_FLOAT_EQ(rig.env.sounds[0].x, 30.0f);
+    EXPECT_FLOAT_EQ(rig.env.sounds[0].y, -100.0f);
+    EXPECT_FLOAT_EQ(rig.env.sounds[0].z, 50.0f);
     // Frames without a game tick turn nothing.
     rig.ticks = 0;
     Ticks(5);

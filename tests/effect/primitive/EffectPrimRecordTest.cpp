@@ -1,10 +1,14 @@
 #include "effect/primitive/CEffectPrim.h"
 #include "game/mode/CFramePacer.h"
+#include "session/CSessionMgr.h"
 #include "tests/effect/EffectTestEnvironment.h"
 #include "tests/effect/primitive/FakePrimLauncher.h"
+#include "tests/effect/primitive/PrimTestRenderer.h"
+#include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
 
+#include <list>
 #include <memory>
 #include <set>
 
@@ -382,6 +386,90 @@ TEST(EffectPrimDispatch, HiddenCarriersAndSecondActorsHideThePrimitive)
     EXPECT_TRUE(prim->IsDrawable());
     launcher.targetActorId = 999; // no such actor
     EXPECT_TRUE(prim->IsDrawable());
+}
+
+// An actor filed in the world with the id and the two display flags.
+CGameActor* FileActor(FakeEffectEnvironment& env, int aid, uint8_t visible = 1, uint8_t visible2 = 1)
+{
+    auto* actor = new CGameActor;
+    actor->aid = aid;
+    actor->isVisible = visible;
+    actor->isVisible2 = visible2;
+    env.world.AddActor(actor);
+    return actor;
+}
+
+// The faces a lit square of id 126 of the launcher queues in one drawing.
+size_t FacesOfASquare(FakePrimLauncher& launcher, PrimTestRenderer& renderer)
+{
+    std::unique_ptr<CEffectPrim> prim(launcher.Launch(126));
+    prim->segments[0].state = 1;
+    prim->segments[0].alpha = 200;
+    prim->segments[0].scale = 10.0f;
+    renderer.DrawScene();
+    prim->Render(PrimViewAt(100.0f));
+    return renderer.QueuedCount();
+}
+
+// A hidden carrier still shows its primitives while it is being removed, and on a map
+// with either party flag while it is a logged-in member of the player's party; effect
+// 232's second actor is let through by the same party rule. What the player meets: the
+// square of id 126 reaches the renderer or not.
+TEST(EffectPrimDispatch, RemovedCarriersAndPartyMembersOnPartyMapsStillShow)
+{
+    struct Case
+    {
+        const char* what;
+        uint8_t removing;
+        int memberState; // -1: not in the party
+        int32_t pvpFlag, siegeFlag;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"hidden", 0, -1, 0, 0, false},
+        {"being removed", 1, -1, 0, 0, true},
+        {"party member on a battle map", 0, 0, 1, 0, true},
+        {"party member on a siege map", 0, 0, 0, 1, true},
+        {"party member on an ordinary map", 0, 0, 0, 0, false},
+        {"logged-out party member on a battle map", 0, 1, 1, 0, false},
+        {"stranger on a battle map", 0, -1, 1, 0, false},
+    };
+    PrimTestRenderer renderer;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        FakeEffectEnvironment env;
+        ScopedRestore<std::list<PARTY_MEMBER>> party{g_sessionMgr.m_partyMembers, {}};
+        CGameActor* carrier = FileActor(env, 5, 1, 0); // its state hides it
+        carrier->isRemoving = c.removing;
+        env.world.pvpFlag = c.pvpFlag;
+        env.world.siegeFlag = c.siegeFlag;
+        if (c.memberState >= 0)
+        {
+            PARTY_MEMBER member;
+            member.accountId = 5;
+            member.state = c.memberState;
+            g_sessionMgr.AddPartyMember(member);
+        }
+        FakePrimLauncher launcher;
+        launcher.carrier = carrier;
+        EXPECT_EQ(FacesOfASquare(launcher, renderer), c.shown ? 2u : 0u);
+    }
+    // Effect 232 on a shown carrier: its hidden second actor hides the square unless the
+    // party rule lets it through.
+    FakeEffectEnvironment env;
+    ScopedRestore<std::list<PARTY_MEMBER>> party{g_sessionMgr.m_partyMembers, {}};
+    FakePrimLauncher launcher;
+    launcher.carrier = FileActor(env, 5);
+    FileActor(env, 6, 0, 1);
+    launcher.effectId = 232;
+    launcher.targetActorId = 6;
+    EXPECT_EQ(FacesOfASquare(launcher, renderer), 0u);
+    PARTY_MEMBER member;
+    member.accountId = 6;
+    g_sessionMgr.AddPartyMember(member);
+    env.world.siegeFlag = 1;
+    EXPECT_EQ(FacesOfASquare(launcher, renderer), 2u);
 }
 
 } // namespace

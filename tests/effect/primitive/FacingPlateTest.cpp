@@ -129,7 +129,10 @@ TEST_F(FacingPlateTest, RingPulsesBrightenThenTheInnerNineFade)
     EXPECT_FLOAT_EQ(s.profile[1], 66.0f);
     EXPECT_FLOAT_EQ(s.profile[9], 186.0f);
     EXPECT_FLOAT_EQ(s.profile[10], 190.0f);
-    Run(*p, 70); // frame 90
+    Run(*p, 29); // frame 49: the last that shrinks
+    EXPECT_NEAR(s.scale, 21.0f - 49 * 0.2f, 1e-4f);
+    Run(*p, 41); // frame 90
+    EXPECT_NEAR(s.scale, 21.0f - 49 * 0.2f, 1e-4f);
     const float before = s.scale;
     Run(*p, 1);
     EXPECT_FLOAT_EQ(s.profile[10], 185.0f);

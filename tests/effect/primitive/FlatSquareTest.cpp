@@ -70,6 +70,9 @@ TEST_F(FlatSquareTest, LightRayBladesMeetAtAPulsingTip)
     ExpectAt(Face(*p, 0).vertices[0], {0.5f, -4.0f, 0.0f});
     ExpectAt(Face(*p, 0).vertices[1], {20.0f, -4.0f, 0.0f});
     ExpectAt(Face(*p, 2).vertices[0], {0.0f, -4.0f, 0.5f});
+    // The second face of each blade starts at its fourth corner: the far side of the base.
+    ExpectAt(Face(*p, 1).vertices[0], {-0.5f, -4.0f, 0.0f});
+    ExpectAt(Face(*p, 3).vertices[0], {0.0f, -4.0f, -0.5f});
     s.angle2 = 270; // no reach: the blades lie on their base line
     Draw(*p);
     ExpectAt(Face(*p, 0).vertices[1], {0.0f, -4.0f, 0.0f});

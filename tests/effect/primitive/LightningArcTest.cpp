@@ -1,3 +1,6 @@
+#include "effect/primitive/CalcAngleFromDelta.h"
+#include "foundation/math/DegreeTables.h"
+#include "platform/text/Random.h"
 #include "tests/effect/primitive/PrimStepDrawFixture.h"
 
 namespace
@@ -89,6 +92,51 @@ TEST_F(LightningArcTest, ArcIsATubeFadingAlongItselfAndEchoesHangCurtains)
     EXPECT_FLOAT_EQ(curtain.vertices[2].y, arcEnd.vertices[1].y);
 }
 
+// A point of the arc at profile angle v: v / 90 of the half-span out along the heading and
+// raised by sin v times the half-span and the height factor, 2 above the foot, shaken by
+// its jitter; the tube's ring stands across the segment, a quarter turn off its heading.
+TEST_F(LightningArcTest, TubeCornersFollowTheProfileAndStandAcrossTheSegment)
+{
+    auto p = Arc();
+    launcher.position = {5.0f, 0.0f, -3.0f};
+    Run(*p, 1);
+    const SPrimSegment& s = p->segments[0];
+    platform::Random::Seed(5);
+    Draw(*p);
+    platform::Random::Seed(5);
+    Vec3f jitter[20];
+    for (Vec3f& j : jitter)
+    {
+        j.y = static_cast<float>(platform::Random::Next() % 7) * 0.1f - 0.3f;
+        j.x = static_cast<float>(platform::Random::Next() % 7) * 0.1f - 0.3f;
+        j.z = static_cast<float>(platform::Random::Next() % 7) * 0.1f - 0.3f;
+    }
+    const auto point = [&](int i) {
+        const float v = s.profile[i];
+        const float d = v / 90.0f * 20.0f;
+        const int h = s.param;
+        return s.corners[0] + Vec3f{CosDeg(h) * d + jitter[i].x,
+                                    jitter[i].y - 2.0f - SinDeg(static_cast<int>(v)) * 20.0f * 0.05f,
+                                    SinDeg(h) * d + jitter[i].z};
+    };
+    for (int i : {5, 12})
+    {
+        const Vec3f a = point(i);
+        const Vec3f b = point(i + 1);
+        int16_t heading = 0;
+        CalcAngleFromDelta(a.x - b.x, a.z - b.z, &heading);
+        const int c = (heading + 90) % 360;
+        // The first quad of the segment: from the ring's 120 degrees back to its 0.
+        const Vec3f o120{CosDeg(c) * CosDeg(120) * 0.1f, SinDeg(120) * 0.1f, SinDeg(c) * CosDeg(120) * 0.1f};
+        const Vec3f o0{CosDeg(c) * 0.1f, 0.0f, SinDeg(c) * 0.1f};
+        const int face = 6 * (i - 1);
+        ExpectAt(Face(*p, face).vertices[0], a + o120);
+        ExpectAt(Face(*p, face).vertices[1], b + o120);
+        ExpectAt(Face(*p, face).vertices[2], b + o0);
+        ExpectAt(Face(*p, face + 1).vertices[0], a + o0);
+    }
+}
+
 TEST_F(LightningArcTest, EveryPointIsShakenOnEveryDrawingDrawnOrNot)
 {
     struct Row
@@ -107,6 +155,18 @@ TEST_F(LightningArcTest, EveryPointIsShakenOnEveryDrawingDrawnOrNot)
         Draw(*p);
         EXPECT_EQ(DrawsSince(5), row.draws) << row.firstAlpha << " " << row.style;
     }
+    // The violet arc draws each quad's blue before its green, after the arc's own shakes.
+    auto p = Arc();
+    Run(*p, 1);
+    p->segments[0].angle2 = 3;
+    platform::Random::Seed(5);
+    Draw(*p);
+    platform::Random::Seed(5);
+    for (int i = 0; i < 3 * 20; ++i)
+        platform::Random::Next();
+    const int blue = 100 + platform::Random::Next() % 26;
+    const int green = platform::Random::Next() % 51;
+    EXPECT_EQ(Colour(Face(*p, 0)), Rgb(255, green, blue));
 }
 
 TEST_F(LightningArcTest, PointCountsPastTheProfileAreHeld)

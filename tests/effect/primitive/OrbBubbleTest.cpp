@@ -1,6 +1,7 @@
 #include "foundation/math/DegreeTables.h"
 #include "tests/effect/primitive/PrimStepDrawFixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -47,6 +48,26 @@ TEST_F(OrbBubbleTest, OrbWobblesOnItsCircleByItsPictureSlot)
         EXPECT_NEAR(orb.corners[0].z, SinDeg(92) * m + CosDeg(1) * 7.0f, 1e-5f) << int{texFrame};
         EXPECT_EQ(orb.alpha, 2);
     }
+}
+
+// The orb's pulse steps on by 5 to 9 degrees a frame, drawn at random.
+TEST_F(OrbBubbleTest, OrbPulseStepsByFiveToNine)
+{
+    auto p = Orb(1);
+    int fewest = 360;
+    int most = 0;
+    for (int i = 0; i < 300; ++i)
+    {
+        const float before = p->segments[0].profile[8];
+        p->OnProcess();
+        int step = static_cast<int>(p->segments[0].profile[8] - before);
+        if (step < 0)
+            step += 360;
+        fewest = std::min(fewest, step);
+        most = std::max(most, step);
+    }
+    EXPECT_EQ(fewest, 5);
+    EXPECT_EQ(most, 9);
 }
 
 TEST_F(OrbBubbleTest, OrbFadesInForTwoHundredFramesAndItsRingsCycle)
@@ -144,6 +165,82 @@ TEST_F(OrbBubbleTest, BubblesRiseDriftAndAreBornAgainUnderThePatch)
     EXPECT_LE(std::fabs(born.x), 10.0f + 1e-4f);
     EXPECT_LE(std::fabs(born.z), 44.0f + 1e-4f);
     EXPECT_NEAR(std::fmod(born.y + 0.05f, 2.0f), 0.0f, 1e-4f);
+}
+
+// Each of the four bubbles drifts by its own two wandering values, in its own directions.
+TEST_F(OrbBubbleTest, EachBubbleDriftsByItsOwnPairAndSigns)
+{
+    struct Row
+    {
+        int corner;
+        int xValue, zValue;
+        float xSign, zSign;
+    } rows[] = {{2, 0, 2, 1, 1}, {0, 4, 6, -1, -1}, {3, 8, 10, 1, -1}, {1, 12, 14, -1, 1}};
+    for (const Row& row : rows)
+    {
+        auto p = Prim(150);
+        SPrimSegment& s = Live(*p, 0, 0, 4.5f);
+        s.param = 20;
+        for (Vec3f& c : s.corners)
+            c = {0.0f, -5.0f, 0.0f};
+        // Only this bubble's pair moves: 90 toward 300 steps to 91; the others stay at 0.
+        s.profile[row.xValue] = 90.0f;
+        s.profile[row.xValue + 1] = 300.0f;
+        s.profile[row.zValue] = 90.0f;
+        s.profile[row.zValue + 1] = 300.0f;
+        p->OnProcess();
+        const float step = SinDeg(91) * 0.01f;
+        EXPECT_NEAR(s.corners[row.corner].x, row.xSign * step, 1e-6f) << row.corner;
+        EXPECT_NEAR(s.corners[row.corner].z, row.zSign * step, 1e-6f) << row.corner;
+        for (int other = 0; other < 4; ++other)
+            if (other != row.corner)
+                EXPECT_FLOAT_EQ(s.corners[other].x, 0.0f) << row.corner << " " << other;
+    }
+}
+
+// The third colour byte (blue in percent) narrows where corners[2] is born: x0 in -12..12,
+// which a quarter turn carries into z.
+TEST_F(OrbBubbleTest, ABluePatchBearsItsFirstBubbleNarrower)
+{
+    const auto widest = [this](int colourByte) {
+        auto p = Prim(150);
+        SPrimSegment& s = Live(*p, 0, 0, 4.5f);
+        s.param = 20; // scale 2
+        s.angle2 = 90;
+        s.pointDone[colourByte] = 50;
+        float widest = 0.0f;
+        for (int i = 0; i < 200; ++i)
+        {
+            s.corners[2] = {0.0f, -16.5f, 0.0f};
+            p->OnProcess();
+            widest = std::max(widest, std::fabs(s.corners[2].z));
+        }
+        return widest;
+    };
+    // Unturned, a bubble is born with x0 in -22..22 and z0 in -5..5, times the scale 2.
+    auto p = Prim(150);
+    SPrimSegment& s = Live(*p, 0, 0, 4.5f);
+    s.param = 20;
+    float low[2] = {0.0f, 0.0f};
+    float high[2] = {0.0f, 0.0f};
+    for (int i = 0; i < 400; ++i)
+    {
+        s.corners[0] = {0.0f, -16.5f, 0.0f};
+        p->OnProcess();
+        const float at[2] = {s.corners[0].x, s.corners[0].z};
+        for (int a = 0; a < 2; ++a)
+        {
+            low[a] = std::min(low[a], at[a]);
+            high[a] = std::max(high[a], at[a]);
+        }
+    }
+    EXPECT_FLOAT_EQ(low[0], -44.0f);
+    EXPECT_FLOAT_EQ(high[0], 44.0f);
+    EXPECT_FLOAT_EQ(low[1], -10.0f);
+    EXPECT_FLOAT_EQ(high[1], 10.0f);
+    EXPECT_LE(widest(12), 24.0f + 1e-4f);
+    EXPECT_GT(widest(11), 24.0f);
+    EXPECT_GT(widest(10), 24.0f);
 }
 
 } // namespace

@@ -84,6 +84,8 @@ TEST_F(RisingColumnTest, WavesPulseLowerEachTimeAndEnd)
     auto p = Prim(146);
     SPrimSegment& high = Wave(*p, 0, 70);
     SPrimSegment& low = Wave(*p, 1, 55);
+    SPrimSegment& edge = Wave(*p, 2, 60); // comes back at 40: below 41, so it ends too
+    SPrimSegment& twice = Wave(*p, 3, 61); // comes back at 41 and pulses once more
     Run(*p, 9);
     EXPECT_EQ(high.alpha, 225);
     Run(*p, 1);
@@ -98,6 +100,10 @@ TEST_F(RisingColumnTest, WavesPulseLowerEachTimeAndEnd)
     EXPECT_EQ(high.state, 1);
     EXPECT_EQ(low.state, 0);
     EXPECT_EQ(low.param, 40);
+    EXPECT_EQ(edge.state, 0);
+    EXPECT_EQ(edge.param, 40);
+    EXPECT_EQ(twice.state, 1);
+    EXPECT_EQ(twice.param, 41);
     // The drift keeps one unit a frame along the heading less 15.
     EXPECT_NEAR(high.corners[1].x, 32.0f * CosDeg(180), 1e-3f);
     EXPECT_NEAR(high.corners[1].z, 32.0f * SinDeg(180), 1e-3f);

@@ -37,6 +37,13 @@ TEST_F(SpawnerTest, TargetGridPaintsTwoPassesOverTheCellsAroundThePrimitive)
     EXPECT_EQ(last.z, 4);
     EXPECT_NEAR(last.uv[3].u, 1.0f, 1e-5f);
     EXPECT_NEAR(last.uv[3].v, 1.0f, 1e-5f);
+    // Rows run along z and columns along x: the second cell drawn is one column on, its
+    // picture one seventh on in u.
+    const auto& second = env.groundCells[2];
+    EXPECT_EQ(second.x, 0);
+    EXPECT_EQ(second.z, -2);
+    EXPECT_NEAR(second.uv[0].u, 1.0f / 7.0f, 1e-6f);
+    EXPECT_NEAR(second.uv[0].v, 0.0f, 1e-6f);
     // Turned a quarter: u follows z and v runs against x.
     s.angleStep = 90;
     env.groundCells.clear();

@@ -52,6 +52,21 @@ TEST_F(WaterColumnTest, ColumnStandsAlongItsFacing)
     ExpectAt(Face(*p, 4).vertices[2], {10.0f, -80.0f, 0.0f});
     // The bubble panel stands one unit in front of the wall.
     ExpectAt(Face(*p, 6).vertices[0], {11.0f, 0.0f, 20.0f + 18.8f});
+    // Every corner of the four panels (cap, lower wall, upper wall, bubbles), in push
+    // order: the first face holds corners 1 to 3, the second starts at corner 4.
+    const Vec3f corners[4][4] = {
+        {{10, -80, 40}, {10, -80, 0}, {-30, -80, 0}, {-30, -80, 40}},
+        {{10, 0, 40}, {10, 0, 0}, {10, -40, 0}, {10, -40, 40}},
+        {{10, -40, 40}, {10, -40, 0}, {10, -80, 0}, {10, -80, 40}},
+        {{11, 0, 38.8f}, {11, 0, 1.2f}, {11, -24, 1.2f}, {11, -24, 38.8f}},
+    };
+    for (int q = 0; q < 4; ++q)
+    {
+        SCOPED_TRACE(q);
+        for (int i = 0; i < 3; ++i)
+            ExpectAt(Face(*p, 2 * q).vertices[i], corners[q][i]);
+        ExpectAt(Face(*p, 2 * q + 1).vertices[0], corners[q][3]);
+    }
     // It stays where it was put.
     p->OnProcess();
     EXPECT_FLOAT_EQ(p->position.x, 10.0f);

@@ -71,6 +71,16 @@ TEST_F(WobblingRingTest, BurstingBandFadesInOutAndRestarts)
     Run(*p, 1);
     EXPECT_EQ(s.param, 10);
     EXPECT_GT(s.scale, 5.0f);
+    // Frame 969 is the last that starts again (969 < 1000 - 30); 970 does not.
+    for (int frame : {968, 969})
+    {
+        s.param = 10;
+        s.scale = 5.0f;
+        s.alpha = 120;
+        s.frameCounter = frame;
+        Run(*p, 1);
+        EXPECT_EQ(s.param, frame + 1 < 970 ? 74 : 10) << frame;
+    }
 }
 
 TEST_F(WobblingRingTest, SlowVariantFadesInByFiveAndRestartsLower)
@@ -123,10 +133,16 @@ TEST_F(WobblingRingTest, BurstingBandDrawsTwentyQuadsInItsAnimatedSlot)
     EXPECT_EQ(Alpha(Face(*p, 0)), 255u); // held, not wrapped
     // The 6.001 marker lifts the band by 2: inner (4, -2, 0), outer (14, -2, 0) at angle 0.
     ExpectAt(Face(*p, 0).vertices[0], {4.0f, -2.0f, 0.0f});
+    ExpectAt(Face(*p, 1).vertices[0], {14.0f, -2.0f, 0.0f});
     ExpectAt(Face(*p, 38).vertices[1], {4.0f, -2.0f, 0.0f}); // the band closes on itself
     s.distance = 24.001f;
     Draw(*p);
     ExpectAt(Face(*p, 0).vertices[0], {4.0f, -1.0f, 0.0f});
+    ExpectAt(Face(*p, 1).vertices[0], {14.0f, -1.0f, 0.0f});
+    s.distance = 6.0f; // no marker: on the ground
+    Draw(*p);
+    ExpectAt(Face(*p, 0).vertices[0], {4.0f, 0.0f, 0.0f});
+    ExpectAt(Face(*p, 1).vertices[0], {14.0f, 0.0f, 0.0f});
 }
 
 TEST_F(WobblingRingTest, FlameCrownGlowsByItsScheme)
@@ -139,10 +155,14 @@ TEST_F(WobblingRingTest, FlameCrownGlowsByItsScheme)
         uint32_t glowColour;
         uint32_t glowAlpha;
     } rows[] = {
-        {0, false, 80, Rgb(0, 0, 255), 255},  {3, false, 80, Rgb(255, 0, 0), 255},
-        {4, false, 80, Rgb(0, 255, 0), 200},  {9, false, 80, Rgb(85, 30, 185), 200},
-        {9, true, 80, Rgb(85, 30, 185), 100}, {10, false, 40, Rgb(255, 100, 100), 255},
-        {11, true, 80, Rgb(0, 0, 0), 100},    {12, false, 40, Rgb(255, 255, 255), 100},
+        {-1, false, 80, Rgb(0, 0, 255), 255},  {0, false, 80, Rgb(0, 0, 255), 255},
+        {2, false, 80, Rgb(0, 0, 255), 255},   {3, false, 80, Rgb(255, 0, 0), 255},
+        {4, false, 80, Rgb(0, 255, 0), 200},   {5, false, 80, Rgb(255, 255, 0), 200},
+        {6, false, 80, Rgb(255, 255, 255), 200}, {7, false, 80, Rgb(255, 0, 255), 200},
+        {8, false, 80, Rgb(0, 255, 255), 200}, {9, false, 80, Rgb(85, 30, 185), 200},
+        {9, true, 80, Rgb(85, 30, 185), 100},  {10, false, 40, Rgb(255, 100, 100), 255},
+        {11, false, 80, Rgb(0, 0, 0), 200},    {11, true, 80, Rgb(0, 0, 0), 100},
+        {12, false, 40, Rgb(255, 255, 255), 100},
     };
     for (const Row& row : rows)
     {
@@ -161,6 +181,22 @@ TEST_F(WobblingRingTest, FlameCrownGlowsByItsScheme)
         {
             EXPECT_EQ(Colour(Face(*p, 0)), Rgb(255, 255, 255)) << row.scheme;
         }
+    }
+}
+
+// The crown's inner radius swells by the sine of its start angle.
+TEST_F(WobblingRingTest, FlameCrownSwellsWithItsStartAngle)
+{
+    auto p = Prim(149, 4);
+    p->position = {};
+    SPrimSegment& s = Band(*p, 0, 23.0f, 100, 4.3f, 75);
+    s.angle = 3;
+    for (int16_t start : {0, 90})
+    {
+        s.angleStep = start;
+        ASSERT_EQ(Draw(*p), 80u);
+        const float r = 4.3f + SinDeg(start);
+        ExpectAt(Face(*p, 0).vertices[0], {r * CosDeg(start), 0.0f, r * SinDeg(start)});
     }
 }
 
