@@ -369,7 +369,8 @@ TEST(NavigationRoute, ARouteOfMoreThanNinetyNineWarpsIsNotFound)
 }
 
 // A quiet request opens no window; with the navigation window open, the window lists the
-// new route and, no longer quiet, the guidance brings it up again on arrival.
+// new route and, no longer quiet, the guidance refreshes it again on arrival and goes back
+// to previewing. Neither brings up a closed window.
 TEST(NavigationRoute, AnOpenNavigationWindowTakesOverAQuietRequest)
 {
     for (bool open : {false, true})
@@ -384,7 +385,8 @@ TEST(NavigationRoute, AnOpenNavigationWindowTakesOverAQuietRequest)
         EXPECT_EQ(refreshed, open ? 1 : 0) << open;
         EXPECT_EQ(shown, 0) << open;
         world.mgr.CheckArrival(16, 10);
-        EXPECT_EQ(shown, open ? 1 : 0) << open;
+        EXPECT_EQ(refreshed, open ? 2 : 0) << open;
+        EXPECT_EQ(shown, 0) << open;
         EXPECT_EQ(world.mgr.GetGuidanceState(), open ? 1 : 0) << open;
         world.mgr.hooks.windowOpen = nullptr;
         world.mgr.hooks.refreshWindow = nullptr;
