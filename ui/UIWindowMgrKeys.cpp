@@ -475,7 +475,10 @@ int UIWindowMgr::GetHotKeyBehavior()
 
 void UIWindowMgr::ToggleWindow(int id)
 {
-    if (GetWindow(id))
+    // The guild window stands open as the tab it shows (a tab switch makes the new tab under
+    // its own id), so any open tab counts as the guild window.
+    const bool open = GetWindow(id) || (id == WID_GUILD && GetOpenGuildWindow());
+    if (open)
         DeleteWindow(id);
     else
         MakeWindow(id);

@@ -57,6 +57,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,61 @@ TEST_F(GuildWindowsTest, ATabSwitchFollowsThePermissionMaskAndKeepsThePlaceAndTa
         g_windowMgr.ProcessInput();
         EXPECT_EQ(Record().extras[0], c.opens ? c.tab : 3) << "the record keeps the last tab";
     }
+}
+
+// The guild key (hotkey behaviour 110) closes the guild window whichever tab it was turned
+// to, and the next press opens it again on that tab, as one window.
+TEST_F(GuildWindowsTest, TheGuildKeyClosesTheWindowOnWhicheverTabItShows)
+{
+    CLuaBridge lua;
+    lua.Open();
+    static const char* const guildKey = "function GetBehaviorOfHotKey2(state, key, mod) return 110 end";
+    ASSERT_TRUE(lua.RunBuffer(guildKey, static_cast<int>(std::strlen(guildKey))));
+    ScopedRestore<CLuaBridge*> sessionLua{g_sessionMgr.m_sessionLua, &lua};
+    // The player's actor stands in guild 77.
+    struct GuildMemberHost : CSessionHost
+    {
+        bool GetLocalPlayerGuildId(int* guildId) override
+        {
+            *guildId = 77;
+            return true;
+        }
+    } host;
+    CSessionHost* previousHost = &g_sessionMgr.Host();
+    g_sessionMgr.SetHost(&host);
+    ScopeExit restoreHost{[previousHost] { g_sessionMgr.SetHost(previousHost); }};
+    auto pressKey = [] {
+        EXPECT_TRUE(g_windowMgr.ExecuteHotkey(4));
+        g_windowMgr.ProcessInput();
+    };
+    auto openTabs = [] {
+        int n = 0;
+        for (int id = WID_GUILD_INFO_MANAGE; id <= WID_GUILD_TOTAL_INFO; ++id)
+            n += g_windowMgr.GetWindow(id) != nullptr;
+        return n;
+    };
+    g_guildInfo.permissionMask = -1;
+    Record().x = 120, Record().y = 80, Record().width = 400, Record().height = 317, Record().extras[0] = 0;
+    ASSERT_NE(g_windowMgr.MakeWindow(WID_BASIC_INFO), nullptr);
+    g_sessionMgr.SetStateFlag({5, 0, 0}); // the server has taken the loaded map: keys work
+    ASSERT_EQ(OpenTab(), nullptr);
+    pressKey();
+    ASSERT_NE(OpenTab(), nullptr);
+    OpenTab()->SendMsg(OpenTab(), UIGuildWnd::kMsgSwitchTab, 1);
+    g_windowMgr.ProcessInput();
+    ASSERT_NE(OpenTab(), nullptr);
+    ASSERT_EQ(OpenTab()->GetTabIndex(), 1);
+
+    pressKey();
+    EXPECT_EQ(openTabs(), 0) << "the key closes the members tab";
+
+    pressKey();
+    ASSERT_NE(OpenTab(), nullptr);
+    EXPECT_EQ(OpenTab()->GetTabIndex(), 1) << "it opens again on the last tab";
+    EXPECT_EQ(openTabs(), 1);
+    g_windowMgr.DeleteWindow(WID_GUILD);
+    g_windowMgr.DeleteWindow(WID_BASIC_INFO);
+    g_windowMgr.ProcessInput();
 }
 
 TEST_F(GuildWindowsTest, AnInvalidRecordIsResetAndTheStripIgnoresClicksPastTheSixthTab)
