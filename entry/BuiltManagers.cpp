@@ -113,6 +113,8 @@ void WireLeavingWebRequests()
             character->RequestLoad(g_loginSession.accountId, charId, g_loginSession.selectedServerName);
         }
     };
+    // The shop backup's saves are waited for as well: a shop closed just before quitting
+    // would otherwise lose its item list when the workers stop with the save still queued.
     g_shellHooks.web.pendingRequests = [] {
         const CAccountLinkedUserDataMgr* account = CAccountLinkedUserDataMgr::GetInstance();
         const CCharacterLinkedUserDataMgr* character = CCharacterLinkedUserDataMgr::GetInstance();

@@ -192,6 +192,26 @@ TEST_F(CCURLPostHanderService, AReplyLongerThanItsLimitEndsTheTransfer)
     EXPECT_LE(post.GetResponse().size(), platform::HttpPost::kDefaultReplyLimit);
 }
 
+// A reply that comes in many pieces, zero bytes among them (an emblem image has plenty),
+// is kept whole, in order and byte for byte.
+TEST_F(CCURLPostHanderService, AReplyInManyPiecesIsKeptWholeWithItsZeroBytes)
+{
+    const std::string piece("BM\0\0\x01z\0", 7);
+    nlohmann::json streamed = FakeWebService::Reply("/emblem/download", piece);
+    streamed["repeat"] = 3000; // 21,000 bytes, sent as six chunks
+    streamed["unannounced"] = true;
+    FakeWebService service(nlohmann::json::array({streamed}));
+    ASSERT_TRUE(service.IsRunning());
+    CCURLPostHander post(service.BaseAddress() + "/emblem/download");
+    post.AddFormField("GDID", "42");
+    ASSERT_EQ(post.Perform(), 0);
+    std::string expected;
+    for (int i = 0; i < 3000; ++i)
+        expected += piece;
+    EXPECT_EQ(post.GetResponse().size(), expected.size());
+    EXPECT_TRUE(post.GetResponse() == expected);
+}
+
 TEST_F(CCURLPostHanderService, ASilentServerTimesOutAfterAboutThreeSecondsAndAClosedPortFails)
 {
     FakeWebService service(nlohmann::json::array({FakeWebService::Reply("/slow", {{"Type", 1}}, 5.0)}));

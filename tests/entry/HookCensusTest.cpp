@@ -473,8 +473,8 @@ TEST(HookCensus, LeavingQueuesTheDisplayReportAndCountsItUntilItCompletes)
     EXPECT_EQ(problems, "");
 }
 
-// Start-up registers the web works' pools by their exact names before the async work
-// manager is made, and the teardown's count includes the shop backup's saves.
+// Start-up registers the sixteen web works' pools by their exact names before the async
+// work manager is made, and the teardown's count includes the shop backup's saves.
 TEST(HookCensus, TheWebPoolsAreRegisteredByNameAndTheShopBackupsSavesAreCounted)
 {
     const std::string problems = InWiredChild(
@@ -483,12 +483,21 @@ TEST(HookCensus, TheWebPoolsAreRegisteredByNameAndTheShopBackupsSavesAreCounted)
             std::ostringstream out;
             if (!NMessageMgr::CreateInstance() || !CAsyncWorkMgr::CreateInstance(2))
                 return std::string("the async work manager was not made");
+            // Every web request's pool, and the work it hands out goes back to it by the
+            // work's own pool name.
             for (const char* name : {"AccountLinkedUserData_Load", "AccountLinkedUserData_Save",
                                      "CharacterLinkedUserData_Load", "CharacterLinkedUserData_Save",
+                                     "TwitterData_Send", "Emblem_Upload", "Emblem_Download",
                                      "MerchantStoreInformation_Load", "MerchantStoreInformation_Save",
-                                     "Save DisplayLog"})
-                if (!g_asyncWorkMgr->MakeWork(name))
+                                     "PartyList_Load", "MyParty_Load", "Register_Party", "Stop_Recruiting",
+                                     "Change_PartyMaster", "PartyInfo_Load", "Save DisplayLog"})
+            {
+                NAsyncWorkPtr work = g_asyncWorkMgr->MakeWork(name);
+                if (!work)
                     out << "no pool " << name << "\n";
+                else if (work->GetPoolName() != name)
+                    out << "the work of pool " << name << " goes back to " << work->GetPoolName() << "\n";
+            }
             if (g_asyncWorkMgr->MakeWork("Save_DisplayLog"))
                 out << "a pool answers a name it does not have\n";
             if (!CMCStoreInfoBackup::CreateInstance())
