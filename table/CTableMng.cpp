@@ -210,9 +210,8 @@ ENTRY_QUEUE_INFO* CTableMng::Find(uint32_t id) const
 
 bool CTableMng::Add(uint32_t id, ENTRY_QUEUE_INFO* record)
 {
-    // A null record would be read by the writer like any other: it is refused.
-    if (!record)
-        return false;
+    // A null record takes its key like any other; Find then gives null for it, Clear
+    // deletes nothing for it and the writer gives it no row.
     return entries.emplace(id, record).second;
 }
 

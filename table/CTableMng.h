@@ -32,9 +32,9 @@ public:
 
     bool Init() { return true; }
     ENTRY_QUEUE_INFO* Find(uint32_t id) const;
-    // Takes the record over when no record is filed under id (true); otherwise, and for
-    // a null record, the table is unchanged and the record stays the caller's (false).
-    // The record's own id is not read.
+    // Takes the record over when no record is filed under id (true); otherwise the table
+    // is unchanged and the record stays the caller's (false). The record is not read:
+    // neither its own id nor whether it is null.
     bool Add(uint32_t id, ENTRY_QUEUE_INFO* record);
     // Deletes every record and empties the table.
     void Clear();

@@ -35,7 +35,8 @@ ENTRY_QUEUE_INFO* FindEntryQueueInfo(uint32_t id)
 
 bool AddEntryQueueInfo(uint32_t id, ENTRY_QUEUE_INFO* record)
 {
-    return g_tableMng && g_tableMng->Add(id, record);
+    // A caller of the entry points hands over records to be saved: a null one is refused.
+    return g_tableMng && record && g_tableMng->Add(id, record);
 }
 
 bool ReloadTableMng()

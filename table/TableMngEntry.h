@@ -15,8 +15,8 @@ extern bool g_tableMngUseBex;
 bool CreateTableMng();
 CTableMng* GetTableMng();
 ENTRY_QUEUE_INFO* FindEntryQueueInfo(uint32_t id);
-// Files record under id (true) and the table owns it; otherwise the record stays the
-// caller's.
+// Files record under id (true) and the table owns it; otherwise, and for a null record,
+// the record stays the caller's.
 bool AddEntryQueueInfo(uint32_t id, ENTRY_QUEUE_INFO* record);
 bool ReloadTableMng();
 bool SaveTableMng();

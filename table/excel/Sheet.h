@@ -31,7 +31,9 @@ public:
 
     const std::u16string& Name() const { return m_name; }
 
-    // Sets the grid's size from a file, held to the grid's bounds.
+    // Sets the grid's size from a file, held to the grid's bounds: a dimensions record
+    // may claim billions of rows, and a reader that walks the rows would otherwise visit,
+    // and report, every one past the last that a sheet can address.
     void SetSize(uint32_t rows, uint32_t columns);
     // Widens the grid to hold a position, as a cell record of a file does (false, and
     // nothing changes, outside the bounds).

@@ -83,13 +83,15 @@ TEST(CTableMng, FilesRecordsUnderUnsignedKeys)
     EXPECT_FALSE(table.Add(7, b.get()));
     EXPECT_EQ(table.Find(7), a);
     EXPECT_EQ(table.Find(9), nullptr);
-    // A null record is refused: the writer would read it.
-    EXPECT_FALSE(table.Add(5, nullptr));
+    // A null record is filed like any other: its key is taken, and nothing is found
+    // or deleted under it.
+    EXPECT_TRUE(table.Add(5, nullptr));
     EXPECT_EQ(table.Find(5), nullptr);
+    std::unique_ptr<ENTRY_QUEUE_INFO> late(NewRecord(5));
+    EXPECT_FALSE(table.Add(5, late.get()));
 
     EXPECT_TRUE(table.Add(static_cast<uint32_t>(-1), NewRecord(-1)));
     EXPECT_TRUE(table.Add(2, NewRecord(2)));
-    EXPECT_TRUE(table.Add(5, NewRecord(5)));
     EXPECT_EQ(Keys(table), (std::vector<uint32_t>{2, 5, 7, 0xFFFFFFFFu}));
 
     table.Release();
@@ -382,6 +384,8 @@ TEST(CTableMngXls, SavesWhatItLoadsBack)
     EntryQueueFixture::SetText(records[3].objective, std::string(258, '\xB1') + "z");
     for (const ENTRY_QUEUE_INFO& r : records)
         ASSERT_TRUE(table.Add(static_cast<uint32_t>(r.id), new ENTRY_QUEUE_INFO(r)));
+    // An entry without a record gets no row: the rows of the others follow on.
+    ASSERT_TRUE(table.Add(3, nullptr));
     ASSERT_TRUE(table.Save());
 
     WExcel::Document saved;
