@@ -159,15 +159,19 @@ TEST_F(UserHotkeys, TheAccountsCopyIsAppliedCheckedAndSavedAsQuotedData)
     ASSERT_TRUE(data.Write("SaveData\\placeholder", ""));
     CUserHotkeyMgr& mgr = *g_userHotkeyMgr;
 
-    EXPECT_EQ(mgr.ApplyLinkedUserKeys({}), 0);
+    EXPECT_EQ(mgr.ApplyLinkedUserKeys(false, {}), 0);
     EXPECT_TRUE(mgr.m_webDataReceived);
     EXPECT_FALSE(mgr.m_webDataApplied);
-    EXPECT_EQ(Log(), "") << "an empty copy changes nothing";
+    EXPECT_EQ(Log(), "") << "no copy changes nothing";
+    // A copy without keys (saved after the player set every key back) clears the local ones.
+    EXPECT_EQ(mgr.ApplyLinkedUserKeys(true, {}), 0);
+    EXPECT_TRUE(mgr.m_webDataApplied);
+    EXPECT_EQ(Log(), "clear;save SaveData\\UserKeys_s.lua;");
 
     // A description that would end the text and plant code if written unquoted.
     const std::string planted = "\"} os.exit() --[[\\";
     Run("user[1][2] = { 65, 18, " + CUserHotkeyMgr::Quoted(planted) + " }");
-    EXPECT_EQ(mgr.ApplyLinkedUserKeys({{0, 2, 65, 18, planted}, {0, 1, 65, 99, "bad"}}), 1);
+    EXPECT_EQ(mgr.ApplyLinkedUserKeys(true, {{0, 2, 65, 18, planted}, {0, 1, 65, 99, "bad"}}), 1);
     EXPECT_TRUE(mgr.m_webDataApplied);
     EXPECT_EQ(Log(), "clear;1,2," + planted + ",65,18;save SaveData\\UserKeys_s.lua;");
 
