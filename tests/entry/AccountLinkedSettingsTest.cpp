@@ -6,13 +6,13 @@
 #include "contents/accountlinkeduserdata/CAccountLinkedUserDataMgr.h"
 #include "contents/accountlinkeduserdata/CAccountLinkedUserDataSaveAsyncWork.h"
 #include "data/hotkey/CUserHotkeyMgr.h"
-#include "foundation/lua/CLuaBridge.h"
 #include "foundation/thread/CAsyncWorkMgr.h"
 #include "foundation/thread/NMessageMgr.h"
 #include "session/CSessionMgr.h"
 
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UserHotkeyScript.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -25,39 +25,13 @@ namespace
 
 using json = nlohmann::json;
 
-// Three keys in each tab; a reassigned key is user[tab][index]; clearing sets every key
-// back to its original.
-constexpr const char* kHotkeyScript = R"(
-user = {}
-for t = 1, 4 do user[t] = {} end
-log = ""
-function GetOriginalHotKeyListSize(t) return 3 end
-function GetUserHotKeyInfo(t, i)
-  local u = user[t][i]
-  if u then return u[1], u[2], u[3], u[3] end
-  return 0, 0, "", ""
-end
-function GetOriginalHotKeyInfo(t, i) return 1, 0, "K", "Action " .. t .. "-" .. i end
-function ChangeUserHotKey(t, i, desc, k1, k2)
-  user[t][i] = { k1, k2, desc }
-  log = log .. "change " .. t .. "," .. i .. ";"
-end
-function SaveUserHotKeys2(f) log = log .. "save;" end
-function ClearUserHotKeys(f)
-  for t = 1, 4 do user[t] = {} end
-  log = log .. "clear;"
-end
-)";
-
 class AccountLinkedSettingsTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(data.Write("SaveData\\placeholder", ""));
-        lua.Open();
-        Run(kHotkeyScript);
-        g_sessionMgr.m_sessionLua = &lua;
+        g_sessionMgr.m_sessionLua = &script.Lua();
         ASSERT_TRUE(CUserHotkeyMgr::CreateInstance());
         CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
         CAccountLinkedUserDataMgr::RegisterWorkClasses();
@@ -76,14 +50,8 @@ protected:
         CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
         CUserHotkeyMgr::DestroyInstance();
     }
-    void Run(const std::string& chunk) { ASSERT_TRUE(lua.RunBuffer(chunk.c_str(), static_cast<int>(chunk.size()))); }
-    std::string Log()
-    {
-        std::string log;
-        lua.GetGlobalString(&log, "log");
-        Run("log = ''");
-        return log;
-    }
+    void Run(const std::string& chunk) { ASSERT_TRUE(script.Run(chunk)); }
+    std::string Log() { return script.TakeLog(); }
     // The "data" of every save queued, in order.
     std::vector<json> QueuedSaves()
     {
@@ -100,7 +68,7 @@ protected:
     ScopedRestore<CLuaBridge*> savedLua{g_sessionMgr.m_sessionLua};
     ScopedRestore<CChatMacroTable> savedMacros{g_sessionMgr.m_chatMacros};
     ScopedDataFolder data;
-    CLuaBridge lua;
+    testsupport::UserHotkeyScript script;
     CAccountLinkedSettings settings;
     CAccountLinkedUserDataMgr* account = nullptr;
 };
@@ -124,13 +92,13 @@ TEST_F(AccountLinkedSettingsTest, TheAccountsHotkeySetReplacesTheLocalKeysEvenWh
         bool localKeyUploaded;
     } cases[] = {
         {"a set of null tabs", {{"EmotionHotkey", tenTexts}, {"UserHotkey_V2", nullTabs}, {"UserHotkey", nullptr}},
-         "clear;save;", false},
+         "clear;save SaveData\\UserKeys_s.lua;", false},
         {"a set of empty tabs", {{"EmotionHotkey", tenTexts}, {"UserHotkey_V2", {{"EmotionTab", json::array()}}}},
-         "clear;save;", false},
+         "clear;save SaveData\\UserKeys_s.lua;", false},
         {"a set with one key",
          {{"EmotionHotkey", tenTexts},
           {"UserHotkey_V2", {{"EmotionTab", {{{"index", 2}, {"key1", 66}, {"key2", 0}, {"desc", "B"}}}}}}},
-         "clear;change 3,2;save;", false},
+         "clear;3,2,B,66,0;save SaveData\\UserKeys_s.lua;", false},
         {"no set", {{"EmotionHotkey", tenTexts}, {"UserHotkey_V2", json::object()}}, "", true},
         {"no member", {{"EmotionHotkey", tenTexts}}, "", true},
     };
