@@ -32,14 +32,14 @@ void CAccountLinkedSettings::ResetUserHotkeys()
         g_userHotkeyMgr->Reset();
 }
 
-void CAccountLinkedSettings::ApplyUserHotkeys(const std::vector<UserHotkey>& keys)
+void CAccountLinkedSettings::ApplyUserHotkeys(bool given, const std::vector<UserHotkey>& keys)
 {
     if (!g_userHotkeyMgr)
         return;
     std::vector<CUserHotkeyMgr::lcUserKey> linked;
     for (const UserHotkey& key : keys)
         linked.push_back({key.tab, key.index, key.key1, key.key2, key.desc});
-    g_userHotkeyMgr->ApplyLinkedUserKeys(linked);
+    g_userHotkeyMgr->ApplyLinkedUserKeys(given, linked);
 }
 
 bool CAccountLinkedSettings::HasUserHotkeys() const { return g_userHotkeyMgr && g_userHotkeyMgr->NeedsUpload(); }

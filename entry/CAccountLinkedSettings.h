@@ -17,7 +17,7 @@ public:
     void SetEmotionText(int index, const std::string& text) override;
     bool HaveEmotionTextsChanged(const std::vector<std::string>& received) const override;
     void ResetUserHotkeys() override;
-    void ApplyUserHotkeys(const std::vector<UserHotkey>& keys) override;
+    void ApplyUserHotkeys(bool given, const std::vector<UserHotkey>& keys) override;
     bool HasUserHotkeys() const override;
     std::vector<UserHotkey> ReloadUserHotkeys() override;
     void ClearUserHotkeys() override;

@@ -42,6 +42,10 @@ struct LoadedSettings
 {
     std::vector<std::string> whisperBlocks;
     std::optional<std::vector<std::string>> emotionTexts;
+    // Whether the account holds a hotkey set: a "UserHotkey_V2" with members, whatever
+    // they bind. The set of a save that found no bindings has its four tabs null, and it
+    // still replaces the local bindings.
+    bool userHotkeysGiven = false;
     std::vector<IAccountLinkedSettings::UserHotkey> userHotkeys;
 };
 
@@ -131,6 +135,7 @@ std::optional<LoadedSettings> ReadLoadedSettings(const json& data)
         {
             if (!ReadUserHotkeys(*v2, settings.userHotkeys))
                 return std::nullopt;
+            settings.userHotkeysGiven = !v2->empty();
         }
         else if (!v2->is_array() || !v2->empty())
             return std::nullopt;
@@ -216,16 +221,19 @@ void CAccountLinkedUserDataMgr::OnLoadComplete(const SAsyncWorkResult& result, u
         {
             for (const std::string& name : settings->whisperBlocks)
                 m_settings->AddWhisperBlock(name);
+            // The ten received texts start empty whatever the reply holds, so a save
+            // compares the current texts with those (a missing list counts as ten empty
+            // texts, and ten empty current texts are then no change).
+            m_receivedEmotionTexts.assign(kEmotionTexts, std::string());
             if (settings->emotionTexts)
             {
-                m_receivedEmotionTexts.assign(kEmotionTexts, std::string());
                 for (size_t i = 0; i < settings->emotionTexts->size() && i < size_t(kEmotionTexts); ++i)
                 {
                     m_settings->SetEmotionText(static_cast<int>(i), (*settings->emotionTexts)[i]);
                     m_receivedEmotionTexts[i] = (*settings->emotionTexts)[i];
                 }
             }
-            m_settings->ApplyUserHotkeys(settings->userHotkeys);
+            m_settings->ApplyUserHotkeys(settings->userHotkeysGiven, settings->userHotkeys);
         }
     }
     else if (*type != 2)

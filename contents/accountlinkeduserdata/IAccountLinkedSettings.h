@@ -40,9 +40,10 @@ public:
 
     // The user hotkeys' link with the account forgotten (list, edit count, flags).
     virtual void ResetUserHotkeys() = 0;
-    // The account's hotkeys arrived: none clears the service-hotkeys flag only; else the
-    // bindings are cleared, these applied and saved.
-    virtual void ApplyUserHotkeys(const std::vector<UserHotkey>& keys) = 0;
+    // The account's hotkeys arrived. Not given (the account holds no hotkey set) clears the
+    // service-hotkeys flag only; a given set, even one without a binding, sets the flag and
+    // the local bindings are cleared, these applied and saved.
+    virtual void ApplyUserHotkeys(bool given, const std::vector<UserHotkey>& keys) = 0;
     // Whether the user hotkeys must be saved with the account.
     virtual bool HasUserHotkeys() const = 0;
     // The reassigned keys as the hotkey scripts now report them.

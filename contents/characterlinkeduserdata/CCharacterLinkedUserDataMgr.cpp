@@ -114,6 +114,11 @@ void CCharacterLinkedUserDataMgr::RequestLoad(uint32_t accountId, uint32_t charI
 {
     if (accountId == 0 || charId == 0)
         return;
+    // Another character's entry forgets the record taken for the last one. Left loaded, a
+    // load that fails for this character would let the next save write this character's
+    // use levels into the last one's record.
+    if (accountId != m_accountId || charId != m_charId || worldName != m_worldName)
+        m_loaded = false;
     QueueWebWork<CCharacterLinkedUserDataLoadAsyncWork>(kLoadPool, accountId, charId, worldName, m_loadUrl,
                                                         g_webSignIn.Token());
 }

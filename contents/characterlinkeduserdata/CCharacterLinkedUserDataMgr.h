@@ -29,7 +29,8 @@ public:
     // Forgets the character and builds the addresses on the base address; an empty base
     // keeps the earlier addresses.
     void Reset(const std::string& baseAddress);
-    // Nothing for account or character 0.
+    // Nothing for account or character 0. A character other than the one whose record was
+    // taken is not loaded until its own reply is taken.
     void RequestLoad(uint32_t accountId, uint32_t charId, const std::string& worldName);
     // Type 1 applies "data"; Type 4 (no record yet) imports the levels of the settings
     // store and marks both sections for the next save. A reply whose members are of the

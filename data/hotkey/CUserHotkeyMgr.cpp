@@ -177,11 +177,11 @@ void CUserHotkeyMgr::Reset()
     m_webDataApplied = false;
 }
 
-int CUserHotkeyMgr::ApplyLinkedUserKeys(const std::vector<lcUserKey>& keys)
+int CUserHotkeyMgr::ApplyLinkedUserKeys(bool given, const std::vector<lcUserKey>& keys)
 {
     m_webDataReceived = true;
-    m_webDataApplied = !keys.empty();
-    if (keys.empty())
+    m_webDataApplied = given;
+    if (!given)
         return 0;
     ClearUserHotKeys();
     int refused = 0;

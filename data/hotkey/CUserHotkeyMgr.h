@@ -60,9 +60,10 @@ public:
     bool NeedsUpload() const;
     // Forgets the list, the count and both flags of the account's copy.
     void Reset();
-    // The account's copy arrived: an empty one changes nothing, else the bindings are
-    // cleared and the valid entries applied and saved. The invalid ones are counted.
-    int ApplyLinkedUserKeys(const std::vector<lcUserKey>& keys);
+    // The account's copy arrived. Not given (the account holds none) changes nothing but
+    // the flag; a given copy, even one without keys, clears the bindings and applies and
+    // saves its valid entries. The invalid ones are counted.
+    int ApplyLinkedUserKeys(bool given, const std::vector<lcUserKey>& keys);
 
     // The user key file: a Lua table of the keys, every text quoted.
     static std::string UserKeyFileText(const std::vector<lcUserKey>& keys);

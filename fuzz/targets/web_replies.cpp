@@ -44,7 +44,7 @@ public:
             __builtin_trap();
     }
     void ResetUserHotkeys() override {}
-    void ApplyUserHotkeys(const std::vector<UserHotkey>& keys) override
+    void ApplyUserHotkeys(bool, const std::vector<UserHotkey>& keys) override
     {
         for (const UserHotkey& key : keys)
             if (key.tab < 0 || key.tab > 3)

@@ -34,6 +34,7 @@ public:
     uint64_t changes = 0;
     std::vector<std::string> emotions = std::vector<std::string>(10, "local");
     std::vector<UserHotkey> applied;
+    bool appliedGiven = false;
     int applyCalls = 0;
     bool hasUserHotkeys = false;
     std::vector<UserHotkey> reloaded;
@@ -67,9 +68,10 @@ public:
         return macros.HaveChatMacrosChanged(received);
     }
     void ResetUserHotkeys() override { hasUserHotkeys = false; }
-    void ApplyUserHotkeys(const std::vector<UserHotkey>& keys) override
+    void ApplyUserHotkeys(bool given, const std::vector<UserHotkey>& keys) override
     {
         ++applyCalls;
+        appliedGiven = given;
         applied = keys;
     }
     bool HasUserHotkeys() const override { return hasUserHotkeys; }
@@ -197,6 +199,7 @@ TEST_F(CAccountLinkedUserDataMgrTest, ATypeOneReplyAppliesTheBlockListTheEmotion
     EXPECT_EQ(settings.emotions, ten);
     EXPECT_EQ(mgr->GetReceivedEmotionTexts(), ten);
     EXPECT_EQ(settings.applyCalls, 1);
+    EXPECT_TRUE(settings.appliedGiven);
     EXPECT_EQ(settings.applied, (std::vector<UserHotkey>{{0, 1, 65, 0, "first"},
                                                          {3, 2, 66, 1, platform::CodePage::FromUtf8("두번째", 949)},
                                                          {1, -1, 5, -1, ""}}));
@@ -218,7 +221,8 @@ TEST_F(CAccountLinkedUserDataMgrTest, ShortEmotionListsKeepTheRestAndTypeTwoLoad
     EXPECT_EQ(settings.emotions[2], "c");
     EXPECT_EQ(settings.emotions[3], "local");
     EXPECT_EQ(settings.applyCalls, 1);
-    EXPECT_TRUE(settings.applied.empty()); // an empty set only clears the service flag
+    EXPECT_FALSE(settings.appliedGiven); // an empty set only clears the service flag
+    EXPECT_TRUE(settings.applied.empty());
 
     mgr->Reset("");
     settings.applyCalls = 0;
@@ -226,6 +230,37 @@ TEST_F(CAccountLinkedUserDataMgrTest, ShortEmotionListsKeepTheRestAndTypeTwoLoad
     EXPECT_TRUE(mgr->IsLoaded());
     EXPECT_EQ(settings.applyCalls, 0);
     EXPECT_TRUE(settings.tracking);
+}
+
+// A taken reply's emotion texts are what a save compares with: ten empty texts when the
+// reply has none, so ten empty current texts are no change while any other text is.
+TEST_F(CAccountLinkedUserDataMgrTest, AReplyWithoutEmotionTextsCountsAsTenEmptyOnes)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<std::string> current;
+        bool sent;
+    } cases[] = {
+        {"ten empty texts", std::vector<std::string>(10), false},
+        {"one text", {"", "", "", "wave", "", "", "", "", "", ""}, true},
+    };
+    for (const auto& c : cases)
+    {
+        mgr->Reset("");
+        settings.emotions = c.current;
+        Load({{"Type", 1}, {"data", json::object()}});
+        ASSERT_TRUE(mgr->IsLoaded()) << c.what;
+        EXPECT_EQ(mgr->GetReceivedEmotionTexts(), std::vector<std::string>(10)) << c.what;
+        mgr->Save();
+        std::vector<NAsyncWorkPtr> works = TakeQueued();
+        ASSERT_EQ(works.size(), c.sent ? 1u : 0u) << c.what;
+        if (!c.sent)
+            continue;
+        auto* save = dynamic_cast<CAccountLinkedUserDataSaveAsyncWork*>(works[0].Get());
+        ASSERT_NE(save, nullptr);
+        EXPECT_EQ(json::parse(save->GetData()), json({{"data", {{"EmotionHotkey", c.current}}}})) << c.what;
+    }
 }
 
 TEST_F(CAccountLinkedUserDataMgrTest, SaveSendsOnlyTheSectionsThatChanged)

@@ -187,6 +187,45 @@ TEST_F(CCharacterLinkedUserDataMgrTest, SaveWritesTheMarkedSectionsForTheLoadedC
     EXPECT_EQ(mgr->GetPendingSaves(), 3);
 }
 
+// Back at character selection the player picks another character, whose load fails:
+// leaving then saves nothing, so the first character's record keeps its own levels. The
+// same character entering again stays loaded while its new load is on its way.
+TEST_F(CCharacterLinkedUserDataMgrTest, AnotherCharactersFailedLoadSavesNothingOverTheFirstOnesRecord)
+{
+    const struct
+    {
+        const char* what;
+        uint32_t accountId;
+        uint32_t charId;
+        const char* world;
+        size_t saves;
+    } cases[] = {
+        {"another character", 2000001, 150002, "Orvanne", 0},
+        {"another account", 2000002, 150001, "Orvanne", 0},
+        {"another world", 2000001, 150001, "Tessaly", 0},
+        {"the same character", 2000001, 150001, "Orvanne", 1},
+    };
+    for (const auto& c : cases)
+    {
+        mgr->Reset("");
+        mgr->OnLoadComplete(SAsyncWorkResult::Good(), 2000001, 150001, "Orvanne", R"({"Type": 1, "data": {}})");
+        ASSERT_TRUE(mgr->IsLoaded());
+        mgr->RequestLoad(c.accountId, c.charId, c.world);
+        mgr->OnLoadComplete(SAsyncWorkResult::Unknown(), c.accountId, c.charId, c.world, "");
+        TakeQueued();
+        settings.player = {{5, 3}};
+        settings.marks = {7};
+        mgr->Save();
+        std::vector<NAsyncWorkPtr> works = TakeQueued();
+        ASSERT_EQ(works.size(), c.saves) << c.what;
+        if (c.saves == 0)
+            continue;
+        auto* save = dynamic_cast<CCharacterLinkedUserDataSaveAsyncWork*>(works[0].Get());
+        ASSERT_NE(save, nullptr);
+        EXPECT_EQ(json::parse(save->GetData()), json({{"data", {{"UseSkillInfo", {{{"SKID", 5}, {"SKLv", 3}}}}}}}));
+    }
+}
+
 using CCharacterLinkedUserDataThreads = CCharacterLinkedUserDataMgrTest;
 
 TEST_F(CCharacterLinkedUserDataThreads, TheRecordRoundTripsThroughTheService)

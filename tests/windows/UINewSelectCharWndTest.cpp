@@ -532,7 +532,7 @@ public:
     void SetEmotionText(int, const std::string&) override {}
     bool HaveEmotionTextsChanged(const std::vector<std::string>&) const override { return true; }
     void ResetUserHotkeys() override {}
-    void ApplyUserHotkeys(const std::vector<UserHotkey>&) override {}
+    void ApplyUserHotkeys(bool, const std::vector<UserHotkey>&) override {}
     bool HasUserHotkeys() const override { return false; }
     std::vector<UserHotkey> ReloadUserHotkeys() override { return {}; }
     void ClearUserHotkeys() override {}

@@ -9,6 +9,7 @@
 
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/UserHotkeyScript.h"
 
 #include <gtest/gtest.h>
 
@@ -20,37 +21,13 @@
 namespace
 {
 
-// Three keys in each Lua tab; user descs and original descs as the tests set them.
-constexpr const char* kScript = R"(
-user = {}
-original = {}
-for t = 1, 4 do
-  user[t] = {}
-  original[t] = {}
-  for i = 0, 2 do original[t][i] = "Action " .. t .. "-" .. i end
-end
-log = ""
-function GetOriginalHotKeyListSize(t) return 3 end
-function GetUserHotKeyInfo(t, i)
-  local u = user[t][i]
-  if u then return u[1], u[2], u[3], u[3] end
-  return 0, 0, "", ""
-end
-function GetOriginalHotKeyInfo(t, i) return 1, 0, "K", original[t][i] end
-function ChangeUserHotKey(t, i, desc, k1, k2) log = log .. t .. "," .. i .. "," .. desc .. "," .. k1 .. "," .. k2 .. ";" end
-function SaveUserHotKeys2(f) log = log .. "save " .. f .. ";" end
-function ClearUserHotKeys(f) log = log .. "clear;" end
-)";
-
 class UserHotkeys : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        lua.Open();
-        Run(kScript);
         savedLua = g_sessionMgr.m_sessionLua;
-        g_sessionMgr.m_sessionLua = &lua;
+        g_sessionMgr.m_sessionLua = &script.Lua();
         ASSERT_TRUE(CUserHotkeyMgr::CreateInstance());
         EXPECT_FALSE(CUserHotkeyMgr::CreateInstance()) << "one at a time";
     }
@@ -59,16 +36,10 @@ protected:
         CUserHotkeyMgr::DestroyInstance();
         g_sessionMgr.m_sessionLua = savedLua;
     }
-    void Run(const std::string& chunk) { ASSERT_TRUE(lua.RunBuffer(chunk.c_str(), static_cast<int>(chunk.size()))); }
-    std::string Log()
-    {
-        std::string log;
-        lua.GetGlobalString(&log, "log");
-        Run("log = ''");
-        return log;
-    }
+    void Run(const std::string& chunk) { ASSERT_TRUE(script.Run(chunk)); }
+    std::string Log() { return script.TakeLog(); }
 
-    CLuaBridge lua;
+    testsupport::UserHotkeyScript script;
     CLuaBridge* savedLua = nullptr;
 };
 
@@ -159,15 +130,19 @@ TEST_F(UserHotkeys, TheAccountsCopyIsAppliedCheckedAndSavedAsQuotedData)
     ASSERT_TRUE(data.Write("SaveData\\placeholder", ""));
     CUserHotkeyMgr& mgr = *g_userHotkeyMgr;
 
-    EXPECT_EQ(mgr.ApplyLinkedUserKeys({}), 0);
+    EXPECT_EQ(mgr.ApplyLinkedUserKeys(false, {}), 0);
     EXPECT_TRUE(mgr.m_webDataReceived);
     EXPECT_FALSE(mgr.m_webDataApplied);
-    EXPECT_EQ(Log(), "") << "an empty copy changes nothing";
+    EXPECT_EQ(Log(), "") << "no copy changes nothing";
+    // A copy without keys (saved after the player set every key back) clears the local ones.
+    EXPECT_EQ(mgr.ApplyLinkedUserKeys(true, {}), 0);
+    EXPECT_TRUE(mgr.m_webDataApplied);
+    EXPECT_EQ(Log(), "clear;save SaveData\\UserKeys_s.lua;");
 
     // A description that would end the text and plant code if written unquoted.
     const std::string planted = "\"} os.exit() --[[\\";
     Run("user[1][2] = { 65, 18, " + CUserHotkeyMgr::Quoted(planted) + " }");
-    EXPECT_EQ(mgr.ApplyLinkedUserKeys({{0, 2, 65, 18, planted}, {0, 1, 65, 99, "bad"}}), 1);
+    EXPECT_EQ(mgr.ApplyLinkedUserKeys(true, {{0, 2, 65, 18, planted}, {0, 1, 65, 99, "bad"}}), 1);
     EXPECT_TRUE(mgr.m_webDataApplied);
     EXPECT_EQ(Log(), "clear;1,2," + planted + ",65,18;save SaveData\\UserKeys_s.lua;");
 
