@@ -218,6 +218,8 @@ CWebBrowser::Page CWebBrowser::Classify(const std::string& location) const
 {
     if (location.empty())
         return Page::Waiting;
+    // The parts of the address are compared, not its text: an outcome written into the
+    // query of another page ("...?next=http://host:3000/success") signs nobody in.
     const Url url = ParseUrl(location);
     if (IsAuthenticationPage(url))
         return Page::Waiting;
@@ -227,7 +229,9 @@ CWebBrowser::Page CWebBrowser::Classify(const std::string& location) const
             return Page::Success;
         if (url.path == "/fail")
             return Page::Fail;
-        return Page::Waiting; // the service's own redirects on the way
+        // The service's own pages on the way: the view reports the sign-in address
+        // itself as soon as it starts to load it, before the service redirects.
+        return Page::Waiting;
     }
     return Page::Elsewhere;
 }
