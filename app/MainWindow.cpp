@@ -43,7 +43,7 @@ void OnSetCursor(bool inClientArea)
 {
     if (Fullscreen())
         return;
-    if (g_windowOptions.mouseLock || inClientArea)
+    if (MouseLockApplies() || inClientArea)
     {
         g_mainWindow.ShowSystemCursor(false);
         return;
@@ -179,12 +179,17 @@ bool IsAppActive()
     return g_appActive == 1;
 }
 
+bool MouseLockApplies()
+{
+    return g_windowOptions.mouseLock && !g_windowOptions.mouseLockSuspended;
+}
+
 void OnAppActivate(bool active)
 {
     g_appActive = active ? 1 : 0;
     if (active)
     {
-        g_mainWindow.ConfineCursor(g_windowOptions.mouseLock);
+        g_mainWindow.ConfineCursor(MouseLockApplies());
         return;
     }
     g_mainWindow.ConfineCursor(false);

@@ -14,7 +14,11 @@ struct MainWindowOptions
     // Saved position and the client size it was saved with; -1 when none.
     int windowX = -1, windowY = -1;
     int savedWidth = -1, savedHeight = -1;
+    // The player's choice ("MouseExclusive"): the cursor stays inside the game's window.
     bool mouseLock = false;
+    // A browser window of the client's own is open: the cursor is free, whatever the
+    // choice, until the last one closes.
+    bool mouseLockSuspended = false;
 };
 
 extern MainWindowOptions g_windowOptions;
@@ -39,4 +43,6 @@ intptr_t MainWndProc(const platform::WindowMsg& msg);
 // answers how many messages there were.
 int PumpWindowMessages();
 void OnAppActivate(bool active);
+// The cursor is kept inside the game's window now: chosen and not suspended.
+bool MouseLockApplies();
 bool IsAppActive();

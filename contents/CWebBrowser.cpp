@@ -12,11 +12,11 @@ namespace
 // Where the game's cursor goes while the system's shows over a browser window.
 constexpr int kCursorAway = -100;
 
-// The browser windows alive, and whether the first of them took the cursor's confinement
-// away: it comes back with the last, not while another browser window still needs the
-// pointer outside the game's window.
+// The browser windows alive. The first suspends the cursor's confinement and the last
+// lifts the suspension, not while another browser window still needs the pointer outside
+// the game's window. The player's choice stays as it is meanwhile, so that it is neither
+// saved as off nor lost when the settings window changes it while a browser is open.
 int g_liveBrowsers = 0;
-bool g_confinementSuspended = false;
 // The browser windows showing the system cursor now, and whether the game's window showed
 // it before the first of them did.
 int g_cursorHolders = 0;
@@ -43,10 +43,11 @@ CWebBrowser::CWebBrowser(std::unique_ptr<IWebPage> page, Hooks hooks)
     : m_page(std::move(page))
     , m_hooks(std::move(hooks))
 {
-    if (g_liveBrowsers++ == 0 && g_windowOptions.mouseLock)
+    if (g_liveBrowsers++ > 0)
+        return;
+    g_windowOptions.mouseLockSuspended = true;
+    if (g_windowOptions.mouseLock)
     {
-        g_windowOptions.mouseLock = false;
-        g_confinementSuspended = true;
         // The game's cursor stays where it was, now as the system's too.
         g_mouse.SetX(g_mouse.GetX());
         g_mouse.SetY(g_mouse.GetY());
@@ -56,18 +57,20 @@ CWebBrowser::CWebBrowser(std::unique_ptr<IWebPage> page, Hooks hooks)
 
 CWebBrowser::~CWebBrowser()
 {
-    if (--g_liveBrowsers == 0 && g_confinementSuspended)
+    if (--g_liveBrowsers == 0)
     {
-        g_confinementSuspended = false;
-        // The game's cursor takes up where the system's is, and the confinement is back.
-        int x = 0, y = 0;
-        g_mainWindow.CursorPos(x, y);
-        const platform::WindowRect client = g_mainWindow.GetRect();
-        g_windowOptions.mouseLock = true;
-        g_mouse.SetX(x - client.left);
-        g_mouse.SetY(y - client.top);
-        g_mainWindow.TakeKeyboard();
-        OnAppActivate(true);
+        g_windowOptions.mouseLockSuspended = false;
+        if (g_windowOptions.mouseLock)
+        {
+            // The game's cursor takes up where the system's is, and the confinement is back.
+            int x = 0, y = 0;
+            g_mainWindow.CursorPos(x, y);
+            const platform::WindowRect client = g_mainWindow.GetRect();
+            g_mouse.SetX(x - client.left);
+            g_mouse.SetY(y - client.top);
+            g_mainWindow.TakeKeyboard();
+            OnAppActivate(true);
+        }
     }
     Close();
 }
@@ -218,6 +221,8 @@ CWebBrowser::Page CWebBrowser::Classify(const std::string& location) const
 {
     if (location.empty())
         return Page::Waiting;
+    // The parts of the address are compared, not its text: an outcome written into the
+    // query of another page ("...?next=http://host:3000/success") signs nobody in.
     const Url url = ParseUrl(location);
     if (IsAuthenticationPage(url))
         return Page::Waiting;
@@ -227,7 +232,9 @@ CWebBrowser::Page CWebBrowser::Classify(const std::string& location) const
             return Page::Success;
         if (url.path == "/fail")
             return Page::Fail;
-        return Page::Waiting; // the service's own redirects on the way
+        // The service's own pages on the way: the view reports the sign-in address
+        // itself as soon as it starts to load it, before the service redirects.
+        return Page::Waiting;
     }
     return Page::Elsewhere;
 }

@@ -47,7 +47,8 @@ void COptionGlobals::Apply(const CSessionOptions& o)
     g_windowOptions.screenWidth = o.display.width;
     g_windowOptions.screenHeight = o.display.height;
     g_windowOptions.fullScreen = o.display.fullScreen != 0;
-    g_windowOptions.mouseLock = o.lockMouse != 0;
+    // "MouseExclusive" confines the cursor to the game's window; "LockMouse" is only kept.
+    g_windowOptions.mouseLock = o.mouseExclusive != 0;
     const int x = o.GetOptionInt("Window_XPos", -1);
     const int y = o.GetOptionInt("Window_YPos", -1);
     if (x != -1 && y != -1)

@@ -3,6 +3,7 @@
 #include "app/CMouse.h"
 #include "app/MainWindow.h"
 #include "foundation/text/MsgStringTable.h"
+#include "platform/ui/WindowMessages.h"
 #include "tests/support/FakeWebPage.h"
 #include "tests/support/ScopedRestore.h"
 
@@ -308,19 +309,50 @@ TEST_F(CWebBrowserTest, OffTheGamesWindowTheSystemCursorShowsAndTheGamesGoesAway
     EXPECT_FALSE(browser->IsSystemCursorShown());
 }
 
+// Whether the system's arrow shows once the cursor leaves the game's client area: never
+// while the cursor is kept inside the game's window.
+bool ArrowShowsOutsideTheGame()
+{
+    MainWndProc(platform::WindowMsg{platform::WM_SETCURSOR, 0, platform::HTNOWHERE, 0, 0});
+    return g_mainWindow.SystemCursorShown();
+}
+
 TEST_F(CWebBrowserTest, TheCursorIsFreeWhileAnyBrowserWindowLives)
 {
     browser.reset();
     ScopedRestore<bool> lock{g_windowOptions.mouseLock, true};
+    ASSERT_FALSE(ArrowShowsOutsideTheGame());
     auto first = Make(page, 77);
-    EXPECT_FALSE(g_windowOptions.mouseLock);
+    EXPECT_TRUE(ArrowShowsOutsideTheGame());
     FakeWebPage::State otherPage;
     auto second = Make(otherPage, 78);
     first.reset();
-    EXPECT_FALSE(g_windowOptions.mouseLock) << "the second window still needs the pointer";
+    EXPECT_TRUE(ArrowShowsOutsideTheGame()) << "the second window still needs the pointer";
     EXPECT_TRUE(page.closed);
     second.reset();
+    EXPECT_FALSE(ArrowShowsOutsideTheGame());
     EXPECT_TRUE(g_windowOptions.mouseLock);
+}
+
+TEST_F(CWebBrowserTest, AConfinementChosenWhileABrowserIsOpenHoldsWhenItCloses)
+{
+    browser.reset();
+    ScopedRestore<bool> lock{g_windowOptions.mouseLock, false};
+    const struct
+    {
+        bool before, chosen;
+    } cases[] = {{false, true}, {true, false}, {true, true}};
+    for (const auto& c : cases)
+    {
+        g_windowOptions.mouseLock = c.before;
+        auto open = Make(page, 77);
+        // The settings window stores the choice while the page is open.
+        g_windowOptions.mouseLock = c.chosen;
+        EXPECT_TRUE(ArrowShowsOutsideTheGame()) << c.before << c.chosen;
+        open.reset();
+        EXPECT_EQ(ArrowShowsOutsideTheGame(), !c.chosen) << c.before << c.chosen;
+        EXPECT_EQ(g_windowOptions.mouseLock, c.chosen);
+    }
 }
 
 } // namespace

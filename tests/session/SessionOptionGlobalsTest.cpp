@@ -85,3 +85,26 @@ TEST_F(SessionStartup, OptionsReachTheirKeepersAndSaveTheLiveValues)
     EXPECT_NE(std::string(basic.begin(), basic.end()).find("OptionInfoList[\"SkinName\"] = \"<Basic Skin>\""),
               std::string::npos);
 }
+
+TEST_F(SessionStartup, TheMouseExclusiveOptionConfinesTheCursor)
+{
+    ScopedRestore window(g_windowOptions);
+    const struct
+    {
+        const char* file;
+        bool confined;
+    } cases[] = {
+        {"", true},
+        {"OptionInfoList[\"MouseExclusive\"] = 0\r\nOptionInfoList[\"LockMouse\"] = 1\r\n", false},
+        {"OptionInfoList[\"MouseExclusive\"] = 1\r\nOptionInfoList[\"LockMouse\"] = 0\r\n", true},
+    };
+    for (const auto& c : cases)
+    {
+        data.Write("SaveData\\OptionInfo.lua", c.file);
+        session = std::make_unique<CSessionMgr>();
+        session->SetHost(&host);
+        session->m_workingFolder = data.Folder().Path();
+        session->Init();
+        EXPECT_EQ(g_windowOptions.mouseLock, c.confined) << c.file;
+    }
+}

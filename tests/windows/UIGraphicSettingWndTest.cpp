@@ -8,15 +8,20 @@
 #include "3dlib/rendererdx9/CDisplayDeviceDX9.h"
 #include "app/CSkinMgr.h"
 #include "app/CSoundMgr.h"
+#include "app/MainWindow.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/buttons/UICheckBox.h"
 #include "controls/gauges/UIScrollBar.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "foundation/shell/AppGlobals.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "platform/fs/Path.h"
 #include "platform/gfx/NMemoryPresentTarget.h"
 #include "resource/CResMgr.h"
 #include "resource/SpriteReduction.h"
+#include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
+#include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/windows/SmallHudFixture.h"
@@ -303,6 +308,38 @@ TEST_F(GraphicSettings, ApplyWithoutRestartTakesThePendingValuesOnYes)
     EXPECT_EQ(g_textureDetailDivisor, 4);
     EXPECT_TRUE(Away(settings->ApplyButton()));
     EXPECT_FALSE(g_exitWebPageFlag);
+}
+
+TEST_F(GraphicSettings, TheConfinementBoxShowsAndStoresTheMouseExclusiveOption)
+{
+    // Options of the test's own, the client's put back at the end.
+    CLuaBridge lua;
+    lua.Open();
+    std::unique_ptr<CSessionOptions> saved = std::move(g_sessionMgr.m_options);
+    g_sessionMgr.m_options = std::make_unique<CSessionOptions>(lua);
+    ScopeExit restore([&saved] {
+        g_windowMgr.Reset();
+        g_sessionMgr.m_options = std::move(saved);
+    });
+    ScopedRestore<MainWindowOptions> live(g_windowOptions);
+    CSessionOptions* o = g_sessionMgr.Options();
+    o->mouseExclusive = 1;
+    o->lockMouse = 0;
+    AnsweredSettings* settings = Make();
+    ASSERT_NE(settings, nullptr);
+    settings->SendMsg(nullptr, 22, UIGraphicSettingWnd::ADVANCED);
+    UICheckBox* confine = settings->BoxOf(UIGraphicSettingWnd::MOUSE_CONFINE);
+    EXPECT_EQ(confine->GetCheck(), 1);
+    EXPECT_TRUE(Away(settings->ApplyButton()));
+
+    confine->SetCheck(0);
+    EXPECT_FALSE(Away(settings->ApplyButton()));
+    AnsweredSettings::answers = {UIGraphicSettingWnd::kYes};
+    settings->SendMsg(nullptr, 6, UIGraphicSettingWnd::kApply);
+    EXPECT_EQ(o->mouseExclusive, 0);
+    EXPECT_EQ(o->lockMouse, 0);
+    EXPECT_FALSE(g_windowOptions.mouseLock);
+    EXPECT_TRUE(Away(settings->ApplyButton()));
 }
 
 TEST_F(GraphicSettings, ApplyWithAChangedResolutionAsksRestartsAndQuits)

@@ -283,7 +283,7 @@ void UIGraphicSettingWnd::MakeControls(int cx, int cy)
     }
     const CSessionOptions* o = Gsp::Options();
     m_boxes[FULL_SCREEN]->SetCheckNoNotify(g_displaySettings.fullScreen != 0);
-    m_boxes[MOUSE_CONFINE]->SetCheckNoNotify(o && o->lockMouse != 0);
+    m_boxes[MOUSE_CONFINE]->SetCheckNoNotify(o && o->mouseExclusive != 0);
     m_boxes[TRILINEAR]->SetCheckNoNotify(g_displaySettings.trilinear != 0);
     const CGameMode* game = Gsp::GameMode();
     m_boxes[MAIL_FROM_ALL]->SetCheckNoNotify(game && game->m_graphicOptionFlag != 0);
@@ -357,7 +357,7 @@ int UIGraphicSettingWnd::UpdateApplyButton()
         level = 2;
     else if (m_pendingSprite != g_displaySettings.spriteMode ||
              m_pendingTexture != g_displaySettings.textureMode ||
-             m_boxes[MOUSE_CONFINE]->GetCheck() != (o && o->lockMouse != 0 ? 1 : 0) ||
+             m_boxes[MOUSE_CONFINE]->GetCheck() != (o && o->mouseExclusive != 0 ? 1 : 0) ||
              m_boxes[TRILINEAR]->GetCheck() != (g_displaySettings.trilinear != 0 ? 1 : 0))
         level = 1;
     if (level != 0 && m_tab == ADVANCED)
@@ -724,9 +724,9 @@ void UIGraphicSettingWnd::Apply()
     else if (divisorChanged)
         g_texMgr.ReloadAll();
     const int confine = m_boxes[MOUSE_CONFINE]->GetCheck();
-    if (CSessionOptions* o = Gsp::Options(); o && confine != (o->lockMouse != 0 ? 1 : 0))
+    if (CSessionOptions* o = Gsp::Options(); o && confine != (o->mouseExclusive != 0 ? 1 : 0))
     {
-        o->lockMouse = static_cast<uint8_t>(confine);
+        o->mouseExclusive = static_cast<uint8_t>(confine);
         g_windowOptions.mouseLock = confine != 0;
     }
     UpdateApplyButton();
