@@ -5,6 +5,11 @@
 namespace WebJsonReader
 {
 
+nlohmann::json ParseReply(const std::string& text)
+{
+    return nlohmann::json::parse(text, nullptr, false, true);
+}
+
 std::optional<int> ReplyType(const nlohmann::json& root)
 {
     if (!root.is_object())

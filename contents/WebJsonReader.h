@@ -10,6 +10,10 @@
 namespace WebJsonReader
 {
 
+// A reply's text as a document: comments (// and /* */) are skipped as the service's
+// JSON may carry them; a discarded value when the text is not JSON.
+nlohmann::json ParseReply(const std::string& text);
+
 // The reply's root object and its integer "Type"; nullopt when the text does not parse,
 // the root is not an object or "Type" is not an integer.
 std::optional<int> ReplyType(const nlohmann::json& root);

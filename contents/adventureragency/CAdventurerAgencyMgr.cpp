@@ -1,6 +1,7 @@
 #include "contents/adventureragency/CAdventurerAgencyMgr.h"
 
 #include "contents/CCURLMgr.h"
+#include "contents/WebJsonReader.h"
 #include "contents/WebWorkQueue.h"
 #include "contents/adventureragency/CChangePartyMasterAsyncWork.h"
 #include "contents/adventureragency/CLoadMyPartyAsyncWork.h"
@@ -29,17 +30,18 @@ using json = nlohmann::json;
 CAdventurerAgencyMgr* g_adventurerAgencyMgr = nullptr;
 
 // A reply's root object, when the service carried the request out ("Type" other than 2
-// or 3; missing or null counts as 0). nullopt for a refusal, for text that is not a JSON
-// object and for a "Type" that is not a number; *parsed tells whether the text was JSON.
+// or 3; missing or null counts as 0, true as 1 and false as 0). nullopt for a refusal, for
+// text that is not a JSON object and for a "Type" that is neither a number nor a boolean;
+// *parsed tells whether the text was JSON.
 std::optional<json> Accepted(const std::string& reply, bool* parsed = nullptr)
 {
-    json root = json::parse(reply, nullptr, false);
+    json root = WebJsonReader::ParseReply(reply);
     if (parsed)
         *parsed = !root.is_discarded();
     if (!root.is_object())
         return std::nullopt;
     const auto type = root.find("Type");
-    if (type != root.end() && !type->is_null())
+    if (type != root.end() && !type->is_null() && !type->is_boolean())
     {
         if (!type->is_number())
             return std::nullopt;
@@ -82,13 +84,15 @@ std::optional<int32_t> IntOf(const json& object, const char* member, int32_t fal
     return static_cast<int32_t>(value);
 }
 
-// An account or character id: 0 when missing or null; nullopt for another kind or a value
-// outside 32 bits unsigned.
+// An account or character id: 0 when missing or null, true as 1 and false as 0; nullopt
+// for another kind or a value outside 32 bits unsigned.
 std::optional<uint32_t> IdOf(const json& object, const char* member)
 {
     const auto it = object.find(member);
     if (it == object.end() || it->is_null())
         return 0u;
+    if (it->is_boolean())
+        return it->get<bool>() ? 1u : 0u;
     if (!it->is_number())
         return std::nullopt;
     const double value = std::trunc(it->get<double>());

@@ -11,6 +11,8 @@
 // request address, one POST of the form the request builds, and the reply text (UTF-8, as
 // it came) that the manager's handler reads on completion. A completed
 // exchange is a success whatever its status; the handler's reading of the reply decides.
+// Numbers go as their whole decimal text: a level, purpose or page cut short would ask the
+// service for another one.
 class CPartyBoardAsyncWork : public NAsyncWork
 {
 public:

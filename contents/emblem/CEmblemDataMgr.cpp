@@ -138,7 +138,7 @@ void CEmblemDataMgr::OnUploadComplete(const SAsyncWorkResult& result, const std:
     m_uploadPending = false;
     if (!result.succeeded)
         return;
-    const nlohmann::json root = nlohmann::json::parse(replyText, nullptr, false);
+    const nlohmann::json root = WebJsonReader::ParseReply(replyText);
     const std::optional<int> type = WebJsonReader::ReplyType(root);
     if (!type)
         return;

@@ -310,6 +310,37 @@ TEST_F(CAdventurerAgencyMgrTest, PageRepliesThatAreRefusedFailedOrMalformedLeave
     EXPECT_EQ(board.redraws, 2);
 }
 
+TEST_F(CAdventurerAgencyMgrTest, RepliesWithCommentsOrTrueAndFalseForNumbersAreRead)
+{
+    const struct
+    {
+        const char* reply;
+        uint32_t aid;
+        bool tanker;
+    } cases[] = {
+        {"{\"Type\":1, /* the page */ \"data\":[{\"AID\":7}] // one entry\n}", 7, true},
+        {R"({"Type":true,"data":[{"AID":7}]})", 7, true},
+        {R"({"Type":false,"data":[{"AID":7}]})", 7, true},
+        {R"({"data":[{"AID":true,"Tanker":false}]})", 1, false},
+        {R"({"data":[{"AID":false}]})", 0, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.reply);
+        mgr->OnLoadPartyList(Success(), R"({"data":[]})");
+        const int redraws = board.redraws;
+        mgr->OnLoadPartyList(Success(), c.reply);
+        ASSERT_EQ(mgr->GetPartyList()->size(), 1u);
+        EXPECT_EQ((*mgr->GetPartyList())[0].AID, c.aid);
+        EXPECT_EQ((*mgr->GetPartyList())[0].Tanker, c.tanker);
+        EXPECT_EQ(board.redraws, redraws + 1);
+    }
+    // A registration answered with a comment is still carried out.
+    mgr->OnRegisterParty(Success(), "// stored\n{\"Type\":1}");
+    EXPECT_EQ(chat, std::vector<Chat>{Line(3418, 0xFFFF64)});
+    EXPECT_TRUE(mgr->IsRegistered());
+}
+
 TEST_F(CAdventurerAgencyMgrTest, RegisterAndWithdrawToggleTheFlagWithTheirChatLines)
 {
     auto service = Serve(json::array({
