@@ -290,7 +290,6 @@ public:
     UIMiniPartyArea GetMiniPartyArea();
     // The grid, made with the screen size of its first use.
     CMiniPartyWndAreaMgr& MiniPartyAreaMgr();
-    bool MiniPartySlotPos(int slot, int* x, int* y);
     void AddMiniPartyWnd(UIWindow* window);
     UIWindow* FindMiniPartyWndBySlot(int slot);
     UIWindow* FindMiniPartyWndByAid(int aid);

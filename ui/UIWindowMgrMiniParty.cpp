@@ -65,13 +65,6 @@ CMiniPartyWndAreaMgr& UIWindowMgr::MiniPartyAreaMgr()
     return *m_miniPartyAreaMgr;
 }
 
-bool UIWindowMgr::MiniPartySlotPos(int slot, int* x, int* y)
-{
-    if (slot < 0)
-        return false;
-    MiniPartyAreaMgr().CellToPos(slot, x, y);
-    return true;
-}
 
 UIWindow* UIWindowMgr::FindMiniPartyWndBySlot(int slot)
 {
@@ -97,12 +90,15 @@ int UIWindowMgr::FindFreeMiniPartySlot()
 
 void UIWindowMgr::RelayoutMiniPartyWindows()
 {
+    // A card left without a free cell (-1) stands where the grid's rule puts that cell,
+    // one row above the first.
     for (UIWindow* w : m_miniPartyWnds)
-    {
-        int x = 0, y = 0;
-        if (IUIMiniPartyWindow* p = Party(w); p && MiniPartySlotPos(p->Slot(), &x, &y))
+        if (IUIMiniPartyWindow* p = Party(w))
+        {
+            int x = 0, y = 0;
+            MiniPartyAreaMgr().CellToPos(p->Slot(), &x, &y);
             w->Move(x, y);
-    }
+        }
 }
 
 void UIWindowMgr::AddMiniPartyWnd(UIWindow* window)

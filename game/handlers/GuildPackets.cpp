@@ -224,8 +224,7 @@ CGuildInfo::Member GuildReadMember(const PacketReader& p, size_t at, GuildMember
     case GuildMemberForm::SeenAndName:
         m.lastSeen = p.U32(at + 30);
         m.name = p.Text(at + 34, 24);
-        if (!single)
-            GuildAddNameIfMissing(m.charId, m.name);
+        GuildAddNameIfMissing(m.charId, m.name);
         break;
     case GuildMemberForm::SeenOnly:
         m.lastSeen = p.U32(at + 30);

@@ -815,6 +815,20 @@ TEST_F(PartyGuildPackets, GuildPagesAreAskedForOnceAndMemberChangesWaitForTheGui
     // A member that changes replaces its entry.
     Run(member(301));
     EXPECT_EQ(g_guildInfo.members.size(), 2u);
+
+    // The newest form carries the name and gives it to the dictionary when that has
+    // none; a name the dictionary holds stays.
+    auto named = [&](uint32_t cid, const char* name) {
+        PacketWriter p(0x0B7E);
+        MemberCommon(p, cid - 1, cid, 10, 1, 0);
+        return p.U32(1700000000).Text(name, 24).Done();
+    };
+    Run(named(303, "Brisk"));
+    Run(named(301, "Other"));
+    EXPECT_EQ(g_playerNameDictionary.GetPlayerName(303), "Brisk");
+    EXPECT_EQ(g_playerNameDictionary.GetPlayerName(301), "Wenna");
+    ASSERT_EQ(g_guildInfo.members.size(), 3u);
+    EXPECT_EQ(g_guildInfo.members[2].name, "Brisk");
 }
 
 TEST_F(PartyGuildPackets, SharesAreTakenIn64BitsAndListsReplaceTheMembers)

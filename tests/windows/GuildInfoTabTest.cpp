@@ -3,6 +3,9 @@
 // with which message box, what reaches the uploader, the guild-name dialog docked at the
 // guidance window and faded while it is dragged, the guidance window's saved place and
 // the help text; and what the clan window shows.
+#include "app/CMode.h"
+#include "app/CModeMgr.h"
+#include "app/CMouse.h"
 #include "data/social/CClanInfo.h"
 #include "data/social/CGuildInfo.h"
 #include "data/social/CGuildMgr.h"
@@ -11,6 +14,7 @@
 #include "foundation/text/CTipList.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
+#include "platform/ui/WindowMessages.h"
 #include "resource/CResMgr.h"
 #include "session/CSessionMgr.h"
 #include "tests/game/RecordingChatWnd.h"
@@ -18,6 +22,7 @@
 #include "tests/controls/SurfacePixel.h"
 #include "tests/support/GifWriter.h"
 #include "tests/support/ImageWriters.h"
+#include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/ui/UIManagerFixture.h"
@@ -210,6 +215,110 @@ TEST_F(GuildInfoTabTest, AnEmptyEmblemFolderIsSaidAndANonMasterHasNoButtons)
     tab->SendMsg(nullptr, 60);
     EXPECT_EQ(tab->EmblemButton()->m_x, -200);
     EXPECT_EQ(tab->DisbandButton()->m_y, -200);
+}
+
+namespace
+{
+
+// A press and release of the left button at a screen point, each seen by one pass of the
+// window manager over the mouse, as the frames of the game would.
+void ClickScreen(platform::ManualClock& clock, int x, int y)
+{
+    const auto pass = [&clock] {
+        clock.Advance(600);
+        g_mouse.Update();
+        g_windowMgr.ProcessInput();
+    };
+    g_mouse.OnMessage(platform::WM_MOUSEMOVE, 0, x, y);
+    pass();
+    g_mouse.OnMessage(platform::WM_LBUTTONDOWN, 0, x, y);
+    pass();
+    g_mouse.OnMessage(platform::WM_LBUTTONUP, 0, x, y);
+    pass();
+}
+
+// The player during a modal wait: reads the message box on the screen (its text, its
+// size and whether the disband dialog is open yet) and clicks its OK button.
+class PlayerAtTheBox : public CMode
+{
+public:
+    explicit PlayerAtTheBox(platform::ManualClock& clock) : m_clock(clock)
+    {
+        g_modeMgr.SetCurMode(this, CModeMgr::MODE_GAME);
+    }
+    ~PlayerAtTheBox() override { g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN); }
+    PlayerAtTheBox(const PlayerAtTheBox&) = delete;
+    PlayerAtTheBox& operator=(const PlayerAtTheBox&) = delete;
+
+    void OnUpdate() override
+    {
+        const auto* box = dynamic_cast<const UIMessageBox*>(g_windowMgr.m_modalWnd);
+        // A box that does not take the click would hold the test: give up after a while.
+        if (!box || ++m_frames > 8)
+        {
+            g_windowMgr.m_modalResult = UIMessageBox::kNo;
+            return;
+        }
+        if (m_frames == 1)
+        {
+            seen.push_back({box->Text(), box->m_width, box->m_height,
+                            g_windowMgr.GetWindow(WID_CREATE_GUILD2) != nullptr});
+        }
+        int x = 0, y = 0, w = 0, h = 0;
+        if (!box->ButtonRect(UIMessageBox::kOk, x, y, w, h))
+            return;
+        int ax = 0, ay = 0;
+        box->GetAbsolutePos(&ax, &ay);
+        ClickScreen(m_clock, ax + x + w / 2, ay + y + h / 2);
+        if (g_windowMgr.m_modalResult == UIMessageBox::kOk)
+            okClicked = true;
+    }
+
+    struct Seen
+    {
+        std::string text;
+        int width, height;
+        bool dialogOpen;
+    };
+    std::vector<Seen> seen;
+    bool okClicked = false;
+
+private:
+    platform::ManualClock& m_clock;
+    int m_frames = 0;
+};
+
+} // namespace
+
+// The master clicks the disband button: a message box warns that the guild storage's
+// items are lost, and once it is answered the disband dialog asks for the guild's name.
+TEST_F(GuildInfoTabTest, TheDisbandButtonWarnsOfTheStorageThenOpensTheDisbandDialog)
+{
+    platform::ManualClock clock(100000);
+    ScopeExit mouse([] { g_mouse.ClearButtons(); });
+    auto* tab = dynamic_cast<UIGuildInfoManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_INFO_MANAGE));
+    ASSERT_NE(tab, nullptr);
+    UIBitmapButton* button = tab->DisbandButton();
+    ASSERT_NE(button, nullptr);
+    int bx = 0, by = 0;
+    button->GetAbsolutePos(&bx, &by);
+    ASSERT_GE(bx, tab->m_x) << "the master's button stands on the tab";
+
+    PlayerAtTheBox player(clock);
+    ClickScreen(clock, bx + button->m_width / 2, by + button->m_height / 2);
+    ASSERT_EQ(player.seen.size(), 1u) << "one box";
+    EXPECT_EQ(player.seen[0].text, "m2564");
+    EXPECT_EQ(std::make_pair(player.seen[0].width, player.seen[0].height), std::make_pair(280, 120));
+    EXPECT_FALSE(player.seen[0].dialogOpen) << "the dialog waits for the answer";
+    EXPECT_TRUE(player.okClicked);
+    auto* dialog = dynamic_cast<UICreateGuildWnd*>(g_windowMgr.GetWindow(WID_CREATE_GUILD2));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Mode(), 1);
+    text.draws.clear();
+    dialog->DoDraw(0);
+    const bool titled = std::any_of(text.draws.begin(), text.draws.end(),
+                                    [](const TextDraw& d) { return d.text == "m2088"; });
+    EXPECT_TRUE(titled) << "the disband dialog's title";
 }
 
 TEST_F(GuildInfoTabTest, TheRelationMenuIsTheMastersAndAFourthAllyCannotBeChosen)

@@ -131,6 +131,7 @@ protected:
         g_sessionMgr.m_accountId = 2000001;
         g_sessionMgr.m_charId = 150001;
         g_sessionMgr.SetCharName("Aster");
+        g_playerNameDictionary.Clear();
         for (int id = 0; id < 6; ++id)
             g_guildInfo.positionNames[id] = "Rank" + std::to_string(id);
     }
@@ -138,6 +139,7 @@ protected:
     {
         g_windowMgr.Reset();
         g_guildInfo.Clear();
+        g_playerNameDictionary.Clear();
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         GuildWindows::UnregisterWindowClasses();
     }
@@ -831,6 +833,9 @@ TEST_F(GuildWindowsTest, AMemberNameWiderThanItsLabelEndsInAnEllipsis)
     const std::string longName = "Bartholomew Ravenscroft";
     g_guildInfo.AddMember(MadeMember(2000102, 150102, "Wren", 2, 40, 0));
     g_guildInfo.AddMember(MadeMember(2000103, 150103, longName, 3, 19, 0));
+    // The list's names are the ones the client holds for the characters.
+    g_playerNameDictionary.AddName(150102, "Wren");
+    g_playerNameDictionary.AddName(150103, longName);
     auto* tab = dynamic_cast<UIGuildMemberManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_MEMBER_MANAGE));
     ASSERT_NE(tab, nullptr);
     tab->DoDraw(0);
@@ -845,6 +850,83 @@ TEST_F(GuildWindowsTest, AMemberNameWiderThanItsLabelEndsInAnEllipsis)
     ASSERT_GE(cut.size(), 3u) << cut;
     EXPECT_EQ(cut.substr(cut.size() - 3), "...") << cut;
     EXPECT_EQ(longName.compare(0, cut.size() - 3, cut, 0, cut.size() - 3), 0) << cut;
+}
+
+// The text of the member tab's label standing at (x, y), or "(none)".
+std::string MemberLabelAt(const UIWindow* tab, int x, int y)
+{
+    for (const UIWindow* child : tab->m_children)
+        if (const auto* label = dynamic_cast<const UIStaticText*>(child); label && label->m_x == x && label->m_y == y)
+            return label->m_shownText;
+    return "(none)";
+}
+
+// Each row names the member's job as the member's own sex has it. A click on the job
+// header sorts by the names the player's own sex gives, so two members of one job keep
+// their order whichever their sexes.
+TEST_F(GuildWindowsTest, TheJobColumnNamesEachMembersJobForTheMembersOwnSex)
+{
+    ScopedRestore<CJobLookTables> looks{g_sessionMgr.m_jobLooks};
+    ScopedRestore<int> playerSex{g_sessionMgr.m_sexValue, 1};
+    ScopedRestore<int> sexShown{g_sessionMgr.m_sex};
+    CLuaBridge lua;
+    lua.Open();
+    const std::string script = "function ReqPCJobName(id) if id == 7 then return 'Kt' end return '' end\n"
+                               "function ReqPCJobNameMan(id) if id == 7 then return 'Sir' end return '' end\n"
+                               "function ReqPCJobNameWoman(id) if id == 7 then return 'Dame' end return '' end\n";
+    ASSERT_TRUE(lua.RunBuffer(script.c_str(), static_cast<int>(script.size())));
+    g_sessionMgr.m_jobLooks.BuildJobNames(lua);
+    CGuildInfo::Member him = MadeMember(2000102, 150102, "Wren", 2, 40, 0);
+    CGuildInfo::Member her = MadeMember(2000103, 150103, "Pike", 2, 40, 0);
+    him.job = her.job = 7;
+    him.sex = 1;
+    her.sex = 0;
+    g_guildInfo.AddMember(him);
+    g_guildInfo.AddMember(her);
+    auto* tab = dynamic_cast<UIGuildMemberManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_MEMBER_MANAGE));
+    ASSERT_NE(tab, nullptr);
+    const auto jobs = [tab] {
+        tab->DoDraw(0);
+        return std::vector<std::string>{MemberLabelAt(tab, 175, 83), MemberLabelAt(tab, 175, 83 + UIGuildMemberManageWnd::kRowHeight)};
+    };
+    EXPECT_EQ(jobs(), (std::vector<std::string>{"Sir", "Dame"}));
+    for (const char* direction : {"ascending", "descending"})
+    {
+        tab->OnLBtnDown(175, 55);
+        EXPECT_EQ(jobs(), (std::vector<std::string>{"Sir", "Dame"})) << direction;
+    }
+}
+
+// A member list whose names never reached the client's name dictionary (the oldest list
+// form) shows those members as nameless, as for any character the client has no name
+// for, and their actions wait for the name; a name the dictionary holds is shown.
+TEST_F(GuildWindowsTest, AMemberWhoseNameTheClientLacksIsShownNamelessAndItsActionsWait)
+{
+    g_playerNameDictionary.AddName(150102, "Wrenna");
+    PacketWriter list(0x0154);
+    list.LengthField();
+    const std::pair<uint32_t, const char*> members[] = {{150102, "Wren"}, {150103, "Pike"}};
+    for (const auto& [charId, name] : members)
+        list.U32(charId + 1850000).U32(charId).U16(0).U16(0).U16(0).U16(7).U16(40).U32(0).U32(0).U32(2)
+            .Text("note", 50)
+            .Text(name, 24);
+    ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(list.Done())));
+    auto* tab = dynamic_cast<UIGuildMemberManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_MEMBER_MANAGE));
+    ASSERT_NE(tab, nullptr);
+    tab->DoDraw(0);
+    EXPECT_EQ(MemberLabelAt(tab, 43, 83 - 4), "Wrenna");
+    EXPECT_EQ(MemberLabelAt(tab, 43, 83 + UIGuildMemberManageWnd::kRowHeight - 4), "m581");
+
+    tab->OnLBtnDown(100, 66 + UIGuildMemberManageWnd::kRowHeight + 10);
+    tab->BuildMenuEntries();
+    const auto& entries = tab->MenuEntries();
+    const auto mail = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.first == "m2808"; });
+    ASSERT_NE(mail, entries.end());
+    RecordingChatWnd::s_lines.clear();
+    tab->SendMsg(nullptr, 48, mail - entries.begin());
+    ASSERT_EQ(RecordingChatWnd::s_lines.size(), 1u);
+    EXPECT_EQ(RecordingChatWnd::s_lines[0].first, "m3041");
+    EXPECT_EQ(RecordingChatWnd::s_lines[0].second, 0x0000FFu) << "red";
 }
 
 namespace

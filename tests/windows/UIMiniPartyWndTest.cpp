@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace
 {
 
@@ -65,6 +68,34 @@ TEST_F(MiniPartyCardTest, AReleaseSnapsToTheNearestCellAndSwapsWithTheCardThere)
         EXPECT_EQ(a->m_x, x) << "the card stands on its cell";
         EXPECT_EQ(a->m_y, y);
     }
+}
+
+// Once every cell inside the area is taken, a new card keeps cell -1. The grid's position
+// rule puts that cell one row above the grid's first one: the card stands at (4, 121),
+// not at the screen's corner, and stays there when the cards are laid out again.
+TEST_F(MiniPartyCardTest, ACardWithoutAFreeCellStandsOneRowAboveTheGrid)
+{
+    std::vector<UIMiniPartyWnd*> placed;
+    UIMiniPartyWnd* unplaced = nullptr;
+    for (int aid = 2000002; aid < 2000002 + 64 && !unplaced; ++aid)
+    {
+        Member(aid, "Corwen", 1, 7, 50);
+        UIMiniPartyWnd* card = Card(aid);
+        ASSERT_NE(card, nullptr);
+        if (card->Slot() < 0)
+            unplaced = card;
+        else
+            placed.push_back(card);
+    }
+    ASSERT_NE(unplaced, nullptr) << "the area has room for fewer than 64 cards";
+    ASSERT_FALSE(placed.empty());
+    EXPECT_EQ(std::make_pair(unplaced->m_x, unplaced->m_y), std::make_pair(4, 164 - 43));
+    int x = 0, y = 0;
+    g_windowMgr.MiniPartyAreaMgr().CellToPos(placed.back()->Slot(), &x, &y);
+    EXPECT_EQ(std::make_pair(placed.back()->m_x, placed.back()->m_y), std::make_pair(x, y));
+    unplaced->Move(300, 300);
+    g_windowMgr.RelayoutMiniPartyWindows();
+    EXPECT_EQ(std::make_pair(unplaced->m_x, unplaced->m_y), std::make_pair(4, 164 - 43));
 }
 
 TEST_F(MiniPartyCardTest, TheMenuFollowsTheMemberAndTheLeaderAndRemovesTheCard)

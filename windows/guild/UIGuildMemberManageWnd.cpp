@@ -62,9 +62,10 @@ int MemberColumnStart(int column)
     return x;
 }
 
-std::string MemberJobName(int job)
+// The job's name for a sex; -1 takes the player's own.
+std::string MemberJobName(int job, int sex)
 {
-    const char* name = g_sessionMgr.GetJobName(job, -1);
+    const char* name = g_sessionMgr.GetJobName(job, sex);
     return name ? name : "";
 }
 
@@ -195,7 +196,9 @@ bool UIGuildMemberManageWnd::DrawMemberRow(Member& member, int index, int row)
     const int at = static_cast<int>(&member - m_members.data());
     if (at < m_paging.first * m_paging.perRow)
         return false;
-    if (g_modeMgr.GetGameMode() && g_playerNameDictionary.HasName(member.charId))
+    // In the game the row shows only the name the client holds for the character: a list
+    // whose names never reached the dictionary shows its members as nameless.
+    if (g_modeMgr.GetGameMode())
         member.name = g_playerNameDictionary.GetPlayerName(member.charId);
     if (member.name.empty())
         member.name = MemberNameless();
@@ -214,7 +217,7 @@ bool UIGuildMemberManageWnd::DrawMemberRow(Member& member, int index, int row)
     labels[1]->Move(109, y);
     if (UIBitmapButton* button = m_dropDowns[static_cast<size_t>(row)])
         button->Move(150, y - 4);
-    labels[2]->SetTextEllipsisIfWide(MemberJobName(member.job).c_str(), 0);
+    labels[2]->SetTextEllipsisIfWide(MemberJobName(member.job, member.sex).c_str(), 0);
     labels[2]->Move(175, y);
     const std::string level = std::to_string(member.level);
     TextOutRightAligned(260, y, level.c_str(), 0, 0, 12, 0, false);
@@ -345,7 +348,7 @@ void UIGuildMemberManageWnd::SortByColumn(int column)
         case 1:
             return a.positionId < b.positionId;
         case 2:
-            return CompareNamesWide(MemberJobName(a.job), MemberJobName(b.job));
+            return CompareNamesWide(MemberJobName(a.job, -1), MemberJobName(b.job, -1));
         case 3:
             return a.level < b.level;
         case 4:
