@@ -42,12 +42,15 @@ namespace
 
 // The display report's values: the account, its web token, the world, the screen size and
 // interface option as loaded from the option file, and the renderer's full-screen state.
+// The account and world are the login's: they are known from the login's accept and the
+// server choice on, so a player who leaves from the character choice is reported too
+// (the game's own copies are filled only when a map is entered).
 CSaveLogMgr::DisplayReport GatherDisplayReport()
 {
     CSaveLogMgr::DisplayReport report;
-    report.accountId = static_cast<uint32_t>(g_sessionMgr.m_accountId);
+    report.accountId = g_loginSession.accountId;
     report.authToken = g_webSignIn.Token();
-    report.worldName = g_sessionMgr.m_serverName;
+    report.worldName = g_loginSession.selectedServerName;
     if (const CSessionOptions* options = g_sessionMgr.Options())
     {
         report.width = options->display.width;

@@ -35,7 +35,9 @@ public:
     // Queues one post of the text and the picture file at imagePath.
     void RequestSend(const std::string& text, const std::string& imagePath);
     // A post is done only when the service answered status 200 with {"Type": 1}; anything
-    // else, a failed exchange included, is reported as failed.
+    // else, a failed exchange included, is reported as failed. Taking any completed
+    // exchange as done would tell the player that a post the service refused went out,
+    // and the post would be lost without a word.
     void OnSendComplete(const SAsyncWorkResult& result, long statusCode, const std::string& replyUtf8);
 
 private:

@@ -1,8 +1,10 @@
 #include "contents/CCURLMgr.h"
 #include "contents/twitter/CTwitterDataMgr.h"
+#include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
 #include "foundation/thread/CAsyncWorkMgr.h"
 #include "foundation/thread/NMessageMgr.h"
+#include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
 #include "session/CWebSignIn.h"
 #include "tests/support/FakeWebService.h"
@@ -108,6 +110,30 @@ TEST_F(CTwitterDataMgrTest, OnlyStatus200WithTypeOneIsAPost)
         mgr->OnSendComplete(c.result, c.status, c.reply);
         EXPECT_EQ(chat, std::vector<std::string>{MsgStr(c.msg)});
     }
+}
+
+// The first service's own texts tell how a post went, whatever the data's table holds.
+TEST_F(CTwitterDataMgrTest, TheOutcomeLinesAreTheBuiltInTextsOfTheFirstService)
+{
+    const int savedService = g_serviceType;
+    g_serviceType = 0;
+    LoadMsgStringTable();
+    const struct
+    {
+        SAsyncWorkResult result;
+        const char* line;
+    } cases[] = {
+        {{"success", true}, "트윗을 성공했습니다."},
+        {SAsyncWorkResult::Fail(), "트위터에 메세지 전송을 실패 했습니다."},
+    };
+    for (const auto& c : cases)
+    {
+        chat.clear();
+        mgr->OnSendComplete(c.result, 200, R"({"Type":1})");
+        EXPECT_EQ(chat, std::vector<std::string>{platform::CodePage::FromUtf8(c.line, 949)});
+    }
+    g_serviceType = savedService;
+    LoadMsgStringTable();
 }
 
 TEST_F(CTwitterDataMgrTest, APictureThatCannotBeReadFailsThePost)
