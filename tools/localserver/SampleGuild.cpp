@@ -79,14 +79,21 @@ std::vector<uint8_t> Relations()
     return p.Done();
 }
 
+// The member list in its form with the last-seen time and the name, whose names the client
+// keeps in its name dictionary, so the guild window can name every member. The members were
+// last seen a day apart, going back from the sample world's day.
 std::vector<uint8_t> Members(uint32_t accountId, uint32_t charId, const std::string& charName, int job, int level)
 {
-    PacketWriter p(0x0154);
+    constexpr uint32_t kSampleDay = 1798675200; // 2026-12-31 00:00 UTC
+    constexpr uint32_t kDay = 24 * 60 * 60;
+    PacketWriter p(0x0B7D);
     p.LengthField();
-    auto record = [&p](uint32_t aid, uint32_t cid, const std::string& name, uint16_t memberJob, uint16_t memberLevel,
-                       uint32_t tribute, uint32_t online, uint32_t position) {
+    uint32_t seen = kSampleDay;
+    auto record = [&p, &seen](uint32_t aid, uint32_t cid, const std::string& name, uint16_t memberJob,
+                              uint16_t memberLevel, uint32_t tribute, uint32_t online, uint32_t position) {
         p.U32(aid).U32(cid).U16(3).U16(0).U16(1).U16(memberJob).U16(memberLevel).U32(tribute).U32(online).U32(position);
-        p.Zero(50).Text(name, 24);
+        p.U32(seen).Text(name, 24);
+        seen -= kDay;
     };
     record(accountId, charId, charName, static_cast<uint16_t>(job), static_cast<uint16_t>(level), 5200, 1, 0);
     for (const SampleGuildMember& m : kGuildMembers)
