@@ -73,7 +73,7 @@ static_assert(EntryCount<ActorEffectHooks>() == 16, "count every actor effect ho
 static_assert(EntryCount<GameModeHooks>() == 37, "count every game mode hook below");
 static_assert(EntryCount<SkillActionHooks>() == 10, "count every skill action hook below");
 static_assert(EntryCount<ContentPacketHooks>() == 3, "count every content packet hook below");
-static_assert(EntryCount<WindowPacketHooks>() == 7, "count every window packet hook below");
+static_assert(EntryCount<WindowPacketHooks>() == 8, "count every window packet hook below");
 static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
 static_assert(EntryCount<VelEffectViewHooks>() == 1, "count every launcher view hook below");
 static_assert(EntryCount<UIControlHooks>() == 6, "count every control hook below");
@@ -332,6 +332,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("windowPackets.", g_windowPacketHooks, captchaRegistered),
         VK_HOOK("windowPackets.", g_windowPacketHooks, addMacroReportActor),
         VK_HOOK("windowPackets.", g_windowPacketHooks, openAmountInput),
+        VK_HOOK("windowPackets.", g_windowPacketHooks, restoreStatusRect),
         // What the shop, vending and item-processing packets ask of their windows.
         VK_HOOK("itemWindows.", g_itemWindowHooks, setUpShopMake),
         VK_HOOK("itemWindows.", g_itemWindowHooks, setShopMakeWaitState),
