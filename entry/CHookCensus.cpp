@@ -76,7 +76,7 @@ static_assert(EntryCount<ContentPacketHooks>() == 3, "count every content packet
 static_assert(EntryCount<WindowPacketHooks>() == 8, "count every window packet hook below");
 static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
 static_assert(EntryCount<VelEffectViewHooks>() == 1, "count every launcher view hook below");
-static_assert(EntryCount<UIControlHooks>() == 6, "count every control hook below");
+static_assert(EntryCount<UIControlHooks>() == 7, "count every control hook below");
 static_assert(EntryCount<ItemRecordHooks>() == 4, "count every item record hook below");
 static_assert(EntryCount<CSignBoardMgr::Hooks>() == 2, "count every signboard hook below");
 static_assert(EntryCount<UIManagerHooks>() == 24, "count every window manager hook below");
@@ -452,6 +452,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("controls.", g_uiControlHooks, chatEditIdle),
         VK_HOOK("controls.", g_uiControlHooks, mailFocusOutsideBody),
         VK_HOOK("controls.", g_uiControlHooks, emblemFileName),
+        VK_HOOK("controls.", g_uiControlHooks, setComboOwner),
         VK_HOOK("uiReplay.", g_uiReplayHooks, viewOption),
         VK_HOOK("uiReplay.", g_uiReplayHooks, playbackMode),
         VK_HOOK("uiTagText.", g_uiTagTextHooks, makeLinkButton),
