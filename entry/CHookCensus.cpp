@@ -73,10 +73,10 @@ static_assert(EntryCount<ActorEffectHooks>() == 16, "count every actor effect ho
 static_assert(EntryCount<GameModeHooks>() == 37, "count every game mode hook below");
 static_assert(EntryCount<SkillActionHooks>() == 10, "count every skill action hook below");
 static_assert(EntryCount<ContentPacketHooks>() == 3, "count every content packet hook below");
-static_assert(EntryCount<WindowPacketHooks>() == 7, "count every window packet hook below");
+static_assert(EntryCount<WindowPacketHooks>() == 8, "count every window packet hook below");
 static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
 static_assert(EntryCount<VelEffectViewHooks>() == 1, "count every launcher view hook below");
-static_assert(EntryCount<UIControlHooks>() == 6, "count every control hook below");
+static_assert(EntryCount<UIControlHooks>() == 7, "count every control hook below");
 static_assert(EntryCount<ItemRecordHooks>() == 4, "count every item record hook below");
 static_assert(EntryCount<CSignBoardMgr::Hooks>() == 2, "count every signboard hook below");
 static_assert(EntryCount<UIManagerHooks>() == 24, "count every window manager hook below");
@@ -332,6 +332,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("windowPackets.", g_windowPacketHooks, captchaRegistered),
         VK_HOOK("windowPackets.", g_windowPacketHooks, addMacroReportActor),
         VK_HOOK("windowPackets.", g_windowPacketHooks, openAmountInput),
+        VK_HOOK("windowPackets.", g_windowPacketHooks, restoreStatusRect),
         // What the shop, vending and item-processing packets ask of their windows.
         VK_HOOK("itemWindows.", g_itemWindowHooks, setUpShopMake),
         VK_HOOK("itemWindows.", g_itemWindowHooks, setShopMakeWaitState),
@@ -451,6 +452,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("controls.", g_uiControlHooks, chatEditIdle),
         VK_HOOK("controls.", g_uiControlHooks, mailFocusOutsideBody),
         VK_HOOK("controls.", g_uiControlHooks, emblemFileName),
+        VK_HOOK("controls.", g_uiControlHooks, setComboOwner),
         VK_HOOK("uiReplay.", g_uiReplayHooks, viewOption),
         VK_HOOK("uiReplay.", g_uiReplayHooks, playbackMode),
         VK_HOOK("uiTagText.", g_uiTagTextHooks, makeLinkButton),

@@ -449,6 +449,7 @@ void WireControls()
     w.removeBalloon = UIModeBalloons::Remove;
     // The pop-up combo windows other windows open to offer their choices.
     UIWindowFactory::Register(WID_COMBO_BOX, [](const UIWindowIdRow&) -> UIWindow* { return new UIComboBoxWnd; });
+    UIComboBoxWnd::InstallHooks();
     UIWindowFactory::Register(WID_COMBO_BOX_ID, [](const UIWindowIdRow&) -> UIWindow* { return new UIComboBoxIDWnd; });
     UIWindowFactory::Register(WID_MENU, [](const UIWindowIdRow&) -> UIWindow* { return new UIMenuWnd; });
 }

@@ -14,6 +14,7 @@
 #include "resource/CSprRes.h"
 #include "resource/SprImg.h"
 #include "session/CSessionMgr.h"
+#include "ui/SpriteFirstClip.h"
 #include "ui/UIWindowMgr.h"
 
 #include <algorithm>
@@ -299,19 +300,13 @@ void UIWindow::DrawRobeSprite(int job, int sex, int robe, int x, int y, bool asQ
         return;
     const auto* sprite = dynamic_cast<const CSprRes*>(res->Get(sprName.c_str()));
     const auto* act = dynamic_cast<const CActRes*>(res->Get(actName.c_str()));
-    if (!sprite || !act || action < 0 || motion < 0 || action >= act->GetActionCount() ||
-        motion >= act->GetMotionCount(action))
+    if (!sprite || !act)
         return;
-    const CMotion& frame = act->GetMotion(action, motion);
-    if (frame.sprClips.empty())
-        return;
-    const CSprClip& clip = frame.GetClip(0);
-    if (clip.sprIndex < 0)
-        return;
-    const SprImg* image = sprite->GetImage(clip.clipType == 1 ? CSprRes::kTrueColorImage : CSprRes::kPaletteImage,
-                                           clip.sprIndex);
+    const CSprClip* first = nullptr;
+    const SprImg* image = FirstClipImage(*sprite, *act, action, motion, &first);
     if (!image)
         return;
+    const CSprClip& clip = *first;
     if (asQuad)
     {
         UISpriteQuad quad;

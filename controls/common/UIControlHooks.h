@@ -26,6 +26,9 @@ struct UIControlHooks
     // The emblem cache's file name of a guild's current emblem (the guild manager may queue
     // a download). Empty or an empty answer: no emblem.
     std::function<std::string(int guildId)> emblemFileName;
+    // The pop-up combo window (26) a control opened takes the control as the owner that
+    // hears the choice. Empty: the choice stays with the pop-up's list.
+    std::function<void(UIWindow* popup, UIWindow* owner)> setComboOwner;
 };
 
 extern UIControlHooks g_uiControlHooks;

@@ -1,6 +1,7 @@
 #include "controls/lists/UINewComboBoxCtrl.h"
 
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/UIControlHooks.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/gauges/UIGage.h"
 #include "controls/lists/UIComboBox.h"
@@ -43,16 +44,26 @@ void UINewComboBoxCtrl::OnLBtnDblClk(int /*x*/, int /*y*/)
 
 void UINewComboBoxCtrl::OpenList()
 {
+    // A second press closes the pop-up it opened.
+    if (g_windowMgr.GetWindow(kPopupComboWnd))
+    {
+        g_windowMgr.DeleteWindow(kPopupComboWnd);
+        m_open = 0;
+        return;
+    }
     UIWindow* popup = g_windowMgr.MakeWindow(kPopupComboWnd);
     if (!popup)
         return;
-    int x = 0, y = 0;
-    GetAbsolutePos(&x, &y);
-    popup->Resize(m_width, static_cast<int>(m_items.size()) * kLineHeight);
-    popup->Move(x, y + m_height);
     for (const std::string& item : m_items)
         popup->SendMsg(this, UIComboBox::kAddLineMsg, reinterpret_cast<intptr_t>(item.c_str()), 0, 0, 0);
     popup->SendMsg(this, UIComboBox::kSelectMsg, m_selected, 0, 0, 0);
+    // Sized once filled, so that the list shows the chosen line.
+    popup->Resize(m_width, static_cast<int>(m_items.size()) * kLineHeight);
+    if (g_uiControlHooks.setComboOwner)
+        g_uiControlHooks.setComboOwner(popup, this);
+    int x = 0, y = 0;
+    GetAbsolutePos(&x, &y);
+    popup->Move(x, y + m_height);
     m_open = 1;
 }
 

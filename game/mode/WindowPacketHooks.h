@@ -27,6 +27,9 @@ struct WindowPacketHooks
     // The amount input opens: its label (a message-table id) and the game-mode message
     // that takes the typed number.
     std::function<void(int modeMsg, int labelMsgId)> openAmountInput;
+    // The status window after a change of the status points: its saved place is checked
+    // again and its raise buttons placed for the new points.
+    std::function<void(UIWindow* window)> restoreStatusRect;
 };
 
 extern WindowPacketHooks g_windowPacketHooks;

@@ -22,6 +22,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
+#include "game/mode/WindowPacketHooks.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/CPingLog.h"
 #include "game/packets/GamePacketHelpers.h"
@@ -478,7 +479,13 @@ void CGameMode::RecvParamChange(const PacketReader& p)
     case 9:
         session.m_plainParams[9] = value;
         session.UpdateWindows();
-        toWindow(11, 35);
+        if (UIWindow* status = g_windowMgr.GetWindow(11))
+        {
+            if (g_windowPacketHooks.restoreStatusRect)
+                g_windowPacketHooks.restoreStatusRect(status);
+            else
+                status->SendMsg(nullptr, 35);
+        }
         return;
     case 11:
     case 55:

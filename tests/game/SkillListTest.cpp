@@ -10,7 +10,9 @@
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/ItemSessionValues.h"
 #include "game/mode/SkillSessionValues.h"
+#include "game/messages/SkillMessages.h"
 #include "game/packets/CPacketDispatch.h"
+#include "foundation/text/CTextFilter.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowFactory.h"
@@ -180,6 +182,43 @@ TEST_F(SkillLists, AFailedSkillWritesTheLineOfItsCause)
     CCmdSwitchTable::Instance().Set(111, 0);
     Run(Failure(99, 0, 0, 0, 0));
     EXPECT_TRUE(Lines().empty());
+}
+
+// Message 131, the text a ground-writing skill leaves on its cell: packet 0x0367 with the
+// level (0 taking the player's own), the skill, the cell and the text cut to 20 bytes in
+// its field; a cooling-down skill prints its notice and a forbidden word the refusal,
+// and neither sends anything.
+TEST_F(SkillLists, AGroundTextGoesOutWithItsLevelSkillCellAndTextUnlessHeldBack)
+{
+    ScopedRestore<std::list<CSkillInfo>> learned(g_sessionMgr.m_playerSkills.skillList);
+    ScopedRestore<std::vector<std::pair<int, uint32_t>>> ready(g_sessionMgr.m_skillReadyTimes, {});
+    g_textFilter.Clear();
+    Learn(220, 3);
+    const auto use = [this](int level, const char* text) {
+        SSkillTextUse request{220, 40, 300, level, text};
+        Msg(131, reinterpret_cast<intptr_t>(&request));
+    };
+    const auto packet = [](int level, const std::string& text) {
+        std::vector<uint8_t> bytes = {0x67, 0x03, static_cast<uint8_t>(level), 0, 220, 0, 40, 0, 0x2C, 0x01};
+        for (size_t i = 0; i < 21; ++i)
+            bytes.push_back(i < text.size() ? static_cast<uint8_t>(text[i]) : 0);
+        return bytes;
+    };
+    use(0, "written on the ground here");
+    use(5, "");
+    EXPECT_EQ(requests.Sent(map.mode), (Bytes{packet(3, "written on the groun"), packet(5, "")}));
+    EXPECT_TRUE(Lines().empty());
+
+    g_sessionMgr.m_skillReadyTimes.push_back({220, platform::Clock::Milliseconds() + 5000});
+    use(0, "too soon");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m1460"}));
+    g_sessionMgr.m_skillReadyTimes.clear();
+
+    g_textFilter.AddWord("grim");
+    use(0, "a grim word");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m50"}));
+    EXPECT_TRUE(requests.Sent(map.mode).empty());
+    g_textFilter.Clear();
 }
 
 TEST_F(SkillLists, SkillUsesAndTheirRefusals)

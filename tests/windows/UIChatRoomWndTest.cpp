@@ -15,6 +15,7 @@
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/WaveFixture.h"
 #include "tests/windows/ChatWindowsFixture.h"
+#include "tests/windows/NaviLinkTyping.h"
 #include "ui/UIWindowFactory.h"
 #include "windows/chat/UIChatRoomChangeWnd.h"
 
@@ -137,6 +138,21 @@ TEST_F(UIChatRoomWndTest, LinesGoToTheRoomOrAsAWhisperToTheSelectedMember)
     EXPECT_EQ(mode.sent.size(), 3u);
     room->SendMsg(nullptr, 6, UIChatRoomWnd::kClose);
     EXPECT_EQ(mode.sent.back().msg, 48);
+}
+
+// A navigation link goes out to the room as its code; once it is edited away, the line
+// goes out as typed.
+TEST_F(UIChatRoomWndTest, ALinkGoesOutAsItsCodeAndAnEditedAwayLinkLeavesNothingBehind)
+{
+    NaviLinkTyping typing;
+    NaviLinkTyping::TypeLink(room->InputLine());
+    room->SendMsg(nullptr, 6, UIChatRoomWnd::kSend);
+    ASSERT_EQ(mode.sent.size(), 1u);
+    EXPECT_EQ(mode.sent[0].pending, std::string("go ") + NaviLinkTyping::kLink);
+    NaviLinkTyping::EditLinkAway(room->InputLine(), "fresh words");
+    room->SendMsg(nullptr, 6, UIChatRoomWnd::kSend);
+    ASSERT_EQ(mode.sent.size(), 2u);
+    EXPECT_EQ(mode.sent[1].pending, "fresh words");
 }
 
 TEST_F(UIChatRoomWndTest, ShownLinesKeepTheSpeakersName)

@@ -2,6 +2,8 @@
 #include "tests/controls/ControlFixture.h"
 #include "ui/UIWindowFactory.h"
 #include "windows/common/UIComboBoxIDWnd.h"
+#include "controls/lists/UINewComboBoxCtrl.h"
+#include "controls/text/UIStaticText.h"
 
 #include <gtest/gtest.h>
 
@@ -193,4 +195,43 @@ TEST_F(ComboPopupTest, APopupOpenedOnALineFarDownShowsThatLine)
     ASSERT_EQ(choices.size(), 2u);
     EXPECT_EQ(choices[0].a, 8) << "the bottom row";
     EXPECT_EQ(choices[1].a, 4) << "the top row";
+}
+
+// The drop-down control opens the pop-up under itself, filled with its lines and the
+// current one selected, its own width and 16 pixels a line; a second press closes it, and
+// a line released in the pop-up comes back into the control's label.
+TEST_F(ComboPopupTest, TheDropDownControlOpensThePopupAndTakesTheChoiceBack)
+{
+    UIComboBoxWnd::InstallHooks();
+    ProbeWindow* window = Open(1, 100, 50, 300, 200);
+    auto* combo = new UINewComboBoxCtrl;
+    combo->Create(90, 18);
+    combo->Move(20, 30);
+    window->AddChild(combo);
+    for (const char* line : {"one", "two", "three"})
+        combo->AddItem(line);
+    combo->SendMsg(nullptr, 6, UINewComboBoxCtrl::kDropButtonId);
+    auto* popup = dynamic_cast<UIComboBoxWnd*>(g_windowMgr.GetWindow(WID_COMBO_BOX));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_width, 90);
+    EXPECT_EQ(popup->m_height, 3 * 16);
+    EXPECT_EQ(popup->m_x, 120);
+    EXPECT_EQ(popup->m_y, 50 + 30 + 18) << "just below the control";
+    EXPECT_EQ(popup->m_list->LineCount(), 3);
+    EXPECT_EQ(popup->m_list->m_selected, 0);
+
+    combo->SendMsg(nullptr, 6, UINewComboBoxCtrl::kDropButtonId);
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_COMBO_BOX), nullptr) << "the second press closes it";
+    EXPECT_EQ(combo->m_open, 0);
+
+    combo->OnLBtnDblClk(5, 5);
+    popup = dynamic_cast<UIComboBoxWnd*>(g_windowMgr.GetWindow(WID_COMBO_BOX));
+    ASSERT_NE(popup, nullptr);
+    popup->m_list->OnMouseMove(5, 2 * 16 + 4);
+    popup->m_list->OnLBtnUp(5, 2 * 16 + 4);
+    EXPECT_EQ(combo->m_label->m_fullText, "three");
+    EXPECT_EQ(combo->m_selected, 2);
+    EXPECT_EQ(combo->m_open, 0);
+    EXPECT_TRUE(Choices(window).empty()) << "the choice is the control's, not its window's";
 }

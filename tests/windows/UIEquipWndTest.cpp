@@ -326,6 +326,22 @@ TEST_F(EquipWindow, ATitleChoiceAndUnequipAllSendTheirPackets)
     EXPECT_TRUE(w->UnequipAllButton()->m_disabled);
 }
 
+// After a click the unequip-all button stays off through the window's refreshes (the
+// player's state changes in between) until the server's answer judges it again.
+TEST_F(EquipWindow, UnequipAllStaysOffThroughRefreshesUntilTheAnswer)
+{
+    Wear(41, 2301, 0x10);
+    UIEquipWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->UnequipAllButton(), nullptr);
+    w->SendMsg(nullptr, UIEquipWnd::kMsgControl, UIEquipWnd::kUnequipAllId);
+    ASSERT_TRUE(w->UnequipAllButton()->m_disabled);
+    w->SendMsg(nullptr, UIEquipWnd::kMsgRefresh);
+    EXPECT_TRUE(w->UnequipAllButton()->m_disabled);
+    w->SendMsg(nullptr, UIEquipWnd::kMsgButtonState, UIEquipWnd::kUnequipAllId);
+    EXPECT_FALSE(w->UnequipAllButton()->m_disabled);
+}
+
 TEST_F(EquipWindow, TheDamageTabPutsTheCheckBoxAndTheBottomButtonsAwayAndTheOtherTabsBringThemBack)
 {
     g_sessionMgr.m_equipWindowValue = 1;

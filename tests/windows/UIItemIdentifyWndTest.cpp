@@ -212,6 +212,8 @@ TEST_F(PickLists, TheSpellListCastsTheChosenSkillByItsMode)
         w->SendMsg(nullptr, UISpellListWnd::kMsgMode, c.mode);
         for (int skill : {14, 19, 20})
             w->SendMsg(nullptr, 31, skill);
+        EXPECT_EQ(w->SendMsg(nullptr, 75), 0) << "the spell list keeps its skills";
+        EXPECT_EQ(w->SkillIds().size(), 3u);
         EXPECT_EQ(w->SkillIds().size(), w->Items().size());
         w->OnDraw();
         w->SendMsg(nullptr, 6, UIItemIdentifyWnd::kOk);

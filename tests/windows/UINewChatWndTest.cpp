@@ -1,6 +1,7 @@
 // The chat window (1): height levels, placement, tabs, the send path and the routing of
 // chat lines by the tabs' filters.
 #include "tests/windows/ChatWindowsFixture.h"
+#include "tests/windows/NaviLinkTyping.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "app/CSoundMgr.h"
@@ -558,6 +559,22 @@ TEST_F(UINewChatWndTest, AnItemPressedWithShiftIsLinkedIntoTheChatLineWhileItHas
     knife.identified = false;
     UIItemBaseWnd::LinkIntoFocusedEdit(knife);
     EXPECT_EQ(chat->ChatLine()->GetText(), "");
+}
+
+// A navigation link goes out as its code; once it is edited away, the line goes out as
+// typed.
+TEST_F(UINewChatWndTest, ALinkGoesOutAsItsCodeAndAnEditedAwayLinkLeavesNothingBehind)
+{
+    NaviLinkTyping typing;
+    Open();
+    NaviLinkTyping::TypeLink(chat->ChatLine());
+    chat->SendMsg(nullptr, 6, UINewChatWnd::kSend);
+    ASSERT_EQ(Sent(), std::vector<int>{42});
+    EXPECT_EQ(mode.sent[0].pending, std::string("go ") + NaviLinkTyping::kLink);
+    NaviLinkTyping::EditLinkAway(chat->ChatLine(), "fresh words");
+    chat->SendMsg(nullptr, 6, UINewChatWnd::kSend);
+    ASSERT_EQ(mode.sent.size(), 2u);
+    EXPECT_EQ(mode.sent[1].pending, "fresh words");
 }
 
 TEST_F(UINewChatWndTest, EnterOpensAndClosesTheInputWithTheChatModeSwitch)

@@ -4,6 +4,7 @@
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "game/mode/SkillSessionValues.h"
+#include "game/mode/WindowPacketHooks.h"
 #include "game/packets/CPacketDispatch.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "ui/UIRectInfo.h"
@@ -179,6 +180,49 @@ TEST_F(StatusWindow, TheSavedRecordBringsBackTheExpandedStateAtFullSize)
         EXPECT_EQ(w->m_height, c.fullHeight);
         g_windowMgr.DeleteWindow(WID_STATUS);
         g_windowMgr.ProcessInput();
+    }
+}
+
+// New status points (parameter 9) place the raise buttons for them; a saved place that
+// has meanwhile left the screen takes the defaults, and the window their full height
+// unless it is minimised.
+TEST_F(StatusWindow, NewStatusPointsCheckTheSavedPlaceAndPlaceTheRaiseButtons)
+{
+    ScopedRestore<std::function<void(UIWindow*)>> hook{g_windowPacketHooks.restoreStatusRect, nullptr};
+    EquipWindows::InstallHooks();
+    g_skillSession.statusCosts = {2, 5, 6, 0, 1, 9};
+    struct Case
+    {
+        bool offScreen, minimised;
+        int height;
+    } cases[] = {
+        {false, false, UIStatusWnd::kExpandedHeight},
+        {true, false, UIStatusWnd::kHeight},
+        {true, true, UIStatusWnd::kRolledHeight},
+        {false, true, UIStatusWnd::kRolledHeight},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.offScreen << c.minimised);
+        g_sessionMgr.m_plainParams[9] = 0;
+        UIStatusWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->m_height, UIStatusWnd::kExpandedHeight);
+        EXPECT_EQ(w->RaiseButton(0)->m_y, UIStatusWnd::kAwayY);
+        if (c.minimised)
+            w->SendMsg(nullptr, UIStatusWnd::kMsgControl, UIFrameWnd::kMiniButtonId);
+        UIRectInfo& record = g_windowMgr.Layout(LAYOUT_STATUS);
+        if (c.offScreen)
+            record.x = 5000;
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(mode, PacketReader(PacketWriter(0x00B0).U16(9).U32(5).Done())));
+        EXPECT_EQ(record.x, 185) << "the default place, or the saved one that was valid";
+        EXPECT_EQ(w->m_height, c.height);
+        const bool shown[6] = {true, true, false, false, true, false};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(w->RaiseButton(i)->m_y, shown[i] ? 24 + 16 * i : UIStatusWnd::kAwayY) << i;
+        g_windowMgr.DeleteWindow(WID_STATUS);
+        g_windowMgr.ProcessInput();
+        record.width = 0; // the next case opens at the defaults
     }
 }
 

@@ -2,10 +2,14 @@
 // search and its list, the titles cut at "#", and the markers on the fake clock.
 #include "windows/events/UITipboxWnd.h"
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UIBmpTextButton.h"
 #include "controls/lists/UIListBoxID.h"
 #include "controls/text/UIEditCtrl4.h"
 #include "controls/text/UIStaticText.h"
 #include "controls/text/UITextViewer.h"
+#include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/ActWriter.h"
+#include "tests/support/SprWriter.h"
 #include "tests/windows/SocialDialogFixture.h"
 #include "windows/events/ITipboxSource.h"
 
@@ -61,10 +65,11 @@ public:
     {
         return tips.count(current) ? tips.at(current).markers : std::vector<TipboxMarker>{};
     }
-    TipboxPicture Picture() const override { return {}; }
+    TipboxPicture Picture() const override { return picture; }
 
     std::map<int, Tip> tips;
     std::vector<int> found;
+    TipboxPicture picture;
     int current = 0;
     int page = 0;
 };
@@ -214,6 +219,69 @@ TEST_F(UITipboxWndTest, ATipLinkOrPacketOpensTheBoxAtTheTip)
     EXPECT_EQ(source.current, 1);
     g_uiTagTextHooks.showTip = nullptr;
     g_windowPacketHooks.showTip = nullptr;
+}
+
+// The page text is dark grey on the skin's colour, and the close button at the bottom
+// carries its caption (message 1299) on its bitmap.
+TEST_F(UITipboxWndTest, TheCloseButtonShowsItsCaptionAndTheViewerItsColours)
+{
+    UITipboxWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Viewer()->m_highlightColor, 0x38302Eu);
+    EXPECT_EQ(w->Viewer()->m_centerVertically, 1);
+    UIBmpTextButton* close = nullptr;
+    // Two buttons close the box: the title bar's and the captioned one at the bottom.
+    for (UIWindow* child : w->m_children)
+        if (child->m_id == UITipboxWnd::kClose && child->m_y > 17)
+            close = dynamic_cast<UIBmpTextButton*>(child);
+    ASSERT_NE(close, nullptr) << "a bitmap button that draws a caption";
+    EXPECT_EQ(close->m_x, 415);
+    EXPECT_EQ(close->m_y, 341);
+    text.draws.clear();
+    close->OnDraw();
+    ASSERT_FALSE(text.Texts().empty());
+    for (const std::string& drawn : text.Texts())
+        EXPECT_EQ(drawn, "m1299");
+}
+
+// A sprite tip shows the first clip of the sprite's first motion as one quad at the
+// media position, at its own size.
+TEST_F(UITipboxWndTest, ASpriteTipIsDrawnAsAQuadAtTheMediaPosition)
+{
+    RenderRig rig(1, 64, 48);
+    ASSERT_EQ(rig.result, 0);
+    fixtures::SprWriter spr;
+    fixtures::SprWriter::PaletteImage image;
+    image.width = image.height = 4;
+    image.indexes.assign(16, 1);
+    spr.paletteImages.push_back(image);
+    fixtures::ActWriter act;
+    fixtures::ActWriter::Motion motion;
+    motion.clips.resize(1);
+    motion.clips[0].x = -2;
+    motion.clips[0].y = -3;
+    act.actions.assign(1, {motion, motion});
+    act.delays.assign(1, 4.0f);
+    const std::vector<uint8_t> sprBytes = spr.Bytes(), actBytes = act.Bytes();
+    ASSERT_TRUE(data.Write("data\\sprite\\tipfigure.spr", std::string(sprBytes.begin(), sprBytes.end())));
+    ASSERT_TRUE(data.Write("data\\sprite\\tipfigure.act", std::string(actBytes.begin(), actBytes.end())));
+    source.picture.kind = 1;
+    source.picture.path = "tipfigure";
+    source.picture.x = 60;
+    source.picture.y = 90;
+    UITipboxWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->ShowTip(1);
+    w->m_spriteQuads.clear();
+    w->OnDraw();
+    ASSERT_EQ(w->m_spriteQuads.size(), 1u);
+    const RenderPrimitive& quad = *w->m_spriteQuads[0];
+    // From the clip's offset at the media position to its far corner, 4 pixels on.
+    EXPECT_FLOAT_EQ(quad.vertices[0].x, static_cast<float>(w->m_x + 60 - 2) + 0.5f);
+    EXPECT_FLOAT_EQ(quad.vertices[0].y, static_cast<float>(w->m_y + 90 - 3) + 0.5f);
+    EXPECT_FLOAT_EQ(quad.vertices[3].x, static_cast<float>(w->m_x + 60 - 2 + 3) + 0.5f);
+    EXPECT_FLOAT_EQ(quad.vertices[3].y, static_cast<float>(w->m_y + 90 - 3 + 3) + 0.5f);
+    w->FlushSpriteQuads();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tests/support/ScopeExit.h"
 #include "platform/clipboard/Clipboard.h"
 #include "tests/windows/ChatWindowsFixture.h"
+#include "tests/windows/NaviLinkTyping.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,25 @@ TEST_F(UIWhisperWndTest, TypedTextIsWhisperedToThePartner)
     Type(w, "/sit");
     ASSERT_EQ(mode.sent.size(), 2u);
     EXPECT_NE(mode.sent[1].msg, 11);
+}
+
+// A navigation link goes out as its code; once the link is edited away, what the line
+// holds goes out as typed, never the text the link last left behind.
+TEST_F(UIWhisperWndTest, ALinkGoesOutAsItsCodeAndAnEditedAwayLinkLeavesNothingBehind)
+{
+    NaviLinkTyping typing;
+    UIWhisperWnd* w = Open("Bob");
+    ASSERT_NE(w, nullptr);
+    NaviLinkTyping::TypeLink(w->InputLine());
+    ASSERT_EQ(w->InputLine()->GetText().find("<NAVIL>"), std::string::npos) << "the line shows the place";
+    w->SendMsg(nullptr, 0);
+    ASSERT_EQ(mode.sent.size(), 1u);
+    EXPECT_EQ(mode.sent[0].pending, std::string("go ") + NaviLinkTyping::kLink);
+
+    NaviLinkTyping::EditLinkAway(w->InputLine(), "fresh words");
+    w->SendMsg(nullptr, 0);
+    ASSERT_EQ(mode.sent.size(), 2u);
+    EXPECT_EQ(mode.sent[1].pending, "fresh words");
 }
 
 TEST_F(UIWhisperWndTest, TheGripSizesIn32PixelStepsAndTheRecordKeepsIt)

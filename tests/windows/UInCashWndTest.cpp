@@ -13,6 +13,7 @@
 #include "session/CSessionMgr.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
+#include "foundation/data/ItemRecordHooks.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/ui/UIManagerFixture.h"
@@ -235,6 +236,42 @@ TEST_F(OlderCashShop, PointsHitTheTwoColumnsOfThePageOrTheCart)
     shop->SendMsg(nullptr, UInCashWnd::kMsgControl, UInCashWnd::kNextPageId);
     EXPECT_EQ(shop->GetItemAt(70, 60), 16);
     EXPECT_EQ(shop->GetItemAt(70, 170), kNone);
+}
+
+// The names on the page and in the cart are the composed item names with their light
+// shadow, centred on their column.
+TEST_F(OlderCashShop, NamesOnThePageAndInTheCartAreComposedAndShadowed)
+{
+    ScopedRestore<ItemRecordHooks> hooks{g_itemRecordHooks};
+    g_itemRecordHooks.itemName = [](int id, bool) { return id == 200 ? "Goods 200" : "Goods"; };
+    List(1, 2, 200, 150);
+    UInCashWnd::SaveCategory(1);
+    UInCashWnd* shop = Open(5000, 500);
+    ASSERT_NE(shop, nullptr);
+    Drag(shop, 70, 60, 500, "1");
+    ASSERT_EQ(shop->Cart().size(), 1u);
+    text.draws.clear();
+    shop->OnDraw();
+    const int width = FakeText::Width("Goods 200", 12, false);
+    struct Expected
+    {
+        int x, y;
+        uint32_t colour;
+    };
+    std::vector<Expected> drawn;
+    for (const TextDraw& d : text.draws)
+        if (d.text == "Goods 200")
+            drawn.push_back({d.x, d.y, d.colour});
+    // Page column 71 centred on 161, the cart on 535; each shadow one pixel down-right.
+    const int page = 71 + 90 - width / 2, cart = 535 - width / 2;
+    ASSERT_EQ(drawn.size(), 4u);
+    const Expected expected[] = {{page + 1, 61, 0xE0E0E0}, {page, 60, 0}, {cart + 1, 61, 0xE0E0E0}, {cart, 60, 0}};
+    for (size_t i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(drawn[i].x, expected[i].x) << i;
+        EXPECT_EQ(drawn[i].y, expected[i].y) << i;
+        EXPECT_EQ(drawn[i].colour & 0xFFFFFF, expected[i].colour) << i;
+    }
 }
 
 TEST_F(OlderCashShop, ItemsAreDraggedIntoTheCartAndOutAndTheCartIsBought)

@@ -16,8 +16,8 @@ namespace
 // Captions by the picture's name in the interface folder, lower case, without its state
 // suffix. Buttons whose caption the client draws itself (the login window's intro and
 // join buttons, character select's start and deletion buttons, character making's make
-// button, the refining window's refine, again and return buttons) are left out, so their
-// words do not stand twice.
+// button, the refining window's refine, again and return buttons, the tip box's close
+// button) are left out, so their words do not stand twice.
 const std::map<std::string, std::string>& CaptionTable()
 {
     static const std::map<std::string, std::string> table = {
@@ -155,7 +155,6 @@ const std::map<std::string, std::string>& CaptionTable()
         // The other windows' buttons.
         {"tipbox\\bt_arrowl", "<"},
         {"tipbox\\bt_arrowr", ">"},
-        {"tipbox\\btn_close", "Close"},
         {"cashshop\\bt_arrowl", "<"},
         {"cashshop\\bt_arrowl2", "<<"},
         {"cashshop\\bt_arrowr", ">"},

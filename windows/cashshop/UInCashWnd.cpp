@@ -14,6 +14,7 @@
 #include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
 #include "session/ItemCountSum.h"
+#include "ui/ItemNameSegments.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -610,6 +611,26 @@ void UInCashWnd::OnDraw()
     DrawCart();
 }
 
+namespace
+{
+// The widths the composed names may take on the page and in the cart.
+constexpr int kPageNameWidth = 180;
+constexpr int kCartNameWidth = 160;
+
+// An item's composed name (maker and enchantment colours, light shadow, two lines when
+// too wide) centred on x: by its width on one line, by the whole width on two.
+void DrawCentredItemName(UIFrameWnd& window, int centreX, int y, int maxWidth, const ITEM_RECORD& item)
+{
+    ItemNameSegments segments;
+    window.BuildItemNameLines(&item, &segments, true, false);
+    const int width = segments.text.empty() ? 0
+                                            : window.GetTextWidth(segments.text.c_str(),
+                                                                  static_cast<int>(segments.text.size()), 0, 12,
+                                                                  false, false);
+    window.DrawItemName(centreX - std::min(width, maxWidth) / 2, y, maxWidth, &item, 12);
+}
+} // namespace
+
 void UInCashWnd::DrawPage()
 {
     const int first = (m_page - 1) * kPerPage;
@@ -623,8 +644,7 @@ void UInCashWnd::DrawPage()
         const int y = kFirstRowY + kRowPitch * (n % kRows);
         if (const CBitmapRes* picture = CSW::Icon(item))
             DrawBitmap(x, y, picture, 0);
-        const std::string name = CSessionMgr::GetItemDisplayName(item);
-        TextOutCentered(x + 90 - 90, y + 4, name.c_str(), 180, 0, 12, 0, false);
+        DrawCentredItemName(*this, x + 90, y + 4, kPageNameWidth, item);
         TextOutA(x + 112, y + 64, MsgStr(kPriceText), 0, 0, 12, 0, false, false);
         const std::string price = " " + FormatThousands(static_cast<int64_t>(item.basePrice)) + " C";
         TextOutRightAligned(x + 152, y + 84, price.c_str(), 0, 0, 12, 0, false);
@@ -642,8 +662,7 @@ void UInCashWnd::DrawCart()
         const int y = kFirstRowY + kRowPitch * row;
         if (const CBitmapRes* picture = CSW::Icon(entry))
             DrawBitmap(453, y, picture, 0);
-        const std::string name = CSessionMgr::GetItemDisplayName(entry);
-        TextOutCentered(535 - 80, y + 4, name.c_str(), 160, 0, 12, 0, false);
+        DrawCentredItemName(*this, 535, y + 4, kCartNameWidth, entry);
         TextOutA(565, y + 24, MsgStr(kPriceText), 0, 0, 12, 0, false, false);
         const std::string price = " " + FormatThousands(static_cast<int64_t>(entry.basePrice)) + " C";
         TextOutA(550, y + 42, price.c_str(), 0, 0, 12, 0, false, false);

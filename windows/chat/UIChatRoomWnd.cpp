@@ -293,8 +293,10 @@ void UIChatRoomWnd::SendLine()
         g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(3042)), 0xFF);
         return;
     }
+    // The encoded line counts only while it holds a navigation link: once the link is
+    // edited away it keeps its last value.
     std::string line = m_input->GetEncodedText();
-    if (line.empty())
+    if (!UIEditCtrl::HasNaviLinkTag(line))
     {
         const UIItemTagCtrl* tags = m_input->m_itemTags;
         line = typed.find('<') != std::string::npos && tags && !tags->m_encodedLinkText.empty()

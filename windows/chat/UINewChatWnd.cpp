@@ -828,10 +828,12 @@ void UINewChatWnd::SendChatLine()
         line = tags->m_encodedLinkText;
         tags->m_encodedLinkText.clear();
         tags->ClearTagButtons();
-        if (!m_chatLine->GetEncodedText().empty())
+        if (UIEditCtrl::HasNaviLinkTag(m_chatLine->GetEncodedText()))
             return RefuseLine(3042, kRefusalColour);
     }
-    if (const std::string encoded = m_chatLine->GetEncodedText(); !encoded.empty())
+    // The encoded line counts only while it holds a navigation link: once the link is
+    // edited away it keeps its last value.
+    if (const std::string encoded = m_chatLine->GetEncodedText(); UIEditCtrl::HasNaviLinkTag(encoded))
         line = encoded;
     if (typed.find("<NAVIL>") != std::string::npos || typed.find("</NAVIL>") != std::string::npos)
         return RefuseLine(3042, kRefusalColour);

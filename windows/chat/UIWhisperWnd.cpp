@@ -267,12 +267,13 @@ void UIWhisperWnd::SendLine()
         WhisperChatLine(MsgStr(190), kWhisperRed);
         return;
     }
-    // What goes out: item links as their codes, else the attached link's text, else the
-    // typed text.
+    // What goes out: the line with its navigation link as the link's code, else the
+    // attached item link's text, else the typed text. The encoded line counts only while
+    // it holds a link: once the link is edited away it keeps its last value.
     const auto outgoing = [&](const std::string& from)
     {
         const std::string encoded = m_input->GetEncodedText();
-        if (!encoded.empty())
+        if (UIEditCtrl::HasNaviLinkTag(encoded))
             return encoded;
         const UIItemTagCtrl* tags = m_input->m_itemTags;
         if (tags && !tags->m_encodedLinkText.empty())

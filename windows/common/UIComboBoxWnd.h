@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/common/UIControlHooks.h"
 #include "controls/lists/UIComboBox.h"
 #include "windows/common/UIComboPopupWnd.h"
 
@@ -13,6 +14,15 @@ public:
     // Message 173: with a non-zero argument the window stands exactly where its opener puts
     // it, even partly off the screen; with 0 it snaps to the screen's edges again.
     static constexpr int kNoSnapMsg = 173;
+
+    // Lets the combo controls below the windows make themselves the pop-up's owner.
+    static void InstallHooks()
+    {
+        g_uiControlHooks.setComboOwner = [](UIWindow* popup, UIWindow* owner) {
+            if (auto* combo = dynamic_cast<UIComboBoxWnd*>(popup))
+                combo->SetOwner(owner);
+        };
+    }
 
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
                     intptr_t d = 0) override

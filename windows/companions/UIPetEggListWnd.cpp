@@ -8,6 +8,8 @@
 
 int64_t UIPetEggListWnd::SendMsg(UIWindow* /*sender*/, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
 {
+    // Message 75 empties the list, as the egg list packet expects: a list that comes again
+    // while the window is open replaces the one shown rather than showing each egg twice.
     int64_t answer = 0;
     HandleListMsg(msg, a, b, c, d, answer);
     return answer;

@@ -1,6 +1,7 @@
 #include "windows/equipment/EquipWindows.h"
 
 #include "controls/lists/UIListBoxTitle.h"
+#include "game/mode/WindowPacketHooks.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -70,4 +71,8 @@ void EquipWindows::UnregisterWindowClasses()
 void EquipWindows::InstallHooks()
 {
     g_uiManagerHooks.clearListBoxTitleMarks = [] { UIListBoxTitle::ClearMarks(); };
+    g_windowPacketHooks.restoreStatusRect = [](UIWindow* window) {
+        if (auto* status = dynamic_cast<UIStatusWnd*>(window))
+            status->RestoreRect();
+    };
 }

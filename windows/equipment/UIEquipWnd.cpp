@@ -1035,7 +1035,8 @@ int64_t UIEquipWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, i
                 m_showEquipCheck->SetCheckNoNotify(g_windowSession.configSettings[0] ? 1 : 0);
             PlaceMountAndCart();
         }
-        UpdateUnequipAll();
+        // The unequip-all button is judged only by message 106: a refresh right after a
+        // click leaves it off until the server has answered.
         Invalidate();
         return 0;
     case kMsgButtonState:

@@ -318,6 +318,18 @@ void UIStatusWnd::SetRecordDefaults()
     r.extras[2] = 1;
 }
 
+void UIStatusWnd::RestoreRect()
+{
+    if (m_windowInfo && !RecordIsValid())
+    {
+        SetRecordDefaults();
+        m_fullHeight = m_windowInfo->extras[0];
+        if (m_height != kRolledHeight)
+            Resize(m_width, m_fullHeight);
+    }
+    SendMsg(this, kMsgPlaceButtons);
+}
+
 void UIStatusWnd::ApplyLayout(intptr_t record)
 {
     m_windowInfo = g_windowMgr.LayoutAt(record);

@@ -52,6 +52,10 @@ public:
     // The balloon text of a point; empty outside every hot area.
     std::string ToolTipAt(int x, int y, int* areaX, int* areaY) const;
 
+    // After a status change: a saved record that no longer fits the screen takes the
+    // defaults and the window (unless minimised) their full height; the raise buttons are
+    // placed again in every case.
+    void RestoreRect();
     bool IsExpanded() const { return m_expanded != 0; }
     int FullHeight() const { return m_fullHeight; }
     UIBitmapButton* RaiseButton(int i) const { return m_raise[static_cast<size_t>(i)]; }

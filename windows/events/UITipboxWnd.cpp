@@ -1,6 +1,7 @@
 #include "windows/events/UITipboxWnd.h"
 
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UIBmpTextButton.h"
 #include "controls/buttons/UICheckBox.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/lists/UIListBoxID.h"
@@ -14,6 +15,7 @@
 #include "resource/CBitmapRes.h"
 #include "resource/CResMgr.h"
 #include "resource/CSprRes.h"
+#include "ui/SpriteFirstClip.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/events/ITipboxSource.h"
 #include "windows/events/UITipOfTheDayWnd.h"
@@ -28,6 +30,8 @@ namespace UITipboxParts
 ITipboxSource* g_tipboxSource = nullptr;
 
 constexpr int kTipboxPathKind = 6;
+// The page text viewer's line colour (COLORREF).
+constexpr uint32_t kViewerLineColour = 0x38302E;
 constexpr int kTipboxDefaultDots = 5;
 constexpr uint32_t kTipboxBlinkShowMs = 500;
 constexpr uint32_t kTipboxBlinkCycleMs = 1000;
@@ -51,9 +55,10 @@ UIStaticText* TipboxLabel(UIWindow* parent, int w, int h, int x, int y, int heig
 }
 
 UIBitmapButton* TipboxButton(UIWindow* parent, int id, int x, int y, const char* normal, const char* over,
-                             const char* pressed, const char* caption)
+                             const char* pressed, const char* caption, UIBitmapButton* button = nullptr)
 {
-    auto* button = new UIBitmapButton;
+    if (!button)
+        button = new UIBitmapButton;
     UIDialogParts::PlaceButton(parent, button, id, x, y,
                                {TipboxPath(normal), TipboxPath(over), TipboxPath(pressed)},
                                UIDialogParts::kFallbackButtonWidth, 16);
@@ -83,6 +88,8 @@ void UITipboxWnd::OnCreate(int cx, int /*cy*/)
     m_viewer = new UITextViewer;
     m_viewer->Create(250, 70, 226, 245, 0);
     m_viewer->m_bgColor = 0xFF000000u | SkinColorChip(2, 2);
+    m_viewer->m_highlightColor = kViewerLineColour;
+    m_viewer->m_centerVertically = 1;
     AddChild(m_viewer);
     m_titles[0] = TipboxLabel(this, 220, 18, 254, 50, 13, true, "");
     m_titles[1] = TipboxLabel(this, 220, 18, 254, 70, 13, true, "");
@@ -100,8 +107,11 @@ void UITipboxWnd::OnCreate(int cx, int /*cy*/)
     m_startupBox->SetCheckNoNotify(m_showAtStartup ? 1 : 0);
     m_startupBox->m_id = kShowAtStartup;
     AddChild(m_startupBox);
+    // The close button at the bottom carries its caption on the bitmap.
+    auto* closeButton = new UIBmpTextButton;
+    closeButton->m_text = MsgStr(1299);
     TipboxButton(this, kClose, 415, 341, "btn_close_normal.bmp", "btn_close_over.bmp", "btn_close_press.bmp",
-                 MsgStr(1299));
+                 closeButton->m_text.c_str(), closeButton);
 
     m_search = new UIEditCtrl4;
     m_search->Create(193, 15);
@@ -405,9 +415,15 @@ void UITipboxWnd::OnDraw()
                 res ? dynamic_cast<const CSprRes*>(res->Get((p.path + ".spr").c_str())) : nullptr;
             const auto* act =
                 res ? dynamic_cast<const CActRes*>(res->Get((p.path + ".act").c_str())) : nullptr;
-            if (spr && act)
-                DrawSpriteInBox(spr, act, p.x, p.y, p.width > 0 ? p.width : 220,
-                                p.height > 0 ? p.height : 300, 0, false, nullptr);
+            UISpriteQuad quad;
+            if (spr && act && (quad.image = FirstClipImage(*spr, *act, 0, 0, &quad.clip)))
+            {
+                quad.x = p.x;
+                quad.y = p.y;
+                quad.argb = GetAlphaColor();
+                quad.palette = spr->m_pal.data();
+                DrawSpriteQuad(quad);
+            }
         }
         DrawMarkers();
     }

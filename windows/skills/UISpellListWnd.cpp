@@ -66,8 +66,9 @@ int64_t UISpellListWnd::SendMsg(UIWindow* /*sender*/, int msg, intptr_t a, intpt
         SendMsg(this, 60);
         return 0;
     case 75:
-        m_skillIds.clear();
-        [[fallthrough]];
+        // The spell list is made anew for every list the server sends: it keeps its
+        // skills here, where the other pick lists empty theirs.
+        return 0;
     default:
     {
         int64_t answer = 0;
