@@ -23,13 +23,11 @@ std::string CPartyBookingMgr::JobsText(const std::array<int16_t, 6>& jobs)
 {
     std::string text;
     for (int16_t job : jobs)
-    {
-        if (job < 0)
-            continue;
-        if (!text.empty())
-            text += ",";
-        text += JobName(job);
-    }
+        if (job >= 0)
+            text += JobName(job) + ",";
+    // The final comma goes only from a text longer than two characters.
+    if (text.size() > 2)
+        text.pop_back();
     return text;
 }
 
@@ -165,11 +163,13 @@ void CPartyBookingMgr::AddSearchResults(const PARTY_BOOKING_ENTRY* entries, int 
         const std::optional<lcDisplay> display = MakeDisplay(entry);
         if (!display)
             continue;
-        m_shown[entry.index] = Row{entry.index, *display};
+        // A booking listed already keeps its row.
+        m_shown.emplace(entry.index, Row{entry.index, *display});
         if (!more)
             more = RevealPending();
     }
-    moreResults = more;
+    // The flag stays the server's: with bookings still held back here, the next page
+    // shows them instead of asking the server again.
     if (more)
     {
         Row row;
@@ -199,7 +199,7 @@ void CPartyBookingMgr::OnBookingInserted(const PARTY_BOOKING_ENTRY& entry)
         if (moreResults)
         {
             if (const std::optional<lcDisplay> display = MakeDisplay(entry))
-                m_pending[entry.index] = Row{entry.index, *display};
+                m_pending.emplace(entry.index, Row{entry.index, *display});
         }
         else
             AddSearchResults(&entry, 1, false);
@@ -222,7 +222,7 @@ bool CPartyBookingMgr::RevealPending()
     for (int moved = 0; moved < kRevealPerCall && !m_pending.empty(); ++moved)
     {
         auto first = m_pending.begin();
-        m_shown[first->first] = first->second;
+        m_shown.emplace(first->first, std::move(first->second));
         m_pending.erase(first);
     }
     return !m_pending.empty();
@@ -271,10 +271,13 @@ void CPartyBookingMgr::SetRegisteredJobs(const int16_t* jobs)
 
 void CPartyBookingMgr::Reset()
 {
-    // The hooks and the place lists are the program's, read once at start-up.
-    Hooks kept = std::move(hooks);
-    MapList places = std::move(m_mapList);
-    *this = CPartyBookingMgr();
-    hooks = std::move(kept);
-    m_mapList = std::move(places);
+    // The hooks and the place lists are the program's, read once at start-up; the alarm
+    // option and the last search are the player's and stay for the next character.
+    CPartyBookingMgr fresh;
+    fresh.hooks = std::move(hooks);
+    fresh.m_mapList = std::move(m_mapList);
+    fresh.alarm = alarm;
+    fresh.searchReceived = searchReceived;
+    fresh.filter = filter;
+    *this = std::move(fresh);
 }

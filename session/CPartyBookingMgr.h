@@ -115,15 +115,22 @@ public:
     const std::map<int64_t, Row>& PendingRows() const { return m_pending; }
     int RowCount() const { return static_cast<int>(m_shown.size()); }
 
-    // Everything back to the state at start but the hooks and the place lists.
+    // A new login: no rows, nothing registered, bookings held back until a list says
+    // otherwise. The alarm option, the last search and its filter stay, as do the hooks and
+    // the place lists.
     void Reset();
 
     Hooks hooks;
+    // 1 while the recruitment window is open (the window manager sets and clears it); the
+    // game mode reopens the window on the next map while it is set.
+    int registerWindowOpen = 0;
     bool alarm = false;
     bool searchReceived = false;
-    bool moreResults = false;
-    int lastIndex = 0;
-    SearchFilter filter;
+    // The more flag of the last list received: while set, announced bookings are held
+    // back until the player pages on; before any list they are held back too.
+    bool moreResults = true;
+    int lastIndex = -1;
+    SearchFilter filter{-1, -1, -1};
     int registeredLevel = 0;
     uint32_t registrationTime = 0;
     // What the registration window last sent: the accepting answer makes the level the

@@ -6,6 +6,7 @@
 #include "app/CModeMgr.h"
 #include "app/ClientMain.h"
 #include "app/net/CVelConnection.h"
+#include "session/CPartyBookingMgr.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
 #include "ui/InterfaceStyle.h"
@@ -23,7 +24,6 @@
 UIWindowMgr g_windowMgr;
 int g_keepWindowRects = 0;
 int g_memorialDunWndOpen = 0;
-int g_partyBookingReopen = 0;
 int g_reopenCondition[2] = {0, 0};
 
 namespace
@@ -630,7 +630,7 @@ bool UIWindowMgr::DeleteWindow(int id)
         break;
     case WID_SEEK_PARTY:
         result = CloseDedicated(id);
-        g_partyBookingReopen = 0;
+        g_partyBookingMgr.registerWindowOpen = 0;
         break;
     case WID_BUYING_STORE_MAKE:
         DeleteWindow(WID_BUYING_STORE_MIRROR_ITEM);

@@ -603,9 +603,6 @@ extern UIWindowMgr g_windowMgr;
 extern int g_keepWindowRects;
 // The memorial dungeon window is open (its place is kept when the window set is rebuilt).
 extern int g_memorialDunWndOpen;
-// Set when the party booking window opens, cleared when it closes; the booking code
-// reopens it after a map change.
-extern int g_partyBookingReopen;
 // Both 1 (with the sprite and texture modes both 2): the map-change reopening of the
 // graphic settings windows.
 extern int g_reopenCondition[2];

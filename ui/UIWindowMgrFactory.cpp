@@ -12,6 +12,7 @@
 #include "platform/text/Random.h"
 #include "resource/CBitmapRes.h"
 #include "resource/CResMgr.h"
+#include "session/CPartyBookingMgr.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
 #include "ui/UIManagerHooks.h"
@@ -577,7 +578,7 @@ UIWindow* UIWindowMgr::BuildFromTable(int id)
         BringToTop(Dedicated(WID_NAVIGATION_V4));
         break;
     case WID_SEEK_PARTY:
-        g_partyBookingReopen = 1;
+        g_partyBookingMgr.registerWindowOpen = 1;
         break;
     case WID_MACRO_REPORTER:
         m_macroReportFlag = 1;

@@ -18,7 +18,6 @@
 #include <cstdlib>
 
 CNavigationMgr g_navigationMgr;
-int g_navigationLargeLayout = 0;
 
 CNavigationMgr::CNavigationMgr() : m_pathFinder(std::make_unique<CPathFinder>()), m_path(std::make_unique<CPathInfo>())
 {
@@ -229,8 +228,8 @@ std::vector<uint8_t> CNavigationMgr::SaveState() const
     }
     AppendTaggedValue(out, STATE_RESERVED_A, int32_t{-1});
     AppendTaggedValue(out, STATE_RESERVED_B, int32_t{-1});
-    AppendTaggedValue(out, STATE_LAYOUT, static_cast<uint8_t>(g_navigationLargeLayout));
-    AppendTaggedValue(out, STATE_STARTED, static_cast<int32_t>(m_active || m_requestStarted != 0));
+    AppendTaggedValue(out, STATE_LAYOUT, static_cast<uint8_t>(smallLayout));
+    AppendTaggedValue(out, STATE_STARTED, static_cast<int32_t>(m_active || viewState != 0));
     AppendTaggedValue(out, STATE_SEARCH_KIND, static_cast<int32_t>(searchKind));
     AppendTaggedValue(out, STATE_PREVIEW_TYPE, static_cast<int32_t>(m_previewType));
     AppendTaggedValue(out, STATE_PATH_SHOWN, static_cast<uint8_t>(m_pathShown));
@@ -311,13 +310,13 @@ int CNavigationMgr::RestoreState(const std::vector<uint8_t>& block, bool* showWi
             break;
         case STATE_LAYOUT:
             if (byte)
-                g_navigationLargeLayout = static_cast<int>(value.U8(0));
+                smallLayout = value.U8(0);
             break;
         case STATE_STARTED:
             if (word)
             {
                 m_active = value.I32(0) != 0;
-                m_requestStarted = value.I32(0);
+                viewState = value.I32(0);
             }
             break;
         case STATE_SEARCH_KIND:
@@ -497,7 +496,7 @@ bool CNavigationMgr::StartNavigation(const Request& request)
         return false;
     if (hooks.routeChanged)
         hooks.routeChanged();
-    m_requestStarted = 1;
+    viewState = 1;
     // An open navigation window takes the route over, so the guidance is no longer quiet.
     if (hooks.windowOpen && hooks.windowOpen())
     {

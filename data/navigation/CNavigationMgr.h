@@ -375,6 +375,8 @@ public:
 
     // ---- The route finder window's state -------------------------------------------
     // The large layout's content: 0 the search lists, 1 the route map, 2 the share view.
+    // The manager sets it too: 1 when a started request finds a route, 0 for a search, a
+    // shown place or the end of a guide; a replay keeps it.
     int viewState = 0;
     // The route options the route finder's own guide button searches with.
     uint8_t useService = 1;
@@ -459,7 +461,6 @@ private:
     bool m_secondLinkOption = false;
     int m_linkPermission = 0;
     bool m_quiet = false;
-    int m_requestStarted = 0;
     std::vector<std::pair<int, int>> m_routeDots;
     int m_iconFrame = 1;
     uint32_t m_iconFrameTime = 0;
@@ -480,5 +481,3 @@ private:
 };
 
 extern CNavigationMgr g_navigationMgr;
-// The navigation window's large layout (read by the navigation window); a restart clears it.
-extern int g_navigationLargeLayout;

@@ -117,7 +117,7 @@ void CNavigationMgr::BuildGridTextureNames()
 void CNavigationMgr::EndNavigation()
 {
     Reset(false);
-    m_requestStarted = 0;
+    viewState = 0;
     if (!m_quiet)
     {
         guidanceState = 1;
@@ -374,7 +374,7 @@ int CNavigationMgr::ComputeGuideRoute()
     const NAVI_TARGET& target = m_requestedTarget;
     const int code = ComputeRoute(target.x, target.y);
     if (code >= 0)
-        m_requestStarted = 1;
+        viewState = 1;
     return code;
 }
 

@@ -274,8 +274,8 @@ bool CNavigationMgr::ShowLocation(const std::string& map, int x, int y)
     target.text = wholeMap ? map : map + " " + std::to_string(x) + "," + std::to_string(y);
     m_currentTarget = target;
     m_active = false;
-    m_requestStarted = 0;
-    g_navigationLargeLayout = 0;
+    viewState = 0;
+    smallLayout = 0;
     m_quiet = false;
     if (guidanceState != 2)
         guidanceState = 1;

@@ -57,7 +57,7 @@ bool CNavigationMgr::SetSearchRequest(const std::string& text, int kind, int qui
 
 bool CNavigationMgr::RunSearch()
 {
-    m_requestStarted = 0;
+    viewState = 0;
     if (!Search(searchText, 0, m_routePoints))
         return false;
     // Descending byte order of the texts.

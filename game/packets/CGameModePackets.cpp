@@ -154,7 +154,7 @@ void CGameMode::RecvRestartAnswer(const PacketReader& p)
     CNavigationMgr::Instance().Reset(true);
     CNavigationMgr::Instance().ResetSearch();
     CNavigationMgr::Instance().ClearRouteSearch();
-    g_navigationLargeLayout = 0;
+    CNavigationMgr::Instance().smallLayout = 0;
     g_clanInfo.Reset();
     if (p.U8(2) != 1)
         return;

@@ -27,6 +27,7 @@
 #include "game/services/GameMapNames.h"
 #include "platform/registry/Registry.h"
 #include "platform/time/Clock.h"
+#include "session/CPartyBookingMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/CSnapMgr.h"
 #include "ui/UIWindow.h"
@@ -244,7 +245,7 @@ void CGameMode::ResetMapState()
     // come back with this one.
     if (g_memorialDunWndOpen)
         g_windowMgr.MakeWindow(WID_MEMORIAL_DUN);
-    if (g_partyBookingReopen)
+    if (g_partyBookingMgr.registerWindowOpen)
         g_windowMgr.MakeWindow(WID_SEEK_PARTY);
     if (session.m_storeSearch.windowOpen)
         g_windowMgr.MakeWindow(WID_SERACH_STORE_INFO);

@@ -22,6 +22,7 @@
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "platform/time/Clock.h"
+#include "session/CPartyBookingMgr.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
 #include "ui/UIWindowFactory.h"
@@ -577,19 +578,30 @@ TEST(GameModeMapEntry, TheMinimapIsToldToDropTheLastMapsQuestMarks)
     MessageKeepingWnd::s_messages.clear();
 }
 
+namespace
+{
+
+// A session Lua state that places every window at (440, 400), 100 x 80, with no option set.
+bool OpenWindowPlacementLua(CLuaBridge& lua)
+{
+    lua.Open();
+    const std::string script = "function GetWindowInfo(id) return 440, 400, 100, 80 end\n"
+                               "function l_GetOptionValue(name) return -1 end";
+    return lua.RunBuffer(script.c_str(), static_cast<int>(script.size()));
+}
+
+} // namespace
+
 // The memorial dungeon, party booking and store search windows open on the last map open
 // again on the next; one the player closed stays closed.
 TEST(GameModeMapEntry, TheMemorialBookingAndStoreSearchWindowsLeftOpenComeBackWithTheNextMap)
 {
     CLuaBridge lua;
-    lua.Open();
-    const std::string script = "function GetWindowInfo(id) return 440, 400, 100, 80 end\n"
-                               "function l_GetOptionValue(name) return -1 end";
-    ASSERT_TRUE(lua.RunBuffer(script.c_str(), static_cast<int>(script.size())));
+    ASSERT_TRUE(OpenWindowPlacementLua(lua));
     ScopedRestore<CLuaBridge*> bridge(g_sessionMgr.m_sessionLua, &lua);
     ScopedRestore<std::string> dungeon(g_sessionMgr.m_memorial.text, "Sunken Crypt");
     ScopedRestore<int> memorialOpen(g_memorialDunWndOpen, 0);
-    ScopedRestore<int> bookingOpen(g_partyBookingReopen, 0);
+    ScopedRestore<int> bookingOpen(g_partyBookingMgr.registerWindowOpen, 0);
     ScopedRestore<int> searchOpen(g_sessionMgr.m_storeSearch.windowOpen, 0);
     const int ids[] = {WID_MEMORIAL_DUN, WID_SEEK_PARTY, WID_SERACH_STORE_INFO};
     {
@@ -612,6 +624,26 @@ TEST(GameModeMapEntry, TheMemorialBookingAndStoreSearchWindowsLeftOpenComeBackWi
                     EXPECT_NE(g_windowMgr.GetWindow(other), nullptr) << other << " still left open";
                 }
         }
+    }
+}
+
+// A recruitment left open when the player logs out does not come back with the next
+// character's first map: a new login forgets it.
+TEST(GameModeMapEntry, ANewLoginForgetsTheRecruitmentWindow)
+{
+    CLuaBridge lua;
+    ASSERT_TRUE(OpenWindowPlacementLua(lua));
+    ScopedRestore<CLuaBridge*> bridge(g_sessionMgr.m_sessionLua, &lua);
+    ScopedRestore<int> bookingOpen(g_partyBookingMgr.registerWindowOpen, 0);
+    GameModeOnMap map(std::vector<std::string>(8, "........"));
+    for (const bool newLogin : {false, true})
+    {
+        ASSERT_NE(g_windowMgr.MakeWindow(WID_SEEK_PARTY), nullptr);
+        g_windowMgr.RemoveAllWindows();
+        if (newLogin)
+            g_partyBookingMgr.Reset();
+        map.mode.ResetMapState();
+        EXPECT_EQ(g_windowMgr.GetWindow(WID_SEEK_PARTY) != nullptr, !newLogin) << newLogin;
     }
 }
 

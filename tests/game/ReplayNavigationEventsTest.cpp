@@ -210,11 +210,11 @@ TEST_F(ReplayNavigationEvents, AsideTextIsKeptForItsTwoWindowsOnly)
 // maps (without their cells and labels) and the whole-map target without a cell.
 TEST_F(ReplayNavigationEvents, TheNavigationStateComesBackFromItsBlock)
 {
-    ScopedRestore<int> layout{g_navigationLargeLayout, 1};
+    ScopedRestore<uint8_t> layout{g_navigationMgr.smallLayout, 1};
     g_navigationMgr.recordEvent = nullptr;
     ASSERT_TRUE(g_navigationMgr.ShowLocation("saltmere", 1000, 0));
-    EXPECT_EQ(g_navigationLargeLayout, 0) << "a shown place clears the window's layout flag";
-    g_navigationLargeLayout = 1;
+    EXPECT_EQ(g_navigationMgr.smallLayout, 0) << "a shown place clears the window's layout flag";
+    g_navigationMgr.smallLayout = 1;
     g_navigationMgr.searchText = "brackwood";
     g_navigationMgr.searchKind = 2;
     NAVI_TARGET pier;
@@ -229,11 +229,11 @@ TEST_F(ReplayNavigationEvents, TheNavigationStateComesBackFromItsBlock)
 
     g_navigationMgr.Clear();
     AddNavigationMaps({"saltmere", "brackwood", "fernreach"});
-    g_navigationLargeLayout = 0;
+    g_navigationMgr.smallLayout = 0;
     bool show = false;
     EXPECT_EQ(g_navigationMgr.RestoreState(block, &show), static_cast<int>(block.size()));
     EXPECT_TRUE(show);
-    EXPECT_EQ(g_navigationLargeLayout, 1);
+    EXPECT_EQ(g_navigationMgr.smallLayout, 1);
     EXPECT_EQ(g_navigationMgr.searchText, "brackwood");
     EXPECT_EQ(g_navigationMgr.searchKind, 2);
     EXPECT_EQ(g_navigationMgr.GetGuidanceState(), 1);
@@ -252,7 +252,7 @@ TEST_F(ReplayNavigationEvents, TheNavigationStateComesBackFromItsBlock)
 // that reached its end mark and is not quiet.
 TEST_F(ReplayNavigationEvents, DamagedNavigationStatesAreReadOnlyAsFarAsTheyHold)
 {
-    ScopedRestore<int> layout{g_navigationLargeLayout, 0};
+    ScopedRestore<uint8_t> layout{g_navigationMgr.smallLayout, 0};
     const auto state = [](int guidance, uint8_t quiet, bool end) {
         Bytes block;
         AppendTaggedMarker(block, 8000);

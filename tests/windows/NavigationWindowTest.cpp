@@ -164,6 +164,25 @@ protected:
     std::vector<std::vector<uint8_t>> records;
 };
 
+// The hooks the client's navigation wiring sets, taken and then undone: the fixture's
+// navigation hooks stay, and a test puts in the wired ones it needs. Everything comes back
+// when the test ends.
+struct ClientNavigationHooks
+{
+    ClientNavigationHooks()
+    {
+        WireNavigation();
+        wired = g_navigationMgr.hooks;
+        g_navigationMgr.hooks = navigation.Saved();
+    }
+    ScopedRestore<CNavigationMgr::Hooks> navigation{g_navigationMgr.hooks};
+    ScopedRestore<WorldHooks> world{g_worldHooks};
+    ScopedRestore<ActorHooks> actor{g_actorHooks};
+    ScopedRestore<UIControlHooks> control{g_uiControlHooks};
+    ScopedRestore<UITagTextHooks> tag{g_uiTagTextHooks};
+    CNavigationMgr::Hooks wired;
+};
+
 } // namespace
 
 // Where each control stands in the small layout and in the large layout's views.
@@ -339,15 +358,8 @@ TEST_F(NavigationWindow, GuidingShowsTheRouteAndClosingAsksBeforeEndingIt)
 // closed one stays closed.
 TEST_F(NavigationWindow, ArrivalRefreshesAnOpenWindowAndOpensNoClosedOne)
 {
-    ScopedRestore<CNavigationMgr::Hooks> navigationHooks{g_navigationMgr.hooks};
-    ScopedRestore<WorldHooks> worldHooks{g_worldHooks};
-    ScopedRestore<ActorHooks> actorHooks{g_actorHooks};
-    ScopedRestore<UIControlHooks> controlHooks{g_uiControlHooks};
-    ScopedRestore<UITagTextHooks> tagHooks{g_uiTagTextHooks};
-    WireNavigation();
-    const auto refreshWindow = g_navigationMgr.hooks.refreshWindow;
-    g_navigationMgr.hooks = navigationHooks.Saved();
-    g_navigationMgr.hooks.refreshWindow = refreshWindow;
+    const ClientNavigationHooks client;
+    g_navigationMgr.hooks.refreshWindow = client.wired.refreshWindow;
     CNavigationMgr& nav = g_navigationMgr;
     // Guided to Elder Rowan and walked through to the NPC's map.
     const auto guide = [this](UINavigationV4Wnd* window) {
@@ -435,15 +447,8 @@ TEST_F(NavigationWindow, MinimiseAndMaximiseSwitchTheLayout)
 TEST_F(NavigationWindow, AShownPlaceBringsTheWindowUpOpaqueInItsSearchLayout)
 {
     // The client's own wiring of the shown place; the fixture's world hooks stay.
-    ScopedRestore<CNavigationMgr::Hooks> navigationHooks{g_navigationMgr.hooks};
-    ScopedRestore<WorldHooks> worldHooks{g_worldHooks};
-    ScopedRestore<ActorHooks> actorHooks{g_actorHooks};
-    ScopedRestore<UIControlHooks> controlHooks{g_uiControlHooks};
-    ScopedRestore<UITagTextHooks> tagHooks{g_uiTagTextHooks};
-    WireNavigation();
-    const auto showLocation = g_navigationMgr.hooks.showLocation;
-    g_navigationMgr.hooks = navigationHooks.Saved();
-    g_navigationMgr.hooks.showLocation = showLocation;
+    const ClientNavigationHooks client;
+    g_navigationMgr.hooks.showLocation = client.wired.showLocation;
 
     UINavigationV4Wnd* window = Open();
     ASSERT_NE(window, nullptr);
@@ -472,17 +477,9 @@ TEST_F(NavigationWindow, AShownPlaceBringsTheWindowUpOpaqueInItsSearchLayout)
 // arrival rather than going idle.
 TEST_F(NavigationWindow, AQuietRequestRefreshesTheOpenWindowAndIsGuidedAloud)
 {
-    ScopedRestore<CNavigationMgr::Hooks> navigationHooks{g_navigationMgr.hooks};
-    ScopedRestore<WorldHooks> worldHooks{g_worldHooks};
-    ScopedRestore<ActorHooks> actorHooks{g_actorHooks};
-    ScopedRestore<UIControlHooks> controlHooks{g_uiControlHooks};
-    ScopedRestore<UITagTextHooks> tagHooks{g_uiTagTextHooks};
-    WireNavigation();
-    const auto windowOpen = g_navigationMgr.hooks.windowOpen;
-    const auto refreshWindow = g_navigationMgr.hooks.refreshWindow;
-    g_navigationMgr.hooks = navigationHooks.Saved();
-    g_navigationMgr.hooks.windowOpen = windowOpen;
-    g_navigationMgr.hooks.refreshWindow = refreshWindow;
+    const ClientNavigationHooks client;
+    g_navigationMgr.hooks.windowOpen = client.wired.windowOpen;
+    g_navigationMgr.hooks.refreshWindow = client.wired.refreshWindow;
 
     UINavigationV4Wnd* window = Open();
     ASSERT_NE(window, nullptr);
@@ -495,6 +492,31 @@ TEST_F(NavigationWindow, AQuietRequestRefreshesTheOpenWindowAndIsGuidedAloud)
         << "the guide view is laid out";
     g_navigationMgr.CheckArrival(16, 10);
     EXPECT_EQ(g_navigationMgr.GetGuidanceState(), 1);
+}
+
+// A started request that finds a route shows the route map in the open window; a search
+// asked for afterwards (a chat or text link) shows its lists again.
+TEST_F(NavigationWindow, ARouteShowsTheRouteMapAndALaterSearchItsLists)
+{
+    const ClientNavigationHooks client;
+    g_navigationMgr.hooks.windowOpen = client.wired.windowOpen;
+    g_navigationMgr.hooks.refreshWindow = client.wired.refreshWindow;
+    g_navigationMgr.hooks.showSearch = client.wired.showSearch;
+
+    UINavigationV4Wnd* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(g_navigationMgr.viewState, 0);
+    window->ChangeSize();
+    ASSERT_NE(window->Control(UINavigationV4Wnd::kSearchListId)->m_x, UINavigationV4Wnd::kHidden);
+
+    world.Stand("beta", 10, 10);
+    ASSERT_TRUE(g_navigationMgr.StartNavigation(navigationfixture::Request("beta", 0, 16, 10)));
+    EXPECT_EQ(window->Control(UINavigationV4Wnd::kSearchListId)->m_x, UINavigationV4Wnd::kHidden)
+        << "the route map is laid out";
+
+    ASSERT_TRUE(g_navigationMgr.SetSearchRequest("alpha", 0, 0));
+    EXPECT_NE(window->Control(UINavigationV4Wnd::kSearchListId)->m_x, UINavigationV4Wnd::kHidden)
+        << "the search lists are laid out";
 }
 
 // A map point of the share view names a cell; the link writes base-62 pairs, 1000 for none.

@@ -63,7 +63,7 @@ protected:
         lua.RunBuffer(kMapScript, static_cast<int>(std::char_traits<char>::length(kMapScript)));
         g_sessionMgr.m_sessionLua = &lua;
 
-        g_partyBookingMgr.Reset();
+        g_partyBookingMgr = CPartyBookingMgr();
         g_partyBookingMgr.LoadMapList(&lua);
         WorldMapWindows::RegisterWindowClasses();
         UIWindowPackets::SetSinkForTest([this](const Bytes& packet) { sent.push_back(packet); });
@@ -75,8 +75,7 @@ protected:
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         UIWindowPackets::SetSinkForTest(nullptr);
         WorldMapWindows::UnregisterWindowClasses();
-        g_partyBookingMgr.Reset();
-        g_partyBookingMgr.SetMapList({});
+        g_partyBookingMgr = CPartyBookingMgr();
         g_sessionMgr.m_sessionLua = savedLua;
         g_sessionMgr.m_maxLevels = savedLevels;
         LoadMsgStringTable();

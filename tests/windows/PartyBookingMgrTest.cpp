@@ -306,3 +306,22 @@ TEST(PartyBookingJobs, RegisteredSetTakesCodesUpToTheFirstNegative)
 }
 
 } // namespace
+
+// A booking that comes again, in a list or from the held-back rows, keeps the row it has.
+TEST_F(PartyBookingMgr, ABookingListedAgainKeepsItsRow)
+{
+    const PARTY_BOOKING_ENTRY first[] = {BookingEntry(3, "First", 10, 0x0100, kNoJobs)};
+    const PARTY_BOOKING_ENTRY again[] = {BookingEntry(3, "Again", 20, 0x0101, kNoJobs)};
+    mgr.AddSearchResults(first, 1, false);
+    mgr.AddSearchResults(again, 1, false);
+    ASSERT_EQ(mgr.RowCount(), 1);
+    EXPECT_EQ(mgr.ShownRows().at(3).display.name, "First");
+
+    mgr.hooks.listWindowOpen = [] { return true; };
+    mgr.hooks.matchesSearch = [](const PARTY_BOOKING_ENTRY&) { return true; };
+    mgr.moreResults = true;
+    mgr.OnBookingInserted(BookingEntry(3, "Held", 30, 0x0100, kNoJobs));
+    EXPECT_FALSE(mgr.RevealPending());
+    EXPECT_EQ(mgr.ShownRows().at(3).display.name, "First");
+    EXPECT_TRUE(mgr.PendingRows().empty());
+}

@@ -338,7 +338,7 @@ TEST_F(PartyBookingWindows, AnAcceptedRegistrationOpensTheRecruitmentWindowWithI
     EXPECT_FALSE(Open(WID_SEEK_PARTY_MB));
     EXPECT_EQ(g_partyBookingMgr.registeredLevel, 60);
     EXPECT_EQ(g_partyBookingMgr.registrationTime, 500000u);
-    EXPECT_EQ(g_partyBookingReopen, 1);
+    EXPECT_EQ(g_partyBookingMgr.registerWindowOpen, 1);
     std::vector<int16_t> codes;
     for (const auto& [code, open] : g_partyBookingMgr.RegisteredJobs())
         codes.push_back(code);
@@ -400,7 +400,7 @@ TEST_F(PartyBookingWindows, RecruitmentClockPictureAndWithdrawal)
         EXPECT_EQ(Open(WID_SEEK_PARTY), a.open) << a.result;
         EXPECT_EQ(mode.boxes, a.boxes) << a.result;
     }
-    EXPECT_EQ(g_partyBookingReopen, 0);
+    EXPECT_EQ(g_partyBookingMgr.registerWindowOpen, 0);
 }
 
 TEST_F(PartyBookingWindows, JobListSendsTheTickedJobsAndKeepsFlagsOnARefusal)
@@ -485,3 +485,49 @@ TEST_F(PartyBookingWindows, SearchAnswersFillTheListOnlyWhileItIsOpen)
 }
 
 } // namespace
+
+// The server has no more bookings, but the list still holds some back: the next page shows
+// them and asks the server nothing.
+TEST_F(PartyBookingWindows, TheNextPageShowsHeldBookingsWhenTheServerHasNoMore)
+{
+    UISeekPartyListWnd* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    list->SendMsg(nullptr, 6, UISeekPartyListWnd::kFindId);
+    for (int i = 0; i < 15; ++i)
+        g_partyBookingMgr.OnBookingInserted(ListEntry(100 + i, "Held"));
+    ASSERT_EQ(g_partyBookingMgr.RowCount(), 0) << "held back until the first list arrives";
+
+    const PARTY_BOOKING_ENTRY page[] = {ListEntry(4, "Listed")};
+    g_partyBookingMgr.AddSearchResults(page, 1, false);
+    EXPECT_EQ(g_partyBookingMgr.RowCount(), 1 + 11 + 1) << "the listed row, eleven held ones, the more row";
+    ASSERT_TRUE(g_partyBookingMgr.ShownRows().at(5).display.moreRow) << "under the last index + 1";
+
+    // The player uses the more row: it goes and the window pages on.
+    sent.clear();
+    g_partyBookingMgr.EraseRow(5);
+    list->SendMsg(nullptr, 6, UISeekPartyListWnd::kNextPageId);
+    EXPECT_TRUE(sent.empty()) << "nothing is asked of the server";
+    EXPECT_EQ(g_partyBookingMgr.RowCount(), 1 + 15);
+    EXPECT_TRUE(g_partyBookingMgr.PendingRows().empty());
+}
+
+// A new login forgets the rows and the recruitment, but keeps the alarm the player chose
+// and the last search it filters by.
+TEST_F(PartyBookingWindows, ANewLoginKeepsTheAlarmAndTheLastSearch)
+{
+    std::vector<std::string> lines;
+    g_partyBookingMgr.hooks.chatLine = [&lines](const std::string& text, uint32_t, int) { lines.push_back(text); };
+    g_windowMgr.MakeWindow(WID_SEEK_PARTY);
+    g_partyBookingMgr.alarm = true;
+    g_partyBookingMgr.searchReceived = true;
+    g_partyBookingMgr.SetSearchFilter(40, 0, 0);
+    const PARTY_BOOKING_ENTRY page[] = {ListEntry(4, "Listed")};
+    g_partyBookingMgr.AddSearchResults(page, 1, false);
+
+    g_partyBookingMgr.Reset();
+    EXPECT_EQ(g_partyBookingMgr.RowCount(), 0);
+    g_partyBookingMgr.OnBookingInserted(ListEntry(7, "Late", 56));
+    EXPECT_TRUE(lines.empty()) << "level 56 is outside the last search's 40 to 55";
+    g_partyBookingMgr.OnBookingInserted(ListEntry(8, "Fits", 55));
+    EXPECT_EQ(lines, std::vector<std::string>{Msg(1753)});
+}
