@@ -93,9 +93,10 @@ void WireLeavingWebRequests()
     g_loginServices.webData.tokenReceived = [] {
         g_webSignIn.Set(g_loginSession.webToken, sizeof g_loginSession.webToken, g_loginSession.socialByte != 0);
     };
-    // Each time the login window comes back the web features forget the last account and
-    // build their addresses on the web service's base address.
+    // Each time the login window comes back the web features forget the last account (its
+    // sign-in token is wiped) and build their addresses on the web service's base address.
     g_loginServices.webData.reset = [] {
+        g_webSignIn.Clear();
         const std::string base = g_sessionMgr.GetAssistAddress();
         if (CAccountLinkedUserDataMgr* account = CAccountLinkedUserDataMgr::GetInstance())
             account->Reset(base);

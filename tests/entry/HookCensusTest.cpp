@@ -3,12 +3,14 @@
 // process, since the wiring changes process-wide state (signal handlers, hook tables,
 // the session's host) that later tests must not see.
 #include "app/login/CLoginMode.h"
+#include "app/login/CLoginSession.h"
 #include "data/item/ItemTables.h"
 #include "data/social/CClanInfo.h"
 #include "data/social/CPlayerNameDictionary.h"
 #include "data/social/CWhisperBlockMgr.h"
 #include "entry/CHookCensus.h"
 #include "entry/ClientServices.h"
+#include "session/CWebSignIn.h"
 #include "tests/entry/WiredChild.h"
 #include "foundation/shell/CShellHooks.h"
 #include "game/chatcmd/CChatCommandExecutor.h"
@@ -631,6 +633,29 @@ TEST(HookCensus, ANewLoginConnectionForgetsTheLastServersPlayerLists)
                 out << "a player's name outlived the login\n";
             if (!CWhisperBlockMgr::Instance().Names().empty() || CWhisperBlockMgr::Instance().IsTracking())
                 out << "the whisper block list outlived the login\n";
+            return out.str();
+        });
+    EXPECT_EQ(problems, "");
+}
+
+// The web sign-in the login server handed out is wiped when the login window comes back,
+// so no later web request of another account carries it.
+TEST(HookCensus, TheLoginWindowComingBackWipesTheWebSignIn)
+{
+    const std::string problems = InWiredChild(
+        []
+        {
+            std::ostringstream out;
+            if (!g_loginServices.webData.tokenReceived || !g_loginServices.webData.reset)
+                return std::string("no web sign-in hooks");
+            for (int i = 0; i < 16; ++i)
+                g_loginSession.webToken[i] = static_cast<uint8_t>(0x41 + i);
+            g_loginServices.webData.tokenReceived();
+            if (g_webSignIn.Token() != "ABCDEFGHIJKLMNOP")
+                out << "the accept's token was not kept\n";
+            g_loginServices.webData.reset();
+            if (!g_webSignIn.Token().empty())
+                out << "the token outlived the return to the login window\n";
             return out.str();
         });
     EXPECT_EQ(problems, "");
