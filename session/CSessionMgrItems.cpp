@@ -691,8 +691,8 @@ bool CSessionMgr::EquipItemFromInventory(ITEM_RECORD* item)
     if (!item)
         return false;
     ChatLine(GetItemDisplayName(*item) + MsgStr(170), 0xC8FF00, 1);
-    if (item->kind == 1)
-        item->kind = 2;
+    if (item->bindOnEquipType == ITEM_RECORD::kBindsWhenWorn)
+        item->bindOnEquipType = ITEM_RECORD::kBound;
     const int location = SessionWornLocation(*item);
     if (IsCostumeLocation(location))
     {
@@ -970,7 +970,7 @@ uint32_t CSessionMgr::GetItemNameColor(const ITEM_RECORD& item)
         return 0xFFAAAAAA;
     if (const uint32_t enchant = item.GetEnchantColor(); enchant != 0)
         return enchant;
-    if (item.kind == 2)
+    if (item.bindOnEquipType == ITEM_RECORD::kBound)
         return 0xFFFFFF00;
     return 0xFFFFFFFF;
 }

@@ -241,7 +241,7 @@ bool CRenewQuestMgr::SetSimpleViewFlag(uint32_t questId, int flag)
 
 ONGOING_QUEST_INFO* CRenewQuestMgr::FindOngoingQuest(uint32_t questId)
 {
-    const auto it = m_quests.find(static_cast<int>(questId));
+    const auto it = m_quests.find(questId);
     return it == m_quests.end() ? nullptr : &it->second;
 }
 
@@ -328,17 +328,17 @@ bool CRenewQuestMgr::QueryOngoingQuestInfo(uint32_t questId, ONGOING_QUEST_INFO&
     return answered;
 }
 
-const ONGOING_QUEST_INFO& CRenewQuestMgr::GetOngoingQuestInfo(int questId) const
+const ONGOING_QUEST_INFO& CRenewQuestMgr::GetOngoingQuestInfo(uint32_t questId) const
 {
     static const ONGOING_QUEST_INFO kUnknown;
     const auto it = m_quests.find(questId);
     return it == m_quests.end() ? kUnknown : it->second;
 }
 
-const RECOMMENDED_QUEST_INFO& CRenewQuestMgr::GetRecommendedQuestInfo(int questId) const
+const RECOMMENDED_QUEST_INFO& CRenewQuestMgr::GetRecommendedQuestInfo(uint32_t questId) const
 {
     static const RECOMMENDED_QUEST_INFO kUnknown;
-    const auto it = m_recommended.find(static_cast<uint32_t>(questId));
+    const auto it = m_recommended.find(questId);
     return it == m_recommended.end() ? kUnknown : it->second;
 }
 

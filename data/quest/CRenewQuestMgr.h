@@ -55,20 +55,21 @@ public:
     // description keeps the caller's values. The answer is the last description call's.
     bool QueryOngoingQuestInfo(uint32_t questId, ONGOING_QUEST_INFO& entry);
     // The entry of the quest, or one shared entry with every default for an unknown id.
-    const ONGOING_QUEST_INFO& GetOngoingQuestInfo(int questId) const;
-    const RECOMMENDED_QUEST_INFO& GetRecommendedQuestInfo(int questId) const;
+    const ONGOING_QUEST_INFO& GetOngoingQuestInfo(uint32_t questId) const;
+    const RECOMMENDED_QUEST_INFO& GetRecommendedQuestInfo(uint32_t questId) const;
     // The ongoing (or recommended) entry itself; null for an unknown id.
     ONGOING_QUEST_INFO* FindOngoingQuest(uint32_t questId);
     RECOMMENDED_QUEST_INFO* FindRecommendedQuest(uint32_t questId);
     // Inserts or replaces the quest's entry as it stands.
-    void SetOngoingQuestInfo(int questId, const ONGOING_QUEST_INFO& entry) { m_quests[questId] = entry; }
+    void SetOngoingQuestInfo(uint32_t questId, const ONGOING_QUEST_INFO& entry) { m_quests[questId] = entry; }
     void StoreOngoingQuestInfo(uint32_t questId, const ONGOING_QUEST_INFO& entry)
     {
-        SetOngoingQuestInfo(static_cast<int>(questId), entry);
+        SetOngoingQuestInfo(questId, entry);
     }
-    void RemoveOngoingQuest(int questId) { m_quests.erase(questId); }
+    void RemoveOngoingQuest(uint32_t questId) { m_quests.erase(questId); }
     void ClearOngoingQuests() { m_quests.clear(); }
-    const std::map<int, ONGOING_QUEST_INFO>& Quests() const { return m_quests; }
+    // By ascending quest id, the id taken unsigned.
+    const std::map<uint32_t, ONGOING_QUEST_INFO>& Quests() const { return m_quests; }
 
     // Replaces the recommended quest's entry.
     void StoreRecommendedQuestInfo(uint32_t questId, const RECOMMENDED_QUEST_INFO& entry);
@@ -110,7 +111,7 @@ private:
     // The texts and numbers the descriptions give the quest; false when they do not know it.
     bool Describe(uint32_t questId, ONGOING_QUEST_INFO& entry) const;
 
-    std::map<int, ONGOING_QUEST_INFO> m_quests;
+    std::map<uint32_t, ONGOING_QUEST_INFO> m_quests;
     std::map<uint32_t, RECOMMENDED_QUEST_INFO> m_recommended;
     int m_huntNameLength = kShortHuntName;
     CLuaBridge* m_lua = nullptr;

@@ -26,7 +26,7 @@ void ITEM_RECORD::Clear()
     name.clear();
     index = 0;
     basePrice = 0;
-    kind = 0;
+    bindOnEquipType = 0;
     displayFlag = 0;
     markFlag = 0;
     newFlag = 0;
@@ -117,7 +117,7 @@ void ITEM_RECORD::WriteSnapshot(std::vector<uint8_t>& out) const
     AppendTaggedValue<uint8_t>(out, kItemIdentified, identified ? 1 : 0);
     AppendTaggedValue<uint8_t>(out, kItemDamaged, damaged);
     AppendTaggedValue<int32_t>(out, kItemRefine, refineLevel);
-    AppendTaggedValue<uint16_t>(out, kItemBinding, extraValue);
+    AppendTaggedValue<uint16_t>(out, kItemBinding, bindOnEquipType);
     AppendTaggedValue<int32_t>(out, kItemExpireTime, rentalTime);
     AppendTaggedValue<int32_t>(out, kItemView, viewId);
     AppendTaggedMarker(out, kItemEnd);
@@ -165,7 +165,7 @@ int ITEM_RECORD::ReadSnapshot(const uint8_t* data, size_t size)
         }
         case kItemDamaged: CopyTaggedValue(r, &damaged); break;
         case kItemRefine: CopyTaggedValue(r, &refineLevel); break;
-        case kItemBinding: CopyTaggedValue(r, &extraValue); break;
+        case kItemBinding: CopyTaggedValue(r, &bindOnEquipType); break;
         case kItemExpireTime: CopyTaggedValue(r, &rentalTime); break;
         case kItemView: CopyTaggedValue(r, &viewId); break;
         default: break;

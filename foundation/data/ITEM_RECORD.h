@@ -93,8 +93,12 @@ struct ITEM_RECORD
     int index = 0;
     // List price of a shop entry; `price` is the price that totals use.
     int basePrice = 0;
-    // Name colour kind: 2 shows a yellow name.
-    int16_t kind = 0;
+    // Binding: 0 none, kBindsWhenWorn (wearing it binds it: the equip request asks first),
+    // kBound (worn once and bound, drawn with a yellow name). The cash shop's newer list
+    // keeps 8 here.
+    uint16_t bindOnEquipType = 0;
+    static constexpr uint16_t kBindsWhenWorn = 1;
+    static constexpr uint16_t kBound = 2;
     // Display flags copied when two stacks merge: the byte before the mark, and the mark.
     uint8_t displayFlag = 0;
     uint8_t markFlag = 0;
@@ -115,10 +119,8 @@ struct ITEM_RECORD
     // is where it may be worn.
     int wearState = 0;
     uint8_t damaged = 0;
-    // A further 16-bit value the newer equipment records carry: their bind state (0 none,
-    // kBindsWhenWorn, 2 bound); the shop lists keep a tab kind here.
+    // The cash shop lists' tab kind (0xFFFF for the special offers).
     uint16_t extraValue = 0;
-    static constexpr uint16_t kBindsWhenWorn = 1;
     // Listed only on the inventory's fourth tab.
     uint8_t tabFlag = 0;
     // A move request of the item is unanswered: the item windows start no drag of it

@@ -219,7 +219,7 @@ void StoreDealList(uint32_t kind)
         if (g_sessionMgr.m_npcShopItems.size() > before)
         {
             g_sessionMgr.m_npcShopItems.back().count = 1;
-            g_sessionMgr.m_npcShopItems.back().kind = 2;
+            g_sessionMgr.m_npcShopItems.back().bindOnEquipType = ITEM_RECORD::kBound;
         }
     }
     UIWindow* shop = g_windowMgr.MakeWindow(kDealShopWindow);

@@ -87,7 +87,7 @@ void RecvCashShopList2(const PacketReader& p)
         item.index = -1;
         item.SetItemId(static_cast<int>(p.U32(at)));
         item.identified = true;
-        item.kind = 8;
+        item.bindOnEquipType = 8;
         // Entries of this list are bought under category 8.
         item.extraValue = 8;
         item.count = p.I32(at + 4);

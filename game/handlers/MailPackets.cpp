@@ -149,7 +149,7 @@ ITEM_RECORD ReadLetterItem(const PacketReader& p, size_t at)
     item.locationBits = p.I32(at + 24);
     item.typeCode = static_cast<int>(p.U8(at + 28));
     item.viewId = static_cast<int>(p.U16(at + 29));
-    item.kind = p.I16(at + 31);
+    item.bindOnEquipType = static_cast<uint16_t>(p.U16(at + 31));
     ReadOptions(p, at + 33, item);
     item.refineLevel = static_cast<int>(p.U8(at + 58));
     item.grade = static_cast<int16_t>(p.U8(at + 59));

@@ -279,7 +279,7 @@ int ItemEquip(CGameMode& mode, intptr_t a, intptr_t b)
         return 0;
     }
     // An item that binds when worn asks first: its prompt sends the same request on OK.
-    if (g_sessionMgr.GetInventoryItem(static_cast<int>(a)).extraValue == ITEM_RECORD::kBindsWhenWorn)
+    if (g_sessionMgr.GetInventoryItem(static_cast<int>(a)).bindOnEquipType == ITEM_RECORD::kBindsWhenWorn)
     {
         mode.m_items.lastItemActionTime = ItemMsgNow();
         if (UIWindow* prompt = g_windowMgr.MakeWindow(WID_YOUR_ITEM))

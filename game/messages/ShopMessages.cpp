@@ -295,9 +295,17 @@ int ShopOpenNewerShop(intptr_t a, intptr_t b, bool second)
     return 0;
 }
 
-// A purchase request goes whole or not at all: at most this many rows.
-constexpr size_t kBarterRows = 145;
-constexpr size_t kExpandedBarterRows = 170;
+// A purchase request goes whole or not at all: a request longer than 2,048 bytes is not
+// sent, so at most this many rows.
+constexpr size_t kBarterRequestLimit = 2048;
+constexpr size_t kBarterRows = (kBarterRequestLimit - 4) / 14;
+constexpr size_t kExpandedBarterRows = (kBarterRequestLimit - 4) / 12;
+
+// No barter purchase is sent while the character lies dead or an exchange runs.
+bool ShopBarterHeldBack(const CGameMode& mode)
+{
+    return mode.m_playerDead != 0 || mode.m_tradingFlag != 0;
+}
 
 // Message 308: the barter purchase of the cart, each row with the inventory index of the
 // item it is paid with (0xFFFF when the player holds none).
@@ -305,7 +313,7 @@ int ShopBuyBarter(CGameMode& mode)
 {
     const std::vector<BarterMarketItem>& cart = g_barterMarketItemMgr.GetCartList();
     const size_t rows = static_cast<size_t>(g_barterMarketItemMgr.GetCartSize());
-    if (rows == 0 || rows > kBarterRows || mode.m_tradingFlag)
+    if (rows == 0 || rows > kBarterRows || ShopBarterHeldBack(mode))
         return 0;
     PacketWriter p(0x0B0F);
     p.LengthField();
@@ -328,7 +336,7 @@ int ShopBuyExpandedBarter(CGameMode& mode)
 {
     const std::vector<ExpandedBarterMarketItem>& cart = g_expandedBarterMarketItemMgr.GetCartList();
     const size_t rows = static_cast<size_t>(g_expandedBarterMarketItemMgr.GetCartSize());
-    if (rows == 0 || rows > kExpandedBarterRows || mode.m_tradingFlag)
+    if (rows == 0 || rows > kExpandedBarterRows || ShopBarterHeldBack(mode))
         return 0;
     PacketWriter p(0x0B57);
     p.LengthField();

@@ -498,7 +498,7 @@ struct ItemObtainLayout
     int8_t identified, damaged, refine, cards;
     int8_t location;
     uint8_t locationWidth;
-    int8_t type, result, expiry, extra, options, tab, view, grade;
+    int8_t type, result, expiry, bind, options, tab, view, grade;
     // 0 no new-item mark, 1 for result 0 only, 2 always.
     uint8_t mark;
     bool menuIcon;
@@ -545,8 +545,8 @@ void ItemReceiveObtained(CGameMode& mode, const ItemObtainLayout& l, const Packe
     r.refineLevel = static_cast<int>(p.U8(at(l.refine)));
     if (l.expiry >= 0)
         r.rentalTime = static_cast<int>(p.U32(at(l.expiry)));
-    if (l.extra >= 0)
-        r.extraValue = static_cast<uint16_t>(p.U16(at(l.extra)));
+    if (l.bind >= 0)
+        r.bindOnEquipType = static_cast<uint16_t>(p.U16(at(l.bind)));
     if (l.options >= 0)
         ItemRecordForms::ReadOptions(r, p, at(l.options));
     if (l.tab >= 0)

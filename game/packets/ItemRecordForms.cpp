@@ -20,7 +20,7 @@ struct Layout
 {
     uint8_t size;
     bool equipment;
-    Field amount, wear, location, identified, damaged, refine, cards, expiry, extra, view, flags, options, grade;
+    Field amount, wear, location, identified, damaged, refine, cards, expiry, bind, view, flags, options, grade;
 };
 
 constexpr Field kNone{};
@@ -29,7 +29,7 @@ constexpr Field At(int at, int width = 1)
     return Field{static_cast<int8_t>(at), static_cast<uint8_t>(width)};
 }
 
-// amount, wear, location, identified, damaged, refine, cards, expiry, extra, view, flags, options, grade
+// amount, wear, location, identified, damaged, refine, cards, expiry, bind, view, flags, options, grade
 constexpr Layout kLayouts[ItemRecordForms::FORM_COUNT] = {
     {12, false, At(8, 2), At(10, 2), kNone, At(7), kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone},
     {30, true, kNone, At(10, 2), At(8, 2), At(7), At(12), At(13), At(14), kNone, kNone, kNone, kNone, kNone, kNone},
@@ -135,8 +135,8 @@ ITEM_RECORD ItemRecordForms::Decode(Form form, const PacketReader& p, size_t at)
             r.cards[i] = static_cast<int>(p.U32(at + static_cast<size_t>(l.cards.at) + i * 4));
     if (l.expiry.at >= 0)
         r.rentalTime = static_cast<int>(Read(p, at, l.expiry));
-    if (l.extra.at >= 0)
-        r.extraValue = static_cast<uint16_t>(Read(p, at, l.extra));
+    if (l.bind.at >= 0)
+        r.bindOnEquipType = static_cast<uint16_t>(Read(p, at, l.bind));
     if (l.view.at >= 0)
         r.viewId = static_cast<int>(Read(p, at, l.view));
     if (l.flags.at >= 0)

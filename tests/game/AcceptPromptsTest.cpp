@@ -270,7 +270,7 @@ TEST_F(AcceptPrompts, EquippingAnItemThatBindsWhenWornAsksFirstAndOkWearsIt)
         item.identified = true;
         item.locationBits = 0x10;
         item.SetItemId(2301);
-        item.extraValue = static_cast<uint16_t>(bind);
+        item.bindOnEquipType = static_cast<uint16_t>(bind);
         g_sessionMgr.AddInventoryItem(item, false);
         requests.Sent(map.mode);
         clock.Advance(5000);
@@ -292,4 +292,40 @@ TEST_F(AcceptPrompts, EquippingAnItemThatBindsWhenWornAsksFirstAndOkWearsIt)
         g_windowMgr.ProcessInput();
         EXPECT_EQ(Prompt(138), nullptr);
     }
+}
+
+TEST_F(AcceptPrompts, AnItemBoundByWearingItIsNotAskedAboutAgainWhenItComesBack)
+{
+    platform::ManualClock clock(500000);
+    ITEM_RECORD item;
+    item.index = 9;
+    item.typeCode = 5;
+    item.count = 1;
+    item.identified = true;
+    item.locationBits = 0x10;
+    item.SetItemId(2301);
+    item.bindOnEquipType = ITEM_RECORD::kBindsWhenWorn;
+    g_sessionMgr.AddInventoryItem(item, false);
+    EXPECT_EQ(CSessionMgr::GetItemNameColor(g_sessionMgr.GetInventoryItem(9)), 0xFFFFFFFFu);
+    const std::vector<uint8_t> equip = PacketWriter(0x0998).U16(9).U32(0x10).Done();
+
+    clock.Advance(5000);
+    map.mode.SendMsg(19, 9, 0x10);
+    ASSERT_NE(Prompt(138), nullptr) << "the first wear asks";
+    Prompt(138)->SendMsg(nullptr, 0);
+    EXPECT_EQ(requests.Sent(map.mode), Bytes{equip});
+    g_windowMgr.ProcessInput();
+
+    // The server wears it, then takes it off again: it is back in the inventory, bound.
+    Run(PacketWriter(0x0999).U16(9).U32(0x10).U16(0).U8(0).Done());
+    ASSERT_EQ(g_sessionMgr.GetInventoryItem(9).index, 0) << "worn";
+    Run(PacketWriter(0x099A).U16(9).U32(0x10).U8(0).Done());
+    ASSERT_EQ(g_sessionMgr.GetInventoryItem(9).index, 9) << "taken off";
+    EXPECT_EQ(CSessionMgr::GetItemNameColor(g_sessionMgr.GetInventoryItem(9)), 0xFFFFFF00u)
+        << "a bound item's name";
+
+    clock.Advance(5000);
+    map.mode.SendMsg(19, 9, 0x10);
+    EXPECT_EQ(requests.Sent(map.mode), Bytes{equip}) << "worn again at once";
+    EXPECT_EQ(Prompt(138), nullptr);
 }

@@ -120,7 +120,7 @@ TEST_F(CashShopPackets, TheTabNineListIsReplacedUnlessFlaggedAndRefreshesTheShop
     EXPECT_EQ(item.count, 2);
     EXPECT_EQ(item.price, 400);
     EXPECT_EQ((std::array<int, 3>{item.basePrice, item.extraA, item.extraB}), (std::array<int, 3>{30, 50, 60}));
-    EXPECT_EQ(item.kind, 8);
+    EXPECT_EQ(item.bindOnEquipType, 8);
     Run(list(1, 1));
     EXPECT_EQ(g_sessionMgr.GetCashShopItemCount(9), 2);
     Run(list(0, 0));

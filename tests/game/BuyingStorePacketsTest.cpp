@@ -355,18 +355,26 @@ TEST_F(BuyingStorePackets, ShopRequestsCarryTheIndexedRecordsByteForByte)
     add(paid, 2);
     add(unpaid, 1);
     add(paid, 1);
-    map.mode.SendMsg(308);
     {
         ScopedRestore<int> trading{map.mode.m_tradingFlag, 1};
         map.mode.SendMsg(308);
     }
+    {
+        // A dead character buys nothing; back on its feet it does.
+        ScopedRestore<int> account{g_sessionMgr.m_accountId, 2000001};
+        Run(PacketWriter(0x0080).U32(2000001).U8(1).Done());
+        map.mode.SendMsg(308);
+        EXPECT_EQ(requests.Sent(map.mode), RequestCapture::Bytes{}) << "dead";
+        Run(PacketWriter(0x0148).U32(2000001).U16(0).Done());
+    }
+    map.mode.SendMsg(308);
     const auto barter = requests.Sent(map.mode);
     ASSERT_EQ(barter.size(), 1u);
     EXPECT_EQ(hex(barter[0]), "0F 0B 20 00 21 03 00 00 03 00 00 00 09 00 03 00 00 00 "
                               "22 03 00 00 01 00 00 00 FF FF 04 00 00 00 ");
 
-    // 145 rows are the most a request takes; a 146th sends nothing.
-    for (int index = 10; g_barterMarketItemMgr.GetCartSize() < 145; ++index)
+    // 146 rows fill a request to its 2,048 bytes; a 147th sends nothing.
+    for (int index = 10; g_barterMarketItemMgr.GetCartSize() < 146; ++index)
     {
         unpaid.index = index;
         add(unpaid, 1);
@@ -377,8 +385,8 @@ TEST_F(BuyingStorePackets, ShopRequestsCarryTheIndexedRecordsByteForByte)
     map.mode.SendMsg(308);
     const auto full = requests.Sent(map.mode);
     ASSERT_EQ(full.size(), 1u);
-    EXPECT_EQ(full[0].size(), 4u + 14 * 145);
-    EXPECT_EQ(PacketReader(full[0]).U16(2), 4u + 14 * 145);
+    EXPECT_EQ(full[0].size(), 2048u);
+    EXPECT_EQ(PacketReader(full[0]).U16(2), 4u + 14 * 146);
     g_barterMarketItemMgr.Clear();
 }
 

@@ -68,7 +68,7 @@ std::string ItemSummary(const ITEM_RECORD& r)
                     " dmg=" + std::to_string(r.damaged) + " ref=" + std::to_string(r.refineLevel) + " cards=";
     for (int c : r.cards)
         s += std::to_string(c) + ",";
-    s += " exp=" + std::to_string(r.rentalTime) + " extra=" + std::to_string(r.extraValue) +
+    s += " exp=" + std::to_string(r.rentalTime) + " bind=" + std::to_string(r.bindOnEquipType) +
          " view=" + std::to_string(r.viewId) + " tab=" + std::to_string(r.tabFlag) +
          " grade=" + std::to_string(r.grade) + " opts=" + std::to_string(r.randomOptionCount);
     for (int i = 0; i < r.randomOptionCount; ++i)
@@ -111,51 +111,51 @@ TEST(ItemRecordFormsTest, EveryFormDecodesItsFieldsAndLeavesTheOthersCleared)
         std::string expected;
     } cases[] = {
         {ItemRecordForms::FORM_A, ItemRecordBytes(12, {idx, id, normal, {7, 1, 1}, {8, 2, 300}, {10, 2, 0x20}}, -1),
-         head + "type=2 amt=300 loc=0 wear=32 ident=1 dmg=0 ref=0 cards=0,0,0,0, exp=0 extra=0 view=0 tab=0 grade=0 opts=0"},
+         head + "type=2 amt=300 loc=0 wear=32 ident=1 dmg=0 ref=0 cards=0,0,0,0, exp=0 bind=0 view=0 tab=0 grade=0 opts=0"},
         {ItemRecordForms::FORM_B,
          ItemRecordBytes(30, {idx, id, equip, {7, 1, 1}, {8, 2, 0x22}, {10, 2, 0x20}, {12, 1, 1}, {13, 1, 7}}, 14),
-         head + "type=5 amt=1 loc=34 wear=32 ident=1 dmg=1 ref=7 " + kItemCardsText + " exp=0 extra=0 view=0 tab=0 grade=0 opts=0"},
+         head + "type=5 amt=1 loc=34 wear=32 ident=1 dmg=1 ref=7 " + kItemCardsText + " exp=0 bind=0 view=0 tab=0 grade=0 opts=0"},
         {ItemRecordForms::FORM_C, ItemRecordBytes(28, {idx, id, normal, {7, 1, 0}, {8, 2, 0xFFFF}, {10, 2, 0}}, 12),
-         head + "type=2 amt=-1 loc=0 wear=0 ident=0 dmg=0 ref=0 " + kItemCardsText + " exp=0 extra=0 view=0 tab=0 grade=0 opts=0"},
+         head + "type=2 amt=-1 loc=0 wear=0 ident=0 dmg=0 ref=0 " + kItemCardsText + " exp=0 bind=0 view=0 tab=0 grade=0 opts=0"},
         {ItemRecordForms::FORM_D,
          ItemRecordBytes(32, {idx, id, normal, {7, 1, 1}, {8, 2, 3}, {10, 2, 0}, {28, 4, 1700000000}}, 12),
          head + "type=2 amt=3 loc=0 wear=0 ident=1 dmg=0 ref=0 " + kItemCardsText +
-             " exp=1700000000 extra=0 view=0 tab=0 grade=0 opts=0"},
+             " exp=1700000000 bind=0 view=0 tab=0 grade=0 opts=0"},
         {ItemRecordForms::FORM_E,
          ItemRecordBytes(32, {idx, id, normal, {7, 2, 300}, {9, 2, 0x20}, {27, 4, 99}, {31, 1, 0x03}}, 11),
-         head + "type=2 amt=300 loc=0 wear=32 ident=1 dmg=0 ref=0 " + kItemCardsText + " exp=99 extra=0 view=0 tab=1 grade=0 opts=0"},
+         head + "type=2 amt=300 loc=0 wear=32 ident=1 dmg=0 ref=0 " + kItemCardsText + " exp=99 bind=0 view=0 tab=1 grade=0 opts=0"},
         // Flags 0x05: identified, not damaged, the tab flag set.
         {ItemRecordForms::FORM_F,
          ItemRecordBytes(37, {idx, id, equip, {7, 2, 0x22}, {9, 2, 0x20}, {11, 1, 7}, {28, 4, 99}, {32, 2, 0x1234},
                               {34, 2, 777}, {36, 1, 0x05}},
                          12),
          head + "type=5 amt=1 loc=34 wear=32 ident=1 dmg=0 ref=7 " + kItemCardsText +
-             " exp=99 extra=4660 view=777 tab=1 grade=0 opts=0"},
+             " exp=99 bind=4660 view=777 tab=1 grade=0 opts=0"},
         {ItemRecordForms::FORM_N34,
          ItemRecordBytes(34, {idx, id, normal, {7, 2, 300}, {9, 4, 0x20000}, {29, 4, 99}, {33, 1, 0x02}}, 13),
          head + "type=2 amt=300 loc=0 wear=131072 ident=0 dmg=0 ref=0 " + kItemCardsText +
-             " exp=99 extra=0 view=0 tab=1 grade=0 opts=0"},
+             " exp=99 bind=0 view=0 tab=1 grade=0 opts=0"},
         {ItemRecordForms::FORM_E34,
          ItemRecordBytes(34, {idx, id, equip, {7, 1, 1}, {8, 2, 0x22}, {10, 2, 0x20}, {12, 1, 1}, {13, 1, 7},
                               {30, 4, 99}},
                          14),
-         head + "type=5 amt=1 loc=34 wear=32 ident=1 dmg=1 ref=7 " + kItemCardsText + " exp=99 extra=0 view=0 tab=0 grade=0 opts=0"},
+         head + "type=5 amt=1 loc=34 wear=32 ident=1 dmg=1 ref=7 " + kItemCardsText + " exp=99 bind=0 view=0 tab=0 grade=0 opts=0"},
         {ItemRecordForms::FORM_E37,
          ItemRecordBytes(37, {idx, id, equip, {7, 2, 0x22}, {9, 2, 0x20}, {11, 1, 7}, {28, 4, 99}, {32, 2, 5},
                               {34, 2, 777}, {36, 1, 0x02}},
                          12),
-         head + "type=5 amt=1 loc=34 wear=32 ident=0 dmg=1 ref=7 " + kItemCardsText + " exp=99 extra=5 view=777 tab=0 grade=0 opts=0"},
+         head + "type=5 amt=1 loc=34 wear=32 ident=0 dmg=1 ref=7 " + kItemCardsText + " exp=99 bind=5 view=777 tab=0 grade=0 opts=0"},
         {ItemRecordForms::FORM_E38,
          ItemRecordBytes(38, {idx, id, equip, {7, 1, 1}, {8, 2, 0x22}, {10, 2, 0x20}, {12, 1, 0}, {13, 1, 7},
                               {30, 4, 99}, {34, 2, 5}, {36, 2, 777}},
                          14),
-         head + "type=5 amt=1 loc=34 wear=32 ident=1 dmg=0 ref=7 " + kItemCardsText + " exp=99 extra=5 view=777 tab=0 grade=0 opts=0"},
+         head + "type=5 amt=1 loc=34 wear=32 ident=1 dmg=0 ref=7 " + kItemCardsText + " exp=99 bind=5 view=777 tab=0 grade=0 opts=0"},
         {ItemRecordForms::FORM_E41,
          ItemRecordBytes(41, {idx, id, equip, {7, 4, 0x10022}, {11, 4, 0x10000}, {15, 1, 7}, {32, 4, 99}, {36, 2, 5},
                               {38, 2, 777}, {40, 1, 0x05}},
                          16),
          head + "type=5 amt=1 loc=65570 wear=65536 ident=1 dmg=0 ref=7 " + kItemCardsText +
-             " exp=99 extra=5 view=777 tab=1 grade=0 opts=0"},
+             " exp=99 bind=5 view=777 tab=1 grade=0 opts=0"},
         // Option ids 3, 0, 9, 0, 0: two options, kept as sent (the second has id 0).
         {ItemRecordForms::FORM_E67,
          ItemRecordBytes(67, {idx, id, equip, {7, 4, 0x22}, {11, 4, 0x20}, {15, 1, 7}, {32, 4, 99}, {36, 2, 5},
@@ -163,14 +163,14 @@ TEST(ItemRecordFormsTest, EveryFormDecodesItsFieldsAndLeavesTheOthersCleared)
                               {48, 2, 6}, {50, 1, 2}, {51, 2, 9}, {66, 1, 0x07}},
                          16),
          head + "type=5 amt=1 loc=34 wear=32 ident=1 dmg=1 ref=7 " + kItemCardsText +
-             " exp=99 extra=5 view=777 tab=1 grade=0 opts=2[3:-5:1][0:6:2]"},
+             " exp=99 bind=5 view=777 tab=1 grade=0 opts=2[3:-5:1][0:6:2]"},
         // Refine and grade at the end; option ids 0, 7, 0, 0, 0: one option, the one with id 0.
         {ItemRecordForms::FORM_E68,
          ItemRecordBytes(68, {idx, id, equip, {7, 4, 0x22}, {11, 4, 0x20}, {31, 4, 99}, {35, 2, 5}, {37, 2, 777},
                               {39, 1, 0xFF}, {45, 2, 7}, {65, 1, 9}, {66, 1, 2}, {67, 1, 0x01}},
                          15),
          head + "type=5 amt=1 loc=34 wear=32 ident=1 dmg=0 ref=9 " + kItemCardsText +
-             " exp=99 extra=5 view=777 tab=0 grade=2 opts=1[0:0:0]"},
+             " exp=99 bind=5 view=777 tab=0 grade=2 opts=1[0:0:0]"},
     };
     for (const Case& c : cases)
     {
@@ -425,7 +425,7 @@ TEST_F(ItemPackets, ObtainedAmmunitionIsWornAndAReplacementDropsItsLocation)
     Run(p.Done());
     r = g_sessionMgr.GetInventoryItem(9);
     EXPECT_EQ(ItemSummary(r), "idx=9 id=1101 type=4 amt=2 loc=2 wear=0 ident=1 dmg=0 ref=4 cards=0,0,0,0, exp=0 "
-                              "extra=0 view=0 tab=0 grade=0 opts=0");
+                              "bind=0 view=0 tab=0 grade=0 opts=0");
     EXPECT_EQ(r.newFlag, 0);
 }
 
@@ -753,7 +753,7 @@ TEST_F(ItemPackets, AFramedInventoryListStartsEmptyPlacesWornItemsAndRefreshesAt
     EXPECT_EQ(g_sessionMgr.FindCostumeByIndex(12, &slot).index, 12);
     EXPECT_EQ(g_sessionMgr.GetInventoryItem(10).index, 0) << "a worn item is not in the inventory";
     EXPECT_EQ(ItemSummary(g_sessionMgr.GetInventoryItem(13)),
-              "idx=13 id=1101 type=4 amt=1 loc=16 wear=0 ident=1 dmg=0 ref=0 cards=0,0,0,0, exp=0 extra=0 view=0 "
+              "idx=13 id=1101 type=4 amt=1 loc=16 wear=0 ident=1 dmg=0 ref=0 cards=0,0,0,0, exp=0 bind=0 view=0 "
               "tab=1 grade=0 opts=2[1:7:0][0:0:0]");
     // The newest equipment form: refine and grade behind the options.
     Run(Framed(0x0B39, 0, {ItemBytes(68, {{0, 2, 14}, {2, 4, 1102}, {6, 1, 4}, {65, 1, 9}, {66, 1, 2}})}));
@@ -833,17 +833,17 @@ TEST_F(ItemPackets, EveryStorageListVersionAddsItsRecordsAndRefreshesOnce)
         std::string expected;
     } versions[] = {
         {0x0296, 4, 34, {{6, 1, 4}, {7, 1, 1}, {8, 2, 0x22}, {12, 1, 1}, {13, 1, 7}, {30, 4, 99}},
-         "type=4 amt=1 loc=34 wear=0 ident=1 dmg=1 ref=7 cards=0,0,0,0, exp=99 extra=0 view=0"},
+         "type=4 amt=1 loc=34 wear=0 ident=1 dmg=1 ref=7 cards=0,0,0,0, exp=99 bind=0 view=0"},
         {0x02D1, 4, 38, {{6, 1, 4}, {8, 2, 0x22}, {34, 2, 2}, {36, 2, 777}},
-         "type=4 amt=1 loc=34 wear=0 ident=0 dmg=0 ref=0 cards=0,0,0,0, exp=0 extra=2 view=777"},
+         "type=4 amt=1 loc=34 wear=0 ident=0 dmg=0 ref=0 cards=0,0,0,0, exp=0 bind=2 view=777"},
         {0x0976, 28, 37, {{6, 1, 4}, {7, 2, 0x22}, {11, 1, 5}, {34, 2, 778}, {36, 1, 0x07}},
-         "type=4 amt=1 loc=34 wear=0 ident=1 dmg=1 ref=5 cards=0,0,0,0, exp=0 extra=0 view=778"},
+         "type=4 amt=1 loc=34 wear=0 ident=1 dmg=1 ref=5 cards=0,0,0,0, exp=0 bind=0 view=778"},
         {0x0995, 28, 34, {{6, 1, 2}, {7, 2, 0xFFFE}, {29, 4, 5}, {33, 1, 0x01}},
-         "type=2 amt=-2 loc=0 wear=0 ident=1 dmg=0 ref=0 cards=0,0,0,0, exp=5 extra=0 view=0"},
+         "type=2 amt=-2 loc=0 wear=0 ident=1 dmg=0 ref=0 cards=0,0,0,0, exp=5 bind=0 view=0"},
         {0x0996, 28, 41, {{6, 1, 4}, {7, 4, 0x10000}, {15, 1, 3}, {40, 1, 0x02}},
-         "type=4 amt=1 loc=65536 wear=0 ident=0 dmg=1 ref=3 cards=0,0,0,0, exp=0 extra=0 view=0"},
+         "type=4 amt=1 loc=65536 wear=0 ident=0 dmg=1 ref=3 cards=0,0,0,0, exp=0 bind=0 view=0"},
         {0x0A10, 28, 67, {{6, 1, 4}, {7, 4, 0x10}, {15, 1, 4}, {41, 2, 8}, {66, 1, 0x01}},
-         "type=4 amt=1 loc=16 wear=0 ident=1 dmg=0 ref=4 cards=0,0,0,0, exp=0 extra=0 view=0"},
+         "type=4 amt=1 loc=16 wear=0 ident=1 dmg=0 ref=4 cards=0,0,0,0, exp=0 bind=0 view=0"},
     };
     int index = 20;
     for (const auto& v : versions)
@@ -1056,7 +1056,7 @@ TEST_F(ItemPackets, StoreSearchPagesFillTheResultsAndTellTheOpenWindow)
               (std::vector<int>{77, 88, 5000, 3}));
     EXPECT_EQ(found.title, "S");
     EXPECT_EQ(ItemSummary(found.item), "idx=0 id=1101 type=4 amt=0 loc=0 wear=0 ident=1 dmg=0 ref=7 "
-                                       "cards=4001,0,0,0, exp=0 extra=0 view=0 tab=0 grade=2 opts=1[1:5:0]");
+                                       "cards=4001,0,0,0, exp=0 bind=0 view=0 tab=0 grade=2 opts=1[1:5:0]");
     EXPECT_EQ(g_storeSearchMgr.moreResults, 1);
     EXPECT_EQ(g_storeSearchMgr.remaining, 4);
     EXPECT_TRUE(windows.messages.empty());

@@ -52,6 +52,10 @@ protected:
     {
         return map.mode.SendMsg(msg, a, b, c, 0);
     }
+    void Run(const std::vector<uint8_t>& bytes)
+    {
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(bytes)));
+    }
     static ITEM_RECORD Offer(int index, int itemId, int amount, int price = 0)
     {
         ITEM_RECORD r;
@@ -260,7 +264,7 @@ TEST_F(ShopRequests, AnEmptySaleListSendsNothingAndStillEndsTheShopLists)
     g_sessionMgr.ClearInventory();
 }
 
-TEST_F(ShopRequests, TheExpandedBarterPurchaseSendsTheCartWithinItsCapAndNotWhileTrading)
+TEST_F(ShopRequests, TheExpandedBarterPurchaseSendsTheCartWithinItsCapAndNotWhileTradingOrDead)
 {
     g_expandedBarterMarketItemMgr.Clear();
     ExpandedBarterMarketItem offer;
@@ -286,6 +290,11 @@ TEST_F(ShopRequests, TheExpandedBarterPurchaseSendsTheCartWithinItsCapAndNotWhil
         ScopedRestore<int> trading{map.mode.m_tradingFlag, 1};
         Msg(321);
     }
+    // A dead character buys nothing; back on its feet it does.
+    Run(PacketWriter(0x0080).U32(2000001).U8(1).Done());
+    Msg(321);
+    EXPECT_EQ(requests.Sent(map.mode), Bytes{}) << "dead";
+    Run(PacketWriter(0x0148).U32(2000001).U16(0).Done());
     Msg(321);
     // Each row: item id, shop index, amount.
     EXPECT_EQ(requests.Sent(map.mode),

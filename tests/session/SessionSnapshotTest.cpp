@@ -114,7 +114,7 @@ ITEM_RECORD SnapshotItem(int index, int id, int amount, const std::string& name 
     r.viewId = 17;
     r.wearState = 0x20;
     r.damaged = 1;
-    r.extraValue = 2;
+    r.bindOnEquipType = ITEM_RECORD::kBound;
     return r;
 }
 
@@ -335,7 +335,7 @@ TEST_F(SessionSnapshot, EveryGroupRoundTripsIntoAFreshSession)
     // A replay shows the worn, damaged and bound state the items had when it was made.
     EXPECT_EQ(fresh.m_equipment[9].wearState, 0x20);
     EXPECT_EQ(fresh.m_equipment[9].damaged, 1);
-    EXPECT_EQ(fresh.m_equipment[9].extraValue, 2);
+    EXPECT_EQ(fresh.m_equipment[9].bindOnEquipType, ITEM_RECORD::kBound);
     EXPECT_TRUE(fresh.m_equipment[1].itemIdText.empty());
     EXPECT_EQ(fresh.m_shortcutBarExtra[1].id, 0x12345678);
     // Bar 1 is not carried.

@@ -63,7 +63,7 @@ protected:
         for (const auto& l : limits)
         {
             ITEM_RECORD r = ShopGoldenEntry(l[0], l[1], CashShopWindows::kLimitedCategory);
-            r.kind = CashShopWindows::kLimitedKind;
+            r.bindOnEquipType = CashShopWindows::kLimitedKind;
             r.count = 5;
             r.basePrice = l[2];
             r.extraA = 1767225600;

@@ -61,7 +61,7 @@ ITEM_RECORD ShopEntry(int id, int price, const std::string& name, uint16_t categ
 ITEM_RECORD LimitedEntry(int id, int price, int perAccount, int left)
 {
     ITEM_RECORD r = ShopEntry(id, price, "Limited " + std::to_string(id), 8);
-    r.kind = CashShopWindows::kLimitedKind;
+    r.bindOnEquipType = CashShopWindows::kLimitedKind;
     r.count = perAccount;
     r.basePrice = left;
     return r;

@@ -17,7 +17,7 @@ struct SDragState;
 //
 // The lists come from two packets. Entries of the ordinary tab lists carry their purchase
 // category in `extraValue` (the tab, 0xFFFF for the special offers). Entries of the
-// account-limited list (tab 9) are marked by `kind` 8 and carry how many the account may
+// account-limited list (tab 9) are marked by `bindOnEquipType` 8 and carry how many the account may
 // still buy in `basePrice`, and their sale start and end in `extraA` and `extraB`.
 class CashShopWindows
 {
@@ -43,7 +43,7 @@ public:
     static std::string IconPath(const ITEM_RECORD& item);
     static const CBitmapRes* Icon(const ITEM_RECORD& item);
 
-    static bool IsLimited(const ITEM_RECORD& entry) { return entry.kind == kLimitedKind; }
+    static bool IsLimited(const ITEM_RECORD& entry) { return entry.bindOnEquipType == kLimitedKind; }
     // How many the account may still buy; 0 (no limit) for the ordinary entries.
     static int Limit(const ITEM_RECORD& entry) { return IsLimited(entry) ? entry.basePrice : 0; }
     static int SaleStart(const ITEM_RECORD& entry) { return entry.extraA; }

@@ -114,7 +114,7 @@ void UIQuestDisplay::OnDraw()
         if (!TrackerShown(quest))
             continue;
         const int y = top;
-        if (id == m_highlightedQuestId)
+        if (static_cast<int>(id) == m_highlightedQuestId)
             FillRect(0, std::max(y - 2, 0), m_width - 10, 40, 0xFF000000);
         std::string title = quest.title;
         if (title.empty())
@@ -157,7 +157,7 @@ int UIQuestDisplay::HitTestQuest(int y) const
         const int from = shown == 0 ? 0 : top - 3;
         const int to = renewal ? bottom - 5 : top + 10;
         if (y >= from && y <= to)
-            return id;
+            return static_cast<int>(id);
         top = bottom;
         if (++shown == kMaxShown)
             break;

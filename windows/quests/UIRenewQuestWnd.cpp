@@ -253,7 +253,7 @@ void UIRenewQuestWnd::Rebuild(int mode, const std::string& search)
                 continue;
             if (!search.empty() && (quest.title + quest.summary).find(search) == std::string::npos)
                 continue;
-            (quest.questFlag == 1 ? active : inactive).push_back({id, false});
+            (quest.questFlag == 1 ? active : inactive).push_back({static_cast<int>(id), false});
         }
         for (int tab : {kTabActive, kTabInactive})
             if (m_selected[static_cast<size_t>(tab)] >= static_cast<int>(m_lists[static_cast<size_t>(tab)].size()))

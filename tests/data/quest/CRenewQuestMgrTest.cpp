@@ -230,7 +230,7 @@ TEST(QuestSavedLists, TheFilesHoldTheListedIdsInOrderAndAreWrittenWhole)
     mgr.StoreRecommendedQuestInfo(8, RECOMMENDED_QUEST_INFO());
 
     const std::string simple = "OngoingSimpleViewList = {}\r\n\r\nOngoingSimpleViewList = \r\n{\r\n"
-                               "\t-2147483648,\r\n\t3,\r\n\t7,\r\n}";
+                               "\t3,\r\n\t7,\r\n\t-2147483648,\r\n}";
     const std::string active = "RecommendedActiveList = {}\r\n\r\nRecommendedActiveList = \r\n{\r\n\t9,\r\n}";
     EXPECT_EQ(mgr.SimpleViewListText(), simple);
     EXPECT_EQ(mgr.ActiveListText(), active);
@@ -320,6 +320,23 @@ TEST(QuestSnapshot, OneQuestWithTwoHuntsTakes170BytesAndReadsBack)
     EXPECT_TRUE(reader.ReadOngoingQuestSnapshot(again.data(), again.size()));
     EXPECT_EQ(reader.GetOngoingQuestInfo(4101).questFlag, 0);
     EXPECT_EQ(reader.GetOngoingQuestInfo(4101).objectives[0].currentCount, 3);
+}
+
+TEST(QuestSnapshot, QuestsComeInAscendingIdOrderTakenUnsigned)
+{
+    CRenewQuestMgr mgr;
+    for (const uint32_t id : {0x80000000u, 12u, 0xFFFFFFFFu, 4101u})
+        mgr.StoreOngoingQuestInfo(id, ONGOING_QUEST_INFO());
+    const std::vector<uint8_t> bytes = mgr.WriteOngoingQuestSnapshot();
+    ASSERT_EQ(bytes.size(), 4u + 4 * 24);
+    std::vector<uint32_t> ids;
+    for (size_t at = 4; at < bytes.size(); at += 24)
+    {
+        uint32_t id = 0;
+        std::memcpy(&id, bytes.data() + at, 4);
+        ids.push_back(id);
+    }
+    EXPECT_EQ(ids, (std::vector<uint32_t>{12, 4101, 0x80000000u, 0xFFFFFFFFu}));
 }
 
 // A snapshot of the given quest records, each with hunts hunting records of huntSize bytes.
