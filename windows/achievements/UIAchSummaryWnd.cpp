@@ -63,7 +63,7 @@ void UIAchSummaryWnd::FillRecent(int id, UITextButton* button)
     ACHIEVE_INFO info;
     const bool known = id != 0 && g_achievementMgr && g_achievementMgr->GetAchieveInfo(id, info);
     if (known)
-        m_recent.push_back({id, info});
+        m_recent.push_back({id});
     if (!button)
         return;
     const uint32_t colour = button->m_normalColor;

@@ -19,7 +19,6 @@ public:
     struct Recent
     {
         int id = 0;
-        ACHIEVE_INFO info;
     };
 
     void OnCreate(int cx, int cy) override;

@@ -627,7 +627,8 @@ void DrawCentredItemName(UIFrameWnd& window, int centreX, int y, int maxWidth, c
                                             : window.GetTextWidth(segments.text.c_str(),
                                                                   static_cast<int>(segments.text.size()), 0, 12,
                                                                   false, false);
-    window.DrawItemName(centreX - std::min(width, maxWidth) / 2, y, maxWidth, &item, 12);
+    window.DrawItemNameLines(centreX - std::min(width, maxWidth) / 2, y, maxWidth, segments, item.GetEnchantColor(),
+                             12);
 }
 } // namespace
 

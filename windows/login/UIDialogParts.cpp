@@ -107,18 +107,13 @@ UITextViewer* UIDialogParts::AddViewer(UIWindow* parent)
     return viewer;
 }
 
-namespace
-{
-
-// The viewer's message 29 takes a text it may write into while it cuts it.
-void AddViewerText(UITextViewer* viewer, const std::string& text, int form)
+void UIDialogParts::AddViewerText(UITextViewer* viewer, const std::string& text, intptr_t form, intptr_t b,
+                                  intptr_t c)
 {
     std::vector<char> writable(text.begin(), text.end());
     writable.push_back('\0');
-    viewer->SendMsg(nullptr, UITextViewer::kAddTextMsg, reinterpret_cast<intptr_t>(writable.data()), form);
+    viewer->SendMsg(nullptr, UITextViewer::kAddTextMsg, reinterpret_cast<intptr_t>(writable.data()), form, b, c);
 }
-
-} // namespace
 
 void UIDialogParts::SetViewerText(UITextViewer* viewer, const std::string& text)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 class UIBitmapButton;
@@ -51,6 +52,10 @@ public:
     // Adds the text in the viewer's raw-line form (its message 29 with 138): lines of 38
     // bytes, outlined.
     static void AddViewerRawLines(UITextViewer* viewer, const std::string& text);
+    // Hands the viewer the text with message 29 and its three further values (the
+    // message may write into the text while it cuts it, so it gets a copy).
+    static void AddViewerText(UITextViewer* viewer, const std::string& text, intptr_t form, intptr_t b = 0,
+                              intptr_t c = 0);
     // The message-box picture, or the plain frame without it.
     static void DrawMessageBoxBack(UIWindow* window);
     // Whether the frame's title bar pictures are there.

@@ -9,6 +9,7 @@
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "resource/CBitmapRes.h"
+#include "windows/login/UIDialogParts.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIRequestJoinPartyMgr.h"
 #include "windows/party/MessengerCommands.h"
@@ -29,10 +30,8 @@ constexpr int kJoinNoteLineHeight = 15;
 // the text it is given).
 void JoinViewerText(UITextViewer* viewer, const std::string& text)
 {
-    std::vector<char> writable(text.begin(), text.end());
-    writable.push_back('\0');
     viewer->ClearItems();
-    viewer->SendMsg(nullptr, UITextViewer::kAddTextMsg, reinterpret_cast<intptr_t>(writable.data()), 0, 0, 1);
+    UIDialogParts::AddViewerText(viewer, text, 0, 0, 1);
 }
 
 std::string JoinJobIconPath(const char* folder, const char* name)
