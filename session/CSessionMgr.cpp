@@ -383,6 +383,12 @@ void CSessionMgr::RefreshWindow(int windowId, int a)
         m_host->SendWindowMsg(windowId, 23, a, 0, 0, 0);
 }
 
+void CSessionMgr::RefreshParamChangeWindow()
+{
+    if (m_host->HasWindow(50))
+        m_host->SendWindowMsg(50, 60, 0, 0, 0, 0);
+}
+
 void CSessionMgr::ChatLine(const std::string& text, uint32_t colour, int kind)
 {
     m_host->AddChatLine(text, colour, kind);

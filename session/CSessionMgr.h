@@ -1341,6 +1341,8 @@ private:
     static ITEM_RECORD* FindByIndex(ItemList& list, int index);
     void MergeIntoInventory(const ITEM_RECORD& item);
     void RefreshWindow(int windowId, int a = 0);
+    // The parameter-change display (window 50) sums what is worn again.
+    void RefreshParamChangeWindow();
     void ChatLine(const std::string& text, uint32_t colour, int kind);
     void DropPartyMarkers();
     void PlacePlayerSkill(const CSkillInfo& info);

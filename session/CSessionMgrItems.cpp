@@ -632,8 +632,7 @@ void CSessionMgr::ClearCarriedItems()
 void CSessionMgr::SetAmmoIndex(int index)
 {
     m_ammoIndex = index;
-    if (m_host->HasWindow(50))
-        m_host->SendWindowMsg(50, 60, 0, 0, 0, 0);
+    RefreshParamChangeWindow();
     UpdateWindows();
     if (m_host->IsGameMode())
     {
@@ -681,9 +680,7 @@ void CSessionMgr::RefreshEquipWindow()
 {
     if (m_host->HasWindow(10))
         m_host->SendWindowMsg(10, 106, 570, 0, 0, 0);
-    // The parameter-change display sums what is worn again.
-    if (m_host->HasWindow(50))
-        m_host->SendWindowMsg(50, 60, 0, 0, 0, 0);
+    RefreshParamChangeWindow();
 }
 
 bool CSessionMgr::EquipItemFromInventory(ITEM_RECORD* item)

@@ -510,8 +510,7 @@ bool CSessionMgr::UnequipCostumeLocation(int location)
                 m_costumeEquipment[static_cast<size_t>(slot)].Clear();
     }
     UpdateWindows();
-    if (m_host->HasWindow(50))
-        m_host->SendWindowMsg(50, 60, 0, 0, 0, 0);
+    RefreshParamChangeWindow();
     return true;
 }
 
