@@ -129,7 +129,7 @@ void CCharacterLinkedUserDataMgr::OnLoadComplete(const SAsyncWorkResult& result,
 {
     if (!result.succeeded)
         return;
-    const json root = json::parse(replyUtf8, nullptr, false);
+    const json root = WebJsonReader::ParseReply(replyUtf8);
     const std::optional<int> type = WebJsonReader::ReplyType(root);
     if (!type)
         return;

@@ -190,7 +190,7 @@ void CMCStoreInfoBackup::OnLoadComplete(const SAsyncWorkResult& result, uint32_t
     m_pendingLoad = {};
     if (!result.succeeded)
         return;
-    const json root = json::parse(replyUtf8, nullptr, false);
+    const json root = WebJsonReader::ParseReply(replyUtf8);
     const std::optional<int> type = WebJsonReader::ReplyType(root);
     if (type != 1)
         return;
