@@ -15,7 +15,8 @@ check LIST --layers A,B,... --allowed FILE [--nm NM | --symbols FILE] [--source 
     template functions are emitted only where some function uses them, so they are
     unreached only when a function that uses them is, and that one is named. The symbol
     tables are read with NM (llvm-nm or nm), or from FILE in nm's "-A" form. With
-    --source the report gives the file and line that define each new finding.
+    --source the report gives the file and line that define each new finding; with
+    --matches it prints each allowed entry with the functions it names.
 
 The allowed list has one entry a line: a function's qualified name (without its
 parameters: every overload; with them: that one) or a pattern over it where "*" stands
@@ -232,14 +233,21 @@ def check(options):
     unreached = sorted({readable(name) for name in names.values()})
     entries, faults = read_allowed(options.allowed)
     new = []
+    matched = {}
     for signature in unreached:
         qualified = qualified_name(signature)
         allowed = [entry for entry in entries if entry.matches(signature, qualified)]
         for entry in allowed:
             entry.used = True
+            matched.setdefault(entry.where, []).append(signature)
         if not allowed:
             new.append(signature)
     stale = [entry for entry in entries if not entry.used]
+    if options.matches:
+        for entry in entries:
+            print(f"{entry.where}: {entry.pattern}")
+            for signature in matched.get(entry.where, []):
+                print(f"    {signature}")
     if new:
         files = source_index(options.source, layers) if options.source else {}
         print("Product functions the client never reaches, not on the allowed list"
@@ -272,6 +280,8 @@ def main():
     checking.add_argument("--nm", default="llvm-nm")
     checking.add_argument("--symbols")
     checking.add_argument("--source")
+    checking.add_argument("--matches", action="store_true",
+                          help="print each allowed entry with the unreached functions it names")
     return check(parser.parse_args())
 
 
