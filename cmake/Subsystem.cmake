@@ -585,6 +585,7 @@ function(velkaris_reach_check)
     "${removing}/libvk_game.a(unity_0_cxx.cxx.o):(.text._ZN7CHeater4WarmEi)\n"
     "${removing}/libvk_game.a(unity_0_cxx.cxx.o):(.text._ZN7CHeater4CoolEv)\n"
     "${removing}/libvk_game.a(unity_0_cxx.cxx.o):(.text._ZN7CHeater5LevelEv)\n"
+    "${removing}/libvk_game.a(unity_0_cxx.cxx.o):(.text._ZN7CHeater6SpringEv)\n"
     "${removing}/libvk_game.a(unity_0_cxx.cxx.o):(.rodata._ZN7CHeater5kStepE)\n"
     "${removing}/libvk_game.a(unity_0_cxx.cxx.o):(.text._ZNSt6vectorIiSaIiEE9push_backERKi)\n"
     "${removing}/libvk_testsupport.a(Scene.cpp.o):(.text._Z9MakeScenev)\n"
@@ -593,17 +594,22 @@ function(velkaris_reach_check)
     "libvk_game.a:unity_0_cxx.cxx.o: 0000000000000000 T _ZN7CHeater4WarmEi\n"
     "libvk_game.a:unity_0_cxx.cxx.o: 0000000000000000 T _ZN7CHeater4CoolEv\n"
     "libvk_game.a:unity_0_cxx.cxx.o: 0000000000000000 W _ZN7CHeater5LevelEv\n"
+    "libvk_game.a:unity_0_cxx.cxx.o: 0000000000000000 T _ZN7CHeater6SpringEv\n"
     "libvk_game.a:unity_0_cxx.cxx.o: 0000000000000000 R _ZN7CHeater5kStepE\n"
     "libvk_game.a:unity_0_cxx.cxx.o: 0000000000000000 W _ZNSt6vectorIiSaIiEE9push_backERKi\n"
     "libvk_testsupport.a:Scene.cpp.o: 0000000000000000 T _Z9MakeScenev\n")
   file(WRITE ${fixture}/allowed
     "# Heaters\n"
     "CHeater::Cool    the cooling side is for a later season\n"
-    "CHeater::Freeze  the freezing side is for a later season\n")
+    "CHeater::Freeze  the freezing side is for a later season\n"
+    "in game/season/  the seasons' heating is for a later year\n")
+  # Warm is defined beside the season folder, not in it: only Spring is allowed by it.
+  file(WRITE ${fixture}/src/game/Heater.cpp "void CHeater::Warm(int step)\n{\n}\n")
+  file(WRITE ${fixture}/src/game/season/Spring.cpp "\nvoid CHeater::Spring()\n{\n}\n")
   add_test(NAME unreached_check_reports_findings
     COMMAND ${Python3_EXECUTABLE} ${script} check ${fixture}/removed --layers ${layers}
-            --symbols ${fixture}/symbols --allowed ${fixture}/allowed)
+            --symbols ${fixture}/symbols --source ${fixture}/src --allowed ${fixture}/allowed)
   set_tests_properties(unreached_check_reports_findings PROPERTIES
-    PASS_REGULAR_EXPRESSION "CHeater::Warm\\(int\\)\n.*allowed:3: CHeater::Freeze\n.*2 unreached product function\\(s\\), 1 not allowed; 2 allowed entries, 1 stale"
-    FAIL_REGULAR_EXPRESSION "Cool|Level|kStep|push_back|MakeScene|__asan")
+    PASS_REGULAR_EXPRESSION "CHeater::Warm\\(int\\)  game/Heater.cpp:1\n.*allowed:3: CHeater::Freeze\n.*3 unreached product function\\(s\\), 1 not allowed; 3 allowed entries, 1 stale"
+    FAIL_REGULAR_EXPRESSION "Cool|Spring|Level|kStep|push_back|MakeScene|__asan")
 endfunction()

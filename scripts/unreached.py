@@ -20,8 +20,9 @@ check LIST --layers A,B,... --allowed FILE [--nm NM | --symbols FILE] [--source 
 
 The allowed list has one entry a line: a function's qualified name (without its
 parameters: every overload; with them: that one) or a pattern over it where "*" stands
-for any text, then two spaces or a tab, then the reason. Lines starting with "#" and
-blank lines are comments.
+for any text, or "in PATH" (a source file, or a folder ending in "/", relative to the
+source root: every function defined there; it needs --source), then two spaces or a
+tab, then the reason. Lines starting with "#" and blank lines are comments.
 """
 import argparse
 import os
@@ -148,11 +149,16 @@ class Entry:
         self.where = where
         self.pattern = pattern
         self.reason = reason
+        self.path = pattern[3:].strip() if pattern.startswith("in ") else None
         self.full = "(" in pattern
         self.regex = re.compile("".join(".*" if c == "*" else re.escape(c) for c in pattern) + r"\Z")
         self.used = False
 
-    def matches(self, signature, qualified):
+    def matches(self, signature, qualified, where):
+        if self.path is not None:
+            # where is "file:line" or "?"; a folder names everything below it.
+            source = where.rsplit(":", 1)[0]
+            return source == self.path or (self.path.endswith("/") and source.startswith(self.path))
         return self.regex.match(signature if self.full else qualified) is not None
 
 
@@ -232,11 +238,15 @@ def check(options):
     names = demangle(sorted({symbol for _, _, symbol in removed & strong}))
     unreached = sorted({readable(name) for name in names.values()})
     entries, faults = read_allowed(options.allowed)
+    if not options.source:
+        faults += [f"{entry.where}: {entry.pattern}: a source path needs --source" for entry in entries if entry.path]
+    files = source_index(options.source, layers) if options.source else {}
     new = []
     matched = {}
     for signature in unreached:
         qualified = qualified_name(signature)
-        allowed = [entry for entry in entries if entry.matches(signature, qualified)]
+        where = locate(files, signature) if files else "?"
+        allowed = [entry for entry in entries if entry.matches(signature, qualified, where)]
         for entry in allowed:
             entry.used = True
             matched.setdefault(entry.where, []).append(signature)
@@ -249,7 +259,6 @@ def check(options):
             for signature in matched.get(entry.where, []):
                 print(f"    {signature}")
     if new:
-        files = source_index(options.source, layers) if options.source else {}
         print("Product functions the client never reaches, not on the allowed list"
               f" ({options.allowed}):")
         for signature in new:

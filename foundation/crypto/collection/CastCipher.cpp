@@ -1,4 +1,4 @@
-#include "foundation/crypto/CastCipher.h"
+#include "foundation/crypto/collection/CastCipher.h"
 
 #include "foundation/crypto/NByteOrder.h"
 #include "foundation/crypto/NTableGenerator.h"

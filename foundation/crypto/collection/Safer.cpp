@@ -1,4 +1,4 @@
-#include "foundation/crypto/Safer.h"
+#include "foundation/crypto/collection/Safer.h"
 
 namespace
 {

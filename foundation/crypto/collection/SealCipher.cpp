@@ -1,4 +1,4 @@
-#include "foundation/crypto/SealCipher.h"
+#include "foundation/crypto/collection/SealCipher.h"
 
 #include <bit>
 

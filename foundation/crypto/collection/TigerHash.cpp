@@ -1,4 +1,4 @@
-#include "foundation/crypto/TigerHash.h"
+#include "foundation/crypto/collection/TigerHash.h"
 
 #include "foundation/crypto/NTableGenerator.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/crypto/Feal8.h"
+#include "foundation/crypto/collection/Feal8.h"
 
 #include <cstring>
 

@@ -1,13 +1,13 @@
-#include "CryptoTestHex.h"
-#include "foundation/crypto/Feal8.h"
-#include "foundation/crypto/Misty1Cipher.h"
-#include "foundation/crypto/Rc4.h"
-#include "foundation/crypto/RecursiveFeistel.h"
-#include "foundation/crypto/Ripemd128.h"
-#include "foundation/crypto/Safer.h"
-#include "foundation/crypto/SealCipher.h"
-#include "foundation/crypto/SnefruHash.h"
-#include "foundation/crypto/TigerHash.h"
+#include "tests/foundation/crypto/CryptoTestHex.h"
+#include "foundation/crypto/collection/Feal8.h"
+#include "foundation/crypto/collection/Misty1Cipher.h"
+#include "foundation/crypto/collection/Rc4.h"
+#include "foundation/crypto/collection/RecursiveFeistel.h"
+#include "foundation/crypto/collection/Ripemd128.h"
+#include "foundation/crypto/collection/Safer.h"
+#include "foundation/crypto/collection/SealCipher.h"
+#include "foundation/crypto/collection/SnefruHash.h"
+#include "foundation/crypto/collection/TigerHash.h"
 
 #include <gtest/gtest.h>
 
@@ -308,7 +308,7 @@ TEST(Misty1Cipher, RoundTripsAndDependsOnEveryKeyByte)
 
 } // namespace
 
-#include "foundation/crypto/CastCipher.h"
+#include "foundation/crypto/collection/CastCipher.h"
 
 namespace
 {
@@ -348,7 +348,7 @@ TEST(CastCipher, RoundTripsWithTwelveOrSixteenRounds)
 
 } // namespace
 
-#include "foundation/crypto/MacGuffin.h"
+#include "foundation/crypto/collection/MacGuffin.h"
 
 namespace
 {
@@ -462,7 +462,7 @@ TEST(MacGuffin, KeyHalvesEndAtTheirFirstZeroByte)
 
 } // namespace
 
-#include "foundation/crypto/Crypton.h"
+#include "foundation/crypto/collection/Crypton.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "foundation/crypto/Ripemd128.h"
+#include "foundation/crypto/collection/Ripemd128.h"
 
 #include <bit>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "foundation/crypto/Crypton.h"
+#include "foundation/crypto/collection/Crypton.h"
 
 #include "foundation/crypto/SecureWipe.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/crypto/Misty1Cipher.h"
+#include "foundation/crypto/collection/Misty1Cipher.h"
 
 #include "foundation/crypto/NByteOrder.h"
 #include "foundation/crypto/NTableGenerator.h"

@@ -1,4 +1,4 @@
-#include "foundation/crypto/SnefruHash.h"
+#include "foundation/crypto/collection/SnefruHash.h"
 
 #include "foundation/crypto/NTableGenerator.h"
 

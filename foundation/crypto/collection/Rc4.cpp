@@ -1,4 +1,4 @@
-#include "foundation/crypto/Rc4.h"
+#include "foundation/crypto/collection/Rc4.h"
 
 #include <utility>
 

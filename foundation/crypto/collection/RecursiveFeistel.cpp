@@ -1,4 +1,4 @@
-#include "foundation/crypto/RecursiveFeistel.h"
+#include "foundation/crypto/collection/RecursiveFeistel.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "foundation/crypto/MacGuffin.h"
+#include "foundation/crypto/collection/MacGuffin.h"
 
 #include <cstring>
 
