@@ -451,7 +451,6 @@ public:
     int GetMercSkillUseLevel(int skillId) const;
     void SetHomunSkillUseLevel(int skillId, int level);
     void SetMercSkillUseLevel(int skillId, int level);
-    void SetGuildSkillUseLevel(int skillId, int level);
     static void MakeDisplayCode(std::string* out, int number);
     // Level-selectable skills (their shortcut is told apart by level). Defaults to none;
     // the skill subsystem installs its test.

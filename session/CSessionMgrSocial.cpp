@@ -512,11 +512,6 @@ void CSessionMgr::SetMercSkillUseLevel(int skillId, int level)
     WriteLevel(m_mercSkillUseLevels, skillId, 8200, level);
 }
 
-void CSessionMgr::SetGuildSkillUseLevel(int skillId, int level)
-{
-    WriteLevel(m_guildSkillUseLevels, skillId, 10000, level);
-}
-
 void CSessionMgr::MakeDisplayCode(std::string* out, int number)
 {
     static constexpr char kDigits[10] = {'7', '3', '9', '0', '5', '1', '8', '2', '6', '4'};

@@ -2,10 +2,10 @@
 
 #include "app/CModeMgr.h"
 #include "game/mode/CGameMode.h"
+#include "resource/C3dAttr.h"
 #include "skill/CEfstAction.h"
 #include "skill/CSkillAction.h"
 #include "skill/CSkillObjectAction.h"
-#include "resource/C3dAttr.h"
 #include "world/CWorld.h"
 
 #include <memory>
@@ -16,15 +16,11 @@ CSkillActionMgr* g_skillActionMgr = nullptr;
 namespace
 {
 
-// Runs one operation of a fresh action from the registry's factory for the id; false
-// when no class is registered or it could not be made.
-template <typename Base, typename Registry, typename Call>
-bool RunAction(const Registry& registry, int id, Call&& call)
+// Runs one operation of a fresh action (made by one of the Create operations) and deletes
+// it; false when no class is registered for the id or the action could not be made.
+template <typename Base, typename Call> bool RunAction(Base* made, Call&& call)
 {
-    const auto it = registry.find(id);
-    if (it == registry.end())
-        return false;
-    const std::unique_ptr<Base> action(it->second());
+    const std::unique_ptr<Base> action(made);
     if (!action)
         return false;
     call(*action);
@@ -103,7 +99,7 @@ CSkillObjectAction* CSkillActionMgr::CreateSkillObjectAction(int unitKind) const
 bool CSkillActionMgr::IsPlayerTargetSkill(int skillId) const
 {
     bool answer = false;
-    RunAction<CSkillAction>(m_skillActions, skillId, [&](CSkillAction& a) { answer = a.IsPlayerTargetSkill(); });
+    RunAction(CreateSkillAction(skillId), [&](CSkillAction& a) { answer = a.IsPlayerTargetSkill(); });
     return answer;
 }
 
@@ -111,7 +107,7 @@ CSkillActionMgr::StateAnswer CSkillActionMgr::GetCastState(int skillId) const
 {
     StateAnswer answer{false, 8};
     answer.found =
-        RunAction<CSkillAction>(m_skillActions, skillId, [&](CSkillAction& a) { answer.value = a.GetCastState(); });
+        RunAction(CreateSkillAction(skillId), [&](CSkillAction& a) { answer.value = a.GetCastState(); });
     return answer;
 }
 
@@ -119,106 +115,108 @@ CSkillActionMgr::StateAnswer CSkillActionMgr::GetUseState(int skillId) const
 {
     StateAnswer answer{false, 7};
     answer.found =
-        RunAction<CSkillAction>(m_skillActions, skillId, [&](CSkillAction& a) { answer.value = a.GetUseState(); });
+        RunAction(CreateSkillAction(skillId), [&](CSkillAction& a) { answer.value = a.GetUseState(); });
     return answer;
 }
 
 bool CSkillActionMgr::KeepsUserState(int skillId, int actionType) const
 {
     bool answer = false;
-    RunAction<CSkillAction>(m_skillActions, skillId,
-                            [&](CSkillAction& a) { answer = a.KeepsUserState(actionType); });
+    RunAction(CreateSkillAction(skillId), [&](CSkillAction& a) { answer = a.KeepsUserState(actionType); });
     return answer;
 }
 
 bool CSkillActionMgr::KeepsMotionSpeed(int skillId) const
 {
     bool answer = false;
-    RunAction<CSkillAction>(m_skillActions, skillId, [&](CSkillAction& a) { answer = a.KeepsMotionSpeed(); });
+    RunAction(CreateSkillAction(skillId), [&](CSkillAction& a) { answer = a.KeepsMotionSpeed(); });
     return answer;
 }
 
 bool CSkillActionMgr::KeepsFacingOnGround(int skillId) const
 {
     bool answer = false;
-    RunAction<CSkillAction>(m_skillActions, skillId, [&](CSkillAction& a) { answer = a.KeepsFacingOnGround(); });
+    RunAction(CreateSkillAction(skillId), [&](CSkillAction& a) { answer = a.KeepsFacingOnGround(); });
     return answer;
 }
 
 int CSkillActionMgr::GetGroundScopeSize(int skillId) const
 {
     int answer = 0;
-    RunAction<CSkillAction>(m_skillActions, skillId, [&](CSkillAction& a) { answer = a.GetGroundScopeSize(); });
+    RunAction(CreateSkillAction(skillId), [&](CSkillAction& a) { answer = a.GetGroundScopeSize(); });
     return answer;
 }
 
 bool CSkillActionMgr::OnCastBegin(int skillId, int castTimeMs, CGameActor* caster) const
 {
-    return RunAction<CSkillAction>(m_skillActions, skillId,
-                                   [&](CSkillAction& a) { a.OnCastBegin(castTimeMs, caster); });
+    return RunAction(CreateSkillAction(skillId), [&](CSkillAction& a) { a.OnCastBegin(castTimeMs, caster); });
 }
 
 bool CSkillActionMgr::OnCastTarget(int skillId, CGameActor* caster, CGameActor* target) const
 {
-    return RunAction<CSkillAction>(m_skillActions, skillId, [&](CSkillAction& a) { a.OnCastTarget(caster, target); });
+    return RunAction(CreateSkillAction(skillId), [&](CSkillAction& a) { a.OnCastTarget(caster, target); });
 }
 
 bool CSkillActionMgr::OnCastAt(int skillId, int castTimeMs, CGameActor* target, int cellX, int cellY) const
 {
     // The cell comes from a 16-bit packet field.
-    return RunAction<CSkillAction>(m_skillActions, skillId, [&](CSkillAction& a) {
-        a.OnCastAt(castTimeMs, target, CellToWorldPos(static_cast<int16_t>(cellX), static_cast<int16_t>(cellY)));
-    });
+    return RunAction(CreateSkillAction(skillId),
+                     [&](CSkillAction& a)
+                     {
+                         a.OnCastAt(castTimeMs, target,
+                                    CellToWorldPos(static_cast<int16_t>(cellX), static_cast<int16_t>(cellY)));
+                     });
 }
 
 bool CSkillActionMgr::OnSkillEffect(int skillId, int level, CGameActor* source, CGameActor* target) const
 {
-    return RunAction<CSkillAction>(m_skillActions, skillId,
-                                   [&](CSkillAction& a) { a.OnSkillEffect(level, source, target); });
+    return RunAction(CreateSkillAction(skillId),
+                     [&](CSkillAction& a) { a.OnSkillEffect(level, source, target); });
 }
 
 bool CSkillActionMgr::OnGroundSkill(int skillId, int cellX, int cellY, int level, CGameActor* user) const
 {
-    return RunAction<CSkillAction>(m_skillActions, skillId,
-                                   [&](CSkillAction& a) { a.OnGroundSkill(CellToWorldPos(cellX, cellY), level, user); });
+    return RunAction(CreateSkillAction(skillId),
+                     [&](CSkillAction& a) { a.OnGroundSkill(CellToWorldPos(cellX, cellY), level, user); });
 }
 
-bool CSkillActionMgr::OnSkillUse(int skillId, CGameActor* source, CGameActor* target, CSkill* targetUnit) const
+bool CSkillActionMgr::OnSkillUse(int skillId, CGameActor* source, CGameActor* target,
+                                 CSkill* targetUnit) const
 {
-    return RunAction<CSkillAction>(m_skillActions, skillId,
-                                   [&](CSkillAction& a) { a.OnSkillUse(source, target, targetUnit); });
+    return RunAction(CreateSkillAction(skillId),
+                     [&](CSkillAction& a) { a.OnSkillUse(source, target, targetUnit); });
 }
 
 bool CSkillActionMgr::OnHit(int skillId, CGameActor* attacker, CGameActor* target) const
 {
-    return RunAction<CSkillAction>(m_skillActions, skillId, [&](CSkillAction& a) { a.OnHit(attacker, target); });
+    return RunAction(CreateSkillAction(skillId), [&](CSkillAction& a) { a.OnHit(attacker, target); });
 }
 
 bool CSkillActionMgr::OnStatusOn(int efstId, int value, CGameActor* actor) const
 {
-    return RunAction<CEfstAction>(m_efstActions, efstId, [&](CEfstAction& a) { a.OnStatusOn(efstId, value, actor); });
+    return RunAction(CreateEfstAction(efstId), [&](CEfstAction& a) { a.OnStatusOn(efstId, value, actor); });
 }
 
 bool CSkillActionMgr::OnStatusOff(int efstId, int value, CGameActor* actor) const
 {
-    return RunAction<CEfstAction>(m_efstActions, efstId, [&](CEfstAction& a) { a.OnStatusOff(efstId, value, actor); });
+    return RunAction(CreateEfstAction(efstId), [&](CEfstAction& a) { a.OnStatusOff(efstId, value, actor); });
 }
 
 bool CSkillActionMgr::OnStatusRestore(int efstId, int value, CGameActor* actor) const
 {
-    return RunAction<CEfstAction>(m_efstActions, efstId,
-                                  [&](CEfstAction& a) { a.OnStatusRestore(efstId, value, actor); });
+    return RunAction(CreateEfstAction(efstId),
+                     [&](CEfstAction& a) { a.OnStatusRestore(efstId, value, actor); });
 }
 
 bool CSkillActionMgr::OnUnitAppear(int unitKind, int level, CSkill* unit, CGameActor* owner) const
 {
-    return RunAction<CSkillObjectAction>(m_objectActions, unitKind,
-                                         [&](CSkillObjectAction& a) { a.OnUnitAppear(level, unit, owner); });
+    return RunAction(CreateSkillObjectAction(unitKind),
+                     [&](CSkillObjectAction& a) { a.OnUnitAppear(level, unit, owner); });
 }
 
 bool CSkillActionMgr::OnUnitRemove(int unitKind, CSkill* unit) const
 {
-    return RunAction<CSkillObjectAction>(m_objectActions, unitKind, [&](CSkillObjectAction& a) { a.OnUnitRemove(unit); });
+    return RunAction(CreateSkillObjectAction(unitKind), [&](CSkillObjectAction& a) { a.OnUnitRemove(unit); });
 }
 
 Vec3f CSkillActionMgr::CellToWorldPos(int cellX, int cellY)

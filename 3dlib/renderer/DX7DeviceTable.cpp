@@ -126,11 +126,6 @@ uint32_t EnumerateDevices(const DX7ConfirmDevice& confirm)
     return 0;
 }
 
-const std::array<DX7DeviceEntry, kMaxDX7Devices>& DX7Devices()
-{
-    return Dx7::g_dx7.devices;
-}
-
 int DX7AcceptedDeviceCount()
 {
     return Dx7::g_dx7.accepted;

@@ -80,7 +80,6 @@ constexpr uint32_t kDX7NoUsableDevice = 0x81000003;
 // reported at all, kDX7NoUsableDevice when none was accepted. The table holds at most
 // kMaxDX7Devices; further accepted devices are left out.
 uint32_t EnumerateDevices(const DX7ConfirmDevice& confirm);
-const std::array<DX7DeviceEntry, kMaxDX7Devices>& DX7Devices();
 int DX7AcceptedDeviceCount();
 int DX7EnumeratedDeviceCount();
 // The desktop rectangle of the monitor of the stored DirectX 7 driver (all 0 when the

@@ -56,8 +56,8 @@ protected:
     static std::vector<std::string> Names()
     {
         std::vector<std::string> out;
-        for (int i = 0; i < DX7AcceptedDeviceCount(); ++i)
-            out.push_back(DX7Devices()[static_cast<size_t>(i)].name);
+        for (const DX7DeviceEntry& device : GetDX7DeviceTable())
+            out.push_back(device.name);
         return out;
     }
 };
@@ -120,7 +120,8 @@ TEST_F(DX7Enumeration, KeepsTheModesTheDeviceRendersIntoSortedAndPicksTheFullScr
               0u);
     ASSERT_EQ(DX7AcceptedDeviceCount(), 2);
 
-    const DX7DeviceEntry& both = DX7Devices()[0];
+    const std::vector<DX7DeviceEntry> table = GetDX7DeviceTable();
+    const DX7DeviceEntry& both = table[0];
     std::vector<std::tuple<int, int, int>> kept;
     for (const DisplayModeInfo& m : both.modes)
         kept.emplace_back(m.width, m.height, m.bitsPerPixel);
@@ -137,7 +138,7 @@ TEST_F(DX7Enumeration, KeepsTheModesTheDeviceRendersIntoSortedAndPicksTheFullScr
     EXPECT_TRUE(both.windowed);
 
     // Without a 1024 x 768 x 16 mode the full-screen mode stays cleared.
-    const DX7DeviceEntry& deep = DX7Devices()[1];
+    const DX7DeviceEntry& deep = table[1];
     ASSERT_EQ(deep.modes.size(), 1u);
     EXPECT_EQ(deep.modes[0].bitsPerPixel, 24);
     EXPECT_EQ(deep.currentMode, 0);
@@ -154,10 +155,12 @@ TEST_F(DX7Enumeration, NamesDevicesByTheirDriverOrTheirOwnNameCutTo39Characters)
     ASSERT_EQ(Run({Primary(good, {Device(std::string(45, 'P').c_str(), kHardware, kDepth32, 1)}), second}),
               0u);
     EXPECT_EQ(Names(), (std::vector<std::string>{std::string(39, 'P'), std::string(39, 'S')}));
-    EXPECT_TRUE(DX7Devices()[0].driverGuid.IsNull());
-    EXPECT_EQ(DX7Devices()[1].driverGuid, GUID{7});
-    EXPECT_FALSE(DX7Devices()[1].desktopCompatible);
-    EXPECT_FALSE(DX7Devices()[1].windowed);
+    const std::vector<DX7DeviceEntry> table = GetDX7DeviceTable();
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_TRUE(table[0].driverGuid.IsNull());
+    EXPECT_EQ(table[1].driverGuid, GUID{7});
+    EXPECT_FALSE(table[1].desktopCompatible);
+    EXPECT_FALSE(table[1].windowed);
 }
 
 TEST_F(DX7Enumeration, TheConfirmationDropsDevicesItAnswersNegativelyFor)
