@@ -2,6 +2,7 @@
 
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/ClientText.h"
+#include "foundation/text/WordSplit.h"
 #include "platform/system/Shell.h"
 #include "ui/CCreateLineInfo.h"
 #include "ui/UITagTextHooks.h"
@@ -135,7 +136,7 @@ void UITagTextViewer::FollowLink(int kind, const std::vector<std::string>& field
 {
     if (fields.empty())
         return;
-    auto field = [&fields](size_t i) { return i < fields.size() ? fields[i] : std::string(); };
+    auto field = [&fields](int i) -> const std::string& { return StringAtOrEmpty(fields, i); };
     switch (kind)
     {
     case kLinkWeb:

@@ -255,9 +255,3 @@ bool ParseItemIdTag(const char* s, const char* end, int* tagLength, int* itemId)
         *itemId = value;
     return true;
 }
-
-const std::string& StringAtOrEmpty(const std::vector<std::string>& list, int index)
-{
-    static const std::string empty;
-    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : empty;
-}

@@ -33,8 +33,5 @@ int SplitTaggedTextByLength(const std::string& text, std::vector<std::string>* l
 // tag (the id keeps within nine characters).
 bool ParseItemIdTag(const char* s, const char* end, int* tagLength, int* itemId);
 
-// The string at index, or a shared empty string outside the list.
-const std::string& StringAtOrEmpty(const std::vector<std::string>& list, int index);
-
 // Appends the bytes [first, last) as a line of its own.
 void AppendLine(std::vector<std::string>* lines, const char* first, const char* last);

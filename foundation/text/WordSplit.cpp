@@ -46,3 +46,9 @@ void ReadWordsLine(std::vector<std::string>& out, std::istream& in)
     std::getline(in, line);
     SplitWords(out, line);
 }
+
+const std::string& StringAtOrEmpty(const std::vector<std::string>& list, int index)
+{
+    static const std::string empty;
+    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : empty;
+}

@@ -10,3 +10,6 @@ void SplitWords(std::vector<std::string>& out, const std::string& line);
 
 // Reads one line from the stream and splits it.
 void ReadWordsLine(std::vector<std::string>& out, std::istream& in);
+
+// The string at index, or a shared empty string outside the list.
+const std::string& StringAtOrEmpty(const std::vector<std::string>& list, int index);

@@ -46,7 +46,7 @@ bool NThread::Start()
 
 void NThread::ThreadEntry(NThread* self)
 {
-    platform::SetCurrentThreadName(self->m_name);
+    SetThreadName(self->m_name.c_str());
     self->m_exitCode.store(self->Run());
     self->m_state.store(kFinished);
 }

@@ -4,6 +4,7 @@
 // line must be a copy of bytes of the text or an item name, and the scan must end.
 #include "controls/text/TextSplit.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "foundation/text/WordSplit.h"
 #include "fuzz/FuzzTargets.h"
 
 #include <cstddef>

@@ -138,11 +138,6 @@ TEST_F(TextSplitTest, TagRecognisers)
     int length = 0, id = 0;
     EXPECT_TRUE(ParseItemIdTag(longer.data(), longer.data() + 11, &length, &id));
     EXPECT_EQ(id, 12);
-
-    const SplitLines list = {"a", "b"};
-    EXPECT_EQ(StringAtOrEmpty(list, 1), "b");
-    EXPECT_EQ(StringAtOrEmpty(list, 2), "");
-    EXPECT_EQ(StringAtOrEmpty(list, -1), "");
 }
 
 } // namespace

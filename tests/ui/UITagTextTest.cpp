@@ -1,6 +1,7 @@
 // Tagged text: runs, lines and positions of the layout with fixed metrics (a single-byte
 // character is half the font height wide, a double-byte one the whole height), and the
 // viewer's placement, scrolling and link dispatch.
+#include "foundation/data/ITEM_RECORD.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTagMgr.h"
 #include "platform/system/Shell.h"
@@ -398,6 +399,41 @@ TEST_F(UITagTextTest, ClickedLinksActByKind)
     routes.clear();
     viewer->FollowLink(433, {});
     EXPECT_TRUE(routes.empty());
+}
+
+// The item description window as a probe: keeps the item each record message shows.
+class ItemDescriptionProbe : public ProbeWindow
+{
+public:
+    int64_t SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d) override
+    {
+        if (msg == 24 && a)
+            shown.push_back(*reinterpret_cast<const ITEM_RECORD*>(a));
+        return ProbeWindow::SendMsg(sender, msg, a, b, c, d);
+    }
+    std::vector<ITEM_RECORD> shown;
+};
+
+TEST_F(UITagTextTest, AnItemLinkShowsItsItemWhateverFieldsItCarries)
+{
+    constexpr int kItemLink = 459;
+    constexpr int kItemDescriptionWindow = 12;
+    auto* description = new ItemDescriptionProbe;
+    description->m_id = kItemDescriptionWindow;
+    g_windowMgr.AddWindow(description);
+    g_windowMgr.m_windowById[kItemDescriptionWindow] = description;
+    if (UIWindowMgr::HasDedicated(kItemDescriptionWindow))
+        g_windowMgr.Dedicated(kItemDescriptionWindow) = description;
+
+    UITagTextViewer::FollowLink(kItemLink, {"1201", "4"});
+    // A link that carries only the item's id shows it with type 0.
+    UITagTextViewer::FollowLink(kItemLink, {"1202"});
+    ASSERT_EQ(description->shown.size(), 2u);
+    EXPECT_EQ(description->shown[0].itemIdText, "1201");
+    EXPECT_EQ(description->shown[0].typeCode, 4);
+    EXPECT_TRUE(description->shown[0].identified);
+    EXPECT_EQ(description->shown[1].itemIdText, "1202");
+    EXPECT_EQ(description->shown[1].typeCode, 0);
 }
 
 TEST_F(UITagTextTest, AWebLinkOpensOnlyWhenThePlayerSaysYes)

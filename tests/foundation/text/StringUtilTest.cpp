@@ -99,6 +99,14 @@ TEST(WordSplit, SplitsAtBlanksAndStopsAtComments)
     EXPECT_EQ(out, (std::vector<std::string>{"first", "line"}));
 }
 
+TEST(WordSplit, AnIndexOutsideTheListReadsEmpty)
+{
+    const std::vector<std::string> list = {"a", "b"};
+    EXPECT_EQ(StringAtOrEmpty(list, 1), "b");
+    EXPECT_EQ(StringAtOrEmpty(list, 2), "");
+    EXPECT_EQ(StringAtOrEmpty(list, -1), "");
+}
+
 TEST(AsciiCase, LowerCasingSkipsDoubleByteCharacters)
 {
     // A lead byte followed by a trail byte that looks like 'A' stays untouched.

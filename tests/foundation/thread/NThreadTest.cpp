@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <pthread.h>
+#include <string>
 
 namespace
 {
@@ -48,6 +50,24 @@ public:
 
     std::atomic<int> m_runs{0};
     std::atomic<int> m_stopCalls{0};
+};
+
+// Reads the name a debugger shows for the thread its body runs on.
+class NamedThread : public NThread
+{
+public:
+    explicit NamedThread(std::string name) : NThread(std::move(name)) {}
+    ~NamedThread() override { StopAndWait(); }
+    unsigned Run() override
+    {
+        char name[64] = {};
+        pthread_getname_np(pthread_self(), name, sizeof(name));
+        m_seen = name;
+        return 0;
+    }
+    void Stop() override {}
+
+    std::string m_seen;
 };
 
 TEST(NObject, IdsCountUpByOne)
@@ -105,6 +125,20 @@ TEST(NThreadThreads, SuspendPausesTheBodyAndStopResumesIt)
     thread.StopAndWait();
     EXPECT_EQ(thread.GetState(), NThread::kNone);
     EXPECT_TRUE(thread.m_stop.load());
+}
+
+TEST(NThreadThreads, ADebuggerSeesTheThreadByItsName)
+{
+    NamedThread worker("AsyncWorkThread");
+    ASSERT_TRUE(worker.Start());
+    worker.StopAndWait();
+    EXPECT_EQ(worker.m_seen, "AsyncWorkThread");
+
+    // The system keeps 15 characters of a name.
+    NamedThread loader("WorldLoaderThreadOfTheMap");
+    ASSERT_TRUE(loader.Start());
+    loader.StopAndWait();
+    EXPECT_EQ(loader.m_seen, "WorldLoaderThre");
 }
 
 // The body ignores Stop for a while; stopping still waits for it, so nothing the body uses
