@@ -321,8 +321,6 @@ public:
     // Effect 164 on the actor, kept in effect164; the HUD's switch drops and relaunches it.
     void LaunchEffect164();
     void RelaunchHudEffect();
-    // Effect 166 (after-images) and then its colour message 44 with (65535, second).
-    void LaunchAfterImages(int second);
     // The hit count of a skill notification: 1..36, any other count is one hit.
     static int SkillHitCount(int count);
     // The second hit effect of a skill at a level, as its hit record carries it.

@@ -59,9 +59,6 @@ constexpr int kColourWriterEffects[] = {617, 752, 809};
 constexpr int kSmokeKind = 5;
 
 constexpr int kHudEffect = 164;
-constexpr int kAfterImageEffect = 166;
-constexpr int kAfterImageColourMsg = 44;
-constexpr int kAfterImageColourFirst = 65535;
 constexpr int kSpherePoseMsg = 143;
 
 
@@ -154,13 +151,6 @@ void CGameActor::RelaunchHudEffect()
 {
     ReleaseEffect(effect164);
     LaunchEffect164();
-}
-
-void CGameActor::LaunchAfterImages(int second)
-{
-    using namespace GameActorEffects;
-    if (IVelEffect* effect = LaunchOwn(kAfterImageEffect))
-        effect->HandleMsg(this, kAfterImageColourMsg, kAfterImageColourFirst, second, 0);
 }
 
 void CGameActor::UpdateDrawSizeBonus()

@@ -227,9 +227,10 @@ std::vector<ITEM_RECORD> ShopPurchaseRecords(size_t max)
 }
 
 // Message 83: the purchase from another player's vending shop (0x0801), message 273: the
-// sale into another player's buying store (0x0819).
+// sale into another player's buying store (0x0819). The list is kept as sent first.
 int ShopSendPurchase(intptr_t a, intptr_t b, bool intoBuyingStore)
 {
+    g_sessionMgr.CopyShopPurchaseList();
     const std::vector<ITEM_RECORD> list = ShopPurchaseRecords(intoBuyingStore ? 254 : 508);
     if (list.empty())
         return 0;

@@ -302,6 +302,55 @@ TEST_F(BuyingStorePackets, SalesAndPurchasesRingOnlyWhileTheOwnShopsSoundOptionI
     CSoundMgr::DestroyInstance();
 }
 
+namespace
+{
+
+// The records of one list in the item group a replay records (tag and 32-bit length, then
+// the list's items); empty when the group has no such record.
+CSessionMgr::ItemList RecordedList(const std::vector<uint8_t>& group, uint16_t tag)
+{
+    CSessionMgr::ItemList list;
+    size_t offset = 0;
+    while (offset + 6 <= group.size())
+    {
+        const uint16_t t = static_cast<uint16_t>(group[offset] | (group[offset + 1] << 8));
+        const uint32_t length = uint32_t{group[offset + 2]} | (uint32_t{group[offset + 3]} << 8) |
+                                (uint32_t{group[offset + 4]} << 16) | (uint32_t{group[offset + 5]} << 24);
+        if (t == tag && offset + 6 + length <= group.size())
+        {
+            EXPECT_TRUE(CSessionMgr::ReadItemListSnapshot(list, group.data() + offset + 6, length));
+            break;
+        }
+        offset += 6 + length;
+    }
+    return list;
+}
+
+} // namespace
+
+TEST_F(BuyingStorePackets, AReplayStartedAfterAPurchaseRecordsThePurchaseAsSent)
+{
+    constexpr uint16_t kSentPurchaseTag = 4522;
+    RequestCapture requests;
+    ASSERT_TRUE(requests.connected);
+    g_sessionMgr.m_shopPurchaseList = {Item(2, 0x0201, 3), Item(5, 0x0203, 1)};
+    map.mode.SendMsg(83, 0x11, 0x22);
+    // The purchase window empties its list afterwards; the request as sent stays.
+    g_sessionMgr.m_shopPurchaseList.clear();
+    EXPECT_EQ(Summaries(RecordedList(g_sessionMgr.WriteItemSnapshot(), kSentPurchaseTag)),
+              (Lines{"2:513 x3 @0/0 t0", "5:515 x1 @0/0 t0"}));
+
+    // A sale into a buying store is kept the same way, an empty list too.
+    g_sessionMgr.m_shopPurchaseList = {Item(4, 0x0204, 2)};
+    map.mode.SendMsg(273, 0x11, 0x22);
+    EXPECT_EQ(Summaries(RecordedList(g_sessionMgr.WriteItemSnapshot(), kSentPurchaseTag)),
+              (Lines{"4:516 x2 @0/0 t0"}));
+    g_sessionMgr.m_shopPurchaseList.clear();
+    map.mode.SendMsg(83, 0x11, 0x22);
+    EXPECT_TRUE(RecordedList(g_sessionMgr.WriteItemSnapshot(), kSentPurchaseTag).empty());
+    EXPECT_EQ(requests.Sent(map.mode).size(), 2u) << "nothing goes out for the empty list";
+}
+
 TEST_F(BuyingStorePackets, ShopRequestsCarryTheIndexedRecordsByteForByte)
 {
     RequestCapture requests;

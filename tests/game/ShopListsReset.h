@@ -9,14 +9,15 @@
 #include <string>
 
 // Empties every list the shop packets fill (NPC shop, cash shop, inventory, shop set-up,
-// own shop, viewed shop, barter offers) and the shop values, so a test starts clean and
-// leaves nothing behind.
+// own shop, viewed shop, purchase as sent, barter offers) and the shop values, so a test
+// starts clean and leaves nothing behind.
 inline void ResetShopLists()
 {
     g_sessionMgr.ClearNpcShopLists();
     g_sessionMgr.ClearCashShopLists();
     g_sessionMgr.ClearInventoryAndEquipment();
     g_sessionMgr.ClearMerchantShopView();
+    g_sessionMgr.m_sentPurchaseList.clear();
     g_sessionMgr.m_shopMakeItems.clear();
     g_sessionMgr.m_myShopItems.clear();
     g_barterMarketItemMgr.Clear();

@@ -44,6 +44,7 @@ protected:
         CompanionWindows::UnregisterWindowClasses();
         UISkillListWnd::ResetGuard();
         g_sessionMgr.m_homunSkills.clear();
+        g_sessionMgr.m_mercSkills.clear();
         g_sessionMgr.m_homun.skillPoints = 0;
     }
     UISkillListWnd* Open()
@@ -75,6 +76,21 @@ TEST_F(CompanionSkillList, ListsLearnedOrRaisableSkillsAndOffersLevelUpOnlyWithP
     EXPECT_EQ(list->LevelUpButton(0)->m_x, -200);
     list->SendMsg(nullptr, 6, UISkillListWnd::kLevelUpFirstId);
     EXPECT_TRUE(Raised().empty());
+}
+
+TEST_F(CompanionSkillList, TheMercenaryWindowListsTheMercenarysSkillsInTheirOrder)
+{
+    g_sessionMgr.m_homunSkills = {Skill(8001, 2, 1)};
+    g_sessionMgr.m_mercSkills = {Skill(8213, 1, 0), Skill(8214, 0, 0), Skill(8208, 0, 1)};
+    auto* merc = dynamic_cast<UISkillListWnd*>(g_windowMgr.MakeWindow(WID_SKILL_LIST2));
+    ASSERT_NE(merc, nullptr);
+    std::vector<int> ids;
+    for (const CSkillInfo& s : merc->Skills())
+        ids.push_back(s.skillId);
+    EXPECT_EQ(ids, (std::vector<int>{8213, 8208})); // 8214 is neither learned nor raisable
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(Open()->Skills().size(), 1u);
+    EXPECT_EQ(Open()->Skills()[0].skillId, 8001);
 }
 
 TEST_F(CompanionSkillList, ASecondRowsLevelUpRightAfterTheListChangedIsIgnored)

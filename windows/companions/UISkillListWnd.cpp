@@ -181,10 +181,12 @@ void UISkillListWnd::ExpireGuard()
 void UISkillListWnd::Rebuild()
 {
     m_skillList.clear();
-    const std::list<CSkillInfo>& skills = m_companion ? g_sessionMgr.m_mercSkills : g_sessionMgr.m_homunSkills;
+    const CSessionMgr& session = g_sessionMgr;
+    const size_t listed = m_companion ? session.m_mercSkills.size() : session.m_homunSkills.size();
     int count = 0;
-    for (const CSkillInfo& skill : skills)
+    for (int i = 0; i < static_cast<int>(listed); ++i)
     {
+        const CSkillInfo skill = m_companion ? session.GetMercSkillAt(i) : session.GetHomunSkillAt(i);
         if (!skill.valid || (!skill.upgradable && skill.level == 0))
             continue;
         m_skillList.push_back(skill);

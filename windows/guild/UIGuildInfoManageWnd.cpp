@@ -123,8 +123,9 @@ void UIGuildInfoManageWnd::FillCastleList()
         return;
     m_castleList->ClearItems();
     m_castleRowIds.clear();
-    for (int id : g_guildInfo.agitIds)
+    for (int i = 0; i < g_guildInfo.GetAgitIdCount(); ++i)
     {
+        const int id = g_guildInfo.GetAgitId(i);
         std::string name;
         if (!AgitName(id, name))
             continue;

@@ -54,9 +54,13 @@ void UIGuildSkillWnd::OnCreate(int cx, int cy)
 void UIGuildSkillWnd::Rebuild()
 {
     m_skills.clear();
-    for (const CSkillInfo& skill : g_sessionMgr.m_guildSkills)
+    const int count = static_cast<int>(g_sessionMgr.m_guildSkills.size());
+    for (int i = 0; i < count; ++i)
+    {
+        const CSkillInfo skill = g_sessionMgr.GetGuildSkillAt(i);
         if (skill.valid && (skill.upgradable || skill.level > 0))
             m_skills.push_back(skill);
+    }
 }
 
 CSkillInfo UIGuildSkillWnd::GetSkill(int index) const
