@@ -8,14 +8,14 @@
 
 #include <map>
 
-namespace
+std::map<int, UIWindowFactory::Creator>& UIWindowFactory::Creators()
 {
-
-std::map<int, UIWindowFactory::Creator>& Creators()
-{
-    static std::map<int, UIWindowFactory::Creator> creators;
+    static std::map<int, Creator> creators;
     return creators;
 }
+
+namespace
+{
 
 UIWindowFactory::PictureCreator& PictureCreatorSlot()
 {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <functional>
+#include <map>
 #include <string>
 
 class UIWindow;
@@ -14,6 +17,8 @@ struct UIWindowIdRow;
 // and places them.
 class UIWindowFactory
 {
+    template <class> friend struct ::TestAccess;
+
 public:
     using Creator = std::function<UIWindow*(const UIWindowIdRow& row)>;
 
@@ -34,4 +39,7 @@ public:
     using PictureCreator = std::function<UIWindow*(const std::string& picture, int repeat)>;
     static void RegisterPicture(PictureCreator creator);
     static UIWindow* ConstructPicture(const std::string& picture, int repeat);
+
+private:
+    static std::map<int, Creator>& Creators();
 };

@@ -36,6 +36,7 @@
 #include "tests/support/StrWriter.h"
 #include "tests/support/VideoFixture.h"
 #include "tests/support/WaveFixture.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/support/WorkbookFixture.h"
 #include "tests/support/WorldFixtures.h"
 #include "tests/support/ZipFixture.h"
@@ -1019,7 +1020,7 @@ void SeedTradeAndPickListRestore()
         Seed("trade_and_pick_list_restore", name, bytes);
     }
     g_windowMgr.Reset();
-    EquipWindows::UnregisterWindowClasses();
+    UnregisterWindowClasses(EquipWindows::RegisterWindowClasses);
 }
 
 // The window manager's replay chunks as its writers make them, and a few that end early.

@@ -5,6 +5,7 @@
 #include "fuzz/FuzzTargets.h"
 #include "fuzz/WorkFolder.h"
 #include "tests/support/LoginTestEnvironment.h"
+#include "tests/support/UINoticeWndAccess.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/login/UINoticeWnd.h"
@@ -28,7 +29,7 @@ void Check(const UINoticeWnd& window, size_t size)
         window.PageEnd(page) > window.LineCount())
         __builtin_trap();
     for (int k = 0; k < UINoticeWnd::kShownLines; ++k)
-        if (window.ShownLine(k).size() > size)
+        if (TestAccess<UINoticeWnd>::ShownLine(&window, k).size() > size)
             __builtin_trap();
 }
 

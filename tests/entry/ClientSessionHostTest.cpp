@@ -14,6 +14,7 @@
 #include "windows/companions/UIHomunInfoWnd.h"
 #include "app/CModeMgr.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UITestWindows.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -253,7 +254,7 @@ TEST(ClientSessionHostCompanions, TheCompanionWindowsShowTheValuesTheServerSentI
 
     g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
     g_windowMgr.Reset();
-    CompanionWindows::UnregisterWindowClasses();
+    UnregisterWindowClasses(CompanionWindows::RegisterWindowClasses);
     g_sessionMgr.m_homunId = g_sessionMgr.m_mercId = -1;
     g_sessionMgr.ResetHomunInfo();
     g_sessionMgr.ResetMercInfo();

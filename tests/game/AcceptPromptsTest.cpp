@@ -12,6 +12,7 @@
 #include "tests/game/RequestCapture.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIReplayHooks.h"
@@ -50,7 +51,7 @@ protected:
         for (int id : UIExchangeAcceptWnd::WindowIds())
             g_windowMgr.DeleteWindow(id);
         g_windowMgr.ProcessInput();
-        NpcDialogWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(NpcDialogWindows::RegisterWindowClasses);
         g_modeMgr.Reset();
         // The map's game mode filled the window manager's hooks: they go as the window
         // tests leave them.

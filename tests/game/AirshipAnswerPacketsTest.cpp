@@ -13,6 +13,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingChatWnd.h"
+#include "tests/support/WindowClassTeardown.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ protected:
     {
         g_windowMgr.DeleteWindow(WID_PRIVATE_AIRPLANE);
         g_windowMgr.ProcessInput();
-        WorldMapWindows::UnregisterWindowClasses();
+        UnregisterWorldMapWindows();
         g_modeMgr.Reset();
     }
     void SetUp() override { ASSERT_TRUE(texts.loaded); }

@@ -30,6 +30,7 @@
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/game/RequestCapture.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/WindowClassTeardown.h"
 
 #include <gtest/gtest.h>
 
@@ -163,7 +164,7 @@ TEST_F(ItemRequests, APackageBoxIsRefusedLikeAnyItemBeforeItsChoiceOpens)
     EXPECT_EQ(Sent(), Bytes{});
     g_windowMgr.DeleteWindow(kChoiceWindow);
     CSelectPackageItemMgr::DestroyInstance();
-    ItemOfferWindows::UnregisterWindowClasses();
+    UnregisterWindowClasses(ItemOfferWindows::RegisterWindowClasses);
 }
 
 TEST_F(ItemRequests, EquipAndUnequipKeepTheirIntervalsUntilTheServerAnswers)

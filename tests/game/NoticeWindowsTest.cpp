@@ -9,6 +9,7 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
 #include "tests/support/ImageWriters.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UISnapHooks.h"
@@ -59,7 +60,7 @@ protected:
                        int{WID_TOOL_TIP}, 269})
             g_windowMgr.DeleteWindow(id);
         g_windowMgr.ProcessInput();
-        NoticeWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(NoticeWindows::RegisterWindowClasses);
         g_modeMgr.Reset();
         g_windowMgr.Reset();
         g_uiManagerHooks = UIManagerHooks{};

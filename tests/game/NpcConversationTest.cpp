@@ -33,6 +33,7 @@
 #include "foundation/data/ItemRecordHooks.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/FakeText.h"
 #include "windows/items/UIItemBaseWnd.h"
 #include "windows/trading/UIChooseSellBuyWnd.h"
@@ -75,7 +76,7 @@ protected:
         for (int id : {16, 17, 25, 39, 56, 100})
             g_windowMgr.DeleteWindow(id);
         g_windowMgr.ProcessInput();
-        NpcDialogWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(NpcDialogWindows::RegisterWindowClasses);
         g_modeMgr.Reset();
         // The map's game mode filled the window manager's hooks: they go as the window
         // tests leave them.

@@ -4,6 +4,7 @@
 // items and their limit, the player's own shop, another player's shop, the purchase
 // confirmation and the homunculus's skill list; each is compared with a golden picture.
 // Skipped where no virtual X server can be started.
+#include "tests/support/UIMerchantShopMakeWndAccess.h"
 #include "tests/tools/SampleArchive.h"
 #include "tools/sampledata/SampleData.h"
 
@@ -75,7 +76,7 @@ protected:
             mirror->Move(420, 40);
         }
         make->PriceEdit(0)->SetText("12,345,678");
-        make->TitleEdit()->SetText("Aster's stall");
+        TestAccess<UIMerchantShopMakeWnd>::TitleEdit(make)->SetText("Aster's stall");
         g_windowMgr.SetFocusEdit(nullptr);
         make->Move(10, 40);
     }
@@ -107,7 +108,7 @@ private:
         make->CountEdit(0)->SetText("10");
         make->PriceEdit(1)->SetText("1000");
         make->CountEdit(1)->SetText("5");
-        make->TitleEdit()->SetText("Buying berries");
+        TestAccess<UIMerchantShopMakeWnd>::TitleEdit(make)->SetText("Buying berries");
         g_windowMgr.SetFocusEdit(nullptr);
         make->Move(200, 100);
     }

@@ -4,6 +4,7 @@
 // status window's back carries the names of its values.
 #include "tools/sampledata/SampleCaptions.h"
 #include "tools/sampledata/SampleData.h"
+#include "tools/sampledata/SampleLabelArt.h"
 
 #include "platform/text/CodePage.h"
 #include "windows/skills/UIHotkeyGuideWnd.h"
@@ -286,7 +287,7 @@ TEST_F(SampleCaptionsTest, TheHotkeyGuidesBackHasAKeyUnderEveryLabel)
     const CaptionPicture back = CaptionDecode(s_files[Ui("hotkey_guide\\bg_shortcuts.bmp")]);
     ASSERT_EQ(back.width, 934);
     ASSERT_EQ(back.height, 498);
-    const std::vector<SKeyCap> caps = UIHotkeyGuideWnd::KeyboardCaps();
+    const std::vector<SKeyCap> caps = SampleLabelArt::KeyboardCaps();
     EXPECT_EQ(caps.size(), 101u);
     const auto at = [&](int x, int y) { return back.rgb[static_cast<size_t>(y * back.width + x)]; };
     for (const SKeyCap& cap : caps)

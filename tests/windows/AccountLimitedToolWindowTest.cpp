@@ -9,6 +9,7 @@
 #include "foundation/math/NSystemTime.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedTimeZone.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/crafting/ItemOfferWindows.h"
 #include "windows/trading/UIAccountLimitedToolWnd.h"
@@ -51,7 +52,7 @@ protected:
     ~AccountTool() override
     {
         g_windowMgr.Reset();
-        ItemOfferWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(ItemOfferWindows::RegisterWindowClasses);
         NSystemTime::SetSourceForTest(nullptr);
     }
     Tool* Open()

@@ -15,6 +15,7 @@
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/AchievementFixture.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "ui/UIRectInfo.h"
 #include "windows/achievements/AchievementBook.h"
@@ -133,7 +134,7 @@ protected:
     ~AchievementBookTest() override
     {
         g_windowMgr.Reset();
-        AchievementWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(AchievementWindows::RegisterWindowClasses);
         CAchievementMgr::DestroyInstance();
         ClearSession();
         g_sessionMgr.SetHost(nullptr);
@@ -850,7 +851,7 @@ protected:
     ~AchievementBookOwnWords() override
     {
         g_windowMgr.Reset();
-        AchievementWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(AchievementWindows::RegisterWindowClasses);
     }
     ScopedDataFolder data;
 };

@@ -9,6 +9,7 @@
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/NavigationMaps.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "windows/navigation/WorldMapWindows.h"
 
@@ -51,7 +52,7 @@ protected:
     ~AirshipWindow() override
     {
         g_windowMgr.Reset();
-        WorldMapWindows::UnregisterWindowClasses();
+        UnregisterWorldMapWindows();
         g_privateAirplaneMgr = saved;
         g_navigationMgr.Clear();
         g_sessionMgr.SetHost(previousHost);

@@ -11,6 +11,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/trading/BarterWindowParts.h"
 #include "windows/items/UIItemDropCntWnd.h"
@@ -41,7 +42,7 @@ protected:
     {
         g_windowMgr.Reset();
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
-        BarterWindowParts::UnregisterWindowClasses();
+        UnregisterWindowClasses(BarterWindowParts::RegisterWindowClasses);
         Empty();
     }
     static void Empty()

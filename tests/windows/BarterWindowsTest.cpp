@@ -2,6 +2,7 @@
 // barter managers: rows dragged into the cart and back, every refusal of an addition and
 // of the buy button in its order, the materials test on a copy of the inventory, the
 // size snapping and the buy buttons' balloons.
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/BarterFixture.h"
 
 #include "controls/gauges/UIResizer.h"
@@ -487,7 +488,7 @@ TEST_F(BarterWindows, RightClickDescribesTheOfferOrWhatItCostsAndPointingShowsTh
     EquipWindows::RegisterWindowClasses();
     const ScopeExit unregister([] {
         g_windowMgr.Reset();
-        EquipWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(EquipWindows::RegisterWindowClasses);
     });
     BalloonRecorder balloons;
     OpenMarket({Offer(1, 801, 3, 5, 7001, 2)});

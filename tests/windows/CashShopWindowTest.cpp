@@ -13,6 +13,7 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "tests/windows/MailModeStub.h"
@@ -84,7 +85,7 @@ protected:
         UIWindowPackets::SetSinkForTest(nullptr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         ScriptFedWindows::RemoveHooks();
-        CashShopWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(CashShopWindows::RegisterWindowClasses);
         g_sessionMgr.ClearCashShopLists();
     }
 

@@ -7,6 +7,7 @@
 #include "session/CSessionMgr.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "tools/sampledata/SampleLua.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ protected:
         const CSavedLuaData saved({"CanDragWnd", "ChatSubWnd_*"});
         if (!saved.Run(bridge, text, "ChatWndInfo_U"))
             return false;
-        const std::string reader = ChatLayoutStore::ReaderScript();
+        const std::string reader = SampleLua::ChatLayoutReader();
         if (!bridge.RunBuffer(reader.c_str(), static_cast<int>(reader.size())))
             return false;
         ChatLayoutStore::SetCanDrag(bridge.GetGlobalNumber("CanDragWnd") == 1);

@@ -4,6 +4,7 @@
 #include "controls/buttons/UIRadioBtn.h"
 #include "controls/text/UIEditCtrl.h"
 #include "tests/windows/SocialDialogFixture.h"
+#include "tests/windows/UIChatRoomMakeWndAccess.h"
 #include "ui/ChatRoomInfo.h"
 #include "ui/UIWindowFactory.h"
 #include "windows/common/UIComboBoxWnd.h"
@@ -97,7 +98,7 @@ TEST_F(ChatRoomDialogsTest, TheLimitDropDownSetsLabelAndValue)
     } unregister;
     UIChatRoomMakeWnd* w = Make();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->LimitLabelText(), "20 m131");
+    EXPECT_EQ(TestAccess<UIChatRoomMakeWnd>::LimitLabelText(w), "20 m131");
     w->SendMsg(nullptr, 6, UIChatRoomMakeWnd::kLimitList);
     auto* list = dynamic_cast<UIComboBoxWnd*>(g_windowMgr.GetWindow(WID_COMBO_BOX));
     ASSERT_NE(list, nullptr);
@@ -111,7 +112,7 @@ TEST_F(ChatRoomDialogsTest, TheLimitDropDownSetsLabelAndValue)
     // The player picks the third limit.
     list->m_list->OnLBtnUp(10, 2 * list->m_list->m_lineHeight + 1);
     EXPECT_EQ(w->Limit(), 5);
-    EXPECT_EQ(w->LimitLabelText(), "5 m131");
+    EXPECT_EQ(TestAccess<UIChatRoomMakeWnd>::LimitLabelText(w), "5 m131");
     w->SendMsg(nullptr, 6, UIChatRoomMakeWnd::kTypeList);
     g_windowMgr.OnProcess();
     list = dynamic_cast<UIComboBoxWnd*>(g_windowMgr.GetWindow(WID_COMBO_BOX));
@@ -143,7 +144,7 @@ TEST_F(ChatRoomDialogsTest, TheSettingsWindowShowsTheRoomAndSendsAChange)
     EXPECT_EQ(w->ClosedRadio()->m_state, 1);
     EXPECT_EQ(w->PublicRadio()->m_state, 0);
     EXPECT_EQ(w->Limit(), 15);
-    EXPECT_EQ(w->LimitLabelText(), "20 m131"); // the label keeps the last text
+    EXPECT_EQ(TestAccess<UIChatRoomMakeWnd>::LimitLabelText(w), "20 m131"); // the label keeps the last text
     w->SendMsg(nullptr, 6, UIChatRoomMakeWnd::kOk);
     ASSERT_EQ(social.requests.size(), 1u);
     EXPECT_EQ(social.requests[0].msg, 44);

@@ -14,6 +14,7 @@
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIMessageBox.h"
 #include "windows/chat/ChatLayoutStore.h"
@@ -111,7 +112,7 @@ protected:
     {
         g_windowMgr.Reset();
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
-        ChatWindows::UnregisterWindowClasses();
+        UnregisterChatWindows();
         GetSubChatWndLists() = SubChatWndLists{};
         ChatLayoutStore::SetCanDrag(false);
         g_sessionMgr.SetCharName("");

@@ -5,6 +5,7 @@
 #include "controls/gauges/UIScrollBar.h"
 #include "foundation/data/CChoicePackageMgr.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/boxes/CChoicePackageItemBoxWnd.h"
 #include "windows/crafting/ItemOfferWindows.h"
@@ -30,7 +31,7 @@ protected:
     ~ChoicePackage() override
     {
         g_windowMgr.Reset();
-        ItemOfferWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(ItemOfferWindows::RegisterWindowClasses);
         CSelectPackageItemMgr::DestroyInstance();
     }
     // A box with sets of the given item counts; set ids from 31 on.

@@ -8,6 +8,7 @@
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/FakeText.h"
 #include "tests/windows/PlayBarFixture.h"
 #include "ui/UIRectInfo.h"
@@ -107,7 +108,7 @@ protected:
     ~CompanionWindowTest() override
     {
         g_windowMgr.Reset();
-        CompanionWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(CompanionWindows::RegisterWindowClasses);
         g_windowMgr.m_pendingChatLines.clear();
         g_textFilter.Clear();
         g_sessionMgr.m_homunId = g_sessionMgr.m_mercId = g_sessionMgr.m_petId = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/equipment/EquipWindows.h"
 #include "windows/items/UIItemCollectionWnd.h"
@@ -26,6 +27,6 @@ protected:
     ~EquipSideWindowFixture() override
     {
         g_windowMgr.Reset();
-        EquipWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(EquipWindows::RegisterWindowClasses);
     }
 };

@@ -25,6 +25,7 @@
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIRectInfo.h"
@@ -135,7 +136,7 @@ protected:
         IGuildEmblemUploader::Install(nullptr);
         g_windowMgr.Reset();
         g_guildInfo.Clear();
-        GuildWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(GuildWindows::RegisterWindowClasses);
     }
     // The texts of the message boxes shown since the last call; the boxes go.
     static std::vector<std::string> Boxes()

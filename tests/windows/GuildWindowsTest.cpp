@@ -28,6 +28,7 @@
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/SprWriter.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/ModalAnswerMode.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIRectInfo.h"
@@ -141,7 +142,7 @@ protected:
         g_guildInfo.Clear();
         g_playerNameDictionary.Clear();
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
-        GuildWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(GuildWindows::RegisterWindowClasses);
     }
     static UIRectInfo& Record() { return g_windowMgr.Layout(LAYOUT_GUILD); }
     // The open (not queued for deletion) tab window, or null.

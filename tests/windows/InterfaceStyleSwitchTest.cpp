@@ -1,4 +1,5 @@
 // Switching the interface style lays the open HUD windows out again.
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/HudFixture.h"
 #include "windows/hud/UIBasicInfoWnd.h"
 #include "windows/quests/MapAndQuestWindows.h"
@@ -22,7 +23,7 @@ protected:
     ~InterfaceStyleSwitch() override
     {
         g_windowMgr.Reset();
-        MapAndQuestWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(MapAndQuestWindows::RegisterWindowClasses);
     }
     static UIWindow* W(int id) { return g_windowMgr.GetWindow(id); }
 };

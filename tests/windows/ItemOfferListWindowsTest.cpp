@@ -5,6 +5,7 @@
 #include "controls/lists/UIListBox.h"
 #include "foundation/data/TaggedBlock.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/crafting/ItemOfferListParts.h"
 #include "windows/crafting/ItemOfferWindows.h"
@@ -31,7 +32,7 @@ protected:
     ~ItemOfferLists() override
     {
         g_windowMgr.Reset();
-        ItemOfferWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(ItemOfferWindows::RegisterWindowClasses);
     }
     template <class W> static W* Make(int id) { return dynamic_cast<W*>(g_windowMgr.MakeWindow(id)); }
     static bool Open(int id) { return g_windowMgr.GetWindow(id) != nullptr; }

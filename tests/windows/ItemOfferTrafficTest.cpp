@@ -25,6 +25,7 @@
 #include "tests/game/RequestCapture.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTimeZone.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/AnsweringMode.h"
 #include "ui/UIWindowId.h"
 #include "windows/boxes/CChoicePackageItemBoxWnd.h"
@@ -66,7 +67,7 @@ protected:
     ~ItemOfferTraffic() override
     {
         g_windowMgr.RemoveAllWindows();
-        ItemOfferWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(ItemOfferWindows::RegisterWindowClasses);
         g_modeMgr.Reset();
         g_sessionMgr.ClearInventoryAndEquipment();
     }

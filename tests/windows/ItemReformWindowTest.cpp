@@ -7,7 +7,9 @@
 #include "data/itemreform/CItemReformMgr.h"
 #include "foundation/data/ItemRecordHooks.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
+#include "tests/windows/UIItemReformWndAccess.h"
 #include "windows/crafting/ItemImproveWindows.h"
 #include "windows/crafting/ItemReformPreview.h"
 #include "windows/crafting/UIItemReformDetailBtn.h"
@@ -68,7 +70,7 @@ protected:
     ~ItemReform() override
     {
         g_windowMgr.Reset();
-        ItemImproveWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(ItemImproveWindows::RegisterWindowClasses);
         CItemReformMgr::DestroyInstance();
         CItemDBToIDMgr::DestroyInstance();
     }
@@ -224,13 +226,13 @@ TEST_F(ItemReform, MaterialsDecideTheNoticeAndTheButtonAndTheInformationTextWins
     EXPECT_EQ(w->Materials()[1].GetItemId(), kDust);
     EXPECT_EQ(w->Notice(), "m3848");
     EXPECT_FALSE(w->ReformEnabled());
-    EXPECT_FALSE(w->DetailShown());
+    EXPECT_FALSE(TestAccess<UIItemReformWnd>::DetailShown(w));
 
     // The ring's reform has a text to read: its notice replaces the missing one.
     ClickRow(w, 1);
     EXPECT_EQ(w->Notice(), "m3855");
     EXPECT_FALSE(w->ReformEnabled());
-    EXPECT_TRUE(w->DetailShown());
+    EXPECT_TRUE(TestAccess<UIItemReformWnd>::DetailShown(w));
     EXPECT_EQ(w->Information(), "Read me.\nTwice.");
     // Choosing the second item does not carry the first one's cards.
     EXPECT_EQ(w->Result().cards[0], 0);
@@ -241,7 +243,7 @@ TEST_F(ItemReform, MaterialsDecideTheNoticeAndTheButtonAndTheInformationTextWins
     ClickRow(w, 0);
     EXPECT_EQ(w->Notice(), "");
     EXPECT_TRUE(w->ReformEnabled());
-    EXPECT_FALSE(w->DetailShown());
+    EXPECT_FALSE(TestAccess<UIItemReformWnd>::DetailShown(w));
 }
 
 TEST_F(ItemReform, StacksWhoseSumPassesTheLargestCountStillCoverTheMaterials)
@@ -357,14 +359,14 @@ TEST_F(ItemReform, ADroppedChoiceTakesTheDetailsAway)
     auto* w = Open();
     ASSERT_NE(w, nullptr);
     ClickRow(w, 0);
-    ASSERT_TRUE(w->DetailShown());
+    ASSERT_TRUE(TestAccess<UIItemReformWnd>::DetailShown(w));
     w->DetailButton()->OnMouseEnter();
     ASSERT_NE(w->DetailPopup(), nullptr);
     g_sessionMgr.ClearInventoryAndEquipment();
     Put(HeldItemRecord(3, kRing, 5, 1));
     w->SendMsg(nullptr, UIItemReformWnd::kToolMsg, kTool);
     EXPECT_EQ(w->Selected(), nullptr);
-    EXPECT_FALSE(w->DetailShown());
+    EXPECT_FALSE(TestAccess<UIItemReformWnd>::DetailShown(w));
     EXPECT_EQ(w->DetailPopup(), nullptr);
     EXPECT_EQ(w->Information(), "");
 
@@ -421,7 +423,7 @@ TEST_F(ItemReform, TheDetailsFollowTheMouseWhileItIsOverTheLinkAndGoWithTheWindo
     auto* w = Open();
     ASSERT_NE(w, nullptr);
     ClickRow(w, 0);
-    ASSERT_TRUE(w->DetailShown());
+    ASSERT_TRUE(TestAccess<UIItemReformWnd>::DetailShown(w));
     // Only the link opens and closes the popup.
     w->SendMsg(nullptr, UIItemReformDetailBtn::kEnterMsg);
     EXPECT_EQ(w->DetailPopup(), nullptr);

@@ -23,6 +23,7 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIWindowId.h"
 #include "windows/common/UIWindowPackets.h"
@@ -70,7 +71,7 @@ protected:
         g_windowMgr.Reset();
         UIWindowPackets::SetSinkForTest(nullptr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
-        MailWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(MailWindows::RegisterWindowClasses);
         g_uiControlHooks.mailFocusOutsideBody = nullptr;
         g_rodexMailStore->Clear();
         g_rodexMailStore->m_receiverName.clear();

@@ -21,8 +21,10 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "tests/windows/MailModeStub.h"
+#include "tests/windows/UIRodexInboxWndAccess.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindowId.h"
 #include "windows/common/UIWindowPackets.h"
@@ -55,7 +57,7 @@ protected:
         g_windowMgr.Reset();
         UIWindowPackets::SetSinkForTest(nullptr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
-        MailWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(MailWindows::RegisterWindowClasses);
         g_rodexMailStore->Clear();
     }
 
@@ -314,16 +316,16 @@ TEST_F(MailInbox, LettersWithAttachmentsAreNotDeletedAndTakingAsksForItemsThenVo
     ASSERT_EQ(Titles(inbox), (std::vector<std::string>{"both", "plain", "vodo from a stranger"}));
 
     // Checking a row turns the bottom buttons to the checked rows.
-    EXPECT_EQ(inbox->BottomCaption(0), MsgStr(3589));
+    EXPECT_EQ(TestAccess<UIRodexInboxWnd>::BottomCaption(inbox, 0), MsgStr(3589));
     Check(inbox, 0);
     Check(inbox, 1);
-    EXPECT_EQ(inbox->BottomCaption(0), MsgStr(3588));
-    EXPECT_EQ(inbox->BottomCaption(1), MsgStr(3591));
+    EXPECT_EQ(TestAccess<UIRodexInboxWnd>::BottomCaption(inbox, 0), MsgStr(3588));
+    EXPECT_EQ(TestAccess<UIRodexInboxWnd>::BottomCaption(inbox, 1), MsgStr(3591));
     NumberedMsgStrings::TakeLines();
     inbox->SendMsg(nullptr, 6, UIRodexInboxWnd::kDeleteSelectedId);
     EXPECT_EQ(ModeMsgs(196), (std::vector<std::pair<intptr_t, intptr_t>>{{0x20, 0}}));
     EXPECT_EQ(NumberedMsgStrings::TakeLines(), (std::vector<std::string>{MsgStr(2612)}));
-    EXPECT_EQ(inbox->BottomCaption(0), MsgStr(3589)) << "the rows were unchecked";
+    EXPECT_EQ(TestAccess<UIRodexInboxWnd>::BottomCaption(inbox, 0), MsgStr(3589)) << "the rows were unchecked";
 
     // Taking from the checked letter: the items, then the vodo, each 11 bytes.
     Check(inbox, 0);

@@ -18,6 +18,7 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "tests/windows/MailModeStub.h"
 #include "ui/UIMessageBox.h"
@@ -60,7 +61,7 @@ protected:
         g_windowMgr.Reset();
         UIWindowPackets::SetSinkForTest(nullptr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
-        MailWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(MailWindows::RegisterWindowClasses);
         g_rodexMailStore->Clear();
         g_sessionMgr.ClearMailAttachItems();
     }

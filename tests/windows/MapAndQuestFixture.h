@@ -8,6 +8,7 @@
 #include "tests/support/ImageWriters.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -72,7 +73,7 @@ protected:
         g_windowMgr.Reset();
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         UIWindowPackets::SetSinkForTest(nullptr);
-        MapAndQuestWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(MapAndQuestWindows::RegisterWindowClasses);
         LoadMsgStringTable();
         CResMgr::GetInstance()->UnloadAll();
     }

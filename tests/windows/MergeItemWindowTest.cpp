@@ -2,6 +2,7 @@
 // circle a press must hit, Ctrl selecting every stack of one item, the requests of OK and
 // Cancel, and the merged stack's new amount.
 #include "controls/buttons/UICheckBox.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/boxes/CMergeItemWnd.h"
 #include "windows/crafting/ItemOfferWindows.h"
@@ -27,7 +28,7 @@ protected:
     ~MergeItem() override
     {
         g_windowMgr.Reset();
-        ItemOfferWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(ItemOfferWindows::RegisterWindowClasses);
     }
     // The window with the stacks at the indices (each held as given: index -> item id).
     CMergeItemWnd* Open(const std::vector<std::pair<int, int>>& stacks)

@@ -4,6 +4,7 @@
 #include "session/CSessionMgr.h"
 #include "session/PARTY_MEMBER.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "tests/windows/MessengerMembers.h"
 #include "windows/chat/SocialDialogWindows.h"
@@ -63,8 +64,8 @@ protected:
     ~MessengerFixture() override
     {
         g_windowMgr.Reset();
-        MessengerWindows::UnregisterWindowClasses();
-        SocialDialogWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(MessengerWindows::RegisterWindowClasses);
+        UnregisterWindowClasses(SocialDialogWindows::RegisterWindowClasses);
         party_packets::g_partyState = party_packets::SPartyState{};
         MessengerCommands::SetLocked(false);
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);

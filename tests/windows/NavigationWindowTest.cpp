@@ -29,8 +29,10 @@
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/ScopedWorkingFolder.h"
 #include "tests/support/SprWriter.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIChatWindowStub.h"
 #include "tests/ui/UIManagerFixture.h"
+#include "tests/windows/UINavigationV4WndAccess.h"
 #include "ui/InterfaceStyle.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UITagTextHooks.h"
@@ -108,7 +110,7 @@ protected:
     {
         g_windowMgr.Reset();
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
-        WorldMapWindows::UnregisterWindowClasses();
+        UnregisterWorldMapWindows();
     }
     UINavigationV4Wnd* Open()
     {
@@ -229,7 +231,7 @@ TEST_F(NavigationWindow, ControlsStandWhereTheLayoutAndViewPutThem)
         for (const auto& row : rows)
         {
             const int* at = layout.small ? row.small : layout.view == 0 ? row.search : row.guide;
-            UIWindow* control = window->Control(row.id);
+            UIWindow* control = TestAccess<UINavigationV4Wnd>::Control(window, row.id);
             ASSERT_NE(control, nullptr) << row.id;
             EXPECT_EQ(control->m_x, at[0]) << layout.name << " control " << row.id;
             EXPECT_EQ(control->m_y, at[1]) << layout.name << " control " << row.id;
@@ -320,7 +322,7 @@ TEST_F(NavigationWindow, GuidingShowsTheRouteAndClosingAsksBeforeEndingIt)
     EXPECT_EQ(nav.guidanceState, 2);
     EXPECT_EQ(navigationfixture::Serials(nav.GetWaypoints()), (std::vector<int>{11, 21}));
     EXPECT_EQ(nav.GetCurrentTarget().type, 6) << "the current waypoint is the target";
-    EXPECT_EQ(window->Control(UINavigationV4Wnd::kSearchListId)->m_x, UINavigationV4Wnd::kHidden);
+    EXPECT_EQ(TestAccess<UINavigationV4Wnd>::Control(window, UINavigationV4Wnd::kSearchListId)->m_x, UINavigationV4Wnd::kHidden);
 
     window->SendMsg(window, 6, UINavigationV4Wnd::kRouteWindowId);
     auto* guide = dynamic_cast<UINavigationRuideWnd*>(g_windowMgr.GetWindow(WID_NAVIGATION_RUIDE));
@@ -454,7 +456,7 @@ TEST_F(NavigationWindow, AShownPlaceBringsTheWindowUpOpaqueInItsSearchLayout)
     ASSERT_NE(window, nullptr);
     g_navigationMgr.viewState = 1;
     window->ChangeSize();
-    ASSERT_EQ(window->Control(UINavigationV4Wnd::kSearchListId)->m_x, UINavigationV4Wnd::kHidden);
+    ASSERT_EQ(TestAccess<UINavigationV4Wnd>::Control(window, UINavigationV4Wnd::kSearchListId)->m_x, UINavigationV4Wnd::kHidden);
     window->m_alpha = 170;
     clock.Advance(750);
 
@@ -462,7 +464,7 @@ TEST_F(NavigationWindow, AShownPlaceBringsTheWindowUpOpaqueInItsSearchLayout)
     EXPECT_EQ(g_windowMgr.GetWindow(WID_NAVIGATION_V4), window);
     EXPECT_EQ(window->m_alpha, 255u);
     EXPECT_EQ(window->m_alphaStamp, clock.Now());
-    const UIWindow* list = window->Control(UINavigationV4Wnd::kSearchListId);
+    const UIWindow* list = TestAccess<UINavigationV4Wnd>::Control(window, UINavigationV4Wnd::kSearchListId);
     EXPECT_EQ(list->m_x, 1);
     EXPECT_EQ(list->m_y, 70);
 
@@ -484,11 +486,11 @@ TEST_F(NavigationWindow, AQuietRequestRefreshesTheOpenWindowAndIsGuidedAloud)
     UINavigationV4Wnd* window = Open();
     ASSERT_NE(window, nullptr);
     g_navigationMgr.viewState = 1;
-    ASSERT_NE(window->Control(UINavigationV4Wnd::kSearchListId)->m_x, UINavigationV4Wnd::kHidden);
+    ASSERT_NE(TestAccess<UINavigationV4Wnd>::Control(window, UINavigationV4Wnd::kSearchListId)->m_x, UINavigationV4Wnd::kHidden);
 
     world.Stand("beta", 10, 10);
     ASSERT_TRUE(g_navigationMgr.StartNavigation(navigationfixture::Request("beta", 0, 16, 10)));
-    EXPECT_EQ(window->Control(UINavigationV4Wnd::kSearchListId)->m_x, UINavigationV4Wnd::kHidden)
+    EXPECT_EQ(TestAccess<UINavigationV4Wnd>::Control(window, UINavigationV4Wnd::kSearchListId)->m_x, UINavigationV4Wnd::kHidden)
         << "the guide view is laid out";
     g_navigationMgr.CheckArrival(16, 10);
     EXPECT_EQ(g_navigationMgr.GetGuidanceState(), 1);
@@ -507,15 +509,15 @@ TEST_F(NavigationWindow, ARouteShowsTheRouteMapAndALaterSearchItsLists)
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(g_navigationMgr.viewState, 0);
     window->ChangeSize();
-    ASSERT_NE(window->Control(UINavigationV4Wnd::kSearchListId)->m_x, UINavigationV4Wnd::kHidden);
+    ASSERT_NE(TestAccess<UINavigationV4Wnd>::Control(window, UINavigationV4Wnd::kSearchListId)->m_x, UINavigationV4Wnd::kHidden);
 
     world.Stand("beta", 10, 10);
     ASSERT_TRUE(g_navigationMgr.StartNavigation(navigationfixture::Request("beta", 0, 16, 10)));
-    EXPECT_EQ(window->Control(UINavigationV4Wnd::kSearchListId)->m_x, UINavigationV4Wnd::kHidden)
+    EXPECT_EQ(TestAccess<UINavigationV4Wnd>::Control(window, UINavigationV4Wnd::kSearchListId)->m_x, UINavigationV4Wnd::kHidden)
         << "the route map is laid out";
 
     ASSERT_TRUE(g_navigationMgr.SetSearchRequest("alpha", 0, 0));
-    EXPECT_NE(window->Control(UINavigationV4Wnd::kSearchListId)->m_x, UINavigationV4Wnd::kHidden)
+    EXPECT_NE(TestAccess<UINavigationV4Wnd>::Control(window, UINavigationV4Wnd::kSearchListId)->m_x, UINavigationV4Wnd::kHidden)
         << "the search lists are laid out";
 }
 
@@ -591,8 +593,8 @@ TEST_F(NavigationWindow, AMapTargetIsSharedByAClickOnItsMap)
     window->SendMsg(window, 6, UINavigationV4Wnd::kShareId);
     EXPECT_EQ(g_navigationMgr.viewState, 2);
     EXPECT_EQ(window->ShareHintUntil(), platform::Clock::Milliseconds() + 5000);
-    EXPECT_EQ(window->Control(UINavigationV4Wnd::kBackId)->m_x, 4);
-    EXPECT_EQ(window->Control(UINavigationV4Wnd::kSearchListId)->m_x, UINavigationV4Wnd::kHidden);
+    EXPECT_EQ(TestAccess<UINavigationV4Wnd>::Control(window, UINavigationV4Wnd::kBackId)->m_x, 4);
+    EXPECT_EQ(TestAccess<UINavigationV4Wnd>::Control(window, UINavigationV4Wnd::kSearchListId)->m_x, UINavigationV4Wnd::kHidden);
 
     // beta is 40 x 40: the square's middle is cell (20, 20).
     window->OnLBtnUp(3 + 132, 46 + 133);
@@ -676,7 +678,7 @@ TEST_F(NavigationWindow, APickedRouteFileListsItsPlaces)
 TEST_F(NavigationWindow, TheStyleNamesTheBoxesAndPicksTheButtonPictures)
 {
     const auto buttonPicture = [](UINavigationV4Wnd* window, int id) {
-        return dynamic_cast<UIBitmapButton*>(window->Control(id))->m_bitmapNames[UIBitmapButton::NORMAL];
+        return dynamic_cast<UIBitmapButton*>(TestAccess<UINavigationV4Wnd>::Control(window, id))->m_bitmapNames[UIBitmapButton::NORMAL];
     };
     ScopedDataFolder data;
     CResMgr::GetInstance()->UnloadAll();

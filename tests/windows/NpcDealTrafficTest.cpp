@@ -15,6 +15,7 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
 #include "tests/game/ShopListsReset.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/AnsweringMode.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/items/UIItemDropCntWnd.h"
@@ -48,7 +49,7 @@ protected:
     ~NpcDealTraffic() override
     {
         g_windowMgr.Reset();
-        NpcDialogWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(NpcDialogWindows::RegisterWindowClasses);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         ResetShopLists();
         // The NPC's deal sets the talking state, which holds back every hotkey: the

@@ -11,6 +11,7 @@
 #include "game/mode/SDragState.h"
 #include "game/mode/ShopSessionValues.h"
 #include "platform/text/CodePage.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "ui/UIRectInfo.h"
 #include "windows/items/ItemReplayBlocks.h"
@@ -331,7 +332,7 @@ TEST_F(NpcDeal, APressBesideTheIconKeepsTheDescriptionOpenWhileTheIconOnlyDrags)
         ~DescriptionWindow()
         {
             g_windowMgr.DeleteWindow(WID_ITEM_COLLECTION);
-            EquipWindows::UnregisterWindowClasses();
+            UnregisterWindowClasses(EquipWindows::RegisterWindowClasses);
         }
     } description;
     for (const bool conversion : {false, true})

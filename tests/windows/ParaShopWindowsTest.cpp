@@ -9,6 +9,7 @@
 #include "game/mode/SDragState.h"
 #include "game/mode/ShopSessionValues.h"
 #include "tests/game/NumberedMsgStrings.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/crafting/ItemOfferWindows.h"
 #include "windows/items/UIItemDropCntWnd.h"
@@ -41,7 +42,7 @@ protected:
     ~ParaShop() override
     {
         g_windowMgr.Reset();
-        ItemOfferWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(ItemOfferWindows::RegisterWindowClasses);
     }
     // One of the market's goods as the market list adds it: stock -1 is unlimited.
     static void Goods(int itemId, int price, int type, int stock, uint16_t unitWeight)

@@ -27,6 +27,7 @@
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/WaitUntil.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -114,7 +115,7 @@ protected:
         g_sessionMgr.SetCharName("");
         g_textFilter.Clear();
         party_packets::g_partyState = party_packets::SPartyState{};
-        PartyBoardWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(PartyBoardWindows::RegisterWindowClasses);
     }
 
     // The open window of the id (not one queued for deletion), or null.

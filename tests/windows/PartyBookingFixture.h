@@ -9,6 +9,7 @@
 #include "session/CPartyBookingMgr.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIMessageBox.h"
 #include "windows/common/UIWindowPackets.h"
@@ -74,7 +75,7 @@ protected:
         g_windowMgr.Reset();
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         UIWindowPackets::SetSinkForTest(nullptr);
-        WorldMapWindows::UnregisterWindowClasses();
+        UnregisterWorldMapWindows();
         g_partyBookingMgr = CPartyBookingMgr();
         g_sessionMgr.m_sessionLua = savedLua;
         g_sessionMgr.m_maxLevels = savedLevels;

@@ -2,6 +2,7 @@
 #include "app/net/PacketReader.h"
 #include "game/handlers/PartyBookingPackets.h"
 #include "tests/windows/PartyBookingFixture.h"
+#include "tests/windows/UISeekPartyMBWndAccess.h"
 #include "controls/buttons/UICheckBox.h"
 #include "controls/lists/UIComboBoxDefWnd.h"
 #include "controls/text/UIEditCtrl.h"
@@ -285,8 +286,8 @@ TEST_F(PartyBookingWindows, RegistrationChecksJobsAndLevelBeforeSending)
         ASSERT_NE(window, nullptr);
         for (int code : c.codes)
         {
-            ASSERT_NE(window->JobBox(code), nullptr) << code;
-            window->JobBox(code)->SetCheckNoNotify(1);
+            ASSERT_NE(TestAccess<UISeekPartyMBWnd>::JobBox(window, code), nullptr) << code;
+            TestAccess<UISeekPartyMBWnd>::JobBox(window, code)->SetCheckNoNotify(1);
         }
         window->LevelEdit()->SetText(c.level);
         Choose(window, window->RegionCombo(), c.region);
@@ -307,22 +308,22 @@ TEST_F(PartyBookingWindows, RegistrationShowsOneCategoryAtATimeAndKeepsTicks)
 {
     UISeekPartyMBWnd* window = OpenRegistration();
     EXPECT_EQ(window->ShownCategory(), 0);
-    EXPECT_EQ(window->JobBox(1)->m_show, 1);
-    EXPECT_EQ(window->JobBox(5)->m_show, 0);
-    EXPECT_EQ(window->JobBox(19)->m_x, 180) << "the ninth box of a category starts the second column";
-    EXPECT_EQ(window->JobBox(19)->m_y, 99);
-    window->JobBox(1)->SetCheckNoNotify(1);
+    EXPECT_EQ(TestAccess<UISeekPartyMBWnd>::JobBox(window, 1)->m_show, 1);
+    EXPECT_EQ(TestAccess<UISeekPartyMBWnd>::JobBox(window, 5)->m_show, 0);
+    EXPECT_EQ(TestAccess<UISeekPartyMBWnd>::JobBox(window, 19)->m_x, 180) << "the ninth box of a category starts the second column";
+    EXPECT_EQ(TestAccess<UISeekPartyMBWnd>::JobBox(window, 19)->m_y, 99);
+    TestAccess<UISeekPartyMBWnd>::JobBox(window, 1)->SetCheckNoNotify(1);
     window->ShowJobCategory(1);
-    EXPECT_EQ(window->JobBox(1)->m_show, 0);
-    EXPECT_EQ(window->JobBox(5)->m_show, 1);
-    EXPECT_EQ(window->JobBox(1)->GetCheck(), 1);
+    EXPECT_EQ(TestAccess<UISeekPartyMBWnd>::JobBox(window, 1)->m_show, 0);
+    EXPECT_EQ(TestAccess<UISeekPartyMBWnd>::JobBox(window, 5)->m_show, 1);
+    EXPECT_EQ(TestAccess<UISeekPartyMBWnd>::JobBox(window, 1)->GetCheck(), 1);
 }
 
 TEST_F(PartyBookingWindows, AnAcceptedRegistrationOpensTheRecruitmentWindowWithItsJobs)
 {
     UISeekPartyMBWnd* window = OpenRegistration();
     for (int code : {30, 5, 11})
-        window->JobBox(code)->SetCheckNoNotify(1);
+        TestAccess<UISeekPartyMBWnd>::JobBox(window, code)->SetCheckNoNotify(1);
     window->LevelEdit()->SetText("60");
     window->SendMsg(nullptr, 6, UISeekPartyMBWnd::kOkId);
     ASSERT_EQ(sent.size(), 1u);

@@ -2,6 +2,7 @@
 
 #include "controls/text/UITextViewer.h"
 #include "foundation/text/MsgStringTable.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "windows/quests/MapAndQuestWindows.h"
 
@@ -21,7 +22,7 @@ protected:
         LoadMsgStringTable();
         MapAndQuestWindows::RegisterWindowClasses();
     }
-    ~QuestHelpWindow() override { MapAndQuestWindows::UnregisterWindowClasses(); }
+    ~QuestHelpWindow() override { UnregisterWindowClasses(MapAndQuestWindows::RegisterWindowClasses); }
     static bool Listed(const UIWindow* w)
     {
         return w && std::find(g_windowMgr.m_deleteQueue.begin(), g_windowMgr.m_deleteQueue.end(), w) ==

@@ -7,6 +7,7 @@
 #include "controls/text/UIEditCtrl.h"
 #include "foundation/data/ItemRecordHooks.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIMerchantShopMakeWndAccess.h"
 #include "tests/windows/ShopWindowFixture.h"
 #include "windows/items/ItemReplayBlocks.h"
 
@@ -30,7 +31,7 @@ TEST_F(ShopMakeWindow, TheOfferOpensTheVendingFormWithReadOnlyPricesAndTheCartBe
     EXPECT_EQ(make->m_width, 400);
     EXPECT_EQ(make->m_height, 260);
     EXPECT_EQ(make->SlotCount(), 5);
-    EXPECT_EQ(g_windowMgr.GetFocusEdit(), make->TitleEdit());
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), TestAccess<UIMerchantShopMakeWnd>::TitleEdit(make));
     for (int i = 0; i < 5; ++i)
     {
         ASSERT_NE(make->PriceEdit(i), nullptr);
@@ -40,7 +41,7 @@ TEST_F(ShopMakeWindow, TheOfferOpensTheVendingFormWithReadOnlyPricesAndTheCartBe
     EXPECT_EQ(make->PriceEdit(5), nullptr);
     ASSERT_NE(make->ConfirmBox(), nullptr);
     EXPECT_EQ(make->ConfirmBox()->GetCheck(), 1);
-    ASSERT_NE(make->ImportButton(), nullptr);
+    ASSERT_NE(TestAccess<UIMerchantShopMakeWnd>::ImportButton(make), nullptr);
     UIMerchantMirrorItemWnd* mirror = Mirror();
     ASSERT_NE(mirror, nullptr);
     ASSERT_EQ(mirror->m_itemList.size(), 2u);
@@ -65,7 +66,7 @@ TEST_F(ShopMakeWindow, TheSlotCountIsHeldToTheFormsInputs)
     EXPECT_EQ(make->m_height, 289);
     EXPECT_EQ(make->PriceEdit(0)->m_readOnly, 0);
     ASSERT_NE(make->CountEdit(4), nullptr);
-    EXPECT_NE(make->LimitEdit(), nullptr);
+    EXPECT_NE(TestAccess<UIMerchantShopMakeWnd>::LimitEdit(make), nullptr);
     EXPECT_NE(Mirror(WID_BUYING_STORE_MIRROR_ITEM), nullptr);
 }
 
@@ -228,9 +229,9 @@ TEST_F(ShopMakeWindow, TheBuyingStoresLimitIsTheCostWithTax)
     make->CountEdit(0)->SetText("10");
     make->PriceEdit(1)->SetText("1000");
     make->CountEdit(1)->SetText("5");
-    make->LimitEdit()->SetText("7");
+    TestAccess<UIMerchantShopMakeWnd>::LimitEdit(make)->SetText("7");
     make->OnProcess();
-    EXPECT_EQ(make->LimitEdit()->GetText(), "210005000");
+    EXPECT_EQ(TestAccess<UIMerchantShopMakeWnd>::LimitEdit(make)->GetText(), "210005000");
     g_sessionMgr.m_mirrorItemIds.clear();
 }
 
@@ -280,7 +281,7 @@ TEST_F(ShopMakeWindow, RemovingAnEntryMovesTheLaterPricesUpWithTheirItems)
     EXPECT_EQ(make->PriceEdit(1)->GetText(), "0");
     EXPECT_EQ(g_windowMgr.GetFocusEdit(), make->PriceEdit(0));
     g_sessionMgr.RemoveShopMakeItem(HeldItemRecord(2, 501, 3, 1), false);
-    EXPECT_EQ(g_windowMgr.GetFocusEdit(), make->TitleEdit());
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), TestAccess<UIMerchantShopMakeWnd>::TitleEdit(make));
 }
 
 TEST_F(ShopMakeWindow, AFifthEntryGrowsTheWindowByARowAndTheButtonsFollow)
@@ -303,7 +304,7 @@ TEST_F(ShopMakeWindow, OkAsksTheGameModeForTheVendingRequestWithThePrices)
     InCart(2, 501, 4);
     UIMerchantShopMakeWnd* make = Open(5);
     Drop(make, 2, 4);
-    make->TitleEdit()->SetText("Stall");
+    TestAccess<UIMerchantShopMakeWnd>::TitleEdit(make)->SetText("Stall");
     TypePrice(make, 0, "2500");
     mode.sent.clear();
     make->SendMsg(nullptr, 6, UIMerchantShopMakeWnd::kOkId);
@@ -340,7 +341,7 @@ TEST_F(ShopMakeWindow, OkRefusesWhatItMayNotOpen)
         UIMerchantShopMakeWnd* make = Open(5);
         if (!c.empty)
             Drop(make, 2, 1);
-        make->TitleEdit()->SetText(c.title);
+        TestAccess<UIMerchantShopMakeWnd>::TitleEdit(make)->SetText(c.title);
         make->PriceEdit(0)->SetText(c.price);
         mode.sent.clear();
         mode.asked.clear();
@@ -358,7 +359,7 @@ TEST_F(ShopMakeWindow, APriceOverTheCeilingIsHeldThereNotWrapped)
     UIMerchantShopMakeWnd* make = Open(5);
     Drop(make, 2, 1);
     make->SendMsg(nullptr, 6, UIMerchantShopMakeWnd::kConfirmBoxId);
-    make->TitleEdit()->SetText("Stall");
+    TestAccess<UIMerchantShopMakeWnd>::TitleEdit(make)->SetText("Stall");
     make->PriceEdit(0)->SetText("5000000000");
     mode.answers = {182};
     make->SendMsg(nullptr, 6, UIMerchantShopMakeWnd::kOkId);
@@ -393,7 +394,7 @@ TEST_F(ShopMakeWindow, APlacedStallHidesBothWindowsWhileTheCellIsChosen)
     ASSERT_TRUE(make->IsPlacedStall());
     ASSERT_EQ(Mirror()->m_itemList.size(), 1u);
     Drop(make, 7, 1);
-    make->TitleEdit()->SetText("Stall");
+    TestAccess<UIMerchantShopMakeWnd>::TitleEdit(make)->SetText("Stall");
     TypePrice(make, 0, "100");
     mode.sent.clear();
     make->SendMsg(nullptr, 6, UIMerchantShopMakeWnd::kOkId);

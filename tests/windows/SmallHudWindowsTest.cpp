@@ -4,6 +4,7 @@
 #include "controls/lists/UIListBox.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/windows/CConnectSnsMgrAccess.h"
 #include "tests/windows/SmallHudFixture.h"
 #include "ui/UIManagerHooks.h"
 #include "windows/navigation/UIShowWarpWnd.h"
@@ -350,12 +351,12 @@ TEST_F(RegionOverlay, ThePostingManagerIsMadeOnceAndClosesAnOpenPostingWindow)
 {
     ASSERT_TRUE(CConnectSnsMgr::CreateInstance());
     EXPECT_FALSE(CConnectSnsMgr::CreateInstance());
-    ASSERT_NE(CConnectSnsMgr::GetInstance(), nullptr);
-    EXPECT_TRUE(CConnectSnsMgr::GetInstance()->IsMade());
+    ASSERT_NE(TestAccess<CConnectSnsMgr>::Instance(), nullptr);
+    EXPECT_TRUE(TestAccess<CConnectSnsMgr>::Instance()->IsMade());
     EXPECT_EQ(CConnectSnsMgr::IsPostingWindowClosed(), 0);
     EXPECT_TRUE(CConnectSnsMgr::IsPostingOpen());
     CConnectSnsMgr::DestroyInstance();
-    EXPECT_EQ(CConnectSnsMgr::GetInstance(), nullptr);
+    EXPECT_EQ(TestAccess<CConnectSnsMgr>::Instance(), nullptr);
     EXPECT_FALSE(CConnectSnsMgr::IsPostingOpen());
 }
 

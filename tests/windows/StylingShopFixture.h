@@ -6,6 +6,7 @@
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/ItemSessionValues.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "ui/UIWindowId.h"
 #include "windows/common/UIWindowPackets.h"
@@ -102,7 +103,7 @@ protected:
     ~StylingShopFixture() override
     {
         g_windowMgr.Reset();
-        EventWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(EventWindows::RegisterWindowClasses);
         UIWindowPackets::SetSinkForTest(nullptr);
         g_sessionMgr.ClearInventory();
         ClearItemTables();

@@ -6,7 +6,9 @@
 #include "game/mode/ItemSessionValues.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedTimeZone.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
+#include "tests/windows/UIGuild_Storage_LogAccess.h"
 #include "windows/crafting/ItemOfferWindows.h"
 #include "windows/guild/UIGuild_Storage_Log.h"
 #include "windows/vending/UIMerchantItemLogWnd.h"
@@ -25,7 +27,7 @@ protected:
     ~TradeLogs() override
     {
         g_windowMgr.Reset();
-        ItemOfferWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(ItemOfferWindows::RegisterWindowClasses);
         g_playerNameDictionary.Clear();
     }
     // n entries, every third a withdrawal and entry 4 highlighted, as the log packet
@@ -69,27 +71,27 @@ TEST_F(TradeLogs, TwentyThreeEntriesMakeThreePagesAndPreviousGoesBackToEntryElev
     auto* w = OpenGuildLog();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->PageText(), "01 / 03");
-    EXPECT_EQ(w->RowTexts(0)[0], "Item 1");
-    EXPECT_EQ(w->RowTexts(0)[1], "1");
-    EXPECT_TRUE(w->RowRed(4));
-    EXPECT_FALSE(w->RowRed(3));
+    EXPECT_EQ(TestAccess<UIGuild_Storage_Log>::RowTexts(w, 0)[0], "Item 1");
+    EXPECT_EQ(TestAccess<UIGuild_Storage_Log>::RowTexts(w, 0)[1], "1");
+    EXPECT_TRUE(TestAccess<UIGuild_Storage_Log>::RowRed(w, 4));
+    EXPECT_FALSE(TestAccess<UIGuild_Storage_Log>::RowRed(w, 3));
     w->SendMsg(nullptr, 6, UIGuild_Storage_Log::kNextId);
     w->FillPage();
     w->SendMsg(nullptr, 6, UIGuild_Storage_Log::kNextId);
     w->FillPage();
     EXPECT_EQ(w->PageText(), "03 / 03");
-    EXPECT_EQ(w->RowTexts(2)[0], "Item 23");
-    EXPECT_EQ(w->RowTexts(3)[0], "") << "rows past the last entry stay empty";
+    EXPECT_EQ(TestAccess<UIGuild_Storage_Log>::RowTexts(w, 2)[0], "Item 23");
+    EXPECT_EQ(TestAccess<UIGuild_Storage_Log>::RowTexts(w, 3)[0], "") << "rows past the last entry stay empty";
     w->SendMsg(nullptr, 6, UIGuild_Storage_Log::kNextId);
     EXPECT_EQ(w->Page(), 3) << "no page after the last";
     w->SendMsg(nullptr, 6, UIGuild_Storage_Log::kPrevId);
     EXPECT_EQ(w->NextEntry(), 10);
     w->FillPage();
     EXPECT_EQ(w->PageText(), "02 / 03");
-    EXPECT_EQ(w->RowTexts(0)[0], "Item 11");
+    EXPECT_EQ(TestAccess<UIGuild_Storage_Log>::RowTexts(w, 0)[0], "Item 11");
     w->SendMsg(nullptr, 6, UIGuild_Storage_Log::kPrevId);
     w->FillPage();
-    EXPECT_EQ(w->RowTexts(0)[0], "Item 1") << "back from a full page";
+    EXPECT_EQ(TestAccess<UIGuild_Storage_Log>::RowTexts(w, 0)[0], "Item 1") << "back from a full page";
     w->SendMsg(nullptr, 6, UIGuild_Storage_Log::kPrevId);
     EXPECT_EQ(w->Page(), 1);
 }
@@ -107,7 +109,7 @@ TEST_F(TradeLogs, TabsStartAtTheirFirstPageAndAnEmptyTabShowsOnePage)
     w->SendMsg(nullptr, UITabControl::kTabChangedMsg, 2);
     w->FillPage();
     EXPECT_EQ(w->PageText(), "01 / 01");
-    EXPECT_EQ(w->RowTexts(0)[0], "Item 3");
+    EXPECT_EQ(TestAccess<UIGuild_Storage_Log>::RowTexts(w, 0)[0], "Item 3");
     w->SendMsg(nullptr, UITabControl::kTabChangedMsg, 1);
     w->FillPage();
     EXPECT_EQ(w->PageText(), "01 / 02");

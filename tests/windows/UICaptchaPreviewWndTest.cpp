@@ -14,6 +14,7 @@
 #include "tests/game/RequestCapture.h"
 #include "tests/support/CompressedBytes.h"
 #include "tests/support/ImageWriters.h"
+#include "tests/support/WindowClassTeardown.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ protected:
     ~CaptchaPreviewWindow() override
     {
         g_windowMgr.RemoveAllWindows();
-        EventWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(EventWindows::RegisterWindowClasses);
         g_modeMgr.Reset();
         g_captchaPreviewPicture.Reset();
     }

@@ -21,7 +21,9 @@
 #include "tests/game/RequestCapture.h"
 #include "tests/support/ImageWriters.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/AnsweringMode.h"
+#include "tests/windows/UICaptchaRegisterWndAccess.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -69,7 +71,7 @@ protected:
     ~CaptchaRegisterWindow() override
     {
         g_windowMgr.RemoveAllWindows();
-        EventWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(EventWindows::RegisterWindowClasses);
         g_modeMgr.Reset();
         g_captchaRegisterPicture.Reset();
     }
@@ -223,10 +225,10 @@ TEST_F(CaptchaRegisterWindow, ARegistrationIsCheckedAskedSentOnceAndTheServersAn
 
     // "No" sends nothing; "yes" sends the word and the size and greys the button out.
     EXPECT_EQ(Register(w, 183), std::vector<std::string>{"m2873 [" + word + "]"});
-    EXPECT_FALSE(w->OkDisabled());
+    EXPECT_FALSE(TestAccess<UICaptchaRegisterWnd>::OkDisabled(w));
     EXPECT_TRUE(capture.Sent(map.mode).empty());
     Register(w, 182);
-    EXPECT_TRUE(w->OkDisabled());
+    EXPECT_TRUE(TestAccess<UICaptchaRegisterWnd>::OkDisabled(w));
     const RequestCapture::Bytes sent = capture.Sent(map.mode);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], UICaptchaRegisterWnd::RegisterPacket(word, size));
@@ -241,5 +243,5 @@ TEST_F(CaptchaRegisterWindow, ARegistrationIsCheckedAskedSentOnceAndTheServersAn
     map.mode.PollNetwork();
     g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
     EXPECT_EQ(answering.asked, std::vector<std::string>{"m2880"});
-    EXPECT_FALSE(w->OkDisabled());
+    EXPECT_FALSE(TestAccess<UICaptchaRegisterWnd>::OkDisabled(w));
 }

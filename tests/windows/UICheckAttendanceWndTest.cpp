@@ -9,6 +9,7 @@
 #include "platform/system/Shell.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/SmallHudFixture.h"
 #include "windows/boxes/ScriptFedWindows.h"
 #include "windows/events/EventWindows.h"
@@ -43,7 +44,7 @@ protected:
     {
         g_windowMgr.Reset();
         ScriptFedWindows::RemoveHooks();
-        EventWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(EventWindows::RegisterWindowClasses);
     }
     UICheckAttendanceWnd* Open(int state)
     {

@@ -8,6 +8,7 @@
 #include "game/mode/ItemWindowHooks.h"
 #include "session/CSkillEffectHost.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/crafting/ItemImproveWindows.h"
 #include "windows/crafting/UIEnchant_Button.h"
@@ -95,7 +96,7 @@ protected:
     {
         g_windowMgr.Reset();
         ItemImproveWindows::RemoveHooks();
-        ItemImproveWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(ItemImproveWindows::RegisterWindowClasses);
         g_sessionMgr.SetSkillEffectHost(nullptr);
         g_sessionMgr.ClearSwapEquipment();
         g_sessionMgr.m_weight = g_sessionMgr.m_maxWeight = 0;

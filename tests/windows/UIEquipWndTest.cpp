@@ -15,6 +15,7 @@
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedSessionScript.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIRectInfo.h"
@@ -46,7 +47,7 @@ protected:
     ~EquipWindow() override
     {
         g_windowMgr.Reset();
-        EquipWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(EquipWindows::RegisterWindowClasses);
         g_sessionMgr.m_titleIds.clear();
         g_sessionMgr.m_viewedLook = ViewedCharacterLook();
         g_sessionMgr.ClearViewedEquipment();

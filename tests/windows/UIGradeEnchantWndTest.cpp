@@ -6,6 +6,7 @@
 #include "game/mode/ItemWindowHooks.h"
 #include "platform/time/Clock.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/crafting/ItemImproveWindows.h"
 #include "windows/crafting/UIGradeEnchant_BtnEnhancedUp.h"
@@ -57,7 +58,7 @@ protected:
     {
         g_windowMgr.Reset();
         ItemImproveWindows::RemoveHooks();
-        ItemImproveWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(ItemImproveWindows::RegisterWindowClasses);
         g_playerParams = SPlayerParams();
         g_sessionMgr.m_weight = g_sessionMgr.m_maxWeight = 0;
         LoadMsgStringTable();

@@ -6,6 +6,7 @@
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "windows/skills/SkillWindows.h"
 
@@ -46,7 +47,7 @@ protected:
     void TearDown() override
     {
         g_windowMgr.Reset();
-        SkillWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(SkillWindows::RegisterWindowClasses);
         g_sessionMgr.m_sessionLua = savedLua;
     }
     void Hold(int line)

@@ -13,6 +13,7 @@
 #include "ui/UIWindowFactory.h"
 #include "platform/text/CodePage.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/EquipSideWindowFixture.h"
 #include "ui/UIRectInfo.h"
 #include "controls/buttons/UIBitmapButton.h"
@@ -40,7 +41,7 @@ protected:
     ~ItemDescription() override
     {
         g_windowMgr.Reset();
-        EquipWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(EquipWindows::RegisterWindowClasses);
     }
     static ITEM_RECORD Item(int itemId, int type = 3, bool identified = true)
     {

@@ -3,6 +3,7 @@
 #include "controls/text/UIEditCtrl.h"
 #include "foundation/text/MsgStringTable.h"
 #include "tests/windows/LoginWindowsFixture.h"
+#include "tests/windows/UILoginOTPWndAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ TEST_F(UILoginOTPWndTest, TheCountdownStartsAtOneMinuteAndStopsAtZero)
     {
         clock.Advance(s.advance);
         otp->OnProcess();
-        EXPECT_EQ(otp->CountdownText(), s.shown);
+        EXPECT_EQ(TestAccess<UILoginOTPWnd>::CountdownText(otp), s.shown);
     }
 }
 

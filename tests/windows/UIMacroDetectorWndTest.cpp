@@ -19,6 +19,7 @@
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -44,7 +45,7 @@ protected:
     ~UIMacroDetectorWndTest() override
     {
         g_windowMgr.Reset();
-        EventWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(EventWindows::RegisterWindowClasses);
     }
     UIMacroDetectorWnd* Open() { return dynamic_cast<UIMacroDetectorWnd*>(g_windowMgr.MakeWindow(WID_MACRO_DETECTOR)); }
 

@@ -24,7 +24,9 @@
 #include "tests/game/RecordingActor.h"
 #include "tests/game/RequestCapture.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/AnsweringMode.h"
+#include "tests/windows/UIMacroReporterWndAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +86,7 @@ protected:
     struct RegisteredWindowClasses
     {
         RegisteredWindowClasses() { EventWindows::RegisterWindowClasses(); }
-        ~RegisteredWindowClasses() { EventWindows::UnregisterWindowClasses(); }
+        ~RegisteredWindowClasses() { UnregisterWindowClasses(EventWindows::RegisterWindowClasses); }
     } classes;
     GameModeOnMap map{{"........", "........"}};
     NumberedMsgStrings texts{map.data, {{2876, " %d"}}};
@@ -162,7 +164,7 @@ TEST_F(MacroReporterWindow, OnlyPlayersInTheWorldAreListedOnceAndTheServersListA
     ASSERT_EQ(w->RowCount(), 2u);
     EXPECT_EQ(w->Entries()[1].name, "Ostrel");
     EXPECT_EQ(w->Entries()[1].job, kPlayerJob);
-    EXPECT_EQ(w->NameButton(1)->m_toolTip, "Ostrel");
+    EXPECT_EQ(TestAccess<UIMacroReporterWnd>::NameButton(w, 1)->m_toolTip, "Ostrel");
 }
 
 TEST_F(MacroReporterWindow, ScrollingPlacesTheInfoWindowByTheVisibleRowAndAClickAgainClosesIt)
@@ -185,12 +187,12 @@ TEST_F(MacroReporterWindow, ScrollingPlacesTheInfoWindowByTheVisibleRowAndAClick
     w->OnWheel(-120);
     EXPECT_EQ(w->FirstShownRow(), 2);
     w->OnDraw();
-    EXPECT_FALSE(w->NameButton(1)->m_show);
-    EXPECT_TRUE(w->NameButton(2)->m_show);
-    EXPECT_EQ(w->NameButton(2)->m_y, 57);
-    EXPECT_EQ(w->RemoveButton(11)->m_y, 59 + 22 * 9);
+    EXPECT_FALSE(TestAccess<UIMacroReporterWnd>::NameButton(w, 1)->m_show);
+    EXPECT_TRUE(TestAccess<UIMacroReporterWnd>::NameButton(w, 2)->m_show);
+    EXPECT_EQ(TestAccess<UIMacroReporterWnd>::NameButton(w, 2)->m_y, 57);
+    EXPECT_EQ(TestAccess<UIMacroReporterWnd>::RemoveButton(w, 11)->m_y, 59 + 22 * 9);
 
-    w->SendMsg(w->NameButton(2), 98, 602);
+    w->SendMsg(TestAccess<UIMacroReporterWnd>::NameButton(w, 2), 98, 602);
     auto* info = dynamic_cast<UIMacroUserInfoWnd*>(g_windowMgr.GetWindow(WID_MACRO_USER_INFO));
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->m_x, w->m_x + 15);
@@ -198,10 +200,10 @@ TEST_F(MacroReporterWindow, ScrollingPlacesTheInfoWindowByTheVisibleRowAndAClick
     EXPECT_EQ(info->Name(), "Suspect2");
     EXPECT_EQ(info->m_width, 200);
     EXPECT_EQ(info->m_height, 37);
-    w->SendMsg(w->NameButton(4), 98, 604);
+    w->SendMsg(TestAccess<UIMacroReporterWnd>::NameButton(w, 4), 98, 604);
     g_windowMgr.ProcessInput();
     EXPECT_EQ(g_windowMgr.GetWindow(WID_MACRO_USER_INFO), nullptr);
-    w->SendMsg(w->NameButton(4), 98, 604);
+    w->SendMsg(TestAccess<UIMacroReporterWnd>::NameButton(w, 4), 98, 604);
     info = dynamic_cast<UIMacroUserInfoWnd*>(g_windowMgr.GetWindow(WID_MACRO_USER_INFO));
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->m_y, w->m_y + 78 + 44);
@@ -219,7 +221,7 @@ TEST_F(MacroReporterWindow, RemovedRowsGoOnTheNextFrameAndAReportSendsOnePacketP
     for (int aid : {701, 702, 703})
         w->AddActor(aid);
 
-    UIBitmapButton* remove = w->RemoveButton(1);
+    UIBitmapButton* remove = TestAccess<UIMacroReporterWnd>::RemoveButton(w, 1);
     w->SendMsg(remove, 6, UIMacroReporterWnd::kRemoveId, 702);
     EXPECT_EQ(Listed(*w), (std::vector<int>{701, 703}));
     EXPECT_EQ(w->RowCount(), 2u);

@@ -7,6 +7,7 @@
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
 #include "tests/game/GameModeOnMap.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/FakeText.h"
 #include "tests/support/BalloonRecorder.h"
 #include "tests/ui/UIManagerFixture.h"
@@ -448,7 +449,7 @@ protected:
     {
         g_windowMgr.Reset();
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
-        MessengerWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(MessengerWindows::RegisterWindowClasses);
         party_packets::g_partyState = party_packets::SPartyState{};
     }
     static void Add(int aid, const char* name)

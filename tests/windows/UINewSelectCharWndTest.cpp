@@ -14,6 +14,7 @@
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/windows/LoginWindowsFixture.h"
+#include "tests/windows/UINewSelectCharWndAccess.h"
 #include "controls/text/UIBitmapEditCtrl.h"
 #include "foundation/text/MsgFormat.h"
 #include "controls/text/UIEditCtrl.h"
@@ -140,13 +141,13 @@ TEST_F(UINewSelectCharWndTest, SlotsNamesPanelAndFiguresOfThePage)
     UINewSelectCharWnd* w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Pages(), 1);
-    EXPECT_EQ(w->PageLabel(), "1 / 1");
-    EXPECT_EQ(w->NameLabel(0), "Brisa");
-    EXPECT_EQ(w->NameLabel(4), "Tomlin");
-    EXPECT_EQ(w->NameLabel(1), "");
-    EXPECT_EQ(w->InfoLabel(1), "42");
-    EXPECT_EQ(w->InfoLabel(3), "1234");
-    EXPECT_EQ(w->InfoLabel(11), "Ardenfell") << "the display name of the map";
+    EXPECT_EQ(TestAccess<UINewSelectCharWnd>::PageLabel(w), "1 / 1");
+    EXPECT_EQ(TestAccess<UINewSelectCharWnd>::NameLabel(w, 0), "Brisa");
+    EXPECT_EQ(TestAccess<UINewSelectCharWnd>::NameLabel(w, 4), "Tomlin");
+    EXPECT_EQ(TestAccess<UINewSelectCharWnd>::NameLabel(w, 1), "");
+    EXPECT_EQ(TestAccess<UINewSelectCharWnd>::InfoLabel(w, 1), "42");
+    EXPECT_EQ(TestAccess<UINewSelectCharWnd>::InfoLabel(w, 3), "1234");
+    EXPECT_EQ(TestAccess<UINewSelectCharWnd>::InfoLabel(w, 11), "Ardenfell") << "the display name of the map";
     EXPECT_EQ(w->SlotButton(7)->m_x, 10 + 157 * 2);
     EXPECT_EQ(w->SlotButton(7)->m_y, 21 + 195);
     w->DoDraw(1);
@@ -196,7 +197,7 @@ TEST_F(UINewSelectCharWndTest, PagesComeFromTheTotalOrTheHighestSlotAndCurSlotIs
         EXPECT_EQ(w->Page(), c.page) << "CURSLOT " << c.curslot;
         EXPECT_EQ(w->Index(), c.index) << "CURSLOT " << c.curslot;
         EXPECT_EQ(g_workCharInfo.slot, c.page * 15 + c.index);
-        EXPECT_EQ(w->PageLabel(), std::to_string(c.page + 1) + " / " + std::to_string(c.pages));
+        EXPECT_EQ(TestAccess<UINewSelectCharWnd>::PageLabel(w), std::to_string(c.page + 1) + " / " + std::to_string(c.pages));
     }
 }
 
@@ -238,9 +239,9 @@ TEST_F(UINewSelectCharWndTest, ArrowKeysWalkTheSlotsAndThePages)
     w->SendMsg(nullptr, 20);
     EXPECT_EQ(w->Page(), 0);
     EXPECT_EQ(w->Index(), 14);
-    EXPECT_EQ(w->NameLabel(5), "") << "names follow the page";
+    EXPECT_EQ(TestAccess<UINewSelectCharWnd>::NameLabel(w, 5), "") << "names follow the page";
     w->SendMsg(nullptr, 6, UINewSelectCharWnd::kPageRight);
-    EXPECT_EQ(w->NameLabel(5), "Mid");
+    EXPECT_EQ(TestAccess<UINewSelectCharWnd>::NameLabel(w, 5), "Mid");
     platform::RegKey key;
     uint32_t saved = 0;
     ASSERT_EQ(key.Open(platform::kHiveLocalMachine, kClientKey), platform::kRegSuccess);
@@ -295,7 +296,7 @@ TEST_F(UINewSelectCharWndTest, StartGoesToTheModeAndAnEmptyCreatableSlotOpensCre
     Character(1, "Gone").deleteTime = 0x7FFFFFFF;
     UINewSelectCharWnd* w = Open();
     ASSERT_NE(w, nullptr);
-    EXPECT_FALSE(w->Button(UINewSelectCharWnd::kStart)->m_disabled);
+    EXPECT_FALSE(TestAccess<UINewSelectCharWnd>::Button(w, UINewSelectCharWnd::kStart)->m_disabled);
     w->SendMsg(nullptr, 0); // Enter
     EXPECT_EQ(mode.Messages(), (std::vector<int>{0}));
     EXPECT_EQ(mode.sent[0].a, 10002);
@@ -305,9 +306,9 @@ TEST_F(UINewSelectCharWndTest, StartGoesToTheModeAndAnEmptyCreatableSlotOpensCre
     w = Open();
     w->SendMsg(w->SlotButton(1), 6, UINewSelectCharWnd::kSlot, 0);
     EXPECT_EQ(w->SelectedSlot(), 1);
-    EXPECT_TRUE(w->Button(UINewSelectCharWnd::kReserve)->m_disabled);
-    EXPECT_TRUE(w->Button(UINewSelectCharWnd::kCancelReserve)->m_show);
-    EXPECT_FALSE(w->Button(UINewSelectCharWnd::kDelete)->m_show) << "the deletion time is still ahead";
+    EXPECT_TRUE(TestAccess<UINewSelectCharWnd>::Button(w, UINewSelectCharWnd::kReserve)->m_disabled);
+    EXPECT_TRUE(TestAccess<UINewSelectCharWnd>::Button(w, UINewSelectCharWnd::kCancelReserve)->m_show);
+    EXPECT_FALSE(TestAccess<UINewSelectCharWnd>::Button(w, UINewSelectCharWnd::kDelete)->m_show) << "the deletion time is still ahead";
     w->SendMsg(nullptr, 0);
     EXPECT_TRUE(mode.sent.empty()) << "a character waiting for deletion does not start";
 
@@ -323,7 +324,7 @@ TEST_F(UINewSelectCharWndTest, StartGoesToTheModeAndAnEmptyCreatableSlotOpensCre
     w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->SelectedSlot(), 5);
-    EXPECT_EQ(w->InfoLabel(1), "42");
+    EXPECT_EQ(TestAccess<UINewSelectCharWnd>::InfoLabel(w, 1), "42");
     mode.sent.clear();
     w->SendMsg(nullptr, 0);
     EXPECT_EQ(mode.Messages(), (std::vector<int>{0}));
@@ -389,7 +390,7 @@ TEST_F(UINewSelectCharWndTest, ThePanelAndTheButtonCaptionsAreDrawnInTheirStyles
     // The start button's caption: white at y 57 while it can start, violet once disabled.
     auto startCaption = [&] {
         text.draws.clear();
-        UIBmpTextButton* start = w->Button(UINewSelectCharWnd::kStart);
+        UIBmpTextButton* start = TestAccess<UINewSelectCharWnd>::Button(w, UINewSelectCharWnd::kStart);
         start->OnDraw();
         TextDraw last; // the caption over its shadow
         for (const TextDraw& d : text.draws)
@@ -402,12 +403,12 @@ TEST_F(UINewSelectCharWndTest, ThePanelAndTheButtonCaptionsAreDrawnInTheirStyles
     EXPECT_EQ(drawn.height, 18);
     EXPECT_EQ(drawn.y, 57);
     w->SendMsg(w->SlotButton(3), 6, UINewSelectCharWnd::kSlot, 221);
-    ASSERT_TRUE(w->Button(UINewSelectCharWnd::kStart)->m_disabled);
+    ASSERT_TRUE(TestAccess<UINewSelectCharWnd>::Button(w, UINewSelectCharWnd::kStart)->m_disabled);
     drawn = startCaption();
     EXPECT_EQ(drawn.colour, 0x7F74DCu);
     // The reservation button's caption greys out on an empty slot.
     text.draws.clear();
-    w->Button(UINewSelectCharWnd::kReserve)->OnDraw();
+    TestAccess<UINewSelectCharWnd>::Button(w, UINewSelectCharWnd::kReserve)->OnDraw();
     ASSERT_FALSE(text.draws.empty());
     EXPECT_EQ(text.draws.back().colour, 0x909090u);
     EXPECT_EQ(text.draws.back().height, 12);
@@ -425,17 +426,17 @@ TEST_F(UINewSelectCharWndTest, ThePageLabelIsSizedToItsText)
         ASSERT_NE(w, nullptr);
         const UIStaticText* label = nullptr;
         for (UIWindow* child : w->m_children)
-            if (auto* shown = dynamic_cast<UIStaticText*>(child); shown && shown->m_fullText == w->PageLabel())
+            if (auto* shown = dynamic_cast<UIStaticText*>(child); shown && shown->m_fullText == TestAccess<UINewSelectCharWnd>::PageLabel(w))
                 label = shown;
         ASSERT_NE(label, nullptr);
-        const int width = FakeText::Width(w->PageLabel(), 18, true);
-        EXPECT_EQ(label->m_width, width) << w->PageLabel();
+        const int width = FakeText::Width(TestAccess<UINewSelectCharWnd>::PageLabel(w), 18, true);
+        EXPECT_EQ(label->m_width, width) << TestAccess<UINewSelectCharWnd>::PageLabel(w);
         EXPECT_EQ(label->m_x, 896 - width / 2);
         if (normal == 160)
         {
-            EXPECT_EQ(w->PageLabel(), "1 / 11");
+            EXPECT_EQ(TestAccess<UINewSelectCharWnd>::PageLabel(w), "1 / 11");
             w->SendMsg(nullptr, 6, UINewSelectCharWnd::kPageRight);
-            EXPECT_EQ(w->PageLabel(), "2 / 11");
+            EXPECT_EQ(TestAccess<UINewSelectCharWnd>::PageLabel(w), "2 / 11");
             EXPECT_EQ(label->m_width, FakeText::Width("2 / 11", 18, true));
         }
     }
@@ -484,13 +485,13 @@ TEST_F(UINewSelectCharWndTest, TheDeleteButtonShowsOnceTheReservationTimePasses)
     UINewSelectCharWnd* w = Open();
     ASSERT_NE(w, nullptr);
     w->DoDraw(1);
-    EXPECT_FALSE(w->Button(UINewSelectCharWnd::kDelete)->m_show);
-    EXPECT_TRUE(w->Button(UINewSelectCharWnd::kCancelReserve)->m_show);
+    EXPECT_FALSE(TestAccess<UINewSelectCharWnd>::Button(w, UINewSelectCharWnd::kDelete)->m_show);
+    EXPECT_TRUE(TestAccess<UINewSelectCharWnd>::Button(w, UINewSelectCharWnd::kCancelReserve)->m_show);
     leaving.deleteTime = static_cast<uint32_t>(std::time(nullptr)) - 10;
     w->Invalidate();
     w->DoDraw(1);
-    EXPECT_TRUE(w->Button(UINewSelectCharWnd::kDelete)->m_show);
-    EXPECT_FALSE(w->Button(UINewSelectCharWnd::kDelete)->m_disabled);
+    EXPECT_TRUE(TestAccess<UINewSelectCharWnd>::Button(w, UINewSelectCharWnd::kDelete)->m_show);
+    EXPECT_FALSE(TestAccess<UINewSelectCharWnd>::Button(w, UINewSelectCharWnd::kDelete)->m_disabled);
 }
 
 // The slot menu goes when the player lets the left button go anywhere.
@@ -680,7 +681,7 @@ TEST_F(UINewSelectCharWndTest, RenameOpensTheNameWindowForTheSelectedCharacterAn
     g_loginSession.renameCharId = records[2].charId;
     std::strcpy(records[2].name, "Corvina");
     w->SendMsg(nullptr, 6, UINewSelectCharWnd::kRenamed);
-    EXPECT_EQ(w->NameLabel(2), "Corvina");
+    EXPECT_EQ(TestAccess<UINewSelectCharWnd>::NameLabel(w, 2), "Corvina");
 }
 
 // Deletion asks twice: the question, then the confirmation code in a masked modal window
@@ -807,6 +808,6 @@ TEST_F(UINewSelectCharWndTest, AJobOfTheOtherSexEndsTheProgram)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(asked, std::vector<std::string>{FormatMsgText(MsgStr(2420), {"3", "40001"})});
     EXPECT_EQ(mode.Messages(), (std::vector<int>{2}));
-    EXPECT_EQ(w->NameLabel(1), "Ansel");
-    EXPECT_EQ(w->NameLabel(3), "Corin");
+    EXPECT_EQ(TestAccess<UINewSelectCharWnd>::NameLabel(w, 1), "Ansel");
+    EXPECT_EQ(TestAccess<UINewSelectCharWnd>::NameLabel(w, 3), "Corin");
 }

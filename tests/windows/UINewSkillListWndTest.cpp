@@ -10,6 +10,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "ui/UIRectInfo.h"
 #include "windows/skills/SkillWindows.h"
@@ -59,7 +60,7 @@ protected:
     void TearDown() override
     {
         g_windowMgr.Reset();
-        SkillWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(SkillWindows::RegisterWindowClasses);
         g_sessionMgr.m_playerSkills = CPlayerSkillBundle{};
         g_sessionMgr.m_plainParams[12] = 0;
     }

@@ -4,6 +4,7 @@
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/ScopedWorkingFolder.h"
+#include "tests/support/UINoticeWndAccess.h"
 #include "tests/windows/LoginWindowsFixture.h"
 #include "controls/gauges/UIScrollBar.h"
 #include "windows/login/UINoticeWnd.h"
@@ -46,7 +47,7 @@ protected:
         return w && !Closed(WID_NOTICE) ? w : nullptr;
     }
     std::vector<uint8_t> Mark() const { return folder.Read("notice_read.txt"); }
-    static std::string Shown(UINoticeWnd* w, int k) { return w->ShownLine(k); }
+    static std::string Shown(UINoticeWnd* w, int k) { return TestAccess<UINoticeWnd>::ShownLine(w, k); }
 
     ScopedTempFolder folder;
     ScopedWorkingFolder working;

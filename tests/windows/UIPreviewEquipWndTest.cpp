@@ -2,6 +2,7 @@
 
 #include "actor/CPc.h"
 #include "controls/buttons/UIBasicButton.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "ui/UIRectInfo.h"
 #include "windows/crafting/ItemImproveWindows.h"
@@ -71,8 +72,8 @@ protected:
     ~PreviewWindow() override
     {
         g_windowMgr.Reset();
-        ItemImproveWindows::UnregisterWindowClasses();
-        EquipWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(ItemImproveWindows::RegisterWindowClasses);
+        UnregisterWindowClasses(EquipWindows::RegisterWindowClasses);
         g_sessionMgr.ClearCostumeEquipment();
     }
     // The player: job 4, a hair style, the headgear of slots 0, 8 and 9 and a garment.

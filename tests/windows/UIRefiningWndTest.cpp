@@ -6,6 +6,7 @@
 #include "game/mode/ItemWindowHooks.h"
 #include "platform/time/Clock.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/crafting/ItemImproveWindows.h"
 #include "windows/crafting/UIRefining_BtnAgain.h"
@@ -72,7 +73,7 @@ protected:
         g_windowMgr.Reset();
         UIRefiningWnd::SetSoundSinkForTest(nullptr);
         ItemImproveWindows::RemoveHooks();
-        ItemImproveWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(ItemImproveWindows::RegisterWindowClasses);
         g_sessionMgr.ClearSwapEquipment();
         g_playerParams = SPlayerParams();
         LoadMsgStringTable();

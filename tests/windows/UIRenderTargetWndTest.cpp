@@ -6,6 +6,7 @@
 #include "3dlib/CTexture.h"
 #include "platform/gfx/ND3DTypes.h"
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIWindowId.h"
 #include "windows/equipment/EquipWindows.h"
@@ -60,7 +61,7 @@ protected:
     ~RenderTargetWindow() override
     {
         g_windowMgr.Reset();
-        EquipWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(EquipWindows::RegisterWindowClasses);
         g_renderTargetWindowHooks = RenderTargetWindowHooks{};
     }
 

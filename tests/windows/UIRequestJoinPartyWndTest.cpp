@@ -6,6 +6,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIRequestJoinPartyMgr.h"
 #include "ui/UIWindowId.h"
@@ -38,7 +39,7 @@ protected:
         g_requestJoinPartyMgr.Clear();
         g_windowMgr.Reset();
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
-        MessengerWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(MessengerWindows::RegisterWindowClasses);
     }
     static UIRequestJoinPartyWnd* Shown()
     {

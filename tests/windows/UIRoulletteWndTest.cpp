@@ -16,6 +16,7 @@
 #include "tests/support/BalloonRecorder.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/ModalAnswerMode.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIWindowFactory.h"
@@ -191,7 +192,7 @@ protected:
     {
         g_windowMgr.Reset();
         UIWindowPackets::SetSinkForTest(nullptr);
-        EventWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(EventWindows::RegisterWindowClasses);
     }
     UIRoulletteWnd* Open() { return dynamic_cast<UIRoulletteWnd*>(g_windowMgr.MakeWindow(WID_ROULLETTE)); }
     void Finish(int stage, int column, bool miss)

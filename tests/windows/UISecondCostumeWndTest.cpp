@@ -7,6 +7,7 @@
 #include "foundation/lua/CLuaBridge.h"
 #include "game/mode/GameModeGlobals.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "ui/UIWindowFactory.h"
 #include "windows/common/UIWindowPackets.h"
@@ -65,7 +66,7 @@ protected:
     void TearDown() override
     {
         g_windowMgr.Reset();
-        EquipWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(EquipWindows::RegisterWindowClasses);
         UIWindowPackets::SetSinkForTest(nullptr);
     }
     UISecondCostumeWnd* Open()

@@ -7,6 +7,7 @@
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/windows/LoginWindowsFixture.h"
+#include "tests/windows/UISelCharForUServerWndAccess.h"
 #include "windows/common/UICharInfoBalloonText.h"
 #include "windows/login/UINewSelectCharWnd.h"
 
@@ -67,8 +68,8 @@ TEST_F(UISelCharForUServerWndTest, TwelveCharactersStandSixToARowThirteenNine)
     EXPECT_EQ(w->m_height, 400);
     EXPECT_EQ(w->m_x, (800 - 540) / 2);
     EXPECT_EQ(w->PerRow(), 6);
-    EXPECT_EQ(w->CheckBox(7)->m_x, 1 * 81 + 63);
-    EXPECT_EQ(w->CheckBox(7)->m_y, 1 * 149 + 77);
+    EXPECT_EQ(TestAccess<UISelCharForUServerWnd>::CheckBox(w, 7)->m_x, 1 * 81 + 63);
+    EXPECT_EQ(TestAccess<UISelCharForUServerWnd>::CheckBox(w, 7)->m_y, 1 * 149 + 77);
     w->DoDraw(1);
     ASSERT_EQ(figures.size(), 12u);
     EXPECT_EQ(figures[7].x, 1 * 81 + 68);
@@ -79,7 +80,7 @@ TEST_F(UISelCharForUServerWndTest, TwelveCharactersStandSixToARowThirteenNine)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->m_width, 783);
     EXPECT_EQ(w->PerRow(), 9);
-    EXPECT_EQ(w->CheckBox(10)->m_x, 1 * 81 + 63);
+    EXPECT_EQ(TestAccess<UISelCharForUServerWnd>::CheckBox(w, 10)->m_x, 1 * 81 + 63);
 }
 
 TEST_F(UISelCharForUServerWndTest, FirstAdvancedJobsWithoutACostumeWearAtLeastPalette1)
@@ -138,14 +139,14 @@ TEST_F(UISelCharForUServerWndTest, ATenthTickIsRefusedAndTheTickedIdsGoOutInSlot
     ASSERT_NE(w, nullptr);
     AnswerBoxes(182);
     for (int s = 0; s < 10; ++s)
-        w->CheckBox(s)->SetCheck(1);
+        TestAccess<UISelCharForUServerWnd>::CheckBox(w, s)->SetCheck(1);
     EXPECT_EQ(asked, std::vector<std::string>{MsgStr(1212)});
     EXPECT_EQ(w->CheckedCount(), 9);
-    EXPECT_EQ(w->CheckBox(9)->GetCheck(), 0) << "the tenth tick is undone";
+    EXPECT_EQ(TestAccess<UISelCharForUServerWnd>::CheckBox(w, 9)->GetCheck(), 0) << "the tenth tick is undone";
 
     // Nothing ticked: refused with its message, nothing sent.
     for (int s = 0; s < 9; ++s)
-        w->CheckBox(s)->SetCheck(0);
+        TestAccess<UISelCharForUServerWnd>::CheckBox(w, s)->SetCheck(0);
     EXPECT_EQ(w->CheckedCount(), 0);
     asked.clear();
     w->SendMsg(nullptr, 6, UISelCharForUServerWnd::kOk);
@@ -153,7 +154,7 @@ TEST_F(UISelCharForUServerWndTest, ATenthTickIsRefusedAndTheTickedIdsGoOutInSlot
 
     // A Cancel keeps the window and sends nothing.
     for (int s : {8, 2, 5})
-        w->CheckBox(s)->SetCheck(1);
+        TestAccess<UISelCharForUServerWnd>::CheckBox(w, s)->SetCheck(1);
     AnswerBoxes(183);
     w->SendMsg(nullptr, 6, UISelCharForUServerWnd::kOk);
     EXPECT_FALSE(Closed(WID_SEL_CHAR_FOR_U_SERVER));

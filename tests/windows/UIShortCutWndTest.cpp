@@ -31,6 +31,21 @@ namespace
 
 using ShortcutBarSlot = UIShortcutSlots::Slot;
 
+// A drag record as the game mode fills it from its drag state.
+void WriteDrag(const UIShortcutSlots::Drag& fields, UIDragInfo* drag)
+{
+    SDragState state;
+    state.sourceKind = fields.sourceKind;
+    state.itemNumber = fields.id;
+    state.count = fields.amount;
+    state.slot = fields.sourceSlot;
+    state.typeCode = fields.itemType;
+    state.shortcutFlag = fields.isSkill ? 1 : 0;
+    state.extra = fields.skillLevel;
+    state.shortcutResourceName = fields.skillIdName;
+    state.ToRecord(drag);
+}
+
 class ShortcutBar : public PlayBarFixture
 {
 protected:
@@ -54,7 +69,7 @@ protected:
         d.skillLevel = level;
         d.skillIdName = "TS_PULSE";
         UIDragInfo record;
-        UIShortcutSlots::WriteDrag(d, &record);
+        WriteDrag(d, &record);
         return record;
     }
     static UIDragInfo ItemDrag(int inventoryIndex, int kind = 1)
@@ -63,7 +78,7 @@ protected:
         d.sourceKind = kind;
         d.id = inventoryIndex;
         UIDragInfo record;
-        UIShortcutSlots::WriteDrag(d, &record);
+        WriteDrag(d, &record);
         return record;
     }
     static void DropOn(UIWindow* window, int column, int row, UIDragInfo drag)

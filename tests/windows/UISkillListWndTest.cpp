@@ -1,7 +1,9 @@
 // The companions' skill lists: which skills are listed, the level-up buttons and their
 // one-second guard after the list changed, the use-level arrows, the bottom-edge resize
 // and the use button.
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
+#include "tests/windows/UISkillListWndAccess.h"
 #include "controls/gauges/UIResizer.h"
 #include "foundation/text/MsgStringTable.h"
 #include "windows/companions/CompanionWindows.h"
@@ -34,15 +36,15 @@ protected:
     CompanionSkillList()
     {
         CompanionWindows::RegisterWindowClasses();
-        UISkillListWnd::ResetGuard();
+        TestAccess<UISkillListWnd>::ResetGuard();
         g_sessionMgr.m_homunSkills.clear();
         g_sessionMgr.m_homun.skillPoints = 3;
     }
     ~CompanionSkillList() override
     {
         g_windowMgr.Reset();
-        CompanionWindows::UnregisterWindowClasses();
-        UISkillListWnd::ResetGuard();
+        UnregisterWindowClasses(CompanionWindows::RegisterWindowClasses);
+        TestAccess<UISkillListWnd>::ResetGuard();
         g_sessionMgr.m_homunSkills.clear();
         g_sessionMgr.m_mercSkills.clear();
         g_sessionMgr.m_homun.skillPoints = 0;
@@ -68,12 +70,12 @@ TEST_F(CompanionSkillList, ListsLearnedOrRaisableSkillsAndOffersLevelUpOnlyWithP
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->Skills().size(), 3u);
     EXPECT_EQ(list->Skills()[1].skillId, 8003);
-    EXPECT_EQ(list->LevelUpButton(0)->m_x, 78);
-    EXPECT_EQ(list->LevelUpButton(2)->m_x, -200); // learned but not raisable
+    EXPECT_EQ(TestAccess<UISkillListWnd>::LevelUpButton(list, 0)->m_x, 78);
+    EXPECT_EQ(TestAccess<UISkillListWnd>::LevelUpButton(list, 2)->m_x, -200); // learned but not raisable
 
     g_sessionMgr.m_homun.skillPoints = 0;
     list->SendMsg(nullptr, 23);
-    EXPECT_EQ(list->LevelUpButton(0)->m_x, -200);
+    EXPECT_EQ(TestAccess<UISkillListWnd>::LevelUpButton(list, 0)->m_x, -200);
     list->SendMsg(nullptr, 6, UISkillListWnd::kLevelUpFirstId);
     EXPECT_TRUE(Raised().empty());
 }
@@ -98,22 +100,22 @@ TEST_F(CompanionSkillList, ASecondRowsLevelUpRightAfterTheListChangedIsIgnored)
     g_sessionMgr.m_homunSkills = {Skill(8001, 1, 1), Skill(8003, 1, 1)};
     UISkillListWnd* list = Open();
     ASSERT_NE(list, nullptr);
-    EXPECT_FALSE(UISkillListWnd::GuardOn());
+    EXPECT_FALSE(TestAccess<UISkillListWnd>::GuardOn());
     // A new skill comes in: for a second only the skill raised last may be raised.
     g_sessionMgr.m_homunSkills.push_back(Skill(8005, 0, 1));
     list->SendMsg(nullptr, 23);
-    ASSERT_TRUE(UISkillListWnd::GuardOn());
+    ASSERT_TRUE(TestAccess<UISkillListWnd>::GuardOn());
     list->SendMsg(nullptr, 6, UISkillListWnd::kLevelUpFirstId + 1);
     EXPECT_TRUE(Raised().empty());
 
-    UISkillListWnd::ResetGuard();
+    TestAccess<UISkillListWnd>::ResetGuard();
     list->SendMsg(nullptr, 6, UISkillListWnd::kLevelUpFirstId);
     g_sessionMgr.m_homunSkills.push_back(Skill(8007, 0, 1));
     list->SendMsg(nullptr, 23);
     list->SendMsg(nullptr, 23); // the count as stored: no new change
     g_sessionMgr.m_homunSkills.pop_back();
     list->SendMsg(nullptr, 23);
-    ASSERT_TRUE(UISkillListWnd::GuardOn());
+    ASSERT_TRUE(TestAccess<UISkillListWnd>::GuardOn());
     list->SendMsg(nullptr, 6, UISkillListWnd::kLevelUpFirstId + 1);
     list->SendMsg(nullptr, 6, UISkillListWnd::kLevelUpFirstId);
     EXPECT_EQ(Raised(), (std::vector<intptr_t>{8001, 8001}));

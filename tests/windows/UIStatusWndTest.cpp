@@ -6,6 +6,7 @@
 #include "game/mode/SkillSessionValues.h"
 #include "game/mode/WindowPacketHooks.h"
 #include "game/packets/CPacketDispatch.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "ui/UIRectInfo.h"
 #include "controls/buttons/UIBitmapButton.h"
@@ -29,7 +30,7 @@ protected:
     ~StatusWindow() override
     {
         g_windowMgr.Reset();
-        EquipWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(EquipWindows::RegisterWindowClasses);
     }
     UIStatusWnd* Open() { return dynamic_cast<UIStatusWnd*>(g_windowMgr.MakeWindow(WID_STATUS)); }
     bool Drawn(const std::string& s) const

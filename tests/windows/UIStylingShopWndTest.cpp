@@ -3,6 +3,7 @@
 // to a style that cannot take it, the headgear grid, the costume boxes, the purchase list
 // with its running vodo sum and the purchase request, the favourite slots kept in the
 // saved-style file for two characters, and the close request sent once.
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/StylingShopFixture.h"
 
 #include "controls/buttons/UIBitmapButton.h"
@@ -14,6 +15,7 @@
 #include "game/handlers/ContentPackets.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/ui/FakeText.h"
+#include "tests/windows/UIStylingShopWndAccess.h"
 #include "windows/equipment/EquipWindows.h"
 #include "windows/items/UIItemCollectionWnd.h"
 #include "windows/styling/SavedStyleFile.h"
@@ -71,7 +73,7 @@ TEST_F(StylingShop, OpensCentredOnTheHairTabWithFourTabsAndTheVodoLine)
     EXPECT_EQ((std::vector<int>{shop->m_x, shop->m_y, shop->m_width, shop->m_height}),
               (std::vector<int>{200, 175, 400, 250}));
     EXPECT_EQ(shop, Open()) << "a second opening finds the same window";
-    EXPECT_EQ(shop->GetShownTab(), UIStylingShopWnd::kHairTab);
+    EXPECT_EQ(TestAccess<UIStylingShopWnd>::GetShownTab(shop), UIStylingShopWnd::kHairTab);
     for (int tab : {195, 492, 493, 491})
     {
         ASSERT_NE(shop->GetPage(tab), nullptr) << tab;
@@ -79,9 +81,9 @@ TEST_F(StylingShop, OpensCentredOnTheHairTabWithFourTabsAndTheVodoLine)
                                     shop->GetPage(tab)->m_width, shop->GetPage(tab)->m_height}),
                   (std::vector<int>{40, 17, 362, 204}));
     }
-    EXPECT_EQ(shop->GetTabButton(195)->m_state, 2);
-    EXPECT_EQ(shop->GetTabButton(195)->m_toolTip, "m2837");
-    EXPECT_EQ(shop->GetTabButton(491)->m_toolTip, "m2833");
+    EXPECT_EQ(TestAccess<UIStylingShopWnd>::GetTabButton(shop, 195)->m_state, 2);
+    EXPECT_EQ(TestAccess<UIStylingShopWnd>::GetTabButton(shop, 195)->m_toolTip, "m2837");
+    EXPECT_EQ(TestAccess<UIStylingShopWnd>::GetTabButton(shop, 491)->m_toolTip, "m2833");
     EXPECT_EQ(shop->GetHolder()->m_show, 0);
     EXPECT_EQ(UIStylingShopWnd::MoneyText(1234567), "m2773 1,234,567\tz");
     // The line shows the vodo the shop opened with, and keeps it while the window is open.
@@ -180,8 +182,8 @@ TEST_F(StylingShop, CarriesTheLookFromTabToTab)
     hair->SendMsg(hair->GetColourButtons()[3], 6, UIBasicStylingWnd::kColourId, 4);
     // Accessory page: the hair change arrives, and a top headgear goes on.
     shop->SendMsg(nullptr, 6, UIStylingShopWnd::kAccessoryTab);
-    EXPECT_EQ(shop->GetShownTab(), UIStylingShopWnd::kAccessoryTab);
-    EXPECT_EQ(shop->GetTabButton(195)->m_state, 0);
+    EXPECT_EQ(TestAccess<UIStylingShopWnd>::GetShownTab(shop), UIStylingShopWnd::kAccessoryTab);
+    EXPECT_EQ(TestAccess<UIStylingShopWnd>::GetTabButton(shop, 195)->m_state, 0);
     UIDisplayCharacter* accessory = PreviewOf(shop, 492);
     EXPECT_EQ(accessory->m_look.hairStyle, 6);
     EXPECT_EQ(accessory->m_look.hairColour, 4);
@@ -218,11 +220,11 @@ TEST_F(StylingShop, CarriesTheLookFromTabToTab)
 TEST_F(StylingShop, AClickedTabStaysPressedAndShowsItsPage)
 {
     UIStylingShopWnd* shop = Open();
-    UIStylingShopButton* tab = shop->GetTabButton(UIStylingShopWnd::kMyStyleTab);
+    UIStylingShopButton* tab = TestAccess<UIStylingShopWnd>::GetTabButton(shop, UIStylingShopWnd::kMyStyleTab);
     Click(tab);
-    EXPECT_EQ(shop->GetShownTab(), UIStylingShopWnd::kMyStyleTab);
+    EXPECT_EQ(TestAccess<UIStylingShopWnd>::GetShownTab(shop), UIStylingShopWnd::kMyStyleTab);
     EXPECT_EQ(tab->m_state, 2);
-    EXPECT_EQ(shop->GetTabButton(UIStylingShopWnd::kHairTab)->m_state, 0);
+    EXPECT_EQ(TestAccess<UIStylingShopWnd>::GetTabButton(shop, UIStylingShopWnd::kHairTab)->m_state, 0);
     tab->OnMouseTrack(-50, -50);
     EXPECT_EQ(tab->m_state, 2) << "the chosen tab keeps its look when the mouse leaves";
     // The buy button sits at its place with its id.
@@ -249,7 +251,7 @@ TEST_F(StylingShop, TheDyeRemoverNamesItselfAndATabShowsItsTooltip)
     auto* hair = dynamic_cast<UIBasicStylingWnd*>(shop->GetPage(195));
     ASSERT_NE(hair, nullptr);
     hair->GetRemoveDyeButton()->OnMouseHover(2, 2);
-    shop->GetTabButton(UIStylingShopWnd::kAccessoryTab)->OnMouseHover(2, 2);
+    TestAccess<UIStylingShopWnd>::GetTabButton(shop, UIStylingShopWnd::kAccessoryTab)->OnMouseHover(2, 2);
     hair->GetColourButtons()[0]->OnMouseHover(2, 2);
     EXPECT_EQ(shown, (std::vector<std::string>{ClientText::Get(ClientText::RemoveDye), "m2831"}));
 }
@@ -258,7 +260,7 @@ TEST_F(StylingShop, RefusesTheSecondCostumeTabToOtherJobs)
 {
     UIStylingShopWnd* shop = Open();
     shop->SendMsg(nullptr, 6, UIStylingShopWnd::kCostumeTab);
-    EXPECT_EQ(shop->GetShownTab(), UIStylingShopWnd::kHairTab);
+    EXPECT_EQ(TestAccess<UIStylingShopWnd>::GetShownTab(shop), UIStylingShopWnd::kHairTab);
 }
 
 TEST_F(StylingShop, RefusesTheDyeToAStyleThatCannotTakeItButAlwaysRemovesIt)
@@ -347,7 +349,7 @@ TEST_F(StylingShop, ARightClickDescribesTheHeadgearBesideTheOneWornThere)
         g_windowMgr.DeleteWindow(WID_ITEM_COLLECTION_COMPARISON);
         NextInput();
     }
-    EquipWindows::UnregisterWindowClasses();
+    UnregisterWindowClasses(EquipWindows::RegisterWindowClasses);
 }
 
 TEST_F(StylingShop, EachPageLaysOutItsListAndPreview)
@@ -634,7 +636,7 @@ TEST_F(StylingShop, SavesFavouritesIntoFreeSlotsAndOpensOneOnTheHairPage)
     EXPECT_EQ(mine->GetSlot(2)->GetPreview()->GetShadowName(), "shadow_chr_on.bmp");
     EXPECT_EQ(mine->GetSlot(0)->GetPreview()->GetShadowName(), "shadow_chr_off.bmp");
     mine->SendMsg(nullptr, 121);
-    EXPECT_EQ(shop->GetShownTab(), UIStylingShopWnd::kHairTab);
+    EXPECT_EQ(TestAccess<UIStylingShopWnd>::GetShownTab(shop), UIStylingShopWnd::kHairTab);
     EXPECT_EQ(preview->m_look.hairStyle, 3);
     EXPECT_EQ(preview->m_look.clothColour, 5);
 

@@ -8,6 +8,7 @@
 #include "platform/ime/KeyboardState.h"
 #include "platform/ui/WindowMessages.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/equipment/EquipWindows.h"
 #include "windows/equipment/UIEquipWnd.h"
@@ -33,7 +34,7 @@ protected:
     ~SwapPanel() override
     {
         g_windowMgr.Reset();
-        EquipWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(EquipWindows::RegisterWindowClasses);
         g_sessionMgr.ClearSwapEquipment();
     }
     static ITEM_RECORD Piece(int index, int itemId, int location, bool worn)

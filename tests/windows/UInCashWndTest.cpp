@@ -16,6 +16,7 @@
 #include "foundation/data/ItemRecordHooks.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "tests/windows/MailModeStub.h"
@@ -68,7 +69,7 @@ protected:
         g_windowMgr.Reset();
         UIWindowPackets::SetSinkForTest(nullptr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
-        CashShopWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(CashShopWindows::RegisterWindowClasses);
         Empty();
         platform::Registry::Instance().Reset();
         g_clientConfig.registryKey = m_savedKey;

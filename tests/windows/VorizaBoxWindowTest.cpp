@@ -16,6 +16,7 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "ui/UIWindowId.h"
@@ -85,7 +86,7 @@ protected:
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         ScriptFedWindows::RemoveHooks();
         VorizaWindows::RemoveHooks();
-        VorizaWindows::UnregisterWindowClasses();
+        UnregisterWindowClasses(VorizaWindows::RegisterWindowClasses);
         g_sessionMgr.ClearInventoryAndEquipment();
     }
     static void Held(int index, int itemId, int count, int refine = 0, int options = 0, int type = 6)

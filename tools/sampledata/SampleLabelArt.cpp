@@ -114,7 +114,7 @@ std::vector<uint8_t> KeyboardBack()
         for (int x = 0; x < kWidth; ++x)
             if (x < 2 || y < 2 || x >= kWidth - 2 || y >= kHeight - 2)
                 pixels[static_cast<size_t>(y) * kWidth + x] = 0xFF506880u;
-    for (const SKeyCap& cap : UIHotkeyGuideWnd::KeyboardCaps())
+    for (const SKeyCap& cap : SampleLabelArt::KeyboardCaps())
         for (int y = cap.y; y < cap.y + cap.height - 1 && y < kHeight; ++y)
             for (int x = cap.x; x < cap.x + cap.width - 1 && x < kWidth; ++x)
             {
@@ -142,6 +142,16 @@ std::vector<uint8_t> MenuToggle(uint32_t fill)
 }
 
 } // namespace
+
+std::vector<SKeyCap> SampleLabelArt::KeyboardCaps()
+{
+    std::vector<SKeyCap> caps;
+    for (const SKeyboardKey& key : UIHotkeyGuideWnd::Keyboard())
+        for (const SKeyCap& cap : key.caps)
+            if (cap.visible)
+                caps.push_back(cap);
+    return caps;
+}
 
 std::vector<SampleData::File> SampleLabelArt::Files()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/sampledata/SampleData.h"
+#include "windows/skills/UIHotkeyGuideWnd.h"
 
 #include <vector>
 
@@ -12,4 +13,7 @@ class SampleLabelArt
 {
 public:
     static std::vector<SampleData::File> Files();
+    // Every cap of the hotkey guide's keyboard, where the guide prints the keys' labels:
+    // the keyboard picture draws its keys there.
+    static std::vector<SKeyCap> KeyboardCaps();
 };

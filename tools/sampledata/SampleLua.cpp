@@ -1,7 +1,6 @@
 #include "tools/sampledata/SampleLua.h"
 
 #include "tools/sampledata/SamplePackages.h"
-#include "windows/chat/ChatLayoutStore.h"
 
 #include <string>
 #include <utility>
@@ -881,6 +880,26 @@ ChatSubWnd_2 = {
 }
 )";
 
+// The data script that turns the tables ChatSubWnd_1, ChatSubWnd_2, ... of the layout file
+// back into the chat layout's records; a table refused beyond the limit gets no filters.
+constexpr const char* kSampleLuaChatLayoutReader = R"(local counts = { On = 0, Off = 0 }
+local n = 1
+while type(_G["ChatSubWnd_" .. n]) == "table" do
+  local t = _G["ChatSubWnd_" .. n]
+  local state = tostring(t.TabState)
+  local list = state == "On" and "On" or "Off"
+  local index = SetSubChatWndList(state, tostring(t.TabName or ""), tonumber(t.XPos) or 0,
+    tonumber(t.YPos) or 0, tonumber(t.Width) or 0, tonumber(t.Height) or 0)
+  if index == counts[list] then
+    counts[list] = counts[list] + 1
+    for k = 1, 22 do
+      SetSubChatWndOption(state, index, k, tonumber(t["option" .. k]) or 0)
+    end
+  end
+  n = n + 1
+end
+)";
+
 // The airship and minimap service lists the world map reads: the sample world has none.
 constexpr const char* kSampleLuaMoveMapServices = R"(-- No map of the sample world has a move service.
 DavivMoveMapServiceList = {}
@@ -1089,7 +1108,7 @@ const SampleLuaScript kSampleLuaScripts[] = {
     {"SprEditInfo\\_New_2DLayerDir_F", kSampleLuaNewLayers},
     {"ChatWndInfo\\ChatWndInfo", kSampleLuaChatLayout},
     {"EntryQueue\\EntryQueueList", kSampleLuaEntryQueues},
-    {"ChatWndInfo\\ChatWndInfo_F", ChatLayoutStore::ReaderScript()},
+    {"ChatWndInfo\\ChatWndInfo_F", kSampleLuaChatLayoutReader},
     {"SeekParty\\party_booking_config", kSampleLuaBookingConfig},
     {"SeekParty\\party_booking_function", kSampleLuaBookingFunctions},
     {"DataInfo\\PetInfo", kSampleLuaPets},
@@ -1097,6 +1116,11 @@ const SampleLuaScript kSampleLuaScripts[] = {
 };
 
 } // namespace
+
+const char* SampleLua::ChatLayoutReader()
+{
+    return kSampleLuaChatLayoutReader;
+}
 
 std::vector<SampleData::File> SampleLua::Files()
 {

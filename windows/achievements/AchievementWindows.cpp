@@ -14,10 +14,3 @@ void AchievementWindows::RegisterWindowClasses()
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIAchTracingWnd; });
     UIWindowFactory::Register(WID_REPUTE, [](const UIWindowIdRow&) -> UIWindow* { return new UIReputeWnd; });
 }
-
-void AchievementWindows::UnregisterWindowClasses()
-{
-    UIWindowFactory::Unregister(WID_ACHIEVEMENT);
-    UIWindowFactory::Unregister(WID_ACH_TRACING);
-    UIWindowFactory::Unregister(WID_REPUTE);
-}

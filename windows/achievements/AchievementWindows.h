@@ -6,5 +6,4 @@ class AchievementWindows
 {
 public:
     static void RegisterWindowClasses();
-    static void UnregisterWindowClasses();
 };

@@ -40,12 +40,6 @@ void EntryQueueWindows::RegisterWindowClasses()
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIEntryQueueHelpWnd; });
 }
 
-void EntryQueueWindows::UnregisterWindowClasses()
-{
-    for (int id : {WID_ENTRY_QUEUE, WID_ENTRY_QUEUE_STAND_BY, WID_ENTRY_QUEUE_REQUEST, WID_ENTRY_QUEUE_HELP})
-        UIWindowFactory::Unregister(id);
-}
-
 int EntryQueueWindows::CentreX()
 {
     return (g_windowMgr.m_screenWidth - 640) / 2 + 185;

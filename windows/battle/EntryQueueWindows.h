@@ -16,7 +16,6 @@ public:
     static constexpr size_t kLineBuffer = 260;
 
     static void RegisterWindowClasses();
-    static void UnregisterWindowClasses();
 
     // Where the standby and ready dialogs stand: a fixed point of a 640 x 480 screen,
     // kept in the middle of the real one.

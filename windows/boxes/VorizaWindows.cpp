@@ -35,12 +35,6 @@ void VorizaWindows::RegisterWindowClasses()
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIVorizaUpgradeBoxWnd; });
 }
 
-void VorizaWindows::UnregisterWindowClasses()
-{
-    UIWindowFactory::Unregister(WID_VORIZA_BOX);
-    UIWindowFactory::Unregister(WID_VORIZA_UPGRADE_BOX);
-}
-
 void VorizaWindows::InstallHooks()
 {
     g_itemWindowHooks.setRandomBoxValue = [](UIWindow* window, uint32_t value) {

@@ -26,7 +26,6 @@ public:
     static constexpr uint32_t kListBackground = 0xFFF7F7FF;
 
     static void RegisterWindowClasses();
-    static void UnregisterWindowClasses();
     // The random box packets reach the boxes: the box item and the end of a wait.
     static void InstallHooks();
     static void RemoveHooks();

@@ -31,13 +31,6 @@ void CashShopWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_N_CASH_CALL, [](const UIWindowIdRow&) -> UIWindow* { return new UInCash_CallWnd; });
 }
 
-void CashShopWindows::UnregisterWindowClasses()
-{
-    UIWindowFactory::Unregister(WID_CASH_SHOP);
-    UIWindowFactory::Unregister(WID_N_CASH);
-    UIWindowFactory::Unregister(WID_N_CASH_CALL);
-}
-
 std::string CashShopWindows::Picture(const char* name)
 {
     return UIPath((std::string(kFolder) + name).c_str());

@@ -33,7 +33,6 @@ public:
     static constexpr int kPageItemDrag = 6;
 
     static void RegisterWindowClasses();
-    static void UnregisterWindowClasses();
 
     // A picture of the cash shop folder through the interface path, and the picture.
     static std::string Picture(const char* name);

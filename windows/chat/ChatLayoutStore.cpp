@@ -128,24 +128,3 @@ bool ChatLayoutStore::Save(const std::string& workingFolder)
     return !path.empty() && SaveFailures::Note(path, platform::ReplacementFile::WriteWhole(path, WriteText()),
                                                platform::ReplacementFile::LastError());
 }
-
-const char* ChatLayoutStore::ReaderScript()
-{
-    return R"(local counts = { On = 0, Off = 0 }
-local n = 1
-while type(_G["ChatSubWnd_" .. n]) == "table" do
-  local t = _G["ChatSubWnd_" .. n]
-  local state = tostring(t.TabState)
-  local list = state == "On" and "On" or "Off"
-  local index = SetSubChatWndList(state, tostring(t.TabName or ""), tonumber(t.XPos) or 0,
-    tonumber(t.YPos) or 0, tonumber(t.Width) or 0, tonumber(t.Height) or 0)
-  if index == counts[list] then
-    counts[list] = counts[list] + 1
-    for k = 1, 22 do
-      SetSubChatWndOption(state, index, k, tonumber(t["option" .. k]) or 0)
-    end
-  end
-  n = n + 1
-end
-)";
-}

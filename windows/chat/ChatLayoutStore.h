@@ -39,10 +39,6 @@ public:
     // A name as a Lua string literal: [[name]] (tabs) or "name" (floating windows) when
     // that reads back unchanged, otherwise an escaped "..." literal.
     static std::string QuoteName(const std::string& name, bool tab);
-    // The data script that turns the tables ChatSubWnd_1, ChatSubWnd_2, ... back into
-    // records ("Lua Files\ChatWndInfo\ChatWndInfo_F"); a table refused beyond the limit
-    // gets no filters.
-    static const char* ReaderScript();
     // Writes the layout file below the working folder, crash-safe; false when it could
     // not be written (the previous file then stays).
     static bool Save(const std::string& workingFolder);

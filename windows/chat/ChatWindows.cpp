@@ -33,14 +33,6 @@ void ChatWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_WHISPER, [](const UIWindowIdRow&) -> UIWindow* { return new UIWhisperWnd; });
 }
 
-void ChatWindows::UnregisterWindowClasses()
-{
-    for (int id : {WID_NEW_CHAT, WID_SUB_CHAT_HIS1, WID_SUB_CHAT_HIS2, WID_BATTLE_MSG_OPTION, WID_CHAT_ROOM,
-                   WID_HOT_KEY, WID_SUB_CHAT_MINI, WID_WHISPER})
-        UIWindowFactory::Unregister(id);
-    g_uiManagerHooks.newSubChatHistory = nullptr;
-}
-
 void ChatWindows::InstallHooks()
 {
     g_uiManagerHooks.expandItemLinks = [](const std::string& text) {

@@ -9,7 +9,6 @@ class ChatWindows
 {
 public:
     static void RegisterWindowClasses();
-    static void UnregisterWindowClasses();
     // What other windows and controls ask of the chat window: its item links written out
     // for display, and whether a focused edit is one of its input edits while the input
     // is closed (no caret there).

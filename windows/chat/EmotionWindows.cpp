@@ -11,9 +11,3 @@ void EmotionWindows::RegisterWindowClasses()
     UIWindowFactory::Register(UIEmotionListWnd::kWindowId,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIEmotionListWnd; });
 }
-
-void EmotionWindows::UnregisterWindowClasses()
-{
-    UIWindowFactory::Unregister(UIEmotionWnd::kWindowId);
-    UIWindowFactory::Unregister(UIEmotionListWnd::kWindowId);
-}

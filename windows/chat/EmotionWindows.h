@@ -6,5 +6,4 @@ class EmotionWindows
 {
 public:
     static void RegisterWindowClasses();
-    static void UnregisterWindowClasses();
 };

@@ -28,13 +28,6 @@ template <class T> void SocialRegister(int id)
     UIWindowFactory::Register(id, [](const UIWindowIdRow&) -> UIWindow* { return new T; });
 }
 
-constexpr int kSocialWindowIds[] = {WID_CHAT_ROOM_MAKE,     WID_CHAT_ROOM_CHANGE,  WID_PASSWORD,
-                                    WID_PARTY_SETTING,      WID_PARTY_SETTING2,    WID_PARTY_INVITATION_TO,
-                                    WID_TIP_OF_THE_DAY,     WID_TIPBOX,            WID_COMMAND_LIST,
-                                    WID_GRAFFI_STRBOX,      WID_SELECT_CART,       WID_SKILL_DESCRIBE,
-                                    WID_SKILL_NAME_CHANGE,  WID_PROHIBIT_LIST,     WID_PET_TAMING_DECEIVE,
-                                    WID_MINIMAP_ZOOM};
-
 } // namespace
 
 void SocialDialogWindows::RegisterWindowClasses()
@@ -55,12 +48,6 @@ void SocialDialogWindows::RegisterWindowClasses()
     SocialRegister<UIProhibitListWnd>(WID_PROHIBIT_LIST);
     SocialRegister<UIPetTamingDeceiveWnd>(WID_PET_TAMING_DECEIVE);
     SocialRegister<UIMinimapZoomWnd>(WID_MINIMAP_ZOOM);
-}
-
-void SocialDialogWindows::UnregisterWindowClasses()
-{
-    for (int id : kSocialWindowIds)
-        UIWindowFactory::Unregister(id);
 }
 
 void SocialDialogWindows::InstallHooks()

@@ -9,7 +9,6 @@ class SocialDialogWindows
 {
 public:
     static void RegisterWindowClasses();
-    static void UnregisterWindowClasses();
     // The tip box opened by a packet or a tagged text shows the tip asked for.
     static void InstallHooks();
 };

@@ -116,12 +116,6 @@ void UIChatRoomMakeWnd::OnCreate(int /*cx*/, int /*cy*/)
     m_typeLabel = label(187, m_typeTexts.front());
 }
 
-const std::string& UIChatRoomMakeWnd::LimitLabelText() const
-{
-    static const std::string none;
-    return m_limitLabel ? m_limitLabel->m_fullText : none;
-}
-
 void UIChatRoomMakeWnd::SetRadio(int index)
 {
     m_radioIndex = index;

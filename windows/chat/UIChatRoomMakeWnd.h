@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
 #include "ui/UIFrameWnd.h"
 
 #include <string>
@@ -17,6 +18,8 @@ class UIStaticText;
 // mode, which sends the request (43: create).
 class UIChatRoomMakeWnd : public UIFrameWnd
 {
+    template <class> friend struct ::TestAccess;
+
 public:
     static constexpr int kOk = 179;
     static constexpr int kCancel = 180;
@@ -37,7 +40,6 @@ public:
     UIRadioBtn* ClosedRadio() const { return m_closedRadio; }
     int Limit() const { return m_limit; }
     int RadioIndex() const { return m_radioIndex; }
-    const std::string& LimitLabelText() const;
 
 protected:
     // The window's own id and the game-mode message its OK sends.

@@ -128,15 +128,6 @@ int& UINewChatWnd::WhisperIndex()
     return m_whisper ? m_whisper->m_namePos : none;
 }
 
-UIBitmapButton* UINewChatWnd::Button(int id) const
-{
-    for (UIBitmapButton* b :
-         {m_whisperListBtn, m_sizeBtn, m_chatModeBtn, m_addBtn, m_deleteBtn, m_detachBtn, m_filterBtn})
-        if (b && b->m_id == id)
-            return b;
-    return nullptr;
-}
-
 int UINewChatWnd::HeightOfLevel(int level)
 {
     return level > 0 ? kInputHeight + (level + 3) * 14 + kTabBarHeight : kInputHeight;

@@ -105,7 +105,6 @@ public:
     UITabControl* TabStrip() const { return m_tabStrip; }
     UIChatEditCtrl* ChatLine() const { return m_chatLine; }
     UIWhisperEditCtrl* WhisperField() const { return m_whisper; }
-    UIBitmapButton* Button(int id) const;
 
 private:
     void SendChatLine();

@@ -22,11 +22,6 @@ bool UINormalMB::IsOpen(const UIWindow* window)
     return window && std::find(list.begin(), list.end(), window) != list.end();
 }
 
-void UINormalMB::SetCallback(int buttonId, std::function<void()> callback)
-{
-    m_callbacks[buttonId] = std::move(callback);
-}
-
 int64_t UINormalMB::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
 {
     const std::vector<int>& buttons = Buttons();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
 #include "ui/UIMessageBox.h"
 
 #include <functional>
@@ -12,6 +13,8 @@
 // to its loop instead of closing.
 class UINormalMB : public UIMessageBox
 {
+    template <class> friend struct ::TestAccess;
+
 public:
     static constexpr int kAnswerId = 483;
     static constexpr int kTitleMsg = 3700;
@@ -21,8 +24,6 @@ public:
     void Setup(UIWindow* owner, const char* text, int kind, int flag, int timeoutMs, int width, int height);
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
                     intptr_t d = 0) override;
-    // What a button runs in place of telling the owner; the box then closes.
-    void SetCallback(int buttonId, std::function<void()> callback);
 
     // Whether the window is one of the manager's top-level windows now.
     static bool IsOpen(const UIWindow* window);

@@ -24,13 +24,6 @@ void CompanionWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_SKILL_LIST2, [](const UIWindowIdRow&) -> UIWindow* { return new UISkillListWnd(1); });
 }
 
-void CompanionWindows::UnregisterWindowClasses()
-{
-    for (int id : {WID_HOMUN_INFO, WID_MER_INFO, WID_PET_INFO, WID_PET_EGG_LIST, WID_PET_EVOLUTION, WID_SKILL_LIST,
-                   WID_SKILL_LIST2})
-        UIWindowFactory::Unregister(id);
-}
-
 void CompanionWindows::InstallHooks()
 {
     g_gameModeHooks.isAutoFeedingPet = &CompanionWindows::IsAutoFeedingPet;

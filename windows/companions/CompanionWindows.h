@@ -7,7 +7,6 @@ class CompanionWindows
 {
 public:
     static void RegisterWindowClasses();
-    static void UnregisterWindowClasses();
     static void InstallHooks();
     // Whether the pet of an egg feeds itself; true (the option is left as it is) while no
     // evolution data is loaded.

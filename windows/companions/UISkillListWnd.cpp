@@ -34,22 +34,6 @@ constexpr int kSkillDragKind = 8;
 constexpr uint32_t kSkillBlue = 0x0000FF;
 constexpr uint32_t kSkillGrey = 0x787878;
 
-// The guard both windows share: the list's size changed at changeTime; until a second
-// has passed a level-up goes only to lastRaised.
-struct SkillListGuard
-{
-    bool changed = false;
-    uint8_t count = 0;
-    uint32_t changeTime = 0;
-    int lastRaised = 0;
-};
-
-SkillListGuard& Guard()
-{
-    static SkillListGuard guard;
-    return guard;
-}
-
 UIBitmapButton* SkillListButton(UIWindow* parent, int id, int x, int y, const char* normal, const char* over,
                                 const char* pressed, int w, int h)
 {
@@ -65,14 +49,10 @@ using namespace UISkillListParts;
 
 UISkillListWnd::UISkillListWnd(int companion) : m_companion(companion ? 1 : 0) {}
 
-void UISkillListWnd::ResetGuard()
+UISkillListWnd::SkillListGuard& UISkillListWnd::Guard()
 {
-    Guard() = SkillListGuard();
-}
-
-bool UISkillListWnd::GuardOn()
-{
-    return Guard().changed;
+    static SkillListGuard guard;
+    return guard;
 }
 
 int UISkillListWnd::SkillPoints() const
@@ -95,11 +75,6 @@ void UISkillListWnd::SetUseLevel(int skillId, int level)
     }
     g_sessionMgr.SetStateFlag({8, 1, 0});
     g_sessionMgr.SetHomunSkillUseLevel(skillId, level);
-}
-
-UIWindow* UISkillListWnd::LevelUpButton(int row) const
-{
-    return row >= 0 && row < kRowButtons ? m_levelUpButtons[static_cast<size_t>(row)] : nullptr;
 }
 
 void UISkillListWnd::OnCreate(int cx, int cy)

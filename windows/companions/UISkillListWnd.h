@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
 #include "session/CSkillInfo.h"
 #include "ui/UIFrameWnd.h"
 
@@ -20,6 +21,8 @@ struct UIRectInfo;
 // for a second, so that a click meant for a row that just moved is not sent.
 class UISkillListWnd : public UIFrameWnd
 {
+    template <class> friend struct ::TestAccess;
+
 public:
     static constexpr int kUseId = 179;
     static constexpr int kCloseId = 196;
@@ -53,14 +56,20 @@ public:
     int Selected() const { return m_selected; }
     int VisibleRows() const { return m_visibleRows; }
     const std::vector<CSkillInfo>& Skills() const { return m_skillList; }
-    UIWindow* LevelUpButton(int row) const;
     int UseLevelOf(int skillId) const;
 
-    // The guard shared by both windows; tests put it back.
-    static void ResetGuard();
-    static bool GuardOn();
-
 private:
+    // The guard both windows share: the list's size changed at changeTime; until a second
+    // has passed a level-up goes only to lastRaised.
+    struct SkillListGuard
+    {
+        bool changed = false;
+        uint8_t count = 0;
+        uint32_t changeTime = 0;
+        int lastRaised = 0;
+    };
+    static SkillListGuard& Guard();
+
     int WindowId() const { return m_companion ? 126 : 114; }
     int SkillPoints() const;
     void Rebuild();

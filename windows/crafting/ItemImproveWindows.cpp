@@ -23,15 +23,6 @@ void ItemImproveWindows::RegisterWindowClasses()
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIItemReformWnd; });
 }
 
-void ItemImproveWindows::UnregisterWindowClasses()
-{
-    UIWindowFactory::Unregister(WID_REFINING);
-    UIWindowFactory::Unregister(WID_GRADE_ENCHANT);
-    UIWindowFactory::Unregister(WID_ENCHANT);
-    UIWindowFactory::Unregister(WID_PREVIEW_EQUIP);
-    UIWindowFactory::Unregister(WID_ITEM_REFORM);
-}
-
 void ItemImproveWindows::InstallHooks()
 {
     g_itemWindowHooks.setRefineList =

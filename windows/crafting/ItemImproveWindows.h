@@ -6,7 +6,6 @@ class ItemImproveWindows
 {
 public:
     static void RegisterWindowClasses();
-    static void UnregisterWindowClasses();
     static void InstallHooks();
     static void RemoveHooks();
 };

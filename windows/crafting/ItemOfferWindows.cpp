@@ -20,15 +20,6 @@
 
 #include <initializer_list>
 
-namespace ItemOfferWindowsParts
-{
-constexpr std::initializer_list<int> kOfferWindowIds = {
-    WID_PARA_ITEM_SHOP,      WID_PARA_ITEM_PURCHASE,  WID_PARA_RESULT,         WID_ITEM_REPAIR,
-    WID_MAKE_TARGET_LIST,    WID_MAKE_TARGET_PROCESS, WID_MAKE_TARGET_RESULT,  WID_WEAPON_REFINE,
-    WID_CHOICE_PACKAGE_ITEM_BOX, WID_MERGE_ITEM, WID_GUILD_STORAGE_LOG, WID_MERCHANT_ITEM_LOG, WID_MERCHANT_ITEM_LOG2,
-    WID_ACCOUNT_LIMITED_TOOL};
-} // namespace ItemOfferWindowsParts
-
 void ItemOfferWindows::RegisterWindowClasses()
 {
     UIWindowFactory::Register(WID_PARA_ITEM_SHOP,
@@ -56,12 +47,6 @@ void ItemOfferWindows::RegisterWindowClasses()
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIMerchantItemLogWnd(1); });
     UIWindowFactory::Register(WID_ACCOUNT_LIMITED_TOOL,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIAccountLimitedToolWnd; });
-}
-
-void ItemOfferWindows::UnregisterWindowClasses()
-{
-    for (int id : ItemOfferWindowsParts::kOfferWindowIds)
-        UIWindowFactory::Unregister(id);
 }
 
 void ItemOfferWindows::InstallHooks()

@@ -9,6 +9,4 @@ class ItemOfferWindows
 public:
     static void RegisterWindowClasses();
     static void InstallHooks();
-    // Takes the classes off the factory again (tests).
-    static void UnregisterWindowClasses();
 };

@@ -90,11 +90,6 @@ bool UIItemReformWnd::ReformEnabled() const
     return m_reformButton && !m_reformButton->m_disabled;
 }
 
-bool UIItemReformWnd::DetailShown() const
-{
-    return m_detailButton && m_detailButton->m_show != 0;
-}
-
 void UIItemReformWnd::SelectItem(const ITEM_RECORD* item)
 {
     m_baseSlot->Show(nullptr);

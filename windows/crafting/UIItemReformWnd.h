@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/data/ITEM_RECORD.h"
+#include "platform/system/TestAccess.h"
 #include "ui/UIFrameWnd.h"
 
 #include <array>
@@ -22,6 +23,8 @@ class UIItemReformSlot;
 // every material is there; closing the window, whatever closes it, tells the server.
 class UIItemReformWnd : public UIFrameWnd
 {
+    template <class> friend struct ::TestAccess;
+
 public:
     static constexpr int kWidth = 440;
     static constexpr int kHeight = 260;
@@ -52,7 +55,6 @@ public:
     const std::string& Notice() const { return m_notice; }
     const std::string& Information() const { return m_information; }
     bool ReformEnabled() const;
-    bool DetailShown() const;
     UIItemReformList* List() const { return m_list; }
     UIItemReformDetailBtn* DetailButton() const { return m_detailButton; }
     const UIItemReformDetailMsg* DetailPopup() const { return m_detailPopup; }

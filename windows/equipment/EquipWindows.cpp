@@ -58,16 +58,6 @@ void EquipWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_RENDER_TARGET, UIWindowFactory::Make<UIRenderTargetWnd>);
 }
 
-void EquipWindows::UnregisterWindowClasses()
-{
-    for (int id : {WID_EQUIP, WID_EQUIP2, WID_STATUS, WID_ITEM_COLLECTION, WID_NOTIFY_LEVEL_UP, WID_NOTIFY_JOB_LEVEL_UP,
-                   WID_NOTIFY_QUEST, WID_NOTIFY_ITEM_OBTAIN, WID_ITEM_PARAM_CHANGE_DISPLAY, WID_CARD_ITEM_ILLUST,
-                   WID_MONSTER_DISPLAY, WID_BOOK, WID_ITEM_IDENTIFY, WID_ITEM_COMPOSITION, WID_MAKING_ARROW_LIST,
-                   WID_SPELL_LIST, WID_EXCHANGE, WID_ITEM_COLLECTION_COMPARISON, WID_COMBINED_CARD_ITEM_COLLECTION,
-                   WID_COMBINED_CARD_ITEM_COLLECTION_COMPARISON, WID_SECOND_COSTUME, WID_RENDER_TARGET})
-        UIWindowFactory::Unregister(id);
-}
-
 void EquipWindows::InstallHooks()
 {
     g_uiManagerHooks.clearListBoxTitleMarks = [] { UIListBoxTitle::ClearMarks(); };

@@ -10,7 +10,6 @@ class EquipWindows
 {
 public:
     static void RegisterWindowClasses();
-    static void UnregisterWindowClasses();
     // Fills the window manager's hook that clears the title lists' marks.
     static void InstallHooks();
 };

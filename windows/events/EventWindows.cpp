@@ -44,12 +44,6 @@ void EventWindows::RegisterWindowClasses()
         UIWindowFactory::Register(entry.id, entry.make);
 }
 
-void EventWindows::UnregisterWindowClasses()
-{
-    for (const EventWindowClass& entry : kClasses)
-        UIWindowFactory::Unregister(entry.id);
-}
-
 void EventWindows::InstallHooks()
 {
     g_windowPacketHooks.setMacroTryState = [](UIWindow* window, int tries, uint32_t time) {

@@ -7,6 +7,5 @@ class EventWindows
 {
 public:
     static void RegisterWindowClasses();
-    static void UnregisterWindowClasses();
     static void InstallHooks();
 };

@@ -150,11 +150,6 @@ size_t UICaptchaRegisterWnd::CompressedSize() const
     return g_captchaRegisterPicture.Stream().size();
 }
 
-bool UICaptchaRegisterWnd::OkDisabled() const
-{
-    return m_ok && m_ok->m_disabled;
-}
-
 void UICaptchaRegisterWnd::SetOkDisabled(bool disabled)
 {
     if (!m_ok)

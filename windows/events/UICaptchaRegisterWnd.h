@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
 #include "ui/UIFrameWnd.h"
 
 #include <cstddef>
@@ -20,6 +21,8 @@ class UIStaticText;
 // are held in the register picture store, where the upload takes its copy from.
 class UICaptchaRegisterWnd : public UIFrameWnd
 {
+    template <class> friend struct ::TestAccess;
+
 public:
     static constexpr int kOkId = 340;
     static constexpr int kPictureWidth = 220;
@@ -60,7 +63,6 @@ public:
 
     const std::string& PickedName() const { return m_pickedName; }
     size_t CompressedSize() const;
-    bool OkDisabled() const;
     UIComboBoxDefWnd* FileList() const { return m_fileList; }
     UIEditCtrl* AnswerField() const { return m_answer; }
     UIStaticText* FolderLabel() const { return m_folderLabel; }

@@ -111,16 +111,6 @@ void UIMacroReporterWnd::OnCreate(int cx, int /*cy*/)
     m_entries.clear();
 }
 
-UITextButton* UIMacroReporterWnd::NameButton(size_t row) const
-{
-    return row < m_rows.size() ? m_rows[row].name : nullptr;
-}
-
-UIBitmapButton* UIMacroReporterWnd::RemoveButton(size_t row) const
-{
-    return row < m_rows.size() ? m_rows[row].remove : nullptr;
-}
-
 void UIMacroReporterWnd::OnDraw()
 {
     using namespace UIMacroReporterWndLayout;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
 #include "ui/MacroReportEntry.h"
 #include "ui/UIFrameWnd.h"
 
@@ -26,6 +27,8 @@ struct UIRectInfo;
 // the active flag survive closing and reopening.
 class UIMacroReporterWnd : public UIFrameWnd
 {
+    template <class> friend struct ::TestAccess;
+
 public:
     static constexpr int kRemoveId = 206;
     static constexpr int kActiveId = 208;
@@ -81,9 +84,6 @@ public:
     int FirstShownRow() const { return m_firstRow; }
     bool IsScrollable() const { return m_scrollable; }
     size_t RowCount() const { return m_rows.size(); }
-    // The name button of a row, null past the end.
-    UITextButton* NameButton(size_t row) const;
-    UIBitmapButton* RemoveButton(size_t row) const;
     UICheckBox* ActiveBox() const { return m_activeBox; }
     UIEditCtrl* RangeField() const { return m_rangeField; }
     UIRadioBtn* RadioButton(int value) const { return m_radio[value == 0 ? 0 : 1]; }

@@ -25,12 +25,6 @@ template <class T> void GuildRegister(int id)
     UIWindowFactory::Register(id, [](const UIWindowIdRow&) -> UIWindow* { return new T; });
 }
 
-constexpr int kGuildWindowIds[] = {
-    WID_GUILD_INFO_MANAGE, WID_GUILD_MEMBER_MANAGE, WID_GUILD_POSITION_MANAGE,   WID_GUILD_SKILL,
-    WID_GUILD_BANISHED_MEMBER, WID_GUILD_NOTICE,    WID_GUILD_TOTAL_INFO,        WID_GUILD_LEAVE_REASON_DESC,
-    WID_GUILD_BAN_REASON_DESC, WID_GUILD_HELPER, WID_CREATE_GUILD, WID_GUILD_TIP, WID_CREATE_GUILD2, WID_CLAN_INFO_MANAGE,
-};
-
 } // namespace
 
 void GuildWindows::RegisterWindowClasses()
@@ -52,10 +46,4 @@ void GuildWindows::RegisterWindowClasses()
             return new UICreateGuildWnd(row.constructorArg == 1 ? 1 : 0);
         });
     GuildRegister<UIClanInfoManageWnd>(WID_CLAN_INFO_MANAGE);
-}
-
-void GuildWindows::UnregisterWindowClasses()
-{
-    for (int id : kGuildWindowIds)
-        UIWindowFactory::Unregister(id);
 }

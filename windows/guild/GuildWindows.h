@@ -7,5 +7,4 @@ class GuildWindows
 {
 public:
     static void RegisterWindowClasses();
-    static void UnregisterWindowClasses();
 };

@@ -128,19 +128,6 @@ void UIGuild_Storage_Log::FillPage()
     }
 }
 
-std::array<std::string, 4> UIGuild_Storage_Log::RowTexts(int row) const
-{
-    std::array<std::string, 4> out;
-    for (int c = 0; c < 4; ++c)
-        out[static_cast<size_t>(c)] = m_texts[static_cast<size_t>(c)][static_cast<size_t>(row)]->m_fullText;
-    return out;
-}
-
-bool UIGuild_Storage_Log::RowRed(int row) const
-{
-    return m_texts[0][static_cast<size_t>(row)]->m_red == 255;
-}
-
 int64_t UIGuild_Storage_Log::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
 {
     switch (msg)

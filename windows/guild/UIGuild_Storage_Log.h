@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
 #include "ui/UIFrameWnd.h"
 
 #include <array>
@@ -16,6 +17,8 @@ struct GuildStorageLogRow;
 // Closing the window empties the lists.
 class UIGuild_Storage_Log : public UIFrameWnd
 {
+    template <class> friend struct ::TestAccess;
+
 public:
     static constexpr int kRowsPerPage = 10;
     static constexpr int kPrevId = 241, kNextId = 213, kCloseId = 179;
@@ -33,9 +36,6 @@ public:
     int Page() const { return m_page; }
     int Tab() const { return m_tab; }
     int NextEntry() const { return m_nextEntry; }
-    // The four texts of a row (item, amount, name, time) and whether they are red.
-    std::array<std::string, 4> RowTexts(int row) const;
-    bool RowRed(int row) const;
     // Fills the page's rows from the current list (the drawing does it on its first draw).
     void FillPage();
 

@@ -6,7 +6,6 @@
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CTimerClock.h"
-#include "game/mode/SDragState.h"
 #include "session/CSkillInfo.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIWindow.h"
@@ -48,20 +47,6 @@ UIShortcutSlots::Drag UIShortcutSlots::ReadDrag(const UIDragInfo& drag)
     d.skillLevel = drag.value;
     d.skillIdName.assign(drag.texts[2], strnlen(drag.texts[2], sizeof drag.texts[2]));
     return d;
-}
-
-void UIShortcutSlots::WriteDrag(const Drag& fields, UIDragInfo* drag)
-{
-    SDragState state;
-    state.sourceKind = fields.sourceKind;
-    state.itemNumber = fields.id;
-    state.count = fields.amount;
-    state.slot = fields.sourceSlot;
-    state.typeCode = fields.itemType;
-    state.shortcutFlag = fields.isSkill ? 1 : 0;
-    state.extra = fields.skillLevel;
-    state.shortcutResourceName = fields.skillIdName;
-    state.ToRecord(drag);
 }
 
 UIShortcutSlots::Slot* UIShortcutSlots::Table(int tab)

@@ -53,7 +53,6 @@ public:
         std::string skillIdName;
     };
     static Drag ReadDrag(const UIDragInfo& drag);
-    static void WriteDrag(const Drag& fields, UIDragInfo* drag);
 
     // The table of a tab (0 or 1; anything else reads tab 0).
     static Slot* Table(int tab);

@@ -107,12 +107,6 @@ void UILoginOTPWnd::OnDraw()
         TextOutA(6, 2, MsgStr(3254), 0, 0, 12, 0, true, false);
 }
 
-const std::string& UILoginOTPWnd::CountdownText() const
-{
-    static const std::string none;
-    return m_countdown ? m_countdown->m_fullText : none;
-}
-
 void UILoginOTPWnd::OnProcess()
 {
     if (!g_modeMgr.GetCurMode() || !m_countdown)

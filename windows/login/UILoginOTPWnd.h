@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
 #include "ui/UIFrameWnd.h"
 
 #include <cstdint>
@@ -15,6 +16,8 @@ class UIStaticText;
 // 60 empties the edit for another try.
 class UILoginOTPWnd : public UIFrameWnd
 {
+    template <class> friend struct ::TestAccess;
+
 public:
     static constexpr int kOk = 377;
     static constexpr int kCodeLength = 8;
@@ -30,7 +33,6 @@ public:
                     intptr_t d = 0) override;
 
     UIEditCtrl* CodeEdit() const { return m_code; }
-    const std::string& CountdownText() const;
     // "MM : SS" of the seconds left, never below 0.
     static std::string FormatRemaining(uint32_t elapsedMs);
 

@@ -330,29 +330,6 @@ void UINewSelectCharWnd::SetPageButtons()
     m_pageLabel->Move(896 - w / 2, 564);
 }
 
-const std::string& UINewSelectCharWnd::PageLabel() const
-{
-    return m_pageLabel->m_fullText;
-}
-
-const std::string& UINewSelectCharWnd::InfoLabel(int k) const
-{
-    return m_info[static_cast<size_t>(k)]->m_fullText;
-}
-
-const std::string& UINewSelectCharWnd::NameLabel(int i) const
-{
-    return m_names[static_cast<size_t>(i)]->m_fullText;
-}
-
-UIBmpTextButton* UINewSelectCharWnd::Button(int id) const
-{
-    for (UIBmpTextButton* b : {m_start, m_reserve, m_cancel, m_delete})
-        if (b && b->m_id == id)
-            return b;
-    return nullptr;
-}
-
 void UINewSelectCharWnd::RefreshSelection()
 {
     const int pos = SelectedSlot();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
 #include "ui/UIFrameWnd.h"
 
 #include <cstdint>
@@ -40,6 +41,8 @@ struct UICharFigure
 // byte, so selections beyond slot 255 (which that byte cannot hold) are refused.
 class UINewSelectCharWnd : public UIFrameWnd
 {
+    template <class> friend struct ::TestAccess;
+
 public:
     static constexpr int kPerPage = 15;
     static constexpr int kMaxSlot = 255;
@@ -104,10 +107,6 @@ public:
     int SlotEntries() const { return m_entries; }
     int TotalSlots() const { return m_totalSlots; }
     int SelectedSlot() const { return m_page * kPerPage + m_index; }
-    const std::string& PageLabel() const;
-    const std::string& InfoLabel(int k) const;
-    const std::string& NameLabel(int i) const;
-    UIBmpTextButton* Button(int id) const;
     UISlotBmpButton* SlotButton(int i) const { return m_slots[static_cast<size_t>(i)]; }
     bool IsCreatable(int slot) const;
     int MoveSource() const { return m_moveSource; }

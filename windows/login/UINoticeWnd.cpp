@@ -203,11 +203,6 @@ void UINoticeWnd::BuildPages(const std::string& notice)
     m_pageEnds[m_pageCount] = static_cast<int>(m_lines.size());
 }
 
-const std::string& UINoticeWnd::ShownLine(int k) const
-{
-    return m_text[static_cast<size_t>(k)]->m_fullText;
-}
-
 void UINoticeWnd::ClampTop()
 {
     m_top = std::min(m_top, PageEnd(m_page) - kShownLines);

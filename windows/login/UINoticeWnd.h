@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
 #include "ui/UIFrameWnd.h"
 
 #include <cstdint>
@@ -17,6 +18,8 @@ class UIStaticText;
 // notice starts from the top.
 class UINoticeWnd : public UIFrameWnd
 {
+    template <class> friend struct ::TestAccess;
+
 public:
     static constexpr int kShownLines = 19;
     static constexpr int kMaxPages = 10;
@@ -48,8 +51,6 @@ public:
     int TopLine() const { return m_top; }
     int PageStart(int page) const { return m_pageStarts[static_cast<size_t>(page)]; }
     int PageEnd(int page) const { return m_pageEnds[static_cast<size_t>(page)]; }
-    // The text of shown line k.
-    const std::string& ShownLine(int k) const;
     UIScrollBar* ScrollBar() const { return m_scrollBar; }
 
 private:

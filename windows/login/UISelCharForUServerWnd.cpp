@@ -46,11 +46,6 @@ int UISelCharForUServerWnd::BodyPaletteOf(const CHARACTER_INFO2& record)
     return record.clothesColor;
 }
 
-UICheckBox* UISelCharForUServerWnd::CheckBox(int slot) const
-{
-    return slot >= 0 && slot < static_cast<int>(m_boxes.size()) ? m_boxes[static_cast<size_t>(slot)] : nullptr;
-}
-
 void UISelCharForUServerWnd::OnCreate(int /*cx*/, int /*cy*/)
 {
     const int count = g_loginSession.userServerCharCount;

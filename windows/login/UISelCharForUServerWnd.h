@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
 #include "ui/UIFrameWnd.h"
 
 #include <array>
@@ -17,6 +18,8 @@ struct CHARACTER_INFO2;
 // nine); characters whose slot number lies beyond them are not shown.
 class UISelCharForUServerWnd : public UIFrameWnd
 {
+    template <class> friend struct ::TestAccess;
+
 public:
     static constexpr int kOk = 179;
     static constexpr int kCheck = 208;
@@ -40,7 +43,6 @@ public:
 
     int PerRow() const { return m_perRow; }
     int CheckedCount() const { return m_checked; }
-    UICheckBox* CheckBox(int slot) const;
     UICharInfoBalloonText* Balloon() const { return m_balloon; }
 
 private:

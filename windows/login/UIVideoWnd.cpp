@@ -17,11 +17,6 @@ void UIVideoWnd::RegisterWindowClass()
     UIWindowFactory::Register(kWindowId, [](const UIWindowIdRow&) -> UIWindow* { return new UIVideoWnd; });
 }
 
-void UIVideoWnd::UnregisterWindowClass()
-{
-    UIWindowFactory::Unregister(kWindowId);
-}
-
 UIVideoWnd* UIVideoWnd::PlayOpening()
 {
     auto* video = dynamic_cast<UIVideoWnd*>(g_windowMgr.MakeWindow(kWindowId));

@@ -28,9 +28,8 @@ public:
     static constexpr int kYes = 182;
     static constexpr const char* kOpeningVideo = "openning.bik";
 
-    // The window class given to the window factory at start-up, and taken back.
+    // The window class given to the window factory at start-up.
     static void RegisterWindowClass();
-    static void UnregisterWindowClass();
 
     // The opening video in a new window, the music silenced at its set volume while it
     // plays; null when the window cannot be made.

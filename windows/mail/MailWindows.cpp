@@ -25,13 +25,6 @@ void MailWindows::RegisterWindowClasses()
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIRodexComposeWnd; });
 }
 
-void MailWindows::UnregisterWindowClasses()
-{
-    UIWindowFactory::Unregister(WID_RODEX_INBOX);
-    UIWindowFactory::Unregister(WID_RODEX_CONTENTS);
-    UIWindowFactory::Unregister(WID_RODEX_COMPOSE);
-}
-
 void MailWindows::InstallHooks()
 {
     g_uiControlHooks.mailFocusOutsideBody = &UIRodexComposeWnd::FocusOutsideBody;

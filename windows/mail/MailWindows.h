@@ -23,7 +23,6 @@ public:
     static constexpr int kComposeModeMsg = 268;
 
     static void RegisterWindowClasses();
-    static void UnregisterWindowClasses();
     // The controls learn whether the compose window's body holds the focus.
     static void InstallHooks();
 

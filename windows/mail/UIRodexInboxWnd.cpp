@@ -272,12 +272,6 @@ void UIRodexInboxWnd::SetBottomButtons(bool selected)
     Invalidate();
 }
 
-std::string UIRodexInboxWnd::BottomCaption(int side) const
-{
-    const UIBasicButton* button = side == 0 ? m_leftButton : m_rightButton;
-    return button ? button->m_text : std::string();
-}
-
 void UIRodexInboxWnd::ResetPaging()
 {
     m_page = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
 #include "ui/UIFrameWnd.h"
 
 #include <array>
@@ -23,6 +24,8 @@ class UITextButton;
 // is made (0x0AC0) and shows a loading notice until the last part of the list is in.
 class UIRodexInboxWnd : public UIFrameWnd
 {
+    template <class> friend struct ::TestAccess;
+
 public:
     static constexpr int kWidth = 309;
     static constexpr int kHeight = 416;
@@ -102,8 +105,6 @@ public:
     bool SearchMode() const { return m_searchMode; }
     // The list the rows show: the search list in search mode, else the current box's.
     const std::vector<MailRef>& ShownList() const;
-    // The text of the left and right bottom buttons.
-    std::string BottomCaption(int side) const;
     bool IsBusy() const { return m_busy; }
     UICheckBox* RowCheck(int row) const { return m_rows[static_cast<size_t>(row)].check; }
     UITextButton* RowTitle(int row) const { return m_rows[static_cast<size_t>(row)].title; }

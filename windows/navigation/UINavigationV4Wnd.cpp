@@ -225,14 +225,6 @@ void UINavigationV4Wnd::OnCreate(int /*cx*/, int /*cy*/)
     ChangeSize();
 }
 
-UIWindow* UINavigationV4Wnd::Control(int id) const
-{
-    for (const Placed& p : m_placed)
-        if (p.control && p.control->m_id == id && p.control != m_kindFilter && p.control != m_resultCount)
-            return p.control;
-    return id == kTipBoxId ? m_tipBox : nullptr;
-}
-
 void UINavigationV4Wnd::ApplyLook()
 {
     const bool quil = g_windowMgr.IsNewUIQuil();

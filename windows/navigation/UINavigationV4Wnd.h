@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/navigation/CNavi_Object.h"
+#include "platform/system/TestAccess.h"
 #include "windows/navigation/UIBookingFrameWnd.h"
 
 #include <string>
@@ -27,6 +28,8 @@ struct NAVI_TARGET;
 // one (272 x 338) with three views (lists, route map, share).
 class UINavigationV4Wnd : public UIBookingFrameWnd
 {
+    template <class> friend struct ::TestAccess;
+
 public:
     // Control ids.
     static constexpr int kRoadIconId = 184;
@@ -149,9 +152,6 @@ public:
     UIComboBox_BmpWnd* KindFilter() const { return m_kindFilter; }
     UICheckBox* AutoSimpleBox() const { return m_autoSimple; }
     UICheckBox* RouteOptionBox() const { return m_routeOption; }
-    // The control of that id (the kind filter and the result count have none); null for
-    // an id the window does not have.
-    UIWindow* Control(int id) const;
     const std::vector<std::string>& RouteFiles() const { return m_routeFiles; }
     uint32_t ShareHintUntil() const { return m_shareHintUntil; }
 

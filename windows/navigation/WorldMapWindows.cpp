@@ -30,11 +30,6 @@ UISeekPartyListWnd* WorldMapWindowsBookingList()
     return dynamic_cast<UISeekPartyListWnd*>(g_windowMgr.GetWindow(WID_SEEK_PARTY_LIST));
 }
 
-constexpr int kWorldMapWindowIds[] = {WID_SEEK_PARTY,         WID_SEEK_PARTY_MB,     WID_SEEK_PARTY_LIST,
-                                      WID_JOB_LIST,           WID_SERACH_STORE_INFO, WID_VQ_MAP,
-                                      WID_PARTY_BOOKING_HELP, WID_NAVIGATION_HELP,   WID_NAVIGATION_V4,
-                                      WID_NAVIGATION_RUIDE,   WID_NAVIGATIONROADICON, WID_PRIVATE_AIRPLANE};
-
 } // namespace
 
 void WorldMapWindows::RegisterWindowClasses()
@@ -117,20 +112,4 @@ void WorldMapWindows::RegisterWindowClasses()
     };
     hooks.chatLine = [](const std::string& text, uint32_t colour, int kind)
     { g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text.c_str()), colour, kind); };
-}
-
-void WorldMapWindows::UnregisterWindowClasses()
-{
-    for (int id : kWorldMapWindowIds)
-        UIWindowFactory::Unregister(id);
-    g_partyBookingMgr.hooks = CPartyBookingMgr::Hooks();
-    g_uiManagerHooks.drawWorldMapOverlay = nullptr;
-    g_uiManagerHooks.navigationChangeSize = nullptr;
-    g_uiManagerHooks.navigationAutoCollapse = nullptr;
-    g_windowPacketHooks.setAirplaneToolTip = nullptr;
-    g_uiManagerHooks.navigationActive = nullptr;
-    g_uiManagerHooks.stopNavigation = nullptr;
-    g_uiTagTextHooks.setSearchRequest = nullptr;
-    g_shellHooks.scripts.addDavivServiceMap = nullptr;
-    g_shellHooks.scripts.addMiniMapException = nullptr;
 }

@@ -6,5 +6,4 @@ class WorldMapWindows
 {
 public:
     static void RegisterWindowClasses();
-    static void UnregisterWindowClasses();
 };

@@ -36,15 +36,6 @@ void NpcDialogWindows::RegisterWindowClasses()
         UIWindowFactory::Register(id, [id](const UIWindowIdRow&) -> UIWindow* { return new UIExchangeAcceptWnd(id); });
 }
 
-void NpcDialogWindows::UnregisterWindowClasses()
-{
-    for (int id : {WID_SAY_DIALOG, WID_CHOOSE, WID_NPC_EDIT_DIALOG, WID_NPC_TEXT_EDIT_DIALOG, WID_CHOOSE_WARP,
-                   WID_CHOOSE_SELL_BUY})
-        UIWindowFactory::Unregister(id);
-    for (int id : UIExchangeAcceptWnd::WindowIds())
-        UIWindowFactory::Unregister(id);
-}
-
 void NpcDialogWindows::InstallHooks()
 {
     g_windowPacketHooks.setTalkLayoutMode = [](UIWindow* window, int mode) {

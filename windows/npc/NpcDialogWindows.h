@@ -13,7 +13,6 @@ class NpcDialogWindows
 {
 public:
     static void RegisterWindowClasses();
-    static void UnregisterWindowClasses();
     // The talk layout packet aligns the talk's text viewer.
     static void InstallHooks();
 

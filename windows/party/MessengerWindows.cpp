@@ -15,8 +15,6 @@ template <class T> void MessengerRegister(int id)
     UIWindowFactory::Register(id, [](const UIWindowIdRow&) -> UIWindow* { return new T; });
 }
 
-constexpr int kMessengerWindowIds[] = {WID_MESSENGER_GROUP, WID_FRIEND_OPTION, WID_MINI_PARTY, WID_REQUEST_JOIN_PARTY};
-
 } // namespace
 
 void MessengerWindows::RegisterWindowClasses()
@@ -25,10 +23,4 @@ void MessengerWindows::RegisterWindowClasses()
     MessengerRegister<UIFriendOptionWnd>(WID_FRIEND_OPTION);
     MessengerRegister<UIMiniPartyWnd>(WID_MINI_PARTY);
     MessengerRegister<UIRequestJoinPartyWnd>(WID_REQUEST_JOIN_PARTY);
-}
-
-void MessengerWindows::UnregisterWindowClasses()
-{
-    for (int id : kMessengerWindowIds)
-        UIWindowFactory::Unregister(id);
 }

@@ -7,5 +7,4 @@ class MessengerWindows
 {
 public:
     static void RegisterWindowClasses();
-    static void UnregisterWindowClasses();
 };

@@ -16,9 +16,3 @@ void PartyBoardWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_APPLY_FOR_PARTY,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIApplyForPartyWnd; });
 }
-
-void PartyBoardWindows::UnregisterWindowClasses()
-{
-    for (int id : {WID_REGISTER_PARTY, WID_ADVEN_PARTY_BOARD, WID_APPLY_FOR_PARTY})
-        UIWindowFactory::Unregister(id);
-}

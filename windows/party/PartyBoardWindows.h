@@ -6,5 +6,4 @@ class PartyBoardWindows
 {
 public:
     static void RegisterWindowClasses();
-    static void UnregisterWindowClasses();
 };

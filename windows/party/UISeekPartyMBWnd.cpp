@@ -91,17 +91,6 @@ void UISeekPartyMBWnd::ShowJobCategory(int position)
     Invalidate();
 }
 
-UICheckBox* UISeekPartyMBWnd::JobBox(int code) const
-{
-    for (const auto& boxes : m_jobBoxes)
-    {
-        const auto it = boxes.find(static_cast<int16_t>(code));
-        if (it != boxes.end())
-            return it->second;
-    }
-    return nullptr;
-}
-
 void UISeekPartyMBWnd::LoadRegionMaps()
 {
     CPartyBookingMgr::MapList list = CPartyBookingMgr::ReadMapList(g_sessionMgr.m_sessionLua, kSeekMBFirstRegion);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
 #include "windows/navigation/UIBookingFrameWnd.h"
 
 #include <array>
@@ -17,6 +18,8 @@ class UIEditCtrl;
 // answer opens the recruitment window.
 class UISeekPartyMBWnd : public UIBookingFrameWnd
 {
+    template <class> friend struct ::TestAccess;
+
 public:
     static constexpr int kOkId = 179;
     static constexpr int kCancelId = 180;
@@ -31,8 +34,6 @@ public:
                     intptr_t d = 0) override;
 
     void ShowJobCategory(int position);
-    // The job box of a code, null for a code without one.
-    UICheckBox* JobBox(int code) const;
     UIEditCtrl* LevelEdit() const { return m_levelEdit; }
     UIComboBoxDefWnd* RegionCombo() const { return m_regionCombo; }
     UIComboBoxDefWnd* MapCombo() const { return m_mapCombo; }

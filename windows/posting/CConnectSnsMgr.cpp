@@ -5,33 +5,21 @@
 
 #include <new>
 
-namespace CConnectSnsMgrParts
-{
-
-CConnectSnsMgr* g_connectSnsMgr = nullptr;
-
-} // namespace CConnectSnsMgrParts
-
 bool CConnectSnsMgr::CreateInstance()
 {
-    if (CConnectSnsMgrParts::g_connectSnsMgr)
+    if (s_instance)
         return false;
-    CConnectSnsMgrParts::g_connectSnsMgr = new (std::nothrow) CConnectSnsMgr;
-    if (!CConnectSnsMgrParts::g_connectSnsMgr)
+    s_instance = new (std::nothrow) CConnectSnsMgr;
+    if (!s_instance)
         return false;
-    CConnectSnsMgrParts::g_connectSnsMgr->m_made = 1;
+    s_instance->m_made = 1;
     return true;
 }
 
 void CConnectSnsMgr::DestroyInstance()
 {
-    delete CConnectSnsMgrParts::g_connectSnsMgr;
-    CConnectSnsMgrParts::g_connectSnsMgr = nullptr;
-}
-
-CConnectSnsMgr* CConnectSnsMgr::GetInstance()
-{
-    return CConnectSnsMgrParts::g_connectSnsMgr;
+    delete s_instance;
+    s_instance = nullptr;
 }
 
 int CConnectSnsMgr::IsPostingWindowClosed()
@@ -41,5 +29,5 @@ int CConnectSnsMgr::IsPostingWindowClosed()
 
 bool CConnectSnsMgr::IsPostingOpen()
 {
-    return CConnectSnsMgrParts::g_connectSnsMgr && IsPostingWindowClosed() == 0;
+    return s_instance && IsPostingWindowClosed() == 0;
 }

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 // The social-posting feature's manager: made with the other managers at start-up and
 // destroyed at shutdown. While it exists, a hotkey command closes an open posting window.
 class CConnectSnsMgr
 {
+    template <class> friend struct ::TestAccess;
+
 public:
     // True when this call made the object; false when it already exists or cannot be made.
     static bool CreateInstance();
     static void DestroyInstance();
-    static CConnectSnsMgr* GetInstance();
     // 1 when the posting window (282) is not open, else 0.
     static int IsPostingWindowClosed();
     // The manager exists and the posting window is open.
@@ -18,6 +21,8 @@ public:
 
 private:
     CConnectSnsMgr() = default;
+
+    static inline CConnectSnsMgr* s_instance = nullptr;
 
     unsigned char m_made = 0;
 };

@@ -32,10 +32,3 @@ void MapAndQuestWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_RENEW_DETAIL_QUEST_INFO,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIRenewDetailQuestInfoWnd; });
 }
-
-void MapAndQuestWindows::UnregisterWindowClasses()
-{
-    for (int id : {WID_ILLUST, WID_MINI_MAP, WID_EDITCTRL, WID_QUEST_DISPLAY, WID_QUIL_NEW_DIALOG, WID_ROUND_BOX_TOOLTIP,
-                   WID_NOTE, WID_RENEW_QUEST_HELP, WID_RENEW_QUEST, WID_RENEW_DETAIL_QUEST_INFO})
-        UIWindowFactory::Unregister(id);
-}

@@ -7,6 +7,4 @@ class MapAndQuestWindows
 {
 public:
     static void RegisterWindowClasses();
-    // Every id above back to its placeholder.
-    static void UnregisterWindowClasses();
 };

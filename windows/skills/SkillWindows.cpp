@@ -11,9 +11,3 @@ void SkillWindows::RegisterWindowClasses()
     UIWindowFactory::Register(UIHotkeyGuideWnd::kWindowId,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIHotkeyGuideWnd; });
 }
-
-void SkillWindows::UnregisterWindowClasses()
-{
-    UIWindowFactory::Unregister(UINewSkillListWnd::kWindowId);
-    UIWindowFactory::Unregister(UIHotkeyGuideWnd::kWindowId);
-}

@@ -6,5 +6,4 @@ class SkillWindows
 {
 public:
     static void RegisterWindowClasses();
-    static void UnregisterWindowClasses();
 };

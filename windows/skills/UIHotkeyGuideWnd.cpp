@@ -185,17 +185,15 @@ std::string Pair(int first, int second)
 
 using namespace UIHotkeyGuideWndParts;
 
-std::vector<SKeyCap> UIHotkeyGuideWnd::KeyboardCaps()
+std::vector<SKeyboardKey> UIHotkeyGuideWnd::Keyboard()
 {
-    std::vector<SKeyCap> caps;
+    std::vector<SKeyboardKey> board;
     for (const KeyRow& row : StandardRows())
         for (const StandardKey& k : row.keys)
-            caps.push_back(Cap(k.x, row.y, 6, 36, 0, 36));
+            board.push_back({k.code, k.label, k.standIn, {Cap(k.x, row.y, 6, 36, 0, 36), SKeyCap{}}});
     for (const WideKey& k : kWideKeys)
-        for (const SKeyCap& cap : {k.first, k.second})
-            if (cap.visible)
-                caps.push_back(cap);
-    return caps;
+        board.push_back({k.code, k.label, k.standIn, {k.first, k.second}});
+    return board;
 }
 
 void UIHotkeyGuideWnd::OnCreate(int /*cx*/, int /*cy*/)
@@ -203,18 +201,11 @@ void UIHotkeyGuideWnd::OnCreate(int /*cx*/, int /*cy*/)
     AddSystemButton();
     AddCloseButton("", 0);
 
-    for (const KeyRow& row : StandardRows())
-        for (const StandardKey& k : row.keys)
-        {
-            SGuideKey& key = keys[k.code];
-            key.label = KeyLabel(k.label, k.standIn);
-            key.caps[0] = Cap(k.x, row.y, 6, 36, 0, 36);
-        }
-    for (const WideKey& k : kWideKeys)
+    for (const SKeyboardKey& k : Keyboard())
     {
         SGuideKey& key = keys[k.code];
         key.label = k.label ? KeyLabel(k.label, k.standIn) : std::string(MsgStr(3147));
-        key.caps = {k.first, k.second};
+        key.caps = k.caps;
     }
 
     entries.clear();

@@ -30,6 +30,17 @@ struct SGuideKey
     std::array<SKeyCap, 2> caps{};
 };
 
+// One key of the keyboard picture as the guide lays it out: its virtual-key code, its
+// label (UTF-8; null: message 3147), the word shown where the face cannot draw a symbol
+// label, and its caps.
+struct SKeyboardKey
+{
+    int code = 0;
+    const char* label = nullptr;
+    const char* standIn = nullptr;
+    std::array<SKeyCap, 2> caps{};
+};
+
 // One function line: its name's message id (also its button's id) and the key and
 // modifier the player assigned to it (0 none).
 struct SGuideEntry
@@ -51,9 +62,9 @@ public:
     static constexpr int kSettingsButton = 337;
     static constexpr int kOptionMsg = 265;
 
-    // Every cap of the keyboard picture, where the keys' labels are printed (a picture of
-    // the keyboard draws its keys there).
-    static std::vector<SKeyCap> KeyboardCaps();
+    // The keys of the keyboard picture, the rows of square keys first, then the wider
+    // keys; a picture of the keyboard draws its keys where their caps are.
+    static std::vector<SKeyboardKey> Keyboard();
 
     void OnCreate(int cx, int cy) override;
     void OnProcess() override;

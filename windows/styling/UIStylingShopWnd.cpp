@@ -104,28 +104,12 @@ UIStylingshopTabParentWnd* UIStylingShopWnd::GetPage(int tabId) const
     return nullptr;
 }
 
-UIStylingShopButton* UIStylingShopWnd::GetTabButton(int tabId) const
-{
-    for (const auto& [button, page] : m_tabs)
-        if (button->m_id == tabId)
-            return button;
-    return nullptr;
-}
-
 UIStylingshopTabParentWnd* UIStylingShopWnd::GetShownPage() const
 {
     for (const auto& [button, page] : m_tabs)
         if (page->m_show != 0)
             return page;
     return nullptr;
-}
-
-int UIStylingShopWnd::GetShownTab() const
-{
-    for (const auto& [button, page] : m_tabs)
-        if (page->m_show != 0)
-            return button->m_id;
-    return 0;
 }
 
 UIMyStyleWnd* UIStylingShopWnd::GetMyStylePage() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
 #include "ui/UIFrameWnd.h"
 
 #include <cstdint>
@@ -20,6 +21,8 @@ class UIMyStyleWnd;
 // the preview of the next. Closing the window tells the server, once.
 class UIStylingShopWnd : public UIFrameWnd
 {
+    template <class> friend struct ::TestAccess;
+
 public:
     static constexpr int kWindowId = 281;
     static constexpr int kHairTab = 195;
@@ -47,10 +50,8 @@ public:
     int ShownCanBuy(const UIShowInfoWnd* list) const;
 
     UIStylingshopTabParentWnd* GetPage(int tabId) const;
-    UIStylingShopButton* GetTabButton(int tabId) const;
     // The page shown now, and its tab id (0 for none).
     UIStylingshopTabParentWnd* GetShownPage() const;
-    int GetShownTab() const;
     UIMyStyleWnd* GetMyStylePage() const;
     UIDisplayCharacter* GetHolder() const { return m_holder; }
     UIBitmapButton* GetBuyButton() const { return m_buy; }

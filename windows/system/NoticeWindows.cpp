@@ -18,9 +18,3 @@ void NoticeWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_TOOL_TIP, UIWindowFactory::Make<UIToolTipWnd>);
     UIWindowFactory::Register(WID_LOADING, UIWindowFactory::Make<UILoadingWnd>);
 }
-
-void NoticeWindows::UnregisterWindowClasses()
-{
-    for (int id : {WID_QUIT, WID_RESTART, WID_DISCONNECTED_SERVER_MSG, WID_AUTO_MESSAGE, WID_TOOL_TIP, WID_LOADING})
-        UIWindowFactory::Unregister(id);
-}

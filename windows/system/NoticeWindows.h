@@ -7,5 +7,4 @@ class NoticeWindows
 {
 public:
     static void RegisterWindowClasses();
-    static void UnregisterWindowClasses();
 };

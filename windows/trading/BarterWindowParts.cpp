@@ -25,13 +25,6 @@ void BarterWindowParts::RegisterWindowClasses()
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIExpandedBarterItemPurchaseWnd; });
 }
 
-void BarterWindowParts::UnregisterWindowClasses()
-{
-    for (int id : {WID_BARTERMARKET, WID_BARTER_ITEM_PURCHASE, WID_EXPANDED_BARTERMARKET,
-                   WID_EXPANDED_BARTER_ITEM_PURCHASE})
-        UIWindowFactory::Unregister(id);
-}
-
 void BarterWindowParts::ChatLine(const std::string& text)
 {
     g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text.c_str()), kRed, 0, 0);

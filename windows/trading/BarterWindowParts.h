@@ -28,7 +28,6 @@ public:
     static constexpr int kPiecesMsg = 3553;
 
     static void RegisterWindowClasses();
-    static void UnregisterWindowClasses();
 
     // A red chat line (without bringing the chat window up).
     static void ChatLine(const std::string& text);

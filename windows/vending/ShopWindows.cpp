@@ -11,16 +11,6 @@
 #include "windows/vending/UIMerchantMirrorItemWnd.h"
 #include "windows/vending/UIMerchantShopMakeWnd.h"
 
-namespace
-{
-constexpr int kShopWindowIds[] = {WID_MERCHANT_SHOP_MAKE,        WID_BUYING_STORE_MAKE,
-                                  WID_MERCHANT_MIRROR_ITEM,      WID_BUYING_STORE_MIRROR_ITEM,
-                                  WID_BUYING_STORE_MIRROR_SELL_LIST, WID_MERCHANT_ITEM_MY_SHOP,
-                                  WID_BUYING_STORE_ITEM_MY_SHOP, WID_MERCHANT_ITEM_SHOP,
-                                  WID_BUYING_STORE_ITEM_SHOP,    WID_MERCHANT_ITEM_PURCHASE,
-                                  WID_BUYING_STORE_ITEM_SELL,    WID_MERCHANT_ITEM_PURCHASE_MSG};
-} // namespace
-
 void ShopWindows::RegisterWindowClasses()
 {
     for (int id : {WID_MERCHANT_SHOP_MAKE, WID_BUYING_STORE_MAKE})
@@ -45,12 +35,6 @@ void ShopWindows::RegisterWindowClasses()
         });
     UIWindowFactory::Register(WID_MERCHANT_ITEM_PURCHASE_MSG,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIMerchantItemPurchaseMSGWnd; });
-}
-
-void ShopWindows::UnregisterWindowClasses()
-{
-    for (int id : kShopWindowIds)
-        UIWindowFactory::Unregister(id);
 }
 
 void ShopWindows::InstallHooks()

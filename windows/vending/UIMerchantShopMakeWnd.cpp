@@ -137,11 +137,6 @@ std::string UIMerchantShopMakeWnd::Text(UIEditCtrl* edit)
     return edit ? edit->GetText() : std::string();
 }
 
-UIEditCtrl* UIMerchantShopMakeWnd::TitleEdit() const
-{
-    return m_titleEdit;
-}
-
 UIEditCtrl* UIMerchantShopMakeWnd::PriceEdit(int slot) const
 {
     return slot >= 0 && slot < m_slotCount ? m_priceEdits[static_cast<size_t>(slot)] : nullptr;
@@ -151,16 +146,6 @@ UIEditCtrl* UIMerchantShopMakeWnd::CountEdit(int slot) const
 {
     return slot >= 0 && slot < std::min(m_slotCount, kMaxBuyingSlots) ? m_countEdits[static_cast<size_t>(slot)]
                                                                        : nullptr;
-}
-
-UIEditCtrl* UIMerchantShopMakeWnd::LimitEdit() const
-{
-    return m_limitEdit;
-}
-
-UIWindow* UIMerchantShopMakeWnd::ImportButton() const
-{
-    return m_importButton;
 }
 
 ITEM_RECORD UIMerchantShopMakeWnd::SessionEntryAt(int position) const

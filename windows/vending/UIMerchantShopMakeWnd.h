@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contents/mcstorebackupdata/IMCStoreSetupWindow.h"
+#include "platform/system/TestAccess.h"
 #include "windows/items/UIItemBaseWnd.h"
 
 #include <array>
@@ -22,6 +23,8 @@ struct UIRectInfo;
 // for the opening request; a placed stall first lets the player pick its cell.
 class UIMerchantShopMakeWnd : public UIItemBaseWnd, public IMCStoreSetupWindow
 {
+    template <class> friend struct ::TestAccess;
+
 public:
     static constexpr int kOkId = 179;
     static constexpr int kCancelId = 180;
@@ -87,12 +90,9 @@ public:
     int SelectedSlot() const { return m_selectedSlot; }
     bool IsChoosingCell() const { return m_choosingCell != 0; }
     bool IsPlacedStall() const { return m_isPlacedStall != 0; }
-    UIEditCtrl* TitleEdit() const;
     UIEditCtrl* PriceEdit(int slot) const;
     UIEditCtrl* CountEdit(int slot) const;
-    UIEditCtrl* LimitEdit() const;
     UICheckBox* ConfirmBox() const { return m_confirmCheckBox; }
-    UIWindow* ImportButton() const;
     int WindowId() const { return m_isBuyingStore ? 174 : 41; }
     int MirrorId() const { return m_isBuyingStore ? 175 : 42; }
 
