@@ -18,7 +18,4 @@ struct CActorNameCard
     std::string sixthText; // a line of its own
     int32_t number = 0;
     uint8_t filled = 0;
-
-    // The name as it is shown: with its title before it when there is one.
-    std::string GetDisplayName() const;
 };

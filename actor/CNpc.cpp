@@ -7,19 +7,6 @@
 namespace
 {
 
-CNpc::JobNameSource& NpcJobNameSource()
-{
-    static CNpc::JobNameSource source;
-    return source;
-}
-
-std::string NpcJobName(int job)
-{
-    if (const CNpc::JobNameSource& source = NpcJobNameSource())
-        return source(job);
-    return g_sessionMgr.GetJobName(job, -1);
-}
-
 bool NpcInRange(int job, int low, int high)
 {
     return job >= low && job <= high;
@@ -29,17 +16,20 @@ bool NpcInRange(int job, int low, int high)
 
 std::string CNpc::JobName(int job)
 {
-    return NpcJobName(job);
+    if (const JobNameSource& source = JobNames())
+        return source(job);
+    return g_sessionMgr.GetJobName(job, -1);
 }
 
-void CNpc::SetJobNameSource(JobNameSource source)
+CNpc::JobNameSource& CNpc::JobNames()
 {
-    NpcJobNameSource() = std::move(source);
+    static JobNameSource source;
+    return source;
 }
 
 std::string CNpc::SpritePath(int job, const char* extension)
 {
-    std::string name = NpcJobName(job);
+    std::string name = JobName(job);
     const char* folder = nullptr;
     if (name.empty())
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actor/CGameActor.h"
+#include "platform/system/TestAccess.h"
 
 #include <functional>
 #include <string>
@@ -28,8 +29,12 @@ public:
     // (".act" or ".spr"). A job the table does not hold is a monster of the table's
     // default name.
     static std::string SpritePath(int job, const char* extension);
-    // Installs the source of job names (empty: the session's table again).
-    static void SetJobNameSource(JobNameSource source);
     // The name a job's files are named after, from the installed source.
     static std::string JobName(int job);
+
+private:
+    template <class> friend struct ::TestAccess;
+
+    // The installed source of job names; empty for the session's table.
+    static JobNameSource& JobNames();
 };

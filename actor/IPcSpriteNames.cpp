@@ -2,20 +2,15 @@
 
 #include "actor/CSessionPcSpriteNames.h"
 
-namespace
-{
-
-IPcSpriteNames* g_installed = nullptr;
-
-} // namespace
-
 IPcSpriteNames& IPcSpriteNames::Get()
 {
     static CSessionPcSpriteNames session;
-    return g_installed ? *g_installed : session;
+    IPcSpriteNames* installed = Installed();
+    return installed ? *installed : session;
 }
 
-void IPcSpriteNames::Install(IPcSpriteNames* names)
+IPcSpriteNames*& IPcSpriteNames::Installed()
 {
-    g_installed = names;
+    static IPcSpriteNames* installed = nullptr;
+    return installed;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <string>
 
 // Where a player character gets the sprite, action, palette and layer-offset names of its
@@ -26,5 +28,10 @@ public:
 
     // The names player characters use: the installed source, else the session's.
     static IPcSpriteNames& Get();
-    static void Install(IPcSpriteNames* names);
+
+private:
+    template <class> friend struct ::TestAccess;
+
+    // The source installed in place of the session's; null for the session's.
+    static IPcSpriteNames*& Installed();
 };

@@ -23,17 +23,6 @@
 
 #include <cmath>
 
-namespace
-{
-
-CEffectEnvironment*& Installed()
-{
-    static CEffectEnvironment* installed = nullptr;
-    return installed;
-}
-
-} // namespace
-
 CWorld* CEffectEnvironment::GetWorld()
 {
     // The game mode's world, as the actors reach it.
@@ -301,7 +290,8 @@ CEffectEnvironment& CEffectEnvironment::Current()
     return installed ? *installed : base;
 }
 
-void CEffectEnvironment::Install(CEffectEnvironment* environment)
+CEffectEnvironment*& CEffectEnvironment::Installed()
 {
-    Installed() = environment;
+    static CEffectEnvironment* installed = nullptr;
+    return installed;
 }

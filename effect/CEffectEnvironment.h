@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/math/Matrix.h"
+#include "platform/system/TestAccess.h"
 #include "world/C3dGround.h"
 
 #include <cstdint>
@@ -148,10 +149,11 @@ public:
 
     // The environment the effects use; never null.
     static CEffectEnvironment& Current();
-    // Null puts the base environment back. The caller keeps the object alive while it is
-    // installed.
-    static void Install(CEffectEnvironment* environment);
 
 private:
+    template <class> friend struct ::TestAccess;
+
     static Matrix& FrameView();
+    // The environment installed in place of the base one; null for the base.
+    static CEffectEnvironment*& Installed();
 };

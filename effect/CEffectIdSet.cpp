@@ -55,13 +55,3 @@ CEffectIdSet::CEffectIdSet(std::string_view list)
         m_bits[id] = true;
     }
 }
-
-std::vector<int> CEffectIdSet::Ids() const
-{
-    std::vector<int> ids;
-    ids.reserve(m_count);
-    for (size_t id = 0; id < m_bits.size(); ++id)
-        if (m_bits[id])
-            ids.push_back(static_cast<int>(id));
-    return ids;
-}

@@ -13,8 +13,6 @@ public:
     explicit CEffectIdSet(std::string_view list);
 
     bool Contains(int id) const { return id >= 0 && static_cast<size_t>(id) < m_bits.size() && m_bits[id]; }
-    // The ids in ascending order.
-    std::vector<int> Ids() const;
     size_t Count() const { return m_count; }
 
     // The ids of a list in the order written.

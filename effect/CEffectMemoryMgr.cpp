@@ -4,21 +4,13 @@
 #include "effect/CMultiTexParticle.h"
 #include "effect/CParticle.h"
 #include "effect/CSpriteParticle.h"
+#include "effect/IEffectMemoryPool.h"
 #include "platform/ui/MessageBox.h"
 
 #include <deque>
 #include <new>
 
 CEffectMemoryMgr* g_effectMemoryMgr = nullptr;
-
-class IEffectMemoryPool
-{
-public:
-    virtual ~IEffectMemoryPool() = default;
-    virtual CParticle* Alloc() = 0;
-    virtual void Free(CParticle* particle) = 0;
-    virtual size_t FreeCount() const = 0;
-};
 
 namespace
 {
@@ -133,13 +125,6 @@ void CEffectMemoryMgr::ReturnParticle(int poolIndex, CParticle* particle)
     if (!particle || poolIndex < 0 || static_cast<size_t>(poolIndex) >= m_pools.size())
         return;
     m_pools[poolIndex]->Free(particle);
-}
-
-size_t CEffectMemoryMgr::GetFreeCount(int poolIndex) const
-{
-    if (poolIndex < 0 || static_cast<size_t>(poolIndex) >= m_pools.size())
-        return 0;
-    return m_pools[poolIndex]->FreeCount();
 }
 
 CParticle* AllocParticle(Vec3f position, int renderFlags)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/math/Vec3f.h"
+#include "platform/system/TestAccess.h"
 
 #include <memory>
 #include <vector>
@@ -42,10 +43,10 @@ public:
     // Null for an index outside the pools or when no particle can be made.
     CParticle* GetParticle(int poolIndex);
     void ReturnParticle(int poolIndex, CParticle* particle);
-    // Particles waiting in a pool.
-    size_t GetFreeCount(int poolIndex) const;
 
 private:
+    template <class> friend struct ::TestAccess;
+
     std::vector<std::unique_ptr<IEffectMemoryPool>> m_pools;
     bool m_poolsBuilt = false;
 };

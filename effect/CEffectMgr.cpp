@@ -321,12 +321,6 @@ bool CEffectMgr::RegisterAllocator(int effectId, std::unique_ptr<CAllocator> all
     return m_allocators.emplace(effectId, std::move(allocator)).second;
 }
 
-const char* CEffectMgr::GetRegisteredClassName(int effectId) const
-{
-    const auto allocator = m_allocators.find(effectId);
-    return allocator == m_allocators.end() ? nullptr : allocator->second->ClassName();
-}
-
 bool CEffectMgr::RegisterAllEffects()
 {
     // Every fixed id with the class of its row, in ascending order; the hat block, the

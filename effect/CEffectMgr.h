@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -81,8 +83,6 @@ public:
     // Takes the allocator; false (and the allocator destroyed) when the id is taken.
     bool RegisterAllocator(int effectId, std::unique_ptr<CAllocator> allocator);
     bool RegisterAllEffects();
-    // The class an id starts, or null when it is not registered.
-    const char* GetRegisteredClassName(int effectId) const;
     size_t GetRegisteredCount() const { return m_allocators.size(); }
     void ClearAll();
 
@@ -92,6 +92,8 @@ public:
     const std::vector<CEffect*>* GetOwnerList(int ownerGid) const;
 
 private:
+    template <class> friend struct ::TestAccess;
+
     using EffectList = std::vector<CEffect*>;
 
     void Detach(CEffect* effect);

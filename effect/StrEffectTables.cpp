@@ -1421,8 +1421,3 @@ void ApplyStrSoundSettings(CEZ2STREffect& effect, CEZ2STRParticle* particle)
         actions.remove_prefix(bar + 1);
     }
 }
-
-StrTableCounts GetStrTableCounts()
-{
-    return {std::size(kStrFiles), std::size(kStrCues), MinimalAware().Count(), Paired().Count(), OffOnly().Count()};
-}

@@ -20,14 +20,3 @@ bool ChooseStrFile(int effectId, bool minEffect, StrFileChoice& out);
 // The sound and shake cues and the particle settings of an STR effect id (ids below the
 // hat ids); the settings are skipped without a particle.
 void ApplyStrSoundSettings(CEZ2STREffect& effect, CEZ2STRParticle* particle);
-
-// The number of ids with a fixed file, of cue rows, and the sizes of the load-kind sets.
-struct StrTableCounts
-{
-    size_t fixedFiles;
-    size_t cueRows;
-    size_t minimalAware;
-    size_t paired;
-    size_t offOnly;
-};
-StrTableCounts GetStrTableCounts();

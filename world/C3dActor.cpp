@@ -265,16 +265,6 @@ bool C3dActor::MarkIfHiding(const Ray& ray)
     return true;
 }
 
-const Matrix* C3dActor::FindNodeMatrix(const std::string& name)
-{
-    if (!m_posed)
-        Pose();
-    for (const Node& node : m_nodes)
-        if (node.res->name == name)
-            return &node.world;
-    return nullptr;
-}
-
 bool C3dActor::NeedsLight() const
 {
     if (!m_lit)

@@ -4,6 +4,7 @@
 #include "foundation/math/Matrix.h"
 #include "foundation/math/Ray.h"
 #include "foundation/math/Vec3f.h"
+#include "platform/system/TestAccess.h"
 #include "resource/C3dWorldRes.h"
 #include "resource/PositionTrackV1.h"
 #include "resource/RotationTrackV1.h"
@@ -68,10 +69,10 @@ public:
 
     const C3dWorldRes::lcModel& GetRecord() const { return m_record; }
     size_t GetNodeCount() const { return m_nodes.size(); }
-    // The current world matrix of the first placed node of that name; null when none.
-    const Matrix* FindNodeMatrix(const std::string& name);
 
 private:
+    template <class> friend struct ::TestAccess;
+
     struct Node
     {
         const C3dNodeRes* res = nullptr;

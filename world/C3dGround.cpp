@@ -421,12 +421,6 @@ bool C3dGround::MarkCellIfHit(const Ray& ray, int col, int row, float limit)
     return true;
 }
 
-bool C3dGround::IsTileMarked(int tileX, int tileY) const
-{
-    const Tile* tile = TileAt(tileX, tileY);
-    return tile && m_marked[static_cast<size_t>(tile - m_tiles.data())] != 0;
-}
-
 void C3dGround::ClearMarks()
 {
     std::fill(m_marked.begin(), m_marked.end(), 0);
@@ -453,12 +447,6 @@ int C3dGround::GetWaterFrame(const CGndRes::lcWaterSettings& plane) const
 {
     const uint32_t cycle = static_cast<uint32_t>(std::max(plane.textureCycle, 1));
     return static_cast<int>(m_waterTick / cycle % kWaterFrames);
-}
-
-const std::vector<int32_t>& C3dGround::GetWaterTiles(size_t plane) const
-{
-    static const std::vector<int32_t> none;
-    return plane < m_waterTiles.size() ? m_waterTiles[plane] : none;
 }
 
 bool C3dGround::FacePoints(int tileX, int tileY, int which, Vec3f out[4]) const

@@ -2,6 +2,7 @@
 
 #include "foundation/math/Ray.h"
 #include "foundation/math/Vec3f.h"
+#include "platform/system/TestAccess.h"
 #include "resource/CGndRes.h"
 
 #include <cstdint>
@@ -99,7 +100,6 @@ public:
     // Marks the tile of attribute cell (col, row) as hiding the player when the ray meets
     // that cell's surface in front of its origin and nearer than limit; true when marked.
     bool MarkCellIfHit(const Ray& ray, int col, int row, float limit);
-    bool IsTileMarked(int tileX, int tileY) const;
     void ClearMarks();
 
     // The water tick: the waves move and the water textures turn.
@@ -116,10 +116,10 @@ public:
     // The water texture frame a plane shows at the current tick: one frame every
     // textureCycle ticks, round the kWaterFrames frames.
     int GetWaterFrame(const CGndRes::lcWaterSettings& plane) const;
-    // The tiles of plane p that show water, row-major tile numbers.
-    const std::vector<int32_t>& GetWaterTiles(size_t plane) const;
 
 private:
+    template <class> friend struct ::TestAccess;
+
     // A light map in its atlas page, with the coordinates of a face's four corners.
     struct LightmapRef
     {

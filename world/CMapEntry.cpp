@@ -13,12 +13,6 @@
 namespace
 {
 
-std::function<int()>& MapEntryRandom()
-{
-    static std::function<int()> random;
-    return random;
-}
-
 bool MapEntryIsSnowMap(const std::string& mapName)
 {
     std::string key(mapName);
@@ -54,7 +48,7 @@ void CMapEntry::EnterSky(CWorld& world, const std::string& mapName)
         return;
     const float width = static_cast<float>(attr->GetWidth() * CWorld::kCellSize);
     const float height = static_cast<float>(attr->GetHeight() * CWorld::kCellSize);
-    const std::function<int()>& random = MapEntryRandom();
+    const std::function<int()>& random = RandomSource();
     const std::vector<CMapSkyMgr::lcCloud> clouds =
         sky->MakeClouds(width, height, random ? random : std::function<int()>([] { return std::rand(); }));
     for (const CMapSkyMgr::lcCloud& cloud : clouds)
@@ -86,7 +80,8 @@ void CMapEntry::DrawBanner()
         info->DrawBanner(g_worldHooks.drawMapBanner);
 }
 
-void CMapEntry::SetRandomSource(std::function<int()> random)
+std::function<int()>& CMapEntry::RandomSource()
 {
-    MapEntryRandom() = std::move(random);
+    static std::function<int()> random;
+    return random;
 }

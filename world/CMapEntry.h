@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,6 +36,9 @@ public:
     // Once per drawn frame, after the windows: the banner while it shows.
     static void DrawBanner();
 
+private:
+    template <class> friend struct ::TestAccess;
+
     // Where cloud positions get their random numbers (the C library's rand when empty).
-    static void SetRandomSource(std::function<int()> random);
+    static std::function<int()>& RandomSource();
 };

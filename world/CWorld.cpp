@@ -258,16 +258,6 @@ void CWorld::IndexPlayerPos(int id, float x, float z)
     m_playerIndex[id] = {x, z};
 }
 
-bool CWorld::GetIndexedPlayerPos(int id, float& x, float& z) const
-{
-    const auto it = m_playerIndex.find(id);
-    if (it == m_playerIndex.end())
-        return false;
-    x = it->second.first;
-    z = it->second.second;
-    return true;
-}
-
 void CWorld::CellToWorld(int cellX, int cellY, float* x, float* z) const
 {
     const int width = m_attr ? m_attr->GetWidth() : 0;
@@ -383,15 +373,6 @@ void CWorld::SetAttr(C3dAttr* attr)
 float CWorld::GetHeight(float x, float z) const
 {
     return m_attr ? m_attr->GetHeight(x, z) : 0.0f;
-}
-
-bool CWorld::SetCellType(int col, int row, int32_t type)
-{
-    C3dAttr::lcCell* cell = m_attr ? m_attr->GetCell(col, row) : nullptr;
-    if (!cell)
-        return false;
-    cell->type = type;
-    return true;
 }
 
 C3dActor* CWorld::AddModel(std::unique_ptr<C3dActor> model)
@@ -546,19 +527,6 @@ bool CWorld::GetActorSpriteJob(int aid, int* job) const
     return true;
 }
 
-bool CWorld::GetActorStatus(int aid, CGameObject::ActorFacts& out) const
-{
-    out = CGameObject::ActorFacts{};
-    const CGameObject* actor = FindActor(aid);
-    if (!actor || !actor->GetActorFacts(out) || !out.hasStatus)
-    {
-        out.hp = out.maxHp = out.sp = out.maxSp = 0;
-        out.hasStatus = false;
-        return false;
-    }
-    return true;
-}
-
 CSessionHost::ActorInfo CWorld::GetActorInfo(int aid) const
 {
     CSessionHost::ActorInfo info;
@@ -581,10 +549,4 @@ bool CWorld::GetLocalPlayerGuildId(int* guildId) const
     if (guildId)
         *guildId = facts.guildId;
     return true;
-}
-
-bool CWorld::IsPlayerInState3() const
-{
-    CGameObject::ActorFacts facts;
-    return m_player && m_player->GetActorFacts(facts) && facts.stateKind == 3;
 }

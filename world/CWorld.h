@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/math/Ray.h"
+#include "platform/system/TestAccess.h"
 #include "session/CSessionHost.h"
 #include "world/CGameObject.h"
 #include "world/CModelLoader.h"
@@ -91,7 +92,6 @@ public:
     // The player position index: one entry per player id, replaced on each update.
     void IndexPlayerCell(int id, int cellX, int cellY);
     void IndexPlayerPos(int id, float x, float z);
-    bool GetIndexedPlayerPos(int id, float& x, float& z) const;
 
     // Map loading. The world file of that name (".rsw" added when missing), its attribute
     // map and its ground load on this thread; the models it names load on the loader
@@ -145,8 +145,6 @@ public:
     void SetGround(std::unique_ptr<C3dGround> ground);
     // The ground height under a world position; 0 outside the map or without one.
     float GetHeight(float x, float z) const;
-    // Writes the type of one attribute cell; false off the map or without one.
-    bool SetCellType(int col, int row, int32_t type);
 
     // The placed models, owned by the world, in the order they were added. Clear them
     // between frames: queued primitives point into them until the frame is drawn.
@@ -176,11 +174,9 @@ public:
     // Object-type byte of an actor; -1 when none.
     int GetActorKind(int aid) const;
     bool GetActorSpriteJob(int aid, int* job) const;
-    bool GetActorStatus(int aid, CGameObject::ActorFacts& out) const;
     // Found, character id, level and job; the name card's name is the game mode's.
     CSessionHost::ActorInfo GetActorInfo(int aid) const;
     bool GetLocalPlayerGuildId(int* guildId) const;
-    bool IsPlayerInState3() const;
     int GetWorldMapFlag() const { return siegeFlag; }
     int GetWorldBattlefieldFlag() const { return battlefieldFlag; }
     bool IsBattlefieldMap() const { return battlefieldFlag != 0; }
@@ -204,6 +200,7 @@ public:
 
 private:
     friend class CGameObject;
+    template <class> friend struct ::TestAccess;
 
     // Takes the object out of every list and side table; it is destroyed by
     // DestroyRetired.

@@ -2,20 +2,10 @@
 
 #include <algorithm>
 
-namespace
-{
-
-std::vector<int32_t>& TitleMarks()
+std::vector<int32_t>& UIListBoxTitle::TitleMarks()
 {
     static std::vector<int32_t> marks;
     return marks;
-}
-
-} // namespace
-
-const std::vector<int32_t>& UIListBoxTitle::Marks()
-{
-    return TitleMarks();
 }
 
 void UIListBoxTitle::ClearMarks()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/lists/UIListBoxID.h"
+#include "platform/system/TestAccess.h"
 
 #include <cstdint>
 #include <vector>
@@ -16,8 +17,7 @@ public:
 
     void OnLBtnDblClk(int x, int y) override;
 
-    // The title ids drawn marked, process-wide.
-    static const std::vector<int32_t>& Marks();
+    // Clears the title ids drawn marked, in every title list.
     static void ClearMarks();
 
     uint32_t m_titleHighlight = 0x92C0FA; // red 250, green 192, blue 146
@@ -27,4 +27,10 @@ protected:
     bool DrawsTransparent() const override { return m_transparent == 1; }
     uint32_t SelectionColour() const override { return m_titleHighlight; }
     bool IsMarked(const UIListBoxIDEntry& entry) const override;
+
+private:
+    template <class> friend struct ::TestAccess;
+
+    // The title ids drawn marked, process-wide.
+    static std::vector<int32_t>& TitleMarks();
 };

@@ -414,11 +414,7 @@ std::vector<Row> BuildHigh()
     };
 }
 
-struct Index
-{
-    std::vector<Row> rows;
-    std::unordered_map<int, size_t> byId;
-};
+using Index = CLauncherCaseTable::Index;
 
 // A row that calls a routine not built would draw nothing: such a table is refused.
 void RefuseUnbuiltCalls(const std::vector<Row>& rows)
@@ -459,34 +455,30 @@ std::vector<Row> WithText(std::vector<Row> rows, CLauncherCaseTable::Table table
     return rows;
 }
 
-const Index& IndexOf(CLauncherCaseTable::Table table)
+} // namespace launcher_case_rows
+
+const CLauncherCaseTable::Index& CLauncherCaseTable::IndexOf(Table table)
 {
-    static const Index main = MakeIndex(WithText(BuildMain(), CLauncherCaseTable::kMain));
-    static const Index low = MakeIndex(WithText({}, CLauncherCaseTable::kLow));
-    static const Index high = MakeIndex(WithText(BuildHigh(), CLauncherCaseTable::kHigh));
+    using namespace launcher_case_rows;
+    static const Index main = MakeIndex(WithText(BuildMain(), kMain));
+    static const Index low = MakeIndex(WithText({}, kLow));
+    static const Index high = MakeIndex(WithText(BuildHigh(), kHigh));
     switch (table)
     {
-    case CLauncherCaseTable::kMain:
+    case kMain:
         return main;
-    case CLauncherCaseTable::kLow:
+    case kLow:
         return low;
     default:
         return high;
     }
 }
 
-} // namespace launcher_case_rows
-
 const std::vector<SLauncherStep>* CLauncherCaseTable::Find(Table table, int effectId)
 {
-    const launcher_case_rows::Index& index = launcher_case_rows::IndexOf(table);
+    const Index& index = IndexOf(table);
     const auto found = index.byId.find(effectId);
     return found == index.byId.end() ? nullptr : &index.rows[found->second].steps;
-}
-
-const std::vector<CLauncherCaseTable::Row>& CLauncherCaseTable::Rows(Table table)
-{
-    return launcher_case_rows::IndexOf(table).rows;
 }
 
 bool CLauncherCaseTable::IsInvalidMainId(int effectId)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "effect/launcher/SLauncherStep.h"
+#include "platform/system/TestAccess.h"
 
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 // The cases of the launcher effects as data: for each table (the main table of ids 0 to
@@ -27,11 +30,21 @@ public:
     // The steps of an id in a table; null when the table has no row for it. An empty
     // list is a case that does nothing.
     static const std::vector<SLauncherStep>* Find(Table table, int effectId);
-    // Every row of a table, in the order written.
-    static const std::vector<Row>& Rows(Table table);
     // Ids of the main table that have no case at all: they end as invalid.
     static bool IsInvalidMainId(int effectId);
     // The rows of a table written as text (CLauncherRowText reads them); they follow the
     // rows built as steps.
     static const char* RowText(Table table);
+
+    // A table's rows in the order written, and the row of each id (an id's first row).
+    struct Index
+    {
+        std::vector<Row> rows;
+        std::unordered_map<int, size_t> byId;
+    };
+
+private:
+    template <class> friend struct ::TestAccess;
+
+    static const Index& IndexOf(Table table);
 };

@@ -4,12 +4,14 @@
 #include "actor/IVelEffect.h"
 #include "effect/primitive/IPrimLauncher.h"
 #include "foundation/math/Vec3f.h"
+#include "platform/system/TestAccess.h"
 #include "resource/CEZeffectRes.h"
 
 #include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <list>
+#include <set>
 #include <string>
 
 class CAbleToMakeEffect;
@@ -231,8 +233,6 @@ public:
     // ---- Per-effect routines: the sprite table -----------------------------------------
     // The sprite of a selector at the master, launched on frame 0 (selector 30: frame 30).
     void ProcessHBloodLust(uint8_t selector);
-    // How many selectors the sprite table knows.
-    static int SpriteTableSelectorCount();
 
     // ---- Per-effect routines: sprite particles, debris and after-images ----------------
     void ProcessEffect383(int8_t kind);
@@ -578,8 +578,6 @@ public:
     bool ProcessEffect920();
     // The master as a render object, null once it is gone.
     CRenderObject* GetMaster() const { return m_master; }
-    // Invalid ids reported so far (each once), for the diagnostics and the tests.
-    static int InvalidIdReports();
 
     // ---- Recipe launches of the hit, aura, particle and copy routines -----------------
     // A primitive of the kind at the offset, kept as m_curPrim (null when none was made).
@@ -625,9 +623,6 @@ public:
     // Falcon strikes: ten streaks on frame 0, then a strike every third frame from frame
     // 36 while the strikes of all such effects since the last frame 0 are below the level.
     void ProcessEffect115();
-    // The strikes counted for all falcon-strike effects; the tests start it over.
-    static void ResetStrikeCount();
-    static int StrikeCount();
     // Coins on frame 20; false from frame 100 on.
     bool ProcessEffect10();
     void ProcessEffect212();
@@ -803,6 +798,14 @@ public:
     bool m_masterTinted = false;  // a fury aura tinted the master and has not taken it off
 
 private:
+    template <class> friend struct ::TestAccess;
+
+    // Ids reported as invalid, each once: an id from a packet may arrive many times, and
+    // each report is a box the player has to close.
+    static std::set<int>& ReportedInvalidIds();
+    // The strikes launched since the last frame 0 of any falcon-strike effect.
+    static int& SharedStrikes();
+
     // Runs the id's case; false ends the effect without counting the frame.
     bool RunCase();
     bool RunSteps(const SLauncherStep* steps, int count);

@@ -34,14 +34,6 @@ constexpr int kFirstHighId = 491;
 // The frame count a routine jumps to when it wants its effect to end.
 constexpr int kEndFrames = 9999;
 
-// Ids reported as invalid, each once: an id from a packet may arrive many times, and
-// each report is a box the player has to close.
-std::set<int>& ReportedIds()
-{
-    static std::set<int> ids;
-    return ids;
-}
-
 int ElapsedTicks()
 {
     return g_actorHooks.elapsedTicks ? g_actorHooks.elapsedTicks() : 1;
@@ -76,9 +68,10 @@ bool CVelEffect::IsTickless(int effectId)
                               std::end(vel_effect_dispatch::kTicklessIds), effectId);
 }
 
-int CVelEffect::InvalidIdReports()
+std::set<int>& CVelEffect::ReportedInvalidIds()
 {
-    return static_cast<int>(vel_effect_dispatch::ReportedIds().size());
+    static std::set<int> ids;
+    return ids;
 }
 
 bool CVelEffect::OnProcess()
@@ -133,7 +126,7 @@ bool CVelEffect::ProcessHighRange()
 
 bool CVelEffect::EndInvalid()
 {
-    if (vel_effect_dispatch::ReportedIds().insert(m_effectId).second)
+    if (ReportedInvalidIds().insert(m_effectId).second)
     {
         char text[64];
         std::snprintf(text, sizeof text, "Invalid Effect Id %d", m_effectId);

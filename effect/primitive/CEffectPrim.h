@@ -6,6 +6,7 @@
 #include "effect/primitive/SPrimTrailRecord.h"
 #include "foundation/math/Matrix.h"
 #include "foundation/math/Vec3f.h"
+#include "platform/system/TestAccess.h"
 
 #include <cstdint>
 #include <vector>
@@ -144,8 +145,6 @@ public:
     static bool ResultCounts(int32_t id);
     // The pre-check class of an id (0..3) on frames without a tick.
     static int TickClass(int32_t id);
-    // Passes that reached an id without a routine (83, above 173), counted over the run.
-    static int64_t IllegalIdPasses();
 
     // ---- Fields, in declaration order, with their defaults ---------------------------
     int32_t variant = 0;                  // m_mode; set by Bind and by the launcher's message 143
@@ -236,6 +235,11 @@ public:
     Vec3f arcEdges[kArcPoints][2];
 
 private:
+    template <class> friend struct ::TestAccess;
+
+    // Passes that reached an id without a routine (83, above 173), counted over the run.
+    static int64_t& IllegalIdPasses();
+
     using ProcessRoutine = bool (CEffectPrim::*)();
     using RenderRoutine = void (CEffectPrim::*)(const Matrix&);
     static ProcessRoutine ProcessRoutineOf(int32_t id);

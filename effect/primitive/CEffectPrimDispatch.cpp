@@ -13,14 +13,12 @@
 namespace
 {
 
-// Ids above the table are reported once each; every pass that reaches one is counted.
+// Ids above the table are reported once each.
 std::array<bool, 256> g_illegalReported{};
 bool g_farIdReported = false; // ids outside the table share one report
-int64_t g_illegalPasses = 0;
 
 void ReportIllegalId(int32_t id)
 {
-    ++g_illegalPasses;
     const bool inTable = id >= 0 && id < static_cast<int32_t>(g_illegalReported.size());
     bool& reported = inTable ? g_illegalReported[static_cast<size_t>(id)] : g_farIdReported;
     if (reported)
@@ -34,9 +32,10 @@ void ReportIllegalId(int32_t id)
 
 } // namespace
 
-int64_t CEffectPrim::IllegalIdPasses()
+int64_t& CEffectPrim::IllegalIdPasses()
 {
-    return g_illegalPasses;
+    static int64_t passes = 0;
+    return passes;
 }
 
 bool CEffectPrim::ResultCounts(int32_t id)
@@ -408,6 +407,7 @@ bool CEffectPrim::OnProcess()
     {
         // An id without a routine counts its frames until its duration ends it; the
         // report goes out once per id, not on every pass.
+        ++IllegalIdPasses();
         ReportIllegalId(primId);
     }
     ++frameCounter;

@@ -7,6 +7,7 @@
 #include "effect/launcher/CVelEffect.h"
 #include "fuzz/FuzzTargets.h"
 #include "resource/CEZeffectRes.h"
+#include "tests/support/CEffectEnvironmentAccess.h"
 #include "world/CWorld.h"
 
 #include <cstddef>
@@ -22,8 +23,11 @@ namespace
 class LauncherEnvironment : public CEffectEnvironment
 {
 public:
-    explicit LauncherEnvironment(CEZeffectRes* clip) : m_clip(clip) { Install(this); }
-    ~LauncherEnvironment() override { Install(nullptr); }
+    explicit LauncherEnvironment(CEZeffectRes* clip) : m_clip(clip)
+    {
+        TestAccess<CEffectEnvironment>::Install(this);
+    }
+    ~LauncherEnvironment() override { TestAccess<CEffectEnvironment>::Install(nullptr); }
     CWorld* GetWorld() override { return &world; }
     CEZeffectRes* GetStrClip(const std::string&) override { return m_clip; }
     bool ResourceExists(const std::string&) override { return false; }

@@ -13,6 +13,7 @@
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/CPacketDispatchAccess.h"
 #include "tests/support/LoginTestEnvironment.h"
 
 #include <cstddef>
@@ -26,8 +27,9 @@ VELKARIS_FUZZ_TARGET(map_server_stream)
     g_serviceType = data[0] % 24;
 
     CPacketDispatch& dispatch = CPacketDispatch::Instance();
-    const CPacketDispatch::Handler change = dispatch.GetHandler(0x0092), changeWithHost = dispatch.GetHandler(0x0AC7),
-                                   specialChange = dispatch.GetHandler(0x0A4C);
+    const CPacketDispatch::Handler change = TestAccess<CPacketDispatch>::GetHandler(dispatch, 0x0092),
+                                   changeWithHost = TestAccess<CPacketDispatch>::GetHandler(dispatch, 0x0AC7),
+                                   specialChange = TestAccess<CPacketDispatch>::GetHandler(dispatch, 0x0A4C);
     for (uint16_t id : {uint16_t{0x0092}, uint16_t{0x0AC7}, uint16_t{0x0A4C}})
         dispatch.SetHandler(id, [](CGameMode&, const PacketReader& p) {
             // The fields of the order, read as the handler reads them.

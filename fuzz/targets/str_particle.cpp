@@ -5,6 +5,7 @@
 #include "effect/CEffectEnvironment.h"
 #include "fuzz/FuzzTargets.h"
 #include "resource/CEZeffectRes.h"
+#include "tests/support/CEffectEnvironmentAccess.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,9 +22,9 @@ public:
     explicit ClipEnvironment(CEZeffectRes* clip)
         : m_clip(clip)
     {
-        Install(this);
+        TestAccess<CEffectEnvironment>::Install(this);
     }
-    ~ClipEnvironment() override { Install(nullptr); }
+    ~ClipEnvironment() override { TestAccess<CEffectEnvironment>::Install(nullptr); }
     CEZeffectRes* GetStrClip(const std::string&) override { return m_clip; }
     bool ResourceExists(const std::string&) override { return false; }
     bool IsMinEffect() override { return false; }

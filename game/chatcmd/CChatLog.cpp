@@ -26,13 +26,6 @@ void CChatLog::Close()
     m_file.Close();
 }
 
-void CChatLog::Forget()
-{
-    Close();
-    m_name.clear();
-    m_base.clear();
-}
-
 bool CChatLog::PickFileName(const std::string& baseFolder)
 {
     Close();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/fs/DiskFile.h"
+#include "platform/system/TestAccess.h"
 
 #include <string>
 
@@ -29,9 +30,10 @@ public:
     void Close();
 
     const std::string& FileName() const { return m_name; }
-    void Forget();
 
 private:
+    template <class> friend struct ::TestAccess;
+
     // Creates the picked name for the owner alone; a name taken meanwhile picks the next.
     bool OpenNew();
 

@@ -1154,16 +1154,6 @@ bool CSkillRuleTable::Run(int skillId, const Context& context, CGameMode& mode, 
     return true;
 }
 
-std::vector<int> CSkillRuleTable::Ids() const
-{
-    std::vector<int> ids;
-    ids.reserve(m_rowOfId.size());
-    for (const auto& entry : m_rowOfId)
-        ids.push_back(entry.first);
-    std::sort(ids.begin(), ids.end());
-    return ids;
-}
-
 int CSkillRuleTable::ClampLevel(int skillId, int level)
 {
     if (level < 1)

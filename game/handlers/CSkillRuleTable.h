@@ -79,8 +79,6 @@ public:
     // Runs the skill's row; false when the skill has none.
     bool Run(int skillId, const Context& context, CGameMode& mode, CSkillEffectHost& host) const;
 
-    // The skill ids that have a row, ascending.
-    std::vector<int> Ids() const;
     // Rows that could not be read or named an id twice, as "ids: token".
     const std::vector<std::string>& Faults() const { return m_faults; }
 

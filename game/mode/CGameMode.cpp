@@ -4,8 +4,8 @@
 #include "3dlib/CRenderSystem.h"
 #include "3dlib/CTexMgr.h"
 #include "3dlib/renderer/CRenderer.h"
-#include "app/CClientConfig.h"
 #include "actor/CPlayer.h"
+#include "app/CClientConfig.h"
 #include "app/CMouse.h"
 #include "app/CScreenSprite.h"
 #include "app/CSoundMgr.h"
@@ -16,10 +16,9 @@
 #include "data/social/CPlayerNameDictionary.h"
 #include "foundation/file/CRegistryKey.h"
 #include "foundation/shell/CShellHooks.h"
+#include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/handlers/ClockSoundPackets.h"
 #include "game/handlers/WindowControlPackets.h"
-#include "game/mode/WindowSessionValues.h"
-#include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/messages/CChatPipeline.h"
 #include "game/messages/CGameMsgHandlers.h"
 #include "game/messages/GameMsgTable.h"
@@ -29,6 +28,8 @@
 #include "game/mode/CTimeScheduler.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
+#include "game/mode/WindowSessionValues.h"
+#include "maps/CPathFinder.h"
 #include "platform/registry/Registry.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
@@ -45,9 +46,6 @@
 #include "world/CMapEntry.h"
 #include "world/CView.h"
 #include "world/CWorld.h"
-#include "maps/CMapInfoMgr.h"
-#include "maps/CPathFinder.h"
-#include "maps/CWeatherMgr.h"
 
 #include <cstring>
 
@@ -112,17 +110,6 @@ void CGameMode::CreateWorld()
     delete m_world;
     m_world = new CWorld(this);
     m_view = new CView(m_world);
-}
-
-void CGameMode::QueueStatRaise(int slot)
-{
-    if (slot >= 0 && slot < kStatSlots && m_pendingStatRaises[slot] < 255)
-        ++m_pendingStatRaises[slot];
-}
-
-int CGameMode::GetPendingStatRaises(int slot) const
-{
-    return slot >= 0 && slot < kStatSlots ? m_pendingStatRaises[slot] : 0;
 }
 
 int CGameMode::OnRun()
@@ -229,7 +216,7 @@ void CGameMode::RunInitStep(int step)
             g_soundMgr->PlayBGM(MapMusicName());
         break;
     case 14:
-        CWeatherMgr::ClearModelTintFlag();
+        CMapEntry::ClearModelTint();
         ApplyFog(CCmdSwitchTable::Instance().Get(kFogCommand) != 0);
         break;
     case 15:
@@ -244,10 +231,11 @@ void CGameMode::RunInitStep(int step)
         ResetMapState();
         break;
     case 18:
-        if (const CSessionOptions* options = session.Options(); options && options->showMapName)
-            if (CMapInfoMgr* info = CMapInfoMgr::GetInstance())
-                info->OnMapEnter(session.m_currentMapName + ".rsw");
+    {
+        const CSessionOptions* options = session.Options();
+        CMapEntry::EnterBanner(session.m_currentMapName, options && options->showMapName);
         break;
+    }
     case 19:
         g_framePacer.ResetFrameClock();
         m_clickCounters.fill(0);
@@ -512,7 +500,7 @@ void CGameMode::OnUpdate()
         CRenderSystem::GetInstance().RestoreSurfaces();
         g_windowMgr.InvalidateAllWindows();
     }
-    CWeatherMgr::Update();
+    CMapEntry::UpdateWeather();
     const bool inactiveFullScreen =
         !IsAppActive() && g_shellHooks.render.isFullScreen && g_shellHooks.render.isFullScreen();
     if (inactiveFullScreen)

@@ -2,13 +2,14 @@
 
 #include "actor/CActorNameCardHolder.h"
 #include "app/CMode.h"
+#include "foundation/math/Vec3f.h"
+#include "game/mode/CTimeCounter.h"
 #include "game/mode/SDragState.h"
 #include "game/mode/SItemActionState.h"
-#include "game/mode/CTimeCounter.h"
 #include "game/mode/SMinimapDraw.h"
+#include "platform/system/TestAccess.h"
 #include "ui/ChatRoomInfo.h"
 #include "world/CActorPickNode.h"
-#include "foundation/math/Vec3f.h"
 
 #include <array>
 #include <cstdint>
@@ -599,10 +600,6 @@ public:
     CView* GetView() const { return m_view; }
     CGameObject* GetMousePointer() const { return m_mousePointer; }
 
-    // Queues one raise of a base stat (slot 0..5); sent by the frame while not trading.
-    void QueueStatRaise(int slot);
-    int GetPendingStatRaises(int slot) const;
-
     CPathFinder& GetPathFinder() { return *m_pathFinder; }
     // The map names the player's whisper names and the like may carry an instance
     // prefix on.
@@ -764,6 +761,8 @@ public:
     std::string m_replayAsideText;
 
 private:
+    template <class> friend struct ::TestAccess;
+
     void RunInitStep(int step);
     void RunExitStep(int step);
     // The crash report's game-state lines follow the player's job, the map and the

@@ -1,5 +1,6 @@
 #include "game/mode/CShowRankingScheduler.h"
 
+#include "data/social/CPlayerNameDictionary.h"
 #include "foundation/text/MsgStringTable.h"
 #include "ui/UIWindowMgr.h"
 
@@ -25,15 +26,10 @@ constexpr char kRule[] = "===========================================";
 constexpr Kind kUnknownKind = {kRule, 0, 0};
 constexpr uint32_t kWaitColour = 0x00FFFF;
 
-CShowRankingScheduler::NameSource& Names()
-{
-    static CShowRankingScheduler::NameSource source;
-    return source;
-}
-
+// The name the player-name dictionary knows for a character; empty while it is not known.
 std::string NameOf(int32_t charId)
 {
-    return charId != 0 && Names() ? Names()(charId) : std::string();
+    return charId != 0 ? g_playerNameDictionary.GetPlayerName(charId) : std::string();
 }
 
 void Line(const std::string& text, uint32_t colour)
@@ -47,11 +43,6 @@ CShowRankingScheduler::CShowRankingScheduler(int32_t startTime, int32_t interval
     : CSchedule(startTime, interval, repeatMode, CSchedule::NextId(), 0)
 {
     m_charIds.reserve(16);
-}
-
-void CShowRankingScheduler::SetNameSource(NameSource source)
-{
-    CShowRankingBoard::Names() = std::move(source);
 }
 
 void CShowRankingScheduler::SetRanking(const uint8_t* record)

@@ -15,14 +15,9 @@ class CShowRankingScheduler : public CSchedule
 public:
     static constexpr size_t kRecordSize = 88;
     static constexpr int kRanks = 10;
-    // A character's name by id; empty while it is not known.
-    using NameSource = std::function<std::string(int32_t charId)>;
-
     CShowRankingScheduler(int32_t startTime, int32_t interval, int32_t repeatMode);
     void SetRanking(const uint8_t* record);
     void OnTime(int32_t now) override;
-
-    static void SetNameSource(NameSource source);
 
     std::array<uint8_t, kRecordSize> m_record{};
     int32_t m_waitLimit = 0;

@@ -46,18 +46,6 @@ bool CPacketDispatch::SetHandler(uint16_t id, Handler handler)
     return true;
 }
 
-bool CPacketDispatch::HasHandler(uint16_t id) const
-{
-    const PacketCase* c = Find(id);
-    return c && m_handlers[static_cast<size_t>(c - kPacketCases)] != nullptr;
-}
-
-CPacketDispatch::Handler CPacketDispatch::GetHandler(uint16_t id) const
-{
-    const PacketCase* c = Find(id);
-    return c ? m_handlers[static_cast<size_t>(c - kPacketCases)] : Handler();
-}
-
 bool CPacketDispatch::Dispatch(CGameMode& mode, const PacketReader& packet)
 {
     const uint16_t id = static_cast<uint16_t>(packet.U16(0));

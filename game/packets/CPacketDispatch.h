@@ -2,6 +2,7 @@
 
 #include "game/mode/CStubCallLog.h"
 #include "game/packets/PacketCase.h"
+#include "platform/system/TestAccess.h"
 
 #include <array>
 #include <cstdint>
@@ -45,9 +46,6 @@ public:
     // Installs (or, with an empty handler, removes) the work of a known id; false for an
     // id without a case.
     bool SetHandler(uint16_t id, Handler handler);
-    bool HasHandler(uint16_t id) const;
-    // The work installed for an id; empty when none (or the id is unknown).
-    Handler GetHandler(uint16_t id) const;
 
     // Runs the case of one whole packet (its id in the first two bytes); false when the
     // id is unknown.
@@ -60,6 +58,7 @@ public:
     void ClearStubCalls() { m_stubs.Clear(); }
 
 private:
+    template <class> friend struct ::TestAccess;
 
     std::array<int16_t, kEntries> m_caseIndex{};   // index into kPacketCases, -1 unknown
     std::vector<Handler> m_handlers;               // by case index

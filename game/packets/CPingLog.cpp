@@ -51,9 +51,3 @@ void CPingLog::NoteMapEntry(const std::string& server, const std::string& ip, co
     m_pending.clear();
     m_firstSend = 0;
 }
-
-void CPingLog::Reset()
-{
-    m_pending.clear();
-    m_firstSend = 0;
-}

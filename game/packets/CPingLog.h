@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -25,9 +27,10 @@ public:
 
     size_t Pending() const { return m_pending.size(); }
     uint32_t FirstSendTime() const { return m_firstSend; }
-    void Reset();
 
 private:
+    template <class> friend struct ::TestAccess;
+
     bool m_on = false;
     std::deque<uint32_t> m_pending;
     uint32_t m_firstSend = 0;

@@ -16,9 +16,6 @@ int g_replayPlaying = 0;
 namespace CReplayStreamFormat
 {
 
-// The flush counter is shared by every stream of the process, like the one recorder.
-int s_periodicFlushCalls = 0;
-
 // Chat packets are recorded only while the recording's chat option (flag 6) is on.
 constexpr uint16_t kChatPackets[] = {0x008D, 0x008E, 0x0097, 0x0109, 0x017F, 0x02DC};
 constexpr size_t kChatOption = 6;
@@ -84,9 +81,10 @@ CReplayStream::~CReplayStream()
     CloseFile();
 }
 
-void CReplayStream::ResetPeriodicFlushCount()
+int& CReplayStream::PeriodicFlushCalls()
 {
-    CReplayStreamFormat::s_periodicFlushCalls = 0;
+    static int calls = 0;
+    return calls;
 }
 
 // ---- Header ---------------------------------------------------------------------------------
@@ -476,9 +474,9 @@ int CReplayStream::FlushFile(int kind)
     }
     case FLUSH_PERIODIC:
     {
-        if (CReplayStreamFormat::s_periodicFlushCalls != kPeriodicFlushCalls - 1)
+        if (PeriodicFlushCalls() != kPeriodicFlushCalls - 1)
         {
-            ++CReplayStreamFormat::s_periodicFlushCalls;
+            ++PeriodicFlushCalls();
             return 1;
         }
         m_signature = kSignatureUnfinished;
@@ -489,7 +487,7 @@ int CReplayStream::FlushFile(int kind)
             return 0;
         // What is on the disk now describes itself up to this flush.
         m_writeFile.File().Sync();
-        CReplayStreamFormat::s_periodicFlushCalls = 0;
+        PeriodicFlushCalls() = 0;
         return 1;
     }
     case FLUSH_CLOSE:
@@ -609,12 +607,6 @@ void CReplayStream::KeepLatestPacket(uint16_t id, size_t length, const uint8_t* 
     if (id >= kKeepSlots || !m_keepEnabled[id] || length == 0 || !bytes)
         return;
     m_kept[id].assign(bytes, bytes + length);
-}
-
-const std::vector<uint8_t>& CReplayStream::GetKeptPacket(uint16_t id) const
-{
-    static const std::vector<uint8_t> none;
-    return id < kKeepSlots ? m_kept[id] : none;
 }
 
 void CReplayStream::RecordInitialPackets(const std::vector<std::vector<uint8_t>>& sessionPackets)

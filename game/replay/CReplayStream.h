@@ -2,6 +2,7 @@
 
 #include "platform/fs/DiskFile.h"
 #include "platform/fs/ReplacementFile.h"
+#include "platform/system/TestAccess.h"
 
 #include <array>
 #include <cstddef>
@@ -168,7 +169,6 @@ public:
     bool RecordPacket(size_t length, const uint8_t* bytes, char stamp, uint32_t extra);
     bool RecordPacketVector(const std::vector<uint8_t>& bytes, char stamp, uint32_t extra);
     void KeepLatestPacket(uint16_t id, size_t length, const uint8_t* bytes);
-    const std::vector<uint8_t>& GetKeptPacket(uint16_t id) const;
     // The kept packets and the packets the session builds, stamped at the clock start.
     void RecordInitialPackets(const std::vector<std::vector<uint8_t>>& sessionPackets);
     void StartClock();
@@ -214,10 +214,13 @@ public:
     static std::array<uint8_t, kTextHeaderSize> MakeTextHeader();
     std::vector<uint8_t> BuildHeaderBlock() const;
 
-    // The periodic flush counter is process-wide; tests start it afresh.
-    static void ResetPeriodicFlushCount();
-
 private:
+    template <class> friend struct ::TestAccess;
+
+    // The periodic flushes counted toward the next one; shared by every stream of the
+    // process, like the one recorder.
+    static int& PeriodicFlushCalls();
+
     bool ParseHeaderBlock(const std::vector<uint8_t>& block);
     void ClearHeaderValues();
     void FailOpen(const std::string& why);

@@ -133,14 +133,14 @@ TEST(ActorNameCardHolder, FilledCardsAnswerTheirRequestsAndAreHandedOut)
     const CActorNameCard& card = holder.GetCard(5);
     NameCardExpectSame(
         card, NameCardFilled("Velna", "Ashfall", "Copper Hand", "Warden", "Elder", "second line", 3));
-    EXPECT_EQ(card.GetDisplayName(), "[Elder] Velna");
     EXPECT_EQ(holder.PendingRequestCount(), 0u);
 
     // The guild position and title setters find the card or make one.
     holder.SetGuildTitle(5, "Keeper");
     holder.SetTitleText(5, "");
     EXPECT_EQ(holder.GetCard(5).guildPosition, "Keeper");
-    EXPECT_EQ(holder.GetCard(5).GetDisplayName(), "Velna");
+    EXPECT_EQ(holder.GetCard(5).title, "");
+    EXPECT_EQ(holder.GetCard(5).name, "Velna");
     holder.SetTitleText(9, "Sage");
     EXPECT_TRUE(holder.HasCard(9));
     EXPECT_EQ(holder.GetCard(9).filled, 0);

@@ -12,6 +12,7 @@
 #include "tests/actor/ActorTestFiles.h"
 #include "tests/actor/ActorWorldFixture.h"
 #include "tests/actor/RecordingPcSpriteNames.h"
+#include "tests/support/CNpcAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -28,16 +29,18 @@ protected:
     void SetUp() override
     {
         ActorWorldFixture::SetUp();
-        CNpc::SetJobNameSource([this](int job) {
-            const auto it = jobNames.find(job);
-            return it == jobNames.end() ? std::string() : it->second;
-        });
+        TestAccess<CNpc>::SetJobNameSource(
+            [this](int job)
+            {
+                const auto it = jobNames.find(job);
+                return it == jobNames.end() ? std::string() : it->second;
+            });
     }
     void TearDown() override
     {
         // The objects let go of their files before the files go.
         world.ClearObjects();
-        CNpc::SetJobNameSource({});
+        TestAccess<CNpc>::SetJobNameSource({});
         ActorWorldFixture::TearDown();
     }
 
@@ -89,7 +92,7 @@ TEST_F(NpcActorTest, AJobOutsideTheTableIsTheDefaultMonster)
         platform::AcpLiteral("몬스터\\") + CJobLookTables::kDefaultJobName + ".spr";
     EXPECT_EQ(CNpc::SpritePath(77777, ".spr"), fallback) << "a job the source does not name";
     // The session's own table: ids before and past its end.
-    CNpc::SetJobNameSource({});
+    TestAccess<CNpc>::SetJobNameSource({});
     for (int job : {-1, CJobLookTables::kJobNameCount, 1 << 30})
         EXPECT_EQ(CNpc::SpritePath(job, ".spr"), fallback) << job;
 }

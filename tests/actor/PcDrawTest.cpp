@@ -9,6 +9,7 @@
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/ActWriter.h"
 #include "tests/support/GoldenFrame.h"
+#include "tests/support/IPcSpriteNamesAccess.h"
 #include "tests/support/ImfWriter.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
@@ -60,11 +61,11 @@ public:
                       std::vector<std::vector<fixtures::ImfWriter::Entry>>(kPcDrawActions, {{0, 0, 0}})};
         const std::vector<uint8_t> bytes = imf.Bytes();
         data.Write("data\\imf\\pcdraw.imf", std::string(bytes.begin(), bytes.end()));
-        Install(this);
+        TestAccess<IPcSpriteNames>::Install(this);
     }
     ~PcDrawFiles() override
     {
-        Install(nullptr);
+        TestAccess<IPcSpriteNames>::Install(nullptr);
         CResMgr::GetInstance()->UnloadAll();
     }
 

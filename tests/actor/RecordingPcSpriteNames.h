@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actor/IPcSpriteNames.h"
+#include "tests/support/IPcSpriteNamesAccess.h"
 
 #include <string>
 #include <vector>
@@ -10,8 +11,8 @@
 class RecordingPcSpriteNames : public IPcSpriteNames
 {
 public:
-    RecordingPcSpriteNames() { Install(this); }
-    ~RecordingPcSpriteNames() override { Install(nullptr); }
+    RecordingPcSpriteNames() { TestAccess<IPcSpriteNames>::Install(this); }
+    ~RecordingPcSpriteNames() override { TestAccess<IPcSpriteNames>::Install(nullptr); }
 
     std::string Body(int kind, int job, int sex, int bodyStyle) override
     {

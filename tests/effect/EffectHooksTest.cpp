@@ -1,20 +1,21 @@
+#include "effect/EffectHooks.h"
 #include "3dlib/CTexMgr.h"
 #include "3dlib/RenderGlobals.h"
 #include "actor/ActorEffectHooks.h"
 #include "actor/ActorHooks.h"
-#include "foundation/shell/CShellHooks.h"
 #include "effect/CAllocator.h"
 #include "effect/CEZ2STREffect.h"
 #include "effect/CEZ2STRParticle.h"
 #include "effect/CEffectMemoryMgr.h"
 #include "effect/CEffectMgr.h"
 #include "effect/CPreviewEffectLink.h"
-#include "effect/EffectHooks.h"
+#include "foundation/shell/CShellHooks.h"
+#include "platform/time/Clock.h"
 #include "resource/CEZeffectRes.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/effect/CountingEffect.h"
 #include "tests/effect/EffectTestEnvironment.h"
-#include "platform/time/Clock.h"
+#include "tests/support/CEffectEnvironmentAccess.h"
 #include "tests/support/ScopedEffectHooks.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/StrWriter.h"
@@ -135,18 +136,18 @@ TEST_F(EffectHooksTest, TheWorldStartsMapEffectsDrawsThemAndReadsTheirToolData)
     EXPECT_FLOAT_EQ(effect->m_position.z, 3.0f);
     Matrix view;
     view.MakeTranslate(0.0f, 0.0f, 9.0f);
-    env.Install(nullptr); // the base environment keeps the frame's view
+    TestAccess<CEffectEnvironment>::Install(nullptr); // the base environment keeps the frame's view
     g_worldHooks.renderEffects(view);
     EXPECT_EQ(CountingEffect::counts.renders, 1);
     EXPECT_FLOAT_EQ(CEffectEnvironment::Current().GetViewMatrix().m[3][2], 9.0f);
     CEffectEnvironment::SetFrameView(Matrix());
-    env.Install(&env);
+    TestAccess<CEffectEnvironment>::Install(&env);
     g_worldHooks.loadEffectToolData(); // no tracked effects: nothing to read
 }
 
 TEST_F(EffectHooksTest, TheBaseEnvironmentBuildsTheViewAtALongitudeWithTheGameModesCamera)
 {
-    env.Install(nullptr);
+    TestAccess<CEffectEnvironment>::Install(nullptr);
     Matrix frame;
     frame.MakeTranslate(0.0f, 0.0f, 9.0f);
     CEffectEnvironment::SetFrameView(frame);
@@ -170,7 +171,7 @@ TEST_F(EffectHooksTest, TheBaseEnvironmentBuildsTheViewAtALongitudeWithTheGameMo
     EXPECT_FLOAT_EQ(out.m[3][2], 45.0f);
     EXPECT_EQ(asked, (std::vector<float>{0.0f, 45.0f}));
     CEffectEnvironment::SetFrameView(Matrix());
-    env.Install(&env);
+    TestAccess<CEffectEnvironment>::Install(&env);
 }
 
 TEST_F(EffectHooksTest, TheScriptSettersReachTheTrackedMapEffects)

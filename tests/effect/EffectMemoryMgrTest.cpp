@@ -3,6 +3,7 @@
 #include "effect/CMultiTexParticle.h"
 #include "effect/CParticle.h"
 #include "effect/CSpriteParticle.h"
+#include "tests/effect/CEffectMemoryMgrAccess.h"
 #include "tests/support/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ TEST_F(EffectMemoryMgrTest, ANewParticleTakesItsPoolIndexPositionAndFlags)
                          static_cast<CParticle*>(multi)})
         FreeParticle(p);
     for (int pool = 0; pool < CEffectMemoryMgr::POOL_COUNT; ++pool)
-        EXPECT_EQ(g_effectMemoryMgr->GetFreeCount(pool), 1u) << pool;
+        EXPECT_EQ(TestAccess<CEffectMemoryMgr>::GetFreeCount(*g_effectMemoryMgr, pool), 1u) << pool;
 }
 
 TEST_F(EffectMemoryMgrTest, ParticlesComeBackFirstInFirstOutAndReset)
@@ -72,8 +73,10 @@ TEST_F(EffectMemoryMgrTest, FreeParticleFollowsTheIndexNotTheCallersView)
 {
     CParticle* asBase = AllocEZ2STRParticle(Vec3f{}, 5);
     FreeParticle(asBase);
-    EXPECT_EQ(g_effectMemoryMgr->GetFreeCount(CEffectMemoryMgr::POOL_EZ2STR), 1u);
-    EXPECT_EQ(g_effectMemoryMgr->GetFreeCount(CEffectMemoryMgr::POOL_PARTICLE), 0u);
+    EXPECT_EQ(TestAccess<CEffectMemoryMgr>::GetFreeCount(*g_effectMemoryMgr, CEffectMemoryMgr::POOL_EZ2STR),
+              1u);
+    EXPECT_EQ(TestAccess<CEffectMemoryMgr>::GetFreeCount(*g_effectMemoryMgr, CEffectMemoryMgr::POOL_PARTICLE),
+              0u);
     EXPECT_EQ(g_effectMemoryMgr->GetParticle(7), nullptr);
     FreeParticle(nullptr);
 }

@@ -10,6 +10,7 @@
 #include "effect/StrEffectTables.h"
 #include "foundation/data/JsonCppLoader.h"
 #include "platform/time/Clock.h"
+#include "tests/effect/CEffectMgrAccess.h"
 #include "tests/effect/EffectTestEnvironment.h"
 #include "tests/support/BsonWriter.h"
 
@@ -61,7 +62,7 @@ TEST_F(EffectRegistrationTest, EveryTableIdStartsItsClassAndNothingElseIsRegiste
         for (int id : CEffectIdSet::Parse(row.ids))
         {
             EXPECT_TRUE(listed.insert(id).second) << "id " << id << " listed twice";
-            const char* registered = g_effectMgr->GetRegisteredClassName(id);
+            const char* registered = TestAccess<CEffectMgr>::GetRegisteredClassName(*g_effectMgr, id);
             ASSERT_NE(registered, nullptr) << id;
             EXPECT_STREQ(registered, row.className) << id;
         }
@@ -73,8 +74,8 @@ TEST_F(EffectRegistrationTest, EveryTableIdStartsItsClassAndNothingElseIsRegiste
     for (int id : {45, 2413, 2376, 10000, 60000})
         EXPECT_FALSE(g_effectMgr->IsRegisteredEffect(id)) << id;
     for (int id : {1250, 1254, 1256})
-        EXPECT_STREQ(g_effectMgr->GetRegisteredClassName(id), "CEZ2STREffect") << id;
-    EXPECT_STREQ(g_effectMgr->GetRegisteredClassName(2343), "CWindEffect");
+        EXPECT_STREQ(TestAccess<CEffectMgr>::GetRegisteredClassName(*g_effectMgr, id), "CEZ2STREffect") << id;
+    EXPECT_STREQ(TestAccess<CEffectMgr>::GetRegisteredClassName(*g_effectMgr, 2343), "CWindEffect");
 }
 
 TEST_F(EffectRegistrationTest, LaunchedEffectsAreObjectsOfTheirClassFromDistinctAllocators)
@@ -133,7 +134,7 @@ TEST_F(EffectRegistrationTest, HatIdsFollowTheLuaTableSize)
     SetHatCount("3");
     ASSERT_TRUE(CEffectMgr::CreateInstance());
     for (int id : {2413, 2414, 2415})
-        EXPECT_STREQ(g_effectMgr->GetRegisteredClassName(id), "CEZ2STREffect") << id;
+        EXPECT_STREQ(TestAccess<CEffectMgr>::GetRegisteredClassName(*g_effectMgr, id), "CEZ2STREffect") << id;
     EXPECT_FALSE(g_effectMgr->IsRegisteredEffect(2416));
     CEffectMgr::DestroyInstance();
     // A failing call counts as no hats.
@@ -146,38 +147,53 @@ TEST_F(EffectRegistrationTest, DataDrivenIdsStartTheDataClassAndLoseCollisionsQu
 {
     LoadList({"Bolt", "aura"});
     ASSERT_TRUE(CEffectMgr::CreateInstance());
-    EXPECT_STREQ(g_effectMgr->GetRegisteredClassName(10000), "CEZ2STREffectEx");
-    EXPECT_STREQ(g_effectMgr->GetRegisteredClassName(10001), "CEZ2STREffectEx");
+    EXPECT_STREQ(TestAccess<CEffectMgr>::GetRegisteredClassName(*g_effectMgr, 10000), "CEZ2STREffectEx");
+    EXPECT_STREQ(TestAccess<CEffectMgr>::GetRegisteredClassName(*g_effectMgr, 10001), "CEZ2STREffectEx");
     EXPECT_FALSE(g_effectMgr->IsRegisteredEffect(10002));
     CEffectMgr::DestroyInstance();
     // Hat ids reaching 10000 keep those ids; the manager is still made.
     SetHatCount("7589");
     ASSERT_TRUE(CEffectMgr::CreateInstance());
-    EXPECT_STREQ(g_effectMgr->GetRegisteredClassName(10000), "CEZ2STREffect");
-    EXPECT_STREQ(g_effectMgr->GetRegisteredClassName(10001), "CEZ2STREffect");
+    EXPECT_STREQ(TestAccess<CEffectMgr>::GetRegisteredClassName(*g_effectMgr, 10000), "CEZ2STREffect");
+    EXPECT_STREQ(TestAccess<CEffectMgr>::GetRegisteredClassName(*g_effectMgr, 10001), "CEZ2STREffect");
 }
 
-TEST_F(EffectRegistrationTest, TheStrTablesHoldTheirCountsAndOnlyStrIds)
+TEST_F(EffectRegistrationTest, TheStrFilesCountAsTheirTablesAndAreOnlyForStrIds)
 {
-    const StrTableCounts counts = GetStrTableCounts();
-    EXPECT_EQ(counts.fixedFiles, 1010u);
-    EXPECT_EQ(counts.minimalAware, 493u);
-    EXPECT_EQ(counts.paired, 108u);
-    EXPECT_EQ(counts.offOnly, 3u);
     // Every id of the STR class has a file: 1,010 fixed and 13 built.
     const CEffectIdSet strIds(EffectClassRows()[1].ids);
-    int withFile = 0;
+    int withFile = 0, fixedFiles = 0, minimalAware = 0, paired = 0, offOnly = 0;
     for (int id = 0; id < 2413; ++id)
     {
+        // 141 and 1163 pick one of three files at random; 1244..1253 build theirs.
+        const bool built = id == 141 || id == 1163 || (id >= 1244 && id <= 1253);
         StrFileChoice choice;
         const bool has = ChooseStrFile(id, false, choice);
         if (has)
         {
             ++withFile;
             EXPECT_TRUE(strIds.Contains(id)) << id;
+            fixedFiles += built ? 0 : 1;
+            minimalAware += choice.minimalAware ? 1 : 0;
         }
+        // With the minimal setting on, a paired id plays its minimal file and an id shown
+        // only without the setting plays nothing.
+        StrFileChoice minimal;
+        const bool hasMinimal = ChooseStrFile(id, true, minimal);
+        if (!built && has && hasMinimal && minimal.path != choice.path)
+        {
+            ++paired;
+            EXPECT_EQ(minimal.path.rfind("mineffect\\", 0), 0u) << id;
+            EXPECT_FALSE(minimal.minimalAware) << id;
+        }
+        offOnly += has && !hasMinimal ? 1 : 0;
+        EXPECT_FALSE(hasMinimal && !has) << id;
     }
     EXPECT_EQ(withFile + 1, 1023); // and 1412, which plays the file the effect names
+    EXPECT_EQ(fixedFiles, 1010);
+    EXPECT_EQ(minimalAware, 493);
+    EXPECT_EQ(paired, 108);
+    EXPECT_EQ(offOnly, 3);
 }
 
 } // namespace

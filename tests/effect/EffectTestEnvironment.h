@@ -4,6 +4,7 @@
 #include "effect/CEffectEnvironment.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "resource/CEZeffectRes.h"
+#include "tests/support/CEffectEnvironmentAccess.h"
 #include "world/CWorld.h"
 
 #include <cmath>
@@ -29,9 +30,9 @@ public:
     FakeEffectEnvironment()
     {
         lua.Open();
-        Install(this);
+        TestAccess<CEffectEnvironment>::Install(this);
     }
-    ~FakeEffectEnvironment() override { Install(nullptr); }
+    ~FakeEffectEnvironment() override { TestAccess<CEffectEnvironment>::Install(nullptr); }
 
     CWorld* GetWorld() override { return hasWorld ? &world : nullptr; }
     float GetCameraLatitude() override { return latitude; }

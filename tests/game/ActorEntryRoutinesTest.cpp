@@ -18,6 +18,7 @@
 #include "tests/actor/StubVelEffect.h"
 #include "tests/game/ActorEntryFixture.h"
 #include "tests/game/RecordingActor.h"
+#include "tests/support/CWorldAccess.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -330,10 +331,10 @@ TEST_F(ActorEntryRoutines, MembersAreTrackedAndPlayersFiledInThePositionIndexExc
     EXPECT_TRUE(World().GetActorByAID(701)->IsTracked());
     EXPECT_FALSE(World().GetActorByAID(702)->IsTracked());
     float x = 0, z = 0;
-    EXPECT_TRUE(World().GetIndexedPlayerPos(700, x, z));
-    EXPECT_FALSE(World().GetIndexedPlayerPos(701, x, z));
-    EXPECT_TRUE(World().GetIndexedPlayerPos(702, x, z));
-    EXPECT_FALSE(World().GetIndexedPlayerPos(703, x, z));
+    EXPECT_TRUE(TestAccess<CWorld>::GetIndexedPlayerPos(World(), 700, x, z));
+    EXPECT_FALSE(TestAccess<CWorld>::GetIndexedPlayerPos(World(), 701, x, z));
+    EXPECT_TRUE(TestAccess<CWorld>::GetIndexedPlayerPos(World(), 702, x, z));
+    EXPECT_FALSE(TestAccess<CWorld>::GetIndexedPlayerPos(World(), 703, x, z));
 
     // A later walk of a tracked member moves its map entry to the target cell.
     v.aid = 700, v.x = 5, v.y = 6;

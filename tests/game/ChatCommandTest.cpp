@@ -25,6 +25,7 @@
 #include "ui/UIWebBrowserWindow.h"
 #include "ui/UIWindowMgr.h"
 
+#include "tests/game/CChatLogAccess.h"
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/game/ScopedChatSwitches.h"
 #include "tests/game/StubbedGameMessages.h"
@@ -552,7 +553,7 @@ TEST_F(ChatCommands, TheChatLogGoesToTheFirstFreeFileLineByLine)
     ScopedRestore<std::string> folder{g_currentDirectory, data.Folder().Path()};
     ASSERT_TRUE(data.Folder().Write("Chat/Chat.txt", std::string("old\r\n")));
     ASSERT_TRUE(data.Folder().Write("Chat/Chat001.txt", std::string("older\r\n")));
-    CChatLog::Instance().Forget();
+    TestAccess<CChatLog>::Forget(CChatLog::Instance());
 
     Run(102);
     EXPECT_EQ(Lines().back(), MsgStr(95));
@@ -579,7 +580,7 @@ TEST_F(ChatCommands, TheChatLogGoesToTheFirstFreeFileLineByLine)
     const auto untouched = data.Folder().Read("Chat/Chat.txt");
     EXPECT_EQ(std::string(untouched.begin(), untouched.end()), "old\r\n");
     g_clientConfig.adminAids.clear();
-    CChatLog::Instance().Forget();
+    TestAccess<CChatLog>::Forget(CChatLog::Instance());
 }
 
 // The log holds whispers: it is made for the owner alone, never through a link planted
@@ -594,7 +595,7 @@ TEST_F(ChatCommands, TheChatLogIsTheOwnersAloneAndNeverFollowsALink)
     const std::string base = data.Folder().Path();
     g_clientConfig.adminAids = {kAccount};
     CChatLog& log = CChatLog::Instance();
-    log.Forget();
+    TestAccess<CChatLog>::Forget(log);
     ASSERT_TRUE(log.PickFileName(base));
     EXPECT_EQ(log.FileName(), "Chat\\Chat.txt");
     ASSERT_EQ(symlink((base + "/elsewhere.txt").c_str(), (base + "/Chat/Chat.txt").c_str()), 0);
@@ -611,7 +612,7 @@ TEST_F(ChatCommands, TheChatLogIsTheOwnersAloneAndNeverFollowsALink)
     const auto bytes = data.Folder().Read("Chat/Chat001.txt");
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "Tamsel : meet at the gate\r\nBrisk : soon\r\n");
     g_clientConfig.adminAids.clear();
-    log.Forget();
+    TestAccess<CChatLog>::Forget(log);
 }
 
 TEST_F(ChatCommands, BroadcastsSendThePendingLineInTheirKindsForm)

@@ -13,6 +13,7 @@
 #include "world/CWorld.h"
 
 #include "tests/game/GameModeOnMap.h"
+#include "tests/support/CNpcAccess.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,8 @@ bool CreatorsFiled(const CGameMode& mode, const CGameObject* object)
 TEST(GameModeCreators, TheActorClassFollowsTheJob)
 {
     // Job 1003's files are a 3D model; every other job is named as a sprite.
-    CNpc::SetJobNameSource([](int job) { return job == 1003 ? std::string("golem.gr2") : std::string("slime"); });
+    TestAccess<CNpc>::SetJobNameSource(
+        [](int job) { return job == 1003 ? std::string("golem.gr2") : std::string("slime"); });
     enum Kind { CHARACTER_NPC, GRANNY, SPRITE_NPC };
     const struct
     {
@@ -58,7 +60,7 @@ TEST(GameModeCreators, TheActorClassFollowsTheJob)
     std::unique_ptr<CGameActor> made(mode.NewNpcActor(1003));
     auto* model = dynamic_cast<C3dGrannyGameActor*>(made.get());
     EXPECT_EQ(model ? model->GetModelName() : std::string(), "golem.gr2");
-    CNpc::SetJobNameSource(nullptr);
+    TestAccess<CNpc>::SetJobNameSource(nullptr);
 }
 
 TEST(GameModeCreators, TheMarkerIsMadeOnEntryAndAgainWhenTheWorldIsCleared)

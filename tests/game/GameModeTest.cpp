@@ -28,6 +28,7 @@
 #include "world/WorldHooks.h"
 
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/game/CGameModeAccess.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
@@ -195,11 +196,11 @@ TEST_F(GameModeLifecycle, SendsOnePendingStatRaisePerSlotAFrameOnceTradingEnds)
 
     CGameMode mode;
     for (int slot = 0; slot < CGameMode::kStatSlots; ++slot)
-        mode.QueueStatRaise(slot);
-    mode.QueueStatRaise(2);
+        TestAccess<CGameMode>::QueueStatRaise(mode, slot);
+    TestAccess<CGameMode>::QueueStatRaise(mode, 2);
     mode.m_tradingFlag = 1;
     mode.OnUpdate();
-    EXPECT_EQ(mode.GetPendingStatRaises(2), 2);
+    EXPECT_EQ(TestAccess<CGameMode>::GetPendingStatRaises(mode, 2), 2);
 
     mode.m_tradingFlag = 0;
     mode.OnUpdate();
@@ -222,7 +223,7 @@ TEST_F(GameModeLifecycle, SendsOnePendingStatRaisePerSlotAFrameOnceTradingEnds)
         stats.push_back(p.bytes[2] | p.bytes[3] << 8);
     }
     EXPECT_EQ(stats, (std::vector<int>{13, 14, 18, 16, 15, 17, 18}));
-    EXPECT_EQ(mode.GetPendingStatRaises(2), 0);
+    EXPECT_EQ(TestAccess<CGameMode>::GetPendingStatRaises(mode, 2), 0);
     mapclient::Close();
 }
 

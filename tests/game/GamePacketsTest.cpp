@@ -20,8 +20,10 @@
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
 
+#include "tests/game/CPingLogAccess.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/RecordingChatWnd.h"
+#include "tests/support/CPacketDispatchAccess.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/ScopedDataFolder.h"
@@ -139,7 +141,7 @@ TEST_F(GamePackets, ThePingLogTimesEachTickAnswerAgainstItsRequest)
     platform::ManualClock clock(1000);
     CPingLog& log = CPingLog::Instance();
     log.SetOn(true);
-    log.Reset();
+    TestAccess<CPingLog>::Reset(log);
     log.NoteRequest(1000);
     log.NoteRequest(3500);
     clock.Set(1040);
@@ -353,7 +355,7 @@ TEST_F(GamePackets, LevelParametersShowTheLevelUpEffectAndTheParameterMapKeepsIt
 {
     // Parameters 11 and 55 do what packet 0x00B1 does with that id and value.
     CPacketDispatch& dispatch = CPacketDispatch::Instance();
-    const CPacketDispatch::Handler before = dispatch.GetHandler(0x00B1);
+    const CPacketDispatch::Handler before = TestAccess<CPacketDispatch>::GetHandler(dispatch, 0x00B1);
     std::vector<std::pair<int, int>> effects;
     dispatch.SetHandler(0x00B1, [&effects](CGameMode&, const PacketReader& p) {
         effects.emplace_back(static_cast<int>(p.U16(2)), p.I32(4));

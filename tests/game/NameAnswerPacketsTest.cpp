@@ -89,7 +89,6 @@ TEST_F(NameAnswerPacketsTest, NameCardsTakeTheTextsAndTheTitle)
     // A line of its own over the name, not a "[Brave]" before it.
     EXPECT_EQ(titled.sixthText, "Brave");
     EXPECT_EQ(titled.title, "");
-    EXPECT_EQ(titled.GetDisplayName(), "Puddle");
     EXPECT_EQ(titled.number, 12);
     EXPECT_EQ(g_sessionMgr.m_petName, "Puddle");
 }

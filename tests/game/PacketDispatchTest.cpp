@@ -11,6 +11,7 @@
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
 
+#include "tests/support/CPacketDispatchAccess.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/ScopedRestore.h"
@@ -58,9 +59,9 @@ protected:
         CPacketDispatch::Instance().ClearStubCalls();
         // The framing is watched through the stub log, so the work of the broadcast and of
         // the 7-byte packet is set aside while these tests run.
-        broadcastWork = CPacketDispatch::Instance().GetHandler(0x009A);
+        broadcastWork = TestAccess<CPacketDispatch>::GetHandler(CPacketDispatch::Instance(), 0x009A);
         CPacketDispatch::Instance().SetHandler(0x009A, nullptr);
-        sevenBytesWork = CPacketDispatch::Instance().GetHandler(0x0A22);
+        sevenBytesWork = TestAccess<CPacketDispatch>::GetHandler(CPacketDispatch::Instance(), 0x0A22);
         CPacketDispatch::Instance().SetHandler(0x0A22, nullptr);
     }
     void TearDown() override
@@ -151,7 +152,8 @@ TEST(PacketDispatchTable, EveryHandledIdHasItsWorkInstalled)
         const PacketCase& c = kPacketCases[i];
         if (c.kind == PacketCase::HANDLER || c.kind == PacketCase::SERVICE)
         {
-            EXPECT_TRUE(d.HasHandler(c.id)) << std::hex << "0x" << c.id << " " << (c.handler ? c.handler : "");
+            EXPECT_TRUE(TestAccess<CPacketDispatch>::HasHandler(d, c.id))
+                << std::hex << "0x" << c.id << " " << (c.handler ? c.handler : "");
         }
     }
 }

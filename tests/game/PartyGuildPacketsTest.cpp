@@ -26,10 +26,11 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 
-#include "tests/game/WindowChatSessionHost.h"
 #include "tests/game/ActorEntryFixture.h"
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/game/StubbedGameMessages.h"
+#include "tests/game/WindowChatSessionHost.h"
+#include "tests/support/CPacketDispatchAccess.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedSessionScript.h"
@@ -1355,7 +1356,8 @@ TEST_F(PartyGuildPackets, EveryIdOfTheseFamiliesHasItsHandler)
           0x0166, 0x0160, 0x014C, 0x0185, 0x0184, 0x0163, 0x0A87, 0x0B7C, 0x016F, 0x0152, 0x016A, 0x0171,
           0x0167, 0x0A43, 0x0ABD, 0x0AB2, 0x0A22, 0x0A33, 0x0B8D, 0x0B8E, 0x0A9B, 0x0A98, 0x0A9A, 0x0AC8,
           0x0A9D, 0x00FB, 0x0105, 0x07FC, 0x0201, 0x0206, 0x01B6, 0x0162, 0x0220, 0x02D9, 0x02DA, 0x07FD})
-        EXPECT_TRUE(CPacketDispatch::Instance().HasHandler(id)) << std::hex << id;
+        EXPECT_TRUE(TestAccess<CPacketDispatch>::HasHandler(CPacketDispatch::Instance(), id))
+            << std::hex << id;
 }
 
 TEST_F(PartyGuildPackets, AnItemNameWaitingForItsMakerIsDrawnAgainWhenANameArrives)

@@ -22,9 +22,11 @@
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
+#include "tests/game/CReplayStreamAccess.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingActor.h"
+#include "tests/support/CPacketDispatchAccess.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/NavigationMaps.h"
 #include "tests/support/RefusedFileSteps.h"
@@ -58,7 +60,8 @@ constexpr int kReplayOwnId = 2000001;
 class CaughtPackets
 {
 public:
-    explicit CaughtPackets(uint16_t id) : m_id(id), m_old(CPacketDispatch::Instance().GetHandler(id))
+    explicit CaughtPackets(uint16_t id)
+        : m_id(id), m_old(TestAccess<CPacketDispatch>::GetHandler(CPacketDispatch::Instance(), id))
     {
         CPacketDispatch::Instance().SetHandler(id, [this](CGameMode&, const PacketReader& p) {
             packets.emplace_back(p.Data(), p.Data() + p.Size());
@@ -194,7 +197,7 @@ TEST(ReplayRecording, RecordedMapTrafficPlaysBackAtItsPace)
     CReplayStream& stream = *CReplayStream::GetInstance();
     CReplayMgr& manager = *CReplayMgr::GetInstance();
     manager.SetUseGivenName(false);
-    CReplayStream::ResetPeriodicFlushCount();
+    TestAccess<CReplayStream>::ResetPeriodicFlushCount();
     platform::ManualClock clock(100000);
     const std::vector<std::string> rows(8, "........");
 
@@ -781,7 +784,7 @@ TEST(ReplayRecording, ARecordedMapPlaysBackFrameByFrameOnItsClock)
     CReplayStream& stream = *CReplayStream::GetInstance();
     CReplayMgr& manager = *CReplayMgr::GetInstance();
     manager.SetUseGivenName(false);
-    CReplayStream::ResetPeriodicFlushCount();
+    TestAccess<CReplayStream>::ResetPeriodicFlushCount();
     std::array<uint8_t, CReplayStream::kOptionFlags> allOn{};
     allOn.fill(1);
     stream.SetOptionFlags(allOn.data(), allOn.size());

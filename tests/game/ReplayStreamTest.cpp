@@ -2,6 +2,7 @@
 #include "game/replay/CReplayStream.h"
 #include "platform/time/Clock.h"
 
+#include "tests/game/CReplayStreamAccess.h"
 #include "tests/support/ReplayFileFixture.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
@@ -182,8 +183,8 @@ TEST(ReplayStream, RecordsFlaggedPacketsUIEventsAndChatOnlyWhenAllowed)
     stream.KeepLatestPacket(0x01D6, 4, Bytes{0xD6, 0x01, 1, 0}.data());
     stream.KeepLatestPacket(0x01D6, 4, Bytes{0xD6, 0x01, 2, 0}.data());
     stream.KeepLatestPacket(0x0091, 2, Bytes{0x91, 0x00}.data());
-    EXPECT_EQ(stream.GetKeptPacket(0x01D6), (Bytes{0xD6, 0x01, 2, 0}));
-    EXPECT_TRUE(stream.GetKeptPacket(0x0091).empty());
+    EXPECT_EQ(TestAccess<CReplayStream>::GetKeptPacket(stream, 0x01D6), (Bytes{0xD6, 0x01, 2, 0}));
+    EXPECT_TRUE(TestAccess<CReplayStream>::GetKeptPacket(stream, 0x0091).empty());
 }
 
 // The periodic flush writes on its 1200th call only; a file whose program ended after it
@@ -193,7 +194,7 @@ TEST(ReplayStream, PeriodicFlushWritesEvery1200thCall)
 {
     ReplayFolder folder;
     platform::ManualClock clock(100);
-    CReplayStream::ResetPeriodicFlushCount();
+    TestAccess<CReplayStream>::ResetPeriodicFlushCount();
     CReplayStream stream;
     uint8_t map[CReplayStream::kMapRecordSize] = {'c'};
     stream.SetHeader(2026, 0x1000, "Aldwyn", map, 0, 1, 1, 0, 0, 0, 0);

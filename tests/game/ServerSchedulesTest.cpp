@@ -1,4 +1,5 @@
 #include "app/CModeMgr.h"
+#include "data/social/CPlayerNameDictionary.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CCaptchaUploadSchedule.h"
@@ -158,8 +159,8 @@ TEST(ServerSchedules, RankingPrintsOnceNamesAreKnownOrTheWaitEnds)
     record[4] = 11; // rank 1: character 11 with 250 points
     record[44] = 250;
     record[84] = 42; // own points
-    std::string known;
-    CShowRankingScheduler::SetNameSource([&known](int32_t id) { return id == 11 ? known : std::string(); });
+    // The names come from the player-name dictionary, which does not know character 11 yet.
+    g_playerNameDictionary.Clear();
 
     CShowRankingScheduler waiting(100, 1, CSchedule::REPEAT);
     waiting.m_waitLimit = 3;
@@ -181,7 +182,7 @@ TEST(ServerSchedules, RankingPrintsOnceNamesAreKnownOrTheWaitEnds)
     EXPECT_EQ(lines[14].first, "MY POINT    :    42 POINT ");
 
     RecordingChatWnd::s_lines.clear();
-    known = "Aldwyn";
+    g_playerNameDictionary.AddName(11, "Aldwyn");
     CShowRankingScheduler ready(200, 1, CSchedule::REPEAT);
     ready.m_waitLimit = 3;
     ready.SetRanking(record.data());
@@ -196,5 +197,5 @@ TEST(ServerSchedules, RankingPrintsOnceNamesAreKnownOrTheWaitEnds)
     empty.OnTime(300);
     EXPECT_EQ(empty.m_active, 0);
     EXPECT_EQ(ScheduleChat::Lines(), 14u);
-    CShowRankingScheduler::SetNameSource(nullptr);
+    g_playerNameDictionary.Clear();
 }

@@ -97,7 +97,11 @@ TEST(SkillRuleTables, EveryRowReadsAndTheSuccessRulesCoverExactlyTheirSkills)
                                          &CSkillRuleTable::UseTarget(), &CSkillRuleTable::Ground(),
                                          &CSkillRuleTable::GroundMonster()})
         EXPECT_EQ(table->Faults(), std::vector<std::string>{});
-    const std::vector<int> ids = CSkillRuleTable::Success().Ids();
+    // Skill ids travel as 16-bit values: every one of them is asked.
+    std::vector<int> ids;
+    for (int id = 0; id <= 0xFFFF; ++id)
+        if (CSkillRuleTable::Success().Has(id))
+            ids.push_back(id);
     EXPECT_EQ(ids.size(), 573u);
     EXPECT_EQ(ids, SkillPacketsExpand(kSkillPacketsSuccessIds));
 }

@@ -32,6 +32,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/ScopedChatSwitches.h"
 #include "tests/support/ActWriter.h"
+#include "tests/support/IPcSpriteNamesAccess.h"
 #include "tests/support/ImfWriter.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
@@ -486,10 +487,10 @@ TEST_F(WorldClickOrdersTest, AStallCellIsMarkedChosenWithAClickAndAskedAbout)
 TEST_F(WorldClickOrdersTest, AnItemLyingUnderThePlayersOwnFigureIsPickedUpByAClickOnIt)
 {
     ClickBodyNames names;
-    IPcSpriteNames::Install(&names);
+    TestAccess<IPcSpriteNames>::Install(&names);
     struct NamesGuard
     {
-        ~NamesGuard() { IPcSpriteNames::Install(nullptr); }
+        ~NamesGuard() { TestAccess<IPcSpriteNames>::Install(nullptr); }
     } namesGuard;
     auto* player = dynamic_cast<CPlayer*>(Mode().GetWorld()->GetPlayer());
     ASSERT_NE(player, nullptr);

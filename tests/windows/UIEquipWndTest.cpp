@@ -2,31 +2,32 @@
 // tests, a two-slot headgear, the drops, double clicks and buttons that become game-mode
 // requests or packets, the title list, the hover highlight of a dragged item and the
 // saved record.
+#include "windows/equipment/UIEquipWnd.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UICheckBox.h"
+#include "controls/buttons/UIRadioBtn.h"
+#include "controls/gauges/UIScrollBar.h"
+#include "controls/lists/UIListBoxTitle.h"
+#include "controls/lists/UITabControl.h"
 #include "foundation/lua/CLuaBridge.h"
-#include "game/packets/CPacketDispatch.h"
-#include "game/mode/GameModeGlobals.h"
-#include "game/mode/WindowSessionValues.h"
+#include "foundation/shell/CShellHooks.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
-#include "foundation/shell/CShellHooks.h"
+#include "game/mode/GameModeGlobals.h"
+#include "game/mode/WindowSessionValues.h"
+#include "game/packets/CPacketDispatch.h"
 #include "session/CSessionOptions.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedSessionScript.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
+#include "tests/windows/UIListBoxTitleAccess.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIRectInfo.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/buttons/UICheckBox.h"
-#include "controls/lists/UIListBoxTitle.h"
-#include "controls/buttons/UIRadioBtn.h"
-#include "controls/gauges/UIScrollBar.h"
-#include "controls/lists/UITabControl.h"
 #include "windows/equipment/EquipWindows.h"
-#include "windows/equipment/UIEquipWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -252,17 +253,17 @@ TEST_F(EquipWindow, AChosenTitleStaysMarkedUntilTheEquipmentWindowCloses)
     list->OnLBtnDblClk(10, 2 * 15 + 3);
     ASSERT_EQ(packets.size(), 1u);
     EXPECT_EQ(packets[0][2], 1002 & 0xFF);
-    EXPECT_EQ(UIListBoxTitle::Marks(), (std::vector<int32_t>{1002}));
+    EXPECT_EQ(TestAccess<UIListBoxTitle>::Marks(), (std::vector<int32_t>{1002}));
     // The mark outlives the list's refill; a new choice replaces it.
     w->SendMsg(nullptr, UIEquipWnd::kMsgTab, 0);
     w->SendMsg(nullptr, UIEquipWnd::kMsgTab, 2);
-    EXPECT_EQ(UIListBoxTitle::Marks(), (std::vector<int32_t>{1002}));
+    EXPECT_EQ(TestAccess<UIListBoxTitle>::Marks(), (std::vector<int32_t>{1002}));
     list->OnLBtnDown(10, 3);
     list->OnLBtnDblClk(10, 3);
-    EXPECT_EQ(UIListBoxTitle::Marks(), (std::vector<int32_t>{0}));
+    EXPECT_EQ(TestAccess<UIListBoxTitle>::Marks(), (std::vector<int32_t>{0}));
     // Closing the equipment window clears the marks.
     g_windowMgr.DeleteWindow(WID_EQUIP);
-    EXPECT_TRUE(UIListBoxTitle::Marks().empty());
+    EXPECT_TRUE(TestAccess<UIListBoxTitle>::Marks().empty());
 }
 
 TEST_F(EquipWindow, TheTitlesTabShowsTheTitleOfTheLastNameInfoWhateverActorItNamed)

@@ -8,6 +8,7 @@
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/RswWriter.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/world/C3dGroundAccess.h"
 #include "world/C3dGround.h"
 
 #include <gtest/gtest.h>
@@ -185,7 +186,7 @@ TEST(Ground, SlotNineMarksTheCellsABruteForceRayTestHits)
                 ground.ClearMarks();
                 const bool marked = ground.MarkCellIfHit(ray, col, row, limit);
                 EXPECT_EQ(marked, expected) << "ray " << n << " cell " << col << "," << row;
-                EXPECT_EQ(ground.IsTileMarked(col / 2, row / 2), marked);
+                EXPECT_EQ(TestAccess<C3dGround>::IsTileMarked(ground, col / 2, row / 2), marked);
                 hits += marked;
             }
     }
@@ -215,8 +216,8 @@ TEST(Ground, WaterComesFromTheGroundFileOrTheOlderWorldFile)
     ASSERT_EQ(ground.GetWaterPlanes().size(), 2u);
     EXPECT_EQ(ground.GetWaterPlanes()[1].type, 2);
     // Each plane covers its half; water shows only where the ground dips below a crest.
-    EXPECT_TRUE(ground.GetWaterTiles(0).empty());
-    EXPECT_EQ(ground.GetWaterTiles(1), (std::vector<int32_t>{2, 3, 6, 7}));
+    EXPECT_TRUE(TestAccess<C3dGround>::GetWaterTiles(ground, 0).empty());
+    EXPECT_EQ(TestAccess<C3dGround>::GetWaterTiles(ground, 1), (std::vector<int32_t>{2, 3, 6, 7}));
 
     for (const auto& [minor, fromWorld] : {std::pair{5, true}, std::pair{6, false}})
     {
@@ -236,7 +237,8 @@ TEST(Ground, WaterComesFromTheGroundFileOrTheOlderWorldFile)
         {
             EXPECT_EQ(copy.GetWaterPlanes()[0].type, 7);
             EXPECT_FLOAT_EQ(copy.GetWaterPlanes()[0].level, -1.0f);
-            EXPECT_EQ(copy.GetWaterTiles(0).size(), 8u); // the whole map lies below -1 + 0.25
+            EXPECT_EQ(TestAccess<C3dGround>::GetWaterTiles(copy, 0).size(),
+                      8u); // the whole map lies below -1 + 0.25
         }
     }
 }
@@ -401,10 +403,10 @@ TEST_F(SmallMapOnDx9, WaterDrawsTranslucentAndTintedWithoutItsTextures)
         {
             C3dGround ground;
             ASSERT_TRUE(ground.Build(gnd));
-            ASSERT_FALSE(ground.GetWaterTiles(0).empty());
+            ASSERT_FALSE(TestAccess<C3dGround>::GetWaterTiles(ground, 0).empty());
             ground.Render(scene::SceneView());
             CRenderer& r = *rig.renderer;
-            ASSERT_EQ(r.twoPassList.size(), ground.GetWaterTiles(0).size());
+            ASSERT_EQ(r.twoPassList.size(), TestAccess<C3dGround>::GetWaterTiles(ground, 0).size());
             const RenderPrimitive* water = r.twoPassList.front().second;
             EXPECT_EQ(water->vertices[0].diffuse,
                       withWater ? C3dGround::kWaterColour : C3dGround::kWaterTintColour);

@@ -5,6 +5,7 @@
 #include "maps/CWeatherMgr.h"
 #include "platform/time/Clock.h"
 #include "resource/C3dAttr.h"
+#include "tests/world/CMapEntryAccess.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
@@ -53,14 +54,14 @@ protected:
             bannerAlphas.push_back(alpha);
         };
         int next = 0;
-        CMapEntry::SetRandomSource([next]() mutable { return next += 7919; });
+        TestAccess<CMapEntry>::SetRandomSource([next]() mutable { return next += 7919; });
     }
     void TearDown() override
     {
         CWeatherMgr::Reset();
         CMapSkyMgr::DestroyInstance();
         CMapInfoMgr::DestroyInstance();
-        CMapEntry::SetRandomSource(nullptr);
+        TestAccess<CMapEntry>::SetRandomSource(nullptr);
         g_worldHooks = WorldHooks{};
     }
 

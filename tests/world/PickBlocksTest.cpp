@@ -1,5 +1,6 @@
 #include "resource/C3dAttr.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/world/C3dGroundAccess.h"
 #include "world/C3dActor.h"
 #include "world/C3dGround.h"
 #include "world/CPickTree.h"
@@ -240,8 +241,9 @@ TEST_F(PickBlocks, OccludersAreTheModelsAndCellsOfTheCrossedBlocksWithinTheLimit
         for (int y = 0; y < ground.GetHeight(); ++y)
             for (int x = 0; x < ground.GetWidth(); ++x)
             {
-                EXPECT_EQ(ground.IsTileMarked(x, y), expectedTiles.count({x, y}) == 1) << "ray " << n;
-                tiles += ground.IsTileMarked(x, y);
+                EXPECT_EQ(TestAccess<C3dGround>::IsTileMarked(ground, x, y), expectedTiles.count({x, y}) == 1)
+                    << "ray " << n;
+                tiles += TestAccess<C3dGround>::IsTileMarked(ground, x, y);
             }
     }
     EXPECT_GT(models, 5);
@@ -250,7 +252,7 @@ TEST_F(PickBlocks, OccludersAreTheModelsAndCellsOfTheCrossedBlocksWithinTheLimit
     world.MarkOccluders(Ray{{0, -500, 0}, {0, 1, 0}, 0}, 1000.0f, false);
     for (int y = 0; y < ground.GetHeight(); ++y)
         for (int x = 0; x < ground.GetWidth(); ++x)
-            EXPECT_FALSE(ground.IsTileMarked(x, y));
+            EXPECT_FALSE(TestAccess<C3dGround>::IsTileMarked(ground, x, y));
 }
 
 TEST_F(PickBlocks, TheTreeFollowsTheWorldsMapAndModels)
@@ -272,15 +274,10 @@ TEST_F(PickBlocks, TheTreeFollowsTheWorldsMapAndModels)
     EXPECT_TRUE(out.empty());
 }
 
-TEST_F(PickBlocks, HeightsAndCellTypesAreReachedThroughTheWorld)
+TEST_F(PickBlocks, HeightsAreReachedThroughTheWorld)
 {
     EXPECT_FLOAT_EQ(world.GetHeight(3.0f, -7.0f), attr.GetHeight(3.0f, -7.0f));
     EXPECT_EQ(world.GetHeight(1000.0f, 0.0f), 0.0f);
-    EXPECT_TRUE(world.SetCellType(39, 35, 5));
-    EXPECT_EQ(attr.GetCell(39, 35)->type, 5);
-    EXPECT_FALSE(world.SetCellType(40, 0, 5));
-    EXPECT_FALSE(world.SetCellType(0, -1, 5));
     world.SetAttr(nullptr);
     EXPECT_EQ(world.GetHeight(3.0f, -7.0f), 0.0f);
-    EXPECT_FALSE(world.SetCellType(0, 0, 1));
 }

@@ -2,6 +2,7 @@
 #include "maps/CWeatherMgr.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/world/C3dActorAccess.h"
 #include "world/C3dActor.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ TEST(PlacedModel, OnceHoldsItsLastFrameAndLoopWrapsAtTheRecordsSpeed)
         EXPECT_FLOAT_EQ(actor.GetAnimDurationMs(), c.type == 1 || c.type == 2 ? 1000.0f : 0.0f);
         for (int i = 0; i < c.ticks; ++i)
             actor.Advance(kTick);
-        const Matrix* node = actor.FindNodeMatrix("slider");
+        const Matrix* node = TestAccess<C3dActor>::FindNodeMatrix(actor, "slider");
         ASSERT_NE(node, nullptr);
         EXPECT_NEAR(node->m[3][0], c.x, 1e-3f)
             << "type " << c.type << " speed " << c.speed << " ticks " << c.ticks;
@@ -93,7 +94,7 @@ TEST(PlacedModel, OldModelsPlayedOnceKeepTheirLastRotation)
         ASSERT_TRUE(actor.Build(scene::Record({}, c.type), &model));
         for (int i = 0; i < c.ticks; ++i)
             actor.Advance(kTick);
-        const Matrix* node = actor.FindNodeMatrix("box");
+        const Matrix* node = TestAccess<C3dActor>::FindNodeMatrix(actor, "box");
         ASSERT_NE(node, nullptr);
         const float radians = c.angle * 3.141592f / 180.0f;
         EXPECT_NEAR(node->m[0][0], std::cos(radians), 2e-3f) << c.type << " " << c.ticks;
@@ -227,7 +228,7 @@ TEST(PlacedModel, ANamedNodePlacesItsSubtreeOnly)
     // Children sit on their parents: the knob is two lid offsets up.
     C3dActor actor;
     ASSERT_TRUE(actor.Build(scene::Record({1, 2, 3}), &model));
-    const Matrix* knob = actor.FindNodeMatrix("knob");
+    const Matrix* knob = TestAccess<C3dActor>::FindNodeMatrix(actor, "knob");
     ASSERT_NE(knob, nullptr);
     EXPECT_NEAR(knob->m[3][1], 2.0f - 10.0f, 1e-4f);
 }
@@ -267,9 +268,9 @@ TEST(PlacedModel, NewModelsGrowFromTheirRootNames)
         ASSERT_TRUE(actor.Build(scene::Record({}), &model));
         EXPECT_EQ(actor.GetNodeCount(), c.placed.size()) << c.roots[0];
         for (const char* name : c.placed)
-            EXPECT_NE(actor.FindNodeMatrix(name), nullptr) << name;
+            EXPECT_NE(TestAccess<C3dActor>::FindNodeMatrix(actor, name), nullptr) << name;
         for (const char* name : c.absent)
-            EXPECT_EQ(actor.FindNodeMatrix(name), nullptr) << name;
+            EXPECT_EQ(TestAccess<C3dActor>::FindNodeMatrix(actor, name), nullptr) << name;
     }
 }
 

@@ -1,14 +1,15 @@
+#include "3dlib/ViewGlobals.h"
 #include "3dlib/renderer/CRenderer.h"
 #include "resource/C3dAttr.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/world/C3dGroundAccess.h"
 #include "world/C3dActor.h"
 #include "world/C3dGround.h"
 #include "world/CActorPickNode.h"
 #include "world/CGameObject.h"
 #include "world/CView.h"
 #include "world/CWorld.h"
-#include "3dlib/ViewGlobals.h"
 #include "world/WorldHooks.h"
 
 #include <gtest/gtest.h>
@@ -526,7 +527,7 @@ TEST_F(ViewTest, GroundCellsHideThePlayerOnlyWithTheGroundOption)
         int count = 0;
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x)
-                count += map.world.GetGround()->IsTileMarked(x, y) ? 1 : 0;
+                count += TestAccess<C3dGround>::IsTileMarked(*map.world.GetGround(), x, y) ? 1 : 0;
         return count;
     };
     view.MarkPlayerOccluders();

@@ -1,8 +1,9 @@
-#include "resource/C3dAttr.h"
-#include "session/CSessionMgr.h"
 #include "3dlib/renderer/CRenderer.h"
 #include "3dlib/renderer/QueuedPrimitives.h"
+#include "resource/C3dAttr.h"
+#include "session/CSessionMgr.h"
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/CWorldAccess.h"
 #include "world/CGameObject.h"
 #include "world/CWorld.h"
 #include "world/IWorldVideoList.h"
@@ -175,7 +176,7 @@ TEST_F(WorldTest, AnObjectAnsweringFalseLeavesEveryListAndSideTableInThatTick)
     EXPECT_TRUE(world.GetItems().empty());
     EXPECT_TRUE(world.GetSkills().empty());
     float x = 0, z = 0;
-    EXPECT_FALSE(world.GetIndexedPlayerPos(11, x, z));
+    EXPECT_FALSE(TestAccess<CWorld>::GetIndexedPlayerPos(world, 11, x, z));
     EXPECT_EQ(stays->processed, 1);
 }
 
@@ -362,15 +363,15 @@ TEST_F(WorldTest, ThePlayerIndexKeepsOneEntryPerId)
     world.IndexPlayerCell(7, 6, 6);
     world.IndexPlayerCell(7, 2, 8);
     float x = 0, z = 0;
-    ASSERT_TRUE(world.GetIndexedPlayerPos(7, x, z));
+    ASSERT_TRUE(TestAccess<CWorld>::GetIndexedPlayerPos(world, 7, x, z));
     EXPECT_FLOAT_EQ(x, -15.0f);
     EXPECT_FLOAT_EQ(z, 15.0f);
     world.IndexPlayerPos(7, 1.5f, 2.5f);
-    ASSERT_TRUE(world.GetIndexedPlayerPos(7, x, z));
+    ASSERT_TRUE(TestAccess<CWorld>::GetIndexedPlayerPos(world, 7, x, z));
     EXPECT_FLOAT_EQ(x, 1.5f);
     EXPECT_FLOAT_EQ(z, 2.5f);
     world.ClearObjects();
-    EXPECT_FALSE(world.GetIndexedPlayerPos(7, x, z));
+    EXPECT_FALSE(TestAccess<CWorld>::GetIndexedPlayerPos(world, 7, x, z));
 }
 
 TEST_F(WorldTest, ANewWorldHidesTheBattlefieldScores)
@@ -521,12 +522,6 @@ TEST_F(WorldTest, TheSessionsWorldQuestionsReadTheActors)
     monster->facts.job = 1002;
     monster->facts.spriteJob = 1003;
     monster->facts.level = 12;
-    FakeObject* member = Actor(world, 41);
-    member->facts.hasStatus = true;
-    member->facts.hp = 10;
-    member->facts.maxHp = 20;
-    member->facts.sp = 3;
-    member->facts.maxSp = 4;
 
     EXPECT_TRUE(world.HasActor(40));
     EXPECT_FALSE(world.HasActor(kPlayerId));
@@ -545,16 +540,6 @@ TEST_F(WorldTest, TheSessionsWorldQuestionsReadTheActors)
     int guild = 0;
     EXPECT_TRUE(world.GetLocalPlayerGuildId(&guild));
     EXPECT_EQ(guild, 55);
-
-    CGameObject::ActorFacts status;
-    EXPECT_TRUE(world.GetActorStatus(41, status));
-    EXPECT_EQ(status.hp + status.maxHp + status.sp + status.maxSp, 37);
-    EXPECT_FALSE(world.GetActorStatus(40, status));
-    EXPECT_EQ(status.hp + status.maxHp, 0);
-
-    EXPECT_FALSE(world.IsPlayerInState3());
-    player->facts.stateKind = 3;
-    EXPECT_TRUE(world.IsPlayerInState3());
 
     EXPECT_FALSE(world.AllowsPartyMarks());
     world.siegeFlag = 1;

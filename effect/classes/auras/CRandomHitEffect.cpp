@@ -6,9 +6,6 @@
 namespace
 {
 
-// The row of the next hit, shared by every hit of both ids.
-int64_t g_randomHitRow = 0;
-
 constexpr float kRandomHitX[3] = {0.0f, 4.0f, -4.0f};
 constexpr float kRandomHitY[3] = {-7.0f, -6.0f, -5.0f};
 constexpr float kRandomHitTurn[3] = {0.0f, 320.0f, 40.0f};
@@ -26,9 +23,10 @@ const char* RandomHitFile(int effectId)
 
 CRandomHitEffect::CRandomHitEffect() : CEffect(2080) {}
 
-void CRandomHitEffect::ResetCounter()
+int64_t& CRandomHitEffect::NextRow()
 {
-    g_randomHitRow = 0;
+    static int64_t row = 0;
+    return row;
 }
 
 bool CRandomHitEffect::Init()
@@ -36,13 +34,14 @@ bool CRandomHitEffect::Init()
     m_particle = str_steps::Take(m_position, str_steps::kUpper, nullptr, true, false);
     if (const char* file = RandomHitFile(m_effectId); m_particle && file)
     {
-        const auto row = static_cast<size_t>(g_randomHitRow);
+        const auto row = static_cast<size_t>(NextRow());
         m_particle->LoadStr(file);
         m_particle->offset = {kRandomHitX[row], kRandomHitY[row], 0.0f};
         m_particle->rotation = kRandomHitTurn[row];
-        m_particle->startDelay = static_cast<int32_t>(g_randomHitRow) * 200;
+        m_particle->startDelay = static_cast<int32_t>(NextRow()) * 200;
     }
-    g_randomHitRow = g_randomHitRow < 2 ? g_randomHitRow + 1 : 0;
+    int64_t& next = NextRow();
+    next = next < 2 ? next + 1 : 0;
     return true;
 }
 

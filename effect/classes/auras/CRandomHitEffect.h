@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effect/CEffect.h"
+#include "platform/system/TestAccess.h"
 
 #include <cstdint>
 
@@ -24,10 +25,13 @@ public:
     const char* GetClassName() const override { return kClassName; }
 
     CEZ2STRParticle* GetParticle() const { return m_particle; }
-    // The shared counter back to its start (row 0 next).
-    static void ResetCounter();
 
 private:
+    template <class> friend struct ::TestAccess;
+
+    // The row of the next hit, shared by every hit of both ids.
+    static int64_t& NextRow();
+
     bool m_alive = true;
     CEZ2STRParticle* m_particle = nullptr;
 };

@@ -127,12 +127,6 @@ bool SpriteLivesWithOwner(int id)
 
 } // namespace
 
-const char* CSpriteEffect::SpriteFileOf(int effectId)
-{
-    const SpriteRow* row = FindSpriteRow(effectId);
-    return row ? row->sprite : nullptr;
-}
-
 bool CSpriteEffect::Init()
 {
     m_duration = kSpriteFxDuration;

@@ -27,10 +27,6 @@ public:
 
     const std::vector<CSpriteParticle*>& GetSprites() const { return m_sprites; }
 
-    // The sprite file (program code page) an id plays, with its action of the same name;
-    // null for an id this class does not serve.
-    static const char* SpriteFileOf(int effectId);
-
 private:
     // Where the sprite stands this frame, by id, with the owner if it is there.
     Vec3f SpritePosition(const CAbleToMakeEffect* owner, const Vec3f& current) const;

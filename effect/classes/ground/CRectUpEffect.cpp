@@ -16,7 +16,6 @@ constexpr float kWallBaseHeight = 16.0f;
 // The particle words of a wall corner.
 constexpr int kWallCornerAngleWord = 0; // fparam: 45, 135, 225, 315, 405 degrees
 constexpr int kWallBaseHeightWord = 1;  // fparam
-constexpr int kWallHeightWord = 2;      // fparam: the current height
 // iparam0: the sway phase, iparam1: the colour phase, iparam2: the blue base.
 
 int NextWallPhase(int phase)
@@ -27,11 +26,6 @@ int NextWallPhase(int phase)
 } // namespace
 
 CRectUpEffect::CRectUpEffect() : CEffect(kEffectId) {}
-
-float CRectUpEffect::CornerHeight(const CParticle& particle)
-{
-    return particle.fparam[kWallHeightWord];
-}
 
 bool CRectUpEffect::Init()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effect/CEffect.h"
+#include "platform/system/TestAccess.h"
 
 #include <vector>
 
@@ -30,10 +31,12 @@ public:
     virtual void ApplyTexture(CParticle& particle);
 
     const std::vector<CParticle*>& GetParticles() const { return m_particles; }
-    // The current height of a wall corner.
-    static float CornerHeight(const CParticle& particle);
 
 private:
+    template <class> friend struct ::TestAccess;
+
+    static constexpr int kWallHeightWord = 2; // fparam: the current height
+
     Vec3f m_prevBottom;
     Vec3f m_prevTop;
     int m_fadeStartAge = 0;

@@ -6,18 +6,6 @@
 
 #include <algorithm>
 
-namespace
-{
-
-// The shock wave, then the plasma flicker (whose first two frames come back at its end).
-constexpr const char* kFrameNames[2][CAnimatedEmitterEffect::kFrames] = {
-    {"EFFECT\\shockwave_a.bmp", "EFFECT\\shockwave_b.bmp", "EFFECT\\shockwave_c.bmp",
-     "EFFECT\\shockwave_d.bmp", "EFFECT\\shockwave_e.bmp"},
-    {"EFFECT\\plazma_a.bmp", "EFFECT\\plazma_b.bmp", "EFFECT\\plazma_c.bmp", "EFFECT\\plazma_a.bmp",
-     "EFFECT\\plazma_b.bmp"}};
-
-} // namespace
-
 CAnimatedEmitterEffect::CAnimatedEmitterEffect()
 {
     m_effectId = kEffectId;
@@ -32,12 +20,6 @@ CAnimatedEmitterEffect::CAnimatedEmitterEffect()
     m_rateMin = 1.0f;
     m_rateMax = 3.0f;
     m_particleCount = 4;
-}
-
-const char* CAnimatedEmitterEffect::FrameName(int animation, int age)
-{
-    const int frame = std::max(0, age) / kTicksPerFrame % kFrames;
-    return kFrameNames[animation == 1 ? 1 : 0][frame];
 }
 
 CTexture* CAnimatedEmitterEffect::FrameTexture(int animation, int frame)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effect/classes/particles/CEmitterEffect.h"
+#include "platform/system/TestAccess.h"
 
 #include <array>
 #include <string>
@@ -25,10 +26,16 @@ public:
     void InitParticle(CParticle* particle) override;
     void ProcessParticle(CParticle* particle) override;
 
-    // The frame name an animation shows at a particle age.
-    static const char* FrameName(int animation, int age);
-
 private:
+    template <class> friend struct ::TestAccess;
+
+    // The shock wave, then the plasma flicker (whose first two frames come back at its end).
+    static constexpr const char* kFrameNames[2][kFrames] = {
+        {"EFFECT\\shockwave_a.bmp", "EFFECT\\shockwave_b.bmp", "EFFECT\\shockwave_c.bmp",
+         "EFFECT\\shockwave_d.bmp", "EFFECT\\shockwave_e.bmp"},
+        {"EFFECT\\plazma_a.bmp", "EFFECT\\plazma_b.bmp", "EFFECT\\plazma_c.bmp", "EFFECT\\plazma_a.bmp",
+         "EFFECT\\plazma_b.bmp"}};
+
     // The texture of a frame, looked up once.
     CTexture* FrameTexture(int animation, int frame);
 

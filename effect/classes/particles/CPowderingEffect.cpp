@@ -24,16 +24,6 @@ constexpr int32_t kSparkleMaxAlpha = 254;
 
 CPowderingEffect::CPowderingEffect() : CEffect(kEffectId) {}
 
-int32_t CPowderingEffect::FadePhaseOf(const CParticle& particle)
-{
-    return particle.iparam0;
-}
-
-int32_t CPowderingEffect::PeakAlphaOf(const CParticle& smoke)
-{
-    return smoke.iparam1;
-}
-
 int CPowderingEffect::ScatterOffset() const
 {
     const int side = 5 * m_gridSize;

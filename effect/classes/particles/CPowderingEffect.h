@@ -40,8 +40,6 @@ public:
     const std::vector<CParticle*>& GetSmoke() const { return m_smoke; }
     const std::vector<CSpriteParticle*>& GetSparkles() const { return m_sparkles; }
     int GetGridSize() const { return m_gridSize; }
-    static int32_t FadePhaseOf(const CParticle& particle);
-    static int32_t PeakAlphaOf(const CParticle& smoke);
 
 private:
     void StartSmoke(CParticle& smoke);

@@ -830,11 +830,6 @@ bool CLauncherRoutines::Run(CVelEffect& effect, const std::string& call)
     return true;
 }
 
-void CLauncherRoutines::SetWatcher(Watcher watcher)
-{
-    CurrentWatcher() = std::move(watcher);
-}
-
 CLauncherRoutines::Watcher& CLauncherRoutines::CurrentWatcher()
 {
     static Watcher watcher;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -43,9 +45,10 @@ public:
     static bool Run(CVelEffect& effect, const std::string& call);
     // Whether a routine of that name exists.
     static bool IsBuilt(const std::string& name);
-    // Sees every call; an empty watcher sees none.
-    static void SetWatcher(Watcher watcher);
 
 private:
+    template <class> friend struct ::TestAccess;
+
+    // Sees every call; an empty watcher sees none.
     static Watcher& CurrentWatcher();
 };

@@ -171,11 +171,6 @@ int DirectionAction(int selector, int seen)
 
 } // namespace sprite_effect_table
 
-int CVelEffect::SpriteTableSelectorCount()
-{
-    return static_cast<int>(std::size(sprite_effect_table::kRows));
-}
-
 void CVelEffect::ProcessHBloodLust(uint8_t selector)
 {
     using namespace sprite_effect_table;

@@ -22,13 +22,6 @@ using recipe::R;
 constexpr const char* kParticle1 = "이팩트\\particle1";
 constexpr const char* kFireBallSound = "effect\\EF_FireBall.wav";
 
-// The strikes launched since the last frame 0 of any falcon-strike effect.
-int& SharedStrikes()
-{
-    static int count = 0;
-    return count;
-}
-
 // A mote circling and sinking around the master.
 CEffectPrim* LaunchMote(CVelEffect& effect, int duration, float radius)
 {
@@ -61,14 +54,10 @@ void FinishFireBall(CEffectPrim& p)
 
 } // namespace sprites_and_projectiles
 
-void CVelEffect::ResetStrikeCount()
+int& CVelEffect::SharedStrikes()
 {
-    sprites_and_projectiles::SharedStrikes() = 0;
-}
-
-int CVelEffect::StrikeCount()
-{
-    return sprites_and_projectiles::SharedStrikes();
+    static int count = 0;
+    return count;
 }
 
 void CVelEffect::ProcessEffect39()

@@ -1,4 +1,5 @@
 #include "effect/classes/particles/CAnimatedEmitterEffect.h"
+#include "tests/effect/classes/CAnimatedEmitterEffectAccess.h"
 #include "tests/effect/classes/EffectClassTest.h"
 
 #include <string>
@@ -29,8 +30,8 @@ TEST_F(AnimatedEmitterEffectTest, EachAnimationMovesOnAFrameEveryEightTicksOfAge
     };
     for (const Case& c : cases)
     {
-        EXPECT_STREQ(CAnimatedEmitterEffect::FrameName(0, c.age), c.shock) << c.age;
-        EXPECT_STREQ(CAnimatedEmitterEffect::FrameName(1, c.age), c.plasma) << c.age;
+        EXPECT_STREQ(TestAccess<CAnimatedEmitterEffect>::FrameName(0, c.age), c.shock) << c.age;
+        EXPECT_STREQ(TestAccess<CAnimatedEmitterEffect>::FrameName(1, c.age), c.plasma) << c.age;
     }
 }
 
@@ -75,7 +76,7 @@ TEST_F(AnimatedEmitterEffectTest, FewLargeSlowParticlesShowTheirAnimationFromThe
             ASSERT_TRUE(animation == 0 || animation == 1);
             plasma += animation;
             // Stepped this tick at its age before the step.
-            ASSERT_EQ(TextureName(*p), CAnimatedEmitterEffect::FrameName(animation, p->age - 1))
+            ASSERT_EQ(TextureName(*p), TestAccess<CAnimatedEmitterEffect>::FrameName(animation, p->age - 1))
                 << tick << " " << p->index;
             if (p->size > 0.0f && emitter->IsActive(p))
             {

@@ -6,6 +6,7 @@
 #include "effect/classes/particles/CEmitterEffect.h"
 #include "platform/text/Random.h"
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/effect/CEffectMemoryMgrAccess.h"
 #include "tests/effect/EffectTestEnvironment.h"
 #include "tests/effect/classes/EffectPictures.h"
 #include "tests/support/GoldenFrame.h"
@@ -218,14 +219,16 @@ TEST_F(EmitterEffectTest, AChangedRecordThenResetRestartsTheRunningEmitter)
 TEST_F(EmitterEffectTest, CountAndSpeedChangesReachEveryParticle)
 {
     CEmitterEffect* emitter = Launch();
-    const size_t freeBefore = g_effectMemoryMgr->GetFreeCount(CEffectMemoryMgr::POOL_PARTICLE);
+    const size_t freeBefore =
+        TestAccess<CEffectMemoryMgr>::GetFreeCount(*g_effectMemoryMgr, CEffectMemoryMgr::POOL_PARTICLE);
     const CParticle* first = emitter->GetParticles()[0];
     emitter->SetParticleCount(40);
     EXPECT_EQ(emitter->GetParticles()[0], first);
     emitter->SetParticleCount(12);
     EXPECT_EQ(emitter->GetParticles().size(), 12u);
     // The 40 went back to the pool; 12 of them came out again.
-    EXPECT_EQ(g_effectMemoryMgr->GetFreeCount(CEffectMemoryMgr::POOL_PARTICLE), freeBefore + 28);
+    EXPECT_EQ(TestAccess<CEffectMemoryMgr>::GetFreeCount(*g_effectMemoryMgr, CEffectMemoryMgr::POOL_PARTICLE),
+              freeBefore + 28);
     emitter->SetSpeedScale(3.0f);
     for (const CParticle* particle : emitter->GetParticles())
         EXPECT_FLOAT_EQ(particle->scalar, 3.0f);

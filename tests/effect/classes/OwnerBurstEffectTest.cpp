@@ -3,6 +3,7 @@
 #include "effect/classes/ground/CPneumaticusProcellaEffect.h"
 #include "effect/classes/missiles/CSavageImpactEffect.h"
 #include "effect/classes/missiles/CViolentQuakeEffect.h"
+#include "tests/effect/classes/CRandomHitEffectAccess.h"
 #include "tests/effect/classes/StrEffectClassTest.h"
 
 #include <cmath>
@@ -18,7 +19,7 @@ protected:
     {
         StrEffectClassTest::SetUp();
         env.AddActor(kOwner, {});
-        CRandomHitEffect::ResetCounter();
+        TestAccess<CRandomHitEffect>::ResetCounter();
     }
     template <typename T> T* Start(int id, int colour = -1, int target = 0)
     {
@@ -52,7 +53,7 @@ TEST_F(OwnerBurstEffectTest, SecondHitsTakeTheirRowsInTurnAcrossBothIds)
         StopOn(kOwner, row.id);
     }
     // Two steps a tick: a 6-update clip (row 0, no delay) ends on the 4th tick.
-    CRandomHitEffect::ResetCounter();
+    TestAccess<CRandomHitEffect>::ResetCounter();
     auto* hit = Start<CRandomHitEffect>(2080);
     Tick(3);
     EXPECT_TRUE(hit->IsAlive());

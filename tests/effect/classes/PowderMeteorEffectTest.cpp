@@ -1,6 +1,7 @@
 #include "effect/CSpriteParticle.h"
 #include "effect/classes/ground/CMeteorEffect.h"
 #include "effect/classes/particles/CPowderingEffect.h"
+#include "tests/effect/classes/CPowderingEffectAccess.h"
 #include "tests/effect/classes/EffectClassTest.h"
 
 #include <algorithm>
@@ -75,7 +76,7 @@ TEST_F(PowderMeteorEffectTest, ASmokeQuadDrawsItsValuesInOrderAndFadesUpToItsPea
     const CParticle& smoke = *powder->GetSmoke()[0];
     EXPECT_FLOAT_EQ(smoke.offset.x, static_cast<float>(x));
     EXPECT_FLOAT_EQ(smoke.offset.z, static_cast<float>(z));
-    EXPECT_EQ(CPowderingEffect::PeakAlphaOf(smoke), peak);
+    EXPECT_EQ(TestAccess<CPowderingEffect>::PeakAlphaOf(smoke), peak);
     EXPECT_EQ(smoke.red, 115 - f);
     EXPECT_EQ(smoke.blue, 150 - e);
     EXPECT_EQ(TextureName(smoke), "smoke2.bmp");
@@ -95,7 +96,7 @@ TEST_F(PowderMeteorEffectTest, ASmokeQuadDrawsItsValuesInOrderAndFadesUpToItsPea
     const int toPeak = (peak + step - 1) / step;
     Tick(toPeak - 1);
     EXPECT_EQ(smoke.alpha, peak);
-    EXPECT_EQ(CPowderingEffect::FadePhaseOf(smoke), CPowderingEffect::FADE_OUT);
+    EXPECT_EQ(TestAccess<CPowderingEffect>::FadePhaseOf(smoke), CPowderingEffect::FADE_OUT);
     ASSERT_EQ(env.sounds.size(), 1u);
     EXPECT_EQ(env.sounds[0].name, "effect\\su_cn_powdering.wav");
 }
@@ -149,14 +150,15 @@ TEST_F(PowderMeteorEffectTest, WithItsOwnerGoneEveryPuffFinishesItsFadeAndTheEff
     Tick(3);
     env.world.DeleteActor(4);
     const CParticle& smoke = *powder->GetSmoke()[0];
-    const int peak = CPowderingEffect::PeakAlphaOf(smoke);
+    const int peak = TestAccess<CPowderingEffect>::PeakAlphaOf(smoke);
     std::vector<int> alphas{smoke.alpha};
-    while (CPowderingEffect::FadePhaseOf(smoke) != CPowderingEffect::FADE_DEAD && alphas.size() < 400)
+    while (TestAccess<CPowderingEffect>::FadePhaseOf(smoke) != CPowderingEffect::FADE_DEAD &&
+           alphas.size() < 400)
     {
         Tick(1);
         alphas.push_back(smoke.alpha);
     }
-    ASSERT_EQ(CPowderingEffect::FadePhaseOf(smoke), CPowderingEffect::FADE_DEAD);
+    ASSERT_EQ(TestAccess<CPowderingEffect>::FadePhaseOf(smoke), CPowderingEffect::FADE_DEAD);
     // Up to the peak, down to nothing, and never started again.
     const auto top = std::max_element(alphas.begin(), alphas.end());
     EXPECT_EQ(*top, peak);

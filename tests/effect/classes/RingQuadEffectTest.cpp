@@ -10,6 +10,7 @@
 #include "platform/time/Clock.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/effect/EffectTestEnvironment.h"
+#include "tests/effect/classes/CRectUpEffectAccess.h"
 #include "tests/effect/classes/EffectPictures.h"
 #include "tests/support/GoldenFrame.h"
 
@@ -212,14 +213,14 @@ TEST_F(RingQuadEffectTest, FireWallsRiseSwayFlickerAndFadeButLastWithTheirOwner)
     EXPECT_EQ(env.sounds[0].name, "effect\\EF_FireWall.wav");
 
     const CParticle& corner = *particles[0];
-    EXPECT_FLOAT_EQ(CRectUpEffect::CornerHeight(corner), 0.0f); // out of the ground at first
+    EXPECT_FLOAT_EQ(TestAccess<CRectUpEffect>::CornerHeight(corner), 0.0f); // out of the ground at first
     EXPECT_FLOAT_EQ(corner.position.x, 15.0f);
     EXPECT_FLOAT_EQ(corner.position.z, 35.0f);
     EXPECT_EQ(corner.blue, static_cast<int16_t>(SinDeg(1) * 100.0f + static_cast<float>(firstBlue)));
     // Rising out of the ground over the first 90 ticks.
     Tick(85);
     const int rising = (firstSway + 86) % 360;
-    EXPECT_NEAR(CRectUpEffect::CornerHeight(corner),
+    EXPECT_NEAR(TestAccess<CRectUpEffect>::CornerHeight(corner),
                 (SinDeg(rising) * 16.0f * 0.35f + 16.0f * 0.65f) * SinDeg(85), 1e-4f);
     // The turn with the camera is undone: the walls keep their world orientation.
     Matrix facing;
@@ -229,16 +230,17 @@ TEST_F(RingQuadEffectTest, FireWallsRiseSwayFlickerAndFadeButLastWithTheirOwner)
             EXPECT_NEAR(corner.transform.m[row][column], facing.m[row][column], 1e-5f) << row << column;
     Tick(14);
     const int sway = (firstSway + 100) % 360;
-    EXPECT_NEAR(CRectUpEffect::CornerHeight(corner), SinDeg(sway) * 16.0f * 0.35f + 16.0f * 0.65f, 1e-4f);
+    EXPECT_NEAR(TestAccess<CRectUpEffect>::CornerHeight(corner), SinDeg(sway) * 16.0f * 0.35f + 16.0f * 0.65f,
+                1e-4f);
 
     // Each wall is the four sides of a square 3.5 from its centre, each side as tall as
     // its end corner.
     const CParticle& side = *particles[1];
     walls->Render();
     EXPECT_NEAR(side.corners[0].x, 3.5f * CosDeg(45), 1e-5f);
-    EXPECT_NEAR(side.corners[0].y, -CRectUpEffect::CornerHeight(corner), 1e-5f);
+    EXPECT_NEAR(side.corners[0].y, -TestAccess<CRectUpEffect>::CornerHeight(corner), 1e-5f);
     EXPECT_NEAR(side.corners[1].x, 3.5f * CosDeg(135), 1e-5f);
-    EXPECT_NEAR(side.corners[1].y, -CRectUpEffect::CornerHeight(side), 1e-5f);
+    EXPECT_NEAR(side.corners[1].y, -TestAccess<CRectUpEffect>::CornerHeight(side), 1e-5f);
     EXPECT_FLOAT_EQ(side.corners[3].y, 0.0f);
     EXPECT_NEAR(particles[4]->corners[3].z, 3.5f * SinDeg(45), 1e-5f); // back to 45 at 405
 

@@ -83,8 +83,12 @@ TEST_F(SpriteEffectTest, EachIdSetsUpItsOneSpriteFromItsRow)
         EXPECT_EQ(sprite.GetSprite() != nullptr, c.id >= 1211 && c.id <= 1213);
         EXPECT_EQ(sprite.GetAction() != nullptr, c.id >= 1211 && c.id <= 1213);
     }
-    EXPECT_EQ(CSpriteEffect::SpriteFileOf(1419), CSpriteEffect::SpriteFileOf(2203));
-    EXPECT_EQ(CSpriteEffect::SpriteFileOf(1000), nullptr);
+    // 1419 plays the sprite of 2203; an id without a row is no sprite effect.
+    files.WriteAt("이팩트\\c_amdarais_effect", {2});
+    const CSprRes* shared = Sprite(*Launch<CSpriteEffect>(1419)).GetSprite();
+    EXPECT_NE(shared, nullptr);
+    EXPECT_EQ(Sprite(*Launch<CSpriteEffect>(2203)).GetSprite(), shared);
+    EXPECT_EQ(Launch<CSpriteEffect>(1000), nullptr);
 }
 
 TEST_F(SpriteEffectTest, TheSpriteFloatsAboveItsOwnerByIdAndMount)

@@ -1,6 +1,7 @@
 #include "effect/launcher/CLauncherCaseTable.h"
 #include "effect/launcher/CVelEffect.h"
 #include "platform/text/CodePage.h"
+#include "tests/effect/launcher/CLauncherCaseTableAccess.h"
 #include "tests/effect/launcher/LauncherTestRig.h"
 
 #include <gtest/gtest.h>
@@ -366,7 +367,7 @@ TEST_F(LauncherCaseTableTest, NoIdHasTwoRowsInATable)
          {CLauncherCaseTable::kMain, CLauncherCaseTable::kLow, CLauncherCaseTable::kHigh})
     {
         std::set<int> seen;
-        for (const CLauncherCaseTable::Row& row : CLauncherCaseTable::Rows(table))
+        for (const CLauncherCaseTable::Row& row : TestAccess<CLauncherCaseTable>::Rows(table))
             for (int id : row.ids)
                 EXPECT_TRUE(seen.insert(id).second) << "table " << table << " id " << id;
     }

@@ -5,6 +5,7 @@
 #include "effect/launcher/CVelEffect.h"
 #include "effect/launcher/routines/CLauncherRoutines.h"
 #include "tests/effect/EffectTestEnvironment.h"
+#include "tests/effect/launcher/CLauncherRoutinesAccess.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/StrWriter.h"
 #include "world/WorldHooks.h"
@@ -30,7 +31,7 @@ public:
         g_worldHooks.makePlayer = [] { return new CRenderObject; };
         player = static_cast<CRenderObject*>(env.world.CreatePlayer());
         master = env.AddActor(7, Vec3f{40.0f, 0.0f, 70.0f});
-        CLauncherRoutines::SetWatcher(
+        TestAccess<CLauncherRoutines>::SetWatcher(
             [this](const CVelEffect& effect, const std::string& call)
             {
                 calls.push_back(std::to_string(effect.GetEffectId()) + " f" + std::to_string(effect.m_frame) +
@@ -39,7 +40,7 @@ public:
     }
     ~LauncherTestRig()
     {
-        CLauncherRoutines::SetWatcher(nullptr);
+        TestAccess<CLauncherRoutines>::SetWatcher(nullptr);
         // The effects go while the clips they hold are still there.
         env.world.ClearObjects();
     }

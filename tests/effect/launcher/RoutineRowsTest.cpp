@@ -3,6 +3,7 @@
 #include "effect/launcher/routines/CLauncherRoutines.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Random.h"
+#include "tests/effect/launcher/CLauncherCaseTableAccess.h"
 #include "tests/effect/launcher/LauncherTestRig.h"
 
 #include <gtest/gtest.h>
@@ -903,7 +904,7 @@ TEST_F(RoutineRowsTest, EverySingleIdRowCallsWhatTheListSays)
                   {CLauncherCaseTable::kHigh, "high"}};
     int rows = 0;
     for (const auto& t : tables)
-        for (const CLauncherCaseTable::Row& row : CLauncherCaseTable::Rows(t.table))
+        for (const CLauncherCaseTable::Row& row : TestAccess<CLauncherCaseTable>::Rows(t.table))
         {
             if (row.ids.size() != 1)
                 continue;

@@ -42,7 +42,19 @@ TEST_F(SpriteEffectTableTest, EveryIdOfTheTableLaunchesItsSprite)
     for (int id = 2356; id <= 2365; ++id)
         ids.push_back(id);
     ASSERT_EQ(ids.size(), 85u);
-    EXPECT_EQ(CVelEffect::SpriteTableSelectorCount(), 85); // 919 and 1610 share one, 921 shows two
+    // 919 and 1610 share a selector and 921 shows two: the table's 85 selectors, and no
+    // other, show a sprite (selector 30 on frame 30).
+    int shown = 0;
+    for (int selector = 0; selector <= 255; ++selector)
+    {
+        CVelEffect* effect = Start(570, 100);
+        effect->m_frame = selector == 30 ? 30 : 0;
+        const size_t before = Sprites(effect).size();
+        effect->ProcessHBloodLust(static_cast<uint8_t>(selector));
+        shown += Sprites(effect).size() > before ? 1 : 0;
+        Reset();
+    }
+    EXPECT_EQ(shown, 85);
     for (int id : ids)
     {
         SCOPED_TRACE(id);

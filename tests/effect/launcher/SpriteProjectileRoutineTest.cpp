@@ -1,5 +1,6 @@
 #include "actor/ActorFunctions.h"
 #include "platform/text/CodePage.h"
+#include "tests/effect/launcher/CVelEffectAccess.h"
 #include "tests/effect/launcher/RoutineTest.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ protected:
     void SetUp() override
     {
         RoutineTest::SetUp();
-        CVelEffect::ResetStrikeCount();
+        TestAccess<CVelEffect>::ResetStrikeCount();
     }
     // The kinds launched on each frame below `frames` (frames without a launch left out),
     // and the frames that played a sound.
@@ -244,7 +245,7 @@ TEST_F(SpriteProjectileRoutineTest, FalconStrikesCountAcrossEffectsUpToTheLevel)
     }
     // A second effect at the level shares the count: the first one's strikes use it up.
     Reset();
-    CVelEffect::ResetStrikeCount();
+    TestAccess<CVelEffect>::ResetStrikeCount();
     CVelEffect* first = Start(115, 100);
     first->HandleMsg(nullptr, CVelEffect::MSG_LEVEL, 3, 0, 0);
     ASSERT_TRUE(Run(first, 30));
@@ -254,7 +255,7 @@ TEST_F(SpriteProjectileRoutineTest, FalconStrikesCountAcrossEffectsUpToTheLevel)
     const Schedule firstStrikes = RunSchedule(first, 20);  // frames 30 to 49
     const Schedule secondStrikes = RunSchedule(second, 40); // frames 10 to 49
     EXPECT_EQ(FramesOfKind(firstStrikes, 13).size() + FramesOfKind(secondStrikes, 13).size(), 3u);
-    EXPECT_EQ(CVelEffect::StrikeCount(), 3);
+    EXPECT_EQ(TestAccess<CVelEffect>::StrikeCount(), 3);
 }
 
 TEST_F(SpriteProjectileRoutineTest, SpiralSparksTurnAndColourByRoutine)

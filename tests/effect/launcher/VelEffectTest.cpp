@@ -3,6 +3,7 @@
 #include "effect/primitive/CEffectPrim.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/effect/launcher/CVelEffectAccess.h"
 #include "tests/effect/launcher/LauncherTestRig.h"
 #include "tests/support/ScopeExit.h"
 
@@ -325,12 +326,12 @@ TEST_F(VelEffectTest, InvalidIdsEndAtOnceAndAreReportedOncePerId)
         EXPECT_FALSE(direct.OnProcess());
     };
     launchInvalid();
-    const int reported = CVelEffect::InvalidIdReports();
+    const int reported = TestAccess<CVelEffect>::InvalidIdReports();
     EXPECT_GE(reported, 3);
     // The same ids again, as packets bring them: no further report.
     launchInvalid();
     launchInvalid();
-    EXPECT_EQ(CVelEffect::InvalidIdReports(), reported);
+    EXPECT_EQ(TestAccess<CVelEffect>::InvalidIdReports(), reported);
 }
 
 TEST_F(VelEffectTest, AnInvalidIdShowsItsErrorBoxOnce)

@@ -2,6 +2,7 @@
 #include "game/mode/CFramePacer.h"
 #include "session/CSessionMgr.h"
 #include "tests/effect/EffectTestEnvironment.h"
+#include "tests/effect/primitive/CEffectPrimAccess.h"
 #include "tests/effect/primitive/FakePrimLauncher.h"
 #include "tests/effect/primitive/PrimTestRenderer.h"
 #include "tests/support/ScopedRestore.h"
@@ -313,7 +314,7 @@ TEST(EffectPrimDispatch, IdsWithoutARoutineCountTheirFramesAndReportOnce)
 {
     TickScope ticks(1);
     FakePrimLauncher launcher;
-    const int64_t before = CEffectPrim::IllegalIdPasses();
+    const int64_t before = TestAccess<CEffectPrim>::IllegalIdPasses();
     for (int id : {83, 200, -5})
     {
         std::unique_ptr<CEffectPrim> prim(launcher.Launch(id));
@@ -322,12 +323,12 @@ TEST(EffectPrimDispatch, IdsWithoutARoutineCountTheirFramesAndReportOnce)
         EXPECT_TRUE(prim->OnProcess());
         EXPECT_FALSE(prim->OnProcess()) << id;
     }
-    EXPECT_EQ(CEffectPrim::IllegalIdPasses() - before, 9);
+    EXPECT_EQ(TestAccess<CEffectPrim>::IllegalIdPasses() - before, 9);
     // Id 17 has no routine either but is no error.
     std::unique_ptr<CEffectPrim> quiet(launcher.Launch(17));
     EXPECT_TRUE(quiet->OnProcess());
     EXPECT_EQ(quiet->frameCounter, 1);
-    EXPECT_EQ(CEffectPrim::IllegalIdPasses() - before, 9);
+    EXPECT_EQ(TestAccess<CEffectPrim>::IllegalIdPasses() - before, 9);
 }
 
 TEST(EffectPrimDispatch, ResultsCountForTheListedIdsOnly)
