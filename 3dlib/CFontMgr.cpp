@@ -104,9 +104,3 @@ void CFontMgr::Clear()
             platform::NFontLibrary::Instance().RemovePrivateFont(e.privateFamily);
     m_entries.clear();
 }
-
-size_t CFontMgr::Count()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_entries.size();
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/font/NFont.h"
+#include "platform/system/TestAccess.h"
 
 #include <cstdint>
 #include <memory>
@@ -54,12 +55,13 @@ public:
     HFONT GetFont(int32_t face, int32_t height, int32_t charset, bool bold, bool italic);
     // Drops every cached font and removes the private font files added for them.
     void Clear();
-    size_t Count();
 
     // Folder of "system\font" files, for the private face; a test may point it elsewhere.
     std::string privateFontFolder = "system/font";
 
 private:
+    template <class> friend struct ::TestAccess;
+
     HFONT Make(FontCacheEntry& entry);
     std::mutex m_mutex;
     std::vector<FontCacheEntry> m_entries;

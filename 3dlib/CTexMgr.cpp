@@ -48,12 +48,6 @@ bool CTexMgr::WithImage(const char* name, const std::function<void(const TexImag
     return name && source && source(name, use);
 }
 
-size_t CTexMgr::Count()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_textures.size();
-}
-
 // Lock order. The texture manager's mutex and the resource manager's section are leaf
 // locks: neither manager calls out (image sources, loaders, other managers, texture
 // deletion) while it holds its own, so no thread ever holds both and no order between

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "3dlib/CTexture.h"
+#include "platform/system/TestAccess.h"
 
 #include <cstdint>
 #include <cstring>
@@ -59,9 +60,10 @@ public:
     // making or caching a texture; false when it cannot be loaded.
     bool WithImage(const char* name, const std::function<void(const TexImage&)>& use);
     void SetVideoSource(VideoSource source);
-    size_t Count();
 
 private:
+    template <class> friend struct ::TestAccess;
+
     CTexture* Obtain(const char* name, bool blackTransparent, bool fullSize, bool mipmapped, bool staged, bool pin);
     static CTexture* LoadTexture(const char* name, bool blackTransparent, bool fullSize, bool mipmapped,
                                  bool staged, const ImageSource& images, const VideoSource& videos);

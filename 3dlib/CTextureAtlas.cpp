@@ -285,12 +285,6 @@ template <typename Pred> void CTextureAtlas::ForgetCells(Pred pred)
     }
 }
 
-void CTextureAtlas::ForgetImage(const void* image)
-{
-    NSyncObject sync(m_section);
-    ForgetCells([&](const AtlasCell& c) { return c.image == image; });
-}
-
 void CTextureAtlas::ForgetImages(const std::vector<const void*>& images)
 {
     if (images.empty())

@@ -61,10 +61,9 @@ public:
     // when a page first needs one, not here).
     void Reserve(int32_t count);
     void ReleaseSpares();
-    // Drops the cells of an image or a palette that is being unloaded, so that a new
-    // resource at the same address never shows the old frame.
-    void ForgetImage(const void* image);
-    // The same for all images of one resource in a single pass over the keys.
+    // Drops the cells of images or a palette being unloaded, so that a new resource at
+    // the same address never shows the old frame; the images of one resource go in a
+    // single pass over the keys.
     void ForgetImages(const std::vector<const void*>& images);
     void ForgetPalette(const uint32_t* palette);
 

@@ -5,6 +5,7 @@
 #include "foundation/file/CFileMgr.h"
 #include "foundation/file/CMemMapFile.h"
 #include "foundation/file/DPakFormat.h"
+#include "tests/support/CFileMgrAccess.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/ScopedTempFolder.h"
 
@@ -92,7 +93,7 @@ void BM_ArchiveReadAllThroughFileManager(benchmark::State& state)
 {
     Corpus& corpus = GetCorpus();
     g_fileMgr.RemoveAllPaks();
-    g_fileMgr.SetDiskBase(corpus.dir.Path());
+    TestAccess<CFileMgr>::SetDiskBase(g_fileMgr, corpus.dir.Path());
     g_fileMgr.AddPak("bench.dpk");
     for (auto _ : state)
     {
@@ -112,7 +113,7 @@ void BM_ArchiveReadAllThroughFileManager(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * corpus.totalReal));
     state.counters["archive_MB"] = static_cast<double>(corpus.archiveBytes) / (1 << 20);
     g_fileMgr.RemoveAllPaks();
-    g_fileMgr.SetDiskBase({});
+    TestAccess<CFileMgr>::SetDiskBase(g_fileMgr, {});
 }
 
 void BM_PlainZlibUncompress(benchmark::State& state)

@@ -3,8 +3,8 @@
 // before the first frame. The entries are small; only the table's size matters here.
 
 #include "foundation/file/CDPak.h"
-#include "foundation/file/CMemBufferFile.h"
 #include "foundation/file/DPakFormat.h"
+#include "tests/support/CMemBufferFile.h"
 #include "tests/support/DPakFixture.h"
 
 #include <benchmark/benchmark.h>

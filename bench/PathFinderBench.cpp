@@ -1,5 +1,6 @@
 #include "maps/CPathFinder.h"
 
+#include "tests/support/CPathMapAccess.h"
 #include "tests/support/WorldFixtures.h"
 
 #include <benchmark/benchmark.h>
@@ -30,8 +31,8 @@ void BM_FindPath512(benchmark::State& state)
     {
         for (int x = 0; x < 3; ++x)
         {
-            map->SetWalkable(x, y, true);
-            map->SetWalkable(511 - x, 511 - y, true);
+            TestAccess<CPathMap>::SetWalkable(*map, x, y, true);
+            TestAccess<CPathMap>::SetWalkable(*map, 511 - x, 511 - y, true);
         }
     }
     SearchRepeatedly(state, map, 0, 0, 511, 511);
@@ -44,7 +45,7 @@ void BM_FindPath512AroundWall(benchmark::State& state)
     auto map = std::make_shared<CPathMap>(512, 512);
     for (int y = 0; y < 500; ++y)
     {
-        map->SetWalkable(256, y, false);
+        TestAccess<CPathMap>::SetWalkable(*map, 256, y, false);
     }
     SearchRepeatedly(state, map, 10, 10, 500, 10);
 }
@@ -56,10 +57,10 @@ void BM_FindPath512WalledInGoal(benchmark::State& state)
     auto map = std::make_shared<CPathMap>(512, 512);
     for (int i = 400; i <= 420; ++i)
     {
-        map->SetWalkable(i, 400, false);
-        map->SetWalkable(i, 420, false);
-        map->SetWalkable(400, i, false);
-        map->SetWalkable(420, i, false);
+        TestAccess<CPathMap>::SetWalkable(*map, i, 400, false);
+        TestAccess<CPathMap>::SetWalkable(*map, i, 420, false);
+        TestAccess<CPathMap>::SetWalkable(*map, 400, i, false);
+        TestAccess<CPathMap>::SetWalkable(*map, 420, i, false);
     }
     SearchRepeatedly(state, map, 10, 10, 410, 410);
 }

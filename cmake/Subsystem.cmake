@@ -203,7 +203,7 @@ endfunction()
 # The file writers and scripted servers of tests/support/ that the sample-data and
 # local-server tools are made of too: one library, vk_fixtures, that the tools and the
 # test support both link. It is built with the tools, also when the tests are not.
-set(VELKARIS_FIXTURE_SOURCES ActWriter BsonWriter ChatWindowArt DPakFixture EotFixture GndWriter ImageWriters ImfWriter
+set(VELKARIS_FIXTURE_SOURCES ActWriter BsonWriter CDPakEncoder ChatWindowArt DPakFixture EotFixture GndWriter ImageWriters ImfWriter
   LoopbackServer LuaChunkWriter PngWriter RsmWriter RswWriter ScriptedAccountServer
   ScriptedCharServer ScriptedMapServer SprWriter StrWriter WorldFixtures WorldMapFixture AchievementFixture)
 list(TRANSFORM VELKARIS_FIXTURE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/tests/support/)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "resource/IModelTextureSource.h"
+#include "tests/support/IModelTextureSourceAccess.h"
 
 #include <cstdint>
 
@@ -10,10 +11,10 @@
 class ModelTextureCounter : public IModelTextureSource
 {
 public:
-    ModelTextureCounter() { m_previous = Install(this); }
+    ModelTextureCounter() { m_previous = TestAccess<IModelTextureSource>::Install(this); }
     ~ModelTextureCounter() override
     {
-        Install(m_previous);
+        TestAccess<IModelTextureSource>::Install(m_previous);
         if (m_uses != 0)
             __builtin_trap();
     }

@@ -2,6 +2,7 @@
 
 #include "foundation/file/CCommonObject.h"
 #include "foundation/file/CFileMgr.h"
+#include "tests/support/CFileMgrAccess.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -47,7 +48,7 @@ inline std::string FuzzDataDiskBase(const char* name)
     if (base.empty() || (!std::filesystem::create_directories(base + "/data", error) && error))
         return std::string();
     g_fileMgr.RemoveAllPaks();
-    g_fileMgr.SetDiskBase(base);
+    TestAccess<CFileMgr>::SetDiskBase(g_fileMgr, base);
     g_readFolder = false;
     return base;
 }

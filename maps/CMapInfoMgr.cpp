@@ -45,13 +45,6 @@ bool CMapInfoMgr::Load()
     return lua.IsOpen() && lua.LoadScript(kMapInfoScript, true, false) && ReadScript(lua);
 }
 
-bool CMapInfoMgr::LoadFromText(const std::string& script)
-{
-    CLuaBridge lua;
-    lua.Open();
-    return lua.IsOpen() && lua.RunBuffer(script.data(), static_cast<int>(script.size())) && ReadScript(lua);
-}
-
 bool CMapInfoMgr::ReadScript(CLuaBridge& lua)
 {
     for (int i = 1; i <= kMaxEntries; ++i)
@@ -85,12 +78,6 @@ const char* CMapInfoMgr::GetDisplayName(const std::string& rswName) const
 {
     auto it = m_maps.find(MapInfoMapKey(rswName));
     return it == m_maps.end() ? "" : it->second.displayName.c_str();
-}
-
-bool CMapInfoMgr::GetDisplayFlag(const std::string& rswName) const
-{
-    auto it = m_maps.find(MapInfoMapKey(rswName));
-    return it != m_maps.end() && it->second.flag;
 }
 
 void CMapInfoMgr::OnMapEnter(const std::string& mapFile)

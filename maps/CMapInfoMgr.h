@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -33,14 +35,12 @@ public:
 
     // Reads the map information script; false when it did not load (no extra names).
     bool Load();
-    bool LoadFromText(const std::string& script);
 
     // Records the display name of a map file; the flag is kept beside it.
     void SetDisplayName(const std::string& mapFile, const std::string& displayName, bool flag);
     // The display name of a world file name ("varnholt.rsw"); "" when unknown. The text
     // stays valid until the name of that map is set again or the manager is destroyed.
     const char* GetDisplayName(const std::string& rswName) const;
-    bool GetDisplayFlag(const std::string& rswName) const;
 
     // Starts the name banner of the map being entered (nothing for a map without a name).
     void OnMapEnter(const std::string& mapFile);
@@ -49,6 +49,8 @@ public:
     bool IsBannerShown() const { return m_bannerShown; }
 
 private:
+    template <class> friend struct ::TestAccess;
+
     struct lcMapInfo
     {
         std::string displayName;

@@ -47,13 +47,6 @@ bool CMapSkyMgr::Load()
     return m_loaded;
 }
 
-bool CMapSkyMgr::LoadFromText(const std::string& script)
-{
-    m_lua.Open();
-    m_loaded = m_lua.IsOpen() && m_lua.RunBuffer(script.data(), static_cast<int>(script.size()));
-    return m_loaded;
-}
-
 void CMapSkyMgr::LoadMap(const std::string& mapName)
 {
     m_mapName = mapName;

@@ -58,8 +58,6 @@ public:
 
     // Loads the sky data script; false (and no sky data) when it is missing or broken.
     bool Load();
-    // Loads sky data from script text instead of the data files.
-    bool LoadFromText(const std::string& script);
     bool IsLoaded() const { return m_loaded; }
 
     // Reads the sky of the map being entered: background fog and cloud types. Without

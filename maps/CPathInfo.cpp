@@ -16,15 +16,6 @@ void CPathInfo::Clear()
     m_found = false;
 }
 
-const CPathInfo::lcCell* CPathInfo::GetCell(int index) const
-{
-    if (index < 0 || index >= GetCount())
-    {
-        return nullptr;
-    }
-    return &m_cells[static_cast<size_t>(index)];
-}
-
 void CPathInfo::Assign(std::vector<lcCell> cells, float startX, float startY)
 {
     m_cells = std::move(cells);

@@ -25,8 +25,6 @@ public:
     bool IsFound() const { return m_found; }
     int GetCount() const { return static_cast<int>(m_cells.size()); }
     const std::vector<lcCell>& GetCells() const { return m_cells; }
-    // Null when the index is outside the path.
-    const lcCell* GetCell(int index) const;
 
     // Takes a found path; the start point is where the walk begins inside the first cell.
     void Assign(std::vector<lcCell> cells, float startX, float startY);

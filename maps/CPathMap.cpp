@@ -38,14 +38,6 @@ std::shared_ptr<CPathMap> CPathMap::FromCellTypes(int width, int height, const i
     return map;
 }
 
-void CPathMap::SetWalkable(int x, int y, bool walkable)
-{
-    if (IsInside(x, y))
-    {
-        m_walkable[static_cast<size_t>(y) * m_width + x] = walkable ? 1 : 0;
-    }
-}
-
 std::shared_ptr<CPathMap> CPathMap::FromGatBytes(const uint8_t* data, size_t size)
 {
     constexpr size_t kHeaderBytes = 14;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -42,9 +44,10 @@ public:
     {
         return IsInside(x, y) && m_walkable[static_cast<size_t>(y) * m_width + x] != 0;
     }
-    void SetWalkable(int x, int y, bool walkable);
 
 private:
+    template <class> friend struct ::TestAccess;
+
     int m_width = 0;
     int m_height = 0;
     std::vector<uint8_t> m_walkable;

@@ -61,14 +61,6 @@ bool CTownInfoMgr::Init()
     return m_loaded;
 }
 
-bool CTownInfoMgr::InitFromText(const std::string& script)
-{
-    m_cache.clear();
-    m_lua.Open();
-    m_loaded = m_lua.IsOpen() && m_lua.RunBuffer(script.data(), static_cast<int>(script.size()));
-    return m_loaded;
-}
-
 const std::vector<CTownInfoMgr::lcTownInfo>& CTownInfoMgr::Facilities(const std::string& mapKey)
 {
     auto found = m_cache.find(mapKey);

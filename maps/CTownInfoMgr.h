@@ -43,8 +43,6 @@ public:
 
     // Loads the town data; false when the file did not load.
     bool Init();
-    // Loads town data from script text instead of the data files.
-    bool InitFromText(const std::string& script);
 
     // The index-th facility of the map (its name used up to the first '.'), or an empty
     // record when there is none, negative and too large indices included.

@@ -12,28 +12,6 @@ namespace
 // Weather names the controller knows; every other name starts nothing.
 constexpr const char* kSnowWeather = "snow";
 
-struct WeatherState
-{
-    std::vector<std::pair<std::string, std::string>> table;
-    CWeatherMgr::EffectStarter starter;
-    CWeatherMgr::EffectEnder ender;
-    bool enabled = true;
-    int currentWeather = 0;
-    uint64_t runningEffect = 0;
-    uint32_t runningSince = 0;
-    CWeatherMgr::lcTint current;
-    CWeatherMgr::lcTint target;
-    CWeatherMgr::lcTint base;
-    bool modelTint = false;
-    bool shadingOff = false;
-};
-
-WeatherState& State()
-{
-    static WeatherState state;
-    return state;
-}
-
 std::string WeatherMapKey(const std::string& name)
 {
     std::string key(name);
@@ -61,6 +39,12 @@ float Approach(float current, float target)
 }
 
 } // namespace
+
+CWeatherMgr::lcState& CWeatherMgr::State()
+{
+    static lcState state;
+    return state;
+}
 
 void CWeatherMgr::AddMapWeather(std::string mapName, std::string weatherName)
 {
@@ -91,11 +75,6 @@ bool CWeatherMgr::HasEffectHooks()
     return State().starter && State().ender;
 }
 
-void CWeatherMgr::SetWeatherEnabled(bool enabled)
-{
-    State().enabled = enabled;
-}
-
 void CWeatherMgr::OnMapEnter(const std::string& mapName)
 {
     // Models of the new map are lit afresh; an earlier map's change is no news to them.
@@ -113,7 +92,7 @@ void CWeatherMgr::OnMapEnter(const std::string& mapName)
 
 bool CWeatherMgr::StartSnow()
 {
-    WeatherState& s = State();
+    lcState& s = State();
     const uint32_t now = platform::Clock::Milliseconds();
     if (s.runningEffect != 0 && (now - s.runningSince) / kTickMs <= kRestartGuardTicks)
     {
@@ -136,7 +115,7 @@ bool CWeatherMgr::StartSnow()
 
 void CWeatherMgr::EndWeatherEffect()
 {
-    WeatherState& s = State();
+    lcState& s = State();
     if (s.runningEffect != 0 && s.ender)
     {
         s.ender(s.runningEffect);
@@ -154,28 +133,13 @@ void CWeatherMgr::ClearWeather()
     State().currentWeather = 0;
 }
 
-int CWeatherMgr::GetCurrentWeather()
-{
-    return State().currentWeather;
-}
-
-uint64_t CWeatherMgr::GetRunningEffect()
-{
-    return State().runningEffect;
-}
-
 void CWeatherMgr::SetTints(const lcTint& current, const lcTint& target, const lcTint& base)
 {
-    WeatherState& s = State();
+    lcState& s = State();
     s.current = current;
     s.target = target;
     s.base = base;
     s.modelTint = true;
-}
-
-void CWeatherMgr::SetTargetTint(const lcTint& target)
-{
-    State().target = target;
 }
 
 const CWeatherMgr::lcTint& CWeatherMgr::GetCurrentTint()
@@ -183,25 +147,15 @@ const CWeatherMgr::lcTint& CWeatherMgr::GetCurrentTint()
     return State().current;
 }
 
-const CWeatherMgr::lcTint& CWeatherMgr::GetTargetTint()
-{
-    return State().target;
-}
-
-const CWeatherMgr::lcTint& CWeatherMgr::GetBaseTint()
-{
-    return State().base;
-}
-
 CWeatherMgr::lcTint CWeatherMgr::GetOutputTint()
 {
-    const WeatherState& s = State();
+    const lcState& s = State();
     return {s.current.r * s.base.r, s.current.g * s.base.g, s.current.b * s.base.b};
 }
 
 void CWeatherMgr::Update()
 {
-    WeatherState& s = State();
+    lcState& s = State();
     const lcTint before = GetOutputTint();
     s.current = {Approach(s.current.r, s.target.r), Approach(s.current.g, s.target.g),
                  Approach(s.current.b, s.target.b)};
@@ -230,9 +184,4 @@ void CWeatherMgr::SetShadingOff(bool off)
 bool CWeatherMgr::IsShadingOff()
 {
     return State().shadingOff;
-}
-
-void CWeatherMgr::Reset()
-{
-    State() = WeatherState{};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -38,8 +40,6 @@ public:
 
     static void SetEffectHooks(EffectStarter starter, EffectEnder ender);
     static bool HasEffectHooks();
-    // The weather-effect option: without it no map starts its weather.
-    static void SetWeatherEnabled(bool enabled);
 
     // Clears the model-tint flag and starts the weather named for the map, when weather
     // is enabled.
@@ -52,16 +52,11 @@ public:
     static void DropRunningEffect();
     // The current weather value back to none.
     static void ClearWeather();
-    static int GetCurrentWeather();
-    static uint64_t GetRunningEffect();
 
     // Tints seeded by the world file: current and target from the diffuse colour, base
     // from the ambient colour.
     static void SetTints(const lcTint& current, const lcTint& target, const lcTint& base);
-    static void SetTargetTint(const lcTint& target);
     static const lcTint& GetCurrentTint();
-    static const lcTint& GetTargetTint();
-    static const lcTint& GetBaseTint();
     // The current tint times the base tint, per channel: what models are lit with.
     static lcTint GetOutputTint();
 
@@ -75,6 +70,24 @@ public:
     static void SetShadingOff(bool off);
     static bool IsShadingOff();
 
-    // Back to the state of a fresh start (tables, tints, hooks); for shutdown and tests.
-    static void Reset();
+private:
+    template <class> friend struct ::TestAccess;
+
+    struct lcState
+    {
+        std::vector<std::pair<std::string, std::string>> table;
+        EffectStarter starter;
+        EffectEnder ender;
+        bool enabled = true; // the weather-effect option: without it no map starts its weather
+        int currentWeather = 0;
+        uint64_t runningEffect = 0;
+        uint32_t runningSince = 0;
+        lcTint current;
+        lcTint target;
+        lcTint base;
+        bool modelTint = false;
+        bool shadingOff = false;
+    };
+
+    static lcState& State();
 };

@@ -29,13 +29,6 @@ C3dAnimModelRes::lcNode::~lcNode()
         IModelTextureSource::Current().Release(texture);
 }
 
-const std::vector<uint8_t>& C3dAnimModelRes::lcNode::TexVerticesOf(size_t frame) const
-{
-    static const std::vector<uint8_t> none;
-    const size_t index = sharedTexVertices != 0 ? 0 : frame;
-    return index < frames.size() ? frames[index].texVertices : none;
-}
-
 C3dAnimModelRes::~C3dAnimModelRes()
 {
     Reset();
@@ -44,14 +37,6 @@ C3dAnimModelRes::~C3dAnimModelRes()
 void C3dAnimModelRes::Reset()
 {
     m_nodes.clear();
-}
-
-const C3dAnimModelRes::lcNode* C3dAnimModelRes::FindNode(const std::string& name) const
-{
-    for (const auto& node : m_nodes)
-        if (node->name == name)
-            return node.get();
-    return nullptr;
 }
 
 bool C3dAnimModelRes::Corrupt()

@@ -58,9 +58,6 @@ public:
         std::vector<uint8_t> faceScratch;
         // 0: every frame has its own texture vertices; otherwise only frame 0 has them.
         int32_t sharedTexVertices = 0;
-
-        // The texture vertices of a frame, following the shared flag.
-        const std::vector<uint8_t>& TexVerticesOf(size_t frame) const;
     };
 
     C3dAnimModelRes() = default;
@@ -76,7 +73,6 @@ public:
 
     const std::vector<std::unique_ptr<lcNode>>& GetNodes() const { return m_nodes; }
     const std::vector<std::string>& GetRootNodeNames() const { return m_rootNames; }
-    const lcNode* FindNode(const std::string& name) const;
     uint8_t GetMajorVersion() const { return m_major; }
     uint8_t GetMinorVersion() const { return m_minor; }
     int32_t GetFrameCount() const { return m_frameCount; }

@@ -78,16 +78,3 @@ C3dBoxTree* C3dBoxTree::GetChild(int index) const
     }
     return m_children[index].get();
 }
-
-int C3dBoxTree::CountNodes() const
-{
-    int count = 1;
-    for (const auto& child : m_children)
-    {
-        if (child)
-        {
-            count += child->CountNodes();
-        }
-    }
-    return count;
-}

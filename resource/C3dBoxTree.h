@@ -54,9 +54,6 @@ public:
     std::vector<C3dActor*>& GetActors() { return m_actors; }
     const std::vector<C3dActor*>& GetActors() const { return m_actors; }
 
-    // Number of nodes in this subtree, this node included.
-    int CountNodes() const;
-
 private:
     void ReadBox(const uint8_t* bytes);
     // A negative depth counts as the root, so no caller can ask for an unbounded tree.

@@ -4,9 +4,6 @@
 
 #include <zlib.h>
 
-#include <mutex>
-#include <set>
-
 namespace
 {
 
@@ -16,20 +13,19 @@ std::string BaseName(const std::string& fileName)
     return slash == std::string::npos ? fileName : fileName.substr(slash + 1);
 }
 
-// The map loader thread may ask for resources too.
-std::mutex& BadMutex()
+} // namespace
+
+std::mutex& CEmblemRes::BadMutex()
 {
     static std::mutex mutex;
     return mutex;
 }
 
-std::set<std::string>& BadNames()
+std::set<std::string>& CEmblemRes::BadNames()
 {
     static std::set<std::string> names;
     return names;
 }
-
-} // namespace
 
 bool CEmblemRes::IsBadEmblem(const std::string& fileName)
 {
@@ -41,12 +37,6 @@ void CEmblemRes::MarkBadEmblem(const std::string& fileName)
 {
     std::lock_guard<std::mutex> lock(BadMutex());
     BadNames().insert(BaseName(fileName));
-}
-
-void CEmblemRes::ClearBadEmblems()
-{
-    std::lock_guard<std::mutex> lock(BadMutex());
-    BadNames().clear();
 }
 
 void CEmblemRes::Reset()

@@ -3,8 +3,12 @@
 #include "resource/CGifRes.h"
 #include "resource/CRes.h"
 
+#include "platform/system/TestAccess.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,10 +42,14 @@ public:
     // The names of emblems that failed to decode (base names, after the last '\').
     static bool IsBadEmblem(const std::string& fileName);
     static void MarkBadEmblem(const std::string& fileName);
-    static void ClearBadEmblems();
 
 private:
+    template <class> friend struct ::TestAccess;
+
     void MakeBlank();
+    // The map loader thread may ask for resources too.
+    static std::mutex& BadMutex();
+    static std::set<std::string>& BadNames();
 
     CGifRes m_image;
     bool m_blank = false;

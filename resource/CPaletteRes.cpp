@@ -38,12 +38,13 @@ bool CPaletteRes::Load(const char* fileName)
         return false;
     }
     // A short file keeps the entries as they were: a palette of opaque black.
-    if (!file.Read(m_raw.data(), kFileSize))
+    if (file.GetSize() < kFileSize)
+    {
         std::fprintf(stderr, "CPaletteRes : %s holds %u of %zu bytes; drawn black\n", fileName, file.GetSize(),
                      kFileSize);
-    ConvertPalette(m_pal.data(), m_raw.data(), 256);
-    ForgetInAtlas(m_pal.data());
-    return true;
+        return LoadFromMemory(nullptr, 0);
+    }
+    return LoadFromMemory(reinterpret_cast<const uint8_t*>(file.GetBuffer()), kFileSize);
 }
 
 bool CPaletteRes::LoadFromMemory(const uint8_t* data, size_t size)

@@ -48,28 +48,6 @@ int CResMgr::GetTypeIndex(const char* extension) const
     return it == m_extensions.end() ? -1 : it->second;
 }
 
-const char* CResMgr::GetTypeExtension(int typeIndex) const
-{
-    return typeIndex >= 0 && static_cast<size_t>(typeIndex) < m_extensionNames.size() ? m_extensionNames[typeIndex]
-                                                                                       : nullptr;
-}
-
-const char* CResMgr::GetTypeFolder(int typeIndex) const
-{
-    return typeIndex >= 0 && static_cast<size_t>(typeIndex) < m_folders.size() ? m_folders[typeIndex] : nullptr;
-}
-
-const CRes* CResMgr::GetPrototype(int typeIndex) const
-{
-    return typeIndex >= 0 && static_cast<size_t>(typeIndex) < m_prototypes.size() ? m_prototypes[typeIndex] : nullptr;
-}
-
-size_t CResMgr::GetLoadedCount(int typeIndex) const
-{
-    NSyncObject sync(m_section);
-    return typeIndex >= 0 && static_cast<size_t>(typeIndex) < m_loaded.size() ? m_loaded[typeIndex].size() : 0;
-}
-
 std::string CResMgr::PrepareName(const char* name)
 {
     std::string prepared(name, strnlen(name, kRequestCapacity - 1));

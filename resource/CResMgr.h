@@ -2,6 +2,7 @@
 
 #include "foundation/file/CHashName.h"
 #include "foundation/thread/NCriticalSection.h"
+#include "platform/system/TestAccess.h"
 #include "resource/myResouceGetErrorMessageOutput.h"
 
 #include <atomic>
@@ -74,16 +75,14 @@ public:
     static std::string MakeFullPath(const std::string& name, const char* folder);
 
     size_t GetTypeCount() const { return m_folders.size(); }
-    const char* GetTypeExtension(int typeIndex) const;
-    const char* GetTypeFolder(int typeIndex) const;
-    const CRes* GetPrototype(int typeIndex) const;
-    size_t GetLoadedCount(int typeIndex) const;
     size_t GetAnimatedCount() const { return m_animated.size(); }
     size_t GetAliasCount() const { return m_aliases.size(); }
 
     myResouceGetErrorMessageOutput& GetReporter() { return m_reporter; }
 
 private:
+    template <class> friend struct ::TestAccess;
+
     using LoadedMap = std::map<CHashName, CRes*>;
 
     // The request lower-cased and cut to 259 bytes, with '/' as '\'.

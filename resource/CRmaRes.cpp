@@ -162,37 +162,3 @@ void CRmaRes::ApplyLine(const std::vector<std::string>& t, int& modelIndex)
         m_actionModels[index] = modelIndex;
     }
 }
-
-bool CRmaRes::IsActionDefined(int action) const
-{
-    return action >= 0 && static_cast<size_t>(action) < m_actions.size() &&
-           m_actions[static_cast<size_t>(action)].second != -1;
-}
-
-int CRmaRes::GetListFirst(int action) const
-{
-    if (action < 0 || static_cast<size_t>(action) >= m_actions.size())
-        return -1;
-    const auto& list = m_actions[static_cast<size_t>(action)].list;
-    return list.empty() ? -1 : list.front();
-}
-
-bool CRmaRes::ListContains(int action, int32_t value) const
-{
-    if (action < 0 || static_cast<size_t>(action) >= m_actions.size())
-        return false;
-    for (int32_t v : m_actions[static_cast<size_t>(action)].list)
-        if (v == value)
-            return true;
-    return false;
-}
-
-std::string CRmaRes::GetActionModelName(int action) const
-{
-    if (action < 0 || static_cast<size_t>(action) >= m_actionModels.size())
-        return {};
-    const int32_t model = m_actionModels[static_cast<size_t>(action)];
-    if (model < 0 || static_cast<size_t>(model) >= m_modelNames.size())
-        return {};
-    return m_modelNames[static_cast<size_t>(model)];
-}

@@ -36,11 +36,6 @@ public:
     const std::vector<std::string>& GetModelNames() const { return m_modelNames; }
     const std::vector<lcAction>& GetActions() const { return m_actions; }
     const std::vector<int32_t>& GetActionModels() const { return m_actionModels; }
-    bool IsActionDefined(int action) const;
-    int GetListFirst(int action) const;
-    bool ListContains(int action, int32_t value) const;
-    // The model name of the action; empty when it has none.
-    std::string GetActionModelName(int action) const;
     float GetInteriorZoom() const { return m_interiorZoom; }
     float GetShadowZoom() const { return m_shadowZoom; }
     int32_t GetInteriorOffsetX() const { return m_interiorOffsetX; }

@@ -223,8 +223,3 @@ const SprImg* CSprRes::GetImage(int type, int index) const
         return nullptr;
     return m_sprites[type][index];
 }
-
-size_t CSprRes::GetImageCount(int type) const
-{
-    return type < 0 || type > 1 ? 0 : m_sprites[type].size();
-}

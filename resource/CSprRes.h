@@ -31,7 +31,6 @@ public:
 
     // The image of that type and index, or null.
     const SprImg* GetImage(int type, int index) const;
-    size_t GetImageCount(int type) const;
 
     // A1R5G5B5 entries, index 0 and magenta transparent.
     std::array<uint32_t, 256> m_pal{};

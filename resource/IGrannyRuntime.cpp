@@ -1,23 +1,19 @@
 #include "resource/IGrannyRuntime.h"
 
-#include <atomic>
-
-namespace
+IGrannyRuntime& IGrannyRuntime::Unavailable()
 {
+    static IGrannyRuntime unavailable;
+    return unavailable;
+}
 
-IGrannyRuntime g_unavailable;
-std::atomic<IGrannyRuntime*> g_runtime{nullptr};
-
-} // namespace
+std::atomic<IGrannyRuntime*>& IGrannyRuntime::Installed()
+{
+    static std::atomic<IGrannyRuntime*> runtime{nullptr};
+    return runtime;
+}
 
 IGrannyRuntime& IGrannyRuntime::Current()
 {
-    IGrannyRuntime* runtime = g_runtime.load();
-    return runtime ? *runtime : g_unavailable;
-}
-
-IGrannyRuntime* IGrannyRuntime::Install(IGrannyRuntime* runtime)
-{
-    IGrannyRuntime* previous = g_runtime.exchange(runtime);
-    return previous ? previous : &g_unavailable;
+    IGrannyRuntime* runtime = Installed().load();
+    return runtime ? *runtime : Unavailable();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -122,8 +125,12 @@ public:
     // 16 floats per bone, row by row; null for none.
     virtual const float* GetWorldPoseComposites(GrannyHandle /*worldPose*/) { return nullptr; }
 
-    // The runtime in use, and installing another (null: the unavailable one again);
-    // Install answers the runtime it replaces.
+    // The runtime in use: the unavailable one unless a test put another in its place.
     static IGrannyRuntime& Current();
-    static IGrannyRuntime* Install(IGrannyRuntime* runtime);
+
+private:
+    template <class> friend struct ::TestAccess;
+
+    static IGrannyRuntime& Unavailable();
+    static std::atomic<IGrannyRuntime*>& Installed();
 };

@@ -21,20 +21,22 @@ public:
     }
 };
 
-CTexMgrSource g_defaultSource;
-// Models also load on the map loader thread.
-std::atomic<IModelTextureSource*> g_source{nullptr};
-
 } // namespace
+
+IModelTextureSource& IModelTextureSource::Default()
+{
+    static CTexMgrSource source;
+    return source;
+}
+
+std::atomic<IModelTextureSource*>& IModelTextureSource::Installed()
+{
+    static std::atomic<IModelTextureSource*> source{nullptr};
+    return source;
+}
 
 IModelTextureSource& IModelTextureSource::Current()
 {
-    IModelTextureSource* source = g_source.load();
-    return source ? *source : g_defaultSource;
-}
-
-IModelTextureSource* IModelTextureSource::Install(IModelTextureSource* source)
-{
-    IModelTextureSource* previous = g_source.exchange(source);
-    return previous ? previous : &g_defaultSource;
+    IModelTextureSource* source = Installed().load();
+    return source ? *source : Default();
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
+#include <atomic>
+
 class CTexture;
 
 // Where model loaders get their textures from. The process-wide texture manager serves
@@ -17,8 +21,14 @@ public:
     // Gives back one use and hands the texture back to its owner; null is ignored.
     virtual void Release(CTexture* texture) = 0;
 
-    // The source model loaders use now.
+    // The source model loaders use now: the texture manager unless a test put another in
+    // its place.
     static IModelTextureSource& Current();
-    // Installs a source (null: the texture manager again); answers the one it replaces.
-    static IModelTextureSource* Install(IModelTextureSource* source);
+
+private:
+    template <class> friend struct ::TestAccess;
+
+    static IModelTextureSource& Default();
+    // Models also load on the map loader thread.
+    static std::atomic<IModelTextureSource*>& Installed();
 };

@@ -7,8 +7,6 @@
 extern int g_spriteHalfWidth;
 extern int g_spriteHalfHeight;
 
-void SetSpriteReductionMode(int spriteMode);
-
 // The mouse cursor's files ("cursors.act", "cursors.spr"), which always load at full
 // size whatever the reduction.
 bool IsFullSizeSprite(std::string_view name);

@@ -55,19 +55,6 @@ void myResouceGetErrorMessageOutput::DeliverPending()
     }
 }
 
-size_t myResouceGetErrorMessageOutput::GetPendingCount()
-{
-    NSyncObject sync(m_section);
-    return m_pending.size();
-}
-
-void myResouceGetErrorMessageOutput::Clear()
-{
-    NSyncObject sync(m_section);
-    m_reported.clear();
-    m_pending.clear();
-}
-
 void myResouceGetErrorMessageOutput::Show(const Pending& report)
 {
     char text[1024];

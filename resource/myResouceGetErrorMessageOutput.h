@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/thread/NCriticalSection.h"
+#include "platform/system/TestAccess.h"
 
 #include <cstdint>
 #include <deque>
@@ -32,11 +33,9 @@ public:
     // Shows the reports queued by other threads; main thread only.
     void DeliverPending();
 
-    size_t GetPendingCount();
-    // Forgets the names already reported (a new session of tests).
-    void Clear();
-
 private:
+    template <class> friend struct ::TestAccess;
+
     struct Pending
     {
         std::string requested;

@@ -288,16 +288,6 @@ void CDisplayDeviceDX7::EnumTextureFormats(const std::function<bool(const DX7Tex
     }
 }
 
-void CDisplayDeviceDX7::SetTextureLimits(uint32_t minW, uint32_t minH, uint32_t maxW, uint32_t maxH,
-                                         uint32_t maxAspect)
-{
-    m_minTexW = minW;
-    m_minTexH = minH;
-    m_maxTexW = maxW;
-    m_maxTexH = maxH;
-    m_maxAspect = maxAspect;
-}
-
 void CDisplayDeviceDX7::AdjustTextureSize(uint32_t& width, uint32_t& height) const
 {
     width = std::clamp(std::bit_ceil(std::max(width, 1u)), m_minTexW, m_maxTexW);

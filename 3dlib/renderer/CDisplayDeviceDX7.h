@@ -5,6 +5,7 @@
 #include "3dlib/RenderTypes.h"
 #include "platform/gfx/NRasterDevice.h"
 #include "platform/gfx/NRasterSurface.h"
+#include "platform/system/TestAccess.h"
 
 #include <cstdint>
 #include <functional>
@@ -67,11 +68,9 @@ public:
     platform::NPixelFormat ScreenFormat() const { return m_backBuffer.Format(); }
     platform::NRasterSurface& RenderTarget() { return m_backBuffer; }
 
-    // Test hooks: the next present reports lost surfaces (which stay lost until
-    // restored), and texture limits as a device would report them.
+    // Test hook: the next present reports lost surfaces (which stay lost until restored).
     void InjectSurfaceLoss() { m_surfacesLost = true; }
     bool SurfacesLost() const { return m_surfacesLost; }
-    void SetTextureLimits(uint32_t minW, uint32_t minH, uint32_t maxW, uint32_t maxH, uint32_t maxAspect);
     // Test hook: the texture formats the device lists, as a video card without some of
     // them would.
     void SetTextureFormats(std::vector<platform::NPixelFormat> formats)
@@ -80,6 +79,8 @@ public:
     }
 
 private:
+    template <class> friend struct ::TestAccess;
+
     // Whether the screen's copy is there to copy into, making it on first use.
     bool HasBackup();
 

@@ -25,15 +25,6 @@ constexpr uint32_t kRenderDepth16 = 0x400;
 constexpr size_t kMaxDescription = 39;
 constexpr const char* kRasterizerName = "Velkaris Software Rasterizer";
 
-struct DX7State
-{
-    std::array<DX7DeviceEntry, kMaxDX7Devices> devices;
-    int accepted = 0;
-    int enumerated = 0;
-    DX7ConfirmDevice confirm;
-    DX7MonitorRect monitor;
-};
-
 DX7State g_dx7;
 std::optional<std::vector<DX7Driver>> g_testDrivers;
 
@@ -124,21 +115,6 @@ uint32_t EnumerateDevices(const DX7ConfirmDevice& confirm)
     if (Dx7::g_dx7.accepted == 0)
         return kDX7NoUsableDevice;
     return 0;
-}
-
-int DX7AcceptedDeviceCount()
-{
-    return Dx7::g_dx7.accepted;
-}
-
-int DX7EnumeratedDeviceCount()
-{
-    return Dx7::g_dx7.enumerated;
-}
-
-DX7MonitorRect DX7DriverMonitor()
-{
-    return Dx7::g_dx7.monitor;
 }
 
 std::vector<DX7Driver> DX7DriversFromDisplays()

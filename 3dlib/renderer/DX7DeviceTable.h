@@ -80,15 +80,30 @@ constexpr uint32_t kDX7NoUsableDevice = 0x81000003;
 // reported at all, kDX7NoUsableDevice when none was accepted. The table holds at most
 // kMaxDX7Devices; further accepted devices are left out.
 uint32_t EnumerateDevices(const DX7ConfirmDevice& confirm);
-int DX7AcceptedDeviceCount();
-int DX7EnumeratedDeviceCount();
 // The desktop rectangle of the monitor of the stored DirectX 7 driver (all 0 when the
 // enumeration did not meet it); window coordinates are measured from its origin.
 struct DX7MonitorRect
 {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
-DX7MonitorRect DX7DriverMonitor();
+
+namespace DX7DeviceTableParts
+{
+
+// What the enumeration found: the accepted devices (at most kMaxDX7Devices of them), how
+// many it accepted and how many it met in all, and the stored driver's monitor.
+struct DX7State
+{
+    std::array<DX7DeviceEntry, kMaxDX7Devices> devices;
+    int accepted = 0;
+    int enumerated = 0;
+    DX7ConfirmDevice confirm;
+    DX7MonitorRect monitor;
+};
+
+extern DX7State g_dx7;
+
+} // namespace DX7DeviceTableParts
 
 // The accepted devices (enumerates first while nothing has been enumerated).
 std::vector<DX7DeviceEntry> GetDX7DeviceTable();

@@ -264,13 +264,6 @@ bool CDisplayDeviceDX9::RestoreBackBuffer()
     return m_backBuffer.Blt(nullptr, m_systemCopy, nullptr);
 }
 
-void CDisplayDeviceDX9::SetTextureLimits(uint32_t maxW, uint32_t maxH, uint32_t maxAspect)
-{
-    m_maxTexW = maxW;
-    m_maxTexH = maxH;
-    m_maxAspect = maxAspect;
-}
-
 void CDisplayDeviceDX9::AdjustTextureSize(uint32_t& width, uint32_t& height) const
 {
     width = width == 0 ? 0 : std::min(std::bit_ceil(width), m_maxTexW);

@@ -6,6 +6,7 @@
 #include "3dlib/rendererdx9/CRenderStateCacheDX9.h"
 #include "platform/gfx/NRasterDevice.h"
 #include "platform/gfx/NRasterSurface.h"
+#include "platform/system/TestAccess.h"
 
 #include <deque>
 #include <string>
@@ -55,9 +56,10 @@ public:
     void InjectPresentResults(std::deque<HRESULT> results) { m_presentResults = std::move(results); }
     void InjectDeviceStates(std::deque<HRESULT> states) { m_deviceStates = std::move(states); }
     uint32_t ResetCount() const { return m_resets; }
-    void SetTextureLimits(uint32_t maxW, uint32_t maxH, uint32_t maxAspect);
 
 private:
+    template <class> friend struct ::TestAccess;
+
     HRESULT CheckDeviceState();
 
     uint32_t m_adapter = 0;

@@ -67,9 +67,3 @@ void CLoginCipherKey::ResetToDefault()
 {
     Set(kDefaultKey, kDefaultChain);
 }
-
-bool CLoginCipherKey::IsDefault()
-{
-    std::lock_guard<std::mutex> guard(g_lock);
-    return std::memcmp(g_key, kDefaultKey, kSize) == 0 && std::memcmp(g_chain, kDefaultChain, kSize) == 0;
-}

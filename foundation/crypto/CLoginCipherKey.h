@@ -18,5 +18,4 @@ public:
     // 32 hexadecimal digits each; false (and nothing changed) for any other text.
     static bool SetFromHex(const std::string& keyHex, const std::string& chainHex);
     static void ResetToDefault();
-    static bool IsDefault();
 };

@@ -77,32 +77,12 @@ bool CDPakUpdate::OpenHost(const std::string& hostPath)
     return CDPak::Open(&m_writeFile);
 }
 
-bool CDPakUpdate::CreateHost(const std::string& hostPath)
-{
-    Reset();
-    if (!m_writeFile.OpenHost(hostPath, true))
-        return Fail("archive cannot be created");
-    uint8_t header[dpak::kHeaderSize] = {};
-    std::memcpy(header, dpak::kMagic.data(), dpak::kMagic.size());
-    std::vector<uint8_t> packed;
-    if (!m_writeFile.Write(0, header, sizeof(header)) || !PackTable({}, packed) ||
-        !m_writeFile.Write(dpak::kHeaderSize, packed.data(), static_cast<uint32_t>(packed.size())) ||
-        !WriteHeaderFields(m_writeFile, dpak::kHeaderSize, 0))
-        return Fail("archive cannot be written");
-    return CDPak::Open(&m_writeFile);
-}
-
 void CDPakUpdate::AddSource(CDPak* source)
 {
     if (!source)
         return;
     m_sources.push_back(source);
     source->CollectNames(m_names);
-}
-
-void CDPakUpdate::AddRemoval(const std::string& name)
-{
-    m_removals.insert(name);
 }
 
 void CDPakUpdate::Reset()

@@ -3,6 +3,7 @@
 #include "foundation/file/CDPakRead.h"
 #include "foundation/file/CMemWriteFile.h"
 #include "foundation/file/CNotifyer.h"
+#include "platform/system/TestAccess.h"
 
 #include <cstdint>
 #include <list>
@@ -28,13 +29,9 @@ public:
     // Opens an existing archive for update; a missing file is not created.
     bool Open(const char* path, const platform::Path::Options& where = {});
     bool OpenHost(const std::string& hostPath);
-    // Writes a new empty archive at the path (replacing a file there) and opens it.
-    bool CreateHost(const std::string& hostPath);
 
     // The source's entries (named with a '.') are copied by the next merge.
     void AddSource(CDPak* source);
-    // Names of entries the next merge removes from the table first.
-    void AddRemoval(const std::string& name);
 
     // Removes the listed entries, then copies every source name in. A merge that
     // removes nothing changes nothing and succeeds.
@@ -64,13 +61,15 @@ public:
     const std::multimap<uint32_t, uint32_t>& GetFreeMap() const { return m_free; }
 
 private:
+    template <class> friend struct ::TestAccess;
+
     bool CopyEntry(const CHashName& key);
     void PutEntry(const DPakEntry& entry);
     bool RemoveListed();
 
     std::list<CDPak*> m_sources;
     std::set<std::string> m_names;
-    std::set<std::string> m_removals;
+    std::set<std::string> m_removals; // entries the next merge removes from the table first
     std::vector<DPakEntry> m_added;
     std::multimap<uint32_t, uint32_t> m_free; // gap length -> gap start
     CMemWriteFile m_writeFile;

@@ -180,14 +180,8 @@ void TransformAt(const Tables& t, const uint8_t* src, uint8_t* dst)
     Store(TransformValue(t, Load(src)), dst);
 }
 
-} // namespace
-
-void CEntryCipher::TransformBlock(const uint8_t in[8], uint8_t out[8])
-{
-    TransformAt(GetTables(), in, out);
-}
-
-int CEntryCipher::CycleForDigits(int digits)
+// The cycle of the mixed mode for a digit count.
+int CycleForDigits(int digits)
 {
     if (digits < 3)
         return 1;
@@ -196,6 +190,13 @@ int CEntryCipher::CycleForDigits(int digits)
     if (digits <= 6)
         return digits + 9;
     return digits + 15;
+}
+
+} // namespace
+
+void CEntryCipher::TransformBlock(const uint8_t in[8], uint8_t out[8])
+{
+    TransformAt(GetTables(), in, out);
 }
 
 int CEntryCipher::DigitCount(uint32_t value)

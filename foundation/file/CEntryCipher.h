@@ -32,8 +32,6 @@ public:
 
     static void TransformBlock(const uint8_t in[8], uint8_t out[8]);
 
-    // The cycle of the mixed mode for a digit count.
-    static int CycleForDigits(int digits);
     // Number of decimal digits of a size; 1 for 0.
     static int DigitCount(uint32_t value);
 

@@ -32,11 +32,6 @@ void CFileMgr::RemoveAllPaks()
     m_paks.clear();
 }
 
-void CFileMgr::SetDiskBase(std::string hostFolder)
-{
-    m_where.base = std::move(hostFolder);
-}
-
 bool CFileMgr::AddPak(const char* fileName)
 {
     Pak pak;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/fs/Path.h"
+#include "platform/system/TestAccess.h"
 
 #include <list>
 #include <memory>
@@ -44,8 +45,7 @@ public:
     bool FileExistsOnDisk(const char* path);
     void FreeBuffer(void* block);
 
-    // Folder the disk names are resolved in; empty: the current folder.
-    void SetDiskBase(std::string hostFolder);
+    // Folder the disk names are resolved in (empty: the current folder) and how.
     const platform::Path::Options& GetDiskOptions() const { return m_where; }
 
     // Drops every archive (the destructor does the same).
@@ -56,6 +56,8 @@ public:
     std::string GetPakError(const char* fileName) const;
 
 private:
+    template <class> friend struct ::TestAccess;
+
     struct Pak
     {
         std::string name;

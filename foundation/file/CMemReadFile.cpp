@@ -16,13 +16,6 @@ bool CMemReadFile::Open(const char* path, const platform::Path::Options& where)
     return AfterOpen();
 }
 
-bool CMemReadFile::OpenHost(const std::string& hostPath)
-{
-    Close();
-    m_disk.OpenHost(hostPath, platform::DiskFile::kRead, platform::DiskFile::Disposition::OpenExisting);
-    return AfterOpen();
-}
-
 bool CMemReadFile::AfterOpen()
 {
     if (!m_disk.IsOpen())

@@ -20,7 +20,6 @@ public:
 
     // An existing file, read access.
     bool Open(const char* path, const platform::Path::Options& where = {});
-    bool OpenHost(const std::string& hostPath);
     void Close();
     bool IsOpen() const { return m_disk.IsOpen(); }
     const std::string& HostPath() const { return m_disk.HostPath(); }

@@ -53,19 +53,17 @@ public:
     }
 };
 
-LuaScriptSource* g_override = nullptr;
-
 } // namespace
+
+LuaScriptSource*& LuaScriptSource::Override()
+{
+    static LuaScriptSource* source = nullptr;
+    return source;
+}
 
 LuaScriptSource& LuaScriptSource::Current()
 {
     static FileMgrScriptSource fileSource;
-    return g_override ? *g_override : fileSource;
-}
-
-LuaScriptSource* LuaScriptSource::SetCurrent(LuaScriptSource* source)
-{
-    LuaScriptSource* previous = g_override;
-    g_override = source;
-    return previous;
+    LuaScriptSource* source = Override();
+    return source ? *source : fileSource;
 }

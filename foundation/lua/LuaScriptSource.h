@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <string>
 #include <vector>
 
@@ -25,7 +27,10 @@ public:
 
     // The source in use: the file manager's unless a test replaced it.
     static LuaScriptSource& Current();
-    // Replaces the source; null restores the file manager's. Returns the previous one
-    // (null when it was the file manager's).
-    static LuaScriptSource* SetCurrent(LuaScriptSource* source);
+
+private:
+    template <class> friend struct ::TestAccess;
+
+    // The source a test put in place of the file manager's; null: none.
+    static LuaScriptSource*& Override();
 };

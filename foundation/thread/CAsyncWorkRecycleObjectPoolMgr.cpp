@@ -1,37 +1,26 @@
 #include "foundation/thread/CAsyncWorkRecycleObjectPoolMgr.h"
 
-#include <mutex>
-#include <utility>
-#include <vector>
-
-namespace
+std::mutex& CAsyncWorkRecycleObjectPoolMgr::RegistryLock()
 {
+    static std::mutex lock;
+    return lock;
+}
 
-std::mutex g_registryLock;
-
-std::vector<std::pair<std::string, CAsyncWorkRecycleObjectPoolMgr::PoolMaker>>& Registry()
+std::vector<CAsyncWorkRecycleObjectPoolMgr::Registration>& CAsyncWorkRecycleObjectPoolMgr::Registry()
 {
-    static std::vector<std::pair<std::string, CAsyncWorkRecycleObjectPoolMgr::PoolMaker>> registry;
+    static std::vector<Registration> registry;
     return registry;
 }
 
-} // namespace
-
 void CAsyncWorkRecycleObjectPoolMgr::RegisterWorkClass(const std::string& poolName, PoolMaker maker)
 {
-    std::lock_guard<std::mutex> guard(g_registryLock);
+    std::lock_guard<std::mutex> guard(RegistryLock());
     Registry().emplace_back(poolName, std::move(maker));
-}
-
-void CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations()
-{
-    std::lock_guard<std::mutex> guard(g_registryLock);
-    Registry().clear();
 }
 
 CAsyncWorkRecycleObjectPoolMgr::CAsyncWorkRecycleObjectPoolMgr()
 {
-    std::lock_guard<std::mutex> guard(g_registryLock);
+    std::lock_guard<std::mutex> guard(RegistryLock());
     for (const auto& [name, maker] : Registry())
     {
         NRecycleObjectPoolInter* pool = maker ? maker() : nullptr;

@@ -2,9 +2,13 @@
 
 #include "foundation/thread/NRecycleObjectPool.h"
 #include "foundation/thread/NRecycleObjectPoolMgr.h"
+#include "platform/system/TestAccess.h"
 
 #include <functional>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The pools of the web features' work classes, one per class with a minimum of two free
 // works. Work classes register themselves (name and pool maker) before the manager is
@@ -24,6 +28,11 @@ public:
     {
         RegisterWorkClass(poolName, [] { return new NRecycleObjectPool<T>(kMinimumFree); });
     }
-    // Forgets every registration (for tests).
-    static void ClearRegistrations();
+
+private:
+    template <class> friend struct ::TestAccess;
+
+    using Registration = std::pair<std::string, PoolMaker>;
+    static std::mutex& RegistryLock();
+    static std::vector<Registration>& Registry();
 };

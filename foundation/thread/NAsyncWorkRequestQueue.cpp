@@ -54,21 +54,3 @@ void NAsyncWorkRequestQueue::Done(int32_t key1, int32_t key2)
         m_semaphore.Release();
     }
 }
-
-uint32_t NAsyncWorkRequestQueue::GetWaiting()
-{
-    NSyncObject guard(m_lock);
-    return m_waiting;
-}
-
-size_t NAsyncWorkRequestQueue::GetQueuedCount()
-{
-    NSyncObject guard(m_lock);
-    return m_works.size();
-}
-
-size_t NAsyncWorkRequestQueue::GetRunningCount()
-{
-    NSyncObject guard(m_lock);
-    return m_running.size();
-}

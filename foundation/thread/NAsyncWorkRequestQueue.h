@@ -2,6 +2,7 @@
 
 #include "foundation/thread/NAsyncWorkPtr.h"
 #include "foundation/thread/NCriticalSection.h"
+#include "platform/system/TestAccess.h"
 #include "platform/thread/Semaphore.h"
 
 #include <cstdint>
@@ -36,11 +37,10 @@ public:
 
     platform::Semaphore& GetSemaphore() { return m_semaphore; }
     bool IsValid() const { return true; }
-    uint32_t GetWaiting();
-    size_t GetQueuedCount();
-    size_t GetRunningCount();
 
 private:
+    template <class> friend struct ::TestAccess;
+
     NCriticalSection m_lock;
     std::deque<NAsyncWorkPtr> m_works;
     std::vector<std::pair<int32_t, int32_t>> m_running;

@@ -19,9 +19,3 @@ NAsyncWorkPtr NAsyncWorkResponseQueue::Pop()
     m_works.pop_front();
     return front;
 }
-
-size_t NAsyncWorkResponseQueue::GetCount()
-{
-    NSyncObject guard(m_lock);
-    return m_works.size();
-}

@@ -2,6 +2,7 @@
 
 #include "foundation/thread/NAsyncWorkPtr.h"
 #include "foundation/thread/NCriticalSection.h"
+#include "platform/system/TestAccess.h"
 
 #include <deque>
 
@@ -19,9 +20,10 @@ public:
     NAsyncWorkPtr Pop();
 
     bool IsValid() const { return true; }
-    size_t GetCount();
 
 private:
+    template <class> friend struct ::TestAccess;
+
     NCriticalSection m_lock;
     std::deque<NAsyncWorkPtr> m_works;
 };

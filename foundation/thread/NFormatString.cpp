@@ -21,11 +21,3 @@ const char* NFormatString(const char* format, ...)
     va_end(args);
     return buffer;
 }
-
-const char* NFormatSourceMessage(int line, const std::string& file, const std::string& message)
-{
-    static ThreadSafeBuffer buffers;
-    char* buffer = buffers.GetBuffer();
-    std::snprintf(buffer, buffers.GetSize(), "%s\n%s(%d)", message.c_str(), file.c_str(), line);
-    return buffer;
-}

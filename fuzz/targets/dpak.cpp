@@ -1,7 +1,7 @@
 // Packed archive: open an archive held in memory, then decode every entry it lists.
 #include "foundation/file/CDPak.h"
-#include "foundation/file/CMemBufferFile.h"
 #include "fuzz/FuzzTargets.h"
+#include "tests/support/CMemBufferFile.h"
 
 #include <algorithm>
 #include <cstddef>

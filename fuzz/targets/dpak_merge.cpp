@@ -4,11 +4,12 @@
 // as it was: a merge rewrites the header last, so a failed one leaves the old archive.
 #include "foundation/file/CDPak.h"
 #include "foundation/file/CDPakUpdate.h"
-#include "foundation/file/CMemBufferFile.h"
 #include "foundation/file/CMemMapFile.h"
 #include "foundation/file/DPakFormat.h"
 #include "fuzz/FuzzTargets.h"
 #include "fuzz/WorkFolder.h"
+#include "tests/support/CDPakUpdateAccess.h"
+#include "tests/support/CMemBufferFile.h"
 #include "tests/support/DPakFixture.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ VELKARIS_FUZZ_TARGET(dpak_merge)
         if (!merge.OpenHost(path))
             __builtin_trap();
         merge.AddSource(&update);
-        merge.AddRemoval("old.txt");
+        TestAccess<myDPack::CDPakUpdate>::AddRemoval(merge, "old.txt");
         (void)merge.Merge(nullptr);
     }
 

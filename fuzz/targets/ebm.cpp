@@ -4,6 +4,7 @@
 // change the image itself rather than the deflate stream around it.
 #include "fuzz/FuzzTargets.h"
 #include "resource/CEmblemRes.h"
+#include "tests/support/CEmblemResAccess.h"
 
 #include <zlib.h>
 
@@ -26,7 +27,7 @@ VELKARIS_FUZZ_TARGET(ebm)
         stored.swap(packed);
     }
     // Every input is judged afresh rather than as a name seen before.
-    CEmblemRes::ClearBadEmblems();
+    TestAccess<CEmblemRes>::ClearBadEmblems();
     CEmblemRes emblem;
     (void)emblem.LoadFromMemory("fuzz\\emblem.ebm", stored.data(), stored.size());
     const CGifRes& image = emblem.GetImage();

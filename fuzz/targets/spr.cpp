@@ -3,6 +3,7 @@
 #include "fuzz/FuzzTargets.h"
 #include "resource/CSprRes.h"
 #include "resource/SpriteReduction.h"
+#include "tests/support/SpriteReductionMode.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +17,7 @@ VELKARIS_FUZZ_TARGET(spr)
     if (sheet.LoadFromMemory("fuzz.spr", data + 1, size - 1))
     {
         for (int type : {CSprRes::kPaletteImage, CSprRes::kTrueColorImage})
-            for (size_t i = 0; i <= sheet.GetImageCount(type); ++i)
+            for (size_t i = 0; i <= sheet.m_sprites[type].size(); ++i)
                 (void)sheet.GetImage(type, static_cast<int>(i));
     }
     SetSpriteReductionMode(2);

@@ -12,6 +12,21 @@
 namespace
 {
 
+int DX7AcceptedDeviceCount()
+{
+    return DX7DeviceTableParts::g_dx7.accepted;
+}
+
+int DX7EnumeratedDeviceCount()
+{
+    return DX7DeviceTableParts::g_dx7.enumerated;
+}
+
+DX7MonitorRect DX7DriverMonitor()
+{
+    return DX7DeviceTableParts::g_dx7.monitor;
+}
+
 constexpr uint32_t kHardware = 0x80000;
 constexpr uint32_t kDepth32 = 0x100, kDepth24 = 0x200, kDepth16 = 0x400;
 

@@ -9,6 +9,8 @@
 #include "3dlib/rendererdx9/CTextureDX9.h"
 #include "RenderTestRig.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/3dlib/CDisplayDeviceDX7Access.h"
+#include "tests/3dlib/CDisplayDeviceDX9Access.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 
@@ -157,7 +159,7 @@ TEST(CTexture, LargePicturesAreSampledInSteps)
 {
     RenderRig rig(1);
     auto* dx7 = static_cast<CRenderSystemDX7*>(rig.system().GetBackEnd());
-    dx7->Device()->SetTextureLimits(1, 1, 256, 256, 0);
+    TestAccess<CDisplayDeviceDX7>::SetTextureLimits(*dx7->Device(), 1, 1, 256, 256, 0);
     std::vector<uint32_t> picture(300 * 200);
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 300; ++x)
@@ -175,7 +177,7 @@ TEST(CTexture, LargePicturesAreSampledInSteps)
 
     // Limits and aspect ratio of the device shape the texture size.
     uint32_t w = 100, h = 3;
-    dx7->Device()->SetTextureLimits(8, 8, 256, 256, 8);
+    TestAccess<CDisplayDeviceDX7>::SetTextureLimits(*dx7->Device(), 8, 8, 256, 256, 8);
     dx7->Device()->AdjustTextureSize(w, h);
     EXPECT_EQ(w, 128u);
     EXPECT_EQ(h, 16u);
@@ -185,7 +187,7 @@ TEST(CTexture, DX9SizesAndStagedUploads)
 {
     RenderRig rig(2);
     auto* dx9 = static_cast<CRenderSystemDX9*>(rig.system().GetBackEnd());
-    dx9->Device()->SetTextureLimits(2048, 2048, 8);
+    TestAccess<CDisplayDeviceDX9>::SetTextureLimits(*dx9->Device(), 2048, 2048, 8);
     uint32_t w = 300, h = 20;
     dx9->Device()->AdjustTextureSize(w, h);
     EXPECT_EQ(w, 512u);

@@ -13,6 +13,7 @@
 #include "tests/actor/ActorWorldFixture.h"
 #include "tests/actor/RecordingPcSpriteNames.h"
 #include "tests/support/CNpcAccess.h"
+#include "tests/support/IGrannyRuntimeAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -203,10 +204,10 @@ TEST_F(NpcActorTest, ThreeDimensionalActorsStandTakeMessagesAndGoWithoutAModel)
 
     // With a runtime in place the same actors take the path that loads their model.
     RecordingGrannyRuntime runtime;
-    IGrannyRuntime* previous = IGrannyRuntime::Install(&runtime);
+    IGrannyRuntime* previous = TestAccess<IGrannyRuntime>::Install(&runtime);
     C3dGrannyGameActor withRuntime("golem_1.gr2");
     CGrannyCorpse3d bodyWithRuntime("golem_1.gr2");
-    IGrannyRuntime::Install(previous);
+    TestAccess<IGrannyRuntime>::Install(previous);
     EXPECT_EQ(runtime.loads, 2);
 }
 

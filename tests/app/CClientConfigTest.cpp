@@ -3,6 +3,7 @@
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
 #include "foundation/text/XmlDocument.h"
+#include "tests/support/CLoginCipherKeyAccess.h"
 #include "tests/support/ScopedDataFolder.h"
 
 #include "platform/text/CodePage.h"
@@ -161,7 +162,7 @@ TEST_F(ClientConfigTest, TheLoginCipherKeyComesFromTheFileWithTheBuiltInOneAsDef
     files["sclientinfo.xml"] = "<clientinfo>" + types + "</clientinfo>";
     CLoginCipherKey::SetFromHex(std::string(32, '3'), std::string(32, '4'));
     Load();
-    EXPECT_TRUE(CLoginCipherKey::IsDefault());
+    EXPECT_TRUE(TestAccess<CLoginCipherKey>::IsDefault());
 
     // A damaged key is reported and leaves the key as it was.
     const std::string chain = "<chain>22222222222222222222222222222222</chain>";
@@ -174,7 +175,7 @@ TEST_F(ClientConfigTest, TheLoginCipherKeyComesFromTheFileWithTheBuiltInOneAsDef
         files["sclientinfo.xml"] = "<clientinfo>" + types + element + "</clientinfo>";
         Load();
         EXPECT_EQ(boxes, std::vector<std::string>{"LoginCipher Error !!"}) << element;
-        EXPECT_TRUE(CLoginCipherKey::IsDefault()) << element;
+        EXPECT_TRUE(TestAccess<CLoginCipherKey>::IsDefault()) << element;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/SprWriter.h"
+#include "tests/support/SpriteReductionMode.h"
 
 #include <gtest/gtest.h>
 

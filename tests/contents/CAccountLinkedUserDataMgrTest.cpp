@@ -11,6 +11,7 @@
 #include "session/CChatMacroTable.h"
 #include "platform/text/CodePage.h"
 #include "session/CWebSignIn.h"
+#include "tests/support/CAsyncWorkRecycleObjectPoolMgrAccess.h"
 #include "tests/support/FakeWebService.h"
 #include "tests/support/WaitUntil.h"
 
@@ -88,7 +89,7 @@ protected:
     {
         m_savedCodePage = g_codePage;
         g_codePage = 949;
-        CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+        TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
         CAccountLinkedUserDataMgr::RegisterWorkClasses();
         ASSERT_TRUE(NMessageMgr::CreateInstance());
         ASSERT_TRUE(CAsyncWorkMgr::CreateInstance(2));
@@ -104,7 +105,7 @@ protected:
         CAccountLinkedUserDataMgr::DestroyInstance();
         CAsyncWorkMgr::DestroyInstance();
         NMessageMgr::DestroyInstance();
-        CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+        TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
         g_webSignIn.Clear();
         g_codePage = m_savedCodePage;
     }

@@ -10,6 +10,7 @@
 #include "foundation/thread/NMessageMgr.h"
 #include "session/CSessionMgr.h"
 #include "session/CWebSignIn.h"
+#include "tests/support/CAsyncWorkRecycleObjectPoolMgrAccess.h"
 #include "tests/support/FakeWebService.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/WaitUntil.h"
@@ -76,7 +77,7 @@ class CAdventurerAgencyMgrTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+        TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
         CAdventurerAgencyMgr::RegisterWorkClasses();
         ASSERT_TRUE(NMessageMgr::CreateInstance());
         ASSERT_TRUE(CCURLMgr::CreateInstance());
@@ -108,7 +109,7 @@ protected:
         CAdventurerAgencyMgr::DestroyInstance();
         CCURLMgr::DestroyInstance();
         NMessageMgr::DestroyInstance();
-        CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+        TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
         g_webSignIn.Clear();
         g_sessionMgr.SetCharName("");
         g_sessionMgr.m_partyMembers.clear();

@@ -6,6 +6,7 @@
 #include "foundation/thread/CAsyncWorkMgr.h"
 #include "foundation/thread/NMessageMgr.h"
 #include "session/CWebSignIn.h"
+#include "tests/support/CAsyncWorkRecycleObjectPoolMgrAccess.h"
 #include "tests/support/FakeWebService.h"
 #include "tests/support/WaitUntil.h"
 
@@ -63,7 +64,7 @@ class CCharacterLinkedUserDataMgrTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+        TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
         CCharacterLinkedUserDataMgr::RegisterWorkClasses();
         ASSERT_TRUE(NMessageMgr::CreateInstance());
         ASSERT_TRUE(CAsyncWorkMgr::CreateInstance(2));
@@ -79,7 +80,7 @@ protected:
         CCharacterLinkedUserDataMgr::DestroyInstance();
         CAsyncWorkMgr::DestroyInstance();
         NMessageMgr::DestroyInstance();
-        CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+        TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
         g_webSignIn.Clear();
     }
 

@@ -6,6 +6,7 @@
 #include "foundation/thread/NMessageMgr.h"
 #include "session/CSessionMgr.h"
 #include "session/CWebSignIn.h"
+#include "tests/support/CAsyncWorkRecycleObjectPoolMgrAccess.h"
 #include "tests/support/FakeWebService.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
@@ -76,7 +77,7 @@ class CEmblemDataMgrTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+        TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
         CEmblemDataMgr::RegisterWorkClasses();
         ASSERT_TRUE(NMessageMgr::CreateInstance());
         ASSERT_TRUE(CCURLMgr::CreateInstance());
@@ -97,7 +98,7 @@ protected:
         CEmblemDataMgr::DestroyInstance();
         CCURLMgr::DestroyInstance();
         NMessageMgr::DestroyInstance();
-        CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+        TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
         InstanceCVelConnection()->ResetQueues();
         g_webSignIn.Clear();
     }

@@ -10,6 +10,7 @@
 #include "session/CSessionMgr.h"
 #include "session/CWebSignIn.h"
 #include "tests/game/ShopListsReset.h"
+#include "tests/support/CAsyncWorkRecycleObjectPoolMgrAccess.h"
 #include "tests/support/FakeWebService.h"
 #include "tests/support/WaitUntil.h"
 
@@ -65,7 +66,7 @@ class CMCStoreInfoBackupTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+        TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
         CMCStoreInfoBackup::RegisterWorkClasses();
         ASSERT_TRUE(NMessageMgr::CreateInstance());
         ASSERT_TRUE(CAsyncWorkMgr::CreateInstance(2));
@@ -93,7 +94,7 @@ protected:
         CMCStoreInfoBackup::DestroyInstance();
         CAsyncWorkMgr::DestroyInstance();
         NMessageMgr::DestroyInstance();
-        CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+        TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
         g_webSignIn.Clear();
         ResetShopLists();
         g_sessionMgr.m_mirrorItems.clear();

@@ -3,6 +3,7 @@
 #include "foundation/thread/CAsyncWorkMgr.h"
 #include "contents/CCURLMgr.h"
 #include "foundation/thread/NMessageMgr.h"
+#include "tests/support/CAsyncWorkRecycleObjectPoolMgrAccess.h"
 #include "tests/support/FakeWebService.h"
 #include "tests/support/WaitUntil.h"
 
@@ -20,7 +21,7 @@ class CSaveLogMgrTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+        TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
         CAsyncWorkRecycleObjectPoolMgr::RegisterWorkClass<CSaveDisplayLogAsyncWork>(CSaveLogMgr::kPoolName);
         ASSERT_TRUE(NMessageMgr::CreateInstance());
         CSaveLogMgr::DestroyInstance();
@@ -30,7 +31,7 @@ protected:
         CAsyncWorkMgr::DestroyInstance();
         NMessageMgr::DestroyInstance();
         CSaveLogMgr::DestroyInstance();
-        CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+        TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
     }
 
     static CSaveLogMgr::DisplayReport Report(int width)
@@ -101,7 +102,7 @@ TEST_F(CSaveLogMgrTest, AReportThatCannotBeQueuedIsNotCountedSoTheTeardownDoesNo
     mgr.SendDisplayLog(Report(800)); // no async work manager
     EXPECT_EQ(mgr.GetPendingCount(), 0);
 
-    CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations(); // the pool of the report is missing
+    TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations(); // the pool of the report is missing
     ASSERT_TRUE(CAsyncWorkMgr::CreateInstance(2));
     mgr.SendDisplayLog(Report(800));
     EXPECT_EQ(mgr.GetPendingCount(), 0);

@@ -7,6 +7,7 @@
 #include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
 #include "session/CWebSignIn.h"
+#include "tests/support/CAsyncWorkRecycleObjectPoolMgrAccess.h"
 #include "tests/support/FakeWebService.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
@@ -24,7 +25,7 @@ class CTwitterDataMgrTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+        TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
         CTwitterDataMgr::RegisterWorkClasses();
         ASSERT_TRUE(NMessageMgr::CreateInstance());
         ASSERT_TRUE(CCURLMgr::CreateInstance());
@@ -44,7 +45,7 @@ protected:
         CTwitterDataMgr::DestroyInstance();
         CCURLMgr::DestroyInstance();
         NMessageMgr::DestroyInstance();
-        CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+        TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
         g_webSignIn.Clear();
     }
 

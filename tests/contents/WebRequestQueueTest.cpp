@@ -5,6 +5,7 @@
 #include "contents/characterlinkeduserdata/CCharacterLinkedUserDataMgr.h"
 #include "foundation/thread/CAsyncWorkMgr.h"
 #include "foundation/thread/NMessageMgr.h"
+#include "tests/support/CAsyncWorkRecycleObjectPoolMgrAccess.h"
 #include "tests/support/FakeWebService.h"
 #include "tests/support/WaitUntil.h"
 
@@ -22,7 +23,7 @@ class WebRequestQueueThreads : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+        TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
         CAccountLinkedUserDataMgr::RegisterWorkClasses();
         CCharacterLinkedUserDataMgr::RegisterWorkClasses();
         CAsyncWorkRecycleObjectPoolMgr::RegisterWorkClass<CSaveDisplayLogAsyncWork>(CSaveLogMgr::kPoolName);
@@ -41,7 +42,7 @@ protected:
         CSaveLogMgr::DestroyInstance();
         CCURLMgr::DestroyInstance();
         NMessageMgr::DestroyInstance();
-        CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+        TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
     }
 
     // A display report to the service, its key set by hand.

@@ -11,6 +11,7 @@
 #include "tests/controls/BitmapFolder.h"
 #include "tests/controls/ControlFixture.h"
 #include "tests/controls/SurfacePixel.h"
+#include "tests/support/CEmblemResAccess.h"
 #include "tests/support/ImageWriters.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
@@ -180,7 +181,7 @@ TEST_F(ActorFollowTest, TheEmblemFrameOptionFramesTheEmblemFromTheNextFrameOn)
     std::unique_ptr<CSessionOptions> savedOptions = std::move(g_sessionMgr.m_options);
     g_sessionMgr.m_options = std::make_unique<CSessionOptions>(lua);
     const auto savedHook = g_uiControlHooks.emblemFileName;
-    CEmblemRes::ClearBadEmblems();
+    TestAccess<CEmblemRes>::ClearBadEmblems();
     struct Restore
     {
         std::unique_ptr<CSessionOptions>& saved;
@@ -189,7 +190,7 @@ TEST_F(ActorFollowTest, TheEmblemFrameOptionFramesTheEmblemFromTheNextFrameOn)
         {
             g_sessionMgr.m_options = std::move(saved);
             g_uiControlHooks.emblemFileName = hook;
-            CEmblemRes::ClearBadEmblems();
+            TestAccess<CEmblemRes>::ClearBadEmblems();
         }
     } restore{savedOptions, savedHook};
 

@@ -10,6 +10,7 @@
 #include "foundation/thread/NMessageMgr.h"
 #include "session/CSessionMgr.h"
 
+#include "tests/support/CAsyncWorkRecycleObjectPoolMgrAccess.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/UserHotkeyScript.h"
@@ -33,7 +34,7 @@ protected:
         ASSERT_TRUE(data.Write("SaveData\\placeholder", ""));
         g_sessionMgr.m_sessionLua = &script.Lua();
         ASSERT_TRUE(CUserHotkeyMgr::CreateInstance());
-        CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+        TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
         CAccountLinkedUserDataMgr::RegisterWorkClasses();
         ASSERT_TRUE(NMessageMgr::CreateInstance());
         ASSERT_TRUE(CAsyncWorkMgr::CreateInstance(2));
@@ -47,7 +48,7 @@ protected:
         CAccountLinkedUserDataMgr::DestroyInstance();
         CAsyncWorkMgr::DestroyInstance();
         NMessageMgr::DestroyInstance();
-        CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+        TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
         CUserHotkeyMgr::DestroyInstance();
     }
     void Run(const std::string& chunk) { ASSERT_TRUE(script.Run(chunk)); }

@@ -16,6 +16,8 @@
 #include "session/CSessionMgr.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/ActWriter.h"
+#include "tests/support/CWeatherMgrAccess.h"
+#include "tests/support/IGrannyRuntimeAccess.h"
 #include "tests/support/ImageWriters.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopeExit.h"
@@ -62,8 +64,8 @@ namespace
 class EmptyFileRuntime : public IGrannyRuntime
 {
 public:
-    EmptyFileRuntime() { m_previous = Install(this); }
-    ~EmptyFileRuntime() override { Install(m_previous); }
+    EmptyFileRuntime() { m_previous = TestAccess<IGrannyRuntime>::Install(this); }
+    ~EmptyFileRuntime() override { TestAccess<IGrannyRuntime>::Install(m_previous); }
     EmptyFileRuntime(const EmptyFileRuntime&) = delete;
     EmptyFileRuntime& operator=(const EmptyFileRuntime&) = delete;
 
@@ -414,8 +416,8 @@ TEST_F(SubsystemHooks, AWorldFilesLightSeedsTheWeatherTints)
     C3dWorldRes rsw;
     ASSERT_TRUE(rsw.LoadFromMemory(bytes.data(), bytes.size()));
     EXPECT_EQ(CWeatherMgr::GetCurrentTint().r, 0.5f);
-    EXPECT_EQ(CWeatherMgr::GetTargetTint().r, 0.5f);
-    EXPECT_FLOAT_EQ(CWeatherMgr::GetBaseTint().b, 0.1f);
+    EXPECT_EQ(TestAccess<CWeatherMgr>::GetTargetTint().r, 0.5f);
+    EXPECT_FLOAT_EQ(TestAccess<CWeatherMgr>::GetBaseTint().b, 0.1f);
 }
 
 TEST_F(SubsystemHooks, ActorGaugesAreTheControlsGaugesAndTakeTheirValues)

@@ -46,6 +46,7 @@
 #include "tests/support/ScriptedCharServer.h"
 #include "tests/support/ScriptedMapServer.h"
 #include "tests/support/WorldFixtures.h"
+#include "tests/support/myResouceGetErrorMessageOutputAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +125,7 @@ protected:
         ASSERT_TRUE(CTimeScheduler::CreateInstance());
         g_windowMgr.RemoveAllWindows();
         // A file reported missing before would not raise its box again.
-        CResMgr::GetInstance()->GetReporter().Clear();
+        TestAccess<myResouceGetErrorMessageOutput>::Clear(CResMgr::GetInstance()->GetReporter());
     }
     void TearDown() override
     {
@@ -132,7 +133,7 @@ protected:
         g_gameModeHooks.makeMousePointer = nullptr;
         CTimeScheduler::DestroyInstance();
         g_windowMgr.RemoveAllWindows();
-        CResMgr::GetInstance()->GetReporter().Clear();
+        TestAccess<myResouceGetErrorMessageOutput>::Clear(CResMgr::GetInstance()->GetReporter());
     }
 
     LoginTestEnvironment env;

@@ -23,6 +23,7 @@
 
 #include "tests/game/GameModeOnMap.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/ScriptFileLoad.h"
 
 #include <gtest/gtest.h>
 
@@ -207,12 +208,14 @@ TEST_F(GameModeMinimapTest, FacilitiesAndMembersAreDrawnAndToldToTheMinimapWindo
 
     // The town's list ends at its first warp point.
     CTownInfoMgr::CreateInstance();
-    ASSERT_TRUE(CTownInfoMgr::GetInstance()->InitFromText(
+    ASSERT_TRUE(testsupport::LoadWithScript(
+        CTownInfoMgr::kTownScript,
         "TownInfo = { cells = {"
         " { name = \"Tool Dealer\", X = 2, Y = 3, TYPE = 1, icon = \"shop.bmp\" },"
         " { name = \"Inn\", X = 2, Y = 2, TYPE = 2, icon = \"inn.bmp\" },"
         " { name = \"Gate\", X = 6, Y = 6, TYPE = 8, icon = \"warp.bmp\" },"
-        " { name = \"Smith\", X = 1, Y = 6, TYPE = 3, icon = \"smith.bmp\" } } }"));
+        " { name = \"Smith\", X = 1, Y = 6, TYPE = 3, icon = \"smith.bmp\" } } }",
+        [] { return CTownInfoMgr::GetInstance()->Init(); }));
     ScopedRestore<int> facilities{g_minimapFacilitiesShown, 1};
     map.mode.m_partyMemberCells = {{3001, {2, 2}}, {3002, {5, 5}}};
     map.mode.m_guildMemberCells = {{3002, {5, 5}}, {3003, {6, 1}}};
@@ -256,8 +259,10 @@ TEST_F(GameModeMinimapTest, FacilitiesAndMembersAreDrawnAndToldToTheMinimapWindo
 TEST_F(GameModeMinimapTest, TheTownFacilitiesShowFromTheStart)
 {
     CTownInfoMgr::CreateInstance();
-    ASSERT_TRUE(CTownInfoMgr::GetInstance()->InitFromText(
-        "TownInfo = { cells = { { name = \"Inn\", X = 2, Y = 2, TYPE = 2, icon = \"inn.bmp\" } } }"));
+    ASSERT_TRUE(testsupport::LoadWithScript(
+        CTownInfoMgr::kTownScript,
+        "TownInfo = { cells = { { name = \"Inn\", X = 2, Y = 2, TYPE = 2, icon = \"inn.bmp\" } } }",
+        [] { return CTownInfoMgr::GetInstance()->Init(); }));
     // Nothing switched: a client that has just started shows them.
     map.mode.DrawMinimap();
     const std::vector<SMinimapDraw> facilities = Icons(6);

@@ -1,7 +1,9 @@
 #include "maps/CMapInfoMgr.h"
 
 #include "platform/time/Clock.h"
+#include "tests/maps/CMapInfoMgrAccess.h"
 #include "tests/support/MemoryScriptSource.h"
+#include "tests/support/ScriptFileLoad.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +19,8 @@ TEST(MapInfoMgr, LooksUpDisplayNamesWithoutLetterCase)
     info.SetDisplayName("Lowen.rsw", "Lowen", true);
     EXPECT_STREQ(info.GetDisplayName("VARNHOLT.RSW"), "Varnholt");
     EXPECT_STREQ(info.GetDisplayName("lowen.rsw"), "Lowen");
-    EXPECT_TRUE(info.GetDisplayFlag("lowen.rsw"));
-    EXPECT_FALSE(info.GetDisplayFlag("varnholt.rsw"));
+    EXPECT_TRUE(TestAccess<CMapInfoMgr>::GetDisplayFlag(info, "lowen.rsw"));
+    EXPECT_FALSE(TestAccess<CMapInfoMgr>::GetDisplayFlag(info, "varnholt.rsw"));
     EXPECT_STREQ(info.GetDisplayName("nowhere.rsw"), "");
 }
 
@@ -26,13 +28,14 @@ TEST(MapInfoMgr, ScriptAddsOnlyNamesTheTableLacks)
 {
     CMapInfoMgr info;
     info.SetDisplayName("varnholt.rsw", "Varnholt", false);
-    ASSERT_TRUE(info.LoadFromText(R"(
+    ASSERT_TRUE(testsupport::LoadWithScript(CMapInfoMgr::kMapInfoScript, R"(
 MapInfoList = {
     { rsw = "varnholt.rsw", name = "Other" },
     { rsw = "izlude.rsw", name = "Izlude" },
     { name = "no file" },
 }
-)"));
+)",
+                                            [&info] { return info.Load(); }));
     EXPECT_STREQ(info.GetDisplayName("varnholt.rsw"), "Varnholt");
     EXPECT_STREQ(info.GetDisplayName("izlude.rsw"), "Izlude");
 }

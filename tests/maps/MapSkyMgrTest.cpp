@@ -2,6 +2,7 @@
 
 #include "tests/support/MemoryScriptSource.h"
 #include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/ScriptFileLoad.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ end
 TEST(MapSkyMgr, ReadsFogAndCloudTypesOfTheMapEntered)
 {
     CMapSkyMgr sky;
-    ASSERT_TRUE(sky.LoadFromText(kSkyData));
+    ASSERT_TRUE(testsupport::LoadWithScript(CMapSkyMgr::kSkyScript, kSkyData, [&sky] { return sky.Load(); }));
 
     sky.LoadMap("fogmap.rsw");
     EXPECT_TRUE(sky.IsBackGroundFog());
@@ -62,7 +63,7 @@ TEST(MapSkyMgr, ReadsFogAndCloudTypesOfTheMapEntered)
 TEST(MapSkyMgr, MakesEachTypesCloudsWithinTheMap)
 {
     CMapSkyMgr sky;
-    ASSERT_TRUE(sky.LoadFromText(kSkyData));
+    ASSERT_TRUE(testsupport::LoadWithScript(CMapSkyMgr::kSkyScript, kSkyData, [&sky] { return sky.Load(); }));
     sky.LoadMap("cloudy.rsw");
     int next = 0;
     const auto clouds = sky.MakeClouds(400.0f, 200.0f, [&] { return next += 137; });
@@ -85,7 +86,7 @@ TEST(MapSkyMgr, MakesEachTypesCloudsWithinTheMap)
 TEST(MapSkyMgr, BoundsWhatTheSkyDataAsksFor)
 {
     CMapSkyMgr sky;
-    ASSERT_TRUE(sky.LoadFromText(kSkyData));
+    ASSERT_TRUE(testsupport::LoadWithScript(CMapSkyMgr::kSkyScript, kSkyData, [&sky] { return sky.Load(); }));
     sky.LoadMap("stormy.rsw");
     ASSERT_EQ(sky.GetCloudTypes().size(), 1u);
     EXPECT_EQ(sky.GetCloudTypes()[0].count, CMapSkyMgr::kMaxCloudsPerType);

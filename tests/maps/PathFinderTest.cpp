@@ -478,7 +478,8 @@ TEST(PathInfo, EmptyPathGivesNoPosition)
     EXPECT_TRUE(path.IsFound());
     path.Clear();
     EXPECT_FALSE(path.IsFound());
-    EXPECT_EQ(path.GetCell(0), nullptr);
+    EXPECT_EQ(path.GetCount(), 0);
+    EXPECT_TRUE(path.GetCells().empty());
 }
 
 TEST(PathInfo, DirectionsAndStepsAgree)

@@ -1,6 +1,7 @@
 #include "maps/CTownInfoMgr.h"
 
 #include "tests/support/MemoryScriptSource.h"
+#include "tests/support/ScriptFileLoad.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,8 @@ TownInfo = {
 TEST(TownInfoMgr, AnswersTheFacilitiesOfAMapByIndex)
 {
     CTownInfoMgr towns;
-    ASSERT_TRUE(towns.InitFromText(kTownData));
+    ASSERT_TRUE(
+        testsupport::LoadWithScript(CTownInfoMgr::kTownScript, kTownData, [&towns] { return towns.Init(); }));
     CTownInfoMgr::lcTownInfo info;
 
     towns.GetTownInfo(info, "Varnholt.rsw", 0);
@@ -40,7 +42,8 @@ TEST(TownInfoMgr, AnswersTheFacilitiesOfAMapByIndex)
 TEST(TownInfoMgr, AnswersAnEmptyRecordWhenThereIsNoSuchFacility)
 {
     CTownInfoMgr towns;
-    ASSERT_TRUE(towns.InitFromText(kTownData));
+    ASSERT_TRUE(
+        testsupport::LoadWithScript(CTownInfoMgr::kTownScript, kTownData, [&towns] { return towns.Init(); }));
     CTownInfoMgr::lcTownInfo info;
     struct Case
     {

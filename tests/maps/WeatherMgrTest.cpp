@@ -1,6 +1,7 @@
 #include "maps/CWeatherMgr.h"
 
 #include "platform/time/Clock.h"
+#include "tests/support/CWeatherMgrAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ class WeatherMgr : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CWeatherMgr::Reset();
+        TestAccess<CWeatherMgr>::Reset();
         CWeatherMgr::SetEffectHooks(
             [this](int effectId)
             {
@@ -24,7 +25,7 @@ protected:
             },
             [this](uint64_t handle) { ended.push_back(handle); });
     }
-    void TearDown() override { CWeatherMgr::Reset(); }
+    void TearDown() override { TestAccess<CWeatherMgr>::Reset(); }
 
     platform::ManualClock clock{1000};
     std::vector<int> started;
@@ -34,7 +35,7 @@ protected:
 TEST_F(WeatherMgr, TintFadesTowardTargetAndLightsWithTheBase)
 {
     CWeatherMgr::SetTints({1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, {0.5f, 0.25f, 1.0f});
-    CWeatherMgr::SetTargetTint({0.0f, 0.5f, 1.0f});
+    TestAccess<CWeatherMgr>::SetTargetTint({0.0f, 0.5f, 1.0f});
 
     CWeatherMgr::Update();
     EXPECT_FLOAT_EQ(CWeatherMgr::GetCurrentTint().r, 0.9f);
@@ -62,7 +63,7 @@ TEST_F(WeatherMgr, ModelTintFlagRisesWhileTheTintMovesAndClearsAtMapEntry)
     CWeatherMgr::Update();
     EXPECT_FALSE(CWeatherMgr::GetModelTintFlag()); // nothing moved
 
-    CWeatherMgr::SetTargetTint({0.5f, 1, 1});
+    TestAccess<CWeatherMgr>::SetTargetTint({0.5f, 1, 1});
     CWeatherMgr::Update();
     EXPECT_TRUE(CWeatherMgr::GetModelTintFlag());
     CWeatherMgr::OnMapEnter("plain.rsw");
@@ -71,7 +72,7 @@ TEST_F(WeatherMgr, ModelTintFlagRisesWhileTheTintMovesAndClearsAtMapEntry)
     // Also with the weather switched off: the flag belongs to the tint, not the weather.
     CWeatherMgr::Update();
     ASSERT_TRUE(CWeatherMgr::GetModelTintFlag());
-    CWeatherMgr::SetWeatherEnabled(false);
+    TestAccess<CWeatherMgr>::SetWeatherEnabled(false);
     CWeatherMgr::OnMapEnter("plain.rsw");
     EXPECT_FALSE(CWeatherMgr::GetModelTintFlag());
 }
@@ -80,7 +81,7 @@ TEST_F(WeatherMgr, SnowIsRefusedWithin300TicksOfTheRunningEffect)
 {
     ASSERT_TRUE(CWeatherMgr::StartSnow());
     EXPECT_EQ(started, (std::vector<int>{162}));
-    EXPECT_EQ(CWeatherMgr::GetCurrentWeather(), 162);
+    EXPECT_EQ(TestAccess<CWeatherMgr>::GetCurrentWeather(), 162);
 
     clock.Advance(300 * CWeatherMgr::kTickMs);
     EXPECT_FALSE(CWeatherMgr::StartSnow());
@@ -96,7 +97,7 @@ TEST_F(WeatherMgr, EndingTheEffectLetsSnowStartAgain)
     ASSERT_TRUE(CWeatherMgr::StartSnow());
     CWeatherMgr::EndWeatherEffect();
     EXPECT_EQ(ended, (std::vector<uint64_t>{1}));
-    EXPECT_EQ(CWeatherMgr::GetRunningEffect(), 0u);
+    EXPECT_EQ(TestAccess<CWeatherMgr>::GetRunningEffect(), 0u);
     EXPECT_TRUE(CWeatherMgr::StartSnow());
 
     CWeatherMgr::DropRunningEffect();
@@ -104,7 +105,7 @@ TEST_F(WeatherMgr, EndingTheEffectLetsSnowStartAgain)
     EXPECT_EQ(ended.size(), 1u);
 
     CWeatherMgr::ClearWeather();
-    EXPECT_EQ(CWeatherMgr::GetCurrentWeather(), 0);
+    EXPECT_EQ(TestAccess<CWeatherMgr>::GetCurrentWeather(), 0);
 }
 
 TEST_F(WeatherMgr, MapEntryStartsOnlyKnownWeatherWhenEnabled)
@@ -127,7 +128,7 @@ TEST_F(WeatherMgr, MapEntryStartsOnlyKnownWeatherWhenEnabled)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.map);
-        CWeatherMgr::SetWeatherEnabled(c.enabled);
+        TestAccess<CWeatherMgr>::SetWeatherEnabled(c.enabled);
         CWeatherMgr::OnMapEnter(c.map);
         EXPECT_EQ(started.size(), c.startedAfter);
     }
@@ -138,7 +139,7 @@ TEST_F(WeatherMgr, StartsNothingWithoutAWayToStartEffects)
 {
     CWeatherMgr::SetEffectHooks(nullptr, nullptr);
     EXPECT_FALSE(CWeatherMgr::StartSnow());
-    EXPECT_EQ(CWeatherMgr::GetRunningEffect(), 0u);
+    EXPECT_EQ(TestAccess<CWeatherMgr>::GetRunningEffect(), 0u);
 }
 
 TEST_F(WeatherMgr, ShadingOffIsKept)

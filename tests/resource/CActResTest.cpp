@@ -5,6 +5,8 @@
 #include "tests/resource/ResourceFolderTest.h"
 #include "tests/support/ActWriter.h"
 #include "tests/support/SprWriter.h"
+#include "tests/support/SpriteReductionMode.h"
+#include "tests/support/myResouceGetErrorMessageOutputAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -254,7 +256,7 @@ TEST_F(ActTest, RefusesBadHeadersCountsAndTruncations)
     };
     for (const Case& c : cases)
     {
-        CResMgr::GetInstance()->GetReporter().Clear();
+        TestAccess<myResouceGetErrorMessageOutput>::Clear(CResMgr::GetInstance()->GetReporter());
         boxes.Clear();
         ASSERT_TRUE(WriteData("sprite/bad.act", c.bytes));
         EXPECT_EQ(CResMgr::GetInstance()->Get("bad.act"), nullptr) << c.what;

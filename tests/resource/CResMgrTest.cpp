@@ -2,7 +2,10 @@
 #include "resource/CResMgr.h"
 
 #include "platform/time/Clock.h"
+#include "tests/resource/CResMgrAccess.h"
 #include "tests/resource/ResourceFolderTest.h"
+#include "tests/support/CFileMgrAccess.h"
+#include "tests/support/myResouceGetErrorMessageOutputAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +133,7 @@ TEST_F(ResMgrTest, MissingFileReportsOnceWithBoxAndThreeRedChatLines)
     EXPECT_EQ(chat, (std::vector<std::string>{"Resource File Loading fail", "Gone.act", "sprite\\gone.act"}));
     EXPECT_EQ(colours, (std::vector<uint32_t>{255, 255, 255}));
     // The failed object leaves no trace and is reset before it goes.
-    EXPECT_EQ(mgr.GetLoadedCount(0), 0u);
+    EXPECT_EQ(TestAccess<CResMgr>::GetLoadedCount(mgr, 0), 0u);
     EXPECT_EQ(log.destroyed.load(), 2);
     EXPECT_EQ(log.resets.load(), 2);
 }
@@ -222,13 +225,13 @@ TEST_F(ResMgrTest, PurgeAgesInUnsignedArithmetic)
     mgr.Get("fresh.act"); // stamped 2 ms later
     clock.Advance(14999);
     mgr.PurgeUnused(); // old is 15,001 ms idle, fresh 14,999
-    EXPECT_EQ(mgr.GetLoadedCount(0), 2u);
+    EXPECT_EQ(TestAccess<CResMgr>::GetLoadedCount(mgr, 0), 2u);
     EXPECT_EQ(mgr.FindLoaded(0, "sprite\\old.act"), nullptr);
     EXPECT_EQ(mgr.FindLoaded(0, "sprite\\fresh.act"), fresh);
     clock.Advance(100000);
     mgr.PurgeUnused();
     EXPECT_EQ(mgr.FindLoaded(0, "sprite\\locked.act"), locked);
-    EXPECT_EQ(mgr.GetLoadedCount(0), 1u);
+    EXPECT_EQ(TestAccess<CResMgr>::GetLoadedCount(mgr, 0), 1u);
 }
 
 TEST_F(ResMgrTest, PurgeRightAfterStartKeepsNewResources)
@@ -237,7 +240,7 @@ TEST_F(ResMgrTest, PurgeRightAfterStartKeepsNewResources)
     mgr.Get("a.act");
     clock.Set(5000);
     mgr.PurgeUnused();
-    EXPECT_EQ(mgr.GetLoadedCount(0), 1u);
+    EXPECT_EQ(TestAccess<CResMgr>::GetLoadedCount(mgr, 0), 1u);
 }
 
 TEST_F(ResMgrTest, UnlockStopsAtZero)
@@ -249,10 +252,10 @@ TEST_F(ResMgrTest, UnlockStopsAtZero)
     EXPECT_EQ(res->GetLockCount(), 0);
     EXPECT_EQ(res->Lock(), 1);
     mgr.UnloadUnlocked();
-    EXPECT_EQ(mgr.GetLoadedCount(0), 1u);
+    EXPECT_EQ(TestAccess<CResMgr>::GetLoadedCount(mgr, 0), 1u);
     res->Unlock();
     mgr.UnloadUnlocked();
-    EXPECT_EQ(mgr.GetLoadedCount(0), 0u);
+    EXPECT_EQ(TestAccess<CResMgr>::GetLoadedCount(mgr, 0), 0u);
 }
 
 TEST_F(ResMgrTest, UnloadOperationsRespectLocksExceptUnloadAndUnloadAll)
@@ -263,16 +266,16 @@ TEST_F(ResMgrTest, UnloadOperationsRespectLocksExceptUnloadAndUnloadAll)
     a->Lock();
     b->Lock();
     mgr.UnloadType("rsm");
-    EXPECT_EQ(mgr.GetLoadedCount(2), 1u);
+    EXPECT_EQ(TestAccess<CResMgr>::GetLoadedCount(mgr, 2), 1u);
     EXPECT_EQ(mgr.FindLoaded(2, "model\\b.rsm"), b);
     (void)c;
     mgr.Unload(b);
-    EXPECT_EQ(mgr.GetLoadedCount(2), 0u);
+    EXPECT_EQ(TestAccess<CResMgr>::GetLoadedCount(mgr, 2), 0u);
     // Only UnloadAll frees the locked ones, and it counts itself so that their holders know.
     EXPECT_EQ(mgr.UnloadAllCount(), 0u);
     mgr.UnloadAll();
     EXPECT_EQ(mgr.UnloadAllCount(), 1u);
-    EXPECT_EQ(mgr.GetLoadedCount(0), 0u);
+    EXPECT_EQ(TestAccess<CResMgr>::GetLoadedCount(mgr, 0), 0u);
     EXPECT_EQ(log.resets.load(), 3);
     EXPECT_EQ(log.destroyed.load(), 3);
 }
@@ -323,7 +326,8 @@ TEST_F(ResMgrThreads, UnloadsOnTheMainThreadWhileTheLoaderThreadGets)
         }
     }
     loader.join();
-    const size_t live = mgr.GetLoadedCount(0) + mgr.GetLoadedCount(1);
+    const size_t live =
+        TestAccess<CResMgr>::GetLoadedCount(mgr, 0) + TestAccess<CResMgr>::GetLoadedCount(mgr, 1);
     EXPECT_EQ(log.Loaded().size(), live + static_cast<size_t>(log.destroyed.load()));
     EXPECT_EQ(log.resets.load(), log.destroyed.load());
     mgr.UnloadAll();
@@ -337,11 +341,11 @@ TEST_F(ResMgrThreads, FailureOnAnotherThreadIsShownOnTheMainThread)
     std::thread loader([this] { EXPECT_EQ(mgr.Get("far.rsm"), nullptr); });
     loader.join();
     EXPECT_TRUE(boxes.Boxes().empty());
-    EXPECT_EQ(mgr.GetReporter().GetPendingCount(), 1u);
+    EXPECT_EQ(TestAccess<myResouceGetErrorMessageOutput>::GetPendingCount(mgr.GetReporter()), 1u);
     mgr.UpdateAnimated();
     EXPECT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(chat.size(), 3u);
-    EXPECT_EQ(mgr.GetReporter().GetPendingCount(), 0u);
+    EXPECT_EQ(TestAccess<myResouceGetErrorMessageOutput>::GetPendingCount(mgr.GetReporter()), 0u);
 }
 
 class ResMgrFileTest : public ResourceFolderTest
@@ -370,7 +374,7 @@ TEST_F(ResMgrFileTest, LoadsTheAliasFileFromTheDataFolder)
     CResMgr mgr;
     mgr.LoadNameTable("resNameTable.txt");
     EXPECT_EQ(mgr.ResolveAlias("a.act"), "b.act");
-    g_fileMgr.SetDiskBase(dir / "nowhere");
+    TestAccess<CFileMgr>::SetDiskBase(g_fileMgr, dir / "nowhere");
     mgr.LoadNameTable("resNameTable.txt");
     EXPECT_EQ(mgr.GetAliasCount(), 0u);
 }
@@ -388,14 +392,14 @@ TEST(ResourceTypes, EveryTypeIsRegisteredInItsIndexOrder)
     ASSERT_EQ(mgr->GetTypeCount(), 20u);
     for (int i = 0; i < 20; ++i)
     {
-        EXPECT_STREQ(mgr->GetTypeExtension(i), expected[i][0]);
-        EXPECT_STREQ(mgr->GetTypeFolder(i), expected[i][1]);
+        EXPECT_STREQ(TestAccess<CResMgr>::GetTypeExtension(*mgr, i), expected[i][0]);
+        EXPECT_STREQ(TestAccess<CResMgr>::GetTypeFolder(*mgr, i), expected[i][1]);
         EXPECT_EQ(mgr->GetTypeIndex(expected[i][0]), i);
     }
     // The two static model formats are the only types still without a loader.
     for (const char* loaded : {"act", "rma", "gat", "bmp", "tga", "jpg", "png", "gif", "ebm", "str", "gnd", "imf",
                                "rsx", "gr2", "pal", "spr", "wav", "rsw"})
-        EXPECT_NE(mgr->GetPrototype(mgr->GetTypeIndex(loaded)), nullptr) << loaded;
+        EXPECT_NE(TestAccess<CResMgr>::GetPrototype(*mgr, mgr->GetTypeIndex(loaded)), nullptr) << loaded;
 }
 
 } // namespace

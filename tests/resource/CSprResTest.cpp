@@ -9,6 +9,8 @@
 
 #include "tests/resource/ResourceFolderTest.h"
 #include "tests/support/SprWriter.h"
+#include "tests/support/SpriteReductionMode.h"
+#include "tests/support/myResouceGetErrorMessageOutputAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -102,10 +104,10 @@ TEST_F(SprTest, Version100HasRawImagesAndNoPalette)
     w.paletteImages = {Img(3, 2, {1, 0, 2, 0, 0, 3})};
     CSprRes* spr = LoadSheet(w);
     ASSERT_NE(spr, nullptr);
-    ASSERT_EQ(spr->GetImageCount(0), 1u);
+    ASSERT_EQ(spr->m_sprites[0].size(), 1u);
     EXPECT_EQ(Expand(*spr->GetImage(0, 0)), (std::vector<uint8_t>{1, 0, 2, 0, 0, 3}));
     EXPECT_EQ(spr->m_pal[5], 0u);
-    EXPECT_EQ(spr->GetImageCount(1), 0u);
+    EXPECT_EQ(spr->m_sprites[1].size(), 0u);
 }
 
 TEST_F(SprTest, Version200ReadsTrueColorImagesBottomRowFirst)
@@ -250,7 +252,7 @@ TEST_F(SprTest, RefusesBadHeadersAndDamagedData)
     };
     for (const Case& c : cases)
     {
-        CResMgr::GetInstance()->GetReporter().Clear();
+        TestAccess<myResouceGetErrorMessageOutput>::Clear(CResMgr::GetInstance()->GetReporter());
         boxes.Clear();
         ASSERT_TRUE(WriteData("sprite/bad.spr", c.bytes));
         EXPECT_EQ(CResMgr::GetInstance()->Get("bad.spr"), nullptr) << c.what;

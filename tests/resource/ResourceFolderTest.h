@@ -2,8 +2,10 @@
 
 #include "foundation/file/CFileMgr.h"
 #include "resource/CResMgr.h"
+#include "tests/support/CFileMgrAccess.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "tests/support/myResouceGetErrorMessageOutputAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +17,15 @@ protected:
     void SetUp() override
     {
         g_fileMgr.RemoveAllPaks();
-        g_fileMgr.SetDiskBase(dir.Path());
+        TestAccess<CFileMgr>::SetDiskBase(g_fileMgr, dir.Path());
         CResMgr::GetInstance()->UnloadAll();
-        CResMgr::GetInstance()->GetReporter().Clear();
+        TestAccess<myResouceGetErrorMessageOutput>::Clear(CResMgr::GetInstance()->GetReporter());
     }
     void TearDown() override
     {
         CResMgr::GetInstance()->UnloadAll();
-        CResMgr::GetInstance()->GetReporter().Clear();
-        g_fileMgr.SetDiskBase({});
+        TestAccess<myResouceGetErrorMessageOutput>::Clear(CResMgr::GetInstance()->GetReporter());
+        TestAccess<CFileMgr>::SetDiskBase(g_fileMgr, {});
     }
 
     bool WriteData(const std::string& relative, const std::vector<uint8_t>& bytes)

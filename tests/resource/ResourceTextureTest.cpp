@@ -3,6 +3,7 @@
 #include "3dlib/CTexMgr.h"
 #include "resource/ResourceImageSource.h"
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/resource/CResMgrAccess.h"
 #include "tests/resource/ResourceFolderTest.h"
 #include "tests/support/ImageWriters.h"
 #include "tests/support/JpegReadBack.h"
@@ -35,7 +36,7 @@ protected:
     size_t LoadedBitmaps() const
     {
         CResMgr* r = CResMgr::GetInstance();
-        return r->GetLoadedCount(r->GetTypeIndex("bmp"));
+        return TestAccess<CResMgr>::GetLoadedCount(*r, r->GetTypeIndex("bmp"));
     }
 
     // A 16 x 16 red logo whose top-left 8 x 8 is magenta.

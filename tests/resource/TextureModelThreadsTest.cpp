@@ -3,7 +3,9 @@
 #include "resource/C3dModelResV1.h"
 #include "resource/C3dNodeRes.h"
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/resource/CResMgrAccess.h"
 #include "tests/resource/ResourceFolderTest.h"
+#include "tests/support/CTexMgrAccess.h"
 #include "tests/support/ImageWriters.h"
 #include "tests/support/RsmWriter.h"
 
@@ -122,7 +124,7 @@ protected:
     static size_t Loaded(const char* extension)
     {
         CResMgr* r = CResMgr::GetInstance();
-        return r->GetLoadedCount(r->GetTypeIndex(extension));
+        return TestAccess<CResMgr>::GetLoadedCount(*r, r->GetTypeIndex(extension));
     }
 
     // Loads the model locked, as the world's loader keeps what it builds, and checks
@@ -178,10 +180,10 @@ TEST_F(TextureModelThreads, ModelsLoadOnAWorkerWhileTheMainThreadUsesAndDropsTex
     EXPECT_EQ(badModels.load(), 0);
     EXPECT_EQ(badTextures, 0);
     EXPECT_LE(Loaded("rsm"), static_cast<size_t>(kModels));
-    EXPECT_LE(g_texMgr.Count(), static_cast<size_t>(kTextures));
+    EXPECT_LE(TestAccess<CTexMgr>::Count(g_texMgr), static_cast<size_t>(kTextures));
     // Every pin was given back: the models' going released the last textures.
     CResMgr::GetInstance()->UnloadAll();
-    EXPECT_EQ(g_texMgr.Count(), 0u);
+    EXPECT_EQ(TestAccess<CTexMgr>::Count(g_texMgr), 0u);
 }
 
 // Both threads ask for the same model and the same texture before either is loaded:
@@ -213,7 +215,7 @@ TEST_F(TextureModelThreads, TwoThreadsAskingForTheSameNewNameShareOneEntry)
         EXPECT_FALSE(texture->standIn);
         EXPECT_EQ(texture->pinCount.load(), 2u);
         // The model's three textures and the fifth picture, each once.
-        EXPECT_EQ(g_texMgr.Count(), 4u);
+        EXPECT_EQ(TestAccess<CTexMgr>::Count(g_texMgr), 4u);
         model->Unlock();
         model->Unlock();
         texture->Unpin();

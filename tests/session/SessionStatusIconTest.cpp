@@ -10,6 +10,8 @@
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/SprWriter.h"
+#include "tests/support/SpriteReductionMode.h"
+#include "tests/support/myResouceGetErrorMessageOutputAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -139,7 +141,7 @@ TEST(SessionSprites, TheCursorSheetsLoadAtFullSizeWhateverTheSpriteMode)
     const ScopeExit restore([] {
         SetSpriteReductionMode(2);
         CResMgr::GetInstance()->UnloadAll();
-        CResMgr::GetInstance()->GetReporter().Clear();
+        TestAccess<myResouceGetErrorMessageOutput>::Clear(CResMgr::GetInstance()->GetReporter());
     });
     testsupport::MessageBoxRecorder boxes; // the action files and digits are missing
     SetSpriteReductionMode(0);

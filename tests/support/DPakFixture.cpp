@@ -1,10 +1,10 @@
 #include "tests/support/DPakFixture.h"
 
 #include "foundation/file/CDPak.h"
-#include "foundation/file/CDPakEncoder.h"
 #include "foundation/file/CEntryCipher.h"
 #include "foundation/file/DPakFormat.h"
 #include "foundation/file/LittleEndian.h"
+#include "tests/support/CDPakEncoder.h"
 
 #include <zlib.h>
 

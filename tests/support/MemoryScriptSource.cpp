@@ -1,13 +1,15 @@
 #include "tests/support/MemoryScriptSource.h"
 
+#include "tests/support/LuaScriptSourceAccess.h"
+
 namespace testsupport
 {
 
-MemoryScriptSource::MemoryScriptSource() : m_previous(LuaScriptSource::SetCurrent(this)) {}
+MemoryScriptSource::MemoryScriptSource() : m_previous(TestAccess<LuaScriptSource>::SetCurrent(this)) {}
 
 MemoryScriptSource::~MemoryScriptSource()
 {
-    LuaScriptSource::SetCurrent(m_previous);
+    TestAccess<LuaScriptSource>::SetCurrent(m_previous);
 }
 
 void MemoryScriptSource::AddArchiveFile(const std::string& name, const std::string& bytes)

@@ -1,3 +1,4 @@
+#include "tests/support/CFileMgrAccess.h"
 #include "tests/support/ScopedDataFolder.h"
 
 #include "foundation/file/CFileMgr.h"
@@ -9,14 +10,14 @@
 ScopedDataFolder::ScopedDataFolder()
 {
     g_fileMgr.RemoveAllPaks();
-    g_fileMgr.SetDiskBase(m_folder.Path());
+    TestAccess<CFileMgr>::SetDiskBase(g_fileMgr, m_folder.Path());
     g_readFolder = false;
 }
 
 ScopedDataFolder::~ScopedDataFolder()
 {
     g_fileMgr.RemoveAllPaks();
-    g_fileMgr.SetDiskBase({});
+    TestAccess<CFileMgr>::SetDiskBase(g_fileMgr, {});
     g_readFolder = false;
 }
 

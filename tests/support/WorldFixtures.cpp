@@ -1,6 +1,7 @@
 #include "tests/support/WorldFixtures.h"
 
 #include "maps/CPathMap.h"
+#include "tests/support/CPathMapAccess.h"
 
 #include <bit>
 #include <random>
@@ -62,7 +63,7 @@ std::shared_ptr<CPathMap> RandomPathMap(int width, int height, double blockedSha
     {
         for (int x = 0; x < width; ++x)
         {
-            map->SetWalkable(x, y, !blocked(rng));
+            TestAccess<CPathMap>::SetWalkable(*map, x, y, !blocked(rng));
         }
     }
     return map;

@@ -16,6 +16,7 @@
 #include "resource/CResMgr.h"
 #include "resource/ResourceImageSource.h"
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/CWeatherMgrAccess.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/GoldenFrame.h"
 #include "tests/support/MessageBoxRecorder.h"
@@ -164,6 +165,6 @@ TEST(SampleSignBoard, TheSignStandsOverItsCellOfTheSampleMap)
     }
     g_windowMgr.Reset();
     CResMgr::GetInstance()->UnloadAll();
-    CWeatherMgr::Reset();
+    TestAccess<CWeatherMgr>::Reset();
     EXPECT_TRUE(boxes.Boxes().empty());
 }

@@ -1,6 +1,7 @@
 // The tip box's tips from small tip scripts: the four script functions with their argument
 // checks and texts, the loader's files and results, the random pick, selection, search
 // and the picture layout.
+#include "tests/support/LuaScriptSourceAccess.h"
 #include "ui/CTipBoxMgr.h"
 
 #include "foundation/lua/LuaScriptSource.h"
@@ -40,7 +41,7 @@ class TipBox : public ::testing::Test
 protected:
     TipBox()
     {
-        saved = LuaScriptSource::SetCurrent(&source);
+        saved = TestAccess<LuaScriptSource>::SetCurrent(&source);
         mgr.SetErrorBox([this](const std::string& text, const std::string& title)
                         { boxes.push_back(title + ": " + text); });
         mgr.SetPictureSize(
@@ -54,7 +55,7 @@ protected:
                 return true;
             });
     }
-    ~TipBox() override { LuaScriptSource::SetCurrent(saved); }
+    ~TipBox() override { TestAccess<LuaScriptSource>::SetCurrent(saved); }
 
     bool Run(const std::string& script)
     {

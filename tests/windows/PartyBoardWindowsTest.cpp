@@ -23,6 +23,7 @@
 #include "session/CSessionMgr.h"
 #include "session/CWebSignIn.h"
 #include "tests/game/NumberedMsgStrings.h"
+#include "tests/support/CAsyncWorkRecycleObjectPoolMgrAccess.h"
 #include "tests/support/FakeWebService.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
@@ -76,7 +77,7 @@ protected:
     {
         PartyBoardWindows::RegisterWindowClasses();
         party_packets::g_partyState = party_packets::SPartyState{};
-        CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+        TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
         CAdventurerAgencyMgr::RegisterWorkClasses();
         NMessageMgr::CreateInstance();
         CCURLMgr::CreateInstance();
@@ -110,7 +111,7 @@ protected:
         CAdventurerAgencyMgr::DestroyInstance();
         CCURLMgr::DestroyInstance();
         NMessageMgr::DestroyInstance();
-        CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+        TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
         g_webSignIn.Clear();
         g_sessionMgr.SetCharName("");
         g_textFilter.Clear();

@@ -6,6 +6,7 @@
 #include "foundation/shell/CShellHooks.h"
 #include "maps/CWeatherMgr.h"
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/CWeatherMgrAccess.h"
 #include "tests/support/GoldenFrame.h"
 #include "tests/support/ImageWriters.h"
 #include "tests/support/SceneFixture.h"
@@ -114,5 +115,5 @@ TEST(SignBoardGolden, ASignStandsOverItsCell)
         ExpectMatchesGolden(rig.window, SignBoardGoldenPath("signboard_over_cell.png"));
     }
     g_windowMgr.Reset();
-    CWeatherMgr::Reset();
+    TestAccess<CWeatherMgr>::Reset();
 }

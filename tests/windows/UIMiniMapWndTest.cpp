@@ -10,6 +10,7 @@
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/ScopedWorkingFolder.h"
+#include "tests/support/ScriptFileLoad.h"
 #include "tests/windows/MapAndQuestFixture.h"
 #include "ui/InterfaceStyle.h"
 #include "ui/UIRectInfo.h"
@@ -63,10 +64,12 @@ protected:
         UIWindowFactory::Register(WID_MINI_MAP, [](const UIWindowIdRow&) -> UIWindow* { return new MinimapOnMap; });
         g_sessionMgr.m_currentMapName = "cells";
         CTownInfoMgr::CreateInstance();
-        CTownInfoMgr::GetInstance()->InitFromText(
+        testsupport::LoadWithScript(
+            CTownInfoMgr::kTownScript,
             "TownInfo = { cells = {"
             " { name = \"Gate\", X = 6, Y = 6, TYPE = 8, icon = \"warp.bmp\" },"
-            " { name = \"Tool Dealer\", X = 40, Y = 50, TYPE = 1, icon = \"shop.bmp\" } } }");
+            " { name = \"Tool Dealer\", X = 40, Y = 50, TYPE = 1, icon = \"shop.bmp\" } } }",
+            [] { return CTownInfoMgr::GetInstance()->Init(); });
         g_uiTagTextHooks.startNavigation = [this](const std::string& text, int kind, int flags, bool toggle,
                                                   int x, int y, int target) {
             navigations.push_back({text, kind, flags, toggle, x, y, target});

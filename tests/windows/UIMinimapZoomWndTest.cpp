@@ -6,6 +6,7 @@
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/mode/GameModeGlobals.h"
 #include "maps/CTownInfoMgr.h"
+#include "tests/support/ScriptFileLoad.h"
 #include "tests/windows/SocialDialogFixture.h"
 #include "ui/UIPlaceholderWnd.h"
 #include "ui/UITagTextHooks.h"
@@ -62,14 +63,16 @@ protected:
     UIMinimapZoomWndTest()
     {
         CTownInfoMgr::DestroyInstance();
-        CTownInfoMgr::CreateInstance()->InitFromText(R"(
+        CTownInfoMgr::CreateInstance();
+        testsupport::LoadWithScript(CTownInfoMgr::kTownScript, R"(
 TownInfo = {
     brindle = {
         { name = "Tool Dealer", X = 40, Y = 50, TYPE = 1, icon = "shop.bmp" },
         { name = "Inn", X = 60, Y = 70, TYPE = 3, icon = "inn.bmp" },
     },
 }
-)");
+)",
+                                    [] { return CTownInfoMgr::GetInstance()->Init(); });
         g_sessionMgr.m_currentMapName = "brindle";
         g_uiTagTextHooks.startNavigation = [this](const std::string& map, int kind, int flags, bool quiet, int x,
                                                   int y, int target)

@@ -11,8 +11,10 @@
 #include "foundation/thread/NMessageMgr.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/registry/RegKey.h"
+#include "tests/support/CAsyncWorkRecycleObjectPoolMgrAccess.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
+#include "tests/support/NAsyncWorkRequestQueueAccess.h"
 #include "tests/windows/LoginWindowsFixture.h"
 #include "tests/windows/UINewSelectCharWndAccess.h"
 #include "controls/text/UIBitmapEditCtrl.h"
@@ -543,7 +545,7 @@ public:
 // saves them whatever the answer.
 TEST_F(UINewSelectCharWndTest, TheExitButtonSavesTheAccountSettingsBeforeAsking)
 {
-    CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+    TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
     CAccountLinkedUserDataMgr::RegisterWorkClasses();
     ASSERT_TRUE(NMessageMgr::CreateInstance());
     ASSERT_TRUE(CAsyncWorkMgr::CreateInstance(2));
@@ -570,13 +572,13 @@ TEST_F(UINewSelectCharWndTest, TheExitButtonSavesTheAccountSettingsBeforeAsking)
     w->SendMsg(nullptr, 6, UINewSelectCharWnd::kClose);
     w->SendMsg(nullptr, 6, UINewSelectCharWnd::kClose);
     EXPECT_EQ(pendingWhenAsked, (std::vector<int>{1, 2}));
-    EXPECT_EQ(g_asyncWorkMgr->GetRequestQueue()->GetQueuedCount(), 2u);
+    EXPECT_EQ(TestAccess<NAsyncWorkRequestQueue>::GetQueuedCount(*g_asyncWorkMgr->GetRequestQueue()), 2u);
     EXPECT_TRUE(mode.sent.empty()) << "the player stayed";
 
     CAccountLinkedUserDataMgr::DestroyInstance();
     CAsyncWorkMgr::DestroyInstance();
     NMessageMgr::DestroyInstance();
-    CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+    TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
 }
 
 TEST_F(UINewSelectCharWndTest, TheSlotMenuOffersMovesAndRenamesAndAConfirmedMoveIsSent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/file/CFileMgr.h"
+#include "tests/support/CFileMgrAccess.h"
 #include "tests/support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,9 @@ protected:
     void SetUp() override
     {
         g_fileMgr.RemoveAllPaks();
-        g_fileMgr.SetDiskBase(dir.Path());
+        TestAccess<CFileMgr>::SetDiskBase(g_fileMgr, dir.Path());
     }
-    void TearDown() override { g_fileMgr.SetDiskBase({}); }
+    void TearDown() override { TestAccess<CFileMgr>::SetDiskBase(g_fileMgr, {}); }
 
     ScopedTempFolder dir;
 };

@@ -1,3 +1,5 @@
+#include "tests/support/CWeatherMgrAccess.h"
+#include "tests/support/ScriptFileLoad.h"
 #include "world/CMapEntry.h"
 
 #include "maps/CMapInfoMgr.h"
@@ -39,7 +41,7 @@ class MapEntry : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CWeatherMgr::Reset();
+        TestAccess<CWeatherMgr>::Reset();
         CWeatherMgr::SetEffectHooks(
             [this](int effectId)
             {
@@ -58,7 +60,7 @@ protected:
     }
     void TearDown() override
     {
-        CWeatherMgr::Reset();
+        TestAccess<CWeatherMgr>::Reset();
         CMapSkyMgr::DestroyInstance();
         CMapInfoMgr::DestroyInstance();
         TestAccess<CMapEntry>::SetRandomSource(nullptr);
@@ -75,7 +77,8 @@ protected:
 
 TEST_F(MapEntry, SkyGivesTheWorldItsFogAndStartsEveryCloudInsideTheMap)
 {
-    ASSERT_TRUE(CMapSkyMgr::GetInstance()->LoadFromText(kMapEntrySky));
+    ASSERT_TRUE(testsupport::LoadWithScript(CMapSkyMgr::kSkyScript, kMapEntrySky,
+                                            [] { return CMapSkyMgr::GetInstance()->Load(); }));
     C3dAttr attr;
     ASSERT_TRUE(attr.Create(40, 24)); // 200 x 120 world units
     CWorld world;
@@ -121,7 +124,8 @@ TEST_F(MapEntry, SkyGivesTheWorldItsFogAndStartsEveryCloudInsideTheMap)
 
 TEST_F(MapEntry, SkyWithoutAnAttributeMapStartsNoClouds)
 {
-    ASSERT_TRUE(CMapSkyMgr::GetInstance()->LoadFromText(kMapEntrySky));
+    ASSERT_TRUE(testsupport::LoadWithScript(CMapSkyMgr::kSkyScript, kMapEntrySky,
+                                            [] { return CMapSkyMgr::GetInstance()->Load(); }));
     CWorld world;
     CMapEntry::EnterSky(world, "misty.rsw");
     EXPECT_EQ(world.backgroundFog, 1);

@@ -1,6 +1,7 @@
 #include "3dlib/renderer/CRenderer.h"
 #include "maps/CWeatherMgr.h"
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/CWeatherMgrAccess.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/world/C3dActorAccess.h"
 #include "world/C3dActor.h"
@@ -319,7 +320,7 @@ TEST_F(BoxOnScreen, LightingFollowsTheLightAndTheWeatherTint)
     // The weather darkens the current tint: the models follow once its flag is set.
     CWeatherMgr::SetTints({0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, {0.25f, 0.25f, 0.25f});
     EXPECT_EQ(topColour(), 159u); // 0.125 + 0.5
-    CWeatherMgr::Reset();
+    TestAccess<CWeatherMgr>::Reset();
 }
 
 TEST_F(BoxOnScreen, AHidingModelDrawsTranslucent)

@@ -12,6 +12,7 @@
 #include "resource/C3dAttr.h"
 #include "session/CSessionMgr.h"
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/CWeatherMgrAccess.h"
 #include "tests/support/GoldenFrame.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/ScopeExit.h"
@@ -100,7 +101,7 @@ TEST(RouteGroundGolden, TheWalkShowsItsArrowsAndItsEndOnTheGround)
         {
             g_navigationMgr.Clear();
             g_sessionMgr.m_currentMapName = savedMap;
-            CWeatherMgr::Reset();
+            TestAccess<CWeatherMgr>::Reset();
         });
     navigation.Clear();
     navigation.AddMap(new CNavi_Map(0, kRouteFieldName, "Route Field", 2 * kRouteGroundTiles, 2 * kRouteGroundTiles,

@@ -2,6 +2,7 @@
 #include "3dlib/renderer/CRenderer.h"
 #include "resource/C3dAttr.h"
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/CWeatherMgrAccess.h"
 #include "tests/support/GoldenFrame.h"
 #include "tests/support/SceneFixture.h"
 #include "world/C3dActor.h"
@@ -47,7 +48,7 @@ public:
         direction = {s * s, c, s * c};
         CWeatherMgr::SetTints({1, 1, 1}, {1, 1, 1}, {0.3f, 0.3f, 0.3f});
     }
-    ~SmallMapScene() { CWeatherMgr::Reset(); }
+    ~SmallMapScene() { TestAccess<CWeatherMgr>::Reset(); }
 
     void Draw(CRenderer& r)
     {

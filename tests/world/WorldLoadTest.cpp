@@ -5,6 +5,7 @@
 #include "resource/C3dWorldRes.h"
 #include "resource/CResMgr.h"
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/CWeatherMgrAccess.h"
 #include "tests/support/GndWriter.h"
 #include "tests/support/GoldenFrame.h"
 #include "tests/support/MessageBoxRecorder.h"
@@ -363,6 +364,6 @@ TEST(WorldLoadPicture, ALoadedMapThroughTheCameraMatchesItsPictures)
         ExpectMatchesGolden(picture.window, WorldLoadGoldenPath(golden));
     }
     world.Unload();
-    CWeatherMgr::Reset();
+    TestAccess<CWeatherMgr>::Reset();
     EXPECT_TRUE(boxes.Boxes().empty());
 }

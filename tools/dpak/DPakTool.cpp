@@ -1,15 +1,16 @@
 #include "tools/dpak/DPakTool.h"
 
 #include "foundation/file/CDPak.h"
-#include "foundation/file/CDPakEncoder.h"
 #include "foundation/file/CDPakUpdate.h"
-#include "foundation/file/CFileMgr.h"
 #include "foundation/file/CMemMapFile.h"
 #include "foundation/file/DPakFormat.h"
-#include "foundation/text/FolderUtil.h"
 
 #include "platform/fs/DiskFile.h"
+#include "platform/fs/Path.h"
 #include "platform/text/CodePage.h"
+
+#include "tests/support/CDPakEncoder.h"
+#include "tests/support/DPakFixture.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -190,7 +191,7 @@ int DPakTool::Extract(const std::string& archive, const std::string& folder,
     fs::create_directories(folder, ec);
     // Entry names are resolved below the target folder only: '..', absolute and
     // drive-qualified names are refused by the path layer.
-    g_fileMgr.SetDiskBase(fs::absolute(folder, ec).string());
+    const platform::Path::Options where{fs::absolute(folder, ec).string(), false};
 
     std::vector<DPakEntry> wanted;
     if (names.empty())
@@ -223,12 +224,13 @@ int DPakTool::Extract(const std::string& archive, const std::string& folder,
             ++failures;
             continue;
         }
-        const size_t slash = name.find_last_of("\\/");
-        if (slash != std::string::npos)
-            CreateDirectories(name.substr(0, slash));
+        const std::string host = platform::Path::ToHost(name, where);
+        // Folders made here are seen by the case-insensitive lookup of the next names.
+        if (!host.empty() && fs::create_directories(fs::path(host).parent_path(), ec))
+            platform::Path::ForgetAll();
         platform::DiskFile out;
-        if (!out.Open(name, platform::DiskFile::kWrite, platform::DiskFile::Disposition::CreateAlways,
-                      g_fileMgr.GetDiskOptions()) ||
+        if (host.empty() ||
+            !out.OpenHost(host, platform::DiskFile::kWrite, platform::DiskFile::Disposition::CreateAlways) ||
             !out.Write(data.data(), e.realSize))
         {
             m_err << Display(name.c_str()) << ": cannot be written there\n";
@@ -237,7 +239,6 @@ int DPakTool::Extract(const std::string& archive, const std::string& folder,
         }
         m_out << Display(name.c_str()) << '\n';
     }
-    g_fileMgr.SetDiskBase({});
     return failures ? 1 : 0;
 }
 
@@ -267,9 +268,14 @@ int DPakTool::Add(const std::string& archive, const std::string& path, const std
         return 1;
     }
 
+    // A missing archive starts as an empty one.
+    if (!fs::exists(archive, ec) && !DPakFixture().WriteTo(archive))
+    {
+        m_err << archive << ": archive cannot be created\n";
+        return 1;
+    }
     myDPack::CDPakUpdate update;
-    const bool opened = fs::exists(archive, ec) ? update.OpenHost(archive) : update.CreateHost(archive);
-    if (!opened)
+    if (!update.OpenHost(archive))
     {
         m_err << archive << ": " << update.GetError() << "\n";
         return 1;

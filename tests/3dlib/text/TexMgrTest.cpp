@@ -1,6 +1,7 @@
 #include "3dlib/CTexMgr.h"
 #include "platform/time/Clock.h"
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/CTexMgrAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ TEST(TexMgrTest, SameNameGivesTheSameTextureAndCaseMatters)
     EXPECT_EQ(second->lastUseTime, 1500u);
     EXPECT_EQ(f.loads, 1);
     EXPECT_NE(f.mgr.GetTexture("a.bmp"), f.mgr.GetTexture("A.bmp"));
-    EXPECT_EQ(f.mgr.Count(), 3u);
+    EXPECT_EQ(TestAccess<CTexMgr>::Count(f.mgr), 3u);
 }
 
 TEST(TexMgrTest, DetailDivisorShrinksUnlessFullSize)
@@ -104,7 +105,7 @@ TEST(TexMgrTest, PurgeDropsIdleUnpinnedTexturesOnly)
     f.mgr.GetTexture("t3.bmp");
     clock.Advance(6000); // t2 idle 16,000 ms, t3 idle 6,000 ms
     f.mgr.PurgeUnused();
-    EXPECT_EQ(f.mgr.Count(), 2u);
+    EXPECT_EQ(TestAccess<CTexMgr>::Count(f.mgr), 2u);
     const int before = f.loads;
     f.mgr.GetTexture("t3.bmp");
     EXPECT_EQ(f.loads, before);
@@ -113,12 +114,12 @@ TEST(TexMgrTest, PurgeDropsIdleUnpinnedTexturesOnly)
 
     // Pinned survives; once unpinned, release deletes it at once.
     f.mgr.ReleaseTexture(pinned);
-    EXPECT_EQ(f.mgr.Count(), 3u);
+    EXPECT_EQ(TestAccess<CTexMgr>::Count(f.mgr), 3u);
     pinned->Unpin();
     f.mgr.ReleaseTexture(pinned);
-    EXPECT_EQ(f.mgr.Count(), 2u);
+    EXPECT_EQ(TestAccess<CTexMgr>::Count(f.mgr), 2u);
     f.mgr.ReleaseTexture(GetNullTexture());
-    EXPECT_EQ(f.mgr.Count(), 2u);
+    EXPECT_EQ(TestAccess<CTexMgr>::Count(f.mgr), 2u);
 }
 
 TEST(TexMgrThreads, TwoThreadsShareOneEntryPerName)
@@ -134,7 +135,7 @@ TEST(TexMgrThreads, TwoThreadsShareOneEntryPerName)
     std::thread b(work, 1);
     a.join();
     b.join();
-    EXPECT_EQ(f.mgr.Count(), 20u);
+    EXPECT_EQ(TestAccess<CTexMgr>::Count(f.mgr), 20u);
     // A name both ask for before either has it may load on both; one texture is kept.
     EXPECT_GE(f.loads.load(), 20);
     EXPECT_LE(f.loads.load(), 40);
@@ -161,5 +162,5 @@ TEST(TexMgrThreads, PinsFromTwoThreadsBalanceAndNeverGoBelowZero)
     EXPECT_EQ(t->Unpin(), 0u);
     EXPECT_EQ(t->pinCount.load(), 0u);
     f.mgr.ReleaseTexture(t);
-    EXPECT_EQ(f.mgr.Count(), 0u);
+    EXPECT_EQ(TestAccess<CTexMgr>::Count(f.mgr), 0u);
 }

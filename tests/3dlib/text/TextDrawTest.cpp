@@ -9,6 +9,7 @@
 #include "platform/font/NFontLibrary.h"
 #include "platform/ime/InputLocale.h"
 #include "platform/text/CodePage.h"
+#include "tests/3dlib/CFontMgrAccess.h"
 #include "tests/platform/TempFolder.h"
 #include "tests/support/EotFixture.h"
 #include "tests/support/ScopeExit.h"
@@ -292,9 +293,9 @@ TEST(TextDrawTest, FontCacheMakesEachDistinctFontOnceAndPrivateFaceFallsBack)
     auto b = g_fontMgr.GetFont(1, 12, 0, false, false);
     ASSERT_TRUE(a);
     EXPECT_EQ(a, b);
-    EXPECT_EQ(g_fontMgr.Count(), 1u);
+    EXPECT_EQ(TestAccess<CFontMgr>::Count(g_fontMgr), 1u);
     g_fontMgr.GetFont(1, 12, 0, true, false);
-    EXPECT_EQ(g_fontMgr.Count(), 2u);
+    EXPECT_EQ(TestAccess<CFontMgr>::Count(g_fontMgr), 2u);
     // Embedded faces are one size whatever was asked; without the file a stand-in serves.
     auto embedded = g_fontMgr.GetFont(22, 30, 129, true, true);
     ASSERT_TRUE(embedded);
@@ -328,7 +329,7 @@ TEST(TextDrawTest, PrivateFaceAddsItsFileOnceAndRemovesItAtExit)
         auto second = fonts.GetFont(29, 14, 129, true, false);
         ASSERT_TRUE(first);
         EXPECT_EQ(first, second);
-        EXPECT_EQ(fonts.Count(), 1u);
+        EXPECT_EQ(TestAccess<CFontMgr>::Count(fonts), 1u);
         EXPECT_TRUE(lib.HasPrivateFont(family));
         // The regular weight's file is not there: that entry adds nothing to remove.
         EXPECT_TRUE(fonts.GetFont(29, 14, 129, false, false));

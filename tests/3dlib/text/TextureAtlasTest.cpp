@@ -170,7 +170,7 @@ TEST(TextureAtlasTest, FramesLongerThan512GetTheirOwnPagesAndForgottenResourcesA
     EXPECT_EQ(atlas.AddSprite(&huge.view, palette, nullptr), nullptr);
     Frame frame(20, 20);
     ASSERT_TRUE(atlas.AddSprite(&frame.view, palette, nullptr));
-    atlas.ForgetImage(&frame.view);
+    atlas.ForgetImages({&frame.view});
     EXPECT_EQ(atlas.FindSprite(&frame.view, palette, nullptr), nullptr);
     ASSERT_TRUE(atlas.AddSprite(&frame.view, palette, nullptr));
     atlas.ForgetPalette(palette);

@@ -21,6 +21,7 @@
 #include "maps/CPathMap.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/CPathMapAccess.h"
 
 #include <map>
 #include <memory>
@@ -164,7 +165,7 @@ inline std::shared_ptr<const CPathMap> Grid(const std::string& fileName)
     {
         auto grid = std::make_shared<CPathMap>(40, 40);
         for (int y = 0; y < 40; ++y)
-            grid->SetWalkable(25, y, false);
+            TestAccess<CPathMap>::SetWalkable(*grid, 25, y, false);
         return grid;
     }
     if (name == "delta")

@@ -7,6 +7,7 @@
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 
+#include "tests/support/CEmblemResAccess.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
 
@@ -41,12 +42,12 @@ protected:
         std::filesystem::create_directories(folder);
         guilds.SetDownloader([this](uint32_t guildId, int32_t version) { downloads.emplace_back(guildId, version); });
         g_sessionMgr.SetHost(&host);
-        CEmblemRes::ClearBadEmblems();
+        TestAccess<CEmblemRes>::ClearBadEmblems();
     }
     ~GuildEmblems() override
     {
         g_sessionMgr.SetHost(nullptr);
-        CEmblemRes::ClearBadEmblems();
+        TestAccess<CEmblemRes>::ClearBadEmblems();
     }
 
     std::set<std::string> Files() const

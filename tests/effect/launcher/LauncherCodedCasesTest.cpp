@@ -8,6 +8,7 @@
 #include "platform/text/Random.h"
 #include "tests/actor/ActorTestFiles.h"
 #include "tests/effect/launcher/LauncherTestRig.h"
+#include "tests/support/myResouceGetErrorMessageOutputAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -381,13 +382,13 @@ TEST_F(LauncherCodedCasesTest, ThePlantIllusionFindsItsKoreanNamedActionFile)
     files.WriteAt("몬스터\\green_plant", {1});
     files.WriteAt("몬스터\\ruroze", {1});
     myResouceGetErrorMessageOutput& failures = CResMgr::GetInstance()->GetReporter();
-    failures.Clear();
+    TestAccess<myResouceGetErrorMessageOutput>::Clear(failures);
     CVelEffect* effect = Launch(1602);
     Run(effect, 1);
     ASSERT_EQ(CountInWorld<CHalluPlant>(), 1);
     // No file was missed: neither the action file nor the job's sprite; the action file
     // is held under the code-page name the packed archives know it by.
-    EXPECT_EQ(failures.GetPendingCount(), 0u);
+    EXPECT_EQ(TestAccess<myResouceGetErrorMessageOutput>::GetPendingCount(failures), 0u);
     CResMgr* resources = CResMgr::GetInstance();
     EXPECT_NE(resources->FindLoaded(resources->GetTypeIndex("act"),
                                     platform::AcpLiteral("sprite\\몬스터\\green_plant.act").c_str()),

@@ -2,6 +2,7 @@
 #include "foundation/crypto/CAES.h"
 #include "foundation/crypto/CLoginCipherKey.h"
 #include "foundation/crypto/CRijndael.h"
+#include "tests/support/CLoginCipherKeyAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -172,7 +173,7 @@ TEST(CRijndael, ReportsItsFailuresWithTheirMessages)
 
 TEST(CAES, DefaultKeyFunctionsUseTheBuiltInMaterial)
 {
-    ASSERT_TRUE(CLoginCipherKey::IsDefault());
+    ASSERT_TRUE(TestAccess<CLoginCipherKey>::IsDefault());
     const std::string material = "5e7b1c94d20f836a4c19e7b05d38f2a691c4e87a2b5f06d3e8a71c4b92f5d06e";
     std::mt19937 random(7);
     for (unsigned length : {16u, 24u, 32u})
@@ -230,10 +231,10 @@ TEST(LoginBlocks, FollowTheConfiguredKey)
     EncryptLoginBlock24(password, withDefault);
     EXPECT_FALSE(CLoginCipherKey::SetFromHex("00", "11"));
     EXPECT_FALSE(CLoginCipherKey::SetFromHex(std::string(32, 'g'), std::string(32, '0')));
-    ASSERT_TRUE(CLoginCipherKey::IsDefault());
+    ASSERT_TRUE(TestAccess<CLoginCipherKey>::IsDefault());
     ASSERT_TRUE(
         CLoginCipherKey::SetFromHex("000102030405060708090a0b0c0d0e0f", "ffeeddccbbaa99887766554433221100"));
-    EXPECT_FALSE(CLoginCipherKey::IsDefault());
+    EXPECT_FALSE(TestAccess<CLoginCipherKey>::IsDefault());
     EncryptLoginBlock24(password, withOther);
     EXPECT_NE(ToHex(withDefault, 24), ToHex(withOther, 24));
     CLoginCipherKey::ResetToDefault();

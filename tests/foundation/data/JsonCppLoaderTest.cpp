@@ -2,6 +2,7 @@
 
 #include "foundation/file/CFileMgr.h"
 #include "tests/support/BsonWriter.h"
+#include "tests/support/CFileMgrAccess.h"
 #include "tests/support/ScopedTempFolder.h"
 
 #include "platform/text/CodePage.h"
@@ -80,8 +81,8 @@ std::string Utf8(const std::string& cp949)
 class JsonCppLoaderFiles : public ::testing::Test
 {
 protected:
-    void SetUp() override { g_fileMgr.SetDiskBase(dir.Path()); }
-    void TearDown() override { g_fileMgr.SetDiskBase({}); }
+    void SetUp() override { TestAccess<CFileMgr>::SetDiskBase(g_fileMgr, dir.Path()); }
+    void TearDown() override { TestAccess<CFileMgr>::SetDiskBase(g_fileMgr, {}); }
     ScopedTempFolder dir;
 };
 

@@ -1,8 +1,8 @@
 #include "foundation/file/CDPak.h"
 
-#include "foundation/file/CMemBufferFile.h"
 #include "foundation/file/DPakFormat.h"
 #include "foundation/file/LittleEndian.h"
+#include "tests/support/CMemBufferFile.h"
 #include "tests/support/DPakFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
 #include "foundation/file/CDPakUpdate.h"
 
-#include "foundation/file/CMemBufferFile.h"
 #include "foundation/file/CMemMapFile.h"
 #include "foundation/file/DPakFormat.h"
+#include "tests/support/CDPakUpdateAccess.h"
+#include "tests/support/CMemBufferFile.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/ScopedTempFolder.h"
 
@@ -97,7 +98,7 @@ TEST(CDPakUpdate, MergeKeepsEntriesWithoutADotAndCopiesSources)
     myDPack::CDPakUpdate up;
     ASSERT_TRUE(up.OpenHost(dir / "data.dpk"));
     up.AddSource(&patchPak);
-    up.AddRemoval("OLD.txt");
+    TestAccess<myDPack::CDPakUpdate>::AddRemoval(up, "OLD.txt");
     Recorder progress;
     ASSERT_TRUE(up.Merge(&progress));
     EXPECT_EQ(progress.calls.back(), std::make_pair(int64_t{2}, int64_t{2}));
@@ -141,7 +142,8 @@ TEST(CDPakUpdate, WrittenEntriesReuseGapsAndReopen)
 {
     ScopedTempFolder dir;
     myDPack::CDPakUpdate up;
-    ASSERT_TRUE(up.CreateHost(dir / "new.dpk")) << up.GetError();
+    ASSERT_TRUE(DPakFixture().WriteTo(dir / "new.dpk"));
+    ASSERT_TRUE(up.OpenHost(dir / "new.dpk")) << up.GetError();
     for (int i = 0; i < 3; ++i)
     {
         uint32_t compressed = 0;

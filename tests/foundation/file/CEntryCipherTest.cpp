@@ -118,9 +118,22 @@ TEST(CEntryCipher, MixedModeSelectsBlocksByCycle)
 
 TEST(CEntryCipher, CycleFollowsDigitCount)
 {
+    // Past the leading blocks, the mixed mode transforms exactly the blocks whose number
+    // is a multiple of the digit count's cycle.
     const int expected[] = {1, 1, 1, 4, 5, 14, 15, 22, 23, 24};
+    constexpr size_t kBlocks = 100;
+    const std::vector<uint8_t> src = Numbered(kBlocks);
+    std::vector<uint8_t> dst(src.size());
     for (int digits = 0; digits <= 9; ++digits)
-        EXPECT_EQ(CEntryCipher::CycleForDigits(digits), expected[digits]) << digits;
+    {
+        int outLength = 0;
+        ASSERT_TRUE(CEntryCipher::DecodeMixed(src.data(), static_cast<int>(src.size()), dst.data(),
+                                              &outLength, digits));
+        for (size_t b = CEntryCipher::kLeadingBlocks; b < kBlocks; ++b)
+            EXPECT_EQ(FateOf(src, dst, b) == Fate::Transformed,
+                      b % static_cast<size_t>(expected[digits]) == 0)
+                << "digits " << digits << ", block " << b;
+    }
     EXPECT_EQ(CEntryCipher::DigitCount(0), 1);
     EXPECT_EQ(CEntryCipher::DigitCount(9), 1);
     EXPECT_EQ(CEntryCipher::DigitCount(10), 2);

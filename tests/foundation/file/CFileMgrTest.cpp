@@ -3,6 +3,7 @@
 #include "foundation/file/CFile.h"
 #include "foundation/file/DPakFormat.h"
 #include "foundation/file/DataPath.h"
+#include "tests/support/CFileMgrAccess.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/ScopedTempFolder.h"
 
@@ -31,13 +32,13 @@ protected:
     void SetUp() override
     {
         g_fileMgr.RemoveAllPaks();
-        g_fileMgr.SetDiskBase(dir.Path());
+        TestAccess<CFileMgr>::SetDiskBase(g_fileMgr, dir.Path());
         g_readFolder = false;
     }
     void TearDown() override
     {
         g_fileMgr.RemoveAllPaks();
-        g_fileMgr.SetDiskBase({});
+        TestAccess<CFileMgr>::SetDiskBase(g_fileMgr, {});
         g_readFolder = false;
     }
 

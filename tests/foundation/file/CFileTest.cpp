@@ -4,6 +4,7 @@
 #include "foundation/file/CFileMgr.h"
 #include "foundation/file/DPakFormat.h"
 #include "foundation/shell/CShellHooks.h"
+#include "tests/support/CFileMgrAccess.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/ScopedTempFolder.h"
 
@@ -25,13 +26,13 @@ protected:
     void SetUp() override
     {
         g_fileMgr.RemoveAllPaks();
-        g_fileMgr.SetDiskBase(dir.Path());
+        TestAccess<CFileMgr>::SetDiskBase(g_fileMgr, dir.Path());
         g_readFolder = false;
     }
     void TearDown() override
     {
         g_fileMgr.RemoveAllPaks();
-        g_fileMgr.SetDiskBase({});
+        TestAccess<CFileMgr>::SetDiskBase(g_fileMgr, {});
     }
 
     ScopedTempFolder dir;

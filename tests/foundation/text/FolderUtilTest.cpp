@@ -2,6 +2,7 @@
 
 #include "foundation/file/CFileMgr.h"
 #include "foundation/text/LuaFileLoad.h"
+#include "tests/support/CFileMgrAccess.h"
 #include "tests/support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,8 @@ namespace
 class FolderUtilTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { g_fileMgr.SetDiskBase(dir.Path()); }
-    void TearDown() override { g_fileMgr.SetDiskBase({}); }
+    void SetUp() override { TestAccess<CFileMgr>::SetDiskBase(g_fileMgr, dir.Path()); }
+    void TearDown() override { TestAccess<CFileMgr>::SetDiskBase(g_fileMgr, {}); }
     ScopedTempFolder dir;
 };
 

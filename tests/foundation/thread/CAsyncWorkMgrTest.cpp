@@ -1,6 +1,8 @@
 #include "foundation/thread/CAsyncWorkMgr.h"
 #include "ThreadTestHelpers.h"
 #include "foundation/thread/NMessageMgr.h"
+#include "tests/support/CAsyncWorkRecycleObjectPoolMgrAccess.h"
+#include "tests/support/NAsyncWorkResponseQueueAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -35,14 +37,14 @@ class CAsyncWorkMgrThreads : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+        TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
         ASSERT_TRUE(NMessageMgr::CreateInstance());
     }
     void TearDown() override
     {
         CAsyncWorkMgr::DestroyInstance();
         NMessageMgr::DestroyInstance();
-        CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+        TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
     }
 };
 
@@ -62,7 +64,9 @@ TEST_F(CAsyncWorkMgrThreads, RunsRegisteredWorkClassesOnItsWorkers)
         g_asyncWorkMgr->Request(std::move(work));
     }
     EXPECT_FALSE(g_asyncWorkMgr->MakeWork("Unknown"));
-    ASSERT_TRUE(threadtest::WaitUntil([] { return g_asyncWorkMgr->GetResponseQueue()->GetCount() == 3; }));
+    ASSERT_TRUE(threadtest::WaitUntil(
+        []
+        { return TestAccess<NAsyncWorkResponseQueue>::GetCount(*g_asyncWorkMgr->GetResponseQueue()) == 3; }));
     g_asyncWorkMgr->ProcessResponses(1000);
     EXPECT_EQ(EchoWork::s_completed.load(), 12);
     g_asyncWorkMgr->Stop();

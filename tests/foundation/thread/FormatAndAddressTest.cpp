@@ -42,7 +42,6 @@ TEST(NFormatString, CutsLongOutputTo2047Characters)
     std::string longText(5000, 'x');
     const char* text = NFormatString("%s", longText.c_str());
     EXPECT_EQ(std::string(text).size(), 2047u);
-    EXPECT_STREQ(NFormatSourceMessage(12, "a.cpp", "boom"), "boom\na.cpp(12)");
 }
 
 TEST(NIPAddr, PrivateBlocksIncludeTheirBounds)

@@ -2,6 +2,8 @@
 #include "ThreadTestHelpers.h"
 #include "foundation/thread/NMessageMgr.h"
 #include "foundation/thread/NRecycleObjectPool.h"
+#include "tests/support/NAsyncWorkRequestQueueAccess.h"
+#include "tests/support/NAsyncWorkResponseQueueAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -118,14 +120,16 @@ TEST_F(NAsyncWorkMgrThreads, EqualKeyPairsWaitForEachOtherOnACredit)
     ASSERT_TRUE(WaitUntil([&] { return log->Has("run A"); }));
     manager.Request(manager.Make("B", 1, 1, log));
     // The idle worker wakes, finds only a blocked work and records a credit.
-    ASSERT_TRUE(WaitUntil([&] { return manager.GetRequestQueue()->GetWaiting() == 1; }));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return TestAccess<NAsyncWorkRequestQueue>::GetWaiting(*manager.GetRequestQueue()) == 1; }));
     EXPECT_FALSE(log->Has("run B"));
     gate->Open();
-    ASSERT_TRUE(WaitUntil([&] { return manager.GetResponseQueue()->GetCount() == 2; }));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return TestAccess<NAsyncWorkResponseQueue>::GetCount(*manager.GetResponseQueue()) == 2; }));
     manager.ProcessResponses(1000);
     EXPECT_EQ(log->Get(), (std::vector<std::string>{"run A", "run B", "complete A", "complete B"}));
-    EXPECT_EQ(manager.GetRequestQueue()->GetWaiting(), 0u);
-    EXPECT_EQ(manager.GetRequestQueue()->GetRunningCount(), 0u);
+    EXPECT_EQ(TestAccess<NAsyncWorkRequestQueue>::GetWaiting(*manager.GetRequestQueue()), 0u);
+    EXPECT_EQ(TestAccess<NAsyncWorkRequestQueue>::GetRunningCount(*manager.GetRequestQueue()), 0u);
 }
 
 TEST_F(NAsyncWorkMgrThreads, DifferentKeyPairsRunSideBySide)
@@ -137,7 +141,8 @@ TEST_F(NAsyncWorkMgrThreads, DifferentKeyPairsRunSideBySide)
     manager.Request(manager.Make("B", 1, 2, log, gate));
     ASSERT_TRUE(WaitUntil([&] { return log->Has("run A") && log->Has("run B"); }));
     gate->Open();
-    ASSERT_TRUE(WaitUntil([&] { return manager.GetResponseQueue()->GetCount() == 2; }));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return TestAccess<NAsyncWorkResponseQueue>::GetCount(*manager.GetResponseQueue()) == 2; }));
 }
 
 TEST_F(NAsyncWorkMgrThreads, ARerunGoesBeforeOlderQueuedWorks)
@@ -150,7 +155,8 @@ TEST_F(NAsyncWorkMgrThreads, ARerunGoesBeforeOlderQueuedWorks)
     manager.Request(manager.Make("B", 2, 2, log));
     manager.Request(manager.Make("C", 3, 3, log));
     gate->Open();
-    ASSERT_TRUE(WaitUntil([&] { return manager.GetResponseQueue()->GetCount() == 3; }));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return TestAccess<NAsyncWorkResponseQueue>::GetCount(*manager.GetResponseQueue()) == 3; }));
     EXPECT_EQ(log->Get(), (std::vector<std::string>{"run A", "run A", "run B", "run C"}));
 }
 
@@ -160,13 +166,14 @@ TEST_F(NAsyncWorkMgrThreads, ProcessResponsesCompletesAtMostTheMaximumInFinishin
     ASSERT_TRUE(manager.Start());
     for (const char* name : {"A", "B", "C"})
         manager.Request(manager.Make(name, 0, 0, log));
-    ASSERT_TRUE(WaitUntil([&] { return manager.GetResponseQueue()->GetCount() == 3; }));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return TestAccess<NAsyncWorkResponseQueue>::GetCount(*manager.GetResponseQueue()) == 3; }));
     manager.ProcessResponses(0);
-    EXPECT_EQ(manager.GetResponseQueue()->GetCount(), 3u);
+    EXPECT_EQ(TestAccess<NAsyncWorkResponseQueue>::GetCount(*manager.GetResponseQueue()), 3u);
     manager.ProcessResponses(1);
-    EXPECT_EQ(manager.GetResponseQueue()->GetCount(), 2u);
+    EXPECT_EQ(TestAccess<NAsyncWorkResponseQueue>::GetCount(*manager.GetResponseQueue()), 2u);
     manager.ProcessResponses(1000);
-    EXPECT_EQ(manager.GetResponseQueue()->GetCount(), 0u);
+    EXPECT_EQ(TestAccess<NAsyncWorkResponseQueue>::GetCount(*manager.GetResponseQueue()), 0u);
     std::vector<std::string> completions;
     for (const auto& e : log->Get())
         if (e.rfind("complete", 0) == 0)
@@ -190,7 +197,7 @@ TEST_F(NAsyncWorkMgrThreads, QuitTakesPrecedenceOverPendingRequests)
         gate->Open();
         stopper.join();
         EXPECT_EQ(worker->GetState(), NThread::kNone);
-        EXPECT_EQ(manager.GetRequestQueue()->GetQueuedCount(), 2u);
+        EXPECT_EQ(TestAccess<NAsyncWorkRequestQueue>::GetQueuedCount(*manager.GetRequestQueue()), 2u);
         // The manager goes with works still queued and one finished but not completed.
     }
     EXPECT_EQ(log->Get(), (std::vector<std::string>{"run A"}));
@@ -233,7 +240,7 @@ TEST_F(NAsyncWorkMgrThreads, EmptyHandlesAndNoWorkersAreHarmless)
     NAsyncWorkPtr none(nullptr, "Probe");
     EXPECT_FALSE(none);
     manager.Request(std::move(unknown));
-    EXPECT_EQ(manager.GetRequestQueue()->GetQueuedCount(), 0u);
+    EXPECT_EQ(TestAccess<NAsyncWorkRequestQueue>::GetQueuedCount(*manager.GetRequestQueue()), 0u);
     EXPECT_EQ(manager.GetRequestQueue()->GetSemaphore().GetCount(), 0);
 }
 
@@ -244,7 +251,8 @@ TEST_F(NAsyncWorkMgrThreads, WorkersAnswerOnlyTheQuitMessage)
     NAsyncWorkThread* worker = manager.GetWorker(0);
     EXPECT_TRUE(g_messageMgr->PostMessage(worker->GetId(), 1234, 0, 0));
     manager.Request(manager.Make("A", 0, 0, log));
-    ASSERT_TRUE(WaitUntil([&] { return manager.GetResponseQueue()->GetCount() == 1; }));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return TestAccess<NAsyncWorkResponseQueue>::GetCount(*manager.GetResponseQueue()) == 1; }));
     EXPECT_TRUE(g_messageMgr->PostMessage(worker->GetId(), NMessageMgr::kQuitMessage, 0, 0));
     ASSERT_TRUE(WaitUntil([&] { return worker->GetState() == NThread::kFinished; }));
 }
@@ -261,12 +269,12 @@ TEST_F(NAsyncWorkMgrThreads, PopLooksAtFortyWorksAndCountsACredit)
         queue.PushBack(manager.Make("blocked", 1, 1, log));
     queue.PushBack(manager.Make("free", 2, 2, log));
     EXPECT_FALSE(queue.Pop());
-    EXPECT_EQ(queue.GetWaiting(), 1u);
+    EXPECT_EQ(TestAccess<NAsyncWorkRequestQueue>::GetWaiting(queue), 1u);
 
     // Done hands the credit back as one signal.
     int64_t signals = queue.GetSemaphore().GetCount();
     queue.Done(1, 1);
-    EXPECT_EQ(queue.GetWaiting(), 0u);
+    EXPECT_EQ(TestAccess<NAsyncWorkRequestQueue>::GetWaiting(queue), 0u);
     EXPECT_EQ(queue.GetSemaphore().GetCount(), signals + 1);
 
     // With the pair no longer running, the front work is taken again.

@@ -1,4 +1,5 @@
 #include "resource/C3dBoxTree.h"
+#include "tests/resource/g2/C3dBoxTreeAccess.h"
 
 #include "foundation/file/CFile.h"
 #include "tests/support/WorldFixtures.h"
@@ -44,7 +45,7 @@ TEST(BoxTree, BuildSplitsEveryNodeIntoItsQuartersDownToDepthFive)
     tree.GetBox().max = {100.0f, 4.0f, 60.0f};
     tree.Build(0);
 
-    EXPECT_EQ(tree.CountNodes(), C3dBoxTree::kFullTreeNodes);
+    EXPECT_EQ(TestAccess<C3dBoxTree>::CountNodes(tree), C3dBoxTree::kFullTreeNodes);
     const auto& root = tree.GetBox();
     EXPECT_EQ(root.centre.x, 0.0f);
     EXPECT_EQ(root.centre.y, 0.0f);
@@ -98,7 +99,7 @@ TEST(BoxTree, ReadsAGeneratedTreeOfAllNodesInPreOrder)
     C3dBoxTree tree;
     tree.Build(0);
     EXPECT_EQ(tree.ReadBoxes(bytes.data(), bytes.size(), 0), 1);
-    EXPECT_EQ(tree.CountNodes(), C3dBoxTree::kFullTreeNodes);
+    EXPECT_EQ(TestAccess<C3dBoxTree>::CountNodes(tree), C3dBoxTree::kFullTreeNodes);
 
     int n = 0;
     PreOrder(tree, 0,
@@ -121,7 +122,7 @@ TEST(BoxTree, ReadingWithoutBuildMakesTheNodes)
     const std::vector<uint8_t> bytes = fixtures::BoxTreeBytes();
     C3dBoxTree tree;
     EXPECT_EQ(tree.ReadBoxes(bytes.data(), bytes.size(), 0), 1);
-    EXPECT_EQ(tree.CountNodes(), C3dBoxTree::kFullTreeNodes);
+    EXPECT_EQ(TestAccess<C3dBoxTree>::CountNodes(tree), C3dBoxTree::kFullTreeNodes);
     EXPECT_EQ(tree.GetChild(2)->GetParent(), &tree);
 }
 
@@ -145,14 +146,14 @@ TEST(BoxTree, ReadsOnlyTheLevelsBelowTheStartingDepth)
     C3dBoxTree tree;
     // From depth 4: the node and its four leaves.
     EXPECT_EQ(tree.ReadBoxes(bytes.data(), 5 * C3dBoxTree::kBoxBytes, 4), 1);
-    EXPECT_EQ(tree.CountNodes(), 5);
+    EXPECT_EQ(TestAccess<C3dBoxTree>::CountNodes(tree), 5);
 }
 
 TEST(BoxTree, NegativeDepthCountsAsTheRoot)
 {
     C3dBoxTree tree;
     tree.Build(-7);
-    EXPECT_EQ(tree.CountNodes(), C3dBoxTree::kFullTreeNodes);
+    EXPECT_EQ(TestAccess<C3dBoxTree>::CountNodes(tree), C3dBoxTree::kFullTreeNodes);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "resource/C3dAnimModelRes.h"
 
 #include "resource/IModelTextureSource.h"
+#include "tests/support/IModelTextureSourceAccess.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/RsxWriter.h"
 
@@ -15,8 +16,8 @@ namespace
 class CountingTextures : public IModelTextureSource
 {
 public:
-    CountingTextures() { m_previous = Install(this); }
-    ~CountingTextures() override { Install(m_previous); }
+    CountingTextures() { m_previous = TestAccess<IModelTextureSource>::Install(this); }
+    ~CountingTextures() override { TestAccess<IModelTextureSource>::Install(m_previous); }
 
     void Preload(const char* name) override { ++preloads[name]; }
     CTexture* Acquire(const char* name) override
@@ -89,7 +90,7 @@ TEST(C3dAnimModelResTest, EveryFrameCarriesAVertexArrayAndTextureVerticesFollowT
             ASSERT_EQ(n.frames[f].vertices.size(), 30u); // 10 vertices of 12 bytes
             EXPECT_EQ(n.frames[f].vertices[0], fixtures::RsxVertexValue(f, 0, 0));
             EXPECT_EQ(n.frames[f].vertices[29], fixtures::RsxVertexValue(f, 9, 2));
-            const auto& tex = n.TexVerticesOf(static_cast<size_t>(f));
+            const auto& tex = n.frames[shared ? 0 : f].texVertices;
             ASSERT_EQ(tex.size(), 48u);
             EXPECT_EQ(tex[0], shared ? 0 : f); // a shared array is frame 0's
             EXPECT_EQ(n.frames[f].texVertices.empty(), shared && f > 0);
@@ -146,7 +147,6 @@ TEST(C3dAnimModelResTest, LinksChildrenToTheFirstNodeOfTheParentName)
     EXPECT_EQ(nodes[4]->parent, nullptr); // a parent that names no node leaves a root
     EXPECT_EQ(nodes[1]->children, std::vector<C3dAnimModelRes::lcNode*>{nodes[0].get()});
     EXPECT_TRUE(nodes[3]->children.empty());
-    EXPECT_EQ(model.FindNode("hand"), nodes[2].get());
 }
 
 TEST(C3dAnimModelResTest, NodesHoldOneUseOfEachReferencedTextureUntilReset)

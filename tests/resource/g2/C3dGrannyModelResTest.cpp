@@ -1,6 +1,7 @@
 #include "resource/C3dGrannyModelRes.h"
 
 #include "resource/CGrannyAnimBank.h"
+#include "tests/support/IGrannyRuntimeAccess.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
 
@@ -39,11 +40,11 @@ public:
         bool hasModel = true;
     };
 
-    FakeRuntime() { m_previous = Install(this); }
+    FakeRuntime() { m_previous = TestAccess<IGrannyRuntime>::Install(this); }
     ~FakeRuntime() override
     {
         CGrannyAnimBank::Instance().Clear();
-        Install(m_previous);
+        TestAccess<IGrannyRuntime>::Install(m_previous);
     }
 
     bool IsAvailable() const override { return true; }

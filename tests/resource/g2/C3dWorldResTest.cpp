@@ -1,6 +1,7 @@
 #include "resource/C3dWorldRes.h"
 
 #include "resource/C3dBoxTree.h"
+#include "tests/resource/g2/C3dBoxTreeAccess.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/RswWriter.h"
 #include "tests/support/WorldFixtures.h"
@@ -196,7 +197,7 @@ TEST(C3dWorldResTest, BoxTreeNodesAreReadInPreOrder)
     ASSERT_TRUE(WorldLoad(rsw, Version(2, 1)));
     const C3dBoxTree* root = rsw.GetBoxTree();
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->CountNodes(), C3dBoxTree::kFullTreeNodes);
+    EXPECT_EQ(TestAccess<C3dBoxTree>::CountNodes(*root), C3dBoxTree::kFullTreeNodes);
     // Node 1 in pre-order is the root's first child; its maximum x is field 0.
     EXPECT_EQ(root->GetChild(0)->GetBox().max.x, fixtures::BoxTreeValue(1, 0));
     auto tree = rsw.TakeBoxTree();

@@ -1,5 +1,6 @@
 #include "resource/CEmblemRes.h"
 
+#include "tests/support/CEmblemResAccess.h"
 #include "tests/support/ImageWriters.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +31,8 @@ std::vector<uint8_t> BitmapOfSize(size_t size)
 class CEmblemResTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { CEmblemRes::ClearBadEmblems(); }
-    void TearDown() override { CEmblemRes::ClearBadEmblems(); }
+    void SetUp() override { TestAccess<CEmblemRes>::ClearBadEmblems(); }
+    void TearDown() override { TestAccess<CEmblemRes>::ClearBadEmblems(); }
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "resource/CRmaRes.h"
 
+#include "tests/support/CRmaResAccess.h"
 #include "tests/support/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +15,15 @@ TEST(CRmaResTest, ActionsTakeTheModelNamedBeforeThem)
                                  "#action 0 6 3 7 1 2 3\n#shadowzoom 1.5 // comment\n#interiorframes 3 9\n"));
     EXPECT_EQ(rma.GetModelNames(), (std::vector<std::string>{"a.rsx", "b.rsx"}));
     ASSERT_EQ(rma.GetActions().size(), 3u);
-    EXPECT_FALSE(rma.IsActionDefined(1));
+    EXPECT_FALSE(TestAccess<CRmaRes>::IsActionDefined(rma, 1));
     EXPECT_EQ(rma.GetActions()[1].first, 4);
     EXPECT_EQ(rma.GetActionModels()[1], 0);
-    EXPECT_EQ(rma.GetActionModelName(2), "a.rsx");
-    EXPECT_EQ(rma.GetListFirst(2), -1);
-    EXPECT_EQ(rma.GetActionModelName(0), "b.rsx");
+    EXPECT_EQ(TestAccess<CRmaRes>::GetActionModelName(rma, 2), "a.rsx");
+    EXPECT_EQ(TestAccess<CRmaRes>::GetListFirst(rma, 2), -1);
+    EXPECT_EQ(TestAccess<CRmaRes>::GetActionModelName(rma, 0), "b.rsx");
     EXPECT_EQ(rma.GetActions()[0].third, 7);
-    EXPECT_TRUE(rma.ListContains(0, 2));
-    EXPECT_EQ(rma.GetListFirst(0), 1);
+    EXPECT_TRUE(TestAccess<CRmaRes>::ListContains(rma, 0, 2));
+    EXPECT_EQ(TestAccess<CRmaRes>::GetListFirst(rma, 0), 1);
     EXPECT_EQ(rma.GetShadowZoom(), 1.5f);
     EXPECT_EQ(rma.GetInteriorFrames()[1], 9);
 }
@@ -66,8 +67,8 @@ TEST(CRmaResTest, DuplicateActionWarnsAndOverwrites)
     rma.LoadFromText("#action 2 4 0 10 5\n#action 2 8 1 11\n");
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(rma.GetActions()[2].first, 8);
-    EXPECT_EQ(rma.GetListFirst(2), 5); // five tokens keep the list
-    EXPECT_EQ(rma.GetActionModelName(2), "");
+    EXPECT_EQ(TestAccess<CRmaRes>::GetListFirst(rma, 2), 5); // five tokens keep the list
+    EXPECT_EQ(TestAccess<CRmaRes>::GetActionModelName(rma, 2), "");
 }
 
 TEST(CRmaResTest, AZeroByteEndsTheText)

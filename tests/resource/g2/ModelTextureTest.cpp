@@ -3,6 +3,7 @@
 #include "resource/C3dModelResV2.h"
 
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/CTexMgrAccess.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/RsmWriter.h"
 
@@ -72,9 +73,9 @@ TEST_F(ModelTextureTest, NodesHoldOneUseOfEachTextureAndHandItBack)
         ASSERT_NE(other[0], nullptr); // the stand-in of a picture that cannot load
         EXPECT_EQ(other[0]->pinCount, 1u);
         EXPECT_EQ(loads["wall.bmp"], 1);
-        EXPECT_EQ(g_texMgr.Count(), 3u);
+        EXPECT_EQ(TestAccess<CTexMgr>::Count(g_texMgr), 3u);
     }
-    EXPECT_EQ(g_texMgr.Count(), 0u);
+    EXPECT_EQ(TestAccess<CTexMgr>::Count(g_texMgr), 0u);
 }
 
 TEST_F(ModelTextureTest, RefusedFileReleasesWhatItTook)
@@ -91,7 +92,7 @@ TEST_F(ModelTextureTest, RefusedFileReleasesWhatItTook)
     C3dModelResV2 model;
     EXPECT_FALSE(model.LoadFromMemory(bytes.data(), bytes.size(), "m.rsm2"));
     EXPECT_EQ(loads["skin.bmp"], 1);
-    EXPECT_EQ(g_texMgr.Count(), 0u);
+    EXPECT_EQ(TestAccess<CTexMgr>::Count(g_texMgr), 0u);
 }
 
 TEST_F(ModelTextureTest, SecondFormatNodesTakeTexturesByIndexOrByName)

@@ -1,18 +1,10 @@
-#include "foundation/file/CMemBufferFile.h"
+#include "tests/support/CMemBufferFile.h"
 
 #include <cstddef>
 #include <limits>
 #include <utility>
 
-CMemBufferFile::CMemBufferFile(std::vector<uint8_t> bytes)
-    : m_bytes(std::move(bytes))
-{
-}
-
-void CMemBufferFile::Assign(std::vector<uint8_t> bytes)
-{
-    m_bytes = std::move(bytes);
-}
+CMemBufferFile::CMemBufferFile(std::vector<uint8_t> bytes) : m_bytes(std::move(bytes)) {}
 
 uint32_t CMemBufferFile::GetSize() const
 {

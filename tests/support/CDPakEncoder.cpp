@@ -1,4 +1,4 @@
-#include "foundation/file/CDPakEncoder.h"
+#include "tests/support/CDPakEncoder.h"
 
 #include "foundation/file/CEntryCipher.h"
 #include "foundation/file/DPakFormat.h"
@@ -39,8 +39,8 @@ bool CDPakEncoder::Encode(const uint8_t* data, size_t size, uint8_t flags, DPakE
         stored.assign((packed.size() + 7) / 8 * 8, 0);
         int length = 0;
         packed.reserve(1); // a valid pointer also for an empty entry
-        CEntryCipher::EncodeMixed(packed.data(), static_cast<int>(packed.size()), stored.data(),
-                                  &length, CEntryCipher::DigitCount(entry.compressedSize));
+        CEntryCipher::EncodeMixed(packed.data(), static_cast<int>(packed.size()), stored.data(), &length,
+                                  CEntryCipher::DigitCount(entry.compressedSize));
     }
     else if (flags & dpak::kFlagHeaderCipher)
     {

@@ -5,15 +5,14 @@
 #include <cstdint>
 #include <vector>
 
-// An archive held in memory: what the tools and tests hand the archive reader when the
-// bytes were built or read already.
+// An archive held in memory: what the tests, benchmarks and fuzz targets hand the archive
+// reader when the bytes were built or read already.
 class CMemBufferFile : public CMemFile
 {
 public:
     CMemBufferFile() = default;
     explicit CMemBufferFile(std::vector<uint8_t> bytes);
 
-    void Assign(std::vector<uint8_t> bytes);
     const std::vector<uint8_t>& GetBytes() const { return m_bytes; }
 
     uint32_t GetSize() const override;
