@@ -4,6 +4,7 @@
 #include "game/messages/ModeViewMessages.h"
 
 #include "actor/CGameActor.h"
+#include "app/CModeMgr.h"
 #include "app/CSoundMgr.h"
 #include "app/net/PacketWriter.h"
 #include "foundation/language/CLanguage.h"
@@ -17,6 +18,7 @@
 #include "game/mode/GameModeHooks.h"
 #include "platform/clipboard/Clipboard.h"
 #include "session/CSessionMgr.h"
+#include "ui/UINormalMB.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CGameObject.h"
@@ -72,20 +74,26 @@ CGameActor* Actor(CGameMode& mode, int id)
     return world ? world->GetActorByAID(id) : nullptr;
 }
 
-// Commands 29 and 38: the player confirms before the pet or homunculus is let go.
-void Confirm(int busyNotice, int msg, intptr_t value, CGameMode& mode)
+// Commands 29 and 38: the player confirms before the pet or homunculus is let go. The
+// box does not hold the game up; its yes answer asks the exchange window again, since
+// a trade may have opened while it stood, and sends the command to the game mode of
+// that moment.
+void Confirm(int busyNotice, int msg, intptr_t value)
 {
     if (g_windowMgr.GetWindow(264))
     {
         Notice(2985);
         return;
     }
-    if (g_windowMgr.ErrorMsg(MsgStr(601), 2, 1) != kAnswerYes)
-        return;
-    if (g_windowMgr.GetWindow(31))
-        Notice(busyNotice);
-    else
-        mode.SendMsg(msg, value);
+    auto* box = new UINormalMB;
+    box->Setup(nullptr, MsgStr(601), 2, 0, 0, 280, 120);
+    box->SetDialogAnswerHandler(kAnswerYes, [busyNotice, msg, value] {
+        if (g_windowMgr.GetWindow(31))
+            Notice(busyNotice);
+        else if (CMode* game = g_modeMgr.GetGameMode())
+            game->SendMsg(msg, value);
+    });
+    g_windowMgr.AddWindow(box);
 }
 
 // Entries 39 and 41: the companion's AI gets the command to stop only while it runs.
@@ -158,7 +166,7 @@ void RunMenuCommand(CGameMode& mode, intptr_t entry)
     case 25: mode.SendMsg(kMsgGuildAlliance, target); break;
     case 26: mode.SendMsg(kMsgGuildOpposition, target); break;
     case 28: mode.SendMsg(kMsgSend00CC, target); break;
-    case 29: Confirm(3550, kMsgPetCommand, 1, mode); break;
+    case 29: Confirm(3550, kMsgPetCommand, 1); break;
     case 30: mode.SendMsg(kMsgPetCommand, 2); break;
     case 31: mode.SendMsg(kMsgPetCommand, 3); break;
     case 32: mode.SendMsg(kMsgPetCommand, 4); break;
@@ -186,7 +194,7 @@ void RunMenuCommand(CGameMode& mode, intptr_t entry)
         mode.SendMsg(kMsgSend022D, 0);
         Toggle(113);
         break;
-    case 38: Confirm(3551, kMsgSend022D, 1, mode); break;
+    case 38: Confirm(3551, kMsgSend022D, 1); break;
     case 39: StopCompanionAI(Actor(mode, g_sessionMgr.m_homunId), false); break;
     case 40:
         mode.SendMsg(kMsgSend029F, 1);

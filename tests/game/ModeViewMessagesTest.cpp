@@ -14,6 +14,7 @@
 #include "data/navigation/CNavigationMgr.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
+#include "ui/UINormalMB.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CView.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -315,4 +317,62 @@ TEST_F(ModeViewMessagesTest, TheCompanionMenuEntriesStopOnlyARunningAI)
     EXPECT_EQ(homun->GetHomunAI()->GetPending()[0].command.companion, 0);
     ASSERT_EQ(merc->GetMercAI()->GetPending().size(), 1u);
     EXPECT_EQ(merc->GetMercAI()->GetPending()[0].command.companion, 1);
+}
+
+// Menu entries 29 and 38 ask before the pet or the homunculus is let go: a box that does
+// not hold the game up, whose yes answer sends the command, or a notice while a trade runs.
+TEST_F(ModeViewMessagesTest, LettingACompanionGoAsksInABoxThatDoesNotHoldTheGameUp)
+{
+    CurrentGameMode current(map.mode);
+    auto openBox = [] {
+        UINormalMB* found = nullptr;
+        const auto& going = g_windowMgr.m_deleteQueue;
+        for (UIWindow* window : g_windowMgr.m_windowList)
+            if (auto* box = dynamic_cast<UINormalMB*>(window))
+                if (std::find(going.begin(), going.end(), window) == going.end())
+                    found = box;
+        return found;
+    };
+    struct Case
+    {
+        int command;
+        bool trading;
+        int answer;
+        ViewSent sent;
+        ViewLines lines;
+    };
+    const Case cases[] = {
+        {29, false, 182, {{0xA1, 0x01, 1}}, {}},
+        {38, false, 182, {{0x2D, 0x02, 0, 0, 1}}, {}},
+        {29, false, 183, {}, {}},
+        {29, true, 182, {}, {"m3550"}},
+        {38, true, 182, {}, {"m3551"}},
+    };
+    for (const Case& c : cases)
+    {
+        map.mode.m_menuCommands = {c.command};
+        Msg(24, 0);
+        UINormalMB* box = openBox();
+        ASSERT_NE(box, nullptr) << c.command;
+        EXPECT_EQ(box->Text(), "m601");
+        EXPECT_EQ(box->Buttons(), (std::vector<int>{182, 183}));
+        EXPECT_FALSE(g_windowMgr.IsModalLoopRunning()) << "the game goes on while the box stands";
+        EXPECT_EQ(requests.Sent(map.mode), ViewSent{}) << "nothing is sent before the answer";
+        if (c.trading)
+            g_windowMgr.MakeWindow(31);
+        box->SendMsg(nullptr, 6, c.answer);
+        if (c.trading)
+            g_windowMgr.DeleteWindow(31);
+        EXPECT_EQ(openBox(), nullptr) << "the answer closes the box";
+        EXPECT_EQ(requests.Sent(map.mode), c.sent) << c.command << " " << c.answer;
+        EXPECT_EQ(NumberedMsgStrings::TakeLines(), c.lines);
+    }
+
+    // While a letter is being written no box opens.
+    g_windowMgr.MakeWindow(264);
+    map.mode.m_menuCommands = {29};
+    Msg(24, 0);
+    g_windowMgr.DeleteWindow(264);
+    EXPECT_EQ(openBox(), nullptr);
+    EXPECT_EQ(NumberedMsgStrings::TakeLines(), (ViewLines{"m2985"}));
 }

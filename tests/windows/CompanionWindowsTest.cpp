@@ -19,7 +19,7 @@
 #include "windows/companions/CompanionWindows.h"
 #include "windows/companions/UIHomunInfoWnd.h"
 #include "windows/companions/UIMerInfoWnd.h"
-#include "windows/common/UINormalMB.h"
+#include "ui/UINormalMB.h"
 #include "windows/companions/UIPetEggListWnd.h"
 #include "windows/companions/UIPetInfoWnd.h"
 

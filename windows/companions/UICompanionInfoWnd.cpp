@@ -11,7 +11,7 @@
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "windows/common/UINormalMB.h"
+#include "ui/UINormalMB.h"
 
 UICompanionInfoWnd::UICompanionInfoWnd()
 {

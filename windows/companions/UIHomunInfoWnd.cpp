@@ -10,7 +10,7 @@
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "windows/common/UINormalMB.h"
+#include "ui/UINormalMB.h"
 #include "windows/replay/UIPlayBarParts.h"
 
 namespace

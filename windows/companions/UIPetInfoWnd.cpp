@@ -11,7 +11,7 @@
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "windows/common/UINormalMB.h"
+#include "ui/UINormalMB.h"
 #include "windows/login/UIDialogParts.h"
 #include "windows/replay/UIPlayBarParts.h"
 

@@ -1,4 +1,4 @@
-#include "windows/common/UINormalMB.h"
+#include "ui/UINormalMB.h"
 
 #include "foundation/text/MsgStringTable.h"
 #include "ui/UIWindowMgr.h"
@@ -14,6 +14,11 @@ void UINormalMB::Setup(UIWindow* owner, const char* text, int kind, int flag, in
     // The box is titled with the word for a message.
     UIMessageBox::Setup(text, kind, flag, timeoutMs, MsgStr(kTitleMsg), width, height, 0, nullptr);
     Move((g_windowMgr.m_screenWidth - width) / 2, (g_windowMgr.m_screenHeight - height) / 2);
+}
+
+void UINormalMB::SetDialogAnswerHandler(int answerId, std::function<void()> handler)
+{
+    m_callbacks[answerId] = std::move(handler);
 }
 
 bool UINormalMB::IsOpen(const UIWindow* window)

@@ -1,7 +1,6 @@
 // The general message box: its buttons by kind, the keys, and whom a press reaches.
-#include "windows/common/UINormalMB.h"
+#include "ui/UINormalMB.h"
 #include "tests/ui/UIManagerFixture.h"
-#include "tests/windows/UINormalMBAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +66,7 @@ TEST_F(NormalMessageBox, APressTellsTheOwnerOrRunsItsCallbackAndCloses)
     box->Setup(owner, "text", 2, 1, 0, 280, 120);
     g_windowMgr.AddWindow(box);
     int ran = 0;
-    TestAccess<UINormalMB>::SetCallback(box, 182, [&ran] { ++ran; });
+    box->SetDialogAnswerHandler(182, [&ran] { ++ran; });
     owner->messages.clear();
     box->SendMsg(nullptr, 6, 182);
     EXPECT_EQ(ran, 1);

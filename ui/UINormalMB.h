@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/system/TestAccess.h"
 #include "ui/UIMessageBox.h"
 
 #include <functional>
@@ -13,8 +12,6 @@
 // to its loop instead of closing.
 class UINormalMB : public UIMessageBox
 {
-    template <class> friend struct ::TestAccess;
-
 public:
     static constexpr int kAnswerId = 483;
     static constexpr int kTitleMsg = 3700;
@@ -22,6 +19,9 @@ public:
     // Sets the box up for the owner (kind 2 = OK and Cancel) and centres it; the caller
     // adds it to the window manager.
     void Setup(UIWindow* owner, const char* text, int kind, int flag, int timeoutMs, int width, int height);
+    // What the answer with that button id runs in place of telling the owner, replacing
+    // one set before; the box closes first.
+    void SetDialogAnswerHandler(int answerId, std::function<void()> handler);
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
                     intptr_t d = 0) override;
 
