@@ -85,6 +85,7 @@ public:
     // id 0 drops the first overlay at the index in any cooldown, another id drops that
     // skill's overlay there while its cooldown runs.
     virtual void RemoveShortcutGauge(int /*skillId*/, int /*displayIndex*/) {}
+    // The skill cooldowns the HUD runs; none without one.
     virtual SkillCooldowns GetSkillCooldowns() { return {}; }
     // Sets the pending whisper text and asks the game mode to whisper it to the name.
     virtual void SendWhisper(const std::string& /*name*/, const std::string& /*text*/) {}

@@ -1206,9 +1206,10 @@ public:
     ItemList m_sentPurchaseList;
     std::vector<int> m_mirrorItemIds;
     std::array<ItemList, kCashShopTabs> m_cashShopTabs;
+    // The store search's paging and the picked shop's markers; its results are the store
+    // search's own (g_storeSearchMgr).
     struct StoreSearch
     {
-        std::vector<ITEM_RECORD> results;
         int pageA = 0, pageB = 0, indexA = -1, indexB = -1, indexC = -1;
         // The result window (181) is open: the next map opens it again. Its closing
         // clears the flag.
