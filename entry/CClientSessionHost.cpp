@@ -24,11 +24,13 @@
 #include "game/mode/CSchedule.h"
 #include "game/mode/CShowRankingScheduler.h"
 #include "game/mode/CTimeScheduler.h"
+#include "game/mode/CTimerClock.h"
 #include "resource/CRes.h"
 #include "resource/CResMgr.h"
 #include "session/CPartyBookingMgr.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "data/worldview/CWorldViewData.h"
+#include "ui/CCooltimerMgr.h"
 #include "ui/CTipBoxMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
@@ -223,6 +225,16 @@ void CClientSessionHost::SendGameModeMsg(int msg, int a, int b, int c, int d)
 void CClientSessionHost::RemoveShortcutGauge(int skillId, int displayIndex)
 {
     UIShortcutSlots::RemoveShortcutGauge(skillId, displayIndex);
+}
+
+CSessionHost::SkillCooldowns CClientSessionHost::GetSkillCooldowns()
+{
+    SkillCooldowns out;
+    out.now = CTimerClock::Now();
+    if (const CCooltimerMgr* timers = CCooltimerMgr::GetInstance())
+        for (const CCooltimerMgr::Cooldown& c : timers->Cooldowns())
+            out.ends.emplace_back(c.skillId, c.endTime);
+    return out;
 }
 
 bool CClientSessionHost::HasSchedule(int scheduleId)

@@ -41,6 +41,7 @@ public:
     void RefreshGameStatus() override;
     void SendGameModeMsg(int msg, int a, int b, int c, int d) override;
     void RemoveShortcutGauge(int skillId, int displayIndex) override;
+    SkillCooldowns GetSkillCooldowns() override;
     bool HasSchedule(int scheduleId) override;
     void DeactivateSchedule(int scheduleId) override;
     // The ranking board: printed once the ranked names are known, 3 seconds at most.

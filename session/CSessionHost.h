@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CLuaBridge;
@@ -36,6 +37,14 @@ public:
         int level = 0;
         int job = 0;
         std::string nameCardName;
+    };
+
+    // The skill cooldowns running, in list order ({skill id, end time}), and the time now
+    // on the clock their end times run on.
+    struct SkillCooldowns
+    {
+        int64_t now = 0;
+        std::vector<std::pair<int, int64_t>> ends;
     };
 
     struct AchieveObjective
@@ -76,6 +85,8 @@ public:
     // id 0 drops the first overlay at the index in any cooldown, another id drops that
     // skill's overlay there while its cooldown runs.
     virtual void RemoveShortcutGauge(int /*skillId*/, int /*displayIndex*/) {}
+    // The skill cooldowns the HUD runs; none without one.
+    virtual SkillCooldowns GetSkillCooldowns() { return {}; }
     // Sets the pending whisper text and asks the game mode to whisper it to the name.
     virtual void SendWhisper(const std::string& /*name*/, const std::string& /*text*/) {}
 

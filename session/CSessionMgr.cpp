@@ -678,7 +678,7 @@ bool CSessionMgr::IsEligiblePartyTarget(int aid) const
         return false;
     if (IsBabyJob(GetMountedJob()))
         return false;
-    if (m_partyTargetFlag == 0)
+    if (m_skill336Learned == 0)
         return false;
     if (!HasActor(aid))
         return false;

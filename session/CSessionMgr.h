@@ -471,6 +471,8 @@ public:
     const char* GetCurrentMapDisplayName() const;
     const char* GetMapDisplayName(const char* rswName) const;
     int GetWeightPercent() const;
+    // False while the skill's cooldown, or the one every skill shares (577), ends more
+    // than 100 ms from now.
     bool IsSkillReady(int key) const;
     static const char* ToRswName(const char* mapName);
     static void ClearFlagBit40(int* flags);
@@ -1054,8 +1056,6 @@ public:
     std::vector<int> m_guildSkillUseLevels = std::vector<int>(20, 0);
     std::vector<int> m_homunSkillUseLevels = std::vector<int>(61, 0);
     std::vector<int> m_mercSkillUseLevels = std::vector<int>(258, 0);
-    // Skill-ready times: {key, end time}.
-    std::vector<std::pair<int, uint32_t>> m_skillReadyTimes;
 
     // -- Shortcut items and bars
     uint8_t m_shortcutItemPage = 0;
@@ -1126,7 +1126,9 @@ public:
     float m_moveSpeed = 0.0f;
     std::array<int, 3> m_randomStatusValues{};
     int m_lowMemory = 0;
-    int m_partyTargetFlag = 0;
+    // Set once the player learns skill 336 (0x0111); the actor menu offers the party
+    // member of level 50 or less its entry only then.
+    int m_skill336Learned = 0;
     // Above 0 while the player has a cart (the value of status 673): the equipment and
     // menu windows offer the cart, a state change empties it when 0 or less.
     int m_equipWindowValue = 0;
@@ -1204,9 +1206,10 @@ public:
     ItemList m_sentPurchaseList;
     std::vector<int> m_mirrorItemIds;
     std::array<ItemList, kCashShopTabs> m_cashShopTabs;
+    // The store search's paging and the picked shop's markers; its results are the store
+    // search's own (g_storeSearchMgr).
     struct StoreSearch
     {
-        std::vector<ITEM_RECORD> results;
         int pageA = 0, pageB = 0, indexA = -1, indexB = -1, indexC = -1;
         // The result window (181) is open: the next map opens it again. Its closing
         // clears the flag.

@@ -700,7 +700,6 @@ uint32_t CSessionMgr::GetParaShopTotal() const
 
 void CSessionMgr::ClearStoreSearchResults()
 {
-    m_storeSearch.results.clear();
     m_storeSearch.pageA = 0;
     m_storeSearch.pageB = 0;
     m_storeSearch.indexA = -1;

@@ -1,7 +1,6 @@
 // Session toggles, the option request and the text helpers.
 #include "foundation/text/MsgStringTable.h"
 #include "maps/CMapInfoMgr.h"
-#include "platform/time/Clock.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 
@@ -102,9 +101,10 @@ int CSessionMgr::GetWeightPercent() const
 
 bool CSessionMgr::IsSkillReady(int key) const
 {
-    for (const auto& [k, end] : m_skillReadyTimes)
+    const CSessionHost::SkillCooldowns cooldowns = m_host->GetSkillCooldowns();
+    for (const auto& [k, end] : cooldowns.ends)
         if (k == key || k == 577)
-            return static_cast<int32_t>(platform::Clock::Milliseconds() - (end - 100u)) >= 0;
+            return cooldowns.now >= end - 100;
     return true;
 }
 

@@ -493,7 +493,8 @@ bool CChatCommandExecutor::RunSpecialToggle(int command, const ChatCommandArgs&)
         // Only a cosmetic gate: what an administrator may do is the server's to decide.
         if (!g_clientConfig.IsAdminAid(g_sessionMgr.m_accountId))
             return true;
-        ChatLine(table.Flip(179) ? "Copy_Name_On!!" : "Copy_Name_Off!!", kReplyColour);
+        m_mode.m_whisperToHovered = m_mode.m_whisperToHovered ? 0 : 1;
+        ChatLine(m_mode.m_whisperToHovered ? "Copy_Name_On!!" : "Copy_Name_Off!!", kReplyColour);
         return true;
     case 102:
         // Only an account with the chat-log privilege may record; others get the

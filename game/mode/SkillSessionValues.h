@@ -10,8 +10,6 @@ struct SkillSessionValues
     // Status-point costs of status ids 32..37, and the wide values of ids 247..252.
     std::array<int, 6> statusCosts{};
     std::array<int64_t, 6> wideStatus{};
-    // Skill 336 was learned in this session.
-    int skill336Flag = 0;
     // The skill-failure detail option ("/skillfail"): 1 shows the lines of the optional
     // causes.
     int failureDetailOption = 0;

@@ -399,7 +399,7 @@ void InstallSkillListPacketHandlers(CPacketDispatch& d)
     // A skill just learned.
     const auto learned = [](const Entry& e) {
         if (e.id == 336)
-            g_skillSession.skill336Flag = 1;
+            g_sessionMgr.m_skill336Learned = 1;
         const CSkillInfo info = SkillRecord(e);
         g_sessionMgr.m_playerSkills.RecordLevelChange(info);
         g_sessionMgr.AddPlayerSkillEx(info, true, true);

@@ -2,6 +2,7 @@
 #include "data/achievement/CAchievementMgr.h"
 #include "actor/ActorHooks.h"
 #include "tests/game/GameModeOnMap.h"
+#include "tests/game/RequestCapture.h"
 #include "tests/game/RecordingActor.h"
 #include "world/CWorld.h"
 
@@ -9,6 +10,8 @@
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "controls/gauges/UIINT64BarGraph.h"
+#include "game/messages/SkillMessages.h"
+#include "game/packets/CPacketDispatch.h"
 #include "game/handlers/CompanionPackets.h"
 #include "windows/companions/CompanionWindows.h"
 #include "windows/companions/UIHomunInfoWnd.h"
@@ -16,6 +19,7 @@
 #include "session/CSessionMgr.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UITestWindows.h"
+#include "ui/CCooltimerMgr.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIMessageBox.h"
@@ -259,6 +263,44 @@ TEST(ClientSessionHostCompanions, TheCompanionWindowsShowTheValuesTheServerSentI
     g_sessionMgr.ResetHomunInfo();
     g_sessionMgr.ResetMercInfo();
     g_sessionMgr.SetHost(nullptr);
+}
+
+// A skill the server put on cooldown is not sent again while its cooldown runs; once the
+// server's list no longer holds it, the same use goes out.
+TEST(ClientSessionHostCooldowns, ASkillOnTheServersCooldownIsNotSentUntilTheCooldownIsGone)
+{
+    CClientSessionHost host;
+    CSessionHost* previousHost = &g_sessionMgr.Host();
+    g_sessionMgr.SetHost(&host);
+    const bool made = !CCooltimerMgr::GetInstance() && CCooltimerMgr::CreateInstance();
+    {
+        GameModeOnMap map{std::vector<std::string>(8, "........")};
+        RequestCapture requests;
+        ASSERT_TRUE(requests.connected);
+        const auto receive = [&map](const std::vector<uint8_t>& bytes) {
+            ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(bytes)));
+        };
+        const auto writeOnGround = [&map] {
+            SSkillTextUse use{220, 40, 30, 5, "here"};
+            map.mode.SendMsg(131, reinterpret_cast<intptr_t>(&use));
+        };
+        requests.Sent(map.mode);
+
+        // An hour's cooldown for skill 220.
+        receive(PacketWriter(0x0A3A).U16(220).U32(3600000).U32(3600000).Done());
+        writeOnGround();
+        EXPECT_TRUE(requests.Sent(map.mode).empty());
+
+        // The server's list without it.
+        receive(PacketWriter(0x0985).LengthField().Done());
+        writeOnGround();
+        const auto sent = requests.Sent(map.mode);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0][0] | sent[0][1] << 8, 0x0367);
+    }
+    if (made)
+        CCooltimerMgr::DestroyInstance();
+    g_sessionMgr.SetHost(previousHost);
 }
 
 } // namespace

@@ -22,12 +22,15 @@
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
+#include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CActorPickNode.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
 #include "tests/game/GameModeOnMap.h"
+#include "tests/game/ScopedChatSwitches.h"
+#include "tests/ui/UIChatWindowStub.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -298,6 +301,44 @@ TEST_F(GameModeNamesTest, HoveringShowsBalloonsExceptOverWarpsAndHidesNamesWhere
     EXPECT_EQ(Hover()->lines, (std::vector<std::string>{std::string(24, 'b')}));
 }
 
+// "/cn", typed by an administrator, switches on copying the name of the player under the
+// pointer into the chat window's whisper-name box, and typed again switches it off; the
+// command does nothing for another account.
+TEST_F(GameModeNamesTest, CopyNameMakesTheHoveredPlayerTheAdministratorsWhisperTarget)
+{
+    ScopedChatSwitches switches;
+    g_sessionMgr.m_chatCommands.BuildCommandTables(0, 0);
+    auto* chat = new ChatWindowStub;
+    g_windowMgr.AddWindow(chat);
+    g_windowMgr.m_windowById[WID_NEW_CHAT] = chat;
+    if (UIWindowMgr::HasDedicated(WID_NEW_CHAT))
+        g_windowMgr.Dedicated(WID_NEW_CHAT) = chat;
+    AddActor(8102, 1, "Rowan");
+    AddActor(8103, 1, "Sable");
+    const auto hover = [this](int aid) {
+        map.mode.m_hoverObjectId = 0;
+        map.mode.SetMouseOverObject(aid);
+    };
+    g_clientConfig.adminAids = {2000001};
+
+    hover(8102);
+    EXPECT_TRUE(chat->names.empty()) << "off until switched on";
+    ScopedChatSwitches::Type(map.mode, "/cn");
+    hover(8102);
+    EXPECT_EQ(chat->names, (std::vector<std::string>{"Rowan"}));
+    EXPECT_EQ(chat->index, 0);
+
+    ScopedChatSwitches::Type(map.mode, "/cn");
+    hover(8103);
+    EXPECT_EQ(chat->names, (std::vector<std::string>{"Rowan"})) << "switched off again";
+
+    g_clientConfig.adminAids.clear();
+    ScopedChatSwitches::Type(map.mode, "/cn");
+    g_clientConfig.adminAids = {2000001};
+    hover(8103);
+    EXPECT_EQ(chat->names, (std::vector<std::string>{"Rowan"})) << "another account's /cn switches nothing";
+}
+
 TEST_F(GameModeNamesTest, BalloonEmblemsFollowTheFirstRuleThatApplies)
 {
     ScopedRestore<uint8_t> hasClan{g_clanInfo.hasClan, 1};
@@ -389,13 +430,14 @@ TEST_F(GameModeNamesTest, TheActorMenuListsItsEntriesInTableOrder)
     EXPECT_EQ(map.mode.m_menuTarget, 9101);
     EXPECT_NE(g_windowMgr.GetWindow(CGameMode::kMenuWindow), nullptr);
 
-    // A player of level 70 or more, while the feature is on, may link levels with a party
+    // A player of level 70 or more who has learned skill 336 may link levels with a party
     // member in view of level 50 or less: the entry follows the whisper entries.
     {
         NamesTestHost host(map.mode.GetWorld());
         host.m_cards = &map.mode.GetNameCards();
         g_sessionMgr.SetHost(&host);
-        ScopedRestore<int> feature{g_sessionMgr.m_partyTargetFlag, 1};
+        ScopedRestore<int> learned{g_sessionMgr.m_skill336Learned, 0};
+        ScopedRestore<std::list<CSkillInfo>> skills{g_sessionMgr.m_playerSkills.skillList};
         ScopedRestore<int> job{g_sessionMgr.m_jobId, 7};
         ScopedRestore<std::list<PARTY_MEMBER>> party{g_sessionMgr.m_partyMembers, {}};
         PARTY_MEMBER member;
@@ -404,6 +446,11 @@ TEST_F(GameModeNamesTest, TheActorMenuListsItsEntriesInTableOrder)
         g_sessionMgr.AddPartyMember(member);
         map.mode.GetWorld()->GetActorByAID(9101)->level = 40;
         g_sessionMgr.m_baseLevel = 75;
+        map.mode.OpenActorMenu(&other, 0);
+        EXPECT_EQ(map.mode.m_menuCommands, (std::vector<int>{42, 4, 20, 10, 58, 12})) << "not learned yet";
+        const std::vector<uint8_t> learnt =
+            PacketWriter(0x0111).U16(336).U32(4).U16(1).U16(10).U16(1).Zero(24).U8(0).Done();
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(learnt)));
         map.mode.OpenActorMenu(&other, 0);
         EXPECT_EQ(map.mode.m_menuCommands, (std::vector<int>{42, 4, 36, 20, 10, 58, 12}));
         g_sessionMgr.m_baseLevel = 69;

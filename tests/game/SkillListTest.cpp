@@ -13,7 +13,7 @@
 #include "game/messages/SkillMessages.h"
 #include "game/packets/CPacketDispatch.h"
 #include "foundation/text/CTextFilter.h"
-#include "platform/time/Clock.h"
+#include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -38,6 +38,14 @@
 
 namespace
 {
+
+// The cooldowns the session asks the rest of the client about.
+class CooldownHost : public CSessionHost
+{
+public:
+    SkillCooldowns GetSkillCooldowns() override { return cooldowns; }
+    SkillCooldowns cooldowns;
+};
 
 class SkillLists : public testing::Test
 {
@@ -122,7 +130,7 @@ TEST_F(SkillLists, ListsKeepTheSkillsOfTheirRangesAndRefreshTheirWindows)
     // A single skill learned; skill 336 marks the session.
     Run(PacketWriter(0x0B31).U16(336).U32(1).U16(2).U16(10).U16(1).U8(1).U16(2).Done());
     EXPECT_EQ(g_sessionMgr.GetSkillInfo(336).level, 2);
-    EXPECT_EQ(g_skillSession.skill336Flag, 1);
+    EXPECT_EQ(g_sessionMgr.m_skill336Learned, 1);
 
     // A skill changed: its values and its learned level (the second level value of the
     // newer form, the level itself in the older one) replace the record's.
@@ -191,7 +199,6 @@ TEST_F(SkillLists, AFailedSkillWritesTheLineOfItsCause)
 TEST_F(SkillLists, AGroundTextGoesOutWithItsLevelSkillCellAndTextUnlessHeldBack)
 {
     ScopedRestore<std::list<CSkillInfo>> learned(g_sessionMgr.m_playerSkills.skillList);
-    ScopedRestore<std::vector<std::pair<int, uint32_t>>> ready(g_sessionMgr.m_skillReadyTimes, {});
     g_textFilter.Clear();
     Learn(220, 3);
     const auto use = [this](int level, const char* text) {
@@ -209,10 +216,23 @@ TEST_F(SkillLists, AGroundTextGoesOutWithItsLevelSkillCellAndTextUnlessHeldBack)
     EXPECT_EQ(requests.Sent(map.mode), (Bytes{packet(3, "written on the groun"), packet(5, "")}));
     EXPECT_TRUE(Lines().empty());
 
-    g_sessionMgr.m_skillReadyTimes.push_back({220, platform::Clock::Milliseconds() + 5000});
+    // The cooldowns running: the skill's own, the one every skill shares, and one that
+    // ends within 100 ms, which no longer holds the skill back.
+    CooldownHost host;
+    CSessionHost* previousHost = &g_sessionMgr.Host();
+    g_sessionMgr.SetHost(&host);
+    host.cooldowns.now = 1000;
+    host.cooldowns.ends = {{28, 1000 + 5000}, {220, 1000 + 5000}};
     use(0, "too soon");
     EXPECT_EQ(Lines(), (std::vector<std::string>{"m1460"}));
-    g_sessionMgr.m_skillReadyTimes.clear();
+    host.cooldowns.ends = {{577, 1000 + 5000}};
+    use(0, "too soon");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m1460"}));
+    EXPECT_TRUE(requests.Sent(map.mode).empty());
+    host.cooldowns.ends = {{220, 1000 + 100}};
+    use(0, "just in time");
+    EXPECT_EQ(requests.Sent(map.mode), (Bytes{packet(3, "just in time")}));
+    g_sessionMgr.SetHost(previousHost);
 
     g_textFilter.AddWord("grim");
     use(0, "a grim word");

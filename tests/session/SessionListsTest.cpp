@@ -511,7 +511,7 @@ TEST_F(SessionNames, EligiblePartyTargetNeedsLevelPartyAndJob)
     PARTY_MEMBER m;
     m.name = "Bert";
     s.m_partyMembers.push_back(m);
-    s.m_partyTargetFlag = 1;
+    s.m_skill336Learned = 1;
     s.m_jobId = 7;
     s.m_baseLevel = 69;
     EXPECT_FALSE(s.IsEligiblePartyTarget(9));
