@@ -15,10 +15,6 @@
 // A last benchmark keeps the map at rest one tick a pass, for the share of a core a
 // resting client takes.
 
-#include "tests/support/ManualClock.h"
-#include "tests/support/MessageBoxAccess.h"
-#include "tests/support/NRasterDeviceAccess.h"
-#include "tests/support/RegistryAccess.h"
 #include "tests/tools/SampleLoginPlayer.h"
 #include "tools/localserver/LocalServers.h"
 #include "tools/sampledata/SampleData.h"
@@ -43,6 +39,10 @@
 #include "platform/time/Clock.h"
 #include "platform/ui/MessageBox.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/MessageBoxAccess.h"
+#include "tests/support/NRasterDeviceAccess.h"
+#include "tests/support/RegistryAccess.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "world/CWorld.h"
 

@@ -8,7 +8,6 @@
 // same entries among as many as the client's 110 MB data archive holds (40,000, 110 MB in
 // all), so that the two give what the archive's size costs the start.
 
-#include "tests/support/MessageBoxAccess.h"
 #include "tests/tools/SampleLoginPlayer.h"
 #include "tools/sampledata/SampleData.h"
 
@@ -18,6 +17,7 @@
 #include "foundation/file/DPakFormat.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/support/DPakFixture.h"
+#include "tests/support/MessageBoxAccess.h"
 #include "tests/support/ScopedTempFolder.h"
 
 #include <benchmark/benchmark.h>

@@ -3,11 +3,11 @@
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
 #include "foundation/text/XmlDocument.h"
-#include "tests/support/MessageBoxAccess.h"
 #include "tests/support/ScopedDataFolder.h"
 
 #include "platform/text/CodePage.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/support/MessageBoxAccess.h"
 
 #include <gtest/gtest.h>
 

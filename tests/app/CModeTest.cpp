@@ -1,10 +1,10 @@
 #include "app/CMode.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
-#include "tests/support/CodePageAccess.h"
-#include "tests/support/ManualClock.h"
 
 #include "platform/time/Clock.h"
+#include "tests/support/CodePageAccess.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/ScopedWorkingFolder.h"

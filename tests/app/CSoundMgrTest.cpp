@@ -1,14 +1,14 @@
 #include "app/CSoundMgr.h"
 #include "foundation/math/DegreeTables.h"
 #include "foundation/shell/CShellHooks.h"
-#include "tests/support/AudioDriverAccess.h"
-#include "tests/support/ManualClock.h"
 
 #include "../support/ScopedTempFolder.h"
 #include "../support/ScopedWorkingFolder.h"
 #include "../support/WaitUntil.h"
 #include "../support/Mp3Fixture.h"
 #include "../support/WaveFixture.h"
+#include "tests/support/AudioDriverAccess.h"
+#include "tests/support/ManualClock.h"
 
 #include "platform/text/CodePage.h"
 

@@ -3,12 +3,12 @@
 #include "app/ClientLuaFunctions.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
-#include "tests/support/MessageBoxAccess.h"
 
 #include "../support/ScopeExit.h"
 #include "../support/ScopedRestore.h"
 #include "../support/ScopedTempFolder.h"
 #include "../support/ScopedWorkingFolder.h"
+#include "tests/support/MessageBoxAccess.h"
 
 #include "foundation/language/LanguageGlobals.h"
 #include "platform/fs/Path.h"

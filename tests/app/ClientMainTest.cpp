@@ -6,14 +6,14 @@
 #include "data/navigation/CNavigationMgr.h"
 #include "entry/ClientServices.h"
 #include "foundation/shell/CShellHooks.h"
-#include "tests/support/MessageBoxAccess.h"
-#include "tests/support/RegistryAccess.h"
 
 #include "../support/ChildProcess.h"
 #include "../support/DPakFixture.h"
 #include "../support/ScopeExit.h"
 #include "../support/ScopedTempFolder.h"
 #include "../support/ScopedWorkingFolder.h"
+#include "tests/support/MessageBoxAccess.h"
+#include "tests/support/RegistryAccess.h"
 
 #include "platform/fs/Path.h"
 #include "platform/registry/Registry.h"

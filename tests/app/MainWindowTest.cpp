@@ -2,11 +2,11 @@
 #include "app/MainWindow.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
-#include "tests/support/ManualClock.h"
 
 #include "platform/time/Clock.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowMessages.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 

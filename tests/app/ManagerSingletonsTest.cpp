@@ -2,10 +2,10 @@
 #include "app/ManagerSingletons.h"
 #include "entry/BuiltManagers.h"
 #include "foundation/shell/CShellHooks.h"
-#include "tests/support/ManualClock.h"
 
 #include "../support/MessageBoxRecorder.h"
 #include "../support/ScopeExit.h"
+#include "tests/support/ManualClock.h"
 
 #include "platform/time/Clock.h"
 

@@ -15,8 +15,6 @@
 #include "foundation/shell/CShellHooks.h"
 #include "game/chatcmd/CChatCommandExecutor.h"
 #include "game/handlers/SkillActionHooks.h"
-#include "tests/support/ManualCalendar.h"
-#include "tests/support/ManualClock.h"
 
 #include "3dlib/RenderGlobals.h"
 #include "actor/ActorHooks.h"
@@ -38,6 +36,8 @@
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "tests/actor/ActorTestFiles.h"
+#include "tests/support/ManualCalendar.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIManagerHooks.h"

@@ -13,10 +13,10 @@
 #include "platform/time/Clock.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
-#include "tests/support/ManualClock.h"
 #include "ui/CCooltimerMgr.h"
 #include "ui/UIReplayHooks.h"
 
+#include "tests/support/ManualClock.h"
 #include "tests/support/ReplayFileFixture.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"

@@ -12,7 +12,6 @@
 #include "platform/time/Clock.h"
 #include "resource/C3dAttr.h"
 #include "session/CSessionMgr.h"
-#include "tests/support/ManualClock.h"
 #include "ui/CCooltimerMgr.h"
 #include "ui/UIWindow.h"
 #include "world/CWorld.h"
@@ -22,6 +21,7 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingActor.h"
 #include "tests/game/SkillEffectRecorder.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,6 @@
 #include "session/CJobLookTables.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
-#include "tests/support/ManualClock.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -27,6 +26,7 @@
 #include "tests/game/RecordingActor.h"
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>

@@ -12,13 +12,13 @@
 #include "game/packets/CPacketDispatch.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
-#include "tests/support/ManualClock.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
 #include "tests/actor/StubVelEffect.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/RecordingActor.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>

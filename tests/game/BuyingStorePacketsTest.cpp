@@ -14,7 +14,6 @@
 #include "game/packets/CPacketDispatch.h"
 #include "platform/sound/AudioDriver.h"
 #include "session/CSessionMgr.h"
-#include "tests/support/AudioDriverAccess.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindowMgr.h"
 
@@ -23,6 +22,7 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
 #include "tests/game/ShopListsReset.h"
+#include "tests/support/AudioDriverAccess.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/WaveFixture.h"
 

@@ -4,11 +4,11 @@
 #include "game/mode/CTimeScheduler.h"
 #include "game/mode/WindowPacketHooks.h"
 #include "platform/time/CalendarClock.h"
-#include "tests/support/ManualCalendar.h"
 #include "ui/UIWindowId.h"
 
 #include "tests/support/CompressedBytes.h"
 #include "tests/support/ImageWriters.h"
+#include "tests/support/ManualCalendar.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScriptedMapServer.h"

@@ -4,7 +4,6 @@
 #include "game/mode/CGameMode.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
-#include "tests/support/ManualClock.h"
 #include "ui/CCooltimerMgr.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -17,6 +16,7 @@
 #include "tests/game/RecordingActor.h"
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/game/StubbedGameMessages.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>

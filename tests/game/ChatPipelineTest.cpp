@@ -12,12 +12,12 @@
 #include "platform/text/Random.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
-#include "tests/support/ManualClock.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 
 #include "tests/game/RecordingChatWnd.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 

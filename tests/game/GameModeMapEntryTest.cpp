@@ -25,7 +25,6 @@
 #include "session/CPartyBookingMgr.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
-#include "tests/support/ManualClock.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -35,6 +34,7 @@
 
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/RecordingChatWnd.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>

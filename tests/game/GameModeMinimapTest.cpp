@@ -10,7 +10,6 @@
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
 #include "platform/text/CodePage.h"
-#include "tests/support/ManualClock.h"
 #include "ui/InterfaceStyle.h"
 #include "platform/time/Clock.h"
 #include "actor/CGameActor.h"
@@ -23,6 +22,7 @@
 #include "maps/CTownInfoMgr.h"
 
 #include "tests/game/GameModeOnMap.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>

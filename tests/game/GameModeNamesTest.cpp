@@ -21,7 +21,6 @@
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
-#include "tests/support/ManualClock.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CActorPickNode.h"
@@ -29,6 +28,7 @@
 #include "world/WorldHooks.h"
 
 #include "tests/game/GameModeOnMap.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>

@@ -19,8 +19,6 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionMgr.h"
-#include "tests/support/ManualClock.h"
-#include "tests/support/RegistryAccess.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -32,8 +30,10 @@
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/RegistryAccess.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>

@@ -20,7 +20,6 @@
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "session/CStoreSearchMgr.h"
-#include "tests/support/ManualClock.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -32,6 +31,7 @@
 #include "tests/game/ItemWindowRecorder.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingChatWnd.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 

@@ -1,8 +1,8 @@
 #include "game/replay/CReplayMgr.h"
 #include "game/replay/CReplayStream.h"
 #include "platform/time/Clock.h"
-#include "tests/support/ManualClock.h"
 
+#include "tests/support/ManualClock.h"
 #include "tests/support/ReplayFileFixture.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"

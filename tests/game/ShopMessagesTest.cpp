@@ -14,13 +14,13 @@
 #include "game/packets/CPacketDispatch.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
-#include "tests/support/ManualClock.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
 
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,6 @@
 #include "game/packets/CPacketDispatch.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
-#include "tests/support/ManualClock.h"
 #include "ui/CCooltimerMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
@@ -21,6 +20,7 @@
 
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/SkillEffectRecorder.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>

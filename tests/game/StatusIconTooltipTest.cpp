@@ -7,12 +7,12 @@
 #include "game/mode/IStatusTooltip.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
-#include "tests/support/ManualClock.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedInterfaceStyle.h"
 #include "tests/support/ScopedRestore.h"
 

@@ -6,11 +6,11 @@
 #include "platform/text/Random.h"
 #include "platform/time/CalendarClock.h"
 #include "platform/time/Clock.h"
-#include "tests/support/ManualCalendar.h"
-#include "tests/support/ManualClock.h"
 #include "ui/UIWindowMgr.h"
 
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ManualCalendar.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/MapClientConnection.h"
 
 #include <gtest/gtest.h>

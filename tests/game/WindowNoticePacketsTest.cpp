@@ -20,7 +20,6 @@
 #include "data/navigation/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
 #include "session/CSkillEffectHost.h"
-#include "tests/support/ManualClock.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
@@ -33,6 +32,7 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingActor.h"
 #include "tests/game/RecordingChatWnd.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "platform/registry/Registry.h"
 #include "platform/fs/ReplacementFile.h"
 #include "platform/registry/RegKey.h"
-#include "tests/support/RegistryAccess.h"
 
 #include "platform/text/CodePage.h"
 #include "tests/platform/TempFolder.h"
 #include "tests/support/LeftTemporaries.h"
+#include "tests/support/RegistryAccess.h"
 
 #include <gtest/gtest.h>
 

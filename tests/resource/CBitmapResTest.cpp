@@ -4,7 +4,6 @@
 #include "resource/CResMgr.h"
 #include "resource/GifDecode.h"
 #include "resource/TgaDecode.h"
-#include "tests/support/ManualClock.h"
 
 #include "platform/codec/JpegCodec.h"
 #include "platform/codec/JpegEncoder.h"
@@ -13,6 +12,7 @@
 #include "tests/support/ByteSink.h"
 #include "tests/support/GifWriter.h"
 #include "tests/support/ImageWriters.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/PngWriter.h"
 
 #include <gtest/gtest.h>

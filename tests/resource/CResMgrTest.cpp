@@ -1,9 +1,9 @@
 #include "resource/CRes.h"
 #include "resource/CResMgr.h"
-#include "tests/support/ManualClock.h"
 
 #include "platform/time/Clock.h"
 #include "tests/resource/ResourceFolderTest.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
-#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/time/Clock.h"
+#include "tests/support/ManualClock.h"
 
 #include <cstring>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "tests/support/MessageBoxRecorder.h"
-
 #include "tests/support/MessageBoxAccess.h"
+
 
 namespace testsupport
 {

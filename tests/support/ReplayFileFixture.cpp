@@ -2,8 +2,8 @@
 
 #include "game/replay/CReplayStream.h"
 #include "platform/time/Clock.h"
-#include "tests/support/ManualClock.h"
 
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/ScopedWorkingFolder.h"
 

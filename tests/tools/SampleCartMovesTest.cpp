@@ -2,7 +2,6 @@
 // filled by the chat line "vend", sends its move requests to the sample vendor, which
 // answers as a map server does; the stack then stands in the cart window (or back in the
 // bag) and can be dragged again. A move the sample cannot make is answered by nothing.
-#include "tests/support/ManualClock.h"
 #include "tools/localserver/GuideShop.h"
 #include "tools/localserver/LocalServers.h"
 #include "tools/localserver/SampleVendor.h"
@@ -25,6 +24,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>

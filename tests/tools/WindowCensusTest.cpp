@@ -14,7 +14,6 @@
 // the same.
 //
 // Run by its own test entry (window_census), not by tools_tests.
-#include "tests/tools/NDeviceContextAccess.h"
 #include "tests/tools/SampleClientRun.h"
 #include "tools/localserver/LocalServers.h"
 #include "tools/sampledata/SampleCaptions.h"
@@ -36,6 +35,7 @@
 #include "platform/text/CodePage.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "tests/tools/NDeviceContextAccess.h"
 #include "ui/UIWindowIdTable.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The rebirth menu's requests and the slot machine's spin, stop and close on a manual
 // clock.
-#include "tests/support/ManualClock.h"
 #include "tests/windows/PlayBarFixture.h"
+#include "tests/support/ManualClock.h"
 #include "ui/UIWindowId.h"
 #include "windows/boxes/CUICollectionSystemWnd.h"
 #include "windows/system/UIRebirthWnd.h"

@@ -1,6 +1,5 @@
 // The chat room window (28): caption, size steps, the send path with the room's command
 // numbers, members and their menu, the saved chat and the replay state.
-#include "tests/support/AudioDriverAccess.h"
 #include "windows/chat/UIChatRoomWnd.h"
 #include "app/CSoundMgr.h"
 #include "controls/buttons/UIBitmapButton.h"
@@ -13,6 +12,7 @@
 #include "game/mode/CGameMode.h"
 #include "platform/sound/AudioDriver.h"
 #include "platform/text/CodePage.h"
+#include "tests/support/AudioDriverAccess.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/WaveFixture.h"
 #include "tests/windows/ChatWindowsFixture.h"

@@ -2,7 +2,6 @@
 // numbering past the hidden pet egg, the hit tests, scrolling and the grip's snapping,
 // the tabs, the drag protocol with its drops and moves, the requests the inventory sends
 // and the sell-lock notice.
-#include "tests/support/ManualClock.h"
 #include "windows/items/UIItemWnd.h"
 #include "app/CMouse.h"
 #include "app/net/PacketReader.h"
@@ -22,6 +21,7 @@
 #include "platform/ime/KeyboardState.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
+#include "tests/support/ManualClock.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "tests/controls/SurfacePixel.h"
 #include "tests/support/ImageWriters.h"

@@ -1,5 +1,4 @@
 #include "world/CCharacterRender.h"
-#include "tests/support/ManualClock.h"
 #include "world/CLookLayerActor.h"
 #include "world/FuncDrawWNDChar.h"
 #include "world/WorldHooks.h"
@@ -15,6 +14,7 @@
 #include "tests/support/ActWriter.h"
 #include "tests/support/GoldenFrame.h"
 #include "tests/support/ImfWriter.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/SprWriter.h"
 #include "ui/UIWindow.h"
 

@@ -3,10 +3,10 @@
 #include "app/net/CVelConnection.h"
 #include "app/net/PacketWriter.h"
 #include "platform/time/Clock.h"
-#include "tests/support/ManualClock.h"
 
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>

@@ -10,10 +10,10 @@
 #include "app/net/PacketWriter.h"
 #include "foundation/shell/AppGlobals.h"
 #include "platform/time/Clock.h"
-#include "tests/support/ManualClock.h"
 
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 

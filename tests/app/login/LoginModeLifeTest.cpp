@@ -9,8 +9,8 @@
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
 #include "platform/fs/Path.h"
-#include "tests/support/AudioDriverAccess.h"
 
+#include "tests/support/AudioDriverAccess.h"
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"

@@ -5,11 +5,11 @@
 #include "foundation/crypto/CRijndael.h"
 #include "foundation/shell/AppGlobals.h"
 #include "platform/time/Clock.h"
-#include "tests/support/ManualClock.h"
 
 #include "tests/foundation/crypto/CryptoTestHex.h"
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>

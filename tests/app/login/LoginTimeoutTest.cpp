@@ -6,11 +6,11 @@
 #include "app/net/PacketWriter.h"
 #include "foundation/shell/AppGlobals.h"
 #include "platform/time/Clock.h"
-#include "tests/support/ManualClock.h"
 
 #include "tests/support/HandResolver.h"
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/WaitUntil.h"
 

@@ -3,10 +3,10 @@
 #include "app/net/PacketIdGenerator.h"
 #include "platform/net/TcpSocket.h"
 #include "platform/time/Clock.h"
-#include "tests/support/ManualClock.h"
 
 #include "tests/support/HandResolver.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 #include "app/net/PacketWriter.h"
 #include "tests/support/WaitUntil.h"

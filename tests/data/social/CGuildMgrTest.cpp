@@ -6,8 +6,8 @@
 #include "resource/CEmblemRes.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
-#include "tests/support/ManualClock.h"
 
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
 
