@@ -5,6 +5,7 @@
 #include "platform/time/Clock.h"
 #include "tests/actor/ActorTestFiles.h"
 #include "tests/actor/RecordingPcSpriteNames.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -284,7 +285,6 @@ TEST_F(PcLookTest, Value4SendsItsMessageAndTheBitsAreKept)
 #include "actor/CActorSnapshotHost.h"
 #include "actor/CPlayer.h"
 #include "session/CSessionMgr.h"
-#include "tests/support/ManualClock.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
