@@ -17,6 +17,7 @@
 #include "foundation/file/DPakFormat.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/support/DPakFixture.h"
+#include "tests/support/MessageBoxAccess.h"
 #include "tests/support/ScopedTempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -61,7 +62,7 @@ public:
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("VELKARIS_REGISTRY_FILE", (folder + "/registry.json").c_str(), 1);
-    platform::MessageBox::SetHook([](const platform::MessageBox::Shown& box) {
+    TestAccess<platform::MessageBox>::SetHook([](const platform::MessageBox::Shown& box) {
         std::cerr << "StartUpBench: box " << box.title << ": " << box.text << "\n";
         return platform::IDOK;
     });

@@ -8,6 +8,7 @@
 
 #include "platform/text/CodePage.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/support/MessageBoxAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +42,12 @@ protected:
             paks.push_back(p);
             return true;
         };
-        previousHook = platform::MessageBox::SetHook([this](const platform::MessageBox::Shown& box) {
-            boxes.push_back(box.text);
-            return 0;
-        });
+        previousHook = TestAccess<platform::MessageBox>::SetHook(
+            [this](const platform::MessageBox::Shown& box)
+            {
+                boxes.push_back(box.text);
+                return 0;
+            });
         Fresh();
     }
     void Fresh()
@@ -61,7 +64,7 @@ protected:
     }
     void TearDown() override
     {
-        platform::MessageBox::SetHook(previousHook);
+        TestAccess<platform::MessageBox>::SetHook(previousHook);
         g_shellHooks = CShellHooks{};
         g_xmlDocument.Clear();
         g_serviceType = 0;

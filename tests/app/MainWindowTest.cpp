@@ -6,6 +6,7 @@
 #include "platform/time/Clock.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowMessages.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +123,7 @@ TEST_F(MainWindowTest, WindowHasTheOptionsSizeAndCloseOnlySetsTheQuitFlag)
 
 TEST_F(MainWindowTest, MouseMessagesReachTheMouseState)
 {
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     Post(platform::WM_MOUSEMOVE, 0, 0, 30, 40);
     Post(platform::WM_LBUTTONDOWN, 0, 0, 30, 40);
     PumpWindowMessages();

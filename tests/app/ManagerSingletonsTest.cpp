@@ -5,6 +5,7 @@
 
 #include "../support/MessageBoxRecorder.h"
 #include "../support/ScopeExit.h"
+#include "tests/support/ManualClock.h"
 
 #include "platform/time/Clock.h"
 
@@ -131,7 +132,7 @@ TEST_F(FactoryTest, TeardownWaitsForWebRequestsBetweenItsGroups)
         --pending;
         trace.push_back("process");
     };
-    platform::ManualClock clock;
+    testsupport::ManualClock clock;
     DestroyManagerSingletons();
     EXPECT_EQ(processed, 2);
     const auto at = [&](const std::string& s) { return std::find(trace.begin(), trace.end(), s) - trace.begin(); };

@@ -36,6 +36,8 @@
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "tests/actor/ActorTestFiles.h"
+#include "tests/support/ManualCalendar.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIManagerHooks.h"
@@ -328,7 +330,7 @@ TEST(HookCensus, TheShutdownNoticeLeavesACountdownWithTheTimeScheduler)
         []
         {
             std::ostringstream out;
-            platform::ManualCalendar calendar(1000000);
+            testsupport::ManualCalendar calendar(1000000);
             if (!CTimeScheduler::GetInstance())
                 CTimeScheduler::CreateInstance();
             CTimeScheduler& scheduler = *CTimeScheduler::GetInstance();
@@ -574,7 +576,7 @@ TEST(HookCensus, SpritesTheTablesNamePlayTheTablesDelaysAndFrameCounts)
             if (!step->create() || !step->init() || !g_spriteDataInfoMgr)
                 return out.str() + "the factory step did not make the tables\n";
 
-            platform::ManualClock clock{5000};
+            testsupport::ManualClock clock{5000};
             ActorTestFiles files;
             struct Case
             {

@@ -16,6 +16,7 @@
 #include "ui/CCooltimerMgr.h"
 #include "ui/UIReplayHooks.h"
 
+#include "tests/support/ManualClock.h"
 #include "tests/support/ReplayFileFixture.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
@@ -162,7 +163,7 @@ TEST(ReplayWiring, NavigationRequestsAreRecordedOnlyWhileRecording)
     ScopedWorkingFolder inside(folder.Path());
     ScopedRestore<LoginServices::ReplayPlayback> playback{g_loginServices.playback, {}};
     ScopedRestore<UIReplayHooks> hooks{g_uiReplayHooks, {}};
-    platform::ManualClock clock(100);
+    testsupport::ManualClock clock(100);
     CReplayStream& stream = *CReplayStream::GetInstance();
     ScopeExit stop{[&stream] {
         stream.CloseFile();

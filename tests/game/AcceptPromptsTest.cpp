@@ -10,6 +10,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/WindowClassTeardown.h"
@@ -260,7 +261,7 @@ TEST_F(AcceptPrompts, ARestoredTradeStateNamesTheTradePartner)
 
 TEST_F(AcceptPrompts, EquippingAnItemThatBindsWhenWornAsksFirstAndOkWearsIt)
 {
-    platform::ManualClock clock(500000);
+    testsupport::ManualClock clock(500000);
     for (int bind : {0, 1})
     {
         SCOPED_TRACE(bind);
@@ -297,7 +298,7 @@ TEST_F(AcceptPrompts, EquippingAnItemThatBindsWhenWornAsksFirstAndOkWearsIt)
 
 TEST_F(AcceptPrompts, AnItemBoundByWearingItIsNotAskedAboutAgainWhenItComesBack)
 {
-    platform::ManualClock clock(500000);
+    testsupport::ManualClock clock(500000);
     ITEM_RECORD item;
     item.index = 9;
     item.typeCode = 5;

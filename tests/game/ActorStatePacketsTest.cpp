@@ -18,6 +18,7 @@
 #include "tests/actor/StubVelEffect.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/RecordingActor.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ protected:
     ScopedRestore<std::function<CWorld*()>> world{g_actorHooks.currentWorld};
     ScopedRestore<std::function<VelEffectMade()>> maker{g_actorHooks.makeVelEffect};
     ScopedRestore<std::function<void(int, int)>> remover{g_actorHooks.removeEffect};
-    platform::ManualClock clock{50000};
+    testsupport::ManualClock clock{50000};
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     RecordingActor* player = nullptr;
     RecordingActor* other = nullptr;

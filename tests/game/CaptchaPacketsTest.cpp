@@ -8,6 +8,7 @@
 
 #include "tests/support/CompressedBytes.h"
 #include "tests/support/ImageWriters.h"
+#include "tests/support/ManualCalendar.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScriptedMapServer.h"
@@ -179,7 +180,7 @@ TEST_F(CaptchaPackets, ARegisteredPictureGoesToTheMapServerInChunksOneAFrame)
     server.server.SetIdMode(LoopbackServer::IdMode::Raw);
     server.Start();
     ASSERT_TRUE(mapclient::Connect(server.server));
-    platform::ManualCalendar calendar(5000);
+    testsupport::ManualCalendar calendar(5000);
     const Bytes picture = Picture(2500);
     g_captchaRegisterPicture.SetStream(picture);
 

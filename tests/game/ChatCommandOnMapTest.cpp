@@ -16,6 +16,7 @@
 #include "tests/game/RecordingActor.h"
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/game/StubbedGameMessages.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ protected:
 
     ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer,
                                                             [] { return new RecordingActor(2000001, 1); }};
-    platform::ManualClock clock{500000};
+    testsupport::ManualClock clock{500000};
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     RecordingActor* player = nullptr;
     // The turn requests the commands send are read from the stub log.

@@ -17,6 +17,7 @@
 #include "ui/UIWindowMgr.h"
 
 #include "tests/game/RecordingChatWnd.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 
@@ -112,7 +113,7 @@ protected:
     }
 
     ScopedDataFolder data;
-    platform::ManualClock clock{1000000};
+    testsupport::ManualClock clock{1000000};
     CGameMode mode;
     std::vector<Bytes> sent;
     ScopedRestore<std::string> pending{g_windowMgr.m_lastChatText, ""};

@@ -19,6 +19,7 @@
 
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -126,7 +127,7 @@ protected:
         g_sessionMgr.ClearMailAttachItems();
     }
 
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, GameModeHooks()};
     ScopedRestore<ContentPacketHooks> contentHooks{g_contentPacketHooks, ContentPacketHooks()};
     ScopedRestore<int> account{g_sessionMgr.m_accountId, 2000001};

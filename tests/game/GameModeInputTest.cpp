@@ -35,6 +35,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/support/ActWriter.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/game/ScopedChatSwitches.h"
 #include "tests/game/StubbedGameMessages.h"
@@ -164,7 +165,7 @@ protected:
                                                                 return static_cast<CGameObject*>(player);
                                                             }};
     ScopedRestore<int> account{g_sessionMgr.m_accountId, 2000001};
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     std::unique_ptr<GameModeOnMap> map = std::make_unique<GameModeOnMap>(
         std::vector<std::string>{"........", "........", "........", "....#...", "........", "........",
                                  "........", "........"});

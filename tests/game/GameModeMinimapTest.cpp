@@ -22,6 +22,7 @@
 #include "maps/CTownInfoMgr.h"
 
 #include "tests/game/GameModeOnMap.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScriptFileLoad.h"
 
@@ -99,7 +100,7 @@ protected:
     ScopedRestore<int> on{g_minimapOn, 1};
     ScopedRestore<float> zoom{g_minimapZoom, 2.0f};
     ScopedRestore<std::function<int()>> width{g_shellHooks.render.screenWidth, [] { return 800; }};
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] {
                                                                 auto* player = new CGameActor;
                                                                 player->aid = 2000001;

@@ -30,6 +30,7 @@
 
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/ScopedChatSwitches.h"
+#include "tests/support/ManualClock.h"
 #include "tests/ui/UIChatWindowStub.h"
 #include "tests/support/ScopedRestore.h"
 
@@ -653,7 +654,7 @@ TEST_F(GameModeNamesTest, BalloonsOfTheInputLiveWhileTheirCauseLasts)
 
     // The play-time notice and the announcement go 20 seconds after they were shown, a
     // broadcast after 10.
-    platform::ManualClock clock{50000};
+    testsupport::ManualClock clock{50000};
     UIWindow playTime, notice, broadcast;
     mode.m_playTimeBalloon = &playTime;
     mode.m_noticeBalloon = &notice;

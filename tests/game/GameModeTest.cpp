@@ -31,8 +31,10 @@
 #include "tests/game/CGameModeAccess.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/RegistryAccess.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +57,7 @@ class GameModeLifecycle : public testing::Test
 protected:
     void SetUp() override
     {
-        platform::Registry::Instance().Reset();
+        TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
         ASSERT_TRUE(CTimeScheduler::CreateInstance());
         g_windowMgr.RemoveAllWindows();
     }
@@ -63,7 +65,7 @@ protected:
     {
         g_windowMgr.RemoveAllWindows();
         CTimeScheduler::DestroyInstance();
-        platform::Registry::Instance().Reset();
+        TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
     }
 
     static std::vector<int> OneTo(int n)
@@ -234,7 +236,7 @@ TEST_F(GameModeLifecycle, OnAMapTheServerIsAskedForItsTickEveryTwelveSecondsAndT
     server.Start();
     ASSERT_TRUE(mapclient::Connect(server));
     ScopedRestore<CFramePacer> pacer(g_framePacer);
-    platform::ManualClock clock(0);
+    testsupport::ManualClock clock(0);
     g_framePacer.SetCatchUp(true);
     g_framePacer.ResetFrameClock();
 
@@ -290,7 +292,7 @@ TEST_F(GameModeLifecycle, OnAMapTheServerIsAskedForItsTickEveryTwelveSecondsAndT
 TEST_F(GameModeLifecycle, OnADisplayAFrameIsDrawnOnlyForATickOrInputAndNoFasterThanTheDisplayRefreshes)
 {
     ScopedRestore<CFramePacer> pacer(g_framePacer);
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     g_framePacer.SetFrameRate(60);
     g_framePacer.SetRefreshRate(60);
     CGameMode mode;
@@ -395,7 +397,7 @@ TEST_F(GameModeLifecycle, FramesDropOnlyTheAtlasPagesNothingDrewForAWhile)
     RenderRig rig{2, 640, 480};
     ASSERT_EQ(rig.result, 0);
     ScopedRestore<CFramePacer> pacer(g_framePacer);
-    platform::ManualClock clock(100000);
+    testsupport::ManualClock clock(100000);
     g_framePacer.SetFrameRate(60);
     g_framePacer.SetRefreshRate(0);
     // Two frames of different size classes: each on a page of its own.
@@ -424,7 +426,7 @@ TEST_F(GameModeLifecycle, LeavingAMapKeepsTheTexturesStillDrawn)
 {
     RenderRig rig{2, 640, 480};
     ASSERT_EQ(rig.result, 0);
-    platform::ManualClock clock(100000);
+    testsupport::ManualClock clock(100000);
     const std::vector<uint32_t> pixels(4 * 4, 0xFF808080u);
     std::map<std::string, int> loads;
     g_texMgr.SetImageSource([&](const char* name, const std::function<void(const TexImage&)>& use) {

@@ -25,6 +25,7 @@
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/support/CPacketDispatchAccess.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
@@ -95,7 +96,7 @@ protected:
 
 TEST_F(GamePackets, MapEntryAcceptedSetsTheClockAndCellAndEntersTheWorld)
 {
-    platform::ManualClock clock(900000);
+    testsupport::ManualClock clock(900000);
     LoopbackServer server;
     server.SetIdMode(LoopbackServer::IdMode::Raw);
     server.Start();
@@ -113,7 +114,7 @@ TEST_F(GamePackets, MapEntryAcceptedSetsTheClockAndCellAndEntersTheWorld)
 
 TEST_F(GamePackets, TheFirstServerTickSetsTheClockAndLaterOnesAdjustItAndAverageTheRoundTrips)
 {
-    platform::ManualClock clock(10000);
+    testsupport::ManualClock clock(10000);
     g_sessionMgr.m_latencySamples.clear();
     const int rounds[] = {30, 60, 90, 120};
     const int averages[] = {30, 45, 60, 90};
@@ -138,7 +139,7 @@ TEST_F(GamePackets, ThePingLogTimesEachTickAnswerAgainstItsRequest)
     ScopedTempFolder folder;
     ScopedWorkingFolder inside(folder.Path());
     ASSERT_TRUE(inside.Entered());
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     CPingLog& log = CPingLog::Instance();
     log.SetOn(true);
     TestAccess<CPingLog>::Reset(log);

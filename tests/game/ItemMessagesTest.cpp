@@ -29,6 +29,7 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/WindowClassTeardown.h"
 
@@ -87,7 +88,7 @@ protected:
     }
 
     using Bytes = RequestCapture::Bytes;
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, GameModeHooks()};
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     NumberedMsgStrings texts{map.data};

@@ -31,6 +31,7 @@
 #include "tests/game/ItemWindowRecorder.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingChatWnd.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 
@@ -459,7 +460,7 @@ TEST_F(ItemPackets, GroundItemsAppearOnceAndDroppedOnesFall)
 
 TEST_F(ItemPackets, AnswersToItemActionsReleaseTheirFlagsAndTimes)
 {
-    platform::ManualClock clock(100000);
+    testsupport::ManualClock clock(100000);
     SItemActionState& s = map.mode.m_items;
     // Use with success 0 still clears the pending flag.
     s.itemUsePending = 1;

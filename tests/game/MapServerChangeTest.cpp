@@ -16,6 +16,7 @@
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowMgr.h"
 
+#include "tests/support/ManualClock.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScriptedMapServer.h"
@@ -67,7 +68,7 @@ protected:
         return PacketWriter(0x0092).Text(name, 16).U16(33).U16(44).U32(kLoopbackAddress).U16(map.SecondPort()).Done();
     }
 
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     ScriptedMapServer map;
     CGameMode mode;
     ScopedRestore<std::string> current{g_sessionMgr.m_currentMapName, "harbour"};

@@ -13,6 +13,7 @@
 
 #include "tests/support/CPacketDispatchAccess.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/ScopedRestore.h"
 
@@ -172,7 +173,7 @@ TEST_F(MapTraffic, TwoWholePacketsAreDispatchedAndTheHalfThirdWaits)
 
 TEST_F(MapTraffic, ThePlayTimeNoticeShowsEachWholeHourOnceInTheSameBalloon)
 {
-    platform::ManualClock clock{50000000};
+    testsupport::ManualClock clock{50000000};
     ScopedRestore<uint32_t> start{g_playStartTime, 50000000 - 59 * 60000};
     ScopedRestore<int> shownHours{g_playHoursShown, 0};
     UIWindow balloon;

@@ -17,6 +17,7 @@
 #include "world/WorldHooks.h"
 
 #include "tests/game/GameModeOnMap.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
 
@@ -192,7 +193,7 @@ TEST(ReplaySnapshotBlocks, ACompactEntryCharacterComesBackByItsOwnEntry)
 // player.
 TEST(ReplaySnapshotBlocks, TheProgressBarKeepsTheTimeItHasLeft)
 {
-    platform::ManualClock clock(5000);
+    testsupport::ManualClock clock(5000);
     WithPlayer player;
     GameModeOnMap map(std::vector<std::string>(8, "........"));
     CGameMode& mode = map.mode;

@@ -20,6 +20,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ protected:
     static bool Open(int id) { return g_windowMgr.GetWindow(id) != nullptr; }
 
     using Bytes = RequestCapture::Bytes;
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, GameModeHooks()};
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     RequestCapture requests;

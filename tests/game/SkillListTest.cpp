@@ -26,6 +26,7 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +91,7 @@ protected:
     }
 
     using Bytes = RequestCapture::Bytes;
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, GameModeHooks()};
     ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] { return new CPlayer; }};
     GameModeOnMap map{std::vector<std::string>(8, "........")};

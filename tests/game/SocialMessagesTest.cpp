@@ -21,6 +21,7 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
 #include "tests/game/TextFieldPacket.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ protected:
         g_sessionMgr.AddPartyMember(member);
     }
 
-    platform::ManualClock clock{500000};
+    testsupport::ManualClock clock{500000};
     ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, GameModeHooks()};
     ScopedRestore<int> mapRule{g_sessionMgr.m_mapRefusesPartyRequests, 0};
     ScopedRestore<bool> multiLanguage{g_multiLanguage, false};

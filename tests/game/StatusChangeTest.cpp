@@ -20,6 +20,7 @@
 
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/SkillEffectRecorder.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -175,7 +176,7 @@ protected:
     }
     static CCooltimerMgr& Timers() { return *CCooltimerMgr::GetInstance(); }
 
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     SkillEffectLog log;
     ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer,
                                                             [this] { return new LoggingActor(log); }};

@@ -12,6 +12,7 @@
 
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedInterfaceStyle.h"
 #include "tests/support/ScopedRestore.h"
 
@@ -71,7 +72,7 @@ protected:
         return made ? made->lines : std::vector<std::pair<std::string, uint32_t>>{};
     }
 
-    platform::ManualClock clock{1000000};
+    testsupport::ManualClock clock{1000000};
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     NumberedMsgStrings texts{map.data, {{3026, " %s"}}};
     CLuaBridge lua;

@@ -32,6 +32,7 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingActor.h"
 #include "tests/game/RecordingChatWnd.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -148,7 +149,7 @@ protected:
         return out;
     }
 
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] { return new CPlayer; }};
     ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, GameModeHooks()};
     GameModeOnMap map{std::vector<std::string>(8, "........")};

@@ -35,6 +35,7 @@
 #include "tests/support/IPcSpriteNamesAccess.h"
 #include "tests/support/ImfWriter.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
@@ -213,7 +214,7 @@ protected:
     ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer,
                                                             [] { return static_cast<CGameObject*>(new CPlayer); }};
     ScopedRestore<int> account{g_sessionMgr.m_accountId, kClickAccount};
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     std::unique_ptr<GameModeOnMap> map =
         std::make_unique<GameModeOnMap>(std::vector<std::string>(8, "........"), WriteClickSprite);
     LoopbackServer server;

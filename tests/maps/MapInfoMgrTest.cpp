@@ -2,6 +2,7 @@
 
 #include "platform/time/Clock.h"
 #include "tests/maps/CMapInfoMgrAccess.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/MemoryScriptSource.h"
 #include "tests/support/ScriptFileLoad.h"
 
@@ -53,7 +54,7 @@ TEST(MapInfoMgr, MissingScriptLeavesTheNamesAlone)
 
 TEST(MapInfoMgr, BannerShowsTheNameThenFadesOut)
 {
-    platform::ManualClock clock(5000);
+    testsupport::ManualClock clock(5000);
     CMapInfoMgr info;
     info.SetDisplayName("varnholt.rsw", "Varnholt", false);
     std::vector<int> alphas;

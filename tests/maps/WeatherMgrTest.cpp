@@ -2,6 +2,7 @@
 
 #include "platform/time/Clock.h"
 #include "tests/support/CWeatherMgrAccess.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ protected:
     }
     void TearDown() override { TestAccess<CWeatherMgr>::Reset(); }
 
-    platform::ManualClock clock{1000};
+    testsupport::ManualClock clock{1000};
     std::vector<int> started;
     std::vector<uint64_t> ended;
 };

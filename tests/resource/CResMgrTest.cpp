@@ -5,6 +5,7 @@
 #include "tests/resource/CResMgrAccess.h"
 #include "tests/resource/ResourceFolderTest.h"
 #include "tests/support/CFileMgrAccess.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/myResouceGetErrorMessageOutputAccess.h"
 
 #include <gtest/gtest.h>
@@ -215,7 +216,7 @@ TEST_F(ResMgrTest, AtNamesResolveThroughTheirShortenedForm)
 
 TEST_F(ResMgrTest, PurgeAgesInUnsignedArithmetic)
 {
-    platform::ManualClock clock(0xFFFFF000u); // close to the wrap
+    testsupport::ManualClock clock(0xFFFFF000u); // close to the wrap
     CRes* old = mgr.Get("old.act");
     CRes* fresh = mgr.Get("fresh.act");
     CRes* locked = mgr.Get("locked.act");
@@ -236,7 +237,7 @@ TEST_F(ResMgrTest, PurgeAgesInUnsignedArithmetic)
 
 TEST_F(ResMgrTest, PurgeRightAfterStartKeepsNewResources)
 {
-    platform::ManualClock clock(100);
+    testsupport::ManualClock clock(100);
     mgr.Get("a.act");
     clock.Set(5000);
     mgr.PurgeUnused();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/time/Clock.h"
+#include "tests/support/ManualClock.h"
 
 #include <cstring>
 #include <limits>
@@ -485,7 +486,7 @@ TEST_F(SessionNames, TransformSlotsSexAndNoticeToggle)
 
 TEST_F(SessionNames, TransparentItemsWithoutAnEntryAreOpaque)
 {
-    platform::ManualClock clock(0);
+    testsupport::ManualClock clock(0);
     CSessionMgr& s = *session;
     EXPECT_EQ(s.GetTransparentItemAlpha(1), 255);
     s.m_transparentItems[2] = {40, 200, 1000};

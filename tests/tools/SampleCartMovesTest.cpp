@@ -24,6 +24,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -112,7 +113,7 @@ protected:
         return out;
     }
 
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, GameModeHooks()};
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     NumberedMsgStrings texts{map.data};

@@ -35,6 +35,7 @@
 #include "platform/text/CodePage.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "tests/tools/NDeviceContextAccess.h"
 #include "ui/UIWindowIdTable.h"
 
 #include <gtest/gtest.h>
@@ -670,7 +671,11 @@ private:
     walk->Start();
     SampleClientRun::RunClient(
         folder, signIn, nullptr, [](CGameMode&) { return walk->Frame(); },
-        [] { platform::NDeviceContext::SetTextWatch([](std::u16string_view text) { walk->SeeText(text); }); },
+        []
+        {
+            TestAccess<platform::NDeviceContext>::SetTextWatch([](std::u16string_view text)
+                                                               { walk->SeeText(text); });
+        },
         [] { walk->NoteOutside("way out"); });
 }
 

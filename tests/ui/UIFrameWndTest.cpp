@@ -2,6 +2,7 @@
 #include "app/CMouse.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
+#include "tests/support/ManualClock.h"
 #include "tests/ui/UIManagerFixture.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ protected:
         g_mouse.Update();
         g_windowMgr.ProcessInput();
     }
-    platform::ManualClock clock;
+    testsupport::ManualClock clock;
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "session/CSessionOptions.h"
 #include "app/login/ILoginWindows.h"
 #include "platform/time/Clock.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "windows/login/UIEmailAddressWnd.h"
@@ -52,7 +53,7 @@ protected:
 
     UIMessageBox* Box() const { return dynamic_cast<UIMessageBox*>(g_windowMgr.m_modalWnd); }
 
-    platform::ManualClock clock;
+    testsupport::ManualClock clock;
     StubMode mode;
 };
 

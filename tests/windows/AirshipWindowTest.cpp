@@ -8,6 +8,7 @@
 #include "platform/time/Clock.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/NavigationMaps.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
@@ -101,7 +102,7 @@ TEST_F(AirshipWindow, TheChecksRunInOrderAndTheLastFailureSpeaks)
 // The free-pass button counts down the pass the player holds, and stops at nothing left.
 TEST_F(AirshipWindow, TheFreePassButtonShowsTheTimeLeft)
 {
-    platform::ManualClock clock(5000000);
+    testsupport::ManualClock clock(5000000);
     g_sessionMgr.m_currentMapName = "dock";
     ASSERT_TRUE(g_navigationMgr.ShowLocation("isle", 1000, 0));
     auto* airship = dynamic_cast<UIPrivateAirplaneWnd*>(g_windowMgr.MakeWindow(WID_PRIVATE_AIRPLANE));

@@ -29,6 +29,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedWindowClasses.h"
 #include "tests/ui/UIManagerFixture.h"
@@ -125,7 +126,7 @@ protected:
     }
 
     ScopedWindowClasses classes;
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     GameModeOnMap map{{"....", "...."}};
     NumberedMsgStrings texts{map.data,
                              {{2126, ":%s"}, {2134, ":%d"}, {2136, ":%s"}, {2137, ":%d"}, {2138, ":%d"},

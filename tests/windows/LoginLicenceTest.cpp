@@ -7,6 +7,7 @@
 #include "foundation/shell/AppGlobals.h"
 #include "platform/time/Clock.h"
 #include "tests/support/LoginTestEnvironment.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/ui/UIManagerFixture.h"
@@ -53,7 +54,7 @@ protected:
         mode.RunOnePass();
     }
 
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     ScopedDataFolder data;
     ScopedRestore<std::string> licenceFile{g_clientConfig.licenceFile, "..\\licence.txt"};
     ScopedRestore<int> service{g_serviceType, 4};

@@ -12,6 +12,7 @@
 #include "game/mode/CGameMode.h"
 #include "platform/sound/AudioDriver.h"
 #include "platform/text/CodePage.h"
+#include "tests/support/AudioDriverAccess.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/WaveFixture.h"
 #include "tests/windows/ChatWindowsFixture.h"
@@ -217,9 +218,9 @@ TEST_F(UIChatRoomWndTest, MembersOtherThanTheOwnerComeInWithTheButtonSound)
         ~Sound() { CSoundMgr::DestroyInstance(); }
     } sound;
     Member("Tamsin", 0);
-    EXPECT_EQ(g_soundMgr->Driver()->ActiveSampleCount(), 0);
+    EXPECT_EQ(TestAccess<platform::AudioDriver>::ActiveSampleCount(*g_soundMgr->Driver()), 0);
     Member("Bob", 1);
-    EXPECT_EQ(g_soundMgr->Driver()->ActiveSampleCount(), 1);
+    EXPECT_EQ(TestAccess<platform::AudioDriver>::ActiveSampleCount(*g_soundMgr->Driver()), 1);
 }
 
 TEST_F(UIChatRoomWndTest, TheMemberMenuDependsOnTheRole)

@@ -21,6 +21,7 @@
 #include "platform/ime/KeyboardState.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
+#include "tests/support/ManualClock.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "tests/controls/SurfacePixel.h"
 #include "tests/support/ImageWriters.h"
@@ -781,7 +782,7 @@ TEST_F(Inventory, TheSellLockButtonShowsTheLockInItsPictures)
 
 TEST_F(Inventory, TheSellLockNoticeClosesItselfOnceAndGoesAfterTheFrame)
 {
-    platform::ManualClock clock(5000);
+    testsupport::ManualClock clock(5000);
     UIItemWnd* w = Open();
     ASSERT_NE(w, nullptr);
     w->SendMsg(nullptr, 6, UIItemWnd::kSellLockId);
@@ -804,7 +805,7 @@ TEST_F(Inventory, TheSellLockNoticesCloseButtonTakesItOutAtOnceAndFreesItAfterTh
     // Clicked through the window manager as the mouse does: the notice leaves the window
     // while its own button's click is still running and is freed at the next frame (the
     // sanitizers of the test build catch a use after free or a notice never freed).
-    platform::ManualClock clock(5000);
+    testsupport::ManualClock clock(5000);
     g_mouse.ClearButtons();
     UIItemWnd* w = Open();
     ASSERT_NE(w, nullptr);

@@ -7,6 +7,7 @@
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
 #include "tests/game/GameModeOnMap.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/FakeText.h"
 #include "tests/support/BalloonRecorder.h"
@@ -369,7 +370,7 @@ TEST_F(MessengerTest, AMembersNewJobAndLevelShowInItsRow)
 
 TEST_F(MessengerTest, TheDockedWindowFadesWhileTheTitleBarIsDragged)
 {
-    platform::ManualClock clock(5000);
+    testsupport::ManualClock clock(5000);
     UIMessengerGroupWnd* w = OpenMessenger(1);
     ASSERT_NE(w, nullptr);
     w->SendMsg(nullptr, 6, UIMessengerGroupWnd::kControlSettings);

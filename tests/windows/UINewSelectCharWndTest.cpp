@@ -15,6 +15,7 @@
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/NAsyncWorkRequestQueueAccess.h"
+#include "tests/support/RegistryAccess.h"
 #include "tests/windows/LoginWindowsFixture.h"
 #include "tests/windows/UINewSelectCharWndAccess.h"
 #include "controls/text/UIBitmapEditCtrl.h"
@@ -185,7 +186,7 @@ TEST_F(UINewSelectCharWndTest, PagesComeFromTheTotalOrTheHighestSlotAndCurSlotIs
     for (const Case& c : cases)
     {
         g_windowMgr.Reset();
-        platform::Registry::Instance().Reset();
+        TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
         records.clear();
         Slots(c.total, 0, 0, c.total, c.total);
         if (c.highest >= 0)

@@ -14,6 +14,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "foundation/data/ItemRecordHooks.h"
+#include "tests/support/RegistryAccess.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/WindowClassTeardown.h"
@@ -61,7 +62,7 @@ protected:
         g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
         UIWindowPackets::SetSinkForTest([this](const Bytes& p) { packets.push_back(p); });
         g_clientConfig.registryKey = "Software\\OlderCashShopTest";
-        platform::Registry::Instance().Load(folder / "registry.json");
+        TestAccess<platform::Registry>::Load(platform::Registry::Instance(), folder / "registry.json");
         Empty();
     }
     ~OlderCashShop() override
@@ -71,7 +72,7 @@ protected:
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         UnregisterWindowClasses(CashShopWindows::RegisterWindowClasses);
         Empty();
-        platform::Registry::Instance().Reset();
+        TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
         g_clientConfig.registryKey = m_savedKey;
     }
     static void Empty()

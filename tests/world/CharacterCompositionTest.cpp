@@ -14,6 +14,7 @@
 #include "tests/support/ActWriter.h"
 #include "tests/support/GoldenFrame.h"
 #include "tests/support/ImfWriter.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/SprWriter.h"
 #include "ui/UIWindow.h"
 
@@ -422,7 +423,7 @@ TEST(CharacterFigureFrames, HeadgearFramesFollowTheHeadFromTheAnimationStart)
     };
     const auto head = actions(2);
     const auto headgear = actions(6);
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     CLookLayerActor figure{SCharacterLook{}};
     EXPECT_EQ(figure.GetHeadSyncedMotion(*head, *headgear, 0, 1), -1);
     figure.SetAnimationStart(1000);

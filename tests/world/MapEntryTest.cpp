@@ -7,6 +7,7 @@
 #include "maps/CWeatherMgr.h"
 #include "platform/time/Clock.h"
 #include "resource/C3dAttr.h"
+#include "tests/support/ManualClock.h"
 #include "tests/world/CMapEntryAccess.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
@@ -67,7 +68,7 @@ protected:
         g_worldHooks = WorldHooks{};
     }
 
-    platform::ManualClock clock{1000};
+    testsupport::ManualClock clock{1000};
     std::vector<int> started;
     std::vector<uint64_t> ended;
     std::vector<CMapSkyMgr::lcCloud> clouds;

@@ -2,6 +2,7 @@
 #include "platform/time/Clock.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/CTexMgrAccess.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ TEST(TexMgrTest, SameNameGivesTheSameTextureAndCaseMatters)
 {
     Fixture f;
     ASSERT_EQ(f.rig.result, 0);
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     CTexture* first = f.mgr.GetTexture("effect\\smoke.tga");
     clock.Advance(500);
     CTexture* second = f.mgr.GetTexture("effect\\smoke.tga");
@@ -97,7 +98,7 @@ TEST(TexMgrTest, MissingNameIsCachedAsOneTransparentTexelWhateverTheDivisor)
 TEST(TexMgrTest, PurgeDropsIdleUnpinnedTexturesOnly)
 {
     Fixture f;
-    platform::ManualClock clock(100000);
+    testsupport::ManualClock clock(100000);
     CTexture* pinned = f.mgr.GetTexture("t1.bmp");
     pinned->Pin();
     f.mgr.GetTexture("t2.bmp");

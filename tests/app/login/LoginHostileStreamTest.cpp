@@ -6,6 +6,7 @@
 
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ protected:
 TEST_P(LoginHostileStreamThreads, EndInAKnownStateWithoutCrashOrHang)
 {
     const HostileCase& c = GetParam();
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     LoopbackServer server;
     server.OnConnect([&c](LoopbackServer::Session& s) {
         s.Send({0x81, 0x84, 0x1E, 0x00}); // the account id the entry expects first

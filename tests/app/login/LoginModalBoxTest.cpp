@@ -13,6 +13,7 @@
 
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ protected:
         ASSERT_EQ(ran, frames) << "the box was not held open";
     }
 
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     LoginTestEnvironment env;
     LoopbackServer silent;
     CLoginMode mode;

@@ -10,6 +10,7 @@
 #include "tests/support/HandResolver.h"
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/WaitUntil.h"
 
@@ -54,7 +55,7 @@ protected:
         mode.RunOnePass();
     }
 
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     LoginTestEnvironment env;
     LoopbackServer silent;
     CLoginMode mode;
