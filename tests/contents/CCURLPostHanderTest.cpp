@@ -5,6 +5,7 @@
 #include "platform/net/TcpListener.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
+#include "tests/contents/HttpPostAccess.h"
 #include "tests/support/FakeWebService.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ TEST(CCURLMgr, IsOneInstanceAndAFailedLibrarySetUpLeavesNone)
     EXPECT_EQ(g_curlMgr, nullptr);
     CCURLMgr::DestroyInstance(); // nothing to destroy
 
-    platform::HttpPost::FailNextGlobalInitForTest();
+    TestAccess<platform::HttpPost>::FailNextGlobalInit();
     EXPECT_FALSE(CCURLMgr::CreateInstance());
     EXPECT_EQ(g_curlMgr, nullptr);
     ASSERT_TRUE(CCURLMgr::CreateInstance()); // the failure was one set-up only

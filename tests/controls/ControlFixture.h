@@ -6,6 +6,7 @@
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTagMgr.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "controls/common/UIControlHooks.h"
 
@@ -73,7 +74,7 @@ protected:
     }
     ~ControlFixture() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         g_language = m_savedLanguage;
         g_codePage = m_savedCodePage;

@@ -1,4 +1,5 @@
 #include "platform/system/Shell.h"
+#include "tests/support/ShellAccess.h"
 #include "tests/ui/ModalAnswerMode.h"
 #include "tests/controls/ControlFixture.h"
 #include "ui/UITagTextHooks.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override { parent = Open(50, 0, 0, 400, 300); }
     void TearDown() override
     {
-        platform::Shell::SetOpenerForTest({});
+        TestAccess<platform::Shell>::SetOpener({});
         g_uiTagTextHooks = UITagTextHooks{};
     }
 
@@ -157,7 +158,7 @@ TEST_F(UITextViewerTest, ScrollingHidesButtonsThatLeaveTheViewAndMovesTheRestUp)
 TEST_F(UITextViewerTest, WebLinksReachOnlyTheOpenerAndOnlyForWebAddresses)
 {
     std::vector<std::string> opened;
-    platform::Shell::SetOpenerForTest([&](const std::string& url) {
+    TestAccess<platform::Shell>::SetOpener([&](const std::string& url) {
         opened.push_back(url);
         return true;
     });

@@ -8,6 +8,7 @@
 #include "tests/controls/BitmapFolder.h"
 #include "tests/controls/ControlFixture.h"
 #include "tests/controls/SurfacePixel.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowMgr.h"
 
@@ -167,7 +168,7 @@ TEST_F(UITitleBoardTest, ChatRoomSignDoubleClickJoinsOrAsksThePassword)
                             mode.messages[0].a == 77;
         EXPECT_EQ(joined, c.joins) << c.type;
     }
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     UIWindowFactory::Unregister(UIChatRoomTitle::kPasswordWindowId);
 }
 
@@ -244,7 +245,7 @@ TEST_F(UITitleBoardTest, ShopSignClicksOpenTheShopOfItsKind)
         sign->OnLBtnDblClk(5, 5);
         sign->OnLBtnDown(5, 5);
         EXPECT_TRUE(game.messages.empty()) << c.buyingStore;
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
     g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_LOGIN);
 }

@@ -14,6 +14,8 @@
 #include "windows/companions/UIHomunInfoWnd.h"
 #include "app/CModeMgr.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/CAchievementMgrAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UITestWindows.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -252,7 +254,7 @@ TEST(ClientSessionHostCompanions, TheCompanionWindowsShowTheValuesTheServerSentI
     EXPECT_EQ(homun->m_dirty, 0);
 
     g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     CompanionWindows::UnregisterWindowClasses();
     g_sessionMgr.m_homunId = g_sessionMgr.m_mercId = -1;
     g_sessionMgr.ResetHomunInfo();
@@ -267,7 +269,7 @@ TEST(ClientSessionHostAchievements, TracingLinesTakeTheCountNeededAndTheAchievem
     // A condition's first value is the count it needs, its second a linked achievement;
     // how the line reads follows the achievement's display kind.
     CAchievementMgr table;
-    ASSERT_EQ(table.LoadScript("InsertAchieveInfo(7, 'Seven', 's', 'd', 1)\n"
+    ASSERT_EQ(TestAccess<CAchievementMgr>::LoadScript(table, "InsertAchieveInfo(7, 'Seven', 's', 'd', 1)\n"
                                "InsertAchieveResource(7, 'Hunt', 10, 8)\n"
                                "InsertAchieveUIType(7, 1, 'icon')\n"
                                "function main() return true, \"good\" end\n"),

@@ -16,6 +16,7 @@
 #include "ui/CCooltimerMgr.h"
 #include "ui/UIReplayHooks.h"
 
+#include "tests/support/CNavigationMgrAccess.h"
 #include "tests/support/ReplayFileFixture.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
@@ -167,7 +168,7 @@ TEST(ReplayWiring, NavigationRequestsAreRecordedOnlyWhileRecording)
     ScopeExit stop{[&stream] {
         stream.CloseFile();
         stream.SetMode(CReplayStream::MODE_IDLE);
-        g_navigationMgr.Clear();
+        TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
     }};
     WireReplay();
     stream.ResetHeader();

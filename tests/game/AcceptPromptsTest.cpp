@@ -10,8 +10,10 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIReplayHooks.h"
@@ -51,10 +53,10 @@ protected:
             g_windowMgr.DeleteWindow(id);
         g_windowMgr.ProcessInput();
         NpcDialogWindows::UnregisterWindowClasses();
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         // The map's game mode filled the window manager's hooks: they go as the window
         // tests leave them.
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_uiManagerHooks = UIManagerHooks{};
         g_uiReplayHooks = UIReplayHooks{};
         g_uiSnapHooks = UISnapHooks{};

@@ -6,7 +6,6 @@
 #include "app/login/CLoginMode.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginGlobals.h"
-#include "app/login/LoginModeSetup.h"
 #include "app/net/CVelConnection.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"

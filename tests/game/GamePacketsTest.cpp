@@ -22,6 +22,7 @@
 
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/RecordingChatWnd.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/ScopedDataFolder.h"
@@ -45,7 +46,7 @@ class GamePackets : public testing::Test
 protected:
     void SetUp() override
     {
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
         RecordingChatWnd::s_lines.clear();
         // Message strings of their own, so that the lines can be told apart.
@@ -71,7 +72,7 @@ protected:
         UIWindowFactory::Unregister(WID_NEW_CHAT);
         g_serviceType = 0;
         LoadMsgStringTable();
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         mapclient::Close();
     }
     void Run(const std::vector<uint8_t>& bytes)
@@ -171,7 +172,7 @@ TEST_F(GamePackets, AMapChangeToAnotherMapSwitchesAndAMapNameWithoutExtensionIsI
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.field);
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
         g_sessionMgr.m_currentMapName = "harbour";
         Run(PacketWriter(0x0091).Text(c.field, 16).U16(33).U16(44).Done());

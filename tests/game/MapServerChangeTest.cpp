@@ -16,6 +16,7 @@
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowMgr.h"
 
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScriptedMapServer.h"
@@ -44,7 +45,7 @@ protected:
         map.Start();
         map.StartSecond();
         ASSERT_TRUE(mapclient::Connect(map.server));
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
         g_sessionMgr.m_accountId = 2000001;
         g_sessionMgr.m_charId = 150003;
@@ -55,7 +56,7 @@ protected:
     {
         InstanceCVelConnection()->SetHoldSends(false);
         mapclient::Close();
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_windowMgr.RemoveAllWindows();
     }
     void Run(const std::vector<uint8_t>& bytes)

@@ -8,7 +8,9 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/ImageWriters.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UISnapHooks.h"
@@ -60,8 +62,8 @@ protected:
             g_windowMgr.DeleteWindow(id);
         g_windowMgr.ProcessInput();
         NoticeWindows::UnregisterWindowClasses();
-        g_modeMgr.Reset();
-        g_windowMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_uiManagerHooks = UIManagerHooks{};
         g_uiReplayHooks = UIReplayHooks{};
         g_uiSnapHooks = UISnapHooks{};

@@ -13,6 +13,7 @@
 #include "tests/game/ListPacket.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/ImageWriters.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
@@ -33,6 +34,7 @@
 #include "foundation/data/ItemRecordHooks.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/FakeText.h"
 #include "windows/items/UIItemBaseWnd.h"
 #include "windows/trading/UIChooseSellBuyWnd.h"
@@ -76,10 +78,10 @@ protected:
             g_windowMgr.DeleteWindow(id);
         g_windowMgr.ProcessInput();
         NpcDialogWindows::UnregisterWindowClasses();
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         // The map's game mode filled the window manager's hooks: they go as the window
         // tests leave them.
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_uiManagerHooks = UIManagerHooks{};
         g_uiReplayHooks = UIReplayHooks{};
         g_uiSnapHooks = UISnapHooks{};

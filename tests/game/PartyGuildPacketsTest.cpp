@@ -30,6 +30,7 @@
 #include "tests/game/ActorEntryFixture.h"
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/game/StubbedGameMessages.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedSessionScript.h"
@@ -745,7 +746,7 @@ TEST_F(PartyGuildPackets, NameAnswersReachTheDictionaryTheLookUpTheGuildTheWhisp
         while (g_windowMgr.DeleteWindow(WID_WHISPER))
         {
         }
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
     });
     ScopedRestore<std::set<uint32_t>> pending{g_sessionMgr.m_pendingWhisperNames, {32}};
     g_sessionMgr.AddFriend(PARTY_MEMBER{0, 31, 32, "Tam", "cells.rsw"});

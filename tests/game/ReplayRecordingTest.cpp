@@ -22,9 +22,12 @@
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
+#include "tests/game/CCoolTimeGaugeAccess.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingActor.h"
+#include "tests/support/CModeMgrAccess.h"
+#include "tests/support/CNavigationMgrAccess.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/NavigationMaps.h"
 #include "tests/support/RefusedFileSteps.h"
@@ -200,7 +203,7 @@ TEST(ReplayRecording, RecordedMapTrafficPlaysBackAtItsPace)
 
     {
         GameModeOnMap map(rows);
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
         ScriptedMapServer server;
         server.server.SetIdMode(LoopbackServer::IdMode::Raw);
@@ -222,7 +225,7 @@ TEST(ReplayRecording, RecordedMapTrafficPlaysBackAtItsPace)
         g_navigationMgr.guidanceState = 2;
         map.mode.SendMsg(274);
         ASSERT_EQ(stream.GetMode(), CReplayStream::MODE_RECORDING);
-        g_navigationMgr.Clear();
+        TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
         clock.Advance(500);
         deliver(server.ActorAppears(150078, 0, 1, 5, 5, "Cadoc"));
         clock.Advance(700);
@@ -231,7 +234,7 @@ TEST(ReplayRecording, RecordedMapTrafficPlaysBackAtItsPace)
         map.mode.SendMsg(275);
         EXPECT_EQ(stream.GetMode(), CReplayStream::MODE_IDLE);
         mapclient::Close();
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
     }
     ASSERT_TRUE(folder.Exists("Replay/VelkarisReplay_0001.rrf"));
 
@@ -245,7 +248,7 @@ TEST(ReplayRecording, RecordedMapTrafficPlaysBackAtItsPace)
     {
         CaughtPackets standing(0x09FF);
         GameModeOnMap map(rows);
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
         // The actor in view at the start comes back as its standing entry packet.
         ASSERT_EQ(standing.packets.size(), 1u);
@@ -261,7 +264,7 @@ TEST(ReplayRecording, RecordedMapTrafficPlaysBackAtItsPace)
         // So does the navigation state.
         EXPECT_EQ(g_navigationMgr.searchText, "brackwood");
         EXPECT_EQ(g_navigationMgr.GetGuidanceState(), 2);
-        g_navigationMgr.Clear();
+        TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
 
         CWorld& world = *map.mode.GetWorld();
         map.mode.SendMsg(276); // play
@@ -288,7 +291,7 @@ TEST(ReplayRecording, RecordedMapTrafficPlaysBackAtItsPace)
         EXPECT_EQ(stream.GetRecordCount(), before + 1);
         map.mode.SendMsg(277); // pause
         EXPECT_EQ(stream.GetMode(), CReplayStream::MODE_PAUSED);
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
     }
     stream.SetMode(CReplayStream::MODE_IDLE);
     stream.CloseFile();
@@ -672,7 +675,7 @@ TEST(ReplayRecording, EveryEventKindReachesItsPlaceThroughThePoll)
     g_windowMgr.DeleteWindow(WID_ITEM);
     DropTarget::s_messages.clear();
     PressBox::s_messages.clear();
-    g_navigationMgr.Clear();
+    TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
     AddNavigationMaps({"saltmere", "brackwood", "fernreach"});
 
     using fixtures::ReplayInterfaceEvent;
@@ -744,7 +747,7 @@ TEST(ReplayRecording, EveryEventKindReachesItsPlaceThroughThePoll)
     EXPECT_EQ(g_windowMgr.GetWindow(WID_TIPBOX), nullptr);
     stream.SetMode(CReplayStream::MODE_IDLE);
     stream.CloseFile();
-    g_navigationMgr.Clear();
+    TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
 }
 
 // The client records a map: an actor comes and walks, says a line, the inventory opens,
@@ -794,7 +797,7 @@ TEST(ReplayRecording, ARecordedMapPlaysBackFrameByFrameOnItsClock)
 
     {
         GameModeOnMap map(rows);
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
         ScriptedMapServer server;
         server.server.SetIdMode(LoopbackServer::IdMode::Raw);
@@ -824,7 +827,7 @@ TEST(ReplayRecording, ARecordedMapPlaysBackFrameByFrameOnItsClock)
         request.targetName = "brackwood";
         request.kind = 1;
         g_navigationMgr.StartNavigation(request);
-        g_navigationMgr.Clear();
+        TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
         clock.Advance(500);
         map.mode.SendMsg(69, 10000, kWild, 1);
         const std::array<intptr_t, 3> taming{WID_PET_TAMING_DECEIVE, 80, 0};
@@ -835,7 +838,7 @@ TEST(ReplayRecording, ARecordedMapPlaysBackFrameByFrameOnItsClock)
         map.mode.SendMsg(275);
         EXPECT_EQ(stream.GetMode(), CReplayStream::MODE_IDLE);
         mapclient::Close();
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
     }
 
     manager.SetStream(&stream);
@@ -847,12 +850,12 @@ TEST(ReplayRecording, ARecordedMapPlaysBackFrameByFrameOnItsClock)
     {
         CaughtPackets said(0x008D);
         GameModeOnMap map(rows);
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
         CWorld& world = *map.mode.GetWorld();
         ASSERT_NE(g_windowMgr.GetWindow(WID_REPLAY_CONTROL), nullptr);
         DropTarget::s_messages.clear();
-        g_navigationMgr.Clear();
+        TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
         const auto frame = [&](uint32_t ms) {
             clock.Advance(ms);
             map.mode.OnUpdate();
@@ -925,8 +928,8 @@ TEST(ReplayRecording, ARecordedMapPlaysBackFrameByFrameOnItsClock)
             frame(100);
         EXPECT_EQ(stream.GetElapsed(), 5000u);
         EXPECT_EQ(count(35), 1);
-        g_navigationMgr.Clear();
-        g_modeMgr.Reset();
+        TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
     }
     stream.SetMode(CReplayStream::MODE_IDLE);
     stream.CloseFile();
@@ -968,7 +971,7 @@ TEST(ReplayRecording, TimedStatusesAndCooldownsCountOnThePlaybackClock)
         const auto timeLeft = [&map] { return map.mode.GetStatusTimeLeftText(kStatus, nullptr); };
         const auto overlayLeft = [&timers] {
             const CCooltimerMgr::Cooldown* c = timers.FindCooldown(kSkill);
-            return c && c->shortcutGauges.size() == 1 ? c->shortcutGauges[0].GetRemainingMs(UIShortcutSlots::Now())
+            return c && c->shortcutGauges.size() == 1 ? TestAccess<CCoolTimeGauge>::RemainingMs(c->shortcutGauges[0], UIShortcutSlots::Now())
                                                       : -1;
         };
         const auto wallFrames = [&](uint32_t ms) {
@@ -1075,7 +1078,7 @@ TEST(ReplayRecording, StatusesRunningWhenARecordingStartsComeBackWithTheirTimeLe
         EXPECT_EQ(map.mode.GetStatusTimeLeftText(kTimed, nullptr), " 26 m1808");
         const CCoolTimeGauge* gauge = timers.FindGauge(kTimed);
         ASSERT_NE(gauge, nullptr);
-        EXPECT_EQ(gauge->GetRemainingMs(0), 26000);
+        EXPECT_EQ(TestAccess<CCoolTimeGauge>::RemainingMs(*gauge, 0), 26000);
         EXPECT_TRUE(g_sessionMgr.HasPlayerStatus(kEndless));
         EXPECT_EQ(timers.FindGauge(kEndless), nullptr);
     }

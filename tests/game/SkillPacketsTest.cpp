@@ -29,6 +29,7 @@
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/game/SkillEffectRecorder.h"
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 
@@ -138,7 +139,7 @@ protected:
 
     void SetUp() override
     {
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
         CWorld* world = map.mode.GetWorld();
         ASSERT_NE(world, nullptr);
@@ -154,7 +155,7 @@ protected:
     void TearDown() override
     {
         g_skillActionHooks = SkillActionHooks{};
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
     }
 
     LoggingActor* Add(int aid, const char* name, int cellX, int cellY)

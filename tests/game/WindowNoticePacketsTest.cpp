@@ -32,6 +32,7 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingActor.h"
 #include "tests/game/RecordingChatWnd.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -527,7 +528,7 @@ TEST_F(WindowNoticePackets, RestartResetsNavigationAndKindOneGoesBackToTheLogin)
     g_clanInfo.hasClan = 1;
     g_clanInfo.clanName = "Reedmark";
     ScopedRestore<int> start{g_loginStartState, 0};
-    g_modeMgr.Reset();
+    TestAccess<CModeMgr>::Reset(g_modeMgr);
     g_modeMgr.Switch(CModeMgr::MODE_GAME, "cells.rsw");
     Run(PacketWriter(0x00B3).U8(0).Done());
     EXPECT_FALSE(CNavigationMgr::Instance().IsActive());
@@ -540,7 +541,7 @@ TEST_F(WindowNoticePackets, RestartResetsNavigationAndKindOneGoesBackToTheLogin)
     EXPECT_EQ(g_loginStartState, 5);
     EXPECT_EQ(g_modeMgr.GetNextModeType(), CModeMgr::MODE_LOGIN);
     EXPECT_STREQ(g_modeMgr.GetNextWorldName(), "login.rsw");
-    g_modeMgr.Reset();
+    TestAccess<CModeMgr>::Reset(g_modeMgr);
 }
 
 TEST_F(WindowNoticePackets, TheClockKeepsMillisecondsInSixtyFourBits)

@@ -1,3 +1,4 @@
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/LoginTestEnvironment.h"
 
 #include "app/CModeMgr.h"
@@ -27,7 +28,7 @@ void ResetGlobals()
     g_loginServices = LoginServices{};
     g_loginStartState = 3;
     g_quitFlag = 0;
-    g_modeMgr.Reset();
+    TestAccess<CModeMgr>::Reset(g_modeMgr);
     g_modeMgr.SetFactory(CModeMgr::MODE_LOGIN, nullptr);
     g_modeMgr.SetFactory(CModeMgr::MODE_GAME, nullptr);
     g_serviceType = 0;

@@ -11,6 +11,7 @@
 #include "platform/time/Clock.h"
 #include "platform/video/VideoSource.h"
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/CBinkPlayerAccess.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedDataFolder.h"
@@ -54,8 +55,8 @@ void AwaitDecodedAhead(IVideoStream* stream)
 class VideoPlaybackThreads : public ::testing::Test
 {
 protected:
-    VideoPlaybackThreads() { CBinkPlayer::SetLibrary(&library); }
-    ~VideoPlaybackThreads() override { CBinkPlayer::SetLibrary(nullptr); }
+    VideoPlaybackThreads() { TestAccess<CBinkPlayer>::SetLibrary(&library); }
+    ~VideoPlaybackThreads() override { TestAccess<CBinkPlayer>::SetLibrary(nullptr); }
 
     // Writes a 10-frames-a-second video of n pictures and opens it from the disk.
     void OpenVideo(CBinkPlayer& player, uint32_t frames, int loopMode)
@@ -324,8 +325,8 @@ TEST(VideoDecodeThreads, ADecoderSlowerThanItsVideoNeverHoldsUpTheFrameNorTheClo
     ASSERT_TRUE(source->OpenMemory(bytes.data(), bytes.size())) << source->Error();
     GatedVideoLibrary library;
     library.source = std::move(source);
-    CBinkPlayer::SetLibrary(&library);
-    const ScopeExit restore([] { CBinkPlayer::SetLibrary(nullptr); });
+    TestAccess<CBinkPlayer>::SetLibrary(&library);
+    const ScopeExit restore([] { TestAccess<CBinkPlayer>::SetLibrary(nullptr); });
     CBinkPlayer player;
     ASSERT_TRUE(player.Open("slow.bik", 1, false));
     auto* stream = dynamic_cast<CAvVideoStream*>(player.GetHandle());

@@ -2,6 +2,7 @@
 #include "app/CMouse.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 
 #include <gtest/gtest.h>
@@ -139,7 +140,7 @@ TEST_F(UIFrameWndTest, ADragSnapsAtTenPixelsFromTheRightEdgeButNotAtEleven)
     } cases[] = {{10, 1024 - 50}, {-10, 1024 - 50}, {11, 1024 - 50 - 11}, {-11, 1024 - 50 + 11}};
     for (const Case& c : cases)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         auto* frame = new UIFrameWnd;
         frame->Create(50, 40);
         frame->Move(500, 300);

@@ -4,6 +4,7 @@
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTagMgr.h"
 #include "platform/system/Shell.h"
+#include "tests/support/ShellAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/CCreateLineInfo.h"
 #include "ui/LineCutterUIText.h"
@@ -349,7 +350,7 @@ TEST_F(UITagTextTest, ClickedLinksActByKind)
     g_uiTagTextHooks.setSearchRequest = [&](const std::string& text, int, int) { searches.push_back(text); };
     g_uiTagTextHooks.openQuest = [&](int id) { quests.push_back(id); };
     g_uiTagTextHooks.showTip = [&](UIWindow*, int id) { tips.push_back(id); };
-    platform::Shell::SetOpenerForTest([&](const std::string& url) {
+    TestAccess<platform::Shell>::SetOpener([&](const std::string& url) {
         opened.push_back(url);
         return true;
     });
@@ -375,7 +376,7 @@ TEST_F(UITagTextTest, ClickedLinksActByKind)
     EXPECT_EQ(quests, (std::vector<int>{7001}));
     EXPECT_EQ(tips, (std::vector<int>{12}));
     EXPECT_NE(g_windowMgr.GetWindow(WID_TIPBOX), nullptr);
-    platform::Shell::SetOpenerForTest({});
+    TestAccess<platform::Shell>::SetOpener({});
 
     // Navigation fields: the search marker, and the flags from field 4.
     routes.clear();
@@ -403,11 +404,11 @@ TEST_F(UITagTextTest, ClickedLinksActByKind)
 TEST_F(UITagTextTest, AWebLinkOpensOnlyWhenThePlayerSaysYes)
 {
     std::vector<std::string> opened;
-    platform::Shell::SetOpenerForTest([&](const std::string& url) {
+    TestAccess<platform::Shell>::SetOpener([&](const std::string& url) {
         opened.push_back(url);
         return true;
     });
-    ScopeExit restore([] { platform::Shell::SetOpenerForTest({}); });
+    ScopeExit restore([] { TestAccess<platform::Shell>::SetOpener({}); });
     constexpr int kWebLink = 432;
     const std::vector<std::string> link = {"https://a.example/offer"};
     struct Case

@@ -3,6 +3,7 @@
 #include "foundation/lua/CLuaBridge.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIPlaceholderWnd.h"
 #include "ui/UIWindowIdTable.h"
@@ -288,7 +289,7 @@ protected:
     }
     void Screen(int width, int height)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_windowMgr.SetScreenSize(width, height);
         g_windowMgr.SetDefaultWindowInfo();
     }
@@ -412,7 +413,7 @@ TEST_F(UIFactoryTest, TheGuildOpensTheSavedTabUnderBothIds)
     EXPECT_EQ(g_windowMgr.m_windowById[WID_GUILD], w);
     EXPECT_EQ(g_windowMgr.m_windowById[WID_GUILD_SKILL], w);
 
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     g_windowMgr.SetDefaultWindowInfo();
     g_windowMgr.Layout(LAYOUT_GUILD).extras[0] = 7; // no such tab: the record goes back whole
     g_windowMgr.Layout(LAYOUT_GUILD).x = 99;

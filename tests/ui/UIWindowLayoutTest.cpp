@@ -2,6 +2,7 @@
 #include "foundation/file/CRegistryKey.h"
 #include "platform/registry/Registry.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ protected:
         g_clientConfig.registryKey = "Software\\LayoutTest";
         platform::Registry::Instance().Load(folder / "registry.json");
         // The manager as the program starts it: construction values, then the store.
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
     ~UILayoutTest() override
     {
@@ -40,7 +41,7 @@ protected:
         g_windowMgr.SaveWindowInfo();
         ASSERT_TRUE(platform::Registry::Instance().Save());
         platform::Registry::Instance().Load(folder / "registry.json");
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_windowMgr.LoadWindowInfo();
     }
 
@@ -124,7 +125,7 @@ TEST_F(UILayoutTest, LoadingRulesForSwitchesAndTheStorageCount)
     Put("ITEMSTOREWNDNUM", 7);
     Put("M_MINIMAPARGB", 0x80FFFFFF);
     Put("M_ISDRAGALL", 5);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     g_windowMgr.LoadWindowInfo();
     EXPECT_EQ(g_windowMgr.Layout(LAYOUT_ITEM_STORE).x, 360) << "back to the fallback";
     EXPECT_EQ(g_windowMgr.Layout(static_cast<UILayoutId>(LAYOUT_ITEM_STORE_SUB0 + 2)).x, 210);
@@ -135,7 +136,7 @@ TEST_F(UILayoutTest, LoadingRulesForSwitchesAndTheStorageCount)
 
     Put("M_MINIMAPARGB", 0xFFFFFFFF);
     Put("M_ISDRAGALL", 0);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     g_windowMgr.LoadWindowInfo();
     EXPECT_EQ(g_windowMgr.m_switches.minimapArgb, 0xFFFFFFFFu);
     EXPECT_EQ(g_windowMgr.m_switches.isDragAll, 0);
@@ -197,7 +198,7 @@ TEST_F(UILayoutTest, AMissingShortcutShownValueResetsTheWholeRecord)
                   platform::kRegSuccess);
         raw.DeleteValue("SHORTCUTWNDINFO.SHOW");
     }
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     g_windowMgr.LoadWindowInfo();
     EXPECT_EQ(g_windowMgr.Layout(LAYOUT_SHORTCUT).x, 0);
     EXPECT_EQ(g_windowMgr.Layout(LAYOUT_SHORTCUT).y, 70);

@@ -9,6 +9,7 @@
 #include "session/CSessionMgr.h"
 #include "tests/support/FakeWebPage.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/IUIMiniPartyWindow.h"
 #include "ui/IUIWebBrowser.h"
@@ -279,7 +280,7 @@ protected:
     ~UIWebBrowserTest() override
     {
         // The browsers close while the list they report to still stands.
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_windowMgr.SetWebBrowserMaker({});
         FakeBrowser::onClose = nullptr;
     }
@@ -359,7 +360,7 @@ protected:
     }
     ~UISignInBrowserTest() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_windowMgr.SetWebBrowserMaker({});
     }
     std::vector<std::unique_ptr<FakeWebPage::State>> pages;

@@ -8,7 +8,9 @@
 #include "controls/text/UITextViewer.h"
 #include "foundation/math/NSystemTime.h"
 #include "tests/game/NumberedMsgStrings.h"
+#include "tests/support/NSystemTimeAccess.h"
 #include "tests/support/ScopedTimeZone.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/crafting/ItemOfferWindows.h"
 #include "windows/trading/UIAccountLimitedToolWnd.h"
@@ -46,13 +48,13 @@ protected:
     AccountTool()
     {
         ItemOfferWindows::RegisterWindowClasses();
-        NSystemTime::SetSourceForTest([] { return kToolNow * 1000000; });
+        TestAccess<NSystemTime>::SetSource([] { return kToolNow * 1000000; });
     }
     ~AccountTool() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         ItemOfferWindows::UnregisterWindowClasses();
-        NSystemTime::SetSourceForTest(nullptr);
+        TestAccess<NSystemTime>::SetSource(nullptr);
     }
     Tool* Open()
     {

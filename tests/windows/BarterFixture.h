@@ -11,6 +11,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/trading/BarterWindowParts.h"
 #include "windows/items/UIItemDropCntWnd.h"
@@ -39,7 +40,7 @@ protected:
     }
     ~BarterFixture() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         BarterWindowParts::UnregisterWindowClasses();
         Empty();
@@ -60,7 +61,7 @@ protected:
     // running game always has one: lines written with no chat window would be lost.
     static void CloseAll()
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_windowMgr.MakeWindow(WID_NEW_CHAT);
     }
     template <class W> static W* Window(int id) { return dynamic_cast<W*>(g_windowMgr.GetWindow(id)); }

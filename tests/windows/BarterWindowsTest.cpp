@@ -2,6 +2,7 @@
 // barter managers: rows dragged into the cart and back, every refusal of an addition and
 // of the buy button in its order, the materials test on a copy of the inventory, the
 // size snapping and the buy buttons' balloons.
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/BarterFixture.h"
 
 #include "controls/gauges/UIResizer.h"
@@ -486,7 +487,7 @@ TEST_F(BarterWindows, RightClickDescribesTheOfferOrWhatItCostsAndPointingShowsTh
     // The description window is one of the character windows.
     EquipWindows::RegisterWindowClasses();
     const ScopeExit unregister([] {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         EquipWindows::UnregisterWindowClasses();
     });
     BalloonRecorder balloons;

@@ -9,6 +9,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/RequestCapture.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -37,7 +38,7 @@ protected:
     }
     ~CartAndTamingTraffic() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         SocialDialogWindows::UnregisterWindowClasses();
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
     }

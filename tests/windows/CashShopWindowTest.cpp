@@ -13,9 +13,13 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/ShellAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "tests/windows/MailModeStub.h"
+#include "tests/windows/UIWindowPacketsAccess.h"
+#include "tests/windows/WindowHooksTeardown.h"
 #include "ui/UIWindowId.h"
 #include "controls/buttons/UIBmpRadioBtn.h"
 #include "controls/common/ControlBitmaps.h"
@@ -75,15 +79,15 @@ protected:
         CashShopWindows::RegisterWindowClasses();
         ScriptFedWindows::InstallHooks();
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
-        UIWindowPackets::SetSinkForTest([this](const Bytes& p) { packets.push_back(p); });
+        TestAccess<UIWindowPackets>::SetSink([this](const Bytes& p) { packets.push_back(p); });
         g_sessionMgr.ClearCashShopLists();
     }
     ~CashShop() override
     {
-        g_windowMgr.Reset();
-        UIWindowPackets::SetSinkForTest(nullptr);
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        TestAccess<UIWindowPackets>::SetSink(nullptr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
-        ScriptFedWindows::RemoveHooks();
+        RemoveScriptFedHooks();
         CashShopWindows::UnregisterWindowClasses();
         g_sessionMgr.ClearCashShopLists();
     }
@@ -164,7 +168,7 @@ protected:
     CashShopDrags() { g_modeMgr.SetCurMode(&game, CModeMgr::MODE_GAME); }
     ~CashShopDrags() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
     }
     void Drag(int kind, int id, int count)
@@ -559,7 +563,7 @@ TEST_F(CashShop, TheBannerRotatesEveryFiveSecondsOverItsIndicators)
     EXPECT_TRUE(banner->Entries().empty());
     // Without banners nothing rotates and a click opens nothing.
     std::vector<std::string> opened;
-    platform::Shell::SetOpenerForTest([&](const std::string& url) {
+    TestAccess<platform::Shell>::SetOpener([&](const std::string& url) {
         opened.push_back(url);
         return true;
     });
@@ -602,7 +606,7 @@ TEST_F(CashShop, TheBannerRotatesEveryFiveSecondsOverItsIndicators)
     clock.Advance(5001);
     shop->OnProcess();
     banner->OnLBtnUp(5, 5);
-    platform::Shell::SetOpenerForTest(nullptr);
+    TestAccess<platform::Shell>::SetOpener(nullptr);
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/a"}));
 }
 
@@ -629,14 +633,14 @@ TEST_F(CashShop, TheScriptFillsTheBannerAsTheShopOpens)
     EXPECT_EQ(banner->Indicators()[1]->m_state, 0);
     EXPECT_EQ(banner->Indicators()[1]->m_x, 531 - 12 - 12);
     std::vector<std::string> opened;
-    platform::Shell::SetOpenerForTest([&](const std::string& url) {
+    TestAccess<platform::Shell>::SetOpener([&](const std::string& url) {
         opened.push_back(url);
         return true;
     });
     banner->OnLBtnUp(5, 5);
     banner->Indicators()[1]->OnLBtnDown(1, 1);
     banner->OnLBtnUp(5, 5);
-    platform::Shell::SetOpenerForTest(nullptr);
+    TestAccess<platform::Shell>::SetOpener(nullptr);
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/a", "https://example.com/b"}));
 }
 

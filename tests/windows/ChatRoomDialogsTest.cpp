@@ -3,6 +3,7 @@
 // join with a password.
 #include "controls/buttons/UIRadioBtn.h"
 #include "controls/text/UIEditCtrl.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/SocialDialogFixture.h"
 #include "ui/ChatRoomInfo.h"
 #include "ui/UIWindowFactory.h"
@@ -79,7 +80,7 @@ TEST_F(ChatRoomDialogsTest, OkRefusesBadEntriesInOrderAndKeepsTheWindow)
             EXPECT_EQ(r.room.roomId, -1);
             EXPECT_TRUE(Gone(WID_CHAT_ROOM_MAKE));
         }
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
 }
 

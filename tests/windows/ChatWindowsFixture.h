@@ -14,6 +14,7 @@
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIMessageBox.h"
 #include "windows/chat/ChatLayoutStore.h"
@@ -109,7 +110,7 @@ protected:
     }
     ~ChatWindowsFixture() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         ChatWindows::UnregisterWindowClasses();
         GetSubChatWndLists() = SubChatWndLists{};

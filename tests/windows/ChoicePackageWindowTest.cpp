@@ -5,6 +5,7 @@
 #include "controls/gauges/UIScrollBar.h"
 #include "foundation/data/CChoicePackageMgr.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/boxes/CChoicePackageItemBoxWnd.h"
 #include "windows/crafting/ItemOfferWindows.h"
@@ -29,7 +30,7 @@ protected:
     }
     ~ChoicePackage() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         ItemOfferWindows::UnregisterWindowClasses();
         CSelectPackageItemMgr::DestroyInstance();
     }
@@ -64,7 +65,7 @@ TEST_F(ChoicePackage, EachListsBarShowsFromTheEighthRow)
     EXPECT_EQ(CChoicePackageMgr::GetSets(kBox), nullptr) << "no package box";
     for (const int sets : {7, 8})
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         CSelectPackageItemMgr::DestroyInstance();
         CSelectPackageItemMgr::CreateInstance();
         Box(std::initializer_list<int>{});

@@ -8,6 +8,7 @@
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/FakeText.h"
 #include "tests/windows/PlayBarFixture.h"
 #include "ui/UIRectInfo.h"
@@ -106,7 +107,7 @@ protected:
     }
     ~CompanionWindowTest() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         CompanionWindows::UnregisterWindowClasses();
         g_windowMgr.m_pendingChatLines.clear();
         g_textFilter.Clear();
@@ -171,7 +172,7 @@ TEST_F(CompanionWindowTest, WindowsOpenOnlyWithTheirCompanionAndTakeTheirSavedPl
     EXPECT_NE(Make<UIMerInfoWnd>(WID_MER_INFO), nullptr);
     EXPECT_NE(Make<UIPetInfoWnd>(WID_PET_INFO), nullptr);
 
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     g_sessionMgr.m_petId = -1;
     EXPECT_EQ(g_windowMgr.MakeWindow(WID_PET_INFO), nullptr);
 }

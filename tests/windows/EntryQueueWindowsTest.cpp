@@ -31,6 +31,7 @@
 #include "tests/game/RequestCapture.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedWindowClasses.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ protected:
     }
     ~EntryQueueWindowsTest() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         CEntryQueueMgr::DestroyInstance();
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         g_sessionMgr.m_playerStatusList.clear();

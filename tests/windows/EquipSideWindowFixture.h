@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/equipment/EquipWindows.h"
 #include "windows/items/UIItemCollectionWnd.h"
@@ -25,7 +26,7 @@ protected:
     EquipSideWindowFixture() { EquipWindows::RegisterWindowClasses(); }
     ~EquipSideWindowFixture() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         EquipWindows::UnregisterWindowClasses();
     }
 };

@@ -25,6 +25,7 @@
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIRectInfo.h"
@@ -133,7 +134,7 @@ protected:
     ~GuildInfoTabTest() override
     {
         IGuildEmblemUploader::Install(nullptr);
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_guildInfo.Clear();
         GuildWindows::UnregisterWindowClasses();
     }

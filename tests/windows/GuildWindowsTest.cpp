@@ -28,6 +28,7 @@
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/SprWriter.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/ModalAnswerMode.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIRectInfo.h"
@@ -137,7 +138,7 @@ protected:
     }
     ~GuildWindowsTest() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_guildInfo.Clear();
         g_playerNameDictionary.Clear();
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);

@@ -9,7 +9,9 @@
 #include "session/CSessionMgr.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
+#include "tests/windows/UIWindowPacketsAccess.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -114,14 +116,14 @@ protected:
     ItemWindowFixture() : UIManagerFixture(800, 600)
     {
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
-        UIWindowPackets::SetSinkForTest([this](const std::vector<uint8_t>& p) { packets.push_back(p); });
+        TestAccess<UIWindowPackets>::SetSink([this](const std::vector<uint8_t>& p) { packets.push_back(p); });
         Reset();
     }
     ~ItemWindowFixture() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
-        UIWindowPackets::SetSinkForTest(nullptr);
+        TestAccess<UIWindowPackets>::SetSink(nullptr);
         Reset();
     }
     static void Reset()

@@ -6,9 +6,11 @@
 #include "app/login/LoginGlobals.h"
 #include "foundation/shell/AppGlobals.h"
 #include "platform/time/Clock.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UITagTextViewer.h"
 #include "ui/UIWindowFactory.h"
@@ -38,10 +40,10 @@ protected:
     }
     ~LoginLicence() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         UIWindowFactory::Unregister(kTalkWindow);
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
     }
 
     static constexpr int kTalkWindow = 16;
@@ -50,7 +52,7 @@ protected:
     void Enter(int state)
     {
         mode.SendMsg(CLoginMode::LOGIN_MSG_SET_STATE, state);
-        mode.RunOnePass();
+        mode.RunPass();
     }
 
     platform::ManualClock clock{100000};
@@ -78,7 +80,7 @@ TEST_F(LoginLicence, TheAgreementShowsTheLicenceFileAndAgreeingGoesOn)
 
     clock.Advance(1000);
     licence->SendMsg(nullptr, 6, UISayDialogWnd::kAnswerButtonId);
-    mode.RunOnePass();
+    mode.RunPass();
     EXPECT_EQ(mode.GetState(), 2) << "agreeing goes on to the account servers";
     EXPECT_EQ(g_modeMgr.IsRunning(), 1);
 }

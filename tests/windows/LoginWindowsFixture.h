@@ -7,6 +7,7 @@
 #include "foundation/language/LanguageGlobals.h"
 #include "platform/registry/Registry.h"
 #include "platform/time/Clock.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindowFactory.h"
@@ -75,7 +76,7 @@ protected:
     }
     ~LoginWindowsFixture() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         for (int id : {WID_LOGIN, WID_NOTICE_CONFIRM, WID_WAIT, WID_SELECT_SERVER, WID_LOGIN_OTP, WID_NEW_SELECT_CHAR,
                        WID_NEW_MAKE_CHAR, WID_NOTICE, WID_CHANGE_NAME, WID_MAKE_CHAR, WID_RP_IMAGE2,

@@ -23,7 +23,9 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
+#include "tests/windows/UIWindowPacketsAccess.h"
 #include "ui/UIWindowId.h"
 #include "windows/common/UIWindowPackets.h"
 #include "windows/mail/MailWindows.h"
@@ -63,12 +65,12 @@ protected:
         MailWindows::RegisterWindowClasses();
         MailWindows::InstallHooks();
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
-        UIWindowPackets::SetSinkForTest([this](const Bytes& p) { packets.push_back(p); });
+        TestAccess<UIWindowPackets>::SetSink([this](const Bytes& p) { packets.push_back(p); });
     }
     ~MailCompose() override
     {
-        g_windowMgr.Reset();
-        UIWindowPackets::SetSinkForTest(nullptr);
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        TestAccess<UIWindowPackets>::SetSink(nullptr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         MailWindows::UnregisterWindowClasses();
         g_uiControlHooks.mailFocusOutsideBody = nullptr;

@@ -2,6 +2,7 @@
 // circle a press must hit, Ctrl selecting every stack of one item, the requests of OK and
 // Cancel, and the merged stack's new amount.
 #include "controls/buttons/UICheckBox.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/boxes/CMergeItemWnd.h"
 #include "windows/crafting/ItemOfferWindows.h"
@@ -26,7 +27,7 @@ protected:
     }
     ~MergeItem() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         ItemOfferWindows::UnregisterWindowClasses();
     }
     // The window with the stacks at the indices (each held as given: index -> item id).
@@ -97,7 +98,7 @@ TEST_F(MergeItem, TheRowCountAddsOneRowOnlyAboveOneFullRow)
     EXPECT_EQ(w->MaxFirstRow(), 0);
     w->SendMsg(nullptr, 7, 1);
     EXPECT_EQ(w->FirstRow(), 0);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     w = Open(three);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->MaxFirstRow(), 0);

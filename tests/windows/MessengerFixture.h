@@ -4,6 +4,7 @@
 #include "session/CSessionMgr.h"
 #include "session/PARTY_MEMBER.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "tests/windows/MessengerMembers.h"
 #include "windows/chat/SocialDialogWindows.h"
@@ -62,7 +63,7 @@ protected:
     }
     ~MessengerFixture() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         MessengerWindows::UnregisterWindowClasses();
         SocialDialogWindows::UnregisterWindowClasses();
         party_packets::g_partyState = party_packets::SPartyState{};

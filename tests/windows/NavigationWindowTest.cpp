@@ -29,6 +29,7 @@
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/ScopedWorkingFolder.h"
 #include "tests/support/SprWriter.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIChatWindowStub.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/InterfaceStyle.h"
@@ -106,7 +107,7 @@ protected:
     }
     ~NavigationWindow() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         WorldMapWindows::UnregisterWindowClasses();
     }

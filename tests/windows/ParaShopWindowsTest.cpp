@@ -9,6 +9,7 @@
 #include "game/mode/SDragState.h"
 #include "game/mode/ShopSessionValues.h"
 #include "tests/game/NumberedMsgStrings.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/crafting/ItemOfferWindows.h"
 #include "windows/items/UIItemDropCntWnd.h"
@@ -40,7 +41,7 @@ protected:
     }
     ~ParaShop() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         ItemOfferWindows::UnregisterWindowClasses();
     }
     // One of the market's goods as the market list adds it: stock -1 is unlimited.
@@ -126,7 +127,7 @@ TEST_F(ParaShop, TheCartCutsToTheMostOfOneItemAndTheStockAndRefusesWhatCannotBeC
     for (const auto& c : cases)
     {
         Reset();
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_playerParams.money = c.money;
         g_sessionMgr.m_weight = c.carried;
         Goods(501, c.price, 0, c.stock, c.unitWeight);

@@ -9,7 +9,9 @@
 #include "session/CPartyBookingMgr.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
+#include "tests/windows/UIWindowPacketsAccess.h"
 #include "ui/UIMessageBox.h"
 #include "windows/common/UIWindowPackets.h"
 #include "windows/navigation/WorldMapWindows.h"
@@ -66,14 +68,14 @@ protected:
         g_partyBookingMgr = CPartyBookingMgr();
         g_partyBookingMgr.LoadMapList(&lua);
         WorldMapWindows::RegisterWindowClasses();
-        UIWindowPackets::SetSinkForTest([this](const Bytes& packet) { sent.push_back(packet); });
+        TestAccess<UIWindowPackets>::SetSink([this](const Bytes& packet) { sent.push_back(packet); });
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
     }
     ~PartyBookingFixture() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
-        UIWindowPackets::SetSinkForTest(nullptr);
+        TestAccess<UIWindowPackets>::SetSink(nullptr);
         WorldMapWindows::UnregisterWindowClasses();
         g_partyBookingMgr = CPartyBookingMgr();
         g_sessionMgr.m_sessionLua = savedLua;

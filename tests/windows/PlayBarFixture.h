@@ -9,6 +9,7 @@
 #include "session/CSessionMgr.h"
 #include "session/CSkillInfo.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/CCooltimerMgr.h"
 #include "ui/UIWindowFactory.h"
@@ -107,7 +108,7 @@ protected:
     }
     ~PlayBarFixture() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_sessionMgr.SetHost(savedHost);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         for (int id : kPlayBarIds)

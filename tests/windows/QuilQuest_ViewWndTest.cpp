@@ -7,6 +7,7 @@
 #include "data/item/ItemTables.h"
 #include "data/quest/CRenewQuestMgr.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/MapAndQuestFixture.h"
 #include "ui/UITagTextViewer.h"
 #include "windows/items/UIItemCollectionWnd.h"
@@ -222,6 +223,6 @@ TEST_F(QuilQuest_ViewWndTest, ARewardClickOpensTheItemsDescriptionAndASecondClic
     EXPECT_FALSE(WindowOpen(WID_ITEM_COLLECTION));
     Page().m_rewardLines[1]->OnLBtnUp(5, 5);
     EXPECT_FALSE(WindowOpen(WID_ITEM_COLLECTION)) << "a line without an item opens nothing";
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     UIWindowFactory::Unregister(WID_ITEM_COLLECTION);
 }

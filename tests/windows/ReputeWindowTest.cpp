@@ -6,6 +6,7 @@
 #include "controls/lists/UIComboBoxDefWnd.h"
 #include "controls/text/UIEditCtrl.h"
 #include "data/repute/CReputeMgr.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/achievements/AchievementWindows.h"
 #include "windows/quests/UIReputeWnd.h"
@@ -55,7 +56,7 @@ protected:
     }
     ~ReputeWindow() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         AchievementWindows::UnregisterWindowClasses();
         CReputeMgr::DestroyInstance();
     }

@@ -7,6 +7,7 @@
 #include "controls/text/UIEditCtrl.h"
 #include "foundation/data/ItemRecordHooks.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/ShopWindowFixture.h"
 #include "windows/items/ItemReplayBlocks.h"
 
@@ -57,7 +58,7 @@ TEST_F(ShopMakeWindow, TheSlotCountIsHeldToTheFormsInputs)
     UIMerchantShopMakeWnd* make = Open(20);
     ASSERT_NE(make, nullptr);
     EXPECT_EQ(make->SlotCount(), 13);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     make = Open(9, true);
     ASSERT_NE(make, nullptr);
     EXPECT_EQ(make->SlotCount(), 5);
@@ -334,7 +335,7 @@ TEST_F(ShopMakeWindow, OkRefusesWhatItMayNotOpen)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_sessionMgr.ClearCart();
         InCart(2, 501, 1, c.identified);
         UIMerchantShopMakeWnd* make = Open(5);
@@ -372,7 +373,7 @@ TEST_F(ShopMakeWindow, OkWithAChatRoomOpenClosesTheFormsOwnWindow)
     for (bool buying : {false, true})
     {
         SCOPED_TRACE(buying);
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_windowMgr.MakeWindow(28);
         UIMerchantShopMakeWnd* make = Open(3, buying);
         mode.sent.clear();

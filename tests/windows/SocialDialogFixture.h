@@ -3,6 +3,7 @@
 #include "game/handlers/PartyGuildPackets.h"
 #include "game/messages/SocialMessages.h"
 #include "game/mode/WindowPacketHooks.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "ui/ChatRoomInfo.h"
 #include "ui/UITagTextHooks.h"
@@ -53,7 +54,7 @@ protected:
     }
     ~SocialDialogFixture() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         SocialDialogWindows::UnregisterWindowClasses();
         party_packets::g_partyState = party_packets::SPartyState{};
         g_sessionMgr.ClearParty();

@@ -6,6 +6,7 @@
 #include "game/mode/ItemSessionValues.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedTimeZone.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/crafting/ItemOfferWindows.h"
 #include "windows/guild/UIGuild_Storage_Log.h"
@@ -24,7 +25,7 @@ protected:
     TradeLogs() { ItemOfferWindows::RegisterWindowClasses(); }
     ~TradeLogs() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         ItemOfferWindows::UnregisterWindowClasses();
         g_playerNameDictionary.Clear();
     }

@@ -9,6 +9,7 @@
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/EquipSideWindowFixture.h"
 #include "controls/text/UITextViewer.h"
 #include "controls/balloons/UITransBalloonText.h"
@@ -42,7 +43,7 @@ protected:
     }
     ~Book() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UIWindowFactory::Unregister(WID_NEW_CHAT);
         RecordingChatWnd::s_lines.clear();
         ClearItemTables();
@@ -196,7 +197,7 @@ TEST_F(Book, BookmarksSurviveARestartUnderAKeyTheNamesCannotLeave)
     w->SendMsg(nullptr, UIBookWnd::kMsgNext);
     w->SendMsg(nullptr, UIBookWnd::kMsgControl, UIBookWnd::kBookmarkId);
     ASSERT_TRUE(platform::Registry::Instance().Save());
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     g_windowMgr.SetScreenSize(800, 600);
 
     platform::Registry::Instance().Reset();

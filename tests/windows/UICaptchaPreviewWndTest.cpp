@@ -12,6 +12,7 @@
 
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/CompressedBytes.h"
 #include "tests/support/ImageWriters.h"
 
@@ -32,7 +33,7 @@ class CaptchaPreviewWindow : public ::testing::Test
 protected:
     CaptchaPreviewWindow()
     {
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
         g_windowMgr.SetScreenSize(1024, 768);
         EventWindows::RegisterWindowClasses();
@@ -43,7 +44,7 @@ protected:
     {
         g_windowMgr.RemoveAllWindows();
         EventWindows::UnregisterWindowClasses();
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_captchaPreviewPicture.Reset();
     }
     static UICaptchaPreviewWnd* Preview()

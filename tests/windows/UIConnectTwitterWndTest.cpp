@@ -11,7 +11,9 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
+#include "tests/windows/UIConnectTwitterWndAccess.h"
 #include "ui/UIWebBrowserWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -44,9 +46,9 @@ protected:
     }
     ~ConnectTwitter() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UIWindowFactory::Unregister(WID_CONNECT_TWITTER);
-        UIConnectTwitterWnd::SetSaveRectForTest(nullptr);
+        TestAccess<UIConnectTwitterWnd>::SetSaveRect(nullptr);
         CTwitterDataMgr::DestroyInstance();
         g_webSignIn.SetSocialSignIn(false);
     }
@@ -228,7 +230,7 @@ TEST_F(ConnectTwitter, ACaptureIsSavedUnderTheNextFreeNameAndTheWindowComesBackA
     ScopedRestore<std::string> current{g_currentDirectory, folder.Path()};
     std::vector<std::pair<std::string, W::Rect>> saves;
     bool saves_succeed = true;
-    W::SetSaveRectForTest([&](const std::string& file, const W::Rect& rect) {
+    TestAccess<W>::SetSaveRect([&](const std::string& file, const W::Rect& rect) {
         saves.emplace_back(file, rect);
         if (saves_succeed)
             std::ofstream(file) << "picture";

@@ -6,7 +6,9 @@
 #include "game/mode/ItemWindowHooks.h"
 #include "platform/time/Clock.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/ItemWindowFixture.h"
+#include "tests/windows/WindowHooksTeardown.h"
 #include "windows/crafting/ItemImproveWindows.h"
 #include "windows/crafting/UIGradeEnchant_BtnEnhancedUp.h"
 #include "windows/crafting/UIGradeEnchant_BtnStart.h"
@@ -55,8 +57,8 @@ protected:
     }
     ~GradeEnchantWindow() override
     {
-        g_windowMgr.Reset();
-        ItemImproveWindows::RemoveHooks();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        RemoveItemImproveHooks();
         ItemImproveWindows::UnregisterWindowClasses();
         g_playerParams = SPlayerParams();
         g_sessionMgr.m_weight = g_sessionMgr.m_maxWeight = 0;

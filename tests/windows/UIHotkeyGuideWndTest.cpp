@@ -6,6 +6,7 @@
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "windows/skills/SkillWindows.h"
 
@@ -45,7 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         SkillWindows::UnregisterWindowClasses();
         g_sessionMgr.m_sessionLua = savedLua;
     }
@@ -79,7 +80,7 @@ TEST_F(HotkeyGuide, SymbolKeysShowTheirSymbolsOrTheirWordsInTheLatinFace)
     for (const auto& k : keys)
         EXPECT_EQ(w->keys.at(k.code).label, k.korean) << k.code;
     ScopedRestore languageType(g_languageType, 1);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     w = dynamic_cast<UIHotkeyGuideWnd*>(g_windowMgr.MakeWindow(UIHotkeyGuideWnd::kWindowId));
     ASSERT_NE(w, nullptr);
     for (const auto& k : keys)
@@ -183,7 +184,7 @@ TEST_F(HotkeyGuide, CloseAndTheSettingsButton)
     EXPECT_TRUE(Closed(UIHotkeyGuideWnd::kWindowId));
     UIWindow* settings = g_windowMgr.GetWindow(156);
     ASSERT_NE(settings, nullptr);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     auto* again = g_windowMgr.MakeWindow(UIHotkeyGuideWnd::kWindowId);
     ASSERT_NE(again, nullptr);
     again->SendMsg(nullptr, 6, UIFrameWnd::kCloseButtonId);

@@ -13,6 +13,7 @@
 #include "ui/UIWindowFactory.h"
 #include "platform/text/CodePage.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/EquipSideWindowFixture.h"
 #include "ui/UIRectInfo.h"
 #include "controls/buttons/UIBitmapButton.h"
@@ -39,7 +40,7 @@ protected:
     ItemDescription() { EquipWindows::RegisterWindowClasses(); }
     ~ItemDescription() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         EquipWindows::UnregisterWindowClasses();
     }
     static ITEM_RECORD Item(int itemId, int type = 3, bool identified = true)

@@ -9,6 +9,7 @@
 #include "game/mode/SDragState.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/ui/WindowMessages.h"
+#include "tests/support/CItemInfoMgrAccess.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "tests/ui/FakeText.h"
 #include "foundation/data/ItemRecordHooks.h"
@@ -39,7 +40,7 @@ protected:
     {
         // The item information marks one costume.
         CItemInfoMgr::CreateInstance();
-        EXPECT_EQ(g_itemInfoMgr->LoadScript("AddItemIsCostume(19001, true)\n"
+        EXPECT_EQ(TestAccess<CItemInfoMgr>::LoadScript(*g_itemInfoMgr, "AddItemIsCostume(19001, true)\n"
                                             "function main() return true, 'good' end\n"),
                   "");
     }

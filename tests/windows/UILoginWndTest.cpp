@@ -11,6 +11,9 @@
 #include "platform/system/Shell.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
+#include "tests/support/CModeMgrAccess.h"
+#include "tests/support/ShellAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/LoginWindowsFixture.h"
 #include "windows/login/UIRPImageWnd2.h"
 
@@ -110,7 +113,7 @@ TEST_F(UILoginWndTest, TooShortAnIdOrPasswordShowsItsBoxAndSendsNothing)
     } cases[] = {{"abc", "secret1", 3029, 4}, {"abcd", "12345", 3030, 6}, {"abc", "", 3029, 4}};
     for (const Case& c : cases)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         mode.sent.clear();
         UILoginWnd* login = Open();
         ASSERT_NE(login, nullptr);
@@ -166,7 +169,7 @@ TEST_F(UILoginWndTest, TheIdBecomesTheSessionsAccountName)
     {
         const std::string& typed = c.first;
         const std::string kept = c.second;
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_loginSession.launcherUserId = "fromthelauncher";
         UILoginWnd* login = Open();
         ASSERT_NE(login, nullptr);
@@ -229,7 +232,7 @@ TEST_F(UILoginWndTest, SaveIdKeepsTheIdOnlyWhileCheckedInTheUsersStore)
     EXPECT_EQ(content.find("secret99"), std::string::npos) << "never the password";
 
     // The next start finds the ID, shows it in black and waits in the password edit.
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     ASSERT_TRUE(platform::Registry::Instance().Load(file));
     login = Open();
     ASSERT_NE(login, nullptr);
@@ -243,7 +246,7 @@ TEST_F(UILoginWndTest, SaveIdKeepsTheIdOnlyWhileCheckedInTheUsersStore)
     login->SendMsg(login->SaveIdBox(), 6, UILoginWnd::kSaveIdBox, 0);
     EXPECT_EQ(Stored("ID"), "-");
     EXPECT_EQ(Stored("CHECKSAVE"), "0");
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     ASSERT_TRUE(platform::Registry::Instance().Load(file));
     login = Open();
     EXPECT_EQ(g_windowMgr.GetFocusEdit(), login->IdEdit());
@@ -275,7 +278,7 @@ TEST_F(UILoginWndTest, JoinOpensTheServicesPageAndQuits)
     g_clientConfig.registrationWeb = "https://join.example/";
     const int savedService = g_serviceType;
     std::vector<std::string> opened;
-    platform::Shell::SetOpenerForTest([&](const std::string& url) {
+    TestAccess<platform::Shell>::SetOpener([&](const std::string& url) {
         opened.push_back(url);
         return true;
     });
@@ -293,10 +296,10 @@ TEST_F(UILoginWndTest, JoinOpensTheServicesPageAndQuits)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.service * 10 + c.channel);
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         opened.clear();
         asked.clear();
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_LOGIN);
         g_serviceType = c.service;
         g_sessionMgr.m_options->channelCopId = c.channel;
@@ -308,8 +311,8 @@ TEST_F(UILoginWndTest, JoinOpensTheServicesPageAndQuits)
         EXPECT_EQ(opened, c.page ? std::vector<std::string>{c.page} : std::vector<std::string>{});
         EXPECT_EQ(g_modeMgr.IsRunning(), c.page ? 0 : 1) << "the program ends once the page is open";
     }
-    platform::Shell::SetOpenerForTest({});
-    g_modeMgr.Reset();
+    TestAccess<platform::Shell>::SetOpener({});
+    TestAccess<CModeMgr>::Reset(g_modeMgr);
     g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_LOGIN);
     g_serviceType = savedService;
     g_clientConfig.registrationWeb = savedPage;

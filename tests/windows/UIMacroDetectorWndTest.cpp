@@ -19,6 +19,7 @@
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -43,7 +44,7 @@ protected:
     }
     ~UIMacroDetectorWndTest() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         EventWindows::UnregisterWindowClasses();
     }
     UIMacroDetectorWnd* Open() { return dynamic_cast<UIMacroDetectorWnd*>(g_windowMgr.MakeWindow(WID_MACRO_DETECTOR)); }
@@ -155,7 +156,7 @@ TEST_F(UIMacroDetectorWndTest, TheDetectorCannotBeDraggedAndItsFieldRefusesPaste
     g_windowMgr.SetFocusEdit(nullptr);
     language.Paste();
     EXPECT_EQ(language.GetInputText(), "copied");
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     const std::string before = language.GetInputText();
     language.Paste();
     EXPECT_EQ(language.GetInputText(), before + "copied");

@@ -3,6 +3,7 @@
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "foundation/shell/CShellHooks.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/HudFixture.h"
 #include "windows/hud/UIMapNameWnd.h"
 #include "maps/CMapInfoMgr.h"
@@ -37,7 +38,7 @@ protected:
     }
     ~MapNameWindow() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         g_sessionMgr.m_currentMapName = savedMap;
         g_shellHooks = savedHooks;

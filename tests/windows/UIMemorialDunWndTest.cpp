@@ -8,6 +8,7 @@
 #include "game/mode/MemorialDunState.h"
 #include "game/packets/CPacketDispatch.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/PlayBarFixture.h"
 #include "ui/UIWindowId.h"
 #include "controls/buttons/UIBasicButton.h"
@@ -31,7 +32,7 @@ protected:
     }
     ~MemorialDungeon() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         MemorialDunState::Reset();
     }
 

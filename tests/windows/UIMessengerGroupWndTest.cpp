@@ -7,6 +7,7 @@
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
 #include "tests/game/GameModeOnMap.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/FakeText.h"
 #include "tests/support/BalloonRecorder.h"
 #include "tests/ui/UIManagerFixture.h"
@@ -446,7 +447,7 @@ protected:
     }
     ~MessengerInGameTest() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         MessengerWindows::UnregisterWindowClasses();
         party_packets::g_partyState = party_packets::SPartyState{};

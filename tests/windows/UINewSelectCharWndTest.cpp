@@ -13,6 +13,7 @@
 #include "platform/registry/RegKey.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/LoginWindowsFixture.h"
 #include "controls/text/UIBitmapEditCtrl.h"
 #include "foundation/text/MsgFormat.h"
@@ -64,7 +65,7 @@ protected:
     }
     ~UINewSelectCharWndTest() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UINewSelectCharWnd::s_findRecord = {};
         UISlotBmpButton::s_findCharacter = savedSlotFind;
         UINewSelectCharWnd::s_highestSlot = {};
@@ -181,7 +182,7 @@ TEST_F(UINewSelectCharWndTest, PagesComeFromTheTotalOrTheHighestSlotAndCurSlotIs
     };
     for (const Case& c : cases)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         platform::Registry::Instance().Reset();
         records.clear();
         Slots(c.total, 0, 0, c.total, c.total);
@@ -300,7 +301,7 @@ TEST_F(UINewSelectCharWndTest, StartGoesToTheModeAndAnEmptyCreatableSlotOpensCre
     EXPECT_EQ(mode.Messages(), (std::vector<int>{0}));
     EXPECT_EQ(mode.sent[0].a, 10002);
 
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     mode.sent.clear();
     w = Open();
     w->SendMsg(w->SlotButton(1), 6, UINewSelectCharWnd::kSlot, 0);
@@ -318,7 +319,7 @@ TEST_F(UINewSelectCharWndTest, StartGoesToTheModeAndAnEmptyCreatableSlotOpensCre
     EXPECT_EQ(g_workCharInfo.slot, 5);
     // Once the character is made the selection comes back on its slot, so that Enter
     // starts the new character and not the one chosen before.
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     Character(5, "Newcomer");
     w = Open();
     ASSERT_NE(w, nullptr);
@@ -420,7 +421,7 @@ TEST_F(UINewSelectCharWndTest, ThePageLabelIsSizedToItsText)
     for (const int normal : {9, 160})
     {
         Slots(normal, 0, 0, 9, normal);
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UINewSelectCharWnd* w = Open();
         ASSERT_NE(w, nullptr);
         const UIStaticText* label = nullptr;
@@ -736,7 +737,7 @@ TEST_F(UINewSelectCharWndTest, DeletionAsksAndHandsTheConfirmationToTheMode)
     EXPECT_TRUE(Closed(WID_NEW_SELECT_CHAR));
 
     // Nothing to delete in an empty slot.
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     mode.sent.clear();
     asked.clear();
     w = Open();

@@ -4,6 +4,7 @@
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/ScopedWorkingFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/LoginWindowsFixture.h"
 #include "controls/gauges/UIScrollBar.h"
 #include "windows/login/UINoticeWnd.h"
@@ -41,7 +42,7 @@ protected:
     // Opens the window as a new start of the program does; null when it removed itself.
     UINoticeWnd* Open()
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         auto* w = dynamic_cast<UINoticeWnd*>(g_windowMgr.MakeWindow(WID_NOTICE));
         return w && !Closed(WID_NOTICE) ? w : nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include "actor/CPc.h"
 #include "controls/buttons/UIBasicButton.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "ui/UIRectInfo.h"
 #include "windows/crafting/ItemImproveWindows.h"
@@ -70,7 +71,7 @@ protected:
     }
     ~PreviewWindow() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         ItemImproveWindows::UnregisterWindowClasses();
         EquipWindows::UnregisterWindowClasses();
         g_sessionMgr.ClearCostumeEquipment();

@@ -6,6 +6,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIRequestJoinPartyMgr.h"
 #include "ui/UIWindowId.h"
@@ -36,7 +37,7 @@ protected:
     ~JoinRequestTest() override
     {
         g_requestJoinPartyMgr.Clear();
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         MessengerWindows::UnregisterWindowClasses();
     }

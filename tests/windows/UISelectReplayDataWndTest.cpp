@@ -10,6 +10,7 @@
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/ScopedWorkingFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/PlayBarFixture.h"
 #include "ui/UIWindowId.h"
 #include "controls/lists/UIReplayListBox.h"
@@ -35,7 +36,7 @@ protected:
     }
     ~ReplaySelection() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         CReplayStream::GetInstance()->CloseFile();
         CReplayStream::GetInstance()->SetMode(CReplayStream::MODE_IDLE);
     }
@@ -215,7 +216,7 @@ TEST_F(ReplaySelection, CancelLeavesToTheServerChoiceAndExitAsksFirst)
             EXPECT_TRUE(mode.sent.empty());
             EXPECT_FALSE(Closed());
         }
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
 }
 

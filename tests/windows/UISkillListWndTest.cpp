@@ -1,6 +1,7 @@
 // The companions' skill lists: which skills are listed, the level-up buttons and their
 // one-second guard after the list changed, the use-level arrows, the bottom-edge resize
 // and the use button.
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "controls/gauges/UIResizer.h"
 #include "foundation/text/MsgStringTable.h"
@@ -40,7 +41,7 @@ protected:
     }
     ~CompanionSkillList() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         CompanionWindows::UnregisterWindowClasses();
         UISkillListWnd::ResetGuard();
         g_sessionMgr.m_homunSkills.clear();

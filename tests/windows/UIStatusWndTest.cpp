@@ -6,6 +6,7 @@
 #include "game/mode/SkillSessionValues.h"
 #include "game/mode/WindowPacketHooks.h"
 #include "game/packets/CPacketDispatch.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "ui/UIRectInfo.h"
 #include "controls/buttons/UIBitmapButton.h"
@@ -28,7 +29,7 @@ protected:
     StatusWindow() { EquipWindows::RegisterWindowClasses(); }
     ~StatusWindow() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         EquipWindows::UnregisterWindowClasses();
     }
     UIStatusWnd* Open() { return dynamic_cast<UIStatusWnd*>(g_windowMgr.MakeWindow(WID_STATUS)); }

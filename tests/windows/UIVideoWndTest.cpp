@@ -8,6 +8,7 @@
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/FakeVideoLibrary.h"
 #include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "ui/CBinkPlayer.h"
 #include "windows/login/UISkipButton.h"
@@ -28,7 +29,7 @@ protected:
     }
     ~VideoWindow() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UIVideoWnd::UnregisterWindowClass();
         CSoundMgr::DestroyInstance();
     }

@@ -16,9 +16,11 @@
 #include "foundation/data/ItemRecordHooks.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "tests/windows/MailModeStub.h"
+#include "tests/windows/UIWindowPacketsAccess.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIWindowId.h"
 #include "controls/buttons/UIBitmapButton.h"
@@ -58,15 +60,15 @@ protected:
     {
         CashShopWindows::RegisterWindowClasses();
         g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
-        UIWindowPackets::SetSinkForTest([this](const Bytes& p) { packets.push_back(p); });
+        TestAccess<UIWindowPackets>::SetSink([this](const Bytes& p) { packets.push_back(p); });
         g_clientConfig.registryKey = "Software\\OlderCashShopTest";
         platform::Registry::Instance().Load(folder / "registry.json");
         Empty();
     }
     ~OlderCashShop() override
     {
-        g_windowMgr.Reset();
-        UIWindowPackets::SetSinkForTest(nullptr);
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        TestAccess<UIWindowPackets>::SetSink(nullptr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         CashShopWindows::UnregisterWindowClasses();
         Empty();

@@ -29,7 +29,6 @@ public:
     static void UnregisterWindowClasses();
     // The random box packets reach the boxes: the box item and the end of a wait.
     static void InstallHooks();
-    static void RemoveHooks();
 
     static std::string Picture(const char* name);
     static const CBitmapRes* Bitmap(const char* name);

@@ -8,5 +8,4 @@ public:
     static void RegisterWindowClasses();
     static void UnregisterWindowClasses();
     static void InstallHooks();
-    static void RemoveHooks();
 };

@@ -93,7 +93,7 @@ TEST_P(LoginHostileStreamThreads, EndInAKnownStateWithoutCrashOrHang)
     int largestQueue = 0;
     // Frames run until the mode gives up, or until everything it waits on has arrived.
     const bool settled = WaitUntil([&] {
-        mode.RunOnePass();
+        mode.RunPass();
         largestQueue = std::max(largestQueue, conn->GetRecvSize());
         if (mode.GetPendingState() == 3)
             return true;
@@ -109,7 +109,7 @@ TEST_P(LoginHostileStreamThreads, EndInAKnownStateWithoutCrashOrHang)
         EXPECT_TRUE(conn->IsOpen()) << c.name;
         EXPECT_EQ(pageRequests(), c.pageRequests) << c.name;
         clock.Advance(80001);
-        mode.RunOnePass();
+        mode.RunPass();
         EXPECT_EQ(mode.GetPendingState(), 3) << c.name;
         EXPECT_FALSE(conn->IsOpen()) << c.name;
         EXPECT_EQ(env.windows.BoxIds(), std::vector<int>{1}) << c.name;

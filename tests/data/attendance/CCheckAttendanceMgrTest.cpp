@@ -1,6 +1,7 @@
 // The attendance event's dates and day rewards.
 #include "data/attendance/CCheckAttendanceMgr.h"
 
+#include "tests/support/CCheckAttendanceMgrAccess.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
 
@@ -16,7 +17,7 @@ namespace
 std::string Answer(CCheckAttendanceMgr& mgr, const std::string& call)
 {
     const std::string failure =
-        mgr.LoadScript("local ok, text = " + call + "\nfunction main() return ok, text end");
+        TestAccess<CCheckAttendanceMgr>::LoadScript(mgr, "local ok, text = " + call + "\nfunction main() return ok, text end");
     return failure.empty() ? "good" : failure.substr(std::string("error : ").size());
 }
 
