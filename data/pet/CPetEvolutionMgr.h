@@ -48,7 +48,6 @@ public:
     static bool CreateInstance();
     static void Destroy();
 
-
     Answer InsertRecipe(int32_t egg, int32_t evolvedEgg, int32_t material, int32_t amount);
     Answer AddAutoFeedingPet(int32_t egg);
     Evolutions GetEvolutions(int32_t egg) const;

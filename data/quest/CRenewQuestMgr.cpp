@@ -382,8 +382,9 @@ bool CRenewQuestMgr::SaveOngoingSimpleViewList() const
 bool CRenewQuestMgr::SaveRecommendedActiveList() const
 {
     return CRenewQuestMgrFiles::WriteList(
-        kActiveListFile, CRenewQuestMgrFiles::ListText("RecommendedActiveList", m_recommended,
-                                                       [](const RECOMMENDED_QUEST_INFO& q) { return q.questFlag == 0; }));
+        kActiveListFile,
+        CRenewQuestMgrFiles::ListText("RecommendedActiveList", m_recommended,
+                                      [](const RECOMMENDED_QUEST_INFO& q) { return q.questFlag == 0; }));
 }
 
 size_t CRenewQuestMgr::GetOngoingQuestSnapshotSize() const

@@ -288,7 +288,8 @@ void SeedLoginPackets()
     {
         uint8_t record[CHARACTER_INFO2::kSize];
         fixtures::WriteCharacterRecord(
-            ScriptedCharServer::Character(150001 + slot, slot == 0 ? "Ann" : "Bob", slot, "varnholt.gat"), record);
+            ScriptedCharServer::Character(150001 + slot, slot == 0 ? "Ann" : "Bob", slot, "varnholt.gat"),
+            record);
         page.Bytes(record, sizeof record);
     }
     const std::vector<uint8_t> pageBytes = page.Done();

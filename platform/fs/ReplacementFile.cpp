@@ -245,8 +245,8 @@ void SyncFolder(const std::string& folder)
 // where the file system has none a rename that never replaces, and where that is missing
 // too an exclusive create and a copy. The name from is gone once Placed. A step refused
 // (not 0) fails with that error without running.
-Placement PlaceUnderFreeName(const std::string& from, const std::string& to, FileRights rights, int linkRefusal,
-                             int renameRefusal)
+Placement PlaceUnderFreeName(const std::string& from, const std::string& to, FileRights rights,
+                             int linkRefusal, int renameRefusal)
 {
     // A hard link takes the name only while it is free, in one step; the first name is
     // then removed.
@@ -341,7 +341,8 @@ bool ReplacementFile::Finish(bool keepExisting)
     if (!ok && m_error == 0)
         m_error = errno;
     if (keepExisting)
-        ok = ok && PlaceUnderFreeName(m_temp, m_target, m_rights, s_linkRefusal, s_renameRefusal) == Placement::Placed;
+        ok = ok && PlaceUnderFreeName(m_temp, m_target, m_rights, s_linkRefusal, s_renameRefusal) ==
+                       Placement::Placed;
     else
     {
         // The new content keeps the rights the user gave the old file (a settings file

@@ -115,10 +115,12 @@ TEST_F(ModeMgrTest, QuitMessageEndsTheProgramAndAsksTheWebFeaturesToSave)
     std::vector<bool> saves;
     g_shellHooks.web.requestSaveAndClose = [&](bool inGame) { saves.push_back(inGame); };
     std::vector<std::string> opened;
-    TestAccess<platform::Shell>::SetOpener([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    TestAccess<platform::Shell>::SetOpener(
+        [&](const std::string& url)
+        {
+            opened.push_back(url);
+            return true;
+        });
     ScopeExit restoreOpener([] { TestAccess<platform::Shell>::SetOpener(nullptr); });
     g_serviceType = 11;
     g_modeMgr.SetFactory(1, [] { return new ScriptedMode("game", {[](ScriptedMode& m) { m.SendMsg(2); }}); });

@@ -4,8 +4,7 @@
 
 #include <cstddef>
 
-template <>
-struct TestAccess<CSkinMgr>
+template <> struct TestAccess<CSkinMgr>
 {
     // Whether the skin of the list is a ".zip" file, and whether it has been unpacked.
     static bool IsZip(const CSkinMgr& skins, int index)

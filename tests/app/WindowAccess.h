@@ -2,8 +2,7 @@
 
 #include "platform/ui/Window.h"
 
-template <>
-struct TestAccess<platform::Window>
+template <> struct TestAccess<platform::Window>
 {
     // Where the cursor is (screen coordinates), and whether the left button is down, for a
     // window without a display.

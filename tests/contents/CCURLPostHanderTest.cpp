@@ -1,5 +1,5 @@
-#include "contents/CCURLMgr.h"
 #include "contents/CCURLPostHander.h"
+#include "contents/CCURLMgr.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "platform/net/HttpPost.h"
 #include "platform/net/TcpListener.h"

@@ -4,8 +4,7 @@
 
 #include <string>
 
-template <>
-struct TestAccess<CWebBrowser>
+template <> struct TestAccess<CWebBrowser>
 {
     // "scheme://host" of the armed sign-in service; empty when the check is off.
     static std::string SignInPrefix(const CWebBrowser& browser)

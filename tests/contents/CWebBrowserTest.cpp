@@ -182,7 +182,8 @@ TEST_F(CWebBrowserTest, WhatTheWindowSaysGoesToTheWindowManagerAndThePlayer)
     EXPECT_EQ(activated, std::vector<intptr_t>{77});
     page.events.addressEntered("h:3000/typed");
     EXPECT_EQ(page.navigated, std::vector<std::string>{"http://h:3000/typed"});
-    EXPECT_EQ(TestAccess<CWebBrowser>::SignInPrefix(*browser), "http://h") << "a typed address arms the check as any";
+    EXPECT_EQ(TestAccess<CWebBrowser>::SignInPrefix(*browser), "http://h")
+        << "a typed address arms the check as any";
     page.events.failed("The web page stopped: it crashed.");
     EXPECT_EQ(chat, std::vector<std::string>{"The web page stopped: it crashed."});
 }

@@ -2,13 +2,13 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
-#include "foundation/shell/CShellHooks.h"
+#include "controls/common/UIControlHooks.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "foundation/shell/CShellHooks.h"
 #include "foundation/text/CTagMgr.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
-#include "controls/common/UIControlHooks.h"
 
 #include <algorithm>
 #include <string>

@@ -6,21 +6,21 @@
 #include "world/CWorld.h"
 
 #include "app/CMode.h"
+#include "app/CModeMgr.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "controls/gauges/UIINT64BarGraph.h"
 #include "game/handlers/CompanionPackets.h"
-#include "windows/companions/CompanionWindows.h"
-#include "windows/companions/UIHomunInfoWnd.h"
-#include "app/CModeMgr.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/CAchievementMgrAccess.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UITestWindows.h"
+#include "ui/UIMessageBox.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
-#include "ui/UIMessageBox.h"
 #include "ui/UIWindowMgr.h"
+#include "windows/companions/CompanionWindows.h"
+#include "windows/companions/UIHomunInfoWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -270,9 +270,9 @@ TEST(ClientSessionHostAchievements, TracingLinesTakeTheCountNeededAndTheAchievem
     // how the line reads follows the achievement's display kind.
     CAchievementMgr table;
     ASSERT_EQ(TestAccess<CAchievementMgr>::LoadScript(table, "InsertAchieveInfo(7, 'Seven', 's', 'd', 1)\n"
-                               "InsertAchieveResource(7, 'Hunt', 10, 8)\n"
-                               "InsertAchieveUIType(7, 1, 'icon')\n"
-                               "function main() return true, \"good\" end\n"),
+                                                             "InsertAchieveResource(7, 'Hunt', 10, 8)\n"
+                                                             "InsertAchieveUIType(7, 1, 'icon')\n"
+                                                             "function main() return true, \"good\" end\n"),
               "");
     CAchievementMgr* const kept = g_achievementMgr;
     g_achievementMgr = &table;

@@ -59,11 +59,12 @@ TEST(ClientSnapshotHost, TheEntryQueueBlockRestoresTheQueueTheListLineAndTheStan
     TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     g_windowMgr.SetScreenSize(1024, 768);
     CEntryQueueMgr::CreateInstance(nullptr);
-    ScopeExit restore{[] {
-        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
-        CEntryQueueMgr::DestroyInstance();
-        g_sessionMgr.SetSnapshotHost(nullptr);
-    }};
+    ScopeExit restore{[]
+                      {
+                          TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+                          CEntryQueueMgr::DestroyInstance();
+                          g_sessionMgr.SetSnapshotHost(nullptr);
+                      }};
     CEntryQueueMgr::AddQueue(3, {"fen_a", "Fen Rally", "", "", "", "", ""}, std::vector<int>(9));
     CEntryQueueMgr::AddQueue(6, {"fen_b", "Fen Rout", "", "", "", "", ""}, std::vector<int>(9));
     CEntryQueueMgr& queues = *CEntryQueueMgr::GetInstance();

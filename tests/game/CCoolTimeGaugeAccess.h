@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-template <>
-struct TestAccess<CCoolTimeGauge>
+template <> struct TestAccess<CCoolTimeGauge>
 {
     // The milliseconds the gauge has left at now, never below 0.
     static int RemainingMs(const CCoolTimeGauge& gauge, uint32_t now)

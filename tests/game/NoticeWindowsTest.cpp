@@ -1,8 +1,14 @@
 // The quit and restart menus, the lost-connection notice, the auto-reply text and the list
 // notice: made by the window factory, their buttons and keys as the player presses them,
 // and what reaches the map server.
+#include "windows/system/NoticeWindows.h"
 #include "app/CModeMgr.h"
 #include "app/net/PacketReader.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIBarGraph2.h"
+#include "controls/lists/UIListBox.h"
+#include "controls/text/UIEditCtrl.h"
+#include "controls/text/UITextViewer.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
 #include "tests/game/GameModeOnMap.h"
@@ -15,18 +21,12 @@
 #include "ui/UIReplayHooks.h"
 #include "ui/UISnapHooks.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/gauges/UIBarGraph2.h"
-#include "controls/text/UIEditCtrl.h"
-#include "controls/lists/UIListBox.h"
-#include "controls/text/UITextViewer.h"
-#include "windows/system/NoticeWindows.h"
+#include "windows/common/UIToolTipWnd.h"
 #include "windows/system/UIAutoMessageWnd.h"
 #include "windows/system/UIDisconnectedServerMsgWnd.h"
 #include "windows/system/UILoadingWnd.h"
 #include "windows/system/UIQuitWnd.h"
 #include "windows/system/UIRestartWnd.h"
-#include "windows/common/UIToolTipWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -26,10 +26,10 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 
-#include "tests/game/WindowChatSessionHost.h"
 #include "tests/game/ActorEntryFixture.h"
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/game/StubbedGameMessages.h"
+#include "tests/game/WindowChatSessionHost.h"
 #include "tests/support/CModeMgrAccess.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"

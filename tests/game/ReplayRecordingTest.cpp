@@ -971,8 +971,9 @@ TEST(ReplayRecording, TimedStatusesAndCooldownsCountOnThePlaybackClock)
         const auto timeLeft = [&map] { return map.mode.GetStatusTimeLeftText(kStatus, nullptr); };
         const auto overlayLeft = [&timers] {
             const CCooltimerMgr::Cooldown* c = timers.FindCooldown(kSkill);
-            return c && c->shortcutGauges.size() == 1 ? TestAccess<CCoolTimeGauge>::RemainingMs(c->shortcutGauges[0], UIShortcutSlots::Now())
-                                                      : -1;
+            return c && c->shortcutGauges.size() == 1
+                       ? TestAccess<CCoolTimeGauge>::RemainingMs(c->shortcutGauges[0], UIShortcutSlots::Now())
+                       : -1;
         };
         const auto wallFrames = [&](uint32_t ms) {
             for (uint32_t t = 0; t < ms; t += 50)

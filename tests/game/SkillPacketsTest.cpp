@@ -24,11 +24,11 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 
+#include "tests/3dlib/RenderTestRig.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/game/SkillEffectRecorder.h"
-#include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/CModeMgrAccess.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"

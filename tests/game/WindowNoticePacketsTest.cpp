@@ -27,11 +27,11 @@
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
-#include "tests/game/WindowChatSessionHost.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingActor.h"
 #include "tests/game/RecordingChatWnd.h"
+#include "tests/game/WindowChatSessionHost.h"
 #include "tests/support/CModeMgrAccess.h"
 #include "tests/support/ScopedRestore.h"
 

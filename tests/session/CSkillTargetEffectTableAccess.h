@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <span>
 
-template <>
-struct TestAccess<CSkillTargetEffectTable>
+template <> struct TestAccess<CSkillTargetEffectTable>
 {
     // Every skill id the table knows, ascending.
     static std::span<const int> Keys() { return CSkillTargetEffectTable::s_keys; }

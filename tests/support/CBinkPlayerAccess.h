@@ -2,8 +2,7 @@
 
 #include "ui/CBinkPlayer.h"
 
-template <>
-struct TestAccess<CBinkPlayer>
+template <> struct TestAccess<CBinkPlayer>
 {
     // The library every player opens its videos with; null puts back the build's own.
     static void SetLibrary(IVideoLibrary* library) { CBinkPlayer::s_library = library; }

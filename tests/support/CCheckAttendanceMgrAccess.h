@@ -5,8 +5,7 @@
 
 #include <string>
 
-template <>
-struct TestAccess<CCheckAttendanceMgr>
+template <> struct TestAccess<CCheckAttendanceMgr>
 {
     // Runs script text over the manager, as the data file is run; empty on success, else
     // the failure text.

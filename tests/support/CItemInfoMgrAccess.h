@@ -5,8 +5,7 @@
 
 #include <string>
 
-template <>
-struct TestAccess<CItemInfoMgr>
+template <> struct TestAccess<CItemInfoMgr>
 {
     // Runs script text over the manager, as the data file is run; empty on success, else
     // the failure text.

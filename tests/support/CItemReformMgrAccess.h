@@ -4,8 +4,7 @@
 
 #include <string>
 
-template <>
-struct TestAccess<CItemReformMgr>
+template <> struct TestAccess<CItemReformMgr>
 {
     // What Init does over script bytes given in memory.
     static bool InitFromText(CItemReformMgr& mgr, const std::string& text)

@@ -6,8 +6,7 @@
 #include <cstddef>
 #include <iterator>
 
-template <>
-struct TestAccess<CLoginMode>
+template <> struct TestAccess<CLoginMode>
 {
     // The last record of the character list; null when the list is empty.
     static const CHARACTER_INFO2* LastCharacter(const CLoginMode& mode)
@@ -17,6 +16,7 @@ struct TestAccess<CLoginMode>
     // Whether the mode holds no byte of the typed password any more.
     static bool IsPasswordWiped(const CLoginMode& mode)
     {
-        return std::all_of(std::begin(mode.m_password), std::end(mode.m_password), [](char c) { return c == 0; });
+        return std::all_of(std::begin(mode.m_password), std::end(mode.m_password),
+                           [](char c) { return c == 0; });
     }
 };

@@ -2,8 +2,7 @@
 
 #include "app/CModeMgr.h"
 
-template <>
-struct TestAccess<CModeMgr>
+template <> struct TestAccess<CModeMgr>
 {
     // Back to the state of program start (tests run several loops in one process).
     static void Reset(CModeMgr& modes)

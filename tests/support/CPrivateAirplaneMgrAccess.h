@@ -5,8 +5,7 @@
 
 #include <string>
 
-template <>
-struct TestAccess<CPrivateAirplaneMgr>
+template <> struct TestAccess<CPrivateAirplaneMgr>
 {
     // Runs script text over the manager, as the data file is run; empty on success, else
     // the failure text.

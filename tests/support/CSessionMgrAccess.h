@@ -6,11 +6,13 @@
 
 #include <cstdint>
 
-template <>
-struct TestAccess<CSessionMgr>
+template <> struct TestAccess<CSessionMgr>
 {
     // The wall-clock estimate (local service time) in milliseconds, wrapping at 32 bits.
-    static uint32_t Clock(const CSessionMgr& session) { return session.m_clockBase + platform::Clock::Milliseconds(); }
+    static uint32_t Clock(const CSessionMgr& session)
+    {
+        return session.m_clockBase + platform::Clock::Milliseconds();
+    }
     // A status value of the value map; 0 for a type not in it.
     static int StatusValue(const CSessionMgr& session, int type)
     {

@@ -1,5 +1,5 @@
-#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/LoginTestEnvironment.h"
+#include "tests/support/CModeMgrAccess.h"
 
 #include "app/CModeMgr.h"
 #include "app/login/CLoginMode.h"

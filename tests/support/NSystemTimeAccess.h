@@ -6,8 +6,7 @@
 #include <mutex>
 #include <utility>
 
-template <>
-struct TestAccess<NSystemTime>
+template <> struct TestAccess<NSystemTime>
 {
     // The calendar clock's source; an empty source restores the system clock.
     static void SetSource(NSystemTime::Source source)

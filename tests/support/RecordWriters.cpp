@@ -77,7 +77,8 @@ std::array<uint8_t, PARTY_BOOKING_ENTRY::kSize> BookingEntryBytes(const PARTY_BO
 {
     std::array<uint8_t, PARTY_BOOKING_ENTRY::kSize> out{};
     Put(out.data(), static_cast<uint32_t>(entry.index), 4);
-    std::memcpy(out.data() + 4, entry.name.data(), std::min(entry.name.size(), PARTY_BOOKING_ENTRY::kNameBytes));
+    std::memcpy(out.data() + 4, entry.name.data(),
+                std::min(entry.name.size(), PARTY_BOOKING_ENTRY::kNameBytes));
     Put(out.data() + 28, static_cast<uint32_t>(entry.timeStamp), 4);
     Put(out.data() + 32, static_cast<uint16_t>(entry.level), 2);
     Put(out.data() + 34, static_cast<uint16_t>(entry.mapCode), 2);

@@ -2,8 +2,7 @@
 
 #include "platform/fs/ReplacementFile.h"
 
-template <>
-struct TestAccess<platform::ReplacementFile>
+template <> struct TestAccess<platform::ReplacementFile>
 {
     // Makes the tests' file system lack hard links (linkError, for instance EPERM) and the
     // no-replace rename (renameError, for instance EINVAL); 0 lets the step run.

@@ -5,8 +5,7 @@
 #include <mutex>
 #include <utility>
 
-template <>
-struct TestAccess<platform::Shell>
+template <> struct TestAccess<platform::Shell>
 {
     // What opens web addresses, to see what would be opened; an empty opener restores
     // xdg-open.

@@ -2,8 +2,7 @@
 
 #include "ui/UIWindowMgr.h"
 
-template <>
-struct TestAccess<UIWindowMgr>
+template <> struct TestAccess<UIWindowMgr>
 {
     // Every window removed and every value back to its state at construction, the screen
     // size kept (the program starts once; tests run many times in one process).

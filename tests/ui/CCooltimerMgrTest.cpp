@@ -2,11 +2,11 @@
 // UI queue (flushed by the window manager after each window) and the light status ones on
 // their own queue, on the clock it is given; and a picture of both sweeps at several
 // points of their time.
+#include "ui/CCooltimerMgr.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/GoldenFrame.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
-#include "ui/CCooltimerMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-template <>
-struct TestAccess<CSnapMgr>
+template <> struct TestAccess<CSnapMgr>
 {
     // The windows in one of w's edge lists; none for a window that is not registered.
     static std::vector<UIWindow*> Attached(const CSnapMgr& snap, const UIWindow* w, int edge)

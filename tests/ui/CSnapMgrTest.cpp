@@ -86,9 +86,11 @@ TEST_F(CSnapMgrTest, OnlyExactEdgesAttachAndTouchingCornersCountAsASideEdge)
         for (int edge = 0; edge < 4; ++edge)
         {
             const bool here = edge == c.edgeOfA;
-            EXPECT_EQ(TestAccess<CSnapMgr>::Attached(g_snapMgr, &a, edge).size(), here ? 1u : 0u) << c.what << " edge " << edge;
+            EXPECT_EQ(TestAccess<CSnapMgr>::Attached(g_snapMgr, &a, edge).size(), here ? 1u : 0u)
+                << c.what << " edge " << edge;
             // Attachment is symmetric: A sits at B's opposite edge.
-            EXPECT_EQ(TestAccess<CSnapMgr>::Attached(g_snapMgr, &b, (edge + 2) % 4).size(), here ? 1u : 0u) << c.what;
+            EXPECT_EQ(TestAccess<CSnapMgr>::Attached(g_snapMgr, &b, (edge + 2) % 4).size(), here ? 1u : 0u)
+                << c.what;
         }
         g_snapMgr.Clear();
     }

@@ -1,20 +1,20 @@
 // The modal loop and the dialog keys: a mode stub's frames keep running inside DoModal
 // and bring the answer (a click, a time-out, the quit flag, every window removed).
-#include "foundation/shell/AppGlobals.h"
-#include "app/CMode.h"
 #include "app/CModalLoop.h"
+#include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "app/login/ILoginWindows.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "foundation/shell/AppGlobals.h"
+#include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
-#include "app/login/ILoginWindows.h"
-#include "platform/time/Clock.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
+#include "ui/UIMessageBox.h"
 #include "windows/login/UIEmailAddressWnd.h"
 #include "windows/login/UILoginWindows.h"
-#include "ui/UIMessageBox.h"
 
 #include <gtest/gtest.h>
 

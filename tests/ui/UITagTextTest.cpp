@@ -350,10 +350,12 @@ TEST_F(UITagTextTest, ClickedLinksActByKind)
     g_uiTagTextHooks.setSearchRequest = [&](const std::string& text, int, int) { searches.push_back(text); };
     g_uiTagTextHooks.openQuest = [&](int id) { quests.push_back(id); };
     g_uiTagTextHooks.showTip = [&](UIWindow*, int id) { tips.push_back(id); };
-    TestAccess<platform::Shell>::SetOpener([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    TestAccess<platform::Shell>::SetOpener(
+        [&](const std::string& url)
+        {
+            opened.push_back(url);
+            return true;
+        });
 
     // The player says yes to every web address asked about.
     ModalAnswerMode yes(182);
@@ -404,10 +406,12 @@ TEST_F(UITagTextTest, ClickedLinksActByKind)
 TEST_F(UITagTextTest, AWebLinkOpensOnlyWhenThePlayerSaysYes)
 {
     std::vector<std::string> opened;
-    TestAccess<platform::Shell>::SetOpener([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    TestAccess<platform::Shell>::SetOpener(
+        [&](const std::string& url)
+        {
+            opened.push_back(url);
+            return true;
+        });
     ScopeExit restore([] { TestAccess<platform::Shell>::SetOpener({}); });
     constexpr int kWebLink = 432;
     const std::vector<std::string> link = {"https://a.example/offer"};

@@ -4,8 +4,7 @@
 
 #include <utility>
 
-template <>
-struct TestAccess<UITextDC>
+template <> struct TestAccess<UITextDC>
 {
     // The device every window routine opens; an empty factory restores the render
     // system's device.

@@ -13,9 +13,9 @@
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/IUIMiniPartyWindow.h"
 #include "ui/IUIWebBrowser.h"
-#include "ui/UIWebBrowserWindow.h"
 #include "ui/UICandidateWnd.h"
 #include "ui/UICompositionWnd.h"
+#include "ui/UIWebBrowserWindow.h"
 
 #include <gtest/gtest.h>
 

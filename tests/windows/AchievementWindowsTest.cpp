@@ -654,8 +654,9 @@ TEST_F(AchievementBookTest, TheOverviewShowsTheLatestAsTheAchievementTableHoldsI
     // A table read anew: the overview draws its points and summary, not the ones it saw.
     CAchievementMgr::DestroyInstance();
     auto* mgr = new CAchievementMgr;
-    EXPECT_EQ(TestAccess<CAchievementMgr>::LoadScript(*mgr, "InsertAchieveInfo(102, 'Visitor', 'Visit two towns.', 'Visit two.', 8)\n"
-                              "SetAchieveIDByTab(102, 1, 0)\nfunction main() return true, \"good\" end\n"),
+    EXPECT_EQ(TestAccess<CAchievementMgr>::LoadScript(
+                  *mgr, "InsertAchieveInfo(102, 'Visitor', 'Visit two towns.', 'Visit two.', 8)\n"
+                        "SetAchieveIDByTab(102, 1, 0)\nfunction main() return true, \"good\" end\n"),
               "");
     g_achievementMgr = mgr;
     texts = drawn();

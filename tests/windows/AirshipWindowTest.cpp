@@ -40,10 +40,12 @@ protected:
     {
         LoadMsgStringTable();
         g_sessionMgr.SetHost(&host);
-        EXPECT_EQ(TestAccess<CPrivateAirplaneMgr>::LoadScript(data, "InsertStartableMap('dock')\nInsertStartableMap('cliff')\n"
-                                  "InsertEndableMap('cliff')\nInsertEndableMap('isle')\nInsertNeedItem(501, 'Coin')\n"
-                                  "InsertFreepassNeedItemAndDurationTime(9100, 'Pass', 1, 10800)\n"
-                                  "function main() return true, 'good' end\n"),
+        EXPECT_EQ(TestAccess<CPrivateAirplaneMgr>::LoadScript(
+                      data,
+                      "InsertStartableMap('dock')\nInsertStartableMap('cliff')\n"
+                      "InsertEndableMap('cliff')\nInsertEndableMap('isle')\nInsertNeedItem(501, 'Coin')\n"
+                      "InsertFreepassNeedItemAndDurationTime(9100, 'Pass', 1, 10800)\n"
+                      "function main() return true, 'good' end\n"),
                   "");
         saved = g_privateAirplaneMgr;
         g_privateAirplaneMgr = &data;
@@ -232,8 +234,9 @@ TEST_F(AirshipWindow, TheNoticeIsWrappedAndCentredOnItsStrip)
 // duration, the item's name and the amount.
 TEST_F(AirshipWindow, TheFreePassTipTellsTheHoursTheItemAndTheAmount)
 {
-    ASSERT_EQ(TestAccess<CPrivateAirplaneMgr>::LoadScript(data, "InsertFreepassNeedItemAndDurationTime(9100, 'Pass', 4, 86399.9)\n"
-                              "function main() return true, 'good' end\n"),
+    ASSERT_EQ(TestAccess<CPrivateAirplaneMgr>::LoadScript(
+                  data, "InsertFreepassNeedItemAndDurationTime(9100, 'Pass', 4, 86399.9)\n"
+                        "function main() return true, 'good' end\n"),
               "");
     auto* airship = dynamic_cast<UIPrivateAirplaneWnd*>(g_windowMgr.MakeWindow(WID_PRIVATE_AIRPLANE));
     ASSERT_NE(airship, nullptr);

@@ -2,6 +2,7 @@
 
 #include "app/CModeMgr.h"
 #include "app/net/PacketReader.h"
+#include "controls/text/UIEditCtrl.h"
 #include "data/barter/CBarterMarketItemMgr.h"
 #include "data/barter/CExpandedBarterMarketItemMgr.h"
 #include "game/mode/GameModeGlobals.h"
@@ -13,9 +14,8 @@
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/ItemWindowFixture.h"
-#include "windows/trading/BarterWindowParts.h"
 #include "windows/items/UIItemDropCntWnd.h"
-#include "controls/text/UIEditCtrl.h"
+#include "windows/trading/BarterWindowParts.h"
 
 #include <gtest/gtest.h>
 

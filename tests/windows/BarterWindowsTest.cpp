@@ -486,10 +486,12 @@ TEST_F(BarterWindows, RightClickDescribesTheOfferOrWhatItCostsAndPointingShowsTh
 {
     // The description window is one of the character windows.
     EquipWindows::RegisterWindowClasses();
-    const ScopeExit unregister([] {
-        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
-        EquipWindows::UnregisterWindowClasses();
-    });
+    const ScopeExit unregister(
+        []
+        {
+            TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+            EquipWindows::UnregisterWindowClasses();
+        });
     BalloonRecorder balloons;
     OpenMarket({Offer(1, 801, 3, 5, 7001, 2)});
     Move(market, 0, 32, cart, "3");

@@ -2,8 +2,7 @@
 
 #include "data/worldview/CWorldViewData.h"
 
-template <>
-struct TestAccess<CWorldViewData>
+template <> struct TestAccess<CWorldViewData>
 {
     // The icon of a value from a caller's index 0.
     static int SearchMarkKind(int number)

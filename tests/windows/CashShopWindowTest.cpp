@@ -4,6 +4,12 @@
 #include "app/CModeMgr.h"
 #include "app/ClientLuaFunctions.h"
 #include "app/net/PacketReader.h"
+#include "controls/buttons/UIBmpRadioBtn.h"
+#include "controls/buttons/UIBmpTextButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/pictures/UIStaticBitmap.h"
+#include "controls/text/UIEditCtrl.h"
+#include "controls/text/UIEditCtrl_Custom.h"
 #include "data/item/ITEM_DESC.h"
 #include "data/item/ItemTables.h"
 #include "foundation/lua/CLuaBridge.h"
@@ -21,22 +27,16 @@
 #include "tests/windows/UIWindowPacketsAccess.h"
 #include "tests/windows/WindowHooksTeardown.h"
 #include "ui/UIWindowId.h"
-#include "controls/buttons/UIBmpRadioBtn.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBmpTextButton.h"
-#include "controls/text/UIEditCtrl.h"
-#include "controls/text/UIEditCtrl_Custom.h"
-#include "controls/pictures/UIStaticBitmap.h"
+#include "windows/boxes/ScriptFedWindows.h"
 #include "windows/cashshop/CashShopPurchase.h"
 #include "windows/cashshop/CashShopWindows.h"
-#include "windows/boxes/ScriptFedWindows.h"
 #include "windows/cashshop/UICashShopWnd.h"
 #include "windows/cashshop/UICashShopWnd_Banner.h"
 #include "windows/cashshop/UICashShopWnd_Cart.h"
 #include "windows/cashshop/UICashShopWnd_CartItem.h"
 #include "windows/cashshop/UICashShopWnd_Item.h"
-#include "windows/items/UIItemDropCntWnd.h"
 #include "windows/common/UIWindowPackets.h"
+#include "windows/items/UIItemDropCntWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -563,10 +563,12 @@ TEST_F(CashShop, TheBannerRotatesEveryFiveSecondsOverItsIndicators)
     EXPECT_TRUE(banner->Entries().empty());
     // Without banners nothing rotates and a click opens nothing.
     std::vector<std::string> opened;
-    TestAccess<platform::Shell>::SetOpener([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    TestAccess<platform::Shell>::SetOpener(
+        [&](const std::string& url)
+        {
+            opened.push_back(url);
+            return true;
+        });
     clock.Advance(6000);
     shop->OnProcess();
     banner->OnLBtnUp(5, 5);
@@ -633,10 +635,12 @@ TEST_F(CashShop, TheScriptFillsTheBannerAsTheShopOpens)
     EXPECT_EQ(banner->Indicators()[1]->m_state, 0);
     EXPECT_EQ(banner->Indicators()[1]->m_x, 531 - 12 - 12);
     std::vector<std::string> opened;
-    TestAccess<platform::Shell>::SetOpener([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    TestAccess<platform::Shell>::SetOpener(
+        [&](const std::string& url)
+        {
+            opened.push_back(url);
+            return true;
+        });
     banner->OnLBtnUp(5, 5);
     banner->Indicators()[1]->OnLBtnDown(1, 1);
     banner->OnLBtnUp(5, 5);

@@ -7,10 +7,10 @@
 #include "tests/windows/SocialDialogFixture.h"
 #include "ui/ChatRoomInfo.h"
 #include "ui/UIWindowFactory.h"
-#include "windows/common/UIComboBoxWnd.h"
 #include "windows/chat/UIChatRoomChangeWnd.h"
 #include "windows/chat/UIChatRoomMakeWnd.h"
 #include "windows/chat/UIPasswordWnd.h"
+#include "windows/common/UIComboBoxWnd.h"
 
 #include <gtest/gtest.h>
 

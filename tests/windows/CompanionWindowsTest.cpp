@@ -1,7 +1,11 @@
 // The homunculus, mercenary and pet information windows: their text tables, feeding,
 // renaming, release and the pet's command menu; the egg list.
+#include "windows/companions/CompanionWindows.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "controls/gauges/UIBarGraph4.h"
+#include "controls/gauges/UIPetInfoBarGraph.h"
+#include "controls/text/UIEditCtrl.h"
 #include "data/pet/CPetEvolutionMgr.h"
 #include "foundation/text/CTextFilter.h"
 #include "foundation/text/MsgStringTable.h"
@@ -13,13 +17,9 @@
 #include "tests/windows/PlayBarFixture.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
-#include "controls/gauges/UIBarGraph4.h"
-#include "controls/text/UIEditCtrl.h"
-#include "controls/gauges/UIPetInfoBarGraph.h"
-#include "windows/companions/CompanionWindows.h"
+#include "windows/common/UINormalMB.h"
 #include "windows/companions/UIHomunInfoWnd.h"
 #include "windows/companions/UIMerInfoWnd.h"
-#include "windows/common/UINormalMB.h"
 #include "windows/companions/UIPetEggListWnd.h"
 #include "windows/companions/UIPetInfoWnd.h"
 

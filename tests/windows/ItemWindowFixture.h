@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/CModeMgr.h"
+#include "foundation/data/ITEM_RECORD.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
-#include "foundation/data/ITEM_RECORD.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/ItemSessionValues.h"
 #include "session/CSessionMgr.h"
@@ -15,8 +15,8 @@
 #include "ui/UIDragInfo.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
-#include "windows/items/ItemWindows.h"
 #include "windows/common/UIWindowPackets.h"
+#include "windows/items/ItemWindows.h"
 
 #include <cstdint>
 #include <string>

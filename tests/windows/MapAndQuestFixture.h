@@ -67,7 +67,8 @@ protected:
         CResMgr::GetInstance()->UnloadAll();
         MapAndQuestWindows::RegisterWindowClasses();
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
-        TestAccess<UIWindowPackets>::SetSink([this](const std::vector<uint8_t>& packet) { sent.push_back(packet); });
+        TestAccess<UIWindowPackets>::SetSink([this](const std::vector<uint8_t>& packet)
+                                             { sent.push_back(packet); });
     }
     ~MapAndQuestFixture() override
     {

@@ -2,8 +2,8 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
-#include "foundation/lua/CLuaBridge.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/time/Clock.h"
 #include "session/CPartyBookingMgr.h"

@@ -2,7 +2,10 @@
 // colour code of the first line, requested pages outside the book, bookmarks kept in the
 // settings store across a restart under a key the names cannot break out of, and
 // automatic reading that prints a line every 4 seconds and closes at the end.
+#include "windows/items/UIBookWnd.h"
 #include "app/CClientConfig.h"
+#include "controls/balloons/UITransBalloonText.h"
+#include "controls/text/UITextViewer.h"
 #include "data/item/ItemTables.h"
 #include "platform/registry/Registry.h"
 #include "platform/time/Clock.h"
@@ -11,9 +14,6 @@
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/EquipSideWindowFixture.h"
-#include "controls/text/UITextViewer.h"
-#include "controls/balloons/UITransBalloonText.h"
-#include "windows/items/UIBookWnd.h"
 
 #include <gtest/gtest.h>
 

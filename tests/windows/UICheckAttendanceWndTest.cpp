@@ -198,10 +198,12 @@ TEST(AttendanceDaysLeft, WholeDaysToThreeInTheAfternoonOfTheLastDayInAnyZone)
 TEST_F(AttendanceWindow, TheBannerOpensWebAddressesOrWindowsOfTheClient)
 {
     std::vector<std::string> opened;
-    TestAccess<platform::Shell>::SetOpener([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    TestAccess<platform::Shell>::SetOpener(
+        [&](const std::string& url)
+        {
+            opened.push_back(url);
+            return true;
+        });
     UICheckAttendanceWnd* window = Open(0);
     ASSERT_NE(window, nullptr);
     UICheckAttendanceWnd_Banner* banner = window->Banner();
@@ -260,7 +262,9 @@ TEST_F(AttendanceWindow, TheTextsStandWhereTheEventAndTheDayPutThem)
     std::string script = "InsertCheckAttendanceConfig(20200105, 20200120)\n";
     for (int day = 1; day <= 7; ++day)
         script += "InsertCheckAttendanceReward(" + std::to_string(day) + ", '501', 1)\n";
-    ASSERT_EQ(TestAccess<CCheckAttendanceMgr>::LoadScript(ended, script + "function main() return true, \"good\" end\n"), "");
+    ASSERT_EQ(TestAccess<CCheckAttendanceMgr>::LoadScript(
+                  ended, script + "function main() return true, \"good\" end\n"),
+              "");
     ScopedRestore<CCheckAttendanceMgr*> use{g_checkAttendanceMgr, &ended};
     ScopedRestore<std::string> server{g_sessionMgr.m_serverName, "Ember"};
 

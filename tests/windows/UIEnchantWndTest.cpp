@@ -125,8 +125,10 @@ protected:
     // the reset.
     static void MakeList()
     {
-        ASSERT_TRUE(TestAccess<CItemDBToIDMgr>::LoadScript(*CItemDBToIDMgr::GetInstance(), 
-            "local ids = { Blade = 2101, RuneA = 4101, RuneB = 4102, RuneC = 4103, RuneA2 = 4111, Dust = 7001, "
+        ASSERT_TRUE(TestAccess<CItemDBToIDMgr>::LoadScript(
+            *CItemDBToIDMgr::GetInstance(),
+            "local ids = { Blade = 2101, RuneA = 4101, RuneB = 4102, RuneC = 4103, RuneA2 = 4111, Dust = "
+            "7001, "
             "Ore = 7002 }\nfunction ItemDB_To_ItemID(name) return ids[name] or 0 end\n"));
         CEnchantMgr* mgr = CEnchantMgr::GetInstance();
         mgr->AddTargetItem(kEncList, "Blade");

@@ -2,15 +2,22 @@
 // tests, a two-slot headgear, the drops, double clicks and buttons that become game-mode
 // requests or packets, the title list, the hover highlight of a dragged item and the
 // saved record.
+#include "windows/equipment/UIEquipWnd.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UICheckBox.h"
+#include "controls/buttons/UIRadioBtn.h"
+#include "controls/gauges/UIScrollBar.h"
+#include "controls/lists/UIListBoxTitle.h"
+#include "controls/lists/UITabControl.h"
 #include "foundation/lua/CLuaBridge.h"
-#include "game/packets/CPacketDispatch.h"
-#include "game/mode/GameModeGlobals.h"
-#include "game/mode/WindowSessionValues.h"
+#include "foundation/shell/CShellHooks.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
-#include "foundation/shell/CShellHooks.h"
+#include "game/mode/GameModeGlobals.h"
+#include "game/mode/WindowSessionValues.h"
+#include "game/packets/CPacketDispatch.h"
 #include "session/CSessionOptions.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
@@ -19,14 +26,7 @@
 #include "tests/windows/ItemWindowFixture.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIRectInfo.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/buttons/UICheckBox.h"
-#include "controls/lists/UIListBoxTitle.h"
-#include "controls/buttons/UIRadioBtn.h"
-#include "controls/gauges/UIScrollBar.h"
-#include "controls/lists/UITabControl.h"
 #include "windows/equipment/EquipWindows.h"
-#include "windows/equipment/UIEquipWnd.h"
 
 #include <gtest/gtest.h>
 

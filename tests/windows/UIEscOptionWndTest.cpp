@@ -1,5 +1,7 @@
 // The escape menu's three variants and their requests, and the basic-window buttons'
 // flow layout, toggles, replay limits, the battle-field button and their drawing.
+#include "windows/system/UIEscOptionWnd.h"
+#include "controls/buttons/UIBitmapButton.h"
 #include "data/queue/CEntryQueueMgr.h"
 #include "data/social/CGuildInfo.h"
 #include "foundation/lua/CLuaBridge.h"
@@ -10,9 +12,7 @@
 #include "tests/windows/PlayBarFixture.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindowId.h"
-#include "controls/buttons/UIBitmapButton.h"
 #include "windows/hud/UIButtonsOfBasicWnd.h"
-#include "windows/system/UIEscOptionWnd.h"
 #include "world/CWorld.h"
 
 #include <gtest/gtest.h>

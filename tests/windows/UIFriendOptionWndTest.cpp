@@ -1,5 +1,7 @@
 // The friend settings: each box changes its whisper option at once, and the window keeps
 // a place it saved itself.
+#include "windows/party/UIFriendOptionWnd.h"
+#include "controls/buttons/UICheckBox.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "session/CSessionOptions.h"
 #include "tests/support/UIWindowMgrAccess.h"
@@ -7,8 +9,6 @@
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UICheckBox.h"
-#include "windows/party/UIFriendOptionWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -318,10 +318,12 @@ TEST_F(GraphicSettings, TheConfinementBoxShowsAndStoresTheMouseExclusiveOption)
     lua.Open();
     std::unique_ptr<CSessionOptions> saved = std::move(g_sessionMgr.m_options);
     g_sessionMgr.m_options = std::make_unique<CSessionOptions>(lua);
-    ScopeExit restore([&saved] {
-        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
-        g_sessionMgr.m_options = std::move(saved);
-    });
+    ScopeExit restore(
+        [&saved]
+        {
+            TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+            g_sessionMgr.m_options = std::move(saved);
+        });
     ScopedRestore<MainWindowOptions> live(g_windowOptions);
     CSessionOptions* o = g_sessionMgr.Options();
     o->mouseExclusive = 1;

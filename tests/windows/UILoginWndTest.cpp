@@ -4,9 +4,9 @@
 #include "controls/buttons/UICheckBox.h"
 #include "controls/lists/UIComboBoxDef2Wnd.h"
 #include "controls/text/UIEditCtrl_Custom.h"
-#include "foundation/text/MsgStringTable.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/shell/AppGlobals.h"
+#include "foundation/text/MsgStringTable.h"
 #include "platform/registry/RegKey.h"
 #include "platform/system/Shell.h"
 #include "session/CSessionMgr.h"
@@ -278,10 +278,12 @@ TEST_F(UILoginWndTest, JoinOpensTheServicesPageAndQuits)
     g_clientConfig.registrationWeb = "https://join.example/";
     const int savedService = g_serviceType;
     std::vector<std::string> opened;
-    TestAccess<platform::Shell>::SetOpener([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    TestAccess<platform::Shell>::SetOpener(
+        [&](const std::string& url)
+        {
+            opened.push_back(url);
+            return true;
+        });
     const struct
     {
         int service, channel, answer;

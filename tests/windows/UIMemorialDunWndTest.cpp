@@ -1,8 +1,10 @@
 // The memorial dungeon's packets, the state they leave and the window that shows it: the
 // phases, the leader's command button, the saved place kept on the screen, hiding and the
 // state forgotten with the window.
+#include "windows/battle/UIMemorialDunWnd.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "controls/buttons/UIBasicButton.h"
 #include "game/handlers/PartyGuildPackets.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/MemorialDunState.h"
@@ -11,8 +13,6 @@
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/PlayBarFixture.h"
 #include "ui/UIWindowId.h"
-#include "controls/buttons/UIBasicButton.h"
-#include "windows/battle/UIMemorialDunWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
 // The patch notice window (93): its pages, scrolling and the read mark kept across starts.
+#include "windows/login/UINoticeWnd.h"
+#include "controls/gauges/UIScrollBar.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "platform/text/CodePage.h"
 #include "tests/support/ScopedRestore.h"
@@ -6,8 +8,6 @@
 #include "tests/support/ScopedWorkingFolder.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/LoginWindowsFixture.h"
-#include "controls/gauges/UIScrollBar.h"
-#include "windows/login/UINoticeWnd.h"
 
 #include <gtest/gtest.h>
 

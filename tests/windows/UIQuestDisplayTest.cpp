@@ -1,10 +1,10 @@
 #include "windows/quests/UIQuestDisplay.h"
 
 #include "data/quest/CRenewQuestMgr.h"
-#include "ui/InterfaceStyle.h"
-#include "ui/UIRectInfo.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/MapAndQuestFixture.h"
+#include "ui/InterfaceStyle.h"
+#include "ui/UIRectInfo.h"
 
 #include <gtest/gtest.h>
 

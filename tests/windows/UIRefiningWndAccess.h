@@ -4,8 +4,7 @@
 
 #include <utility>
 
-template <>
-struct TestAccess<UIRefiningWnd>
+template <> struct TestAccess<UIRefiningWnd>
 {
     // Where the window's sounds go; an empty sink puts back the sound manager.
     static void SetSoundSink(UIRefiningWnd::SoundSink sink) { UIRefiningWnd::SoundSlot() = std::move(sink); }

@@ -1,7 +1,11 @@
 // The party join requests as the leader answers them: one at a time in the window, the
 // answers on the wire as 11-byte 0x0AF8 requests, and the block list checked when a
 // request arrives and again when a queued one comes up.
+#include "windows/party/UIRequestJoinPartyWnd.h"
 #include "app/CModeMgr.h"
+#include "controls/buttons/UICheckBox.h"
+#include "controls/text/UITextViewer.h"
+#include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
@@ -11,11 +15,7 @@
 #include "ui/UIRequestJoinPartyMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UICheckBox.h"
-#include "controls/text/UITextViewer.h"
-#include "foundation/text/MsgStringTable.h"
 #include "windows/party/MessengerWindows.h"
-#include "windows/party/UIRequestJoinPartyWnd.h"
 
 #include <gtest/gtest.h>
 

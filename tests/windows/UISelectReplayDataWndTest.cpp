@@ -1,6 +1,8 @@
 // The replay selection window over a "Replay" folder of recorded files: the five header
 // lines, unreadable and foreign files, an empty list, the selection moves, and the
 // buttons' answers to the login mode.
+#include "windows/replay/UISelectReplayDataWnd.h"
+#include "controls/lists/UIReplayListBox.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
@@ -13,8 +15,6 @@
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/PlayBarFixture.h"
 #include "ui/UIWindowId.h"
-#include "controls/lists/UIReplayListBox.h"
-#include "windows/replay/UISelectReplayDataWnd.h"
 
 #include <gtest/gtest.h>
 

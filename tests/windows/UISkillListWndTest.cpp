@@ -1,12 +1,12 @@
 // The companions' skill lists: which skills are listed, the level-up buttons and their
 // one-second guard after the list changed, the use-level arrows, the bottom-edge resize
 // and the use button.
-#include "tests/support/UIWindowMgrAccess.h"
-#include "tests/windows/ItemWindowFixture.h"
+#include "windows/companions/UISkillListWnd.h"
 #include "controls/gauges/UIResizer.h"
 #include "foundation/text/MsgStringTable.h"
+#include "tests/support/UIWindowMgrAccess.h"
+#include "tests/windows/ItemWindowFixture.h"
 #include "windows/companions/CompanionWindows.h"
-#include "windows/companions/UISkillListWnd.h"
 
 #include <gtest/gtest.h>
 

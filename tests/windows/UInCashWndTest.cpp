@@ -1,9 +1,13 @@
 // The older cash-shop catalogue (184) and the cash shop's call button (190): the purchase
 // checks, pages and the kept category, the hit test of the page and the cart, the drags
 // between them, the purchase request and closing, and the call button's two ways.
+#include "windows/cashshop/UInCashWnd.h"
 #include "app/CClientConfig.h"
 #include "app/CModeMgr.h"
 #include "app/net/PacketReader.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/text/UIEditCtrl2.h"
+#include "foundation/data/ItemRecordHooks.h"
 #include "foundation/file/CRegistryKey.h"
 #include "game/mode/SDragState.h"
 #include "game/mode/ShopSessionValues.h"
@@ -13,7 +17,6 @@
 #include "session/CSessionMgr.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
-#include "foundation/data/ItemRecordHooks.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/UIWindowMgrAccess.h"
@@ -23,13 +26,10 @@
 #include "tests/windows/UIWindowPacketsAccess.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIWindowId.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/text/UIEditCtrl2.h"
 #include "windows/cashshop/CashShopWindows.h"
-#include "windows/items/UIItemDropCntWnd.h"
-#include "windows/common/UIWindowPackets.h"
-#include "windows/cashshop/UInCashWnd.h"
 #include "windows/cashshop/UInCash_CallWnd.h"
+#include "windows/common/UIWindowPackets.h"
+#include "windows/items/UIItemDropCntWnd.h"
 
 #include <gtest/gtest.h>
 

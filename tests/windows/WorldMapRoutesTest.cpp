@@ -333,7 +333,8 @@ TEST_F(WorldMapRoutes, RoutePointBitmapsByKindInBothSkins)
         EXPECT_NE(classic.find("worldview_interface"), std::string::npos) << c.number;
         EXPECT_EQ(classic.substr(classic.size() - std::strlen(c.tail)), c.tail) << c.number;
     }
-    const std::string quil = UIVqMapWnd::QuilRoutePointBitmap(TestAccess<CWorldViewData>::SearchMarkKind(10003));
+    const std::string quil =
+        UIVqMapWnd::QuilRoutePointBitmap(TestAccess<CWorldViewData>::SearchMarkKind(10003));
     EXPECT_NE(quil.find("quilMap"), std::string::npos);
     EXPECT_EQ(quil.substr(quil.size() - 12), "Npc_Mob1.bmp");
     const std::string unused = map->RoutePointBitmap(7);

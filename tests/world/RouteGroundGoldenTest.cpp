@@ -106,8 +106,9 @@ TEST(RouteGroundGolden, TheWalkShowsItsArrowsAndItsEndOnTheGround)
     TestAccess<CNavigationMgr>::Clear(navigation);
     navigation.AddMap(new CNavi_Map(0, kRouteFieldName, "Route Field", 2 * kRouteGroundTiles, 2 * kRouteGroundTiles,
                                     CNavi_Map::kFieldType));
-    TestAccess<CNavigationMgr>::SetPathMapLoader(navigation, [](const std::string&)
-                                { return std::make_shared<CPathMap>(2 * kRouteGroundTiles, 2 * kRouteGroundTiles); });
+    TestAccess<CNavigationMgr>::SetPathMapLoader(
+        navigation, [](const std::string&)
+        { return std::make_shared<CPathMap>(2 * kRouteGroundTiles, 2 * kRouteGroundTiles); });
     navigation.hooks.playerCell = [](int* x, int* y)
     {
         *x = 3;

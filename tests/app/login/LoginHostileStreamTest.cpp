@@ -92,13 +92,16 @@ TEST_P(LoginHostileStreamThreads, EndInAKnownStateWithoutCrashOrHang)
     CVelConnection* conn = InstanceCVelConnection();
     int largestQueue = 0;
     // Frames run until the mode gives up, or until everything it waits on has arrived.
-    const bool settled = WaitUntil([&] {
-        mode.RunPass();
-        largestQueue = std::max(largestQueue, conn->GetRecvSize());
-        if (mode.GetPendingState() == 3)
-            return true;
-        return c.end == End::Waits && conn->GetRecvSize() == c.heldBytes && pageRequests() >= c.pageRequests;
-    });
+    const bool settled = WaitUntil(
+        [&]
+        {
+            mode.RunPass();
+            largestQueue = std::max(largestQueue, conn->GetRecvSize());
+            if (mode.GetPendingState() == 3)
+                return true;
+            return c.end == End::Waits && conn->GetRecvSize() == c.heldBytes &&
+                   pageRequests() >= c.pageRequests;
+        });
     ASSERT_TRUE(settled) << c.name;
     EXPECT_LE(largestQueue, 1 << 20) << c.name;
 

@@ -15,8 +15,8 @@
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/RecordWriters.h"
-#include "tests/support/ScriptedAccountServer.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/ScriptedAccountServer.h"
 #include "tests/support/ScriptedCharServer.h"
 #include "tests/support/WaitUntil.h"
 

@@ -79,10 +79,12 @@ protected:
     // Runs frames (no time passes) until the server has seen the connection.
     bool ConnectionArrives()
     {
-        return WaitUntil([&] {
-            mode.RunPass();
-            return silent.ConnectionCount() == 1;
-        });
+        return WaitUntil(
+            [&]
+            {
+                mode.RunPass();
+                return silent.ConnectionCount() == 1;
+            });
     }
 
     HandResolver resolver;
@@ -118,10 +120,12 @@ TEST_F(LoginServerNameThreads, ANameThatLeadsNowhereShowsTheConnectFailure)
     g_loginConfig.accountIp = "";
     EnterAccountLoginByName();
     resolver.Answer("");
-    EXPECT_TRUE(WaitUntil([&] {
-        mode.RunPass();
-        return !env.windows.boxes.empty();
-    }));
+    EXPECT_TRUE(WaitUntil(
+        [&]
+        {
+            mode.RunPass();
+            return !env.windows.boxes.empty();
+        }));
     EXPECT_EQ(env.windows.BoxIds(), std::vector<int>{1});
     // A box the player can click away, back to the login window.
     EXPECT_EQ(env.windows.boxes[0].type, 0);
@@ -233,10 +237,12 @@ TEST_F(LoginTimeoutThreads, SignInToAServerThatIsGoneFailsAtOnce)
     g_loginConfig.agencyAddress = "127.0.0.1:" + std::to_string(closedPort);
     mode.SendMsg(CLoginMode::LOGIN_MSG_SET_STATE, 38);
     // Frames without time passing: the refusal needs no time limit to be seen.
-    EXPECT_TRUE(WaitUntil([&] {
-        mode.RunPass();
-        return !env.windows.boxes.empty();
-    }));
+    EXPECT_TRUE(WaitUntil(
+        [&]
+        {
+            mode.RunPass();
+            return !env.windows.boxes.empty();
+        }));
     EXPECT_EQ(env.windows.BoxIds(), std::vector<int>{1});
     EXPECT_EQ(mode.GetPendingState(), 3);
     EXPECT_FALSE(InstanceCVelConnection()->IsOpen());
@@ -270,10 +276,12 @@ TEST_F(LoginTimeoutThreads, CharacterAndMapServersThatAreGoneFailAtOnce)
         env.windows.boxes.clear();
         mode.SendMsg(CLoginMode::LOGIN_MSG_SET_STATE, c.state);
         // Frames without time passing: the refusal needs no time limit to be seen.
-        EXPECT_TRUE(WaitUntil([&] {
-            mode.RunPass();
-            return !env.windows.boxes.empty();
-        }));
+        EXPECT_TRUE(WaitUntil(
+            [&]
+            {
+                mode.RunPass();
+                return !env.windows.boxes.empty();
+            }));
         EXPECT_EQ(env.windows.BoxIds(), std::vector<int>{1});
         EXPECT_EQ(mode.GetPendingState(), 3);
         EXPECT_EQ(g_expectAccountIdEcho, 0);
@@ -300,13 +308,15 @@ TEST_F(LoginTimeoutThreads, TheKeyLoginNamesTheAccountServerChosenAndThePcEditio
         const int connection = silent.ConnectionCount() + 1;
         Enter(4);
         std::vector<uint8_t> keyLogin;
-        ASSERT_TRUE(WaitUntil([&] {
-            mode.RunPass();
-            for (const auto& packet : silent.Received())
-                if (packet.id == 0x01FA && packet.connection == connection)
-                    keyLogin = packet.bytes;
-            return !keyLogin.empty();
-        }));
+        ASSERT_TRUE(WaitUntil(
+            [&]
+            {
+                mode.RunPass();
+                for (const auto& packet : silent.Received())
+                    if (packet.id == 0x01FA && packet.connection == connection)
+                        keyLogin = packet.bytes;
+                return !keyLogin.empty();
+            }));
         ASSERT_EQ(keyLogin.size(), 48u);
         EXPECT_EQ(keyLogin[47], pc ? 12 : 2);
         InstanceCVelConnection()->Disconnect();

@@ -16,8 +16,8 @@ namespace
 // What a script line answers: "good" or its refusal.
 std::string Answer(CCheckAttendanceMgr& mgr, const std::string& call)
 {
-    const std::string failure =
-        TestAccess<CCheckAttendanceMgr>::LoadScript(mgr, "local ok, text = " + call + "\nfunction main() return ok, text end");
+    const std::string failure = TestAccess<CCheckAttendanceMgr>::LoadScript(
+        mgr, "local ok, text = " + call + "\nfunction main() return ok, text end");
     return failure.empty() ? "good" : failure.substr(std::string("error : ").size());
 }
 

@@ -4,8 +4,7 @@
 
 #include <string>
 
-template <>
-struct TestAccess<CEnchantMgr>
+template <> struct TestAccess<CEnchantMgr>
 {
     // What Init does with script text given in memory in place of the two files.
     static bool InitFromText(CEnchantMgr& mgr, const std::string& text)

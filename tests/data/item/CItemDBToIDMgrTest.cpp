@@ -37,7 +37,8 @@ TEST(ItemDBToID, ManyQueriesLeaveTheStackAsItWas)
     CItemDBToIDMgr mgr;
     ASSERT_TRUE(TestAccess<CItemDBToIDMgr>::LoadScript(mgr, kTable));
     EXPECT_FALSE(TestAccess<CItemDBToIDMgr>::LoadScript(mgr, "this is not lua"));
-    ASSERT_TRUE(TestAccess<CItemDBToIDMgr>::LoadScript(mgr, "x = 1")) << "a failed load leaves the state usable";
+    ASSERT_TRUE(TestAccess<CItemDBToIDMgr>::LoadScript(mgr, "x = 1"))
+        << "a failed load leaves the state usable";
     const int top = lua_gettop(mgr.GetState());
     for (int i = 0; i < 10000; ++i)
         mgr.GetItemId(i % 2 ? "Broken" : "Tin_Knife");

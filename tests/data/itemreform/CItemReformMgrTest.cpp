@@ -33,7 +33,10 @@ std::string Reform(int id, const std::string& fields)
 class ItemReform : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(TestAccess<CItemDBToIDMgr>::LoadScript(*CItemDBToIDMgr::GetInstance(), kNames)); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(TestAccess<CItemDBToIDMgr>::LoadScript(*CItemDBToIDMgr::GetInstance(), kNames));
+    }
     void TearDown() override { CItemDBToIDMgr::DestroyInstance(); }
 
     // The boxes a script's tables give.

@@ -1,7 +1,7 @@
 // The objects of the navigation database: serials, kinds, ids, finders and pass lists.
+#include "data/navigation/CNavi_Object.h"
 #include "data/navigation/CNavi_Link.h"
 #include "data/navigation/CNavi_Map.h"
-#include "data/navigation/CNavi_Object.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/CNavigationMgrAccess.h"

@@ -360,7 +360,8 @@ TEST(NavigationRoute, ARouteOfMoreThanNinetyNineWarpsIsNotFound)
     for (int far : {99, 100})
     {
         World world(ChainFiles());
-        TestAccess<CNavigationMgr>::SetPathMapLoader(world.mgr, [](const std::string&) { return std::make_shared<CPathMap>(40, 40); });
+        TestAccess<CNavigationMgr>::SetPathMapLoader(world.mgr, [](const std::string&)
+                                                     { return std::make_shared<CPathMap>(40, 40); });
         world.Stand("m0", 5, 5);
         const bool found = world.mgr.StartNavigation(Request("m" + std::to_string(far), 1, -1, -1));
         EXPECT_EQ(found, far == 99) << far;

@@ -5,8 +5,7 @@
 
 #include <string>
 
-template <>
-struct TestAccess<CPetEvolutionMgr>
+template <> struct TestAccess<CPetEvolutionMgr>
 {
     // Runs script text over the manager, as the data file is run; empty on success, else
     // the failure text.

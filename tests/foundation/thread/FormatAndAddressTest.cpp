@@ -98,11 +98,13 @@ TEST(NIPAddr, LocalAddressLooksAtEveryAddressOfTheHost)
     std::vector<std::string> addresses;
     bool resolves = true;
     std::string askedFor;
-    TestAccess<platform::HostInfo>::SetResolver([&](const char* hostName, std::vector<std::string>& dotted) {
-        askedFor = hostName;
-        dotted = addresses;
-        return resolves;
-    });
+    TestAccess<platform::HostInfo>::SetResolver(
+        [&](const char* hostName, std::vector<std::string>& dotted)
+        {
+            askedFor = hostName;
+            dotted = addresses;
+            return resolves;
+        });
     ScopeExit restoreResolver([] { TestAccess<platform::HostInfo>::SetResolver(nullptr); });
 
     struct Case

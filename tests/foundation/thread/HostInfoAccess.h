@@ -5,8 +5,7 @@
 #include <mutex>
 #include <utility>
 
-template <>
-struct TestAccess<platform::HostInfo>
+template <> struct TestAccess<platform::HostInfo>
 {
     // Name resolution handing out chosen addresses; an empty resolver restores the system's.
     static void SetResolver(platform::HostInfo::Resolver resolver)
