@@ -15,6 +15,10 @@
 // A last benchmark keeps the map at rest one tick a pass, for the share of a core a
 // resting client takes.
 
+#include "tests/support/ManualClock.h"
+#include "tests/support/MessageBoxAccess.h"
+#include "tests/support/NRasterDeviceAccess.h"
+#include "tests/support/RegistryAccess.h"
 #include "tests/tools/SampleLoginPlayer.h"
 #include "tools/localserver/LocalServers.h"
 #include "tools/sampledata/SampleData.h"
@@ -176,7 +180,7 @@ void BM_MapFrame(benchmark::State& state)
         state.SkipWithError("the client is not on the map");
         return;
     }
-    device->SetThreads(static_cast<int>(state.range(0)));
+    TestAccess<platform::NRasterDevice>::SetThreads(*device, static_cast<int>(state.range(0)));
     const bool busy = state.range(1) != 0;
     EffectKeeper keeper;
     if (busy)
@@ -196,7 +200,7 @@ void BM_MapFrame(benchmark::State& state)
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["effects"] = state.iterations() ? effects / static_cast<double>(state.iterations()) : 0.0;
     state.counters["rss_mb"] = ResidentMegabytes();
-    device->SetThreads(0);
+    TestAccess<platform::NRasterDevice>::SetThreads(*device, 0);
 }
 
 BENCHMARK(BM_MapFrame)
@@ -225,11 +229,11 @@ void BM_MapAtRestTickByTick(benchmark::State& state)
         state.SkipWithError("the client is not on the map");
         return;
     }
-    device->SetThreads(static_cast<int>(state.range(0)));
+    TestAccess<platform::NRasterDevice>::SetThreads(*device, static_cast<int>(state.range(0)));
     const uint32_t tick = g_framePacer.GetTickLength();
     double cpuMs = 0;
     {
-        platform::ManualClock clock(platform::Clock::Milliseconds());
+        testsupport::ManualClock clock(platform::Clock::Milliseconds());
         g_framePacer.ResetFrameClock();
         // The first seconds on a map are no rest: the map's name stands over it and is
         // drawn into the screen each frame. Those seconds pass first, once a run.
@@ -253,7 +257,7 @@ void BM_MapAtRestTickByTick(benchmark::State& state)
     state.counters["cpu_ms"] = perPass;
     state.counters["core"] = perPass / static_cast<double>(tick);
     state.counters["rss_mb"] = ResidentMegabytes();
-    device->SetThreads(0);
+    TestAccess<platform::NRasterDevice>::SetThreads(*device, 0);
 }
 
 BENCHMARK(BM_MapAtRestTickByTick)
@@ -267,7 +271,7 @@ BENCHMARK(BM_MapAtRestTickByTick)
 void SetScreenSize(const std::string& folder)
 {
     auto& registry = platform::Registry::Instance();
-    registry.Load(folder + "/registry.json");
+    TestAccess<platform::Registry>::Load(registry, folder + "/registry.json");
     const char* key = "Software\\Orbanet Soft\\Velkaris Quil";
     registry.CreateKey(platform::kHiveLocalMachine, key);
     for (const auto& [name, value] : {std::pair{"WIDTH", kScreenWidth}, std::pair{"HEIGHT", kScreenHeight}})
@@ -308,7 +312,7 @@ int main(int argc, char** argv)
     setenv("VELKARIS_AGENCY", servers.SignInAddress().c_str(), 1);
     setenv("VELKARIS_REGISTRY_FILE", (path + "/registry.json").c_str(), 1);
     SetScreenSize(path);
-    platform::MessageBox::SetHook([](const platform::MessageBox::Shown& box) {
+    TestAccess<platform::MessageBox>::SetHook([](const platform::MessageBox::Shown& box) {
         std::cerr << "MapFrameBench: box " << box.title << ": " << box.text << "\n";
         return platform::IDOK;
     });

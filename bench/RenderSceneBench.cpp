@@ -6,6 +6,7 @@
 #include "platform/gfx/NMemoryPresentTarget.h"
 #include "platform/gfx/NPngFile.h"
 #include "platform/gfx/NRasterDevice.h"
+#include "tests/support/NRasterDeviceAccess.h"
 #include "tests/support/ReferenceScene.h"
 
 #include <benchmark/benchmark.h>
@@ -29,8 +30,8 @@ class SceneRig
 public:
     SceneRig(int kind, int threads, platform::NRasterDevice::Path path) : m_window(kWidth, kHeight)
     {
-        platform::NRasterDevice::SetDefaultThreads(threads);
-        platform::NRasterDevice::SetDefaultPath(path);
+        TestAccess<platform::NRasterDevice>::SetDefaultThreads(threads);
+        TestAccess<platform::NRasterDevice>::SetDefaultPath(path);
         g_displaySettings = DisplaySettings{};
         CRenderSystem& system = CRenderSystem::GetInstance();
         system.Release();
@@ -49,8 +50,8 @@ public:
         g_renderer = nullptr;
         system.Shutdown();
         system.Release();
-        platform::NRasterDevice::SetDefaultThreads(0);
-        platform::NRasterDevice::SetDefaultPath(platform::NRasterDevice::Path::Binned);
+        TestAccess<platform::NRasterDevice>::SetDefaultThreads(0);
+        TestAccess<platform::NRasterDevice>::SetDefaultPath(platform::NRasterDevice::Path::Binned);
     }
     SceneRig(const SceneRig&) = delete;
     SceneRig& operator=(const SceneRig&) = delete;
@@ -113,11 +114,11 @@ const CapturedScene& Captured()
         SceneRig rig(2, 1, platform::NRasterDevice::Path::Binned);
         if (!rig.IsOpen())
             return s;
-        platform::NRasterDevice::SetCapture(&s->capture);
+        TestAccess<platform::NRasterDevice>::SetCapture(&s->capture);
         s->capture.Begin();
         rig.DrawFrame(kBackgrounds[0]);
         s->capture.End();
-        platform::NRasterDevice::SetCapture(nullptr);
+        TestAccess<platform::NRasterDevice>::SetCapture(nullptr);
         s->picture = rig.Window().Frame();
         return s;
     }();

@@ -8,6 +8,7 @@
 // same entries among as many as the client's 110 MB data archive holds (40,000, 110 MB in
 // all), so that the two give what the archive's size costs the start.
 
+#include "tests/support/MessageBoxAccess.h"
 #include "tests/tools/SampleLoginPlayer.h"
 #include "tools/sampledata/SampleData.h"
 
@@ -61,7 +62,7 @@ public:
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("VELKARIS_REGISTRY_FILE", (folder + "/registry.json").c_str(), 1);
-    platform::MessageBox::SetHook([](const platform::MessageBox::Shown& box) {
+    TestAccess<platform::MessageBox>::SetHook([](const platform::MessageBox::Shown& box) {
         std::cerr << "StartUpBench: box " << box.title << ": " << box.text << "\n";
         return platform::IDOK;
     });

@@ -10,7 +10,7 @@
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/data/TaggedBlock.h"
 #include "foundation/file/DPakFormat.h"
-#include "platform/codec/JpegCodec.h"
+#include "platform/codec/JpegEncoder.h"
 #include "platform/registry/Registry.h"
 #include "platform/video/VideoSource.h"
 #include "session/CSessionMgr.h"
@@ -27,6 +27,7 @@
 #include "tests/support/Mp3Fixture.h"
 #include "tests/support/PngWriter.h"
 #include "tests/support/RecordWriters.h"
+#include "tests/support/RegistryAccess.h"
 #include "tests/support/ReplayFileFixture.h"
 #include "tests/support/RsmWriter.h"
 #include "tests/support/RswWriter.h"
@@ -341,10 +342,10 @@ void SeedRegistry()
 {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "velkaris-seed-registry.json";
     platform::Registry store;
-    store.Reset();
+    TestAccess<platform::Registry>::Reset(store);
     std::error_code error;
     std::filesystem::remove(file, error);
-    store.Load(file.string());
+    TestAccess<platform::Registry>::Load(store, file.string());
     const char* key = "Software\\Velkaris\\Client";
     store.CreateKey(platform::kHiveCurrentUser, key);
     store.CreateKey(platform::kHiveLocalMachine, "Software\\Velkaris");
@@ -354,7 +355,7 @@ void SeedRegistry()
     store.SetValue(platform::kHiveLocalMachine, "Software\\Velkaris", "Blob", platform::kRegBinary, "\0\1\2", 3);
     store.SetValue(platform::kHiveLocalMachine, "Software\\Velkaris", "\xB0\xA1\xFF", platform::kRegMultiSz,
                    "a\0b\0\0", 5);
-    if (!store.Save())
+    if (!TestAccess<platform::Registry>::Save(store))
     {
         std::fprintf(stderr, "fuzz_seeds: cannot save the settings store\n");
         ++g_failures;
@@ -590,11 +591,12 @@ void SeedImages()
     Seed("png", "rgba", fixtures::PngRgba(5, 3, rgba));
     Seed("png", "grey", fixtures::PngGrey(2, 2, {0, 80, 160, 255}));
 
-    std::vector<uint8_t> rgb;
+    std::vector<uint8_t> bgr;
     for (uint32_t p : Gradient(16, 16))
-        rgb.insert(rgb.end(), {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p)});
+        bgr.insert(bgr.end(),
+                   {static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p >> 16)});
     std::vector<uint8_t> jpeg;
-    if (platform::JpegCodec::EncodeRgb(rgb.data(), 16, 16, 80, jpeg))
+    if (platform::JpegEncoder::EncodeBgr(16, 16, bgr.data(), 16 * 3, jpeg, 80))
         Seed("jpeg", "gradient", jpeg);
     else
         ++g_failures;

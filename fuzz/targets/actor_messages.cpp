@@ -20,6 +20,7 @@
 #include "platform/time/Clock.h"
 #include "resource/C3dAttr.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
@@ -114,7 +115,7 @@ void Fill(SActorMoveEntryInfo& e, Input& in)
 
 VELKARIS_FUZZ_TARGET(actor_messages)
 {
-    platform::ManualClock clock(1000000);
+    testsupport::ManualClock clock(1000000);
     g_sessionMgr.SetServerTime(500000);
     C3dAttr attr;
     attr.Create(kMapSize, kMapSize);

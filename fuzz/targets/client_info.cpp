@@ -5,6 +5,7 @@
 #include "foundation/shell/CShellHooks.h"
 #include "fuzz/FuzzTargets.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/support/MessageBoxAccess.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,8 +13,10 @@
 
 VELKARIS_FUZZ_TARGET(client_info)
 {
-    static const bool quiet = [] {
-        platform::MessageBox::SetHook([](const platform::MessageBox::Shown&) { return platform::IDOK; });
+    static const bool quiet = []
+    {
+        TestAccess<platform::MessageBox>::SetHook([](const platform::MessageBox::Shown&)
+                                                  { return platform::IDOK; });
         return true;
     }();
     (void)quiet;

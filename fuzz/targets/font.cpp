@@ -5,6 +5,8 @@
 #include "platform/font/NEotFile.h"
 #include "platform/font/NFont.h"
 #include "platform/font/NFontLibrary.h"
+#include "tests/support/EotFixture.h"
+#include "tests/support/PrivateFace.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,8 +24,12 @@ void DrawWith(const std::vector<uint8_t>& bytes)
 {
     platform::NFontLibrary& library = platform::NFontLibrary::Instance();
     const std::string family = "Fuzz Face";
-    if (!library.AddPrivateFont(family, bytes))
+    testsupport::AddPrivateFontBytes(family, bytes);
+    if (!library.HasFace(family))
+    {
+        library.RemovePrivateFont(family);
         return;
+    }
     platform::NFontRequest request;
     request.face = family;
     request.height = 12;
@@ -50,7 +56,7 @@ VELKARIS_FUZZ_TARGET(font)
     const std::vector<uint8_t> file(data, data + size);
     std::vector<uint8_t> font;
     std::string error;
-    if (platform::NEotFile::Unwrap(file, font, error))
+    if (EotFixture::Unwrap(file, font, error))
     {
         if (!error.empty())
             __builtin_trap();

@@ -9,6 +9,7 @@
 #include "fuzz/LuaBudget.h"
 #include "fuzz/WorkFolder.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/support/MessageBoxAccess.h"
 
 #include <lua.hpp>
 
@@ -34,8 +35,10 @@ int InstallPackageBudget(lua_State* L)
 
 VELKARIS_FUZZ_TARGET(package_script)
 {
-    static const std::string folder = [] {
-        platform::MessageBox::SetHook([](const platform::MessageBox::Shown&) { return platform::IDOK; });
+    static const std::string folder = []
+    {
+        TestAccess<platform::MessageBox>::SetHook([](const platform::MessageBox::Shown&)
+                                                  { return platform::IDOK; });
         CLuaBridge::AddOpenHook(InstallPackageBudget);
         const std::string base = FuzzDataDiskBase("package_script");
         std::error_code error;

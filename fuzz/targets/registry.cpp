@@ -4,6 +4,7 @@
 #include "fuzz/FuzzTargets.h"
 #include "fuzz/WorkFolder.h"
 #include "platform/registry/Registry.h"
+#include "tests/support/RegistryAccess.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -45,7 +46,7 @@ VELKARIS_FUZZ_TARGET(registry)
     }
 
     platform::Registry store;
-    if (!store.Load(first))
+    if (!TestAccess<platform::Registry>::Load(store, first))
     {
         // Nothing of a broken file is lost, and the store starts empty.
         if (ReadAll(first + ".broken") != std::string(reinterpret_cast<const char*>(data), size))
@@ -55,13 +56,13 @@ VELKARIS_FUZZ_TARGET(registry)
         return 0;
     }
     (void)store.KeyExists(platform::kHiveCurrentUser, "Software\\Velkaris");
-    if (!store.Save())
+    if (!TestAccess<platform::Registry>::Save(store))
         __builtin_trap();
     fs::copy_file(first, second, fs::copy_options::overwrite_existing, error);
     const std::string saved = ReadAll(first);
 
     platform::Registry again;
-    if (!again.Load(second) || !again.Save())
+    if (!TestAccess<platform::Registry>::Load(again, second) || !TestAccess<platform::Registry>::Save(again))
         __builtin_trap();
     if (ReadAll(second) != saved)
         __builtin_trap(); // a saved store does not read back as itself

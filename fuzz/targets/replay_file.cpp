@@ -15,6 +15,7 @@
 #include "game/replay/CReplayStream.h"
 #include "platform/time/Clock.h"
 #include "tests/support/LoginTestEnvironment.h"
+#include "tests/support/ManualClock.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -46,7 +47,7 @@ VELKARIS_FUZZ_TARGET(replay_file)
         std::ofstream out("Replay/fuzz.rrf", std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     CReplayStream& stream = *CReplayStream::GetInstance();
     if (!stream.Open("Replay\\fuzz.rrf", CReplayStream::OPEN_READ))
         return 0;

@@ -6,6 +6,7 @@
 #include "fuzz/FuzzTargets.h"
 #include "platform/sound/AudioDriver.h"
 #include "platform/video/VideoSource.h"
+#include "tests/support/AudioDriverAccess.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,13 +31,14 @@ VELKARIS_FUZZ_TARGET(video)
     // The mixer as the client makes it, without a sound device: its rate and channels.
     platform::AudioDriver mixer;
     const int feed = mixer.OpenFeed();
-    const size_t most =
-        static_cast<size_t>(platform::AudioDriver::kFeedSeconds) * static_cast<size_t>(mixer.Rate());
+    const size_t most = static_cast<size_t>(platform::AudioDriver::kFeedSeconds) *
+                        static_cast<size_t>(TestAccess<platform::AudioDriver>::Rate(mixer));
     source.SetAudioSink([&](const int16_t* pcm, size_t frames, int channels, int rate) {
         if (!pcm || channels < 1 || channels > 2 || rate < platform::VideoSource::kMinSampleRate ||
             rate > platform::VideoSource::kMaxSampleRate)
             __builtin_trap();
-        if (!mixer.QueueFeed(feed, pcm, frames, channels, rate) || mixer.FeedQueuedFrames(feed) > most)
+        if (!mixer.QueueFeed(feed, pcm, frames, channels, rate) ||
+            TestAccess<platform::AudioDriver>::FeedQueuedFrames(mixer, feed) > most)
             __builtin_trap();
     });
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));

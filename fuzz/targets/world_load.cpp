@@ -6,6 +6,7 @@
 #include "fuzz/WorkFolder.h"
 #include "platform/ui/MessageBox.h"
 #include "resource/CResMgr.h"
+#include "tests/support/MessageBoxAccess.h"
 #include "world/CWorld.h"
 
 #include <cstddef>
@@ -47,7 +48,7 @@ VELKARIS_FUZZ_TARGET(world_load)
 {
     static const std::string folder = [] {
         // Load errors are shown as boxes: answered at once, kept off the output.
-        platform::MessageBox::SetHook([](const platform::MessageBox::Shown&) { return 1; });
+        TestAccess<platform::MessageBox>::SetHook([](const platform::MessageBox::Shown&) { return 1; });
         return FuzzDataDiskBase("world_load");
     }();
     std::string rsw, gat;

@@ -1,5 +1,7 @@
 #include "game/packets/CPingLog.h"
 
+#include "platform/fs/StdioFile.h"
+
 #include <cstdio>
 #include <ctime>
 
@@ -24,7 +26,7 @@ void CPingLog::NoteAnswer(uint32_t now)
         return;
     const uint32_t sent = m_pending.front();
     m_pending.pop_front();
-    if (std::FILE* f = std::fopen(kFileName, "at"))
+    if (std::FILE* f = platform::StdioFile::Open(kFileName, "at"))
     {
         std::fprintf(f, "%10.2f\t%10d\n", static_cast<double>(static_cast<float>(sent - m_firstSend) / 1000.0f),
                      static_cast<int>(now - sent));
@@ -36,7 +38,7 @@ void CPingLog::NoteMapEntry(const std::string& server, const std::string& ip, co
 {
     if (!m_on)
         return;
-    if (std::FILE* f = std::fopen(kFileName, "at"))
+    if (std::FILE* f = platform::StdioFile::Open(kFileName, "at"))
     {
         const std::time_t now = std::time(nullptr);
         char when[32] = {};

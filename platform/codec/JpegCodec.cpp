@@ -102,37 +102,6 @@ uint8_t* DecodeRaw(const uint8_t* data, size_t size, int32_t* width, int32_t* he
     return pixels;
 }
 
-uint8_t* EncodeRaw(const uint8_t* rgb, int32_t width, int32_t height, int quality, unsigned long* outSize)
-{
-    jpeg_compress_struct info;
-    ErrorJump error;
-    unsigned char* buffer = nullptr;
-    info.err = jpeg_std_error(&error.manager);
-    error.manager.error_exit = JpegCodecOnError;
-    if (setjmp(error.jump))
-    {
-        jpeg_destroy_compress(&info);
-        return nullptr;
-    }
-    jpeg_create_compress(&info);
-    jpeg_mem_dest(&info, &buffer, outSize);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, quality, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height)
-    {
-        JSAMPROW row = const_cast<uint8_t*>(rgb) + size_t{info.next_scanline} * width * 3;
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    return buffer;
-}
-
 } // namespace
 
 bool JpegCodec::DecodeBgr(const uint8_t* data, size_t size, int32_t& width, int32_t& height,
@@ -150,17 +119,6 @@ bool JpegCodec::DecodeBgr(const uint8_t* data, size_t size, int32_t& width, int3
     std::free(pixels);
     width = w;
     height = h;
-    return true;
-}
-
-bool JpegCodec::EncodeRgb(const uint8_t* rgb, int32_t width, int32_t height, int quality, std::vector<uint8_t>& out)
-{
-    unsigned long size = 0;
-    uint8_t* buffer = EncodeRaw(rgb, width, height, quality, &size);
-    if (!buffer)
-        return false;
-    out.assign(buffer, buffer + size);
-    std::free(buffer);
     return true;
 }
 

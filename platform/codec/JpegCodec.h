@@ -7,7 +7,7 @@
 namespace platform
 {
 
-// JPEG through libjpeg-turbo, from and to blocks in memory.
+// JPEG through libjpeg-turbo, from blocks in memory (JpegEncoder writes them).
 class JpegCodec
 {
 public:
@@ -15,8 +15,6 @@ public:
     // any decoder error; nothing is kept then.
     static bool DecodeBgr(const uint8_t* data, size_t size, int32_t& width, int32_t& height,
                           std::vector<uint8_t>& bgr);
-    // Encodes rows of red, green, blue bytes; used by tools and tests.
-    static bool EncodeRgb(const uint8_t* rgb, int32_t width, int32_t height, int quality, std::vector<uint8_t>& out);
 };
 
 } // namespace platform

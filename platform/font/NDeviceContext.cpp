@@ -1,5 +1,4 @@
 #include "platform/font/NDeviceContext.h"
-#include "platform/font/NDibSection.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,16 +6,6 @@
 
 namespace platform
 {
-
-void NDeviceContext::SelectBitmap(NDibSection* dib)
-{
-    if (!dib)
-    {
-        SetTarget(nullptr, 0, 0, 0, 0);
-        return;
-    }
-    SetTarget(reinterpret_cast<uint8_t*>(dib->Bits()), dib->Pitch(), dib->Width(), dib->Height(), 32);
-}
 
 void NDeviceContext::SetTarget(uint8_t* bits, int32_t pitch, int32_t width, int32_t height, int32_t bitsPerPixel)
 {
@@ -72,26 +61,12 @@ void NDeviceContext::Put(int32_t x, int32_t y, uint32_t colorref)
     }
 }
 
-namespace
-{
-
-NDeviceContext::TextWatch& Watch()
-{
-    static NDeviceContext::TextWatch watch;
-    return watch;
-}
-
-} // namespace
-
-void NDeviceContext::SetTextWatch(TextWatch watch)
-{
-    Watch() = std::move(watch);
-}
+NDeviceContext::TextWatch NDeviceContext::s_textWatch;
 
 bool NDeviceContext::TextOut(int32_t x, int32_t y, std::u16string_view text)
 {
-    if (Watch())
-        Watch()(text);
+    if (s_textWatch)
+        s_textWatch(text);
     if (!m_font || !m_bits)
         return false;
     if (m_bkMode == kOpaque)

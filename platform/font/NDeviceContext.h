@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/font/NFont.h"
+#include "platform/system/TestAccess.h"
 
 #include <cstdint>
 #include <functional>
@@ -9,8 +10,6 @@
 
 namespace platform
 {
-
-class NDibSection;
 
 // Text drawing into a pixel buffer, as a GDI device context does it: a selected font, a
 // text colour and a background colour (COLORREF 0x00BBGGRR), a background mode. Like GDI
@@ -21,8 +20,6 @@ public:
     static constexpr int32_t kTransparent = 1;
     static constexpr int32_t kOpaque = 2;
 
-    // Draws into a 32-bit DIB, or nothing when dib is null.
-    void SelectBitmap(NDibSection* dib);
     // Draws into outside pixels: 32 bits (0xAARRGGBB) or 16 bits (R5G6B5) per pixel.
     void SetTarget(uint8_t* bits, int32_t pitch, int32_t width, int32_t height, int32_t bitsPerPixel);
     bool HasTarget() const { return m_bits != nullptr; }
@@ -45,13 +42,16 @@ public:
     // Sees every text drawn by any context, before it is drawn (for a program that checks
     // what the screens show); an empty watch sees nothing.
     using TextWatch = std::function<void(std::u16string_view)>;
-    static void SetTextWatch(TextWatch watch);
     NTextSize GetTextExtent(std::u16string_view text) const;
     // One entry per character first..last; false without a font or for last < first.
     bool GetCharAbcWidths(char32_t first, char32_t last, NAbcWidth* out) const;
 
 private:
+    template <class> friend struct ::TestAccess;
+
     void Put(int32_t x, int32_t y, uint32_t colorref);
+
+    static TextWatch s_textWatch; // set by the tests
 
     uint8_t* m_bits = nullptr;
     int32_t m_pitch = 0;

@@ -146,24 +146,4 @@ NEotFile::State NEotFile::TakeAnswer()
     return Fail("compressed embedded font data cannot be decoded (error " + std::to_string(result) + ")");
 }
 
-bool NEotFile::Unwrap(const std::vector<uint8_t>& file, std::vector<uint8_t>& fontData, std::string& error)
-{
-    return Unwrap(std::vector<uint8_t>(file), fontData, error);
-}
-
-bool NEotFile::Unwrap(std::vector<uint8_t>&& file, std::vector<uint8_t>& fontData, std::string& error)
-{
-    fontData.clear();
-    NEotFile eot(std::move(file));
-    if (eot.m_decoder)
-        eot.m_decoder->Finish();
-    if (eot.Poll(0) != State::Done)
-    {
-        error = eot.m_error;
-        return false;
-    }
-    fontData = std::move(eot.m_font);
-    return true;
-}
-
 } // namespace platform

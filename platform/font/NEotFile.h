@@ -35,14 +35,6 @@ public:
     // The plain font bytes once Done.
     std::vector<uint8_t>& Font() { return m_font; }
 
-    // Fills fontData with the plain font bytes, waiting for a decoder to end. False with a
-    // reason in error for a truncated or inconsistent header, a wrong magic number,
-    // compressed data that does not decode, or a decoder that cannot be started.
-    static bool Unwrap(const std::vector<uint8_t>& file, std::vector<uint8_t>& fontData, std::string& error);
-    // As Unwrap, taking the file's bytes: a plain font is cut out of them in place, not
-    // copied (the client's fonts are megabytes each).
-    static bool Unwrap(std::vector<uint8_t>&& file, std::vector<uint8_t>& fontData, std::string& error);
-
     static constexpr uint16_t kMagic = 0x504C;
     static constexpr uint32_t kFlagCompressed = 0x00000004;
     static constexpr uint32_t kFlagXorObscured = 0x10000000;

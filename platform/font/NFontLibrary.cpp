@@ -251,17 +251,6 @@ std::shared_ptr<NFont> NFontLibrary::CreateFont(const NFontRequest& request)
     return nullptr;
 }
 
-bool NFontLibrary::AddPrivateFont(const std::string& family, std::vector<uint8_t> bytes)
-{
-    auto shared = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
-    if (family.empty() || !NFont::Face::OpenMemory(shared))
-        return false;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_impl->pendingFonts.erase(Lower(family));
-    m_impl->privateFonts[Lower(family)] = {family, shared};
-    return true;
-}
-
 void NFontLibrary::AddPrivateFontSource(const std::string& family, FontSource read)
 {
     if (family.empty() || !read)
@@ -349,13 +338,6 @@ bool NFontLibrary::AddPrivateFontFile(const std::string& path, std::string* fami
     if (family)
         *family = name;
     return true;
-}
-
-bool NFontLibrary::HasPrivateFont(const std::string& family)
-{
-    MakePending(family);
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_impl->privateFonts.count(Lower(family)) > 0;
 }
 
 bool NFontLibrary::RemovePrivateFont(const std::string& family)

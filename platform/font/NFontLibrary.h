@@ -28,9 +28,6 @@ public:
     // Null only when no font at all can be opened.
     std::shared_ptr<NFont> CreateFont(const NFontRequest& request);
 
-    // Font bytes registered under a family name for this process. False when the
-    // bytes are not a font FreeType can read.
-    bool AddPrivateFont(const std::string& family, std::vector<uint8_t> bytes);
     // What a font source answers when asked for its bytes.
     enum class FontRead
     {
@@ -39,7 +36,7 @@ public:
         Later,  // not yet: its decoder is still at work, or could not be started now
     };
     // Makes the family's bytes when it is first asked for (HasFace, CreateFont,
-    // HasPrivateFont, IsPending): fonts of megabytes that most runs never draw in cost
+    // IsPending): fonts of megabytes that most runs never draw in cost
     // nothing at start-up. read fills the bytes, waiting at most waitMs for them (the
     // first question waits kFirstAskWaitMs, later ones not at all, so that the frame never
     // waits on a slow decoder); until they are ready the family is pending and its faces
@@ -54,7 +51,6 @@ public:
     // A font file added under the family name it declares; family receives it.
     bool AddPrivateFontFile(const std::string& path, std::string* family);
     bool RemovePrivateFont(const std::string& family);
-    bool HasPrivateFont(const std::string& family);
 
     // The family name a font file declares; empty when it cannot be read.
     std::string FamilyNameOfFile(const std::string& path);

@@ -60,34 +60,4 @@ std::vector<FileFind::Entry> FileFind::List(std::string_view acpPattern, const P
     return entries;
 }
 
-bool FileFind::First(std::string_view acpPattern, const Path::Options& where)
-{
-    m_entries = List(acpPattern, where);
-    m_index = 0;
-    return !m_entries.empty();
-}
-
-bool FileFind::Next()
-{
-    if (m_index + 1 >= m_entries.size())
-    {
-        m_index = m_entries.empty() ? 0 : m_entries.size() - 1;
-        return false;
-    }
-    ++m_index;
-    return true;
-}
-
-const FileFind::Entry& FileFind::Current() const
-{
-    static const Entry none;
-    return m_index < m_entries.size() ? m_entries[m_index] : none;
-}
-
-void FileFind::Close()
-{
-    m_entries.clear();
-    m_index = 0;
-}
-
 } // namespace platform

@@ -26,25 +26,8 @@ public:
         uint64_t size = 0;
     };
 
-    // The first match; false when the folder is missing or nothing matches.
-    bool First(std::string_view acpPattern, const Path::Options& where = {});
-    // The next match; false after the last.
-    bool Next();
-    void Close();
-
-    // The current match; an empty entry when there is none.
-    const Entry& Current() const;
-    const std::string& Name() const { return Current().name; }
-    bool IsDirectory() const { return Current().directory; }
-    bool IsReadOnly() const { return Current().readOnly; }
-    uint64_t Size() const { return Current().size; }
-
     // Every match at once, in name order.
     static std::vector<Entry> List(std::string_view acpPattern, const Path::Options& where = {});
-
-private:
-    std::vector<Entry> m_entries;
-    size_t m_index = 0;
 };
 
 } // namespace platform

@@ -151,12 +151,6 @@ bool FileSystem::SetReadOnly(std::string_view acpPath, bool readOnly, const Path
     return chmod(host.c_str(), mode) == 0;
 }
 
-bool FileSystem::IsReadOnly(std::string_view acpPath, const Path::Options& where)
-{
-    struct stat st;
-    return Stat(Path::ToHost(acpPath, where), st) && (st.st_mode & S_IWUSR) == 0;
-}
-
 bool FileSystem::DeleteTree(std::string_view acpPath, const Path::Options& where)
 {
     std::string host = Path::ToHost(acpPath, where);

@@ -32,7 +32,6 @@ public:
     // and stays as it was when the move fails. Both must be files (not folders).
     static bool ReplaceFile(std::string_view acpFrom, std::string_view acpTo, const Path::Options& where = {});
     static bool SetReadOnly(std::string_view acpPath, bool readOnly, const Path::Options& where = {});
-    static bool IsReadOnly(std::string_view acpPath, const Path::Options& where = {});
     // Removes a folder with everything in it. Symbolic links are removed, never followed.
     // The base folder itself (an empty name) is refused.
     static bool DeleteTree(std::string_view acpPath, const Path::Options& where = {});

@@ -5,30 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <utility>
-
 namespace platform
 {
 
 MappedFile::~MappedFile()
 {
     Close();
-}
-
-MappedFile::MappedFile(MappedFile&& other) noexcept
-    : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0))
-{
-}
-
-MappedFile& MappedFile::operator=(MappedFile&& other) noexcept
-{
-    if (this != &other)
-    {
-        Close();
-        m_data = std::exchange(other.m_data, nullptr);
-        m_size = std::exchange(other.m_size, 0);
-    }
-    return *this;
 }
 
 bool MappedFile::Open(std::string_view acpPath, const Path::Options& where)

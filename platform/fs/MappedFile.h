@@ -20,8 +20,6 @@ public:
     ~MappedFile();
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
-    MappedFile(MappedFile&& other) noexcept;
-    MappedFile& operator=(MappedFile&& other) noexcept;
 
     // An open view is closed first.
     bool Open(std::string_view acpPath, const Path::Options& where = {});

@@ -1,7 +1,5 @@
 #include "platform/gfx/NMemoryPresentTarget.h"
 
-#include "platform/gfx/NPngFile.h"
-
 #include <algorithm>
 
 namespace platform
@@ -21,11 +19,6 @@ bool NMemoryPresentTarget::Show(const NRasterSurface& frame, const NRect& source
     NRasterSurface::CopyArgbRows(frame, r, m_frame.data());
     ++m_presents;
     return true;
-}
-
-bool NMemoryPresentTarget::SavePng(const std::string& path) const
-{
-    return NPngFile::Save(path, m_frame, m_frameWidth, m_frameHeight);
 }
 
 } // namespace platform

@@ -2,14 +2,13 @@
 
 #include "platform/gfx/NPresentTarget.h"
 
-#include <string>
 #include <vector>
 
 namespace platform
 {
 
 // A present target without a display: it keeps the last presented frame, which tests
-// read back or save as PNG.
+// read back.
 class NMemoryPresentTarget : public NPresentTarget
 {
 public:
@@ -35,7 +34,6 @@ public:
     int32_t FrameWidth() const { return m_frameWidth; }
     int32_t FrameHeight() const { return m_frameHeight; }
     uint32_t PresentCount() const { return m_presents; }
-    bool SavePng(const std::string& path) const;
 
 private:
     int32_t m_width;

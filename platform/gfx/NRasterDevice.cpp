@@ -43,10 +43,6 @@ struct KeyMixer
 };
 
 
-std::atomic<int> g_defaultThreads{0};
-std::atomic<NRasterDevice::Path> g_defaultPath{NRasterDevice::Path::Binned};
-std::atomic<NDrawCapture*> g_capture{nullptr};
-
 // Every live device, for ForgetSurface. Never destroyed: surfaces in static objects go
 // away after the other statics. Lock order: this list, then a device's mutex.
 struct DeviceList
@@ -64,20 +60,13 @@ DeviceList& Devices()
 // waking the pool would cost more than it saves.
 constexpr uint64_t kThreadedArea = 32 * 1024;
 
-} // namespace
-
-void NRasterDevice::SetDefaultThreads(int threads)
+// The threads of a new device: the count set, else the processors this process may run on
+// (a CPU mask from taskset or a container), not the machine's count: threads beyond them
+// only take turns on the same cores.
+int DefaultThreads(int set)
 {
-    g_defaultThreads = threads <= 0 ? 0 : std::min(threads, 64);
-}
-
-int NRasterDevice::DefaultThreads()
-{
-    const int set = g_defaultThreads;
     if (set > 0)
         return set;
-    // The processors this process may run on (a CPU mask from taskset or a container),
-    // not the machine's count: threads beyond them only take turns on the same cores.
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     const int usable = sched_getaffinity(0, sizeof allowed, &allowed) == 0
@@ -86,17 +75,14 @@ int NRasterDevice::DefaultThreads()
     return std::clamp(usable, 1, 8);
 }
 
-void NRasterDevice::SetDefaultPath(Path path)
-{
-    g_defaultPath = path;
-}
+} // namespace
 
-void NRasterDevice::SetCapture(NDrawCapture* capture)
-{
-    g_capture.store(capture, std::memory_order_release);
-}
+std::atomic<int> NRasterDevice::s_defaultThreads{0};
+std::atomic<NRasterDevice::Path> NRasterDevice::s_defaultPath{NRasterDevice::Path::Binned};
+std::atomic<NDrawCapture*> NRasterDevice::s_capture{nullptr};
 
-NRasterDevice::NRasterDevice() : m_path(g_defaultPath.load()), m_workers(DefaultThreads())
+NRasterDevice::NRasterDevice()
+    : m_path(s_defaultPath.load()), m_workers(DefaultThreads(s_defaultThreads.load()))
 {
     Reset();
     DeviceList& list = Devices();
@@ -136,20 +122,6 @@ void NRasterDevice::ForgetSurface(const NRasterSurface* surface)
         if (device->m_queueDepth == surface)
             device->m_queueDepth = nullptr;
     }
-}
-
-void NRasterDevice::SetThreads(int threads)
-{
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    Flush();
-    m_workers.Resize(threads);
-}
-
-void NRasterDevice::SetPath(Path path)
-{
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    Flush();
-    m_path = path;
 }
 
 void NRasterDevice::Reset()
@@ -283,7 +255,7 @@ bool NRasterDevice::Clear(const NRect* rect, uint32_t flags, uint32_t argb, floa
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     NRect r = rect ? *rect : m_viewport;
-    if (NDrawCapture* capture = g_capture.load(std::memory_order_acquire); capture && m_target)
+    if (NDrawCapture* capture = s_capture.load(std::memory_order_acquire); capture && m_target)
         capture->AddClear(m_target, r, flags, argb, z);
     NRasterSurface* target = (flags & D3DCLEAR_TARGET) ? m_target : nullptr;
     NRasterSurface* depth = (flags & D3DCLEAR_ZBUFFER) ? m_depth : nullptr;
@@ -421,7 +393,7 @@ bool NRasterDevice::Draw(uint32_t type, uint32_t fvf, const void* vertices, uint
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     ++m_draws;
     const NRasterState st = BuildState();
-    if (NDrawCapture* capture = g_capture.load(std::memory_order_acquire); capture && capture->Recording())
+    if (NDrawCapture* capture = s_capture.load(std::memory_order_acquire); capture && capture->Recording())
     {
         std::vector<NRasterVertex> copy;
         copy.reserve(count);

@@ -5,8 +5,10 @@
 #include "platform/gfx/NRasterSurface.h"
 #include "platform/gfx/NRasterWorkers.h"
 #include "platform/gfx/NRasterizer.h"
+#include "platform/system/TestAccess.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -42,23 +44,14 @@ public:
     NRasterDevice(const NRasterDevice&) = delete;
     NRasterDevice& operator=(const NRasterDevice&) = delete;
 
-    // Threads that draw the tiles, the caller included; new devices take the default:
-    // the processors the process may run on (at most 8) unless set (0 goes back to that).
-    void SetThreads(int threads);
+    // Threads that draw the tiles, the caller included: the processors the process may
+    // run on (at most 8) when the device was made.
     int Threads() const { return m_workers.Threads(); }
-    static void SetDefaultThreads(int threads);
-    static int DefaultThreads();
-    // The path new devices take (Binned unless set otherwise).
-    static void SetDefaultPath(Path path);
-    void SetPath(Path path);
+    // The path the device draws on (Binned).
     Path GetPath() const { return m_path; }
 
     // Draws everything queued.
     void Flush();
-
-    // Every device also hands its clears and draws to this capture while it records
-    // (null: none); the capture must outlive its use.
-    static void SetCapture(NDrawCapture* capture);
 
     // Back to Direct3D's default states, no target, no textures.
     void Reset();
@@ -136,6 +129,8 @@ public:
     void FailNextBeginScene() { m_failBeginScene = true; }
 
 private:
+    template <class> friend struct ::TestAccess;
+
     // Queued work, by kind: the low bits of a tile's entry are the index.
     enum Command : uint32_t
     {
@@ -181,6 +176,13 @@ private:
     void EmptyQueue();
     template <typename VertexAt>
     bool Queue(const NRasterState& st, uint32_t type, uint32_t count, VertexAt vertexAt, uint64_t key);
+
+    // What the tests and benchmarks choose: the threads (0: the processors) and the path
+    // of new devices, and a capture every device also hands its clears and draws to while
+    // it records (null: none).
+    static std::atomic<int> s_defaultThreads;
+    static std::atomic<Path> s_defaultPath;
+    static std::atomic<NDrawCapture*> s_capture;
 
     Path m_path = Path::Binned;
     NRasterWorkers m_workers;

@@ -228,14 +228,13 @@ inline int Lerp8(const Weights& w, int c0, int c1, int c2)
 
 #if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
 #define VK_AVX2_GROUPS 1
-std::atomic<bool> g_eightWide{true};
 
 // Whether taps are worked on eight at a time (the processor has AVX2 and no test turned
 // it off).
 bool EightWide()
 {
     static const bool has = __builtin_cpu_supports("avx2");
-    return has && g_eightWide.load(std::memory_order_relaxed);
+    return has && NRasterPipeline::EightWideAllowed();
 }
 
 // Indices' loop eight at a time, with the same operations in the same order; answers
@@ -1627,15 +1626,7 @@ BlendKind PickBlend(const NRasterState& st)
 
 } // namespace
 
-bool NRasterPipeline::AllowEightWide(bool allow)
-{
-#if defined(VK_AVX2_GROUPS)
-    return g_eightWide.exchange(allow);
-#else
-    (void)allow;
-    return false;
-#endif
-}
+std::atomic<bool> NRasterPipeline::s_eightWide{true};
 
 bool NRasterPipeline::Prepare(const NRasterState& st)
 {

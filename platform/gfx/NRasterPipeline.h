@@ -2,7 +2,9 @@
 
 #include "platform/gfx/NRasterOps.h"
 #include "platform/gfx/NRasterizer.h"
+#include "platform/system/TestAccess.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace platform
@@ -75,9 +77,9 @@ public:
     uint64_t Draw(const NRasterTriangle& t, const NRect& tile) const;
 
     // Bilinear taps are sampled eight at a time where the processor has AVX2, else four
-    // at a time; both give the same bits. Tests turn the wider way off to compare.
-    // Returns the setting before.
-    static bool AllowEightWide(bool allow);
+    // at a time; both give the same bits. False while tests turn the wider way off to
+    // compare.
+    static bool EightWideAllowed() { return s_eightWide.load(std::memory_order_relaxed); }
 
     // True when the span routine is one of the specialised ones.
     bool IsSpecialised() const { return specialised; }
@@ -110,6 +112,11 @@ public:
     raster::Color factor{};
     NRect area;
     uint32_t cullMode = 0;
+
+private:
+    template <class> friend struct ::TestAccess;
+
+    static std::atomic<bool> s_eightWide;
 };
 
 } // namespace platform

@@ -108,12 +108,6 @@ int32_t NRasterSurface::Pitch(int32_t level) const
     return l ? l->pitch : 0;
 }
 
-uint8_t* NRasterSurface::Bits(int32_t level)
-{
-    Touch();
-    return DeviceBits(level);
-}
-
 const uint8_t* NRasterSurface::Bits(int32_t level) const
 {
     Settle();
@@ -232,22 +226,9 @@ void NRasterSurface::SetRaw(int32_t x, int32_t y, uint32_t raw, int32_t level)
     StoreRaw(l->bits.data() + static_cast<size_t>(y) * l->pitch + static_cast<size_t>(x) * bytes, bytes, raw);
 }
 
-uint32_t NRasterSurface::GetArgb(int32_t x, int32_t y, int32_t level) const
-{
-    return NPixel::ToArgb(m_format, GetRaw(x, y, level));
-}
-
 void NRasterSurface::SetArgb(int32_t x, int32_t y, uint32_t argb, int32_t level)
 {
     SetRaw(x, y, NPixel::FromArgb(m_format, argb), level);
-}
-
-float NRasterSurface::GetDepth(int32_t x, int32_t y) const
-{
-    uint32_t raw = GetRaw(x, y);
-    float depth;
-    std::memcpy(&depth, &raw, 4);
-    return depth;
 }
 
 bool NRasterSurface::Fill(const NRect* rect, uint32_t raw, int32_t level)
@@ -508,20 +489,6 @@ void NRasterSurface::UpdateArgbBlocks(const NRasterSurface& frame, const NRect& 
         if (!run.IsEmpty())
             changed.push_back(run);
     }
-}
-
-std::vector<uint32_t> NRasterSurface::ReadArgb(int32_t level) const
-{
-    Settle();
-    const Level* l = GetLevel(level);
-    std::vector<uint32_t> out;
-    if (!l)
-        return out;
-    out.reserve(static_cast<size_t>(l->width) * l->height);
-    for (int32_t y = 0; y < l->height; ++y)
-        for (int32_t x = 0; x < l->width; ++x)
-            out.push_back(GetArgb(x, y, level));
-    return out;
 }
 
 } // namespace platform

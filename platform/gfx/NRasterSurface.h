@@ -55,7 +55,6 @@ public:
     int32_t Width(int32_t level = 0) const;
     int32_t Height(int32_t level = 0) const;
     int32_t Pitch(int32_t level = 0) const;
-    uint8_t* Bits(int32_t level = 0);
     const uint8_t* Bits(int32_t level = 0) const;
 
     // A rectangle inside the level, or the whole level for null. Fails when the
@@ -71,9 +70,11 @@ public:
 
     uint32_t GetRaw(int32_t x, int32_t y, int32_t level = 0) const;
     void SetRaw(int32_t x, int32_t y, uint32_t raw, int32_t level = 0);
-    uint32_t GetArgb(int32_t x, int32_t y, int32_t level = 0) const;
+    uint32_t GetArgb(int32_t x, int32_t y, int32_t level = 0) const
+    {
+        return NPixel::ToArgb(m_format, GetRaw(x, y, level));
+    }
     void SetArgb(int32_t x, int32_t y, uint32_t argb, int32_t level = 0);
-    float GetDepth(int32_t x, int32_t y) const;
 
     // Fills with a raw pixel value (for depth surfaces: the bits of a float).
     bool Fill(const NRect* rect, uint32_t raw, int32_t level = 0);
@@ -98,9 +99,6 @@ public:
     // joined into one.
     static void UpdateArgbBlocks(const NRasterSurface& frame, const NRect& rect, uint32_t* out, size_t pitch,
                                  int32_t block, bool whole, std::vector<NRect>& changed);
-
-    // Whole level as 0xAARRGGBB, row by row.
-    std::vector<uint32_t> ReadArgb(int32_t level = 0) const;
 
     // For the device that draws with this surface. Queued work marks the surface; every
     // other access above settles that work first. DeviceBits skips the settling.

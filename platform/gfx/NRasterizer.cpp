@@ -283,15 +283,6 @@ float NRasterizer::Lod(const NRasterState::Stage& stage, const NRasterVertex* co
     return TriangleLod(stage, v, area2);
 }
 
-uint32_t NRasterizer::Sample(const NRasterState::Stage& s, bool colorKey, float u, float v, float lod)
-{
-    if (!s.texture || !s.texture->IsValid())
-        return 0xFFFFFFFF;
-    TextureView view;
-    view.Set(*s.texture, colorKey);
-    return SampleView(s, view, u, v, lod);
-}
-
 int64_t NRasterizer::Snap(uint32_t cullMode, const NRasterVertex* v[3], int64_t X[3], int64_t Y[3])
 {
     for (int i = 0; i < 3; ++i)

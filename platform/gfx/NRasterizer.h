@@ -78,10 +78,6 @@ public:
 
     // The viewport cut to the target and to clip.
     static NRect DrawArea(const NRasterState& state, const NRect* clip);
-
-    // The texel the sampler returns for (u, v) at a level of detail (log2 of texels per
-    // pixel); exposed for tests.
-    static uint32_t Sample(const NRasterState::Stage& stage, bool colorKey, float u, float v, float lod);
 };
 
 } // namespace platform

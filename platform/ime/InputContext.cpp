@@ -6,18 +6,14 @@ namespace
 {
 
 InputContext g_context;
-bool g_available = true;
 
 } // namespace
 
+bool InputContext::s_available = true;
+
 InputContext* InputContext::Get()
 {
-    return g_available ? &g_context : nullptr;
-}
-
-void InputContext::SetAvailable(bool available)
-{
-    g_available = available;
+    return s_available ? &g_context : nullptr;
 }
 
 void InputContext::Cancel()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <string>
 #include <vector>
 
@@ -16,8 +18,6 @@ class InputContext
 public:
     // The main window's context; null while no input method is available.
     static InputContext* Get();
-    // Tests and the window layer turn the context on and off.
-    static void SetAvailable(bool available);
 
     std::u16string composition;
     int cursor = 0;
@@ -30,6 +30,11 @@ public:
     void Cancel();
     // Counts Cancel calls, for tests.
     int cancelCount = 0;
+
+private:
+    template <class> friend struct ::TestAccess;
+
+    static bool s_available; // the tests turn the context off
 };
 
 } // namespace platform

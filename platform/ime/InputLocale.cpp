@@ -22,12 +22,12 @@ uint16_t FromEnvironment()
     return kEnglishUs;
 }
 
-bool g_userSet = false;
-bool g_keyboardSet = false;
-uint16_t g_user = kEnglishUs;
-uint16_t g_keyboard = kEnglishUs;
-
 } // namespace
+
+bool InputLocale::s_userSet = false;
+bool InputLocale::s_keyboardSet = false;
+uint16_t InputLocale::s_user = kEnglishUs;
+uint16_t InputLocale::s_keyboard = kEnglishUs;
 
 uint16_t InputLocale::LanguageIdFromLocale(const char* locale)
 {
@@ -55,34 +55,22 @@ uint16_t InputLocale::LanguageIdFromLocale(const char* locale)
 
 uint16_t InputLocale::UserDefaultLanguageId()
 {
-    if (!g_userSet)
+    if (!s_userSet)
     {
-        g_user = FromEnvironment();
-        g_userSet = true;
+        s_user = FromEnvironment();
+        s_userSet = true;
     }
-    return g_user;
+    return s_user;
 }
 
 uint16_t InputLocale::KeyboardLanguageId()
 {
-    if (!g_keyboardSet)
+    if (!s_keyboardSet)
     {
-        g_keyboard = UserDefaultLanguageId();
-        g_keyboardSet = true;
+        s_keyboard = UserDefaultLanguageId();
+        s_keyboardSet = true;
     }
-    return g_keyboard;
-}
-
-void InputLocale::SetUserDefaultLanguageId(uint16_t id)
-{
-    g_user = id;
-    g_userSet = true;
-}
-
-void InputLocale::SetKeyboardLanguageId(uint16_t id)
-{
-    g_keyboard = id;
-    g_keyboardSet = true;
+    return s_keyboard;
 }
 
 } // namespace platform

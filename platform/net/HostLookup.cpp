@@ -25,7 +25,6 @@ namespace
 {
 
 std::mutex g_lookupResolverLock;
-std::atomic<int> g_runningLookups{0};
 HostLookup::Resolver g_lookupResolver; // guarded by g_lookupResolverLock; empty: the system's
 
 HostLookup::Resolver CurrentResolver()
@@ -49,10 +48,7 @@ HostLookup::~HostLookup()
     Cancel();
 }
 
-int HostLookup::RunningLookups()
-{
-    return g_runningLookups.load();
-}
+std::atomic<int> HostLookup::s_runningLookups{0};
 
 void HostLookup::SetResolverForTest(Resolver resolver)
 {
@@ -76,9 +72,9 @@ void HostLookup::Start(const std::string& host, uint32_t timeLimitMs)
     }
     // Lookups given up at their time limit may still hang in the resolver; past a few of
     // those no new thread is started and the name counts as not resolving.
-    if (g_runningLookups.fetch_add(1) >= HostLookup::kMaxRunningLookups)
+    if (s_runningLookups.fetch_add(1) >= HostLookup::kMaxRunningLookups)
     {
-        g_runningLookups.fetch_sub(1);
+        s_runningLookups.fetch_sub(1);
         m_state = State::kFailed;
         return;
     }
@@ -98,12 +94,12 @@ void HostLookup::Start(const std::string& host, uint32_t timeLimitMs)
             answer->found = found;
             answer->address = std::move(dotted);
             answer->done = true;
-            g_runningLookups.fetch_sub(1);
+            s_runningLookups.fetch_sub(1);
         }).detach();
     }
     catch (const std::system_error&)
     {
-        g_runningLookups.fetch_sub(1);
+        s_runningLookups.fetch_sub(1);
         m_answer.reset();
         m_state = State::kFailed; // no thread to be had: as a name that does not resolve
     }

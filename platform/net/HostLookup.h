@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,13 +44,15 @@ public:
     // one restores it.
     static void SetResolverForTest(Resolver resolver);
 
-    // Lookup threads still running, abandoned ones included; while kMaxRunningLookups
-    // run, a new lookup fails at once instead of starting another thread.
+    // While kMaxRunningLookups lookup threads still run (abandoned ones included), a new
+    // lookup fails at once instead of starting another thread.
     static constexpr int kMaxRunningLookups = 4;
-    static int RunningLookups();
 
 private:
+    template <class> friend struct ::TestAccess;
     struct Answer;
+
+    static std::atomic<int> s_runningLookups; // lookup threads still running
 
     std::shared_ptr<Answer> m_answer; // shared with the worker
     State m_state = State::kIdle;

@@ -6,43 +6,9 @@
 
 namespace platform
 {
-namespace
-{
-
-std::string Child(const std::string& parent, std::string_view subKey)
-{
-    if (parent.empty())
-        return std::string(subKey);
-    if (subKey.empty())
-        return parent;
-    return parent + "\\" + std::string(subKey);
-}
-
-} // namespace
-
 RegKey::~RegKey()
 {
     Close();
-}
-
-RegKey::RegKey(RegKey&& other) noexcept
-    : m_hive(other.m_hive), m_subKey(std::move(other.m_subKey)), m_open(std::exchange(other.m_open, false)),
-      m_write(other.m_write), m_changed(std::exchange(other.m_changed, false))
-{
-}
-
-RegKey& RegKey::operator=(RegKey&& other) noexcept
-{
-    if (this != &other)
-    {
-        Close();
-        m_hive = other.m_hive;
-        m_subKey = std::move(other.m_subKey);
-        m_open = std::exchange(other.m_open, false);
-        m_write = other.m_write;
-        m_changed = std::exchange(other.m_changed, false);
-    }
-    return *this;
 }
 
 RegResult RegKey::OpenPath(uint32_t hive, std::string subKey, bool write, bool create, bool* created)
@@ -69,28 +35,10 @@ RegResult RegKey::Open(uint32_t hive, std::string_view subKey, bool write)
     return OpenPath(hive, std::string(subKey), write, false, nullptr);
 }
 
-RegResult RegKey::Open(const RegKey& parent, std::string_view subKey, bool write)
-{
-    if (!parent.m_open)
-        return kRegInvalidHandle;
-    return OpenPath(parent.m_hive, Child(parent.m_subKey, subKey), write, false, nullptr);
-}
-
 RegResult RegKey::Create(uint32_t hive, std::string_view subKey, bool* created)
 {
     bool made = false;
     RegResult result = OpenPath(hive, std::string(subKey), true, true, &made);
-    if (created)
-        *created = made;
-    return result;
-}
-
-RegResult RegKey::Create(const RegKey& parent, std::string_view subKey, bool* created)
-{
-    if (!parent.m_open)
-        return kRegInvalidHandle;
-    bool made = false;
-    RegResult result = OpenPath(parent.m_hive, Child(parent.m_subKey, subKey), true, true, &made);
     if (created)
         *created = made;
     return result;

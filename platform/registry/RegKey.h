@@ -20,15 +20,11 @@ public:
     ~RegKey();
     RegKey(const RegKey&) = delete;
     RegKey& operator=(const RegKey&) = delete;
-    RegKey(RegKey&& other) noexcept;
-    RegKey& operator=(RegKey&& other) noexcept;
 
     // Opens an existing key. An open key is closed first. write allows Set.
     RegResult Open(uint32_t hive, std::string_view subKey, bool write = false);
-    RegResult Open(const RegKey& parent, std::string_view subKey, bool write = false);
     // Opens a key for writing, making it (and the keys above it) when missing.
     RegResult Create(uint32_t hive, std::string_view subKey, bool* created = nullptr);
-    RegResult Create(const RegKey& parent, std::string_view subKey, bool* created = nullptr);
     RegResult Close();
     bool IsOpen() const { return m_open; }
 

@@ -232,29 +232,6 @@ Registry::~Registry()
     }
 }
 
-bool Registry::Load(const std::string& hostPath)
-{
-    std::lock_guard<std::mutex> lock(m_lock);
-    m_loaded = true;
-    return LoadLocked(hostPath);
-}
-
-void Registry::Reset()
-{
-    std::lock_guard<std::mutex> lock(m_lock);
-    m_root = Key{};
-    m_path.clear();
-    m_loaded = true;
-    m_dirty = false;
-}
-
-bool Registry::Save()
-{
-    std::lock_guard<std::mutex> lock(m_lock);
-    EnsureLoadedLocked();
-    return SaveLocked();
-}
-
 bool Registry::Flush()
 {
     std::lock_guard<std::mutex> lock(m_lock);
@@ -546,31 +523,6 @@ RegResult Registry::DeleteValue(uint32_t hive, std::string_view subKey, std::str
         return error;
     if (key->values.erase(Fold(name)) == 0)
         return kRegFileNotFound;
-    m_dirty = true;
-    return kRegSuccess;
-}
-
-RegResult Registry::DeleteKey(uint32_t hive, std::string_view subKey)
-{
-    std::vector<std::string_view> names;
-    if (!HiveName(hive))
-        return kRegInvalidHandle;
-    if (!SplitKeyPath(subKey, names) || names.empty())
-        return kRegInvalidParameter;
-    std::lock_guard<std::mutex> lock(m_lock);
-    std::string parentPath;
-    for (size_t i = 0; i + 1 < names.size(); ++i)
-        parentPath.append(names[i]).append("\\");
-    RegResult error = kRegSuccess;
-    Key* parent = FindKeyLocked(hive, parentPath, false, nullptr, &error);
-    if (!parent)
-        return error;
-    auto it = parent->keys.find(Fold(names.back()));
-    if (it == parent->keys.end())
-        return kRegFileNotFound;
-    if (!it->second->keys.empty())
-        return kRegAccessDenied;
-    parent->keys.erase(it);
     m_dirty = true;
     return kRegSuccess;
 }

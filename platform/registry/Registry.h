@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -67,14 +69,6 @@ public:
     Registry(const Registry&) = delete;
     Registry& operator=(const Registry&) = delete;
 
-    // Replaces the tree with the content of a file, which becomes the file the store is
-    // saved to. A missing file gives an empty store (true). A broken file gives an empty
-    // store and false; it is kept beside as "<name>.broken" so nothing is lost.
-    bool Load(const std::string& hostPath);
-    // An empty store saved nowhere (changes stay in memory).
-    void Reset();
-    // Writes the store to its file now.
-    bool Save();
     // Writes the store when it changed since it was last read or written.
     bool Flush();
     std::string FilePath() const;
@@ -89,8 +83,6 @@ public:
     RegResult QueryValue(uint32_t hive, std::string_view subKey, std::string_view name, uint32_t* type,
                          std::vector<uint8_t>* data);
     RegResult DeleteValue(uint32_t hive, std::string_view subKey, std::string_view name);
-    // Removes a key that has no sub-keys.
-    RegResult DeleteKey(uint32_t hive, std::string_view subKey);
 
     // Limits of the system registry, which keep a hostile file or caller small.
     static constexpr size_t kMaxKeyName = 255;
@@ -99,6 +91,8 @@ public:
     static constexpr size_t kMaxDepth = 512;
 
 private:
+    template <class> friend struct ::TestAccess;
+
     struct Value
     {
         std::string name;

@@ -21,28 +21,6 @@ namespace platform
 namespace
 {
 
-constexpr int kMaxSamples = 256;
-
-constexpr int kMaxFeeds = 16;
-
-struct Feed
-{
-    bool open = false;
-    bool paused = false;
-    int volume = 127;
-    std::deque<int16_t> samples;
-};
-
-struct Voice
-{
-    bool allocated = false;
-    bool positional = false;
-    bool playing = false;
-    std::shared_ptr<const PcmSound> sound;
-    size_t frame = 0;
-    int leftGain = 0, rightGain = 0; // 0..127 each
-};
-
 bool EndsWithNoCase(const std::string& s, const char* suffix)
 {
     const size_t n = std::strlen(suffix);
@@ -84,28 +62,6 @@ void Convert(const int16_t* in, size_t frames, int inChannels, int inRate, int o
 constexpr size_t kMaxStreamSamples = size_t{1} << 27;
 
 } // namespace
-
-struct AudioDriver::State
-{
-    mutable std::mutex lock;
-    SDL_AudioDeviceID device = 0;
-    bool audioInit = false;
-    int rate = 22050;
-    int channels = 2;
-    Voice voices[kMaxSamples];
-    Feed feeds[kMaxFeeds];
-    float frontX = 0.0f, frontZ = -1.0f;
-    // Stream.
-    bool hasStream = false;
-    std::vector<int16_t> stream;
-    size_t streamFrame = 0;
-    int streamVolume = 127;
-    int loopCount = 1;
-    int loopsDone = 0;
-    bool streamPlaying = false;
-    bool streamPaused = false;
-    bool streamDone = false;
-};
 
 AudioDriver::AudioDriver() : m_state(std::make_unique<State>()) {}
 
@@ -178,16 +134,6 @@ void AudioDriver::Close()
         f.samples.clear();
     s.hasStream = false;
     s.stream.clear();
-}
-
-bool AudioDriver::IsOpen() const
-{
-    return m_state->device != 0;
-}
-
-int AudioDriver::Rate() const
-{
-    return m_state->rate;
 }
 
 int AudioDriver::Channels() const
@@ -313,15 +259,6 @@ void AudioDriver::StopSample(int handle)
     m_state->voices[handle].playing = false;
 }
 
-int AudioDriver::ActiveSampleCount() const
-{
-    std::lock_guard<std::mutex> guard(m_state->lock);
-    int n = 0;
-    for (const Voice& v : m_state->voices)
-        n += v.playing ? 1 : 0;
-    return n;
-}
-
 void AudioDriver::SetListenerFront(float x, float /*y*/, float z)
 {
     const float len = std::sqrt(x * x + z * z);
@@ -330,15 +267,6 @@ void AudioDriver::SetListenerFront(float x, float /*y*/, float z)
     std::lock_guard<std::mutex> guard(m_state->lock);
     m_state->frontX = x / len;
     m_state->frontZ = z / len;
-}
-
-void AudioDriver::GetListenerFront(float* x, float* z) const
-{
-    std::lock_guard<std::mutex> guard(m_state->lock);
-    if (x)
-        *x = m_state->frontX;
-    if (z)
-        *z = m_state->frontZ;
 }
 
 bool AudioDriver::OpenStream(const std::string& hostPath)
@@ -389,22 +317,10 @@ void AudioDriver::CloseStream()
     s.streamDone = false;
 }
 
-bool AudioDriver::HasStream() const
-{
-    std::lock_guard<std::mutex> guard(m_state->lock);
-    return m_state->hasStream;
-}
-
 void AudioDriver::SetStreamVolume(int volume)
 {
     std::lock_guard<std::mutex> guard(m_state->lock);
     m_state->streamVolume = std::clamp(volume, 0, 127);
-}
-
-int AudioDriver::GetStreamVolume() const
-{
-    std::lock_guard<std::mutex> guard(m_state->lock);
-    return m_state->streamVolume;
 }
 
 void AudioDriver::SetStreamLoopCount(int count)
@@ -500,14 +416,6 @@ void AudioDriver::PauseFeed(int handle, bool pause)
         return;
     std::lock_guard<std::mutex> guard(m_state->lock);
     m_state->feeds[handle].paused = pause;
-}
-
-size_t AudioDriver::FeedQueuedFrames(int handle) const
-{
-    if (handle < 0 || handle >= kMaxFeeds)
-        return 0;
-    std::lock_guard<std::mutex> guard(m_state->lock);
-    return m_state->feeds[handle].samples.size() / static_cast<size_t>(m_state->channels);
 }
 
 void AudioDriver::Mix(int16_t* out, int frames)

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -39,8 +43,6 @@ public:
     // rate in Hz, bits 8 or 16 (the mixer always works in 16 bits), channels 1 or 2.
     bool Open(int rate, int bits, int channels);
     void Close();
-    bool IsOpen() const;
-    int Rate() const;
     int Channels() const;
 
     // Decodes a RIFF wave image into the output format; false for a broken image.
@@ -55,17 +57,13 @@ public:
     bool StartPositionalSample(int handle, std::shared_ptr<const PcmSound> sound, int volume, float x, float y,
                                float z, float maxDistance, float minDistance);
     void StopSample(int handle);
-    int ActiveSampleCount() const;
+    // The listener's front as the pan uses it (made unit length; x right, z front).
     void SetListenerFront(float x, float y, float z);
-    // The listener's front as the pan uses it (unit length, x right, z front).
-    void GetListenerFront(float* x, float* z) const;
 
     // The one music stream. Open decodes the whole file; false when it cannot be read.
     bool OpenStream(const std::string& hostPath);
     void CloseStream();
-    bool HasStream() const;
     void SetStreamVolume(int volume);
-    int GetStreamVolume() const;
     // 0 loops for ever.
     void SetStreamLoopCount(int count);
     void StartStream();
@@ -82,15 +80,55 @@ public:
     bool QueueFeed(int handle, const int16_t* samples, size_t frames, int channels, int rate);
     void SetFeedVolume(int handle, int volume);
     void PauseFeed(int handle, bool pause);
-    // Output frames queued and not yet mixed.
-    size_t FeedQueuedFrames(int handle) const;
 
     // Mixes frames of output into out (interleaved, Channels() per frame). Called by the
     // audio callback; tests call it directly.
     void Mix(int16_t* out, int frames);
 
 private:
-    struct State;
+    template <class> friend struct ::TestAccess;
+
+    static constexpr int kMaxSamples = 256;
+    static constexpr int kMaxFeeds = 16;
+
+    struct Feed
+    {
+        bool open = false;
+        bool paused = false;
+        int volume = 127;
+        std::deque<int16_t> samples; // output frames queued and not yet mixed
+    };
+    struct Voice
+    {
+        bool allocated = false;
+        bool positional = false;
+        bool playing = false;
+        std::shared_ptr<const PcmSound> sound;
+        size_t frame = 0;
+        int leftGain = 0, rightGain = 0; // 0..127 each
+    };
+    struct State
+    {
+        mutable std::mutex lock;
+        uint32_t device = 0; // SDL's audio device id; 0 while closed
+        bool audioInit = false;
+        int rate = 22050;
+        int channels = 2;
+        Voice voices[kMaxSamples];
+        Feed feeds[kMaxFeeds];
+        float frontX = 0.0f, frontZ = -1.0f;
+        // Stream.
+        bool hasStream = false;
+        std::vector<int16_t> stream;
+        size_t streamFrame = 0;
+        int streamVolume = 127;
+        int loopCount = 1;
+        int loopsDone = 0;
+        bool streamPlaying = false;
+        bool streamPaused = false;
+        bool streamDone = false;
+    };
+
     std::unique_ptr<State> m_state;
 };
 

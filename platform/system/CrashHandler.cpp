@@ -314,9 +314,4 @@ void CrashHandler::Remove()
     g_installed = false;
 }
 
-bool CrashHandler::IsInstalled()
-{
-    return g_installed;
-}
-
 } // namespace platform

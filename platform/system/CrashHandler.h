@@ -22,7 +22,6 @@ public:
     static bool Install(const char* reportPath, ExtraWriter extra, Callback callback);
     // Restores the previous handlers.
     static void Remove();
-    static bool IsInstalled();
 
     // Appends to a report buffer without overrunning it; the buffer stays terminated.
     static void Append(char* buffer, size_t capacity, const char* text);

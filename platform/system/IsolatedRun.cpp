@@ -219,12 +219,4 @@ IsolatedRun::State IsolatedRun::Poll(int waitMs)
     }
 }
 
-IsolatedRun::State IsolatedRun::Finish()
-{
-    while (Poll(m_timeoutMs) == State::Running)
-    {
-    }
-    return m_state;
-}
-
 } // namespace platform

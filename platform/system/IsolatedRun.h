@@ -36,8 +36,6 @@ public:
     // ends first). Done when work returned true and its bytes, at most maxBytes, arrived
     // within timeoutMs of the start; Failed with the reason in Error() otherwise.
     State Poll(int waitMs);
-    // Polls until the run has ended.
-    State Finish();
     State GetState() const { return m_state; }
     // Failed because the system had no descriptor or process to spare: the work was never
     // tried, and a later run may well succeed.

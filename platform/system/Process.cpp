@@ -72,11 +72,6 @@ int Process::Wait(int pid, int timeoutMs)
     }
 }
 
-int Process::Run(const std::string& program, const std::vector<std::string>& args)
-{
-    return Wait(Spawn(program, args));
-}
-
 std::string Process::ExecutablePath()
 {
     char path[4096];

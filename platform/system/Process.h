@@ -17,8 +17,6 @@ public:
     // Waits for the process; timeoutMs < 0 waits without limit. Returns its exit code,
     // 128 + the signal number when a signal ended it, or -1 on time-out or error.
     static int Wait(int pid, int timeoutMs = -1);
-    // Runs the program to its end and returns its exit code as Wait does.
-    static int Run(const std::string& program, const std::vector<std::string>& args);
     // The host path of this program's own file; empty when the system cannot say.
     static std::string ExecutablePath();
 };

@@ -29,19 +29,9 @@ void Termination::InstallHandlers(void (*onRequest)())
     std::signal(SIGTERM, OnSignal);
 }
 
-void Termination::Request()
-{
-    g_requested.store(1);
-}
-
 bool Termination::Requested()
 {
     return g_requested.load() != 0;
-}
-
-void Termination::Reset()
-{
-    g_requested.store(0);
 }
 
 } // namespace platform

@@ -12,11 +12,7 @@ public:
     // Installs the handlers for both signals. onRequest, when given, is called from the
     // handler after the note is made and must itself be safe in a signal handler.
     static void InstallHandlers(void (*onRequest)());
-    // Notes a request; safe in a signal handler.
-    static void Request();
     static bool Requested();
-    // Forgets a request (for tests that request one).
-    static void Reset();
 };
 
 } // namespace platform

@@ -66,8 +66,6 @@ std::array<Slot, 16> g_slots{{
     {0, {}, {}},
 }};
 
-std::atomic<uint32_t> g_systemAnsi{CodePage::kDefault};
-
 Slot* FindSlot(uint32_t codePage)
 {
     for (auto& slot : g_slots)
@@ -231,19 +229,10 @@ std::unique_ptr<Table> BuildTable(uint32_t codePage)
     return table;
 }
 
-uint32_t Resolve(uint32_t codePage)
-{
-    if (codePage == CodePage::kAnsi || codePage == CodePage::kThreadAnsi)
-        return g_systemAnsi.load(std::memory_order_relaxed);
-    if (codePage == CodePage::kUtf8 || FindSlot(codePage))
-        return codePage;
-    return g_systemAnsi.load(std::memory_order_relaxed);
-}
-
 // The table of a resolved page; null for UTF-8.
 const Table* TableFor(uint32_t codePage)
 {
-    Slot* slot = FindSlot(Resolve(codePage));
+    Slot* slot = FindSlot(CodePage::Resolve(codePage));
     if (!slot)
         return nullptr;
     std::call_once(slot->once, [slot] { slot->table = BuildTable(slot->codePage); });
@@ -325,22 +314,15 @@ size_t Utf8SequenceAt(std::string_view s, size_t i, uint32_t& cp)
 
 } // namespace
 
-uint32_t CodePage::SystemAnsi()
-{
-    return g_systemAnsi.load(std::memory_order_relaxed);
-}
+std::atomic<uint32_t> CodePage::s_systemAnsi{CodePage::kDefault};
 
-bool CodePage::SetSystemAnsi(uint32_t codePage)
+uint32_t CodePage::Resolve(uint32_t codePage)
 {
-    if (codePage == kUtf8 || !FindSlot(codePage))
-        return false;
-    g_systemAnsi.store(codePage, std::memory_order_relaxed);
-    return true;
-}
-
-bool CodePage::IsSupported(uint32_t codePage)
-{
-    return codePage == kAnsi || codePage == kThreadAnsi || codePage == kUtf8 || FindSlot(codePage);
+    if (codePage == kAnsi || codePage == kThreadAnsi)
+        return s_systemAnsi.load(std::memory_order_relaxed);
+    if (codePage == kUtf8 || FindSlot(codePage))
+        return codePage;
+    return s_systemAnsi.load(std::memory_order_relaxed);
 }
 
 std::u16string CodePage::Utf8ToUtf16(std::string_view utf8)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,13 +26,10 @@ public:
     static constexpr uint32_t kUtf8 = 65001;
     static constexpr uint32_t kDefault = 949;
 
-    // The page that stands for "the system ANSI page". A setting: Linux has none.
-    static uint32_t SystemAnsi();
-    // Returns false (and changes nothing) for a page this layer cannot convert.
-    static bool SetSystemAnsi(uint32_t codePage);
-
-    // True for the pages this layer converts (0, 3 and 65001 included).
-    static bool IsSupported(uint32_t codePage);
+    // The page a page number stands for: the system ANSI page for kAnsi and kThreadAnsi
+    // and for a page this layer cannot convert, else the page itself. The system ANSI
+    // page is a setting Linux has none of: kDefault.
+    static uint32_t Resolve(uint32_t codePage);
 
     // Unsupported page numbers fall back to the system ANSI page.
     static std::u16string ToUtf16(std::string_view bytes, uint32_t codePage = kAnsi);
@@ -52,6 +52,11 @@ public:
     // UTF-8 <-> UTF-16 without any code page; bad UTF-8 becomes U+FFFD.
     static std::u16string Utf8ToUtf16(std::string_view utf8);
     static std::string Utf16ToUtf8(std::u16string_view text);
+
+private:
+    template <class> friend struct ::TestAccess;
+
+    static std::atomic<uint32_t> s_systemAnsi; // the tests choose other pages
 };
 
 // A text written in UTF-8 in the source, as the 949 bytes the program compares and

@@ -36,13 +36,6 @@ bool Semaphore::Release(int64_t count)
     return true;
 }
 
-void Semaphore::Acquire()
-{
-    std::unique_lock<std::mutex> guard(m_lock);
-    m_cv.wait(guard, [this] { return m_count > 0; });
-    --m_count;
-}
-
 bool Semaphore::TryAcquire()
 {
     std::lock_guard<std::mutex> guard(m_lock);
@@ -50,21 +43,6 @@ bool Semaphore::TryAcquire()
         return false;
     --m_count;
     return true;
-}
-
-bool Semaphore::AcquireFor(uint32_t milliseconds)
-{
-    std::unique_lock<std::mutex> guard(m_lock);
-    if (!m_cv.wait_for(guard, std::chrono::milliseconds(milliseconds), [this] { return m_count > 0; }))
-        return false;
-    --m_count;
-    return true;
-}
-
-int64_t Semaphore::GetCount() const
-{
-    std::lock_guard<std::mutex> guard(m_lock);
-    return m_count;
 }
 
 void Semaphore::AddWaiter(Waiter* waiter)

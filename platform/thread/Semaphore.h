@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -22,17 +24,15 @@ public:
 
     // Adds count; false (and nothing added) when that would pass the maximum.
     bool Release(int64_t count = 1);
-    void Acquire();
     bool TryAcquire();
-    // false when the wait ran out.
-    bool AcquireFor(uint32_t milliseconds);
-    int64_t GetCount() const;
 
     // Waits until one of the semaphores has a count and takes one from it. Returns its
     // index, or -1 when timeoutMs (negative: no limit) ran out or the list is empty.
     static int WaitAny(Semaphore* const* list, size_t count, int64_t timeoutMs = -1);
 
 private:
+    template <class> friend struct ::TestAccess;
+
     struct Waiter;
 
     void AddWaiter(Waiter* waiter);

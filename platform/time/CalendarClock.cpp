@@ -30,14 +30,4 @@ void CalendarClock::SetSourceForTest(Source source)
     CalendarClockState::g_calendarSource = source ? std::make_shared<Source>(std::move(source)) : nullptr;
 }
 
-ManualCalendar::ManualCalendar(int32_t start) : m_now(start)
-{
-    CalendarClock::SetSourceForTest([this] { return m_now.load(); });
-}
-
-ManualCalendar::~ManualCalendar()
-{
-    CalendarClock::SetSourceForTest(nullptr);
-}
-
 } // namespace platform

@@ -43,14 +43,4 @@ void Clock::SetSourceForTest(Source source)
     g_source = source ? std::make_shared<Source>(std::move(source)) : nullptr;
 }
 
-ManualClock::ManualClock(uint32_t start) : m_now(start)
-{
-    Clock::SetSourceForTest([this] { return m_now.load(); });
-}
-
-ManualClock::~ManualClock()
-{
-    Clock::SetSourceForTest(nullptr);
-}
-
 } // namespace platform

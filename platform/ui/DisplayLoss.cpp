@@ -100,9 +100,4 @@ void DisplayLoss::Unwatch()
     g_window.store(0);
 }
 
-bool DisplayLoss::Lost()
-{
-    return g_lost.load();
-}
-
 } // namespace platform

@@ -27,8 +27,6 @@ public:
     static void AdoptDisplay(void* xDisplay);
     // The window is going away by the program's own hand: its errors are no loss.
     static void Unwatch();
-    // True once the break was seen (for a handler that wants to tell).
-    static bool Lost();
 };
 
 } // namespace platform

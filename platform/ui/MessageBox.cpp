@@ -15,9 +15,6 @@ namespace platform
 namespace
 {
 
-std::mutex g_hookLock;
-MessageBox::Hook g_hook; // guarded by g_hookLock
-
 // The system's box, for when the program cannot draw its own (no font to be had).
 int ShowSystemBox(const MessageBox::Shown& box)
 {
@@ -64,6 +61,9 @@ std::string MessageBox::ReportLine(const std::string& text, const std::string& t
     return line;
 }
 
+std::mutex MessageBox::s_hookLock;
+MessageBox::Hook MessageBox::s_hook;
+
 int MessageBox::DefaultAnswer(uint32_t flags)
 {
     switch (flags & 0xF)
@@ -74,14 +74,6 @@ int MessageBox::DefaultAnswer(uint32_t flags)
     default:
         return IDOK;
     }
-}
-
-MessageBox::Hook MessageBox::SetHook(Hook hook)
-{
-    std::lock_guard<std::mutex> lock(g_hookLock);
-    Hook previous = std::move(g_hook);
-    g_hook = std::move(hook);
-    return previous;
 }
 
 int MessageBox::Show(const std::string& text, const std::string& title, uint32_t flags)
@@ -97,8 +89,8 @@ int MessageBox::AnswerWithoutWindow(const std::string& text, const std::string& 
 
     Hook hook;
     {
-        std::lock_guard<std::mutex> lock(g_hookLock);
-        hook = g_hook;
+        std::lock_guard<std::mutex> lock(s_hookLock);
+        hook = s_hook;
     }
     if (hook)
     {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 
 namespace platform
@@ -52,15 +55,18 @@ public:
     // The second half: the box as a window, waiting for the user's answer.
     static int ShowWindow(const std::string& text, const std::string& title, uint32_t flags);
 
-    // Replaces the hook; an empty hook removes it. Returns the previous one.
-    static Hook SetHook(Hook hook);
-
     // The line written to standard error for every box shown: "[message box] <title>:
     // <text>" with each line feed of the text written as the two characters \n.
     static std::string ReportLine(const std::string& text, const std::string& title);
 
     // The answer a box gives when nobody can be asked: OK, or Yes.
     static int DefaultAnswer(uint32_t flags);
+
+private:
+    template <class> friend struct ::TestAccess;
+
+    static std::mutex s_hookLock;
+    static Hook s_hook; // guarded by s_hookLock; the tests' answers
 };
 
 } // namespace platform

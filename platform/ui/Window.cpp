@@ -253,12 +253,6 @@ WindowRect Window::GetRect() const
     return WindowRect{x, y, x + m_width, y + m_height};
 }
 
-void Window::SetTitle(const std::string& utf8)
-{
-    if (m_sdlWindow)
-        SDL_SetWindowTitle(Sdl(m_sdlWindow), utf8.c_str());
-}
-
 void Window::CursorPos(int& x, int& y) const
 {
     if (m_sdlWindow)

@@ -66,7 +66,6 @@ public:
     WindowRect GetRect() const;   // outer rectangle in screen coordinates
     int ClientWidth() const { return m_width; }
     int ClientHeight() const { return m_height; }
-    void SetTitle(const std::string& utf8);
 
     // Cursor in screen coordinates, and converted to the client area.
     void CursorPos(int& x, int& y) const;

@@ -11,6 +11,9 @@
 #include "platform/gfx/ND3DTypes.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/MessageBoxAccess.h"
+#include "tests/support/NRasterSurfaceAccess.h"
 #include "tests/support/ScopeExit.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +37,7 @@ TEST(Calibration, FindsTexelCentresAtHalfATexel)
 
 TEST(CRendererDX7, FramesEvery16MsCount62PerSecond)
 {
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     RenderRig rig(1, 16, 16);
     auto* r = static_cast<CRendererDX7*>(rig.renderer);
     for (int i = 0; i < 200; ++i)
@@ -67,7 +70,8 @@ TEST(CDisplayDeviceDX7, ScreenCopyMadeOnFirstBackupBringsTheScreenBack)
 {
     RenderRig rig(1, 16, 16);
     auto* device = g_displayDeviceDX7;
-    auto pixel = [&] { return device->RenderTarget().ReadArgb()[5 * 16 + 5]; };
+    auto pixel = [&]
+    { return TestAccess<platform::NRasterSurface>::ReadArgb(device->RenderTarget())[5 * 16 + 5]; };
     device->ClearTargetAndDepth(0xFF123456);
     device->BackupScreen();
     device->ClearTargetAndDepth(0xFF000000);
@@ -87,7 +91,7 @@ TEST(CRendererDX7, SetLightStoresAlphaOf255AndNegatedDirection)
 
 TEST(CRendererDX9, FpsDividesFramesBySecondsElapsed)
 {
-    platform::ManualClock clock(0);
+    testsupport::ManualClock clock(0);
     RenderRig rig(2, 16, 16);
     auto* r = static_cast<CRendererDX9*>(rig.renderer);
     for (int i = 0; i < 130; ++i)
@@ -149,13 +153,13 @@ TEST(CDisplayDeviceDX9, DeviceErrorsAreShownOnceUntilAFrameBeginsCleanly)
     RenderRig rig(2, 16, 16);
     CDisplayDeviceDX9* dev = static_cast<CRenderSystemDX9*>(rig.system().GetBackEnd())->Device();
     std::vector<std::string> boxes;
-    auto previous = platform::MessageBox::SetHook(
+    auto previous = TestAccess<platform::MessageBox>::SetHook(
         [&](const platform::MessageBox::Shown& b)
         {
             boxes.push_back(b.text);
             return 0;
         });
-    ScopeExit restoreHook([&previous] { platform::MessageBox::SetHook(previous); });
+    ScopeExit restoreHook([&previous] { TestAccess<platform::MessageBox>::SetHook(previous); });
     const HRESULT unknown = MakeResult(0x88769999);
     dev->InjectPresentResults({D3DERR_DEVICELOST});
     dev->InjectDeviceStates({D3DERR_DEVICELOST, D3DERR_DEVICELOST, S_OK, unknown});

@@ -1,6 +1,7 @@
 #include "RenderTestRig.h"
 #include "platform/gfx/NRasterDevice.h"
 #include "tests/support/GoldenFrame.h"
+#include "tests/support/NRasterDeviceAccess.h"
 #include "tests/support/ReferenceScene.h"
 
 #include <gtest/gtest.h>
@@ -71,8 +72,8 @@ TEST(ReferenceScene, EveryThreadCountAndTheGenericPathDrawTheSameFrame)
     {
         ~Defaults()
         {
-            NRasterDevice::SetDefaultThreads(0);
-            NRasterDevice::SetDefaultPath(NRasterDevice::Path::Binned);
+            TestAccess<platform::NRasterDevice>::SetDefaultThreads(0);
+            TestAccess<platform::NRasterDevice>::SetDefaultPath(NRasterDevice::Path::Binned);
         }
     } restore;
     for (int kind : {1, 2})
@@ -88,8 +89,8 @@ TEST(ReferenceScene, EveryThreadCountAndTheGenericPathDrawTheSameFrame)
                      {1, NRasterDevice::Path::Generic}};
         for (int i = 0; i < 4; ++i)
         {
-            NRasterDevice::SetDefaultThreads(runs[i].threads);
-            NRasterDevice::SetDefaultPath(runs[i].path);
+            TestAccess<platform::NRasterDevice>::SetDefaultThreads(runs[i].threads);
+            TestAccess<platform::NRasterDevice>::SetDefaultPath(runs[i].path);
             RenderRig rig(kind, 320, 240);
             ReferenceScene scene(rig.system());
             ASSERT_TRUE(scene.DrawFrame(*rig.renderer));

@@ -7,6 +7,7 @@
 #include "RenderTestRig.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Window.h"
+#include "tests/support/MessageBoxAccess.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 
@@ -202,11 +203,11 @@ TEST(DeviceLists, DX7TableListsHardwareDevicesAndStopsAtItsSize)
 
     platform::NMemoryPresentTarget window(16, 16);
     std::vector<platform::MessageBox::Shown> boxes;
-    auto previous = platform::MessageBox::SetHook([&](const platform::MessageBox::Shown& b) {
+    auto previous = TestAccess<platform::MessageBox>::SetHook([&](const platform::MessageBox::Shown& b) {
         boxes.push_back(b);
         return 0;
     });
-    ScopeExit restoreHook([&previous] { platform::MessageBox::SetHook(previous); });
+    ScopeExit restoreHook([&previous] { TestAccess<platform::MessageBox>::SetHook(previous); });
     // With no listed device the back-end refuses to open.
     DX7Driver secondary = primary;
     secondary.hasGuid = true;

@@ -9,6 +9,7 @@
 #include "3dlib/rendererdx9/CTextureDX9.h"
 #include "RenderTestRig.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/support/MessageBoxAccess.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 
@@ -234,11 +235,11 @@ TEST(CTexture, DX7RefusesX1R5G5B5WithAnErrorBox)
 {
     RenderRig rig(1);
     std::vector<std::string> boxes;
-    auto previous = platform::MessageBox::SetHook([&](const platform::MessageBox::Shown& b) {
+    auto previous = TestAccess<platform::MessageBox>::SetHook([&](const platform::MessageBox::Shown& b) {
         boxes.push_back(b.text);
         return 0;
     });
-    ScopeExit restoreHook([&previous] { platform::MessageBox::SetHook(previous); });
+    ScopeExit restoreHook([&previous] { TestAccess<platform::MessageBox>::SetHook(previous); });
     // The box shows the text as the player reads it.
     const std::string noFormat = "TBX 를 구동할 수 없는 비디오시스템입니다";
     // X1R5G5B5 also looks for a device format and finds none; codes that name no format
@@ -279,13 +280,13 @@ TEST(CTexture, DX7FormatTheVideoCardLacksShowsTheVideoSystemBox)
     RenderRig rig(1);
     auto* dx7 = static_cast<CRenderSystemDX7*>(rig.system().GetBackEnd());
     std::vector<std::string> boxes;
-    auto previous = platform::MessageBox::SetHook(
+    auto previous = TestAccess<platform::MessageBox>::SetHook(
         [&](const platform::MessageBox::Shown& b)
         {
             boxes.push_back(b.text);
             return 0;
         });
-    ScopeExit restoreHook([&previous] { platform::MessageBox::SetHook(previous); });
+    ScopeExit restoreHook([&previous] { TestAccess<platform::MessageBox>::SetHook(previous); });
     // A card with 16-bit textures of one alpha bit, but none of four alpha bits.
     dx7->Device()->SetTextureFormats({platform::NPixelFormat::X8R8G8B8, platform::NPixelFormat::A1R5G5B5});
     std::unique_ptr<CTexture> lacking(rig.system().CreateTexture(8, 8, PF_A4R4G4B4, 0, 0));

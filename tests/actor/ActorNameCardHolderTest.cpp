@@ -1,5 +1,6 @@
 #include "actor/CActorNameCardHolder.h"
 #include "platform/time/Clock.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,7 @@ struct NameCardBlock
 
 TEST(ActorNameCardHolder, GetCardAsksForAnUnknownIdOnceUntilTheRequestTimesOut)
 {
-    platform::ManualClock clock(5000);
+    testsupport::ManualClock clock(5000);
     CActorNameCardHolder holder;
     std::vector<int> sent;
     holder.SetRequestSender([&sent](int id) { sent.push_back(id); });
@@ -125,7 +126,7 @@ TEST(ActorNameCardHolder, GetCardAsksForAnUnknownIdOnceUntilTheRequestTimesOut)
 
 TEST(ActorNameCardHolder, FilledCardsAnswerTheirRequestsAndAreHandedOut)
 {
-    platform::ManualClock clock;
+    testsupport::ManualClock clock;
     CActorNameCardHolder holder;
     holder.GetCard(5);
     holder.SetNameInfo(5, "Velna", "Ashfall", "Copper Hand", "Warden", "Elder", "second line", 3);
@@ -148,7 +149,7 @@ TEST(ActorNameCardHolder, FilledCardsAnswerTheirRequestsAndAreHandedOut)
 
 TEST(ActorNameCardHolder, NamesAreFoundAndRemovedById)
 {
-    platform::ManualClock clock;
+    testsupport::ManualClock clock;
     CActorNameCardHolder holder;
     holder.SetName(30, "Tamsin");
     holder.SetName(12, "Tamsin");
@@ -196,7 +197,7 @@ TEST(ActorNameCardHolder, SerializeThenDeserializeKeepsEveryCard)
         {{6, NameCardNameOnly("only a name")}},
         many,
     };
-    platform::ManualClock clock;
+    testsupport::ManualClock clock;
     for (const auto& table : tables)
     {
         CActorNameCardHolder source;

@@ -6,6 +6,7 @@
 #include "platform/time/Clock.h"
 #include "resource/C3dAttr.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/WorldFixtures.h"
 #include "maps/CPathFinder.h"
 #include "world/CWorld.h"
@@ -75,7 +76,7 @@ protected:
     // The server tick of now, as the move packets carry it.
     static int32_t ServerNow() { return g_sessionMgr.GetServerTick(); }
 
-    platform::ManualClock clock{1000000};
+    testsupport::ManualClock clock{1000000};
     C3dAttr attr;
     CWorld world;
     CPathFinder finder;

@@ -4,6 +4,7 @@
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/actor/ActorTestFiles.h"
 #include "tests/support/GoldenFrame.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ void ExpectProbes(RenderRig& rig, int spacing, int y, std::span<const Probe> pro
 // nothing gives (0x400) drawn plain.
 TEST(DrawStyleGolden, EachGivenStyleBitDrawsItsLook)
 {
-    platform::ManualClock clock(250); // a quarter into the glow's pulse
+    testsupport::ManualClock clock(250); // a quarter into the glow's pulse
     DiamondRig rig(360, 48);
     ASSERT_EQ(rig.result, S_OK);
     CRenderer& r = *rig.renderer;
@@ -145,7 +146,7 @@ TEST(DrawStyleGolden, EachGivenStyleBitDrawsItsLook)
 // a white overlay (0x20000, level 10) and a shadow (0x100000).
 TEST(DrawStyleGolden, TheClientsOwnStyleLooksMoveAndTintTheSprite)
 {
-    platform::ManualClock clock(0);
+    testsupport::ManualClock clock(0);
     DiamondRig rig(540, 96);
     ASSERT_EQ(rig.result, S_OK);
     CRenderer& r = *rig.renderer;
@@ -209,7 +210,7 @@ TEST(DrawStyleGolden, TheClientsOwnStyleLooksMoveAndTintTheSprite)
 // a quarter second into their turn.
 TEST(DrawStyleGolden, SwingShakeAfterImagesAndRotatingCopiesMoveAndCopyTheSprite)
 {
-    platform::ManualClock clock(250);
+    testsupport::ManualClock clock(250);
     DiamondRig rig(480, 96);
     ASSERT_EQ(rig.result, S_OK);
     CRenderer& r = *rig.renderer;

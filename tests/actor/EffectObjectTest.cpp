@@ -14,6 +14,7 @@
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/actor/ActorTestFiles.h"
 #include "tests/actor/ActorWorldFixture.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/SprWriter.h"
 
 #include <gtest/gtest.h>
@@ -304,7 +305,7 @@ TEST_F(EffectObjectTest, BlowAndAttackEffectsPlayOnceAtTheirObject)
 // height up.
 TEST(NumberPlacement, ANumberStartsOverTheHeadOfTheOneHitAndIsDrawnOverTheScene)
 {
-    platform::ManualClock clock(5000);
+    testsupport::ManualClock clock(5000);
     ActorTestFiles files;
     RenderRig rig(2, 320, 240);
     ASSERT_EQ(rig.result, S_OK);

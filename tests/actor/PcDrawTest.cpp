@@ -10,6 +10,7 @@
 #include "tests/support/ActWriter.h"
 #include "tests/support/GoldenFrame.h"
 #include "tests/support/ImfWriter.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/SprWriter.h"
@@ -207,7 +208,7 @@ protected:
         pc.motionIndex = 0;
     }
 
-    platform::ManualClock clock{1000};
+    testsupport::ManualClock clock{1000};
     RenderRig rig{2, 160, 64};
     PcDrawFiles files;
     CLuaBridge lua;

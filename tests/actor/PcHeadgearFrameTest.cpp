@@ -6,6 +6,7 @@
 #include "platform/time/Clock.h"
 #include "resource/CActRes.h"
 #include "tests/support/ActWriter.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ std::unique_ptr<CActRes> Actions(int motions, float delay)
 
 TEST(PcHeadgearFrame, FollowsTheHeadFromTheCharactersAnimationStart)
 {
-    platform::ManualClock clock(5000);
+    testsupport::ManualClock clock(5000);
     CPc pc; // its animation starts now
     clock.Advance(50000);
     pc.SetAction(0, 0, 0); // and starts again with the standing action

@@ -5,6 +5,7 @@
 #include "platform/time/Clock.h"
 #include "tests/actor/ActorTestFiles.h"
 #include "tests/actor/RecordingPcSpriteNames.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -232,7 +233,7 @@ TEST(PcMotionTest, TheBodysActionFileTimesTheCharactersMotions)
         return index == 8 ? 3.0f : 0.0f; // walking
     };
     g_actorHooks.frameCount = [](const std::string&, int index) { return index >= 96 ? 2 : 0; };
-    platform::ManualClock clock{1000};
+    testsupport::ManualClock clock{1000};
     {
         CPc pc;
         SActorEntryInfo entry;

@@ -9,6 +9,7 @@
 #include "resource/SprImg.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/actor/ActorTestFiles.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ protected:
     }
 
     ActorTestFiles files;
-    platform::ManualClock clock{10000};
+    testsupport::ManualClock clock{10000};
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
 #include "foundation/text/XmlDocument.h"
+#include "tests/support/MessageBoxAccess.h"
 #include "tests/support/ScopedDataFolder.h"
 
 #include "platform/text/CodePage.h"
@@ -40,10 +41,12 @@ protected:
             paks.push_back(p);
             return true;
         };
-        previousHook = platform::MessageBox::SetHook([this](const platform::MessageBox::Shown& box) {
-            boxes.push_back(box.text);
-            return 0;
-        });
+        previousHook = TestAccess<platform::MessageBox>::SetHook(
+            [this](const platform::MessageBox::Shown& box)
+            {
+                boxes.push_back(box.text);
+                return 0;
+            });
         Fresh();
     }
     void Fresh()
@@ -60,7 +63,7 @@ protected:
     }
     void TearDown() override
     {
-        platform::MessageBox::SetHook(previousHook);
+        TestAccess<platform::MessageBox>::SetHook(previousHook);
         g_shellHooks = CShellHooks{};
         g_xmlDocument.Clear();
         g_serviceType = 0;

@@ -1,6 +1,8 @@
 #include "app/CMode.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
+#include "tests/support/CodePageAccess.h"
+#include "tests/support/ManualClock.h"
 
 #include "platform/time/Clock.h"
 #include "tests/support/ScopedRestore.h"
@@ -75,16 +77,16 @@ TEST_F(ModeServicesTest, TransBalloonIsKeptOnScreenAndColoursAreSwapped)
     mode.ShowTransBalloon("\x81_x_", 0, 0, 0, 0, true);
     EXPECT_EQ(b.text, "\x81_x ");
     // In a page of single-byte characters a letter above 0x80 is one character.
-    const uint32_t page = platform::CodePage::SystemAnsi();
-    ScopeExit restorePage([page] { platform::CodePage::SetSystemAnsi(page); });
-    ASSERT_TRUE(platform::CodePage::SetSystemAnsi(1252));
+    const uint32_t page = TestAccess<platform::CodePage>::SystemAnsi();
+    ScopeExit restorePage([page] { TestAccess<platform::CodePage>::SetSystemAnsi(page); });
+    ASSERT_TRUE(TestAccess<platform::CodePage>::SetSystemAnsi(1252));
     mode.ShowTransBalloon("Caf\xE9_P\xE3o", 0, 0, 0, 0, true);
     EXPECT_EQ(b.text, "Caf\xE9 P\xE3o");
 }
 
 TEST_F(ModeServicesTest, BalloonsExpireAfterTheirTimeUnlessShownAgain)
 {
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     int removed0 = 0, removed1 = 0;
     g_shellHooks.windows.showBalloon = [](int, const std::string&, uint32_t, uint8_t, int& w, int& h) {
         w = h = 8;

@@ -2,6 +2,7 @@
 
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 
 TEST(CMouse, DoubleClickNeedsTwoPressesWithinTheIntervalWithoutAMove)
 {
-    platform::ManualClock clock(10000);
+    testsupport::ManualClock clock(10000);
     CMouse mouse;
     auto press = [&] { mouse.OnMessage(platform::WM_LBUTTONDOWN, 0, mouse.GetX(), mouse.GetY()); };
     auto release = [&] { mouse.OnMessage(platform::WM_LBUTTONUP, 0, mouse.GetX(), mouse.GetY()); };
@@ -45,7 +46,7 @@ TEST(CMouse, DoubleClickNeedsTwoPressesWithinTheIntervalWithoutAMove)
 
 TEST(CMouse, HeldButtonAndWheelLastOneFrame)
 {
-    platform::ManualClock clock(5000);
+    testsupport::ManualClock clock(5000);
     CMouse mouse;
     mouse.OnMessage(platform::WM_RBUTTONDOWN, 0, 0, 0);
     mouse.OnMessage(platform::WM_MOUSEWHEEL, static_cast<uint32_t>(static_cast<uint16_t>(-120)) << 16, 0, 0);
@@ -79,7 +80,7 @@ TEST(CMouse, InactiveMouseIgnoresFramesAndClearsButtonsOnTheNextMessage)
 // own, in order, where they were made.
 TEST(CMouse, ClicksShorterThanAFrameAreNotLost)
 {
-    platform::ManualClock clock(20000);
+    testsupport::ManualClock clock(20000);
     struct Case
     {
         const char* what;
@@ -111,7 +112,7 @@ TEST(CMouse, ClicksShorterThanAFrameAreNotLost)
 
 TEST(CMouse, AClickIsSeenWhereItWasMadeThoughTheCursorMovedOn)
 {
-    platform::ManualClock clock(30000);
+    testsupport::ManualClock clock(30000);
     CMouse mouse;
     mouse.OnMessage(platform::WM_MOUSEMOVE, 0, 10, 10);
     mouse.OnMessage(platform::WM_RBUTTONDOWN, 0, 300, 200);

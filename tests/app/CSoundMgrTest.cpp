@@ -1,6 +1,8 @@
 #include "app/CSoundMgr.h"
 #include "foundation/math/DegreeTables.h"
 #include "foundation/shell/CShellHooks.h"
+#include "tests/support/AudioDriverAccess.h"
+#include "tests/support/ManualClock.h"
 
 #include "../support/ScopedTempFolder.h"
 #include "../support/ScopedWorkingFolder.h"
@@ -96,20 +98,20 @@ TEST_F(SoundMgrThreads, PlayWaveStartsASampleUnlessSwitchedOffOrTooFar)
     EXPECT_EQ(g_soundMgr->PlayWave("hit.wav", 300, 0, 0), 0);
     EXPECT_EQ(g_soundMgr->PlayWave("missing.wav", 0, 0, 0), 0);
     EXPECT_EQ(g_soundMgr->PlayWave("broken.wav", 0, 0, 0), 0);
-    EXPECT_EQ(driver->ActiveSampleCount(), 0);
+    EXPECT_EQ(TestAccess<platform::AudioDriver>::ActiveSampleCount(*driver), 0);
     EXPECT_NE(g_soundMgr->PlayWave("hit.wav", 10, 0, 0), 0);
-    EXPECT_EQ(driver->ActiveSampleCount(), 1);
+    EXPECT_EQ(TestAccess<platform::AudioDriver>::ActiveSampleCount(*driver), 1);
 
     g_soundMgr->m_buttonSoundOnly = 1;
     EXPECT_NE(g_soundMgr->PlayWave("hit.wav", 0, 0, 0), 0); // refused, yet not 0
-    EXPECT_EQ(driver->ActiveSampleCount(), 1);
+    EXPECT_EQ(TestAccess<platform::AudioDriver>::ActiveSampleCount(*driver), 1);
     EXPECT_NE(g_soundMgr->PlayWave(platform::AcpLiteral("버튼소리.wav").c_str(), 0, 0, 0), 0);
-    EXPECT_EQ(driver->ActiveSampleCount(), 2);
+    EXPECT_EQ(TestAccess<platform::AudioDriver>::ActiveSampleCount(*driver), 2);
     g_soundMgr->m_buttonSoundOnly = 0;
     g_soundMgr->m_effectsOn = 0;
     EXPECT_EQ(g_soundMgr->PlayWave("hit.wav", 0, 0, 0), 0);
     g_soundMgr->StopAllSamples();
-    EXPECT_EQ(driver->ActiveSampleCount(), 0);
+    EXPECT_EQ(TestAccess<platform::AudioDriver>::ActiveSampleCount(*driver), 0);
 }
 
 TEST_F(SoundMgrThreads, MpegSoundsStoredAsWavesPlayDecodedOnce)
@@ -123,11 +125,11 @@ TEST_F(SoundMgrThreads, MpegSoundsStoredAsWavesPlayDecodedOnce)
     ASSERT_NE(driver, nullptr);
     EXPECT_NE(g_soundMgr->PlayWave("bare.wav", 0, 0, 0), 0);
     EXPECT_NE(g_soundMgr->PlayWave("chant.wav", 0, 0, 0), 0);
-    EXPECT_EQ(driver->ActiveSampleCount(), 2);
+    EXPECT_EQ(TestAccess<platform::AudioDriver>::ActiveSampleCount(*driver), 2);
     // Decoded at the first play: later plays use the decoded sound, not the file.
     files.clear();
     EXPECT_NE(g_soundMgr->PlayWave("chant.wav", 0, 0, 0), 0);
-    EXPECT_EQ(driver->ActiveSampleCount(), 3);
+    EXPECT_EQ(TestAccess<platform::AudioDriver>::ActiveSampleCount(*driver), 3);
 }
 
 TEST_F(SoundMgrThreads, NamesInTheSoundFolderOrNamingItBothResolve)
@@ -138,7 +140,7 @@ TEST_F(SoundMgrThreads, NamesInTheSoundFolderOrNamingItBothResolve)
     ASSERT_NE(driver, nullptr);
     EXPECT_NE(g_soundMgr->PlayWave("effect\\drop_blue.wav", 0, 0, 0), 0);
     EXPECT_NE(g_soundMgr->PlayWave("wav\\effect\\drop_blue.wav", 0, 0, 0), 0);
-    EXPECT_EQ(driver->ActiveSampleCount(), 2);
+    EXPECT_EQ(TestAccess<platform::AudioDriver>::ActiveSampleCount(*driver), 2);
     // Only the sound folder is named so: other folders stay under it.
     EXPECT_EQ(g_soundMgr->PlayWave("wave\\effect\\drop_blue.wav", 0, 0, 0), 0);
     EXPECT_EQ(g_soundMgr->PlayWave("wav\\effect\\missing.wav", 0, 0, 0), 0);
@@ -166,7 +168,7 @@ TEST_F(SoundMgrThreads, PositionalModePlaysThroughTheProvider)
     ASSERT_TRUE(CSoundMgr::CreateInstance());
     EXPECT_TRUE(g_soundMgr->HasProvider());
     EXPECT_NE(g_soundMgr->PlayWave("hit.wav", 30, 0, 0), 0);
-    EXPECT_EQ(g_soundMgr->Driver()->ActiveSampleCount(), 1);
+    EXPECT_EQ(TestAccess<platform::AudioDriver>::ActiveSampleCount(*g_soundMgr->Driver()), 1);
     g_soundMgr->SetListenerAngle(90.0f);
 }
 
@@ -189,7 +191,7 @@ TEST_F(SoundMgrThreads, ListenerFacesTheCameraByTheDegreeTables)
         const float x = SinDeg(c.tableAngle), z = -CosDeg(c.tableAngle);
         const float length = std::sqrt(x * x + z * z);
         float frontX = 0.0f, frontZ = 0.0f;
-        driver->GetListenerFront(&frontX, &frontZ);
+        TestAccess<platform::AudioDriver>::GetListenerFront(*driver, &frontX, &frontZ);
         EXPECT_FLOAT_EQ(frontX, x / length) << c.camera;
         EXPECT_FLOAT_EQ(frontZ, z / length) << c.camera;
     }
@@ -210,7 +212,7 @@ TEST_F(SoundMgrThreads, MusicIsRequestedEvenWhenSwitchedOffAndNotRestarted)
     g_soundMgr->m_musicOn = 1;
     g_soundMgr->PlayBGM("bgm\\01.wav");
     EXPECT_EQ(g_soundMgr->PlayingMusic(), "bgm\\01.wav");
-    EXPECT_TRUE(g_soundMgr->Driver()->HasStream());
+    EXPECT_TRUE(TestAccess<platform::AudioDriver>::HasStream(*g_soundMgr->Driver()));
     EXPECT_EQ(g_soundMgr->PlayStream(nullptr, 1), 0); // the same music: nothing
     g_soundMgr->StopStream();
     EXPECT_EQ(g_soundMgr->PlayStream(nullptr, 1), 1); // the requested music again
@@ -227,7 +229,7 @@ TEST_F(SoundMgrThreads, MusicIsRequestedEvenWhenSwitchedOffAndNotRestarted)
 // only waits for the thread to catch up with the time it was given.
 TEST_F(SoundMgrThreads, FadesStepWithTheClockToTheLimitAndANewFadeStopsTheOld)
 {
-    platform::ManualClock clock(5000);
+    testsupport::ManualClock clock(5000);
     ASSERT_TRUE(CSoundMgr::CreateInstance());
     CSoundMgr& sound = *g_soundMgr;
     auto volumeBecomes = [&](int volume) { return WaitUntil([&] { return sound.GetStreamVolume() == volume; }); };

@@ -52,7 +52,9 @@ TEST(CrashHandler, SecondInstallFails)
     ASSERT_TRUE(CUnhandledExceptionHandler::Install(nullptr));
     EXPECT_FALSE(CUnhandledExceptionHandler::Install(nullptr));
     CUnhandledExceptionHandler::Remove();
-    EXPECT_FALSE(platform::CrashHandler::IsInstalled());
+    // Removed, the handler can be installed again.
+    EXPECT_TRUE(CUnhandledExceptionHandler::Install(nullptr));
+    CUnhandledExceptionHandler::Remove();
 }
 
 TEST(CrashHandler, FaultingChildWritesAPrivateReport)

@@ -3,6 +3,7 @@
 #include "app/ClientLuaFunctions.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
+#include "tests/support/MessageBoxAccess.h"
 
 #include "../support/ScopeExit.h"
 #include "../support/ScopedRestore.h"
@@ -96,11 +97,11 @@ TEST_F(ClientLuaTest, TraceValueShowsTheScriptsTextInItsCodePage)
     // is the Korean word for Korean in page 949.
     ScopedRestore page(g_codePage, 949);
     std::vector<platform::MessageBox::Shown> boxes;
-    auto previous = platform::MessageBox::SetHook([&](const platform::MessageBox::Shown& box) {
+    auto previous = TestAccess<platform::MessageBox>::SetHook([&](const platform::MessageBox::Shown& box) {
         boxes.push_back(box);
         return 1;
     });
-    ScopeExit restore([&] { platform::MessageBox::SetHook(previous); });
+    ScopeExit restore([&] { TestAccess<platform::MessageBox>::SetHook(previous); });
     EXPECT_EQ(Eval("TraceValue('\xC7\xD1\xB1\xDB 7')"), "\xC7\xD1\xB1\xDB 7");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "\xED\x95\x9C\xEA\xB8\x80 7");

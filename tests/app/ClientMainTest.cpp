@@ -6,6 +6,8 @@
 #include "data/navigation/CNavigationMgr.h"
 #include "entry/ClientServices.h"
 #include "foundation/shell/CShellHooks.h"
+#include "tests/support/MessageBoxAccess.h"
+#include "tests/support/RegistryAccess.h"
 
 #include "../support/ChildProcess.h"
 #include "../support/DPakFixture.h"
@@ -53,13 +55,13 @@ protected:
         pak.Add("sclientinfo.xml", std::string_view(kClientInfo), 0);
         ASSERT_TRUE(pak.WriteTo(folder / "data.dpk"));
         platform::Registry store;
-        ASSERT_TRUE(store.Load(folder / "registry.json"));
+        ASSERT_TRUE(TestAccess<platform::Registry>::Load(store, folder / "registry.json"));
         const char* key = "Software\\Orbanet Soft\\Velkaris Quil";
         const auto w = Dword(800), h = Dword(600);
         ASSERT_EQ(store.CreateKey(platform::kHiveLocalMachine, key), platform::kRegSuccess);
         store.SetValue(platform::kHiveLocalMachine, key, "WIDTH", platform::kRegDword, w.data(), w.size());
         store.SetValue(platform::kHiveLocalMachine, key, "HEIGHT", platform::kRegDword, h.data(), h.size());
-        ASSERT_TRUE(store.Save());
+        ASSERT_TRUE(TestAccess<platform::Registry>::Save(store));
     }
 
     // Runs the client in a child process inside the folder; before is run in the child
@@ -81,8 +83,9 @@ protected:
         client.Fork(
             [&]
             {
-                platform::Registry::Instance().Load(folder / "registry.json");
-                platform::MessageBox::SetHook(
+                TestAccess<platform::Registry>::Load(platform::Registry::Instance(),
+                                                     folder / "registry.json");
+                TestAccess<platform::MessageBox>::SetHook(
                     [](const platform::MessageBox::Shown& box)
                     {
                         TraceStep(("box " + box.title + ": " + box.text).c_str());
@@ -191,11 +194,11 @@ TEST_F(StartupTest, TheNavigationSettingsSurviveARestart)
 TEST_F(StartupTest, TheBackEndIsTheOneTheSettingsFileNames)
 {
     platform::Registry store;
-    ASSERT_TRUE(store.Load(folder / "registry.json"));
+    ASSERT_TRUE(TestAccess<platform::Registry>::Load(store, folder / "registry.json"));
     const auto directX9 = Dword(2);
     store.SetValue(platform::kHiveLocalMachine, "Software\\Orbanet Soft\\Velkaris Quil", "RENDERSYSTEM",
                    platform::kRegDword, directX9.data(), directX9.size());
-    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(TestAccess<platform::Registry>::Save(store));
     EXPECT_EQ(Run({"1vel1"}), 0);
     EXPECT_TRUE(Traced("render system 1")) << ::testing::PrintToString(lines);
 }

@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
+#include "tests/support/ManualClock.h"
 
 #include "platform/time/Clock.h"
 #include "platform/ui/MessageQueue.h"
@@ -123,7 +124,7 @@ TEST_F(MainWindowTest, WindowHasTheOptionsSizeAndCloseOnlySetsTheQuitFlag)
 
 TEST_F(MainWindowTest, MouseMessagesReachTheMouseState)
 {
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     Post(platform::WM_MOUSEMOVE, 0, 0, 30, 40);
     Post(platform::WM_LBUTTONDOWN, 0, 0, 30, 40);
     PumpWindowMessages();

@@ -2,6 +2,7 @@
 #include "app/ManagerSingletons.h"
 #include "entry/BuiltManagers.h"
 #include "foundation/shell/CShellHooks.h"
+#include "tests/support/ManualClock.h"
 
 #include "../support/MessageBoxRecorder.h"
 #include "../support/ScopeExit.h"
@@ -132,7 +133,7 @@ TEST_F(FactoryTest, TeardownWaitsForWebRequestsBetweenItsGroups)
         --pending;
         trace.push_back("process");
     };
-    platform::ManualClock clock;
+    testsupport::ManualClock clock;
     DestroyManagerSingletons();
     EXPECT_EQ(processed, 2);
     const auto at = [&](const std::string& s) { return std::find(trace.begin(), trace.end(), s) - trace.begin(); };

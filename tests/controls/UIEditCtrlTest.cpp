@@ -2,6 +2,7 @@
 #include "platform/time/Clock.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/controls/ControlFixture.h"
 #include "controls/buttons/UINaviLinkButton.h"
@@ -122,7 +123,7 @@ TEST_F(EditTest, TheCaretScrollsTheTextAtTheRightEdge)
 
 TEST_F(EditTest, AMaskedControlDrawsOneMaskCharacterPerByteAndMarksTheInput)
 {
-    platform::ManualClock clock(500); // an odd half-second: no caret
+    testsupport::ManualClock clock(500); // an odd half-second: no caret
     UIEditCtrl* edit = MakeEdit();
     edit->m_maskChar = '*';
     edit->SetText(("ab" + kWide).c_str());
@@ -150,7 +151,7 @@ TEST_F(EditTest, AMaskedControlDrawsOneMaskCharacterPerByteAndMarksTheInput)
 
 TEST_F(EditTest, TheCaretBlinksEveryHalfSecond)
 {
-    platform::ManualClock clock(500);
+    testsupport::ManualClock clock(500);
     UIEditCtrl* edit = MakeEdit();
     edit->SetText("ab");
     g_windowMgr.SetFocusEdit(edit);

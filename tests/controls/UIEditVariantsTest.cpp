@@ -7,6 +7,7 @@
 #include "controls/text/UIEditCtrl_Currency.h"
 #include "controls/text/UIEditCtrl_Custom.h"
 #include "controls/text/UIEditCtrl_OldList.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -186,7 +187,7 @@ TEST_F(EditVariantsTest, ACustomEditPlacesItsTextByAlignment)
 
 TEST_F(EditVariantsTest, ACustomEditShowsTheCaretEveryOtherHalfSecondAndMasksBytes)
 {
-    platform::ManualClock clock(500);
+    testsupport::ManualClock clock(500);
     auto* edit = Add<UIEditCtrl_Custom>(21);
     edit->SetText("ab");
     g_windowMgr.SetFocusEdit(edit);

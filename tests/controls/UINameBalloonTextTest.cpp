@@ -11,6 +11,7 @@
 #include "tests/controls/BitmapFolder.h"
 #include "tests/controls/ControlFixture.h"
 #include "tests/support/GifWriter.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -221,7 +222,7 @@ TEST_F(NameBalloonTest, PicturesMoveTheTextAndPreferTheirAnimatedForm)
 // its picture moved on; a still one never does.
 TEST_F(NameBalloonTest, AnAnimatedPictureRedrawsTheBalloonWhenItsFrameChanges)
 {
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     BitmapFolder folder;
     fixtures::GifWriter gif;
     gif.width = 2;

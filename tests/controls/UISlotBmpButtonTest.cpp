@@ -14,6 +14,7 @@
 #include "tests/controls/SurfacePixel.h"
 #include "tests/support/ActWriter.h"
 #include "tests/support/ImfWriter.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/RecordWriters.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
@@ -425,7 +426,7 @@ TEST_F(SlotButtonTest, TheRacePreviewWalksEverySixtyMillisecondsWhileChosen)
     RenderRig rig(1, 64, 48);
     ASSERT_EQ(rig.result, 0);
     RacePreviewFiles files(1);
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     ProbeWindow* creation = Open(UIDescriptRace::kMakeCharWnd, 0, 0, 400, 300);
     auto* human = new UIDescriptRace(0);
     human->Create(300, 160);
@@ -469,7 +470,7 @@ TEST_F(SlotButtonTest, TheRaceHeadFollowsTheBodyOnlyWhenTheirAttachPointsMatch)
     RenderRig rig(1, 64, 48);
     ASSERT_EQ(rig.result, 0);
     RacePreviewFiles files(2);
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     ProbeWindow* creation = Open(UIDescriptRace::kMakeCharWnd, 0, 0, 400, 300);
     auto* human = new UIDescriptRace(0);
     human->Create(300, 160);

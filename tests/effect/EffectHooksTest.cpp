@@ -15,6 +15,7 @@
 #include "tests/effect/CountingEffect.h"
 #include "tests/effect/EffectTestEnvironment.h"
 #include "platform/time/Clock.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedEffectHooks.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/StrWriter.h"
@@ -221,7 +222,7 @@ TEST_F(EffectHooksTest, AClipHoldsItsTexturesThroughThePurgeOfIdleOnesUntilItIsR
     ASSERT_EQ(rig.result, 0);
     InstallEffectHooks();
     ASSERT_TRUE(CEZeffectRes::HasTextureLoader());
-    platform::ManualClock clock(100000);
+    testsupport::ManualClock clock(100000);
     int loads = 0;
     const std::vector<uint32_t> pixels(16, 0xFFFF0000u);
     g_texMgr.SetImageSource([&](const char* name, const std::function<void(const TexImage&)>& use) {

@@ -12,6 +12,7 @@
 #include "platform/time/Clock.h"
 #include "tests/effect/EffectTestEnvironment.h"
 #include "tests/support/BsonWriter.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,7 @@ TEST_F(EffectRegistrationTest, TheAreaWarningKeepsASquarePerPointAndEndsAfterIts
 {
     ASSERT_TRUE(CEffectMgr::CreateInstance());
     ASSERT_TRUE(CEffectMemoryMgr::CreateInstance());
-    platform::ManualClock clock(0xFFFFFF00u);
+    testsupport::ManualClock clock(0xFFFFFF00u);
     CEffectSkillHost host;
     CEffect* effect = host.LaunchManagedEffect(0, 1114, Vec3f{}, 0, -1, false, 0);
     ASSERT_NE(effect, nullptr);

@@ -7,6 +7,7 @@
 #include "platform/registry/Registry.h"
 #include "tests/support/ClientOnDisplay.h"
 #include "tests/support/DPakFixture.h"
+#include "tests/support/RegistryAccess.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -72,7 +73,7 @@ TEST(DisplayLoss, TheClientSavesItsWindowPlacesAndEndsWithItsOwnCodeWhenTheDispl
     EXPECT_NE(client.ReadFile("registry.json").find("M_CHATWNDHEIGHT"), std::string::npos)
         << "the window places were not saved";
     platform::Registry saved;
-    ASSERT_TRUE(saved.Load(client.Folder() / "registry.json"));
+    ASSERT_TRUE(TestAccess<platform::Registry>::Load(saved, client.Folder() / "registry.json"));
     uint32_t type = 0;
     std::vector<uint8_t> iconSet;
     EXPECT_EQ(saved.QueryValue(platform::kHiveLocalMachine,

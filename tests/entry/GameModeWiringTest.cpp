@@ -5,6 +5,7 @@
 #include "game/mode/CFramePacer.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ TEST(GameModeWiring, ComingBackToTheFrontDoesNotCatchUpTheTimeAway)
 {
     ScopedRestore hooks(g_shellHooks);
     ScopedRestore pacer(g_framePacer);
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     WireGameMode();
     g_framePacer.SetCatchUp(true);
     g_framePacer.ResetFrameClock();

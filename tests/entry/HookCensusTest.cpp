@@ -15,6 +15,8 @@
 #include "foundation/shell/CShellHooks.h"
 #include "game/chatcmd/CChatCommandExecutor.h"
 #include "game/handlers/SkillActionHooks.h"
+#include "tests/support/ManualCalendar.h"
+#include "tests/support/ManualClock.h"
 
 #include "3dlib/RenderGlobals.h"
 #include "actor/ActorHooks.h"
@@ -328,7 +330,7 @@ TEST(HookCensus, TheShutdownNoticeLeavesACountdownWithTheTimeScheduler)
         []
         {
             std::ostringstream out;
-            platform::ManualCalendar calendar(1000000);
+            testsupport::ManualCalendar calendar(1000000);
             if (!CTimeScheduler::GetInstance())
                 CTimeScheduler::CreateInstance();
             CTimeScheduler& scheduler = *CTimeScheduler::GetInstance();
@@ -574,7 +576,7 @@ TEST(HookCensus, SpritesTheTablesNamePlayTheTablesDelaysAndFrameCounts)
             if (!step->create() || !step->init() || !g_spriteDataInfoMgr)
                 return out.str() + "the factory step did not make the tables\n";
 
-            platform::ManualClock clock{5000};
+            testsupport::ManualClock clock{5000};
             ActorTestFiles files;
             struct Case
             {

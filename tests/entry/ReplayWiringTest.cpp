@@ -13,6 +13,7 @@
 #include "platform/time/Clock.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "ui/CCooltimerMgr.h"
 #include "ui/UIReplayHooks.h"
 
@@ -163,7 +164,7 @@ TEST(ReplayWiring, NavigationRequestsAreRecordedOnlyWhileRecording)
     ScopedWorkingFolder inside(folder.Path());
     ScopedRestore<LoginServices::ReplayPlayback> playback{g_loginServices.playback, {}};
     ScopedRestore<UIReplayHooks> hooks{g_uiReplayHooks, {}};
-    platform::ManualClock clock(100);
+    testsupport::ManualClock clock(100);
     CReplayStream& stream = *CReplayStream::GetInstance();
     ScopeExit stop{[&stream] {
         stream.CloseFile();

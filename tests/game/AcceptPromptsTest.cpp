@@ -3,6 +3,21 @@
 #include "app/CModeMgr.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "foundation/data/TaggedBlock.h"
+#include "foundation/language/LanguageGlobals.h"
+#include "foundation/text/MsgStringTable.h"
+#include "game/packets/CPacketDispatch.h"
+#include "tests/game/GameModeOnMap.h"
+#include "tests/game/NumberedMsgStrings.h"
+#include "tests/game/RequestCapture.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/ScopeExit.h"
+#include "tests/support/ScopedRestore.h"
+#include "ui/UIManagerHooks.h"
+#include "ui/UIReplayHooks.h"
+#include "ui/UISnapHooks.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowMgr.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/lists/UIListBox.h"
 #include "controls/text/UITextViewer.h"
@@ -261,7 +276,7 @@ TEST_F(AcceptPrompts, ARestoredTradeStateNamesTheTradePartner)
 
 TEST_F(AcceptPrompts, EquippingAnItemThatBindsWhenWornAsksFirstAndOkWearsIt)
 {
-    platform::ManualClock clock(500000);
+    testsupport::ManualClock clock(500000);
     for (int bind : {0, 1})
     {
         SCOPED_TRACE(bind);
@@ -298,7 +313,7 @@ TEST_F(AcceptPrompts, EquippingAnItemThatBindsWhenWornAsksFirstAndOkWearsIt)
 
 TEST_F(AcceptPrompts, AnItemBoundByWearingItIsNotAskedAboutAgainWhenItComesBack)
 {
-    platform::ManualClock clock(500000);
+    testsupport::ManualClock clock(500000);
     ITEM_RECORD item;
     item.index = 9;
     item.typeCode = 5;

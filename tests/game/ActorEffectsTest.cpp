@@ -12,6 +12,7 @@
 #include "platform/time/Clock.h"
 #include "resource/C3dAttr.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "ui/CCooltimerMgr.h"
 #include "ui/UIWindow.h"
 #include "world/CWorld.h"
@@ -446,7 +447,7 @@ TEST_F(ActorEffects, TextsOverActorsAreBoundedByThePacketAndCutAtWholeCharacters
 
 TEST(Cooldowns, OneRecordPerSkillTheOldRecordMergesOverlaysByPlaceAndTheListReplacesAll)
 {
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     ASSERT_TRUE(CCooltimerMgr::CreateInstance());
     CCooltimerMgr& mgr = *CCooltimerMgr::GetInstance();
     mgr.ShortcutIcons() = {{28, {1, 0, 0}}, {28, {2, 0, 0}}, {29, {3, 0, 0}}};
@@ -515,7 +516,7 @@ TEST_F(ActorEffects, ASkillAreaWarnsOverEveryCellOfTheScriptsSizeUntilItsDuratio
                                "end\n";
     ASSERT_TRUE(lua.RunBuffer(script.c_str(), static_cast<int>(script.size())));
     ScopedRestore<CLuaBridge*> bridge(g_sessionMgr.m_sessionLua, &lua);
-    platform::ManualClock clock(5000);
+    testsupport::ManualClock clock(5000);
     const auto area = [](int aid, int skill, int second, int x, int y, uint32_t ms) {
         return PacketWriter(0x0A41).U32(static_cast<uint32_t>(aid)).U16(static_cast<uint32_t>(skill))
             .U16(static_cast<uint32_t>(second)).U16(static_cast<uint32_t>(x)).U16(static_cast<uint32_t>(y)).U32(ms)

@@ -15,6 +15,7 @@
 #include "session/CJobLookTables.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -99,7 +100,7 @@ TEST_F(ActorPackets, WalksGoToTheirActorAndAdjustTheClockEvenWithoutOne)
     EXPECT_EQ(player->Last(CGameActor::MSG_MOVE)->move->serverTick, 7100);
 
     const int before = g_sessionMgr.m_serverTickBase;
-    platform::ManualClock clock(50000);
+    testsupport::ManualClock clock(50000);
     Run(PacketWriter(0x0086).U32(999).Bytes(move, 6).U32(90000).Done()); // nobody in view
     EXPECT_NE(g_sessionMgr.m_serverTickBase, before);
 }
@@ -167,7 +168,7 @@ TEST_F(ActorPackets, ThePetSpeaksOnAQuarterOfThePlayersAttacksAtMostOnceAMinute)
     ScopedRestore<int> stamp{g_sessionMgr.m_petTalkStamp, 0};
     World().AddActor(new RecordingActor(110009, 1002));
     platform::Random::Seed(7);
-    platform::ManualClock clock(1000000);
+    testsupport::ManualClock clock(1000000);
     const auto attack = [this](int target) {
         Run(PacketWriter(0x008A).U32(kOwnId).U32(static_cast<uint32_t>(target)).U32(1).U32(1).U32(1).U16(5).U16(1)
                 .U8(0).U16(0).Done());
@@ -213,7 +214,7 @@ TEST_F(ActorPackets, ThePetWorriesAboutThePlayersLowHpOnHalfTheNoticesAtMostEver
     ScopedRestore<int> maxHp{g_sessionMgr.m_maxHp, 1000};
     World().AddActor(new RecordingActor(110009, 1002));
     platform::Random::Seed(11);
-    platform::ManualClock clock(1000000);
+    testsupport::ManualClock clock(1000000);
     const auto hpNotice = [this](int value) {
         Run(PacketWriter(0x00B0).U16(5).U32(static_cast<uint32_t>(value)).Done());
     };

@@ -12,6 +12,7 @@
 #include "game/packets/CPacketDispatch.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
@@ -86,7 +87,7 @@ protected:
     ScopedRestore<std::function<CWorld*()>> world{g_actorHooks.currentWorld};
     ScopedRestore<std::function<VelEffectMade()>> maker{g_actorHooks.makeVelEffect};
     ScopedRestore<std::function<void(int, int)>> remover{g_actorHooks.removeEffect};
-    platform::ManualClock clock{50000};
+    testsupport::ManualClock clock{50000};
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     RecordingActor* player = nullptr;
     RecordingActor* other = nullptr;

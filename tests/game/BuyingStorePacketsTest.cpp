@@ -14,6 +14,7 @@
 #include "game/packets/CPacketDispatch.h"
 #include "platform/sound/AudioDriver.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/AudioDriverAccess.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindowMgr.h"
 
@@ -295,9 +296,9 @@ TEST_F(BuyingStorePackets, SalesAndPurchasesRingOnlyWhileTheOwnShopsSoundOptionI
         Run(Packet(0x09E6, false, [](PacketWriter& p) {
             p.U32(601).U16(1).U32(40).U32(77).U32(3000001).U32(1700000000);
         }));
-        EXPECT_EQ(driver->ActiveSampleCount(), option);
+        EXPECT_EQ(TestAccess<platform::AudioDriver>::ActiveSampleCount(*driver), option);
         Run(PacketWriter(0x0137).U16(2).U16(1).Done());
-        EXPECT_EQ(driver->ActiveSampleCount(), 2 * option);
+        EXPECT_EQ(TestAccess<platform::AudioDriver>::ActiveSampleCount(*driver), 2 * option);
     }
     CSoundMgr::DestroyInstance();
 }

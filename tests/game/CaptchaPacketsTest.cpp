@@ -4,6 +4,7 @@
 #include "game/mode/CTimeScheduler.h"
 #include "game/mode/WindowPacketHooks.h"
 #include "platform/time/CalendarClock.h"
+#include "tests/support/ManualCalendar.h"
 #include "ui/UIWindowId.h"
 
 #include "tests/support/CompressedBytes.h"
@@ -179,7 +180,7 @@ TEST_F(CaptchaPackets, ARegisteredPictureGoesToTheMapServerInChunksOneAFrame)
     server.server.SetIdMode(LoopbackServer::IdMode::Raw);
     server.Start();
     ASSERT_TRUE(mapclient::Connect(server.server));
-    platform::ManualCalendar calendar(5000);
+    testsupport::ManualCalendar calendar(5000);
     const Bytes picture = Picture(2500);
     g_captchaRegisterPicture.SetStream(picture);
 

@@ -4,6 +4,7 @@
 #include "game/mode/CGameMode.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "ui/CCooltimerMgr.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -59,7 +60,7 @@ protected:
 
     ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer,
                                                             [] { return new RecordingActor(2000001, 1); }};
-    platform::ManualClock clock{500000};
+    testsupport::ManualClock clock{500000};
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     RecordingActor* player = nullptr;
     // The turn requests the commands send are read from the stub log.

@@ -12,6 +12,7 @@
 #include "platform/text/Random.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -112,7 +113,7 @@ protected:
     }
 
     ScopedDataFolder data;
-    platform::ManualClock clock{1000000};
+    testsupport::ManualClock clock{1000000};
     CGameMode mode;
     std::vector<Bytes> sent;
     ScopedRestore<std::string> pending{g_windowMgr.m_lastChatText, ""};

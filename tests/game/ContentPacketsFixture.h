@@ -12,6 +12,7 @@
 #include "game/packets/CPacketDispatch.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
@@ -126,7 +127,7 @@ protected:
         g_sessionMgr.ClearMailAttachItems();
     }
 
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, GameModeHooks()};
     ScopedRestore<ContentPacketHooks> contentHooks{g_contentPacketHooks, ContentPacketHooks()};
     ScopedRestore<int> account{g_sessionMgr.m_accountId, 2000001};

@@ -6,6 +6,7 @@
 #include "platform/time/Clock.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/MapClientConnection.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
@@ -54,7 +55,7 @@ TEST(EmotionRoundTrip, EachTypedEmotionReachesTheServerAndShowsOverThePlayer)
 
     ScopedRestore<int> account{g_sessionMgr.m_accountId, kOwnAccount};
     ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] { return new CPlayer; }};
-    platform::ManualClock clock(100000);
+    testsupport::ManualClock clock(100000);
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     CGameMode& mode = map.mode;
     // The actors reach this game mode as start-up wires them to the running one.

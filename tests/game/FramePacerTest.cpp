@@ -1,5 +1,6 @@
 #include "game/mode/CFramePacer.h"
 #include "platform/time/Clock.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ class FramePacerCases : public testing::TestWithParam<PacerCase>
 TEST_P(FramePacerCases, TakesWholeSixteenMillisecondTicksAndKeepsTheRest)
 {
     const PacerCase& c = GetParam();
-    platform::ManualClock clock(5000);
+    testsupport::ManualClock clock(5000);
     CFramePacer pacer;
     pacer.SetFrameRate(60);
     pacer.SetCatchUp(c.catchUp);
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(FramePacer, FramePacerCases,
 
 TEST(FramePacer, TheRemainderOfOneFrameCountsTowardTheNext)
 {
-    platform::ManualClock clock(0);
+    testsupport::ManualClock clock(0);
     CFramePacer pacer;
     pacer.SetFrameRate(60);
     clock.Advance(100);
@@ -73,7 +74,7 @@ TEST(FramePacer, CatchUpIsOnUntilToggled)
 
 TEST(FramePacer, WithoutADisplayEveryPassDrawsAndNoneRests)
 {
-    platform::ManualClock clock(0);
+    testsupport::ManualClock clock(0);
     CFramePacer pacer;
     pacer.SetFrameRate(60);
     for (int pass = 0; pass < 5; ++pass)
@@ -98,7 +99,7 @@ struct RestingRun
 // as the mode's loop does). A frame is also asked for every inputEvery passes.
 RestingRun RunASecond(uint32_t refresh, int inputEvery)
 {
-    platform::ManualClock clock(7);
+    testsupport::ManualClock clock(7);
     CFramePacer pacer;
     pacer.SetFrameRate(60);
     pacer.SetRefreshRate(refresh);
@@ -138,7 +139,7 @@ TEST(FramePacer, OnADisplayTheLoopDrawsAtMostAtTheRefreshRateAndSleepsBetween)
 
 TEST(FramePacer, ALoopThatFellBehindDrawsAtOnceAndThenKeepsTheRefreshApart)
 {
-    platform::ManualClock clock(0);
+    testsupport::ManualClock clock(0);
     CFramePacer pacer;
     pacer.SetFrameRate(60);
     pacer.SetRefreshRate(60);
@@ -162,7 +163,7 @@ TEST(FramePacer, ALoopThatFellBehindDrawsAtOnceAndThenKeepsTheRefreshApart)
 // (input, a window changed) is always shown, and so is every frame without a display.
 TEST(FramePacer, SaysWhetherTheFrameItAllowsWasAskedFor)
 {
-    platform::ManualClock clock(0);
+    testsupport::ManualClock clock(0);
     CFramePacer pacer;
     pacer.SetFrameRate(60);
     pacer.SetRefreshRate(60);

@@ -22,6 +22,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
+#include "tests/support/ManualClock.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
@@ -164,7 +165,7 @@ protected:
                                                                 return static_cast<CGameObject*>(player);
                                                             }};
     ScopedRestore<int> account{g_sessionMgr.m_accountId, 2000001};
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     std::unique_ptr<GameModeOnMap> map = std::make_unique<GameModeOnMap>(
         std::vector<std::string>{"........", "........", "........", "....#...", "........", "........",
                                  "........", "........"});

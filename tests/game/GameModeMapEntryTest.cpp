@@ -25,6 +25,7 @@
 #include "session/CPartyBookingMgr.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
+#include "tests/support/ManualClock.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -329,7 +330,7 @@ TEST(GameModeMapEntry, TheCameraStartsFromTheSavedPairOfTheMapsKindOrTheMapsOwnE
 
 TEST(GameModeMapEntry, NameLookUpsCardsAndTheIllustration)
 {
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     CGameMode mode;
 
     // A name answer shows the look-up waiting for it, once.
@@ -450,7 +451,7 @@ TEST(GameModeMapEntry, ThePlayersNumberIsAnnouncedAcrossElevenAndOtherActorsAreT
         }
         std::vector<std::array<int64_t, 3>> seen;
     };
-    platform::ManualClock clock(5000);
+    testsupport::ManualClock clock(5000);
     MapEntryChat chat;
     const std::string oldName = g_sessionMgr.GetCharName();
     g_sessionMgr.SetCharName("Rowan");
@@ -659,7 +660,7 @@ TEST(GameModeMapEntry, TheNextMapForgetsTheRepeatedLineTheTradeTheShopSetUpAndTh
     ScopedRestore<int> service(g_serviceType, 0);
     ScopedRestore<int> server(g_serverType, 0);
     MapEntryChat chat;
-    platform::ManualClock clock(500000);
+    testsupport::ManualClock clock(500000);
     const int mouseX = g_mouse.GetX(), mouseY = g_mouse.GetY();
     {
         GameModeOnMap map(std::vector<std::string>(8, "........"));

@@ -10,6 +10,7 @@
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
 #include "platform/text/CodePage.h"
+#include "tests/support/ManualClock.h"
 #include "ui/InterfaceStyle.h"
 #include "platform/time/Clock.h"
 #include "actor/CGameActor.h"
@@ -98,7 +99,7 @@ protected:
     ScopedRestore<int> on{g_minimapOn, 1};
     ScopedRestore<float> zoom{g_minimapZoom, 2.0f};
     ScopedRestore<std::function<int()>> width{g_shellHooks.render.screenWidth, [] { return 800; }};
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] {
                                                                 auto* player = new CGameActor;
                                                                 player->aid = 2000001;

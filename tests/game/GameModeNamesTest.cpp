@@ -21,6 +21,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CActorPickNode.h"
@@ -606,7 +607,7 @@ TEST_F(GameModeNamesTest, BalloonsOfTheInputLiveWhileTheirCauseLasts)
 
     // The play-time notice and the announcement go 20 seconds after they were shown, a
     // broadcast after 10.
-    platform::ManualClock clock{50000};
+    testsupport::ManualClock clock{50000};
     UIWindow playTime, notice, broadcast;
     mode.m_playTimeBalloon = &playTime;
     mode.m_noticeBalloon = &notice;

@@ -19,6 +19,8 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/RegistryAccess.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -54,7 +56,7 @@ class GameModeLifecycle : public testing::Test
 protected:
     void SetUp() override
     {
-        platform::Registry::Instance().Reset();
+        TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
         ASSERT_TRUE(CTimeScheduler::CreateInstance());
         g_windowMgr.RemoveAllWindows();
     }
@@ -62,7 +64,7 @@ protected:
     {
         g_windowMgr.RemoveAllWindows();
         CTimeScheduler::DestroyInstance();
-        platform::Registry::Instance().Reset();
+        TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
     }
 
     static std::vector<int> OneTo(int n)
@@ -233,7 +235,7 @@ TEST_F(GameModeLifecycle, OnAMapTheServerIsAskedForItsTickEveryTwelveSecondsAndT
     server.Start();
     ASSERT_TRUE(mapclient::Connect(server));
     ScopedRestore<CFramePacer> pacer(g_framePacer);
-    platform::ManualClock clock(0);
+    testsupport::ManualClock clock(0);
     g_framePacer.SetCatchUp(true);
     g_framePacer.ResetFrameClock();
 
@@ -289,7 +291,7 @@ TEST_F(GameModeLifecycle, OnAMapTheServerIsAskedForItsTickEveryTwelveSecondsAndT
 TEST_F(GameModeLifecycle, OnADisplayAFrameIsDrawnOnlyForATickOrInputAndNoFasterThanTheDisplayRefreshes)
 {
     ScopedRestore<CFramePacer> pacer(g_framePacer);
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     g_framePacer.SetFrameRate(60);
     g_framePacer.SetRefreshRate(60);
     CGameMode mode;
@@ -394,7 +396,7 @@ TEST_F(GameModeLifecycle, FramesDropOnlyTheAtlasPagesNothingDrewForAWhile)
     RenderRig rig{2, 640, 480};
     ASSERT_EQ(rig.result, 0);
     ScopedRestore<CFramePacer> pacer(g_framePacer);
-    platform::ManualClock clock(100000);
+    testsupport::ManualClock clock(100000);
     g_framePacer.SetFrameRate(60);
     g_framePacer.SetRefreshRate(0);
     // Two frames of different size classes: each on a page of its own.
@@ -423,7 +425,7 @@ TEST_F(GameModeLifecycle, LeavingAMapKeepsTheTexturesStillDrawn)
 {
     RenderRig rig{2, 640, 480};
     ASSERT_EQ(rig.result, 0);
-    platform::ManualClock clock(100000);
+    testsupport::ManualClock clock(100000);
     const std::vector<uint32_t> pixels(4 * 4, 0xFF808080u);
     std::map<std::string, int> loads;
     g_texMgr.SetImageSource([&](const char* name, const std::function<void(const TexImage&)>& use) {

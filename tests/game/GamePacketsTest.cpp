@@ -14,6 +14,7 @@
 #include "platform/time/Clock.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -94,7 +95,7 @@ protected:
 
 TEST_F(GamePackets, MapEntryAcceptedSetsTheClockAndCellAndEntersTheWorld)
 {
-    platform::ManualClock clock(900000);
+    testsupport::ManualClock clock(900000);
     LoopbackServer server;
     server.SetIdMode(LoopbackServer::IdMode::Raw);
     server.Start();
@@ -112,7 +113,7 @@ TEST_F(GamePackets, MapEntryAcceptedSetsTheClockAndCellAndEntersTheWorld)
 
 TEST_F(GamePackets, TheFirstServerTickSetsTheClockAndLaterOnesAdjustItAndAverageTheRoundTrips)
 {
-    platform::ManualClock clock(10000);
+    testsupport::ManualClock clock(10000);
     g_sessionMgr.m_latencySamples.clear();
     const int rounds[] = {30, 60, 90, 120};
     const int averages[] = {30, 45, 60, 90};
@@ -137,7 +138,7 @@ TEST_F(GamePackets, ThePingLogTimesEachTickAnswerAgainstItsRequest)
     ScopedTempFolder folder;
     ScopedWorkingFolder inside(folder.Path());
     ASSERT_TRUE(inside.Entered());
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     CPingLog& log = CPingLog::Instance();
     log.SetOn(true);
     log.Reset();

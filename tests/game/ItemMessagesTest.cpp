@@ -15,6 +15,7 @@
 #include "game/packets/CPacketDispatch.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindow.h"
@@ -86,7 +87,7 @@ protected:
     }
 
     using Bytes = RequestCapture::Bytes;
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, GameModeHooks()};
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     NumberedMsgStrings texts{map.data};

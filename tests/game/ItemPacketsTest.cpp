@@ -20,6 +20,7 @@
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "session/CStoreSearchMgr.h"
+#include "tests/support/ManualClock.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -459,7 +460,7 @@ TEST_F(ItemPackets, GroundItemsAppearOnceAndDroppedOnesFall)
 
 TEST_F(ItemPackets, AnswersToItemActionsReleaseTheirFlagsAndTimes)
 {
-    platform::ManualClock clock(100000);
+    testsupport::ManualClock clock(100000);
     SItemActionState& s = map.mode.m_items;
     // Use with success 0 still clears the pending flag.
     s.itemUsePending = 1;

@@ -12,6 +12,7 @@
 #include "platform/time/Clock.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowMgr.h"
@@ -68,7 +69,7 @@ protected:
         return PacketWriter(0x0092).Text(name, 16).U16(33).U16(44).U32(kLoopbackAddress).U16(map.SecondPort()).Done();
     }
 
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     ScriptedMapServer map;
     CGameMode mode;
     ScopedRestore<std::string> current{g_sessionMgr.m_currentMapName, "harbour"};

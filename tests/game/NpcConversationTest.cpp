@@ -26,6 +26,7 @@
 #include "tests/game/RequestCapture.h"
 #include "tests/support/CModeMgrAccess.h"
 #include "tests/support/ImageWriters.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/UIWindowMgrAccess.h"
@@ -171,7 +172,7 @@ protected:
     }
 
     using Bytes = RequestCapture::Bytes;
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     NumberedMsgStrings texts{map.data};
     RequestCapture requests;

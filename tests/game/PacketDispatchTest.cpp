@@ -9,6 +9,7 @@
 #include "game/packets/PacketCase.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "ui/UIWindow.h"
 
 #include "tests/support/LoopbackServer.h"
@@ -170,7 +171,7 @@ TEST_F(MapTraffic, TwoWholePacketsAreDispatchedAndTheHalfThirdWaits)
 
 TEST_F(MapTraffic, ThePlayTimeNoticeShowsEachWholeHourOnceInTheSameBalloon)
 {
-    platform::ManualClock clock{50000000};
+    testsupport::ManualClock clock{50000000};
     ScopedRestore<uint32_t> start{g_playStartTime, 50000000 - 59 * 60000};
     ScopedRestore<int> shownHours{g_playHoursShown, 0};
     UIWindow balloon;

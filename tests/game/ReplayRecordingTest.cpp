@@ -10,6 +10,7 @@
 #include "platform/time/Clock.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "ui/CCooltimerMgr.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIMessageBox.h"
@@ -198,7 +199,7 @@ TEST(ReplayRecording, RecordedMapTrafficPlaysBackAtItsPace)
     CReplayMgr& manager = *CReplayMgr::GetInstance();
     manager.SetUseGivenName(false);
     CReplayStream::ResetPeriodicFlushCount();
-    platform::ManualClock clock(100000);
+    testsupport::ManualClock clock(100000);
     const std::vector<std::string> rows(8, "........");
 
     {
@@ -308,7 +309,7 @@ TEST(ReplayRecording, GameModeEventsAreRecordedAndReplayedWithinTheirBounds)
     std::error_code error;
     std::filesystem::create_directories(folder / "Replay", error);
     ScopedWorkingFolder inside(folder.Path());
-    platform::ManualClock clock(100);
+    testsupport::ManualClock clock(100);
     CReplayStream& stream = *CReplayStream::GetInstance();
     stream.ResetHeader();
     ASSERT_TRUE(stream.Open("Replay\\events.rrf", CReplayStream::OPEN_WRITE));
@@ -514,7 +515,7 @@ void OpenRecording(const std::string& name)
 
 // Frames of 50 ms, each moving the playback position and then polling the network, until
 // the position reaches ms.
-void PlayTo(platform::ManualClock& clock, CGameMode& mode, uint32_t ms)
+void PlayTo(testsupport::ManualClock& clock, CGameMode& mode, uint32_t ms)
 {
     CReplayStream& stream = *CReplayStream::GetInstance();
     while (stream.GetElapsed() < ms)
@@ -548,7 +549,7 @@ TEST(ReplayRecording, AFinishedRecordingIsPutInPlaceOrItsLossIsTold)
         SCOPED_TRACE(testing::Message() << "link " << c.linkError << " rename " << c.renameError);
         InReplayFolder in;
         g_windowMgr.m_pendingChatLines.clear();
-        platform::ManualClock clock(100);
+        testsupport::ManualClock clock(100);
         CReplayStream& stream = *CReplayStream::GetInstance();
         stream.ResetHeader();
         ASSERT_TRUE(stream.Open("Replay\\kept.rrf", CReplayStream::OPEN_WRITE));
@@ -628,7 +629,7 @@ TEST(ReplayRecording, EventsTheClientNeverRecordsAreRefusedAndPlayGoesOn)
                     {900, whisper}};
     spec.durationMs = 1000;
     ASSERT_NO_FATAL_FAILURE(WriteRecording(here.folder, "hostile", spec));
-    platform::ManualClock clock(5000);
+    testsupport::ManualClock clock(5000);
     ASSERT_NO_FATAL_FAILURE(OpenRecording("hostile"));
     ASSERT_EQ(g_replayPlaying, 1);
 
@@ -713,7 +714,7 @@ TEST(ReplayRecording, EveryEventKindReachesItsPlaceThroughThePoll)
                     {1400, ReplayInterfaceEvent(914, {WID_TIPBOX})}};
     spec.durationMs = 1500;
     ASSERT_NO_FATAL_FAILURE(WriteRecording(here.folder, "kinds", spec));
-    platform::ManualClock clock(5000);
+    testsupport::ManualClock clock(5000);
     ASSERT_NO_FATAL_FAILURE(OpenRecording("kinds"));
     CGameMode mode;
     PlayTo(clock, mode, 1050);
@@ -791,7 +792,7 @@ TEST(ReplayRecording, ARecordedMapPlaysBackFrameByFrameOnItsClock)
     DropTarget::s_messages.clear();
     FactoryWindows windows{{WID_PET_TAMING_DECEIVE, [] { return new DropTarget; }},
                            {WID_REPLAY_CONTROL, [] { return new DropTarget; }}};
-    platform::ManualClock clock(100000);
+    testsupport::ManualClock clock(100000);
     const std::vector<std::string> rows(8, "........");
     constexpr int kCadoc = 150078, kWild = 424242;
 
@@ -963,7 +964,7 @@ TEST(ReplayRecording, TimedStatusesAndCooldownsCountOnThePlaybackClock)
     spec.durationMs = 40000;
     ASSERT_NO_FATAL_FAILURE(WriteRecording(here.folder, "timers", spec));
     // Far from the playback position, so that a wall-clock reading shows at once.
-    platform::ManualClock clock(7000000);
+    testsupport::ManualClock clock(7000000);
     ASSERT_NO_FATAL_FAILURE(OpenRecording("timers"));
     {
         GameModeOnMap map(std::vector<std::string>(8, "........"));
@@ -1039,7 +1040,7 @@ TEST(ReplayRecording, StatusesRunningWhenARecordingStartsComeBackWithTheirTimeLe
     CCooltimerMgr& timers = *CCooltimerMgr::GetInstance();
     timers.Clear();
     constexpr int kTimed = 5, kEndless = 12;
-    platform::ManualClock clock(100000);
+    testsupport::ManualClock clock(100000);
     const std::vector<std::string> rows(8, "........");
     {
         GameModeOnMap map(rows);
@@ -1101,7 +1102,7 @@ TEST(ReplayRecording, APlaybackShowsTheChatWindowOnlyWhenTheRecordingCapturedCha
     CReplayStream& stream = *CReplayStream::GetInstance();
     CReplayMgr& manager = *CReplayMgr::GetInstance();
     manager.SetUseGivenName(false);
-    platform::ManualClock clock(100000);
+    testsupport::ManualClock clock(100000);
     const std::vector<std::string> rows(8, "........");
     {
         GameModeOnMap map(rows);

@@ -13,6 +13,7 @@
 #include "maps/CPathFinder.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
@@ -192,7 +193,7 @@ TEST(ReplaySnapshotBlocks, ACompactEntryCharacterComesBackByItsOwnEntry)
 // player.
 TEST(ReplaySnapshotBlocks, TheProgressBarKeepsTheTimeItHasLeft)
 {
-    platform::ManualClock clock(5000);
+    testsupport::ManualClock clock(5000);
     WithPlayer player;
     GameModeOnMap map(std::vector<std::string>(8, "........"));
     CGameMode& mode = map.mode;

@@ -1,6 +1,7 @@
 #include "game/replay/CReplayMgr.h"
 #include "game/replay/CReplayStream.h"
 #include "platform/time/Clock.h"
+#include "tests/support/ManualClock.h"
 
 #include "tests/support/ReplayFileFixture.h"
 #include "tests/support/ScopedRestore.h"
@@ -108,7 +109,7 @@ TEST(ReplayStream, RecordedFileReopensWithItsHeaderBlocksAndRecords)
     EXPECT_TRUE(stream.GetBlock(26).empty());
 
     // Playing at speed 2 releases each record once its time has come.
-    platform::ManualClock clock(9000);
+    testsupport::ManualClock clock(9000);
     stream.SetMode(CReplayStream::MODE_PLAYING);
     stream.SetSpeed(2.0f);
     stream.StartClock();
@@ -149,7 +150,7 @@ TEST(ReplayStream, ScrambleLeavesATrailingPartAndUndoesItself)
 TEST(ReplayStream, DurationSplitsIntoHoursMinutesAndSeconds)
 {
     ReplayFolder folder;
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     CReplayStream stream;
     stream.StartClock();
     clock.Advance(3725000);
@@ -192,7 +193,7 @@ TEST(ReplayStream, RecordsFlaggedPacketsUIEventsAndChatOnlyWhenAllowed)
 TEST(ReplayStream, PeriodicFlushWritesEvery1200thCall)
 {
     ReplayFolder folder;
-    platform::ManualClock clock(100);
+    testsupport::ManualClock clock(100);
     CReplayStream::ResetPeriodicFlushCount();
     CReplayStream stream;
     uint8_t map[CReplayStream::kMapRecordSize] = {'c'};
@@ -290,7 +291,7 @@ TEST(ReplayStream, BrokenFilesAreRefusedOrReadOnlyAsFarAsTheyHold)
             continue;
         }
         EXPECT_TRUE(stream.GetBlock(3).size() == 0 || stream.GetBlock(3) == ThreeRecords().block3);
-        platform::ManualClock clock(1);
+        testsupport::ManualClock clock(1);
         stream.SetMode(CReplayStream::MODE_PLAYING);
         stream.StartClock();
         clock.Advance(100000);
@@ -318,7 +319,7 @@ TEST(ReplayStream, PlaybackClockFollowsTheSpeedAndStopsAtTheEnd)
 {
     ReplayFolder folder;
     ASSERT_TRUE(folder.Write("c.rrf", fixtures::RecordReplay(ThreeRecords())));
-    platform::ManualClock clock(500);
+    testsupport::ManualClock clock(500);
     CReplayStream stream;
     ASSERT_TRUE(stream.Open("Replay\\c.rrf", CReplayStream::OPEN_READ));
     stream.SetMode(CReplayStream::MODE_PLAYING);

@@ -14,6 +14,7 @@
 #include "game/packets/CPacketDispatch.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
 
@@ -68,7 +69,7 @@ protected:
     static bool Open(int id) { return g_windowMgr.GetWindow(id) != nullptr; }
 
     using Bytes = RequestCapture::Bytes;
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, GameModeHooks()};
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     RequestCapture requests;

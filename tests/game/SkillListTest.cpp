@@ -15,6 +15,7 @@
 #include "foundation/text/CTextFilter.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -82,7 +83,7 @@ protected:
     }
 
     using Bytes = RequestCapture::Bytes;
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, GameModeHooks()};
     ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] { return new CPlayer; }};
     GameModeOnMap map{std::vector<std::string>(8, "........")};

@@ -12,6 +12,7 @@
 #include "game/mode/GameModeHooks.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "ui/ChatRoomInfo.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindowMgr.h"
@@ -75,7 +76,7 @@ protected:
         g_sessionMgr.AddPartyMember(member);
     }
 
-    platform::ManualClock clock{500000};
+    testsupport::ManualClock clock{500000};
     ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, GameModeHooks()};
     ScopedRestore<int> mapRule{g_sessionMgr.m_mapRefusesPartyRequests, 0};
     ScopedRestore<bool> multiLanguage{g_multiLanguage, false};

@@ -10,6 +10,7 @@
 #include "game/packets/CPacketDispatch.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "ui/CCooltimerMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
@@ -175,7 +176,7 @@ protected:
     }
     static CCooltimerMgr& Timers() { return *CCooltimerMgr::GetInstance(); }
 
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     SkillEffectLog log;
     ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer,
                                                             [this] { return new LoggingActor(log); }};

@@ -7,6 +7,7 @@
 #include "game/mode/IStatusTooltip.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 
@@ -71,7 +72,7 @@ protected:
         return made ? made->lines : std::vector<std::pair<std::string, uint32_t>>{};
     }
 
-    platform::ManualClock clock{1000000};
+    testsupport::ManualClock clock{1000000};
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     NumberedMsgStrings texts{map.data, {{3026, " %s"}}};
     CLuaBridge lua;

@@ -6,6 +6,8 @@
 #include "platform/text/Random.h"
 #include "platform/time/CalendarClock.h"
 #include "platform/time/Clock.h"
+#include "tests/support/ManualCalendar.h"
+#include "tests/support/ManualClock.h"
 #include "ui/UIWindowMgr.h"
 
 #include "tests/support/LoopbackServer.h"
@@ -53,7 +55,7 @@ protected:
         }
     }
 
-    platform::ManualCalendar calendar{1000000};
+    testsupport::ManualCalendar calendar{1000000};
 };
 
 } // namespace
@@ -171,7 +173,7 @@ protected:
         return n;
     }
 
-    platform::ManualClock clock{50000};
+    testsupport::ManualClock clock{50000};
     LoopbackServer server;
     CSchedule* schedule = nullptr;
 };

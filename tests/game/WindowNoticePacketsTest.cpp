@@ -20,6 +20,7 @@
 #include "data/navigation/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
 #include "session/CSkillEffectHost.h"
+#include "tests/support/ManualClock.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
@@ -149,7 +150,7 @@ protected:
         return out;
     }
 
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] { return new CPlayer; }};
     ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, GameModeHooks()};
     GameModeOnMap map{std::vector<std::string>(8, "........")};

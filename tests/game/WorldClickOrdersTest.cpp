@@ -20,6 +20,7 @@
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -212,7 +213,7 @@ protected:
     ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer,
                                                             [] { return static_cast<CGameObject*>(new CPlayer); }};
     ScopedRestore<int> account{g_sessionMgr.m_accountId, kClickAccount};
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     std::unique_ptr<GameModeOnMap> map =
         std::make_unique<GameModeOnMap>(std::vector<std::string>(8, "........"), WriteClickSprite);
     LoopbackServer server;

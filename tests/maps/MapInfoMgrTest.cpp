@@ -1,6 +1,7 @@
 #include "maps/CMapInfoMgr.h"
 
 #include "platform/time/Clock.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/MemoryScriptSource.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ TEST(MapInfoMgr, MissingScriptLeavesTheNamesAlone)
 
 TEST(MapInfoMgr, BannerShowsTheNameThenFadesOut)
 {
-    platform::ManualClock clock(5000);
+    testsupport::ManualClock clock(5000);
     CMapInfoMgr info;
     info.SetDisplayName("varnholt.rsw", "Varnholt", false);
     std::vector<int> alphas;

@@ -1,6 +1,7 @@
 #include "maps/CWeatherMgr.h"
 
 #include "platform/time/Clock.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ protected:
     }
     void TearDown() override { CWeatherMgr::Reset(); }
 
-    platform::ManualClock clock{1000};
+    testsupport::ManualClock clock{1000};
     std::vector<int> started;
     std::vector<uint64_t> ended;
 };

@@ -1,9 +1,10 @@
 #include "platform/time/Clock.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
 using platform::Clock;
-using platform::ManualClock;
+using testsupport::ManualClock;
 
 TEST(Clock, ManualClockDrivesTheTickAndWrapsAt32Bits)
 {

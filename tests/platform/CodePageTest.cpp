@@ -1,4 +1,5 @@
 #include "platform/text/CodePage.h"
+#include "tests/support/CodePageAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -146,17 +147,17 @@ TEST(CodePageTest, VietnamesePageConvertsByteByByteWithoutComposition)
 
 TEST(CodePageTest, SystemAnsiIsASettingThatDefaultsTo949)
 {
-    EXPECT_EQ(CodePage::SystemAnsi(), 949u);
+    EXPECT_EQ(TestAccess<platform::CodePage>::SystemAnsi(), 949u);
     EXPECT_EQ(CodePage::ToUtf8(CodePageBytes({0xB0, 0xA1})), "가");
-    ASSERT_TRUE(CodePage::SetSystemAnsi(932));
+    ASSERT_TRUE(TestAccess<platform::CodePage>::SetSystemAnsi(932));
     EXPECT_EQ(CodePage::ToUtf8(CodePageBytes({0x82, 0xA0}), CodePage::kAnsi), "あ");
     EXPECT_EQ(CodePage::ToUtf8(CodePageBytes({0x82, 0xA0}), CodePage::kThreadAnsi), "あ");
-    EXPECT_FALSE(CodePage::SetSystemAnsi(12345));
-    EXPECT_FALSE(CodePage::SetSystemAnsi(CodePage::kUtf8));
-    EXPECT_EQ(CodePage::SystemAnsi(), 932u);
-    ASSERT_TRUE(CodePage::SetSystemAnsi(949));
-    EXPECT_FALSE(CodePage::IsSupported(12345));
-    EXPECT_TRUE(CodePage::IsSupported(1145));
+    EXPECT_FALSE(TestAccess<platform::CodePage>::SetSystemAnsi(12345));
+    EXPECT_FALSE(TestAccess<platform::CodePage>::SetSystemAnsi(CodePage::kUtf8));
+    EXPECT_EQ(TestAccess<platform::CodePage>::SystemAnsi(), 932u);
+    ASSERT_TRUE(TestAccess<platform::CodePage>::SetSystemAnsi(949));
+    EXPECT_FALSE(TestAccess<platform::CodePage>::IsSupported(12345));
+    EXPECT_TRUE(TestAccess<platform::CodePage>::IsSupported(1145));
 }
 
 TEST(CodePageTest, Utf8PageAndBrokenUtf8)

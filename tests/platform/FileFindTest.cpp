@@ -15,9 +15,8 @@ namespace
 std::vector<std::string> FileFindNames(const std::string& pattern, const std::string& base)
 {
     std::vector<std::string> names;
-    FileFind find;
-    for (bool more = find.First(pattern, {base, false}); more; more = find.Next())
-        names.push_back(find.Name());
+    for (const FileFind::Entry& entry : FileFind::List(pattern, {base, false}))
+        names.push_back(entry.name);
     return names;
 }
 
@@ -41,22 +40,19 @@ TEST(FileFindTest, ListsMatchesInTheAnsiPageAndSkipsNamesItCannotHold)
     EXPECT_EQ(FileFindNames("Save\\*.", dir.Path()), (std::vector<std::string>{"readme"}));
     EXPECT_EQ(FileFindNames("Save\\B.TXT ", dir.Path()), (std::vector<std::string>{"b.txt"}));
 
-    FileFind find;
-    ASSERT_TRUE(find.First("Save\\sub*", {dir.Path(), false}));
-    EXPECT_TRUE(find.IsDirectory());
-    ASSERT_TRUE(find.First("Save\\b.*", {dir.Path(), false}));
-    EXPECT_FALSE(find.IsDirectory());
-    EXPECT_EQ(find.Size(), 5u);
-    EXPECT_FALSE(find.Next());
+    const auto folders = FileFind::List("Save\\sub*", {dir.Path(), false});
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_TRUE(folders[0].directory);
+    const auto files = FileFind::List("Save\\b.*", {dir.Path(), false});
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_FALSE(files[0].directory);
+    EXPECT_EQ(files[0].size, 5u);
 }
 
 TEST(FileFindTest, NothingForAMissingFolderOrAFolderOutsideTheBase)
 {
     TempFolder dir;
     dir.Write("x.txt");
-    FileFind find;
-    EXPECT_FALSE(find.First("Nowhere\\*.*", {dir.Path(), false}));
-    EXPECT_FALSE(find.First("..\\*.*", {dir.Path(), false}));
-    EXPECT_EQ(find.Name(), "");
-    EXPECT_FALSE(find.Next());
+    EXPECT_TRUE(FileFind::List("Nowhere\\*.*", {dir.Path(), false}).empty());
+    EXPECT_TRUE(FileFind::List("..\\*.*", {dir.Path(), false}).empty());
 }

@@ -1,6 +1,7 @@
 #include "platform/fs/FileSystem.h"
 
 #include "platform/fs/DiskFile.h"
+#include "platform/fs/FileFind.h"
 #include "tests/platform/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,9 @@ TEST_F(FileSystemTest, MakesAndRemovesFoldersAndFiles)
     EXPECT_FALSE(FileSystem::RemoveFile("ScreenShot", Here()));      // a folder
 
     EXPECT_TRUE(FileSystem::SetReadOnly("screenshot\\shot.jpg", true, Here()));
-    EXPECT_TRUE(FileSystem::IsReadOnly("screenshot\\shot.jpg", Here()));
+    const auto listed = platform::FileFind::List("screenshot\\shot.jpg", Here());
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_TRUE(listed[0].readOnly);
     EXPECT_FALSE(FileSystem::RemoveFile("screenshot\\shot.jpg", Here()));
     EXPECT_TRUE(FileSystem::SetReadOnly("screenshot\\shot.jpg", false, Here()));
     EXPECT_TRUE(FileSystem::RemoveFile("screenshot\\shot.jpg", Here()));

@@ -31,12 +31,9 @@ TEST(MappedFileTest, ViewsOnlyRangesInsideTheFile)
     for (const auto& r : outside)
         EXPECT_EQ(map.View(r.offset, r.length), nullptr) << r.offset << "+" << r.length;
 
-    MappedFile moved = std::move(map);
+    map.Close();
     EXPECT_FALSE(map.IsOpen());
-    EXPECT_EQ(map.View(0, 1), nullptr);
-    EXPECT_TRUE(moved.IsOpen());
-    moved.Close();
-    EXPECT_EQ(moved.View(0, 0), nullptr);
+    EXPECT_EQ(map.View(0, 0), nullptr);
 }
 
 TEST(MappedFileTest, RefusesEmptyAndMissingFilesAndFolders)

@@ -1,5 +1,6 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageBoxWindow.h"
+#include "tests/support/MessageBoxAccess.h"
 #include "tests/support/ScopeExit.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +12,13 @@
 TEST(MessageBox, HookSeesEveryBoxAndChoosesTheAnswer)
 {
     std::vector<platform::MessageBox::Shown> seen;
-    auto previous = platform::MessageBox::SetHook(
+    auto previous = TestAccess<platform::MessageBox>::SetHook(
         [&](const platform::MessageBox::Shown& box)
         {
             seen.push_back(box);
             return box.flags == platform::MB_YESNO ? platform::IDNO : 0;
         });
-    ScopeExit restoreHook([&previous] { platform::MessageBox::SetHook(previous); });
+    ScopeExit restoreHook([&previous] { TestAccess<platform::MessageBox>::SetHook(previous); });
     EXPECT_EQ(platform::MessageBox::Show("Audio System Init Failed", "Error", platform::MB_OK),
               platform::IDOK);
     EXPECT_EQ(platform::MessageBox::Show("restart?", "Alert", platform::MB_YESNO), platform::IDNO);

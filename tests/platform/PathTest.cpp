@@ -2,6 +2,7 @@
 
 #include "platform/text/CodePage.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/support/CodePageAccess.h"
 #include "tests/support/ScopedWorkingFolder.h"
 
 #include <gtest/gtest.h>
@@ -151,7 +152,7 @@ TEST(PathSplitTest, SplitsAtTheLastSeparatorButNotInsideADoubleByteCharacter)
     EXPECT_EQ(name, "top");
 
     // In 932 the second byte of "ソ" is 0x5C, the code of '\'.
-    ASSERT_TRUE(platform::CodePage::SetSystemAnsi(932));
+    ASSERT_TRUE(TestAccess<platform::CodePage>::SetSystemAnsi(932));
     std::string name932 = "\x83\x5C\\x.txt";
     std::string tail = "\x83\x5C";
     Path::SplitLast(name932, folder, name);
@@ -160,5 +161,5 @@ TEST(PathSplitTest, SplitsAtTheLastSeparatorButNotInsideADoubleByteCharacter)
     Path::SplitLast(tail, folder, name);
     EXPECT_EQ(folder, "");
     EXPECT_EQ(name, tail);
-    ASSERT_TRUE(platform::CodePage::SetSystemAnsi(949));
+    ASSERT_TRUE(TestAccess<platform::CodePage>::SetSystemAnsi(949));
 }

@@ -1,6 +1,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/fs/ReplacementFile.h"
 #include "platform/registry/RegKey.h"
+#include "tests/support/RegistryAccess.h"
 
 #include "platform/text/CodePage.h"
 #include "tests/platform/TempFolder.h"
@@ -30,9 +31,9 @@ protected:
     void SetUp() override
     {
         file = dir / "velkaris/registry.json";
-        ASSERT_TRUE(Registry::Instance().Load(file));
+        ASSERT_TRUE(TestAccess<platform::Registry>::Load(Registry::Instance(), file));
     }
-    void TearDown() override { Registry::Instance().Reset(); }
+    void TearDown() override { TestAccess<platform::Registry>::Reset(Registry::Instance()); }
 
     std::vector<std::string> FolderNames() const
     {
@@ -89,7 +90,7 @@ TEST_F(RegistryTest, EveryValueKindRoundTripsThroughTheFile)
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_NE(FileText().find(platform::CodePage::ToUtf8(hangulName, 949)), std::string::npos)
         << "names that convert are readable in the file";
-    ASSERT_TRUE(Registry::Instance().Load(file));
+    ASSERT_TRUE(TestAccess<platform::Registry>::Load(Registry::Instance(), file));
 
     RegKey key;
     ASSERT_EQ(key.Open(platform::kHiveLocalMachine, kClientKey), platform::kRegSuccess);
@@ -128,7 +129,7 @@ TEST_F(RegistryTest, SavesAtomicallyAndPrivately)
     RegKey key;
     ASSERT_EQ(key.Create(platform::kHiveLocalMachine, kClientKey), platform::kRegSuccess);
     ASSERT_EQ(key.SetDword("A", 1), platform::kRegSuccess);
-    ASSERT_TRUE(Registry::Instance().Save());
+    ASSERT_TRUE(TestAccess<platform::Registry>::Save(Registry::Instance()));
     struct stat first;
     ASSERT_EQ(stat(file.c_str(), &first), 0);
     EXPECT_EQ(first.st_mode & 0777, 0600u);
@@ -142,7 +143,7 @@ TEST_F(RegistryTest, SavesAtomicallyAndPrivately)
     EXPECT_EQ(second.st_mode & 0777, 0600u);
     EXPECT_EQ(FolderNames(), std::vector<std::string>{"registry.json"});
 
-    ASSERT_TRUE(Registry::Instance().Load(file));
+    ASSERT_TRUE(TestAccess<platform::Registry>::Load(Registry::Instance(), file));
     ASSERT_EQ(key.Open(platform::kHiveLocalMachine, kClientKey), platform::kRegSuccess);
     uint32_t value = 0;
     EXPECT_TRUE(key.QueryDword("a", value));
@@ -159,11 +160,11 @@ TEST_F(RegistryTest, HostileNamesStayNamesInsideTheOneFile)
         ASSERT_EQ(key.Create(platform::kHiveLocalMachine, "Software\\" + name), platform::kRegSuccess);
         EXPECT_EQ(key.SetString(name, name), platform::kRegSuccess);
     }
-    ASSERT_TRUE(Registry::Instance().Save());
+    ASSERT_TRUE(TestAccess<platform::Registry>::Save(Registry::Instance()));
     EXPECT_EQ(FolderNames(), std::vector<std::string>{"registry.json"});
     EXPECT_FALSE(std::filesystem::exists(dir / "etc"));
 
-    ASSERT_TRUE(Registry::Instance().Load(file));
+    ASSERT_TRUE(TestAccess<platform::Registry>::Load(Registry::Instance(), file));
     // "..\..\..\etc" is the key path ".." -> ".." -> ".." -> "etc" under Software.
     RegKey key;
     ASSERT_EQ(key.Open(platform::kHiveLocalMachine, "Software\\..\\..\\..\\etc"), platform::kRegSuccess);
@@ -234,9 +235,10 @@ TEST_F(RegistryTest, KeysAndValuesIgnoreLetterCaseAndKeepTheirSpelling)
     ASSERT_EQ(key.Create(platform::kHiveLocalMachine, "Software\\Velkaris"), platform::kRegSuccess);
     ASSERT_EQ(key.SetDword("ViewIcon", 1), platform::kRegSuccess);
     RegKey child;
-    ASSERT_EQ(child.Create(key, "Navigation"), platform::kRegSuccess);
+    ASSERT_EQ(child.Create(platform::kHiveLocalMachine, "Software\\Velkaris\\Navigation"),
+              platform::kRegSuccess);
     ASSERT_EQ(child.SetDword("Depth", 2), platform::kRegSuccess);
-    ASSERT_TRUE(Registry::Instance().Save());
+    ASSERT_TRUE(TestAccess<platform::Registry>::Save(Registry::Instance()));
 
     RegKey again;
     ASSERT_EQ(again.Open(platform::kHiveLocalMachine, "SOFTWARE\\velkaris\\NAVIGATION"),
@@ -267,14 +269,6 @@ TEST_F(RegistryTest, ErrorsOfKeysAndHandles)
     ASSERT_EQ(key.Open(platform::kHiveLocalMachine, kClientKey), platform::kRegSuccess); // for reading
     EXPECT_EQ(key.SetDword("x", 1), platform::kRegAccessDenied);
     EXPECT_EQ(key.DeleteValue("x"), platform::kRegAccessDenied);
-
-    EXPECT_EQ(Registry::Instance().DeleteKey(platform::kHiveLocalMachine, "Software\\Velkaris"),
-              platform::kRegAccessDenied); // still has a sub-key
-    EXPECT_EQ(Registry::Instance().DeleteKey(platform::kHiveLocalMachine, kClientKey), platform::kRegSuccess);
-    EXPECT_FALSE(Registry::Instance().KeyExists(platform::kHiveLocalMachine, kClientKey));
-    EXPECT_EQ(key.SetDword("x", 1), platform::kRegAccessDenied);
-    uint32_t type = 0;
-    EXPECT_EQ(key.Query("x", &type, nullptr, &size), platform::kRegFileNotFound);
 }
 
 TEST_F(RegistryTest, ABrokenFileIsKeptAsideAndTheStoreStartsEmpty)
@@ -294,7 +288,7 @@ TEST_F(RegistryTest, ABrokenFileIsKeptAsideAndTheStoreStartsEmpty)
         SCOPED_TRACE(text);
         std::filesystem::remove(file + ".broken");
         std::ofstream(file) << text;
-        EXPECT_FALSE(Registry::Instance().Load(file));
+        EXPECT_FALSE(TestAccess<platform::Registry>::Load(Registry::Instance(), file));
         EXPECT_FALSE(Registry::Instance().KeyExists(platform::kHiveLocalMachine, "Software"));
         std::ifstream kept(file + ".broken");
         std::stringstream keptText;
@@ -305,7 +299,7 @@ TEST_F(RegistryTest, ABrokenFileIsKeptAsideAndTheStoreStartsEmpty)
     ASSERT_EQ(key.Create(platform::kHiveLocalMachine, kClientKey), platform::kRegSuccess);
     ASSERT_EQ(key.SetDword("A", 1), platform::kRegSuccess);
     key.Close();
-    EXPECT_TRUE(Registry::Instance().Load(file));
+    EXPECT_TRUE(TestAccess<platform::Registry>::Load(Registry::Instance(), file));
     EXPECT_TRUE(Registry::Instance().KeyExists(platform::kHiveLocalMachine, kClientKey));
 }
 
@@ -339,7 +333,7 @@ TEST_F(RegistryThreads, ManyThreadsWriteAtOnce)
     }
     for (auto& thread : threads)
         thread.join();
-    ASSERT_TRUE(Registry::Instance().Load(file));
+    ASSERT_TRUE(TestAccess<platform::Registry>::Load(Registry::Instance(), file));
     RegKey key;
     ASSERT_EQ(key.Open(platform::kHiveLocalMachine, "Software\\T3"), platform::kRegSuccess);
     uint32_t value = 0;
@@ -401,6 +395,6 @@ TEST_F(RegistryTest, LoadingRemovesTheStoresStaleTemporaries)
     const std::string fresh = fixtures::TemporaryOf(file, fixtures::kGoneProcessId, 1);
     ASSERT_TRUE(fixtures::LeaveFile(stale, platform::ReplacementFile::kStaleTemporaryAgeSeconds + 60));
     ASSERT_TRUE(fixtures::LeaveFile(fresh, 0));
-    ASSERT_TRUE(Registry::Instance().Load(file));
+    ASSERT_TRUE(TestAccess<platform::Registry>::Load(Registry::Instance(), file));
     EXPECT_EQ(FolderNames(), std::vector<std::string>{std::filesystem::path(fresh).filename().string()});
 }

@@ -43,7 +43,10 @@ bool RunToEnd(const std::function<bool(std::vector<uint8_t>&)>& work, size_t max
               std::vector<uint8_t>& out, std::string& error)
 {
     platform::IsolatedRun run(work, maxBytes, timeoutMs);
-    const bool done = run.Finish() == platform::IsolatedRun::State::Done;
+    platform::IsolatedRun::State state = run.Poll(timeoutMs);
+    while (state == platform::IsolatedRun::State::Running)
+        state = run.Poll(timeoutMs);
+    const bool done = state == platform::IsolatedRun::State::Done;
     out = run.Bytes();
     error = run.Error();
     return done;
@@ -89,10 +92,11 @@ TEST(Shell, OpensOnlyPlainWebAddresses)
 TEST(Process, ArgumentsReachTheProgramUnchangedAndNeverThroughAShell)
 {
     // A shell would expand the $ and run the second command; exec passes it as text.
-    EXPECT_EQ(platform::Process::Run("/bin/sh",
-                                     {"-c", "test \"$1\" = '$(exit 7); exit 9'", "sh", "$(exit 7); exit 9"}),
+    using platform::Process;
+    EXPECT_EQ(Process::Wait(Process::Spawn(
+                  "/bin/sh", {"-c", "test \"$1\" = '$(exit 7); exit 9'", "sh", "$(exit 7); exit 9"})),
               0);
-    EXPECT_EQ(platform::Process::Run("/bin/sh", {"-c", "exit 3"}), 3);
+    EXPECT_EQ(Process::Wait(Process::Spawn("/bin/sh", {"-c", "exit 3"})), 3);
     EXPECT_EQ(platform::Process::Spawn("/nonexistent/program", {}), -1);
     EXPECT_EQ(platform::Process::Wait(-1), -1);
 }
@@ -102,7 +106,7 @@ TEST(Process, WaitGivesUpAtItsTimeOut)
     const int pid = platform::Process::Spawn("/bin/sleep", {"5"});
     ASSERT_GT(pid, 0);
     EXPECT_EQ(platform::Process::Wait(pid, 20), -1);
-    EXPECT_EQ(platform::Process::Run("/bin/kill", {std::to_string(pid)}), 0);
+    EXPECT_EQ(platform::Process::Wait(platform::Process::Spawn("/bin/kill", {std::to_string(pid)})), 0);
     EXPECT_EQ(platform::Process::Wait(pid), 128 + 15);
 }
 

@@ -4,8 +4,10 @@
 #include "resource/CResMgr.h"
 #include "resource/GifDecode.h"
 #include "resource/TgaDecode.h"
+#include "tests/support/ManualClock.h"
 
 #include "platform/codec/JpegCodec.h"
+#include "platform/codec/JpegEncoder.h"
 #include "platform/time/Clock.h"
 #include "tests/resource/ResourceFolderTest.h"
 #include "tests/support/ByteSink.h"
@@ -203,13 +205,13 @@ TEST(BitmapTest, TgaRefusals)
 TEST(BitmapTest, JpegMagentaKeyBecomesTransparentGrey)
 {
     // Flat 8 x 8 blocks survive compression closely enough for the key test.
-    std::vector<uint8_t> rgb;
+    std::vector<uint8_t> bgr;
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 16; ++x)
-            for (uint8_t v : x < 8 ? std::vector<uint8_t>{255, 0, 255} : std::vector<uint8_t>{40, 90, 200})
-                rgb.push_back(v);
+            for (uint8_t v : x < 8 ? std::vector<uint8_t>{255, 0, 255} : std::vector<uint8_t>{200, 90, 40})
+                bgr.push_back(v);
     std::vector<uint8_t> jpeg;
-    ASSERT_TRUE(platform::JpegCodec::EncodeRgb(rgb.data(), 16, 8, 100, jpeg));
+    ASSERT_TRUE(platform::JpegEncoder::EncodeBgr(16, 8, bgr.data(), 16 * 3, jpeg, 100));
     CBitmapRes res;
     ASSERT_TRUE(LoadAs(res, "a.jpg", jpeg));
     EXPECT_EQ(res.GetWidth(), 16);
@@ -233,11 +235,11 @@ TEST(BitmapTest, JpegMagentaKeyBecomesTransparentGrey)
 
 TEST(BitmapTest, JpegWhoseDataRunOutOrPastThePixelLimitIsRefused)
 {
-    std::vector<uint8_t> rgb(64 * 64 * 3);
-    for (size_t i = 0; i < rgb.size(); ++i)
-        rgb[i] = static_cast<uint8_t>(i * 31);
+    std::vector<uint8_t> bgr(64 * 64 * 3);
+    for (size_t i = 0; i < bgr.size(); ++i)
+        bgr[i] = static_cast<uint8_t>(i * 31);
     std::vector<uint8_t> jpeg;
-    ASSERT_TRUE(platform::JpegCodec::EncodeRgb(rgb.data(), 64, 64, 90, jpeg));
+    ASSERT_TRUE(platform::JpegEncoder::EncodeBgr(64, 64, bgr.data(), 64 * 3, jpeg, 90));
     // The decoder would fill the rest of a cut image with grey rows of nothing.
     std::vector<uint8_t> cut(jpeg.begin(), jpeg.end() - 40);
     // The same data under a frame header claiming 9000 x 9000 pixels.
@@ -543,7 +545,7 @@ class GifResTest : public ResourceFolderTest
 
 TEST_F(GifResTest, StepsFramesByTheirDelaysThroughTheManager)
 {
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     ASSERT_TRUE(WriteData("texture/spin.gif", TwoFrames().Bytes()));
     auto* gif = dynamic_cast<CGifRes*>(CResMgr::GetInstance()->Get("spin.gif"));
     ASSERT_NE(gif, nullptr);

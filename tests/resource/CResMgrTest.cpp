@@ -1,5 +1,6 @@
 #include "resource/CRes.h"
 #include "resource/CResMgr.h"
+#include "tests/support/ManualClock.h"
 
 #include "platform/time/Clock.h"
 #include "tests/resource/ResourceFolderTest.h"
@@ -212,7 +213,7 @@ TEST_F(ResMgrTest, AtNamesResolveThroughTheirShortenedForm)
 
 TEST_F(ResMgrTest, PurgeAgesInUnsignedArithmetic)
 {
-    platform::ManualClock clock(0xFFFFF000u); // close to the wrap
+    testsupport::ManualClock clock(0xFFFFF000u); // close to the wrap
     CRes* old = mgr.Get("old.act");
     CRes* fresh = mgr.Get("fresh.act");
     CRes* locked = mgr.Get("locked.act");
@@ -233,7 +234,7 @@ TEST_F(ResMgrTest, PurgeAgesInUnsignedArithmetic)
 
 TEST_F(ResMgrTest, PurgeRightAfterStartKeepsNewResources)
 {
-    platform::ManualClock clock(100);
+    testsupport::ManualClock clock(100);
     mgr.Get("a.act");
     clock.Set(5000);
     mgr.PurgeUnused();

@@ -3,6 +3,7 @@
 #include "foundation/file/CRegistryKey.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/registry/Registry.h"
+#include "tests/support/RegistryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,11 @@ class ChatMacros : public ::testing::Test
 protected:
     void SetUp() override
     {
-        platform::Registry::Instance().Reset();
+        TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
         // The defaults are the built-in messages, whatever table an earlier test loaded.
         LoadMsgStringTable();
     }
-    void TearDown() override { platform::Registry::Instance().Reset(); }
+    void TearDown() override { TestAccess<platform::Registry>::Reset(platform::Registry::Instance()); }
 
     static void Store(const char* name, const std::string& text, uint32_t type = platform::kRegSz)
     {

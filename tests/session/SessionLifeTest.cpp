@@ -3,6 +3,7 @@
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/CSessionMgrAccess.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST_F(SessionLife, StateTableAnswersZeroForUnsetKeys)
 
 TEST_F(SessionLife, ClockBaseGivesLocalServiceTimeAcrossTheTickWrap)
 {
-    platform::ManualClock clock(0xFFFFFF00u);
+    testsupport::ManualClock clock(0xFFFFFF00u);
     host.utc = {2024, 3, 1, 15, 30, 20, 250};
     session->SetClockBase();
     const uint32_t days = (2024u % 256u) * 372u + 3u * 31u + 1u;
@@ -76,7 +77,7 @@ TEST_F(SessionLife, ClockBaseGivesLocalServiceTimeAcrossTheTickWrap)
 
 TEST_F(SessionLife, ServerTickFollowsTheServerAndIsPulledBackAfterFourMisses)
 {
-    platform::ManualClock clock(0xFFFFFFF0u);
+    testsupport::ManualClock clock(0xFFFFFFF0u);
     CSessionMgr& s = *session;
     s.SetServerTime(1000);
     EXPECT_EQ(s.GetServerTick(), 1000 - 72);
@@ -107,7 +108,7 @@ TEST_F(SessionLife, ServerTickFollowsTheServerAndIsPulledBackAfterFourMisses)
 // A login state forgets the pet of the last character and the last map server's tick.
 TEST_F(SessionLife, TheLoginFlagsForgetThePetAndTheServerTick)
 {
-    platform::ManualClock clock(50000);
+    testsupport::ManualClock clock(50000);
     CSessionMgr& s = *session;
     s.SetServerTime(1000);
     s.m_petClass = 7;

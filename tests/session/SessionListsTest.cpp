@@ -3,6 +3,7 @@
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -485,7 +486,7 @@ TEST_F(SessionNames, TransformSlotsSexAndNoticeToggle)
 
 TEST_F(SessionNames, TransparentItemsWithoutAnEntryAreOpaque)
 {
-    platform::ManualClock clock(0);
+    testsupport::ManualClock clock(0);
     CSessionMgr& s = *session;
     EXPECT_EQ(s.GetTransparentItemAlpha(1), 255);
     s.m_transparentItems[2] = {40, 200, 1000};

@@ -4,6 +4,7 @@
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -299,7 +300,7 @@ TEST_F(SessionProgress, TalkLinesSwapAddressWordsInTableOrder)
 
 TEST_F(SessionProgress, PetTalkIntervalSharesOneStamp)
 {
-    platform::ManualClock clock(100000);
+    testsupport::ManualClock clock(100000);
     CSessionMgr& s = *session;
     EXPECT_TRUE(s.CheckPetTalkInterval(5000));
     EXPECT_FALSE(s.CheckPetTalkInterval(5000));

@@ -8,6 +8,7 @@
 #include "session/CSessionSpriteNameTables.h"
 #include "session/ISpritePathBuilder.h"
 #include "tests/support/ActWriter.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -263,7 +264,7 @@ std::unique_ptr<CActRes> MakeAct(int motions, float delay)
 
 TEST_F(SessionSpritePaths, LayerFrameFollowsTheBodyFrameAndTheClock)
 {
-    platform::ManualClock clock(10000);
+    testsupport::ManualClock clock(10000);
     const auto body = MakeAct(2, 4.0f);
     const auto layer = MakeAct(6, 2.0f);
     const auto zeroDelay = MakeAct(6, 0.0f);

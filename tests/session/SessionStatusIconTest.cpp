@@ -6,6 +6,7 @@
 #include "resource/CSprRes.h"
 #include "resource/SpriteReduction.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedDataFolder.h"
@@ -48,7 +49,7 @@ TEST_F(SessionStatusIcons, LuaAnswerComesFirst)
 
 TEST_F(SessionStatusIcons, AirplaneTimeLeft)
 {
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     std::string text;
     EXPECT_EQ(*session->FormatAirplaneTimeLeft(&text), "00:00:00");
     session->m_playerStatusList.push_back({1140, 1000 + 3723000});

@@ -6,6 +6,8 @@
 #include "entry/ClientServices.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/support/MessageBoxAccess.h"
+#include "tests/support/RegistryAccess.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tools/sampledata/SampleData.h"
 
@@ -31,7 +33,7 @@ std::vector<uint8_t> Dword(uint32_t v)
 bool WriteRegistry(const std::string& path, int width, int height)
 {
     platform::Registry store;
-    if (!store.Load(path))
+    if (!TestAccess<platform::Registry>::Load(store, path))
         return false;
     const char* key = "Software\\Orbanet Soft\\Velkaris Quil";
     const auto w = Dword(static_cast<uint32_t>(width)), h = Dword(static_cast<uint32_t>(height));
@@ -43,7 +45,7 @@ bool WriteRegistry(const std::string& path, int width, int height)
     const auto off = Dword(0);
     store.SetValue(platform::kHiveLocalMachine, key, "SHOWTIPSATSTARTUP", platform::kRegDword, off.data(),
                    off.size());
-    return store.Save();
+    return TestAccess<platform::Registry>::Save(store);
 }
 
 } // namespace
@@ -73,11 +75,11 @@ ClientOnDisplay::ClientOnDisplay(const VirtualDisplay& display, const DPakFixtur
     m_child.Fork(
         [registry, boxes, prepare]
         {
-            platform::Registry::Instance().Load(registry);
+            TestAccess<platform::Registry>::Load(platform::Registry::Instance(), registry);
             // A box window on the display would wait for a click. Each box of start-up
             // (before the first mode begins) is noted in the folder, for the test to see
             // what start-up missed.
-            platform::MessageBox::SetHook(
+            TestAccess<platform::MessageBox>::SetHook(
                 [boxes](const platform::MessageBox::Shown& box)
                 {
                     if (g_modeMgr.GetCurMode() != nullptr)

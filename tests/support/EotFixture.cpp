@@ -1,5 +1,7 @@
 #include "tests/support/EotFixture.h"
 
+#include "platform/font/NEotFile.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -86,4 +88,21 @@ bool EotFixture::WriteFile(const std::string& path, const std::vector<uint8_t>& 
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
+}
+
+bool EotFixture::Unwrap(std::vector<uint8_t> file, std::vector<uint8_t>& font, std::string& error)
+{
+    using platform::NEotFile;
+    font.clear();
+    NEotFile eot(std::move(file));
+    NEotFile::State state = eot.Poll(NEotFile::kDecodeTimeoutMs);
+    while (state == NEotFile::State::Running)
+        state = eot.Poll(NEotFile::kDecodeTimeoutMs);
+    if (state != NEotFile::State::Done)
+    {
+        error = eot.Error();
+        return false;
+    }
+    font = std::move(eot.Font());
+    return true;
 }

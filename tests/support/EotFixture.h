@@ -8,6 +8,9 @@
 struct EotFixture
 {
     static std::vector<uint8_t> Wrap(const std::vector<uint8_t>& font, uint32_t flags = 0);
+    // The plain font bytes of an .eot file, waiting for a decoder to end; false with the
+    // reason in error when the client's load would refuse it.
+    static bool Unwrap(std::vector<uint8_t> file, std::vector<uint8_t>& font, std::string& error);
     // A compressed file whose MicroType Express block offsets point before the blocks, or,
     // with blocksInRange, whose blocks lie in the data but hold bytes no compressor writes:
     // libeot reads out of bounds on either.

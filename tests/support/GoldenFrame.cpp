@@ -60,7 +60,7 @@ void ExpectMatchesGolden(const platform::NMemoryPresentTarget& frame, const std:
     if (std::getenv("VELKARIS_UPDATE_GOLDEN"))
     {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        ASSERT_TRUE(frame.SavePng(path));
+        ASSERT_TRUE(platform::NPngFile::Save(path, frame.Frame(), frame.FrameWidth(), frame.FrameHeight()));
     }
     GoldenFrame::ExpectPixelsMatch(frame.Frame(), frame.FrameWidth(), frame.FrameHeight(), path);
 }

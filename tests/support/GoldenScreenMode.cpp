@@ -5,6 +5,7 @@
 #include "app/login/CLoginMode.h"
 #include "app/login/ILoginWindows.h"
 #include "foundation/shell/AppGlobals.h"
+#include "tests/support/ManualClock.h"
 #include "ui/UIWindowMgr.h"
 
 #include <filesystem>
@@ -18,7 +19,7 @@ void GoldenScreenMode::OnInit(const char* /*world*/)
     // moves on from where start-up left it and a blink or a cycle of a second or a part of
     // one starts the scene in the same phase in every run.
     const uint32_t now = platform::Clock::Milliseconds();
-    m_clock = std::make_unique<platform::ManualClock>((now / 1000 + 1) * 1000);
+    m_clock = std::make_unique<testsupport::ManualClock>((now / 1000 + 1) * 1000);
     // The mouse stands off the screen until a scene moves it: the pictures show no cursor.
     g_mouse.SetX(-100);
     g_mouse.SetY(-100);

@@ -2,6 +2,7 @@
 
 #include "app/CMode.h"
 #include "platform/time/Clock.h"
+#include "tests/support/ManualClock.h"
 
 #include <memory>
 #include <string>
@@ -42,12 +43,12 @@ protected:
     // Scenes after the first, on the frame after the windows went down.
     virtual void PlaceScene(int /*scene*/) {}
     // The frame clock, for a scene that runs a window's time on by hand.
-    platform::ManualClock& FrameClock() { return *m_clock; }
+    testsupport::ManualClock& FrameClock() { return *m_clock; }
 
 private:
     std::string m_readyFile;
     int m_scenes;
     int m_scene = 0;
     int m_frames = 0;
-    std::unique_ptr<platform::ManualClock> m_clock;
+    std::unique_ptr<testsupport::ManualClock> m_clock;
 };

@@ -1,11 +1,13 @@
 #include "tests/support/MessageBoxRecorder.h"
 
+#include "tests/support/MessageBoxAccess.h"
+
 namespace testsupport
 {
 
 MessageBoxRecorder::MessageBoxRecorder()
 {
-    m_previous = platform::MessageBox::SetHook([this](const platform::MessageBox::Shown& box) {
+    m_previous = TestAccess<platform::MessageBox>::SetHook([this](const platform::MessageBox::Shown& box) {
         m_boxes.push_back(box);
         return 0;
     });
@@ -13,7 +15,7 @@ MessageBoxRecorder::MessageBoxRecorder()
 
 MessageBoxRecorder::~MessageBoxRecorder()
 {
-    platform::MessageBox::SetHook(m_previous);
+    TestAccess<platform::MessageBox>::SetHook(m_previous);
 }
 
 } // namespace testsupport

@@ -2,6 +2,7 @@
 
 #include "game/replay/CReplayStream.h"
 #include "platform/time/Clock.h"
+#include "tests/support/ManualClock.h"
 
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/ScopedWorkingFolder.h"
@@ -35,7 +36,7 @@ std::vector<uint8_t> RecordReplay(const ReplaySpec& spec)
     std::error_code error;
     std::filesystem::create_directories(folder / "Replay", error);
     ScopedWorkingFolder inside(folder.Path());
-    platform::ManualClock clock(50000);
+    testsupport::ManualClock clock(50000);
     CReplayStream stream;
     uint8_t mapRecord[CReplayStream::kMapRecordSize] = {};
     std::memcpy(mapRecord, spec.mapName.data(), std::min<size_t>(spec.mapName.size(), 15));

@@ -2,6 +2,7 @@
 // filled by the chat line "vend", sends its move requests to the sample vendor, which
 // answers as a map server does; the stack then stands in the cart window (or back in the
 // bag) and can be dragged again. A move the sample cannot make is answered by nothing.
+#include "tests/support/ManualClock.h"
 #include "tools/localserver/GuideShop.h"
 #include "tools/localserver/LocalServers.h"
 #include "tools/localserver/SampleVendor.h"
@@ -112,7 +113,7 @@ protected:
         return out;
     }
 
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, GameModeHooks()};
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     NumberedMsgStrings texts{map.data};

@@ -18,6 +18,8 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/MessageBoxAccess.h"
+#include "tests/support/RegistryAccess.h"
 #include "tests/support/ScopedTempFolder.h"
 
 #include <chrono>
@@ -158,7 +160,7 @@ public:
         setenv("VELKARIS_REGISTRY_FILE", (folder + "/registry.json").c_str(), 1);
         setenv("VELKARIS_TRACE", (folder + "/trace.txt").c_str(), 1);
         auto& registry = platform::Registry::Instance();
-        registry.Load(folder + "/registry.json");
+        TestAccess<platform::Registry>::Load(registry, folder + "/registry.json");
         const char* key = "Software\\Orbanet Soft\\Velkaris Quil";
         registry.CreateKey(platform::kHiveLocalMachine, key);
         // The scripts play on a map without the tip box: the tips-at-start-up setting is off.
@@ -169,7 +171,7 @@ public:
                                       static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
             registry.SetValue(platform::kHiveLocalMachine, key, name, platform::kRegDword, bytes, sizeof bytes);
         }
-        platform::MessageBox::SetHook([folder](const platform::MessageBox::Shown& box) {
+        TestAccess<platform::MessageBox>::SetHook([folder](const platform::MessageBox::Shown& box) {
             std::ofstream(folder + "/boxes.txt", std::ios::app) << box.title << ": " << box.text << "\n";
             return platform::IDOK;
         });

@@ -44,6 +44,8 @@
 #include "skill/SkillActionMoves.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/GoldenFrame.h"
+#include "tests/support/MessageBoxAccess.h"
+#include "tests/support/RegistryAccess.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
@@ -978,13 +980,13 @@ constexpr const char* kChildSignInVar = "VELKARIS_SAMPLE_RUN_SIGN_IN";
     setenv("VELKARIS_AGENCY", signIn.c_str(), 1);
     setenv("VELKARIS_REGISTRY_FILE", (folder + "/registry.json").c_str(), 1);
     platform::Registry& registry = platform::Registry::Instance();
-    registry.Load(folder + "/registry.json");
+    TestAccess<platform::Registry>::Load(registry, folder + "/registry.json");
     // The frame saved and the click are the map's own: the tips-at-start-up setting is off.
     const char* key = "Software\\Orbanet Soft\\Velkaris Quil";
     const uint8_t off[4] = {};
     registry.CreateKey(platform::kHiveLocalMachine, key);
     registry.SetValue(platform::kHiveLocalMachine, key, "SHOWTIPSATSTARTUP", platform::kRegDword, off, sizeof off);
-    platform::MessageBox::SetHook([folder](const platform::MessageBox::Shown& box) {
+    TestAccess<platform::MessageBox>::SetHook([folder](const platform::MessageBox::Shown& box) {
         std::ofstream(folder + "/boxes.txt", std::ios::app) << box.title << ": " << box.text << "\n";
         return platform::IDOK;
     });
@@ -1116,7 +1118,8 @@ constexpr const char* kChildSignInVar = "VELKARIS_SAMPLE_RUN_SIGN_IN";
                     out << " " << slot << ":" << worn.GetItemId();
             out << "\nattack speed " << UIStatusWnd::AttackSpeed(g_sessionMgr.m_plainParams[53]) << "\n";
             if (const platform::NMemoryPresentTarget* frame = HeadlessFrame())
-                frame->SavePng(folder + "/frame.png");
+                platform::NPngFile::Save(folder + "/frame.png", frame->Frame(), frame->FrameWidth(),
+                                         frame->FrameHeight());
             std::ofstream(folder + "/framed");
         }
     };

@@ -14,6 +14,7 @@
 // the same.
 //
 // Run by its own test entry (window_census), not by tools_tests.
+#include "tests/tools/NDeviceContextAccess.h"
 #include "tests/tools/SampleClientRun.h"
 #include "tools/localserver/LocalServers.h"
 #include "tools/sampledata/SampleCaptions.h"
@@ -670,7 +671,11 @@ private:
     walk->Start();
     SampleClientRun::RunClient(
         folder, signIn, nullptr, [](CGameMode&) { return walk->Frame(); },
-        [] { platform::NDeviceContext::SetTextWatch([](std::u16string_view text) { walk->SeeText(text); }); },
+        []
+        {
+            TestAccess<platform::NDeviceContext>::SetTextWatch([](std::u16string_view text)
+                                                               { walk->SeeText(text); });
+        },
         [] { walk->NoteOutside("way out"); });
 }
 

@@ -11,7 +11,9 @@
 #include "platform/time/Clock.h"
 #include "platform/video/VideoSource.h"
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/AudioDriverAccess.h"
 #include "tests/support/CBinkPlayerAccess.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedDataFolder.h"
@@ -82,7 +84,7 @@ protected:
         return player.Advance() ? Shown(player, frames) : 0;
     }
 
-    platform::ManualClock clock{5000};
+    testsupport::ManualClock clock{5000};
     testsupport::MessageBoxRecorder boxes;
     ScopedTempFolder folder;
     CAvVideoLibrary library;
@@ -314,7 +316,7 @@ bool ComesBack(const std::function<void()>& call, GatedVideoSource::Gate& gate)
 
 TEST(VideoDecodeThreads, ADecoderSlowerThanItsVideoNeverHoldsUpTheFrameNorTheClose)
 {
-    platform::ManualClock clock{1000};
+    testsupport::ManualClock clock{1000};
     TestVideo video;
     video.fps = 240;
     video.frames = 40;
@@ -371,7 +373,7 @@ TEST(VideoDecodeThreads, ADecoderSlowerThanItsVideoNeverHoldsUpTheFrameNorTheClo
 
 TEST(VideoSoundThreads, TheSoundOfEachPictureGoesToTheMixerAtThePlayersVolume)
 {
-    platform::ManualClock clock{0};
+    testsupport::ManualClock clock{0};
     TestVideo video;
     video.soundRate = 8000;
     const std::vector<uint8_t> bytes = WriteTestVideo(video);
@@ -387,9 +389,9 @@ TEST(VideoSoundThreads, TheSoundOfEachPictureGoesToTheMixerAtThePlayersVolume)
     stream.NextFrame();
     AwaitDecodedAhead(&stream);
     stream.DoFrame();
-    const size_t queued = mixer.FeedQueuedFrames(stream.GetFeed());
+    const size_t queued = TestAccess<platform::AudioDriver>::FeedQueuedFrames(mixer, stream.GetFeed());
     // At least one picture's sound (800 samples at 8000 Hz) at the mixer's rate.
-    EXPECT_GT(queued, static_cast<size_t>(mixer.Rate()) / 20);
+    EXPECT_GT(queued, static_cast<size_t>(TestAccess<platform::AudioDriver>::Rate(mixer)) / 20);
     std::vector<int16_t> out(static_cast<size_t>(64 * mixer.Channels()));
     auto loudest = [&] {
         mixer.Mix(out.data(), 64);
@@ -406,7 +408,7 @@ TEST(VideoSoundThreads, TheSoundOfEachPictureGoesToTheMixerAtThePlayersVolume)
     stream.Pause(false);
     stream.SetVolume(0, 0);
     EXPECT_EQ(loudest(), 0);
-    EXPECT_LT(mixer.FeedQueuedFrames(stream.GetFeed()), queued);
+    EXPECT_LT(TestAccess<platform::AudioDriver>::FeedQueuedFrames(mixer, stream.GetFeed()), queued);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/CMouse.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/CSnapMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
@@ -51,7 +52,7 @@ protected:
         Mouse(platform::WM_LBUTTONUP, toX, toY);
     }
 
-    platform::ManualClock clock;
+    testsupport::ManualClock clock;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/CMouse.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 
@@ -25,7 +26,7 @@ protected:
         g_mouse.Update();
         g_windowMgr.ProcessInput();
     }
-    platform::ManualClock clock;
+    testsupport::ManualClock clock;
 };
 
 } // namespace

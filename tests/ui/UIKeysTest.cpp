@@ -10,6 +10,7 @@
 #include "platform/ime/KeyboardState.h"
 #include "platform/registry/Registry.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/RegistryAccess.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/ModalAnswerMode.h"
 #include "tests/ui/UIChatWindowStub.h"
@@ -744,7 +745,7 @@ TEST_F(UIKeysTest, AWindowOpenedByItsHotkeyEndsTheDragOfAPartyMember)
 TEST_F(UIKeysTest, ChatMacroKeysSendTheirLineByTheChatModeOrAsACommand)
 {
     const std::string clientKey = "Software\\VelkarisKeysTest";
-    platform::Registry::Instance().Reset();
+    TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
     {
         CRegistryKey key;
         ASSERT_TRUE(key.Create(platform::kHiveLocalMachine, (clientKey + "\\ShortCutList").c_str()));
@@ -775,7 +776,7 @@ TEST_F(UIKeysTest, ChatMacroKeysSendTheirLineByTheChatModeOrAsACommand)
     mode.messages.clear();
     EXPECT_EQ(g_windowMgr.SendChatMacro(10), 0);
     EXPECT_TRUE(mode.messages.empty());
-    platform::Registry::Instance().Reset();
+    TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
     g_sessionMgr.m_chatMacros = CChatMacroTable{};
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "tests/controls/BitmapFolder.h"
 #include "tests/controls/SurfacePixel.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ShellAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 
@@ -127,7 +128,7 @@ TEST_F(UIMessageBoxTest, TextCanBeReplacedUnlessKept)
     box.SendMsg(nullptr, 157, 1);
     EXPECT_EQ(box.SendMsg(nullptr, 158), 1);
     // Message 67 replaces the text the countdown fills from the next step on.
-    platform::ManualClock clock(0);
+    testsupport::ManualClock clock(0);
     box.Setup("in %d", 0, 0, 3000, "", 280, 120, 1, nullptr);
     box.SendMsg(nullptr, 67, reinterpret_cast<intptr_t>("left %d"));
     EXPECT_EQ(box.ShownText(), "in 3");
@@ -138,7 +139,7 @@ TEST_F(UIMessageBoxTest, TextCanBeReplacedUnlessKept)
 
 TEST_F(UIMessageBoxTest, TheCountdownFillsItsPlaceholderAndEndsTheBox)
 {
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     auto* box = new UIMessageBox;
     box->Setup("closing in %d s (%s)", 0, 0, 5000, "", 280, 120, 1, nullptr);
     g_windowMgr.AddWindow(box);

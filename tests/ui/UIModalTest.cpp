@@ -9,6 +9,9 @@
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
+#include "app/login/ILoginWindows.h"
+#include "platform/time/Clock.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
@@ -53,7 +56,7 @@ protected:
 
     UIMessageBox* Box() const { return dynamic_cast<UIMessageBox*>(g_windowMgr.m_modalWnd); }
 
-    platform::ManualClock clock;
+    testsupport::ManualClock clock;
     StubMode mode;
 };
 

@@ -1,6 +1,7 @@
 #include "app/CClientConfig.h"
 #include "foundation/file/CRegistryKey.h"
 #include "platform/registry/Registry.h"
+#include "tests/support/RegistryAccess.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
@@ -19,13 +20,13 @@ protected:
     UILayoutTest() : m_savedKey(g_clientConfig.registryKey)
     {
         g_clientConfig.registryKey = "Software\\LayoutTest";
-        platform::Registry::Instance().Load(folder / "registry.json");
+        TestAccess<platform::Registry>::Load(platform::Registry::Instance(), folder / "registry.json");
         // The manager as the program starts it: construction values, then the store.
         TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
     ~UILayoutTest() override
     {
-        platform::Registry::Instance().Reset();
+        TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
         g_clientConfig.registryKey = m_savedKey;
     }
 
@@ -39,8 +40,8 @@ protected:
     void Restart()
     {
         g_windowMgr.SaveWindowInfo();
-        ASSERT_TRUE(platform::Registry::Instance().Save());
-        platform::Registry::Instance().Load(folder / "registry.json");
+        ASSERT_TRUE(TestAccess<platform::Registry>::Save(platform::Registry::Instance()));
+        TestAccess<platform::Registry>::Load(platform::Registry::Instance(), folder / "registry.json");
         TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_windowMgr.LoadWindowInfo();
     }

@@ -3,6 +3,7 @@
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "tests/ui/UIManagerFixture.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ protected:
         return g_windowMgr.ProcessInput();
     }
 
-    platform::ManualClock clock;
+    testsupport::ManualClock clock;
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/registry/Registry.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/FakeWebPage.h"
+#include "tests/support/RegistryAccess.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
@@ -36,7 +37,7 @@ protected:
           m_savedSlot(g_loginSession.selectedSlot), m_savedService(g_serviceType)
     {
         g_clientConfig.registryKey = "Software\\ShortcutTest";
-        platform::Registry::Instance().Load(folder / "registry.json");
+        TestAccess<platform::Registry>::Load(platform::Registry::Instance(), folder / "registry.json");
         g_serviceType = 0;
         g_loginSession.selectedSlot = 3;
         g_loginSession.selectedServerName = "Northwind";
@@ -45,7 +46,7 @@ protected:
     }
     ~UIShortcutStoreTest() override
     {
-        platform::Registry::Instance().Reset();
+        TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
         g_clientConfig.registryKey = m_savedKey;
         g_loginSession.selectedServerName = m_savedServer;
         g_loginSession.selectedSlot = m_savedSlot;

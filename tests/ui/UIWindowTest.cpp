@@ -1,5 +1,6 @@
 #include "3dlib/CDCBitmap.h"
 #include "platform/time/Clock.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UITestWindows.h"
 #include "ui/UIReplayHooks.h"
@@ -124,7 +125,7 @@ TEST(UIWindowTest, OnlyChangedSubtreesRepaintAndCopyUpwards)
 
 TEST(UIWindowTest, FadesStepByTheTimeSinceTheTargetWasSet)
 {
-    platform::ManualClock clock(5000);
+    testsupport::ManualClock clock(5000);
     ProbeWindow w;
     w.m_alphaTarget = 128;
     w.m_alphaStamp = clock.Now();

@@ -10,6 +10,7 @@
 #include "session/CSessionMgr.h"
 #include "tests/support/CNavigationMgrAccess.h"
 #include "tests/support/CPrivateAirplaneMgrAccess.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/NavigationMaps.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
@@ -105,7 +106,7 @@ TEST_F(AirshipWindow, TheChecksRunInOrderAndTheLastFailureSpeaks)
 // The free-pass button counts down the pass the player holds, and stops at nothing left.
 TEST_F(AirshipWindow, TheFreePassButtonShowsTheTimeLeft)
 {
-    platform::ManualClock clock(5000000);
+    testsupport::ManualClock clock(5000000);
     g_sessionMgr.m_currentMapName = "dock";
     ASSERT_TRUE(g_navigationMgr.ShowLocation("isle", 1000, 0));
     auto* airship = dynamic_cast<UIPrivateAirplaneWnd*>(g_windowMgr.MakeWindow(WID_PRIVATE_AIRPLANE));

@@ -1,5 +1,6 @@
 // The rebirth menu's requests and the slot machine's spin, stop and close on a manual
 // clock.
+#include "tests/support/ManualClock.h"
 #include "tests/windows/PlayBarFixture.h"
 #include "ui/UIWindowId.h"
 #include "windows/boxes/CUICollectionSystemWnd.h"
@@ -23,7 +24,7 @@ protected:
         return w;
     }
     // Frames of the given length until the machine stops or the limit runs out.
-    static void RunFrames(CUICollectionSystemWnd* w, platform::ManualClock& clock, int frames, uint32_t ms)
+    static void RunFrames(CUICollectionSystemWnd* w, testsupport::ManualClock& clock, int frames, uint32_t ms)
     {
         for (int i = 0; i < frames && g_windowMgr.GetWindow(WID_COLLECTION_SYSTEM); ++i)
         {

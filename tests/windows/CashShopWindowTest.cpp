@@ -17,6 +17,7 @@
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "tests/game/NumberedMsgStrings.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ShellAccess.h"
@@ -554,7 +555,7 @@ TEST_F(CashShop, ThePurchaseRequestIsTenBytesAndTenALine)
 
 TEST_F(CashShop, TheBannerRotatesEveryFiveSecondsOverItsIndicators)
 {
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     // Banners for a closed shop are dropped.
     ScriptFedWindows::Feed(WID_CASH_SHOP, {"a.bmp", "https://example.com/a"}, {});
     UICashShopWnd* shop = Open();

@@ -11,6 +11,8 @@
 #include "platform/registry/Registry.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/RegistryAccess.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
@@ -86,7 +88,7 @@ protected:
     {
         savedKey = g_clientConfig.registryKey;
         g_clientConfig.registryKey = "Software\\VelkarisChatTest";
-        platform::Registry::Instance().Reset();
+        TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
         savedLanguage = g_language;
         g_language = &language;
         // A small message table: every text reads "m<id>".
@@ -119,7 +121,7 @@ protected:
         g_sessionMgr.m_workingFolder = savedFolder;
         g_language = savedLanguage;
         g_clientConfig.registryKey = savedKey;
-        platform::Registry::Instance().Reset();
+        TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
     }
 
     static SubChatWndRecord Record(const TabSpec& spec)
@@ -151,7 +153,7 @@ protected:
                             reinterpret_cast<intptr_t>(name));
     }
 
-    platform::ManualClock clock;
+    testsupport::ManualClock clock;
     CLanguage language;
     ChatGameModeStub mode;
     ScopedDataFolder data;

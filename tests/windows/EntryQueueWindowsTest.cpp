@@ -11,6 +11,7 @@
 #include "game/packets/CPacketDispatch.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
@@ -126,7 +127,7 @@ protected:
     }
 
     ScopedWindowClasses classes;
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     GameModeOnMap map{{"....", "...."}};
     NumberedMsgStrings texts{map.data,
                              {{2126, ":%s"}, {2134, ":%d"}, {2136, ":%s"}, {2137, ":%d"}, {2138, ":%d"},

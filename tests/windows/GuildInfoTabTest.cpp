@@ -28,6 +28,7 @@
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/support/GifWriter.h"
 #include "tests/support/ImageWriters.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
@@ -223,7 +224,7 @@ namespace
 
 // A press and release of the left button at a screen point, each seen by one pass of the
 // window manager over the mouse, as the frames of the game would.
-void ClickScreen(platform::ManualClock& clock, int x, int y)
+void ClickScreen(testsupport::ManualClock& clock, int x, int y)
 {
     const auto pass = [&clock] {
         clock.Advance(600);
@@ -243,7 +244,7 @@ void ClickScreen(platform::ManualClock& clock, int x, int y)
 class PlayerAtTheBox : public CMode
 {
 public:
-    explicit PlayerAtTheBox(platform::ManualClock& clock) : m_clock(clock)
+    explicit PlayerAtTheBox(testsupport::ManualClock& clock) : m_clock(clock)
     {
         g_modeMgr.SetCurMode(this, CModeMgr::MODE_GAME);
     }
@@ -285,7 +286,7 @@ public:
     bool okClicked = false;
 
 private:
-    platform::ManualClock& m_clock;
+    testsupport::ManualClock& m_clock;
     int m_frames = 0;
 };
 
@@ -295,7 +296,7 @@ private:
 // items are lost, and once it is answered the disband dialog asks for the guild's name.
 TEST_F(GuildInfoTabTest, TheDisbandButtonWarnsOfTheStorageThenOpensTheDisbandDialog)
 {
-    platform::ManualClock clock(100000);
+    testsupport::ManualClock clock(100000);
     ScopeExit mouse([] { g_mouse.ClearButtons(); });
     auto* tab = dynamic_cast<UIGuildInfoManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_INFO_MANAGE));
     ASSERT_NE(tab, nullptr);
@@ -453,7 +454,7 @@ TEST_F(GuildInfoTabTest, TheGuildNameDialogRefusesAnEmptyNameAndAnItemLink)
 // drawn again on every frame, so the player sees it move on; a still one is drawn once.
 TEST_F(GuildInfoTabTest, AnAnimatedEmblemMovesOnInTheTabAndAStillOneIsDrawnOnce)
 {
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00;
     struct Case
     {

@@ -11,6 +11,7 @@
 #include "session/CSessionMgr.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/RecordingChatWnd.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -109,7 +110,7 @@ protected:
     ScopedRestore<std::array<CSessionMgr::ItemList, CSessionMgr::kCashShopTabs>> cashTabs{
         g_sessionMgr.m_cashShopTabs};
     ScopedRestore<CSessionMgr::MileageNotice> mileage{g_sessionMgr.m_mileage, {}};
-    platform::ManualClock clock{50000};
+    testsupport::ManualClock clock{50000};
     GameModeOnMap on{
         {"........", "........", "........", "........", "........", "........", "........", "........"}};
 };

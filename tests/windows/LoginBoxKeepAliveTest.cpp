@@ -11,6 +11,7 @@
 #include "platform/time/Clock.h"
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIMessageBox.h"
@@ -79,7 +80,7 @@ protected:
         return n;
     }
 
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     LoginTestEnvironment env;
     SteppedLoginWindows windows;
     LoopbackServer server;

@@ -8,6 +8,7 @@
 #include "platform/time/Clock.h"
 #include "tests/support/CModeMgrAccess.h"
 #include "tests/support/LoginTestEnvironment.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/UIWindowMgrAccess.h"
@@ -55,7 +56,7 @@ protected:
         mode.RunPass();
     }
 
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     ScopedDataFolder data;
     ScopedRestore<std::string> licenceFile{g_clientConfig.licenceFile, "..\\licence.txt"};
     ScopedRestore<int> service{g_serviceType, 4};

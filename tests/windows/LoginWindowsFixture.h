@@ -7,6 +7,8 @@
 #include "foundation/language/LanguageGlobals.h"
 #include "platform/registry/Registry.h"
 #include "platform/time/Clock.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/RegistryAccess.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIMessageBox.h"
@@ -68,7 +70,7 @@ protected:
     {
         savedKey = g_clientConfig.registryKey;
         g_clientConfig.registryKey = kClientKey;
-        platform::Registry::Instance().Reset();
+        TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
         savedLanguage = g_language;
         g_language = &language;
         UILoginWindows::RegisterWindowClasses();
@@ -85,7 +87,7 @@ protected:
         UIWindowFactory::RegisterPicture(nullptr);
         g_language = savedLanguage;
         g_clientConfig.registryKey = savedKey;
-        platform::Registry::Instance().Reset();
+        TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
     }
 
     UIMessageBox* Box() const { return dynamic_cast<UIMessageBox*>(g_windowMgr.m_modalWnd); }
@@ -108,7 +110,7 @@ protected:
                          g_windowMgr.m_deleteQueue.end();
     }
 
-    platform::ManualClock clock;
+    testsupport::ManualClock clock;
     CLanguage language;
     LoginModeStub mode;
     std::vector<std::string> asked;

@@ -24,6 +24,7 @@
 #include "resource/CSprRes.h"
 #include "tests/controls/SurfacePixel.h"
 #include "tests/data/navigation/NavigationWorldFixture.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
@@ -159,7 +160,7 @@ protected:
     LinkCatcher* line = nullptr;
 
     navigationfixture::World world;
-    platform::ManualClock clock;
+    testsupport::ManualClock clock;
     NaviModeStub mode;
     bool playing = false;
     std::vector<std::vector<uint8_t>> records;

@@ -8,6 +8,7 @@
 #include "platform/time/Clock.h"
 #include "session/CPartyBookingMgr.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
@@ -108,7 +109,7 @@ function queryMapInfo(r, m)
 end
 )";
 
-    platform::ManualClock clock;
+    testsupport::ManualClock clock;
     ScopedDataFolder data;
     CLuaBridge lua;
     BookingModeStub mode;

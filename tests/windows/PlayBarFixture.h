@@ -8,6 +8,7 @@
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "session/CSkillInfo.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
@@ -162,7 +163,7 @@ protected:
     PlayModeStub mode;
     PlayBarSessionHost sessionHost;
     CSessionHost* savedHost = &g_sessionMgr.Host();
-    platform::ManualClock clock;
+    testsupport::ManualClock clock;
     // The play bars' hooks a test installs go again with it.
     ScopedRestore<GameModeHooks> gameModeHooks{g_gameModeHooks};
 };

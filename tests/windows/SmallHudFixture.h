@@ -5,6 +5,7 @@
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/time/Clock.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
@@ -82,7 +83,7 @@ protected:
         return out;
     }
 
-    platform::ManualClock clock;
+    testsupport::ManualClock clock;
     ScopedDataFolder data;
     SmallHudModeStub mode;
     std::vector<Bytes> sent;

@@ -10,6 +10,8 @@
 #include "platform/registry/Registry.h"
 #include "platform/time/Clock.h"
 #include "tests/game/RecordingChatWnd.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/RegistryAccess.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/UIWindowMgrAccess.h"
@@ -32,7 +34,7 @@ protected:
           savedChar(g_sessionMgr.GetCharName())
     {
         g_clientConfig.registryKey = "Software\\VelkarisTest";
-        platform::Registry::Instance().Reset();
+        TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
         g_sessionMgr.m_selectedServerName = "Dawn";
         g_sessionMgr.SetCharName("Hero");
         ClearItemTables();
@@ -47,7 +49,7 @@ protected:
         UIWindowFactory::Unregister(WID_NEW_CHAT);
         RecordingChatWnd::s_lines.clear();
         ClearItemTables();
-        platform::Registry::Instance().Reset();
+        TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
         g_clientConfig.registryKey = savedKey;
         g_sessionMgr.m_selectedServerName = savedServer;
         g_sessionMgr.SetCharName(savedChar.c_str());
@@ -83,7 +85,7 @@ protected:
     }
 
     ScopedDataFolder data;
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     std::string savedKey;
     std::string savedServer;
     std::string savedChar;
@@ -189,19 +191,19 @@ TEST_F(Book, BookmarksSurviveARestartUnderAKeyTheNamesCannotLeave)
 {
     ScopedTempFolder folder;
     const std::string file = folder / "registry.json";
-    ASSERT_TRUE(platform::Registry::Instance().Load(file));
+    ASSERT_TRUE(TestAccess<platform::Registry>::Load(platform::Registry::Instance(), file));
     data.Write("data\\book\\512.txt", Numbered(45));
     UIBookWnd* w = OpenBook("512", UIBookWnd::kOpenMode, 1);
     ASSERT_NE(w, nullptr);
     w->SendMsg(nullptr, UIBookWnd::kMsgNext);
     w->SendMsg(nullptr, UIBookWnd::kMsgNext);
     w->SendMsg(nullptr, UIBookWnd::kMsgControl, UIBookWnd::kBookmarkId);
-    ASSERT_TRUE(platform::Registry::Instance().Save());
+    ASSERT_TRUE(TestAccess<platform::Registry>::Save(platform::Registry::Instance()));
     TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     g_windowMgr.SetScreenSize(800, 600);
 
-    platform::Registry::Instance().Reset();
-    ASSERT_TRUE(platform::Registry::Instance().Load(file));
+    TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
+    ASSERT_TRUE(TestAccess<platform::Registry>::Load(platform::Registry::Instance(), file));
     EXPECT_EQ(UIBookWnd::GetBookmark("Old Diary"), 3);
     EXPECT_EQ(UIBookWnd::GetBookmark("Sea Tales"), 1) << "a book without a bookmark starts at page 1";
     UIBookWnd* again = OpenBook("512", UIBookWnd::kOpenMode, 0);

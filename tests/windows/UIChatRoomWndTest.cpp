@@ -1,5 +1,6 @@
 // The chat room window (28): caption, size steps, the send path with the room's command
 // numbers, members and their menu, the saved chat and the replay state.
+#include "tests/support/AudioDriverAccess.h"
 #include "windows/chat/UIChatRoomWnd.h"
 #include "app/CSoundMgr.h"
 #include "controls/buttons/UIBitmapButton.h"
@@ -217,9 +218,9 @@ TEST_F(UIChatRoomWndTest, MembersOtherThanTheOwnerComeInWithTheButtonSound)
         ~Sound() { CSoundMgr::DestroyInstance(); }
     } sound;
     Member("Tamsin", 0);
-    EXPECT_EQ(g_soundMgr->Driver()->ActiveSampleCount(), 0);
+    EXPECT_EQ(TestAccess<platform::AudioDriver>::ActiveSampleCount(*g_soundMgr->Driver()), 0);
     Member("Bob", 1);
-    EXPECT_EQ(g_soundMgr->Driver()->ActiveSampleCount(), 1);
+    EXPECT_EQ(TestAccess<platform::AudioDriver>::ActiveSampleCount(*g_soundMgr->Driver()), 1);
 }
 
 TEST_F(UIChatRoomWndTest, TheMemberMenuDependsOnTheRole)

@@ -5,6 +5,7 @@
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/ItemWindowHooks.h"
 #include "platform/time/Clock.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/ItemWindowFixture.h"
@@ -102,7 +103,7 @@ protected:
     }
 
     ScopedDataFolder data;
-    platform::ManualClock clock;
+    testsupport::ManualClock clock;
 };
 
 TEST_F(GradeEnchantWindow, OpensBesideTheInventoryAndAsksForAnIdentifiedItem)

@@ -2,6 +2,7 @@
 // numbering past the hidden pet egg, the hit tests, scrolling and the grip's snapping,
 // the tabs, the drag protocol with its drops and moves, the requests the inventory sends
 // and the sell-lock notice.
+#include "tests/support/ManualClock.h"
 #include "windows/items/UIItemWnd.h"
 #include "app/CMouse.h"
 #include "app/net/PacketReader.h"
@@ -781,7 +782,7 @@ TEST_F(Inventory, TheSellLockButtonShowsTheLockInItsPictures)
 
 TEST_F(Inventory, TheSellLockNoticeClosesItselfOnceAndGoesAfterTheFrame)
 {
-    platform::ManualClock clock(5000);
+    testsupport::ManualClock clock(5000);
     UIItemWnd* w = Open();
     ASSERT_NE(w, nullptr);
     w->SendMsg(nullptr, 6, UIItemWnd::kSellLockId);
@@ -804,7 +805,7 @@ TEST_F(Inventory, TheSellLockNoticesCloseButtonTakesItOutAtOnceAndFreesItAfterTh
     // Clicked through the window manager as the mouse does: the notice leaves the window
     // while its own button's click is still running and is freed at the next frame (the
     // sanitizers of the test build catch a use after free or a notice never freed).
-    platform::ManualClock clock(5000);
+    testsupport::ManualClock clock(5000);
     g_mouse.ClearButtons();
     UIItemWnd* w = Open();
     ASSERT_NE(w, nullptr);

@@ -12,6 +12,7 @@
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
 #include "tests/support/CModeMgrAccess.h"
+#include "tests/support/RegistryAccess.h"
 #include "tests/support/ShellAccess.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/LoginWindowsFixture.h"
@@ -212,7 +213,7 @@ TEST_F(UILoginWndTest, SaveIdKeepsTheIdOnlyWhileCheckedInTheUsersStore)
     char dir[] = "/tmp/velkaris-login-XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
     const std::string file = std::string(dir) + "/registry.json";
-    ASSERT_TRUE(platform::Registry::Instance().Load(file));
+    ASSERT_TRUE(TestAccess<platform::Registry>::Load(platform::Registry::Instance(), file));
 
     UILoginWnd* login = Open();
     ASSERT_NE(login, nullptr);
@@ -221,7 +222,7 @@ TEST_F(UILoginWndTest, SaveIdKeepsTheIdOnlyWhileCheckedInTheUsersStore)
     EXPECT_EQ(Stored("ID"), "adventurer");
     EXPECT_EQ(Stored("CHECKSAVE"), "1");
     EXPECT_EQ(Stored("BITWISE"), "1");
-    ASSERT_TRUE(platform::Registry::Instance().Save());
+    ASSERT_TRUE(TestAccess<platform::Registry>::Save(platform::Registry::Instance()));
     EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     std::FILE* f = std::fopen(file.c_str(), "rb");
@@ -233,7 +234,7 @@ TEST_F(UILoginWndTest, SaveIdKeepsTheIdOnlyWhileCheckedInTheUsersStore)
 
     // The next start finds the ID, shows it in black and waits in the password edit.
     TestAccess<UIWindowMgr>::Reset(g_windowMgr);
-    ASSERT_TRUE(platform::Registry::Instance().Load(file));
+    ASSERT_TRUE(TestAccess<platform::Registry>::Load(platform::Registry::Instance(), file));
     login = Open();
     ASSERT_NE(login, nullptr);
     EXPECT_EQ(login->IdEdit()->GetText(), "adventurer");
@@ -247,10 +248,10 @@ TEST_F(UILoginWndTest, SaveIdKeepsTheIdOnlyWhileCheckedInTheUsersStore)
     EXPECT_EQ(Stored("ID"), "-");
     EXPECT_EQ(Stored("CHECKSAVE"), "0");
     TestAccess<UIWindowMgr>::Reset(g_windowMgr);
-    ASSERT_TRUE(platform::Registry::Instance().Load(file));
+    ASSERT_TRUE(TestAccess<platform::Registry>::Load(platform::Registry::Instance(), file));
     login = Open();
     EXPECT_EQ(g_windowMgr.GetFocusEdit(), login->IdEdit());
-    platform::Registry::Instance().Reset();
+    TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
     std::filesystem::remove_all(dir);
 }
 

@@ -16,6 +16,7 @@
 #include "tests/support/CompressedBytes.h"
 #include "tests/support/ImageWriters.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
@@ -49,7 +50,7 @@ protected:
     }
     UIMacroDetectorWnd* Open() { return dynamic_cast<UIMacroDetectorWnd*>(g_windowMgr.MakeWindow(WID_MACRO_DETECTOR)); }
 
-    platform::ManualClock clock;
+    testsupport::ManualClock clock;
     CLanguage language;
     ScopedRestore<CLanguage*> savedLanguage{g_language, nullptr};
     ScopedRestore<WindowPacketHooks> hooks{g_windowPacketHooks, WindowPacketHooks()};

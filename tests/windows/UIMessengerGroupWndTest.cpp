@@ -11,6 +11,8 @@
 #include "game/packets/CPacketDispatch.h"
 #include "platform/time/Clock.h"
 #include "tests/game/GameModeOnMap.h"
+#include "tests/support/ManualClock.h"
+#include "tests/ui/FakeText.h"
 #include "tests/support/BalloonRecorder.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/FakeText.h"
@@ -369,7 +371,7 @@ TEST_F(MessengerTest, AMembersNewJobAndLevelShowInItsRow)
 
 TEST_F(MessengerTest, TheDockedWindowFadesWhileTheTitleBarIsDragged)
 {
-    platform::ManualClock clock(5000);
+    testsupport::ManualClock clock(5000);
     UIMessengerGroupWnd* w = OpenMessenger(1);
     ASSERT_NE(w, nullptr);
     w->SendMsg(nullptr, 6, UIMessengerGroupWnd::kControlSettings);

@@ -8,6 +8,20 @@
 #include "contents/SAsyncWorkResult.h"
 #include "contents/accountlinkeduserdata/CAccountLinkedUserDataMgr.h"
 #include "contents/accountlinkeduserdata/IAccountLinkedSettings.h"
+#include "controls/text/UIBitmapEditCtrl.h"
+#include "controls/text/UIEditCtrl.h"
+#include "foundation/text/MsgFormat.h"
+#include "foundation/text/MsgStringTable.h"
+#include "foundation/thread/CAsyncWorkMgr.h"
+#include "foundation/thread/NMessageMgr.h"
+#include "maps/CMapInfoMgr.h"
+#include "platform/registry/RegKey.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/MapClientConnection.h"
+#include "tests/support/RegistryAccess.h"
+#include "tests/windows/LoginWindowsFixture.h"
+#include "windows/login/UIChangeNameWnd.h"
+#include "windows/login/UIEmailAddressWnd.h"
 #include "controls/buttons/UIBmpTextButton.h"
 #include "controls/buttons/UISlotBmpButton.h"
 #include "controls/common/ControlBitmaps.h"
@@ -183,7 +197,7 @@ TEST_F(UINewSelectCharWndTest, PagesComeFromTheTotalOrTheHighestSlotAndCurSlotIs
     for (const Case& c : cases)
     {
         TestAccess<UIWindowMgr>::Reset(g_windowMgr);
-        platform::Registry::Instance().Reset();
+        TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
         records.clear();
         Slots(c.total, 0, 0, c.total, c.total);
         if (c.highest >= 0)

@@ -3,6 +3,7 @@
 #include "foundation/data/ItemRecordHooks.h"
 #include "platform/time/Clock.h"
 #include "tests/game/NumberedMsgStrings.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/windows/EquipSideWindowFixture.h"
 #include "windows/hud/UINotifyItemObtainWnd.h"
@@ -38,7 +39,7 @@ protected:
         return w;
     }
     ItemRecordHooks savedHooks;
-    platform::ManualClock clock{50000};
+    testsupport::ManualClock clock{50000};
     ScopedDataFolder data;
     NumberedMsgStrings strings{data, {{153, ": %s %d"}, {696, " x%d"}}};
 };

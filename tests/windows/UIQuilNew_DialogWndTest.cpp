@@ -7,6 +7,7 @@
 #include "foundation/data/TaggedBlock.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/windows/MapAndQuestFixture.h"
 #include "ui/UITagTextHooks.h"
@@ -60,7 +61,7 @@ protected:
         return out;
     }
 
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
 };
 
 TEST_F(UIQuilNew_DialogWndTest, BarAndBoxLayouts)

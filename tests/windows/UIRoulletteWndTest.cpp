@@ -14,6 +14,7 @@
 #include "session/CSessionOptions.h"
 #include "tests/effect/primitive/PrimTestRenderer.h"
 #include "tests/support/BalloonRecorder.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/UIWindowMgrAccess.h"
@@ -41,7 +42,7 @@ struct Step
 };
 
 // Runs a spin to its end one millisecond at a time: the wait before every step, by lap.
-std::vector<Step> RunSpin(CRoulletteMgr& spin, platform::ManualClock& clock)
+std::vector<Step> RunSpin(CRoulletteMgr& spin, testsupport::ManualClock& clock)
 {
     std::vector<Step> steps;
     uint32_t last = clock.Now();
@@ -82,7 +83,7 @@ uint32_t Bits(float value)
 TEST(RoulletteSpin, SevenSlowingLapsThenTheStopOnTheResultColumn)
 {
     // The clock wraps during the spin: the waits are unsigned differences.
-    platform::ManualClock clock(0xFFFFF000u);
+    testsupport::ManualClock clock(0xFFFFF000u);
     struct Case
     {
         int stage, column, stepsPerLap, lastLapSteps, endX;
@@ -102,7 +103,7 @@ TEST(RoulletteSpin, SevenSlowingLapsThenTheStopOnTheResultColumn)
 
 TEST(RoulletteSpin, ARunLeavesTheRowOnlyLeftwardsAndEveryLapStartsAtTheRight)
 {
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     CRoulletteMgr spin;
     ASSERT_TRUE(spin.StartSpin(4, 1, 0, 0));
     float lowest = 1e9f;
@@ -125,7 +126,7 @@ TEST(RoulletteSpin, ARunLeavesTheRowOnlyLeftwardsAndEveryLapStartsAtTheRight)
 
 TEST(RoulletteSpin, ResultsOffTheBoardStartNothing)
 {
-    platform::ManualClock clock(0);
+    testsupport::ManualClock clock(0);
     for (const auto& [stage, column, ok] :
          std::vector<std::tuple<int, int, bool>>{{0, 0, true}, {0, 8, true}, {6, 2, true}, {6, 3, false},
                                                  {7, 0, false}, {-1, 0, false}, {2, -1, false}, {0, 9, false}})
@@ -161,7 +162,7 @@ TEST(RoulletteSpin, TheHighlightSquareAndTheSmallScreenShift)
 
 TEST(RoulletteSpin, RenderQueuesTheSquareEveryFrameAndResetClearsIt)
 {
-    platform::ManualClock clock(0);
+    testsupport::ManualClock clock(0);
     PrimTestRenderer renderer(1024, 768);
     CRoulletteMgr spin;
     spin.SetResult(2, false, false);
@@ -203,7 +204,7 @@ protected:
         g_roulletteMgr.SetResult(column, true, miss);
     }
 
-    platform::ManualClock clock;
+    testsupport::ManualClock clock;
     ScopedRestore<CRouletteData> board{*g_rouletteData, CRouletteData()};
     ScopedRestore<CRoulletteMgr> spin{g_roulletteMgr, CRoulletteMgr()};
     std::vector<Bytes> sent;

@@ -4,6 +4,7 @@
 #include "controls/lists/UIServerListBox.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "platform/registry/RegKey.h"
+#include "tests/support/RegistryAccess.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/LoginWindowsFixture.h"
 
@@ -54,7 +55,7 @@ TEST_F(UISelectServerWndTest, TheRememberedEntryIsPreselectedAndEnterChoosesIt)
     for (const Case& c : cases)
     {
         TestAccess<UIWindowMgr>::Reset(g_windowMgr);
-        platform::Registry::Instance().Reset();
+        TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
         mode.sent.clear();
         if (c.stored >= 0)
             Remember(static_cast<uint32_t>(c.stored));

@@ -17,6 +17,8 @@
 #include "session/CSessionMgr.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
+#include "foundation/data/ItemRecordHooks.h"
+#include "tests/support/RegistryAccess.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/UIWindowMgrAccess.h"
@@ -62,7 +64,7 @@ protected:
         g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
         TestAccess<UIWindowPackets>::SetSink([this](const Bytes& p) { packets.push_back(p); });
         g_clientConfig.registryKey = "Software\\OlderCashShopTest";
-        platform::Registry::Instance().Load(folder / "registry.json");
+        TestAccess<platform::Registry>::Load(platform::Registry::Instance(), folder / "registry.json");
         Empty();
     }
     ~OlderCashShop() override
@@ -72,7 +74,7 @@ protected:
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         CashShopWindows::UnregisterWindowClasses();
         Empty();
-        platform::Registry::Instance().Reset();
+        TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
         g_clientConfig.registryKey = m_savedKey;
     }
     static void Empty()

@@ -14,6 +14,7 @@
 #include "session/CSessionMgr.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/UIWindowMgrAccess.h"
@@ -324,7 +325,7 @@ TEST_F(VorizaBox, ScriptIngredientsForAClosedBoxAreDropped)
 TEST_F(VorizaBox, ANoticeShowsInBlueAtTheFootOfEitherBoxForThreeSeconds)
 {
     ASSERT_TRUE(loaded);
-    platform::ManualClock clock(5000);
+    testsupport::ManualClock clock(5000);
     const auto noticeDraws = [this](UIWindow* box) {
         text.draws.clear();
         box->OnDraw();

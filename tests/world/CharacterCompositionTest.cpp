@@ -1,4 +1,5 @@
 #include "world/CCharacterRender.h"
+#include "tests/support/ManualClock.h"
 #include "world/CLookLayerActor.h"
 #include "world/FuncDrawWNDChar.h"
 #include "world/WorldHooks.h"
@@ -422,7 +423,7 @@ TEST(CharacterFigureFrames, HeadgearFramesFollowTheHeadFromTheAnimationStart)
     };
     const auto head = actions(2);
     const auto headgear = actions(6);
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     CLookLayerActor figure{SCharacterLook{}};
     EXPECT_EQ(figure.GetHeadSyncedMotion(*head, *headgear, 0, 1), -1);
     figure.SetAnimationStart(1000);

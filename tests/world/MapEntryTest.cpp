@@ -5,6 +5,7 @@
 #include "maps/CWeatherMgr.h"
 #include "platform/time/Clock.h"
 #include "resource/C3dAttr.h"
+#include "tests/support/ManualClock.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
@@ -64,7 +65,7 @@ protected:
         g_worldHooks = WorldHooks{};
     }
 
-    platform::ManualClock clock{1000};
+    testsupport::ManualClock clock{1000};
     std::vector<int> started;
     std::vector<uint64_t> ended;
     std::vector<CMapSkyMgr::lcCloud> clouds;

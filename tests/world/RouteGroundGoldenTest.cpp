@@ -14,6 +14,7 @@
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/CNavigationMgrAccess.h"
 #include "tests/support/GoldenFrame.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/ScopeExit.h"
 #include "world/C3dGround.h"
@@ -74,7 +75,7 @@ TEST(RouteGroundGolden, TheWalkShowsItsArrowsAndItsEndOnTheGround)
 {
     RenderRig rig(2, 320, 240);
     ASSERT_EQ(rig.result, S_OK);
-    platform::ManualClock clock(10400); // the brighter arrows are those of steps 4 and 14
+    testsupport::ManualClock clock(10400); // the brighter arrows are those of steps 4 and 14
     scene::SceneImages images;
     const std::string folder = platform::AcpLiteral("유저인터페이스\\navigation_interface3\\");
     for (int d = 0; d < 8; ++d)

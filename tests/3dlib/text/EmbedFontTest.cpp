@@ -9,6 +9,7 @@
 #include "tests/support/DescriptorsUsedUp.h"
 #include "tests/support/EotFixture.h"
 #include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/PrivateFace.h"
 #include "tests/support/ScriptedEotDecoder.h"
 #include "tests/support/TestData.h"
 
@@ -189,7 +190,7 @@ TEST(EmbedFontTest, CompressedFontsDecodeAndDrawWithTheirOwnGlyphs)
         // The decoded font is a font of its own family.
         std::vector<uint8_t> font;
         std::string error;
-        ASSERT_TRUE(platform::NEotFile::Unwrap(eot, font, error)) << error;
+        ASSERT_TRUE(EotFixture::Unwrap(eot, font, error)) << error;
         TempFolder folder;
         ASSERT_TRUE(EotFixture::WriteFile(folder.Path() + "/decoded.ttf", font));
         EXPECT_EQ(platform::NFontLibrary::Instance().FamilyNameOfFile(folder.Path() + "/decoded.ttf"), c.family);
@@ -205,7 +206,7 @@ TEST(EmbedFontTest, CompressedFontsDecodeAndDrawWithTheirOwnGlyphs)
         // The decode runs beside the frames; the face takes its own font once it is done.
         ASSERT_TRUE(ComesInItsOwnFont(c.face));
         EXPECT_TRUE(boxes.Boxes().empty());
-        ASSERT_TRUE(platform::NFontLibrary::Instance().HasPrivateFont(c.faceFile));
+        ASSERT_TRUE(testsupport::DrawsPrivateFace(c.faceFile));
         auto face = g_fontMgr.GetFont(c.face, 22, 0, false, false);
         ASSERT_TRUE(face);
         EXPECT_TRUE(face->File().empty()) << "drawn from the decoded font, not from an installed file";

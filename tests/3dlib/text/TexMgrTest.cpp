@@ -1,6 +1,7 @@
 #include "3dlib/CTexMgr.h"
 #include "platform/time/Clock.h"
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST(TexMgrTest, SameNameGivesTheSameTextureAndCaseMatters)
 {
     Fixture f;
     ASSERT_EQ(f.rig.result, 0);
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     CTexture* first = f.mgr.GetTexture("effect\\smoke.tga");
     clock.Advance(500);
     CTexture* second = f.mgr.GetTexture("effect\\smoke.tga");
@@ -96,7 +97,7 @@ TEST(TexMgrTest, MissingNameIsCachedAsOneTransparentTexelWhateverTheDivisor)
 TEST(TexMgrTest, PurgeDropsIdleUnpinnedTexturesOnly)
 {
     Fixture f;
-    platform::ManualClock clock(100000);
+    testsupport::ManualClock clock(100000);
     CTexture* pinned = f.mgr.GetTexture("t1.bmp");
     pinned->Pin();
     f.mgr.GetTexture("t2.bmp");

@@ -11,6 +11,8 @@
 #include "platform/text/CodePage.h"
 #include "tests/platform/TempFolder.h"
 #include "tests/support/EotFixture.h"
+#include "tests/support/InputLocaleAccess.h"
+#include "tests/support/PrivateFace.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 
@@ -109,14 +111,14 @@ struct DesktopLanguage
     explicit DesktopLanguage(uint16_t languageId)
         : m_savedLanguage(g_language), m_savedUser(platform::InputLocale::UserDefaultLanguageId())
     {
-        platform::InputLocale::SetUserDefaultLanguageId(languageId);
+        TestAccess<platform::InputLocale>::SetUserDefaultLanguageId(languageId);
         m_language = std::make_unique<CLanguage>();
         g_language = m_language.get();
     }
     ~DesktopLanguage()
     {
         g_language = m_savedLanguage;
-        platform::InputLocale::SetUserDefaultLanguageId(m_savedUser);
+        TestAccess<platform::InputLocale>::SetUserDefaultLanguageId(m_savedUser);
     }
     CLanguage* m_savedLanguage;
     uint16_t m_savedUser;
@@ -320,7 +322,7 @@ TEST(TextDrawTest, PrivateFaceAddsItsFileOnceAndRemovesItAtExit)
     auto& lib = platform::NFontLibrary::Instance();
     const std::string family = lib.FamilyNameOfFile(folder.Path() + "/SCDream6.otf");
     ASSERT_FALSE(family.empty());
-    ASSERT_FALSE(lib.HasPrivateFont(family));
+    ASSERT_FALSE(testsupport::DrawsPrivateFace(family));
     {
         CFontMgr fonts;
         fonts.privateFontFolder = folder.Path();
@@ -329,11 +331,11 @@ TEST(TextDrawTest, PrivateFaceAddsItsFileOnceAndRemovesItAtExit)
         ASSERT_TRUE(first);
         EXPECT_EQ(first, second);
         EXPECT_EQ(fonts.Count(), 1u);
-        EXPECT_TRUE(lib.HasPrivateFont(family));
+        EXPECT_TRUE(testsupport::DrawsPrivateFace(family));
         // The regular weight's file is not there: that entry adds nothing to remove.
         EXPECT_TRUE(fonts.GetFont(29, 14, 129, false, false));
     }
-    EXPECT_FALSE(lib.HasPrivateFont(family));
+    EXPECT_FALSE(testsupport::DrawsPrivateFace(family));
 }
 
 TEST(TextDrawTest, TextDcWithoutPixelsDoesNothing)

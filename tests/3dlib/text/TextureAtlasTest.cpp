@@ -2,6 +2,7 @@
 #include "foundation/shell/AppGlobals.h"
 #include "platform/time/Clock.h"
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ TEST(TextureAtlasTest, PairsGetCellsAndIdleCellsAreReused)
 {
     RenderRig rig(2);
     ASSERT_EQ(rig.result, 0);
-    platform::ManualClock clock(100000);
+    testsupport::ManualClock clock(100000);
     CTextureAtlas atlas;
     Frame frame(40, 90);
     uint32_t paletteA[256] = {};
@@ -99,7 +100,7 @@ TEST(TextureAtlasTest, PairsGetCellsAndIdleCellsAreReused)
 TEST(TextureAtlasTest, IdlePagesGoBackToTheReserveWhichIsMadeAsPagesNeedIt)
 {
     RenderRig rig(2);
-    platform::ManualClock clock(100000);
+    testsupport::ManualClock clock(100000);
     CTextureAtlas atlas;
     atlas.Reserve(2);
     EXPECT_EQ(atlas.SpareCount(), 0u); // nothing made before a page needs it
@@ -131,7 +132,7 @@ TEST(TextureAtlasTest, IdlePagesGoBackToTheReserveWhichIsMadeAsPagesNeedIt)
 TEST(TextureAtlasTest, FramesLongerThan512GetTheirOwnPagesAndForgottenResourcesAreNotFound)
 {
     RenderRig rig(2);
-    platform::ManualClock clock(100000);
+    testsupport::ManualClock clock(100000);
     CTextureAtlas atlas;
     uint32_t palette[256] = {};
     // A wide frame is drawn: its page holds it whole, its texels at the cell's place.
@@ -180,7 +181,7 @@ TEST(TextureAtlasTest, FramesLongerThan512GetTheirOwnPagesAndForgottenResourcesA
 TEST(TextureAtlasTest, ServiceTenInsetsLargeFrames)
 {
     RenderRig rig(2);
-    platform::ManualClock clock(100000);
+    testsupport::ManualClock clock(100000);
     ScopedRestore serviceType(g_serviceType, 10);
     CTextureAtlas atlas;
     uint32_t palette[256] = {};

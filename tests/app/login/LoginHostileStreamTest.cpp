@@ -3,6 +3,7 @@
 #include "app/net/CVelConnection.h"
 #include "app/net/PacketWriter.h"
 #include "platform/time/Clock.h"
+#include "tests/support/ManualClock.h"
 
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/LoopbackServer.h"
@@ -68,7 +69,7 @@ protected:
 TEST_P(LoginHostileStreamThreads, EndInAKnownStateWithoutCrashOrHang)
 {
     const HostileCase& c = GetParam();
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     LoopbackServer server;
     server.OnConnect([&c](LoopbackServer::Session& s) {
         s.Send({0x81, 0x84, 0x1E, 0x00}); // the account id the entry expects first

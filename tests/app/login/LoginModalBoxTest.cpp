@@ -10,6 +10,7 @@
 #include "app/net/PacketWriter.h"
 #include "foundation/shell/AppGlobals.h"
 #include "platform/time/Clock.h"
+#include "tests/support/ManualClock.h"
 
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/LoopbackServer.h"
@@ -64,7 +65,7 @@ protected:
         ASSERT_EQ(ran, frames) << "the box was not held open";
     }
 
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     LoginTestEnvironment env;
     LoopbackServer silent;
     CLoginMode mode;

@@ -9,6 +9,7 @@
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
 #include "platform/fs/Path.h"
+#include "tests/support/AudioDriverAccess.h"
 
 #include "tests/support/CLoginModeAccess.h"
 #include "tests/support/LoginTestEnvironment.h"
@@ -102,10 +103,10 @@ TEST_F(LoginModeLifeThreads, EndingStopsTheSoundsAndLetsGoOfUnlockedResources)
     mode.OnInit("login.rsw");
     steps.clear();
     ASSERT_NE(g_soundMgr->PlayWave("hit.wav", 0, 0, 0), 0);
-    ASSERT_EQ(g_soundMgr->Driver()->ActiveSampleCount(), 1);
+    ASSERT_EQ(TestAccess<platform::AudioDriver>::ActiveSampleCount(*g_soundMgr->Driver()), 1);
     mode.SendMsg(CLoginMode::LOGIN_MSG_SET_PASSWORD, reinterpret_cast<intptr_t>("secret"));
     mode.OnExit();
-    EXPECT_EQ(g_soundMgr->Driver()->ActiveSampleCount(), 0);
+    EXPECT_EQ(TestAccess<platform::AudioDriver>::ActiveSampleCount(*g_soundMgr->Driver()), 0);
     EXPECT_EQ(steps, (std::vector<std::string>{"unload unlocked", "clear atlas"}));
     EXPECT_TRUE(TestAccess<CLoginMode>::IsPasswordWiped(mode));
 }

@@ -5,6 +5,7 @@
 #include "foundation/crypto/CRijndael.h"
 #include "foundation/shell/AppGlobals.h"
 #include "platform/time/Clock.h"
+#include "tests/support/ManualClock.h"
 
 #include "tests/foundation/crypto/CryptoTestHex.h"
 #include "tests/support/LoginTestEnvironment.h"
@@ -63,7 +64,7 @@ protected:
         return std::vector<uint8_t>(login.bytes.begin() + 30, login.bytes.begin() + 54);
     }
 
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     LoginTestEnvironment env;
     LoopbackServer server;
     CLoginMode mode;

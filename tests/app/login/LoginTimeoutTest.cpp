@@ -6,6 +6,7 @@
 #include "app/net/PacketWriter.h"
 #include "foundation/shell/AppGlobals.h"
 #include "platform/time/Clock.h"
+#include "tests/support/ManualClock.h"
 
 #include "tests/support/HandResolver.h"
 #include "tests/support/LoginTestEnvironment.h"
@@ -54,7 +55,7 @@ protected:
         mode.RunPass();
     }
 
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     LoginTestEnvironment env;
     LoopbackServer silent;
     CLoginMode mode;

@@ -3,6 +3,7 @@
 #include "app/net/PacketIdGenerator.h"
 #include "platform/net/TcpSocket.h"
 #include "platform/time/Clock.h"
+#include "tests/support/ManualClock.h"
 
 #include "tests/support/HandResolver.h"
 #include "tests/support/LoopbackServer.h"
@@ -73,7 +74,7 @@ using ConnectionThreads = ConnectionTest;
 
 TEST_F(ConnectionTest, SendDisabledLeavesPacketClockAndSequenceAlone)
 {
-    platform::ManualClock clock(500);
+    testsupport::ManualClock clock(500);
     g_packetIdGenerator->Step(2);
     PacketIdGenerator before = *g_packetIdGenerator;
     ScopedRestore lastSend(g_lastSendTime, 7);
@@ -88,7 +89,7 @@ TEST_F(ConnectionTest, SendDisabledLeavesPacketClockAndSequenceAlone)
 
 TEST_F(ConnectionTest, ClosedSocketStillStampsStepsAndCountsTheDrop)
 {
-    platform::ManualClock clock(1234);
+    testsupport::ManualClock clock(1234);
     g_packetIdGenerator->Step(2);
     PacketIdGenerator expect = *g_packetIdGenerator;
     int key = expect.Step(0);
@@ -151,7 +152,7 @@ TEST_F(ConnectionThreads, NothingIsWrittenBeforeTheNotBeforeTime)
 {
     LoopbackServer server;
     server.Start();
-    platform::ManualClock clock(10000);
+    testsupport::ManualClock clock(10000);
     ASSERT_TRUE(ConnectTo(server));
     conn.m_notBeforeTime = clock.Now() + 1000;
     auto p = PacketWriter(0x0187).U32(5).Done();
@@ -254,7 +255,7 @@ TEST_F(ConnectionThreads, ASlowResolverHoldsNoFrameAndPacketsWaitForTheConnect)
 
 TEST_F(ConnectionThreads, AResolverOutOfTimeLeavesTheIpTextInUse)
 {
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     LoopbackServer server;
     server.Start();
     HandResolver resolver; // never answers in time

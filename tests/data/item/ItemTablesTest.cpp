@@ -4,6 +4,7 @@
 
 #include "foundation/language/LanguageGlobals.h"
 #include "platform/text/CodePage.h"
+#include "tests/support/CodePageAccess.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
 
@@ -87,12 +88,12 @@ TEST_F(ItemTables, ItemFilesGiveNamesAndLinesAndLeaveTheEventTablesUnread)
 TEST_F(ItemTables, UnderscoresBecomeBlanksButTrailBytesStay)
 {
     // In code page 932 the second byte of a double-byte character may be '_' (0x5F).
-    const uint32_t page = platform::CodePage::SystemAnsi();
-    ASSERT_TRUE(platform::CodePage::SetSystemAnsi(932));
+    const uint32_t page = TestAccess<platform::CodePage>::SystemAnsi();
+    ASSERT_TRUE(TestAccess<platform::CodePage>::SetSystemAnsi(932));
     data.Write("data\\item.txt", "501#\r\nBig_\x81\x5F_Herb#\r\nLine.#\r\nidenitfied equal unidentified#\r\n");
     LoadItemTables();
     const std::string name = Text(GetItemDesc(501)->identifiedDisplayName);
-    platform::CodePage::SetSystemAnsi(page);
+    TestAccess<platform::CodePage>::SetSystemAnsi(page);
     EXPECT_EQ(name, "Big \x81\x5F Herb");
 }
 

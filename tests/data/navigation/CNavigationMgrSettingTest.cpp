@@ -4,6 +4,7 @@
 #include "foundation/file/CRegistryKey.h"
 #include "platform/registry/Registry.h"
 #include "platform/text/CodePage.h"
+#include "tests/support/RegistryAccess.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ void StoreViewIcon(uint32_t type, uint32_t value)
 TEST(NavigationSetting, TheIconSetIsSavedAndReadBackWithItsGroundTextures)
 {
     ScopedRestore<std::string> client{g_clientConfig.registryKey, "Software\\VelkarisNavigationTest"};
-    platform::Registry::Instance().Reset();
+    TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
 
     CNavigationMgr saving;
     saving.SetViewIconSet(3);
@@ -53,7 +54,7 @@ TEST(NavigationSetting, TheIconSetIsSavedAndReadBackWithItsGroundTextures)
         fresh.LoadViewIconSetting();
         EXPECT_EQ(fresh.GetIconSet(), 1) << c.type << " " << c.value;
     }
-    platform::Registry::Instance().Reset();
+    TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
     CNavigationMgr noKey;
     noKey.LoadViewIconSetting();
     EXPECT_EQ(noKey.GetIconSet(), 1);

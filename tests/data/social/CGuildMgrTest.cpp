@@ -6,6 +6,7 @@
 #include "resource/CEmblemRes.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ManualClock.h"
 
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
@@ -79,7 +80,7 @@ protected:
     std::string folder = temp.Path() + "/emblems";
     ScopedRestore<std::string> emblemFolder{g_sessionMgr.m_emblemFolder, folder};
     ScopedRestore<std::string> server{g_sessionMgr.m_serverName, "Rivet"};
-    platform::ManualClock clock{5000};
+    testsupport::ManualClock clock{5000};
     EmblemReplayHost host;
     CGuildMgr guilds;
     EmblemPairs downloads;

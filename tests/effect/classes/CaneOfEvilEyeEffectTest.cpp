@@ -1,6 +1,7 @@
 #include "effect/classes/ground/CCaneOfEvilEyeEffect.h"
 #include "platform/time/Clock.h"
 #include "tests/effect/classes/StrEffectClassTest.h"
+#include "tests/support/ManualClock.h"
 
 #include <cmath>
 #include <string>
@@ -41,7 +42,7 @@ protected:
             n += p && p->phaseByte == phase ? 1 : 0;
         return n;
     }
-    platform::ManualClock clock{10000};
+    testsupport::ManualClock clock{10000};
 };
 
 TEST_F(CaneOfEvilEyeEffectTest, EyesLoopAndAFanOfBeamsPlaysEverySecond)

@@ -6,6 +6,7 @@
 #include "effect/classes/particles/CFullScreenEffect.h"
 #include "platform/time/Clock.h"
 #include "tests/effect/classes/EffectClassTest.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ class ConeScreenThunderEffectTest : public EffectClassTest
 
 TEST_F(ConeScreenThunderEffectTest, TheConeStripsOpenUpwardsAndTurnThreeDegreesATick)
 {
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     auto* cone = Launch<CCylinderEffect>(CCylinderEffect::kEffectId, 0, {10.0f, 0.0f, 20.0f});
     ASSERT_NE(cone, nullptr);
     cone->m_duration = 10000;
@@ -83,7 +84,7 @@ TEST_F(ConeScreenThunderEffectTest, TheConeLivesItsDurationInMillisecondsOfTheCl
     for (const Case c : std::vector<Case>{{1000, 60, 60}, {5000, 1500, 1500}, {0xFFFFFF00u, 600, 600}})
     {
         SCOPED_TRACE(c.duration);
-        platform::ManualClock clock(c.start);
+        testsupport::ManualClock clock(c.start);
         auto* cone = Launch<CCylinderEffect>(CCylinderEffect::kEffectId, 0);
         ASSERT_NE(cone, nullptr);
         if (c.duration != 60)

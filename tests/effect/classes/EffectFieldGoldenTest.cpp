@@ -11,6 +11,7 @@
 #include "effect/classes/particles/CEmitterEffect.h"
 #include "platform/time/Clock.h"
 #include "tests/effect/classes/EffectClassTest.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +128,7 @@ const FieldCase kFieldCases[] = {
 TEST_P(EffectFieldGoldenTest, TheEffectOverAFlatFieldMatchesItsGolden)
 {
     const FieldCase& c = GetParam();
-    platform::ManualClock clock(0);
+    testsupport::ManualClock clock(0);
     ASSERT_TRUE(c.start(*this));
     ShowField();
     ExpectGolden(c.golden, c.ticks, EffectTestView(c.back, c.down, c.tilt));

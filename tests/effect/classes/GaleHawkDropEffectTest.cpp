@@ -3,6 +3,7 @@
 #include "effect/classes/particles/CItemDropEffect.h"
 #include "platform/time/Clock.h"
 #include "tests/effect/classes/StrEffectClassTest.h"
+#include "tests/support/ManualClock.h"
 
 #include <cmath>
 #include <string>
@@ -166,7 +167,7 @@ protected:
     }
     static constexpr int kOwner = 30;
     static constexpr int kTarget = 31;
-    platform::ManualClock clock{1000};
+    testsupport::ManualClock clock{1000};
 };
 
 TEST_F(HawkFlightTest, TenHawksStartOnTheCircleThroughOwnerAndTarget)

@@ -3,6 +3,7 @@
 #include "effect/classes/ground/CNewCloudKillEffect.h"
 #include "platform/time/Clock.h"
 #include "tests/effect/classes/EffectClassTest.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ protected:
 
 TEST_F(PoisonCloudEffectTest, TheCloudIsARingPuffsSmokeALightningAndDriftOnTheirTextures)
 {
-    platform::ManualClock clock(100);
+    testsupport::ManualClock clock(100);
     auto* cloud = LaunchCloud({30.0f, 0.0f, 40.0f});
     ASSERT_NE(cloud, nullptr);
     ASSERT_EQ(cloud->GetRing().size(), 1u);
@@ -69,7 +70,7 @@ TEST_F(PoisonCloudEffectTest, TheCloudIsARingPuffsSmokeALightningAndDriftOnTheir
 
 TEST_F(PoisonCloudEffectTest, TheRingShowsSixtyTicksAndComesBackAfterFiveSeconds)
 {
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     auto* cloud = LaunchCloud();
     ASSERT_NE(cloud, nullptr);
     const CParticle& ring = *cloud->GetRing()[0];
@@ -94,7 +95,7 @@ TEST_F(PoisonCloudEffectTest, TheRingShowsSixtyTicksAndComesBackAfterFiveSeconds
 
 TEST_F(PoisonCloudEffectTest, PuffsFadeWithinEightyFiveTicksAndAreSeededAgainTogether)
 {
-    platform::ManualClock clock(0);
+    testsupport::ManualClock clock(0);
     auto* cloud = LaunchCloud();
     ASSERT_NE(cloud, nullptr);
     const auto& puffs = cloud->GetPuffs();
@@ -118,7 +119,7 @@ TEST_F(PoisonCloudEffectTest, PuffsFadeWithinEightyFiveTicksAndAreSeededAgainTog
 
 TEST_F(PoisonCloudEffectTest, SmokeAndDriftFadeInAndOutOnTheirOwnCycles)
 {
-    platform::ManualClock clock(0);
+    testsupport::ManualClock clock(0);
     auto* cloud = LaunchCloud();
     ASSERT_NE(cloud, nullptr);
     struct Case
@@ -167,7 +168,7 @@ TEST_F(PoisonCloudEffectTest, SmokeAndDriftFadeInAndOutOnTheirOwnCycles)
 
 TEST_F(PoisonCloudEffectTest, TheLightningFlashesAtOnceAndAgainAfterItsLife)
 {
-    platform::ManualClock clock(0);
+    testsupport::ManualClock clock(0);
     env.longitude = 90.0f;
     auto* cloud = LaunchCloud({40.0f, 0.0f, 40.0f});
     ASSERT_NE(cloud, nullptr);
@@ -197,7 +198,7 @@ TEST_F(PoisonCloudEffectTest, TheLightningFlashesAtOnceAndAgainAfterItsLife)
 
 TEST_F(PoisonCloudEffectTest, ThePoisonCloudDrawsItsGroupsOverAFlatPatch)
 {
-    platform::ManualClock clock(0);
+    testsupport::ManualClock clock(0);
     ServeTextures(effect_pictures::PoisonCloudTexel);
     ASSERT_NE(LaunchCloud(), nullptr);
     ExpectGolden("poison_cloud.png", 12, EffectTestView(220.0f, -5.0f, -0.25f));

@@ -12,6 +12,7 @@
 #include "tests/effect/EffectTestEnvironment.h"
 #include "tests/effect/classes/EffectPictures.h"
 #include "tests/support/GoldenFrame.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -140,7 +141,7 @@ TEST_F(RingQuadEffectTest, TheRingMatchesItsGolden)
 
 TEST_F(RingQuadEffectTest, WarningSquaresPulseTogetherOnlyOnceTheEndTimeIsSet)
 {
-    platform::ManualClock clock(1000);
+    testsupport::ManualClock clock(1000);
     auto* warning = Launch<CWarningPlaneEffect>(CWarningPlaneEffect::kEffectId, 0);
     ASSERT_NE(warning, nullptr);
     for (float x : {0.0f, 5.0f, 10.0f})

@@ -6,6 +6,7 @@
 #include "effect/classes/particles/CLightSphereEffect.h"
 #include "platform/time/Clock.h"
 #include "tests/effect/classes/EffectClassTest.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ const RingGoldenCase kCases[] = {
 TEST_P(SkillRingGoldenTest, TheEffectOverAFlatFieldMatchesItsGolden)
 {
     const RingGoldenCase& c = GetParam();
-    platform::ManualClock clock(0);
+    testsupport::ManualClock clock(0);
     ServeTextures(SkillRingTexel);
     CEffect* effect = Launch<CEffect>(c.effectId);
     ASSERT_NE(effect, nullptr);

@@ -7,6 +7,7 @@
 #include "platform/text/Random.h"
 #include "platform/time/Clock.h"
 #include "tests/effect/classes/StrEffectClassTest.h"
+#include "tests/support/ManualClock.h"
 
 #include <cmath>
 #include <string>
@@ -218,7 +219,7 @@ TEST_F(StrZoneEffectTest, AMachineWithoutItsWaitingAnimationShowsNothingUntilThe
 
 TEST_F(StrZoneEffectTest, TheForgeBurstsOncePerSecondOfTheClockWhateverTheTicks)
 {
-    platform::ManualClock clock(5000);
+    testsupport::ManualClock clock(5000);
     AddStrClip("blast_forge\\blast_forge\\blast_forge.str", 10);
     AddStrClip("blast_forge\\blast_forge\\blast_forge_5s.str", 30);
     auto* forge = Start<CBlastForge>(2341);
@@ -249,7 +250,7 @@ TEST_F(StrZoneEffectTest, TheForgeBurstsOncePerSecondOfTheClockWhateverTheTicks)
 
 TEST_F(StrZoneEffectTest, TheLoopingForgeIsHiddenWhileABurstPlays)
 {
-    platform::ManualClock clock(5000);
+    testsupport::ManualClock clock(5000);
     AddStrClip("blast_forge\\blast_forge\\blast_forge.str", 10);
     AddStrClip("blast_forge\\blast_forge\\blast_forge_5s.str", 30);
     auto* forge = Start<CBlastForge>(2341);

@@ -4,6 +4,7 @@
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/effect/launcher/LauncherTestRig.h"
+#include "tests/support/MessageBoxAccess.h"
 #include "tests/support/ScopeExit.h"
 
 #include <gtest/gtest.h>
@@ -336,13 +337,13 @@ TEST_F(VelEffectTest, InvalidIdsEndAtOnceAndAreReportedOncePerId)
 TEST_F(VelEffectTest, AnInvalidIdShowsItsErrorBoxOnce)
 {
     std::vector<platform::MessageBox::Shown> boxes;
-    auto previous = platform::MessageBox::SetHook(
+    auto previous = TestAccess<platform::MessageBox>::SetHook(
         [&boxes](const platform::MessageBox::Shown& box)
         {
             boxes.push_back(box);
             return 0;
         });
-    ScopeExit restoreHook([&previous] { platform::MessageBox::SetHook(previous); });
+    ScopeExit restoreHook([&previous] { TestAccess<platform::MessageBox>::SetHook(previous); });
     // An id no other test uses, so that it has not been reported yet.
     for (int i = 0; i < 3; ++i)
     {

@@ -10,6 +10,7 @@
 #include "tests/effect/primitive/FakePrimLauncher.h"
 #include "tests/effect/primitive/PrimTestRenderer.h"
 #include "tests/support/GoldenFrame.h"
+#include "tests/support/ManualClock.h"
 #include "ui/CCooltimerMgr.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ protected:
         g_sessionMgr.m_playerStatusList.push_back(s);
     }
 
-    platform::ManualClock clock{100000};
+    testsupport::ManualClock clock{100000};
     FakePrimLauncher launcher;
     PrimTestRenderer renderer;
 
@@ -347,7 +348,7 @@ TEST(ScreenSpaceGolden, StatusIconWithItsGaugeMatchesItsGolden)
 {
     RenderRig rig(2, 160, 120);
     ASSERT_EQ(rig.result, 0);
-    platform::ManualClock clock(100000);
+    testsupport::ManualClock clock(100000);
     const bool ownsGauges = CCooltimerMgr::CreateInstance();
     CCooltimerMgr::GetInstance()->AddGauge(kStatus, 60000, 80000, 0);
     CSessionMgr::PlayerStatus status;

@@ -5,6 +5,7 @@
 #include "foundation/file/DPakFormat.h"
 #include "foundation/shell/CShellHooks.h"
 #include "tests/support/DPakFixture.h"
+#include "tests/support/MessageBoxAccess.h"
 #include "tests/support/ScopedTempFolder.h"
 
 #include "platform/ui/MessageBox.h"
@@ -128,12 +129,12 @@ TEST_F(CFileTest, FailedCreateShowsThePathInAnErrorBox)
     // in full screen too.
     std::vector<std::string> events;
     std::vector<platform::MessageBox::Shown> shown;
-    auto previous = platform::MessageBox::SetHook([&](const platform::MessageBox::Shown& s) {
+    auto previous = TestAccess<platform::MessageBox>::SetHook([&](const platform::MessageBox::Shown& s) {
         events.push_back("box");
         shown.push_back(s);
         return 1;
     });
-    ScopeExit restoreHook([&previous] { platform::MessageBox::SetHook(previous); });
+    ScopeExit restoreHook([&previous] { TestAccess<platform::MessageBox>::SetHook(previous); });
     auto previousFlip = g_shellHooks.render.flipToGdiSurface;
     g_shellHooks.render.flipToGdiSurface = [&events] { events.push_back("flip"); };
     ScopeExit restoreFlip([&previousFlip] { g_shellHooks.render.flipToGdiSurface = previousFlip; });

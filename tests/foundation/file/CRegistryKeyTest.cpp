@@ -1,6 +1,7 @@
 #include "foundation/file/CRegistryKey.h"
 
 #include "platform/registry/Registry.h"
+#include "tests/support/RegistryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,8 @@ namespace
 class CRegistryKeyTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { platform::Registry::Instance().Reset(); }
-    void TearDown() override { platform::Registry::Instance().Reset(); }
+    void SetUp() override { TestAccess<platform::Registry>::Reset(platform::Registry::Instance()); }
+    void TearDown() override { TestAccess<platform::Registry>::Reset(platform::Registry::Instance()); }
 };
 
 constexpr const char* kNavigation = "Software\\Velkaris\\Client\\Navigation";

@@ -7,6 +7,8 @@
 #include "platform/ime/InputLocale.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/ui/WindowMessages.h"
+#include "tests/foundation/language/InputContextAccess.h"
+#include "tests/support/InputLocaleAccess.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 
@@ -27,8 +29,8 @@ ScopeExit KeepInputLocale()
     return ScopeExit(
         [keyboard, user]
         {
-            platform::InputLocale::SetKeyboardLanguageId(keyboard);
-            platform::InputLocale::SetUserDefaultLanguageId(user);
+            TestAccess<platform::InputLocale>::SetKeyboardLanguageId(keyboard);
+            TestAccess<platform::InputLocale>::SetUserDefaultLanguageId(user);
         });
 }
 
@@ -38,14 +40,14 @@ protected:
     void SetUp() override
     {
         platform::KeyboardState::ReleaseAll();
-        platform::InputContext::SetAvailable(true);
+        TestAccess<platform::InputContext>::SetAvailable(true);
         *platform::InputContext::Get() = platform::InputContext{};
         lang.SetCodePage(949);
     }
     void TearDown() override
     {
         platform::KeyboardState::ReleaseAll();
-        platform::InputContext::SetAvailable(true);
+        TestAccess<platform::InputContext>::SetAvailable(true);
         CLanguage::SetPasteBlocker(nullptr);
         CLanguage::SetTextRefusedHandler(nullptr);
     }
@@ -284,7 +286,7 @@ TEST_F(LanguageEditing, WithoutAnInputContextTheCompositionIsDropped)
     platform::InputContext::Get()->composition = u"\uAC00";
     Ime(platform::WM_IME_COMPOSITION, 0, platform::GCS_COMPSTR);
     EXPECT_EQ(lang.GetCompositionText(), kGa);
-    platform::InputContext::SetAvailable(false);
+    TestAccess<platform::InputContext>::SetAvailable(false);
     Ime(platform::WM_IME_COMPOSITION, 0, platform::GCS_RESULTSTR);
     EXPECT_EQ(lang.GetCompositionText(), "");
     EXPECT_EQ(lang.GetTextLength(), 0);
@@ -339,8 +341,8 @@ TEST(LanguageTables, CharsetTagFollowsKeyboardOrFolderInMultiLanguageModeOnly)
 {
     ScopeExit locale = KeepInputLocale();
     ScopedRestore multiLanguage(g_multiLanguage, true);
-    platform::InputLocale::SetKeyboardLanguageId(0x041E);
-    platform::InputLocale::SetUserDefaultLanguageId(0x0407);
+    TestAccess<platform::InputLocale>::SetKeyboardLanguageId(0x041E);
+    TestAccess<platform::InputLocale>::SetUserDefaultLanguageId(0x0407);
     CLanguage lang;
     EXPECT_EQ(lang.GetCodePage(), 874);
     EXPECT_STREQ(lang.GetCharsetTag(false), "|de");
@@ -369,7 +371,7 @@ TEST(LanguageTables, LanguageFolderComesFromTheUserLanguage)
     ScopeExit locale = KeepInputLocale();
     for (const Case& c : cases)
     {
-        platform::InputLocale::SetUserDefaultLanguageId(c.languageId);
+        TestAccess<platform::InputLocale>::SetUserDefaultLanguageId(c.languageId);
         CLanguage lang;
         EXPECT_EQ(lang.GetLanguageFolder(), c.folder);
         EXPECT_EQ(lang.GetFolderLanguageId(), c.folderId);

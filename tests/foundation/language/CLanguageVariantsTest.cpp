@@ -4,6 +4,7 @@
 #include "platform/ime/ImeMessages.h"
 #include "platform/ime/InputContext.h"
 #include "platform/ui/WindowMessages.h"
+#include "tests/foundation/language/InputContextAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ TEST(LanguageTC, KeystrokeSequences)
 
 TEST(LanguageTC, CompositionChangeKeepsTheNewestPhoneticKeyAndEndClearsAll)
 {
-    platform::InputContext::SetAvailable(true);
+    TestAccess<platform::InputContext>::SetAvailable(true);
     CLanguageTC lang;
     for (int key : {int('1'), int('U'), int(platform::VK_OEM_COMMA)})
         lang.OnProcessKey(key);

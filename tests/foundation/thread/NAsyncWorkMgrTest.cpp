@@ -2,6 +2,7 @@
 #include "ThreadTestHelpers.h"
 #include "foundation/thread/NMessageMgr.h"
 #include "foundation/thread/NRecycleObjectPool.h"
+#include "tests/foundation/thread/SemaphoreAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -186,7 +187,11 @@ TEST_F(NAsyncWorkMgrThreads, QuitTakesPrecedenceOverPendingRequests)
         manager.Request(manager.Make("C", 3, 3, log));
         std::thread stopper([&] { manager.Stop(); });
         NAsyncWorkThread* worker = manager.GetWorker(0);
-        ASSERT_TRUE(WaitUntil([&] { return worker->GetMessageQueue().GetSemaphore().GetCount() == 1; }));
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                return TestAccess<platform::Semaphore>::GetCount(worker->GetMessageQueue().GetSemaphore()) ==
+                       1;
+            }));
         gate->Open();
         stopper.join();
         EXPECT_EQ(worker->GetState(), NThread::kNone);
@@ -214,7 +219,10 @@ TEST_F(NAsyncWorkMgrThreads, ShutdownWithARunningWorkWaitsForIt)
         });
     // The worker has been told to quit while its work still waits at the gate: the
     // destructor is under way and must not finish before the work does.
-    ASSERT_TRUE(WaitUntil([&] { return worker->GetMessageQueue().GetSemaphore().GetCount() == 1; }));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return TestAccess<platform::Semaphore>::GetCount(worker->GetMessageQueue().GetSemaphore()) == 1;
+        }));
     EXPECT_FALSE(log->Has("manager gone"));
     EXPECT_EQ(worker->GetState(), NThread::kRunning);
     gate->Open();
@@ -234,7 +242,7 @@ TEST_F(NAsyncWorkMgrThreads, EmptyHandlesAndNoWorkersAreHarmless)
     EXPECT_FALSE(none);
     manager.Request(std::move(unknown));
     EXPECT_EQ(manager.GetRequestQueue()->GetQueuedCount(), 0u);
-    EXPECT_EQ(manager.GetRequestQueue()->GetSemaphore().GetCount(), 0);
+    EXPECT_EQ(TestAccess<platform::Semaphore>::GetCount(manager.GetRequestQueue()->GetSemaphore()), 0);
 }
 
 TEST_F(NAsyncWorkMgrThreads, WorkersAnswerOnlyTheQuitMessage)
@@ -264,10 +272,10 @@ TEST_F(NAsyncWorkMgrThreads, PopLooksAtFortyWorksAndCountsACredit)
     EXPECT_EQ(queue.GetWaiting(), 1u);
 
     // Done hands the credit back as one signal.
-    int64_t signals = queue.GetSemaphore().GetCount();
+    int64_t signals = TestAccess<platform::Semaphore>::GetCount(queue.GetSemaphore());
     queue.Done(1, 1);
     EXPECT_EQ(queue.GetWaiting(), 0u);
-    EXPECT_EQ(queue.GetSemaphore().GetCount(), signals + 1);
+    EXPECT_EQ(TestAccess<platform::Semaphore>::GetCount(queue.GetSemaphore()), signals + 1);
 
     // With the pair no longer running, the front work is taken again.
     NAsyncWorkPtr next = queue.Pop();

@@ -2,6 +2,7 @@
 #include "ThreadTestHelpers.h"
 #include "foundation/thread/NMessageMgr.h"
 #include "platform/thread/Semaphore.h"
+#include "tests/foundation/thread/SemaphoreAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ TEST(NMessageQueue, PopsInOrderAndGivesZerosWhenEmpty)
 
     queue.Push(5, 6, 7);
     queue.Push(8, 9, 10);
-    EXPECT_EQ(queue.GetSemaphore().GetCount(), 2);
+    EXPECT_EQ(TestAccess<platform::Semaphore>::GetCount(queue.GetSemaphore()), 2);
     NMessage first = queue.Pop();
     NMessage second = queue.Pop();
     EXPECT_TRUE(first.found && second.found);
@@ -35,7 +36,7 @@ TEST(NMessageQueue, ClearKeepsTheSemaphoreCount)
     queue.Push(1, 2, 3);
     queue.Clear();
     EXPECT_FALSE(queue.Pop().found);
-    EXPECT_EQ(queue.GetSemaphore().GetCount(), 1);
+    EXPECT_EQ(TestAccess<platform::Semaphore>::GetCount(queue.GetSemaphore()), 1);
 }
 
 TEST(NMessageQueueThreads, WakesAConsumerOnAnotherThread)
@@ -45,7 +46,7 @@ TEST(NMessageQueueThreads, WakesAConsumerOnAnotherThread)
     std::thread consumer(
         [&]
         {
-            queue.GetSemaphore().Acquire();
+            TestAccess<platform::Semaphore>::Acquire(queue.GetSemaphore());
             received = queue.Pop();
         });
     queue.Push(11, 12, 13);
@@ -110,7 +111,7 @@ TEST(SemaphoreThreads, WaitAnyWakesOnALaterRelease)
     second.Release();
     waiter.join();
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(second.GetCount(), 0);
+    EXPECT_EQ(TestAccess<platform::Semaphore>::GetCount(second), 0);
 }
 
 TEST(Semaphore, RefusesToPassItsMaximum)
@@ -118,10 +119,10 @@ TEST(Semaphore, RefusesToPassItsMaximum)
     platform::Semaphore semaphore(0, 2);
     EXPECT_TRUE(semaphore.Release(2));
     EXPECT_FALSE(semaphore.Release());
-    EXPECT_EQ(semaphore.GetCount(), 2);
-    EXPECT_TRUE(semaphore.AcquireFor(1));
+    EXPECT_EQ(TestAccess<platform::Semaphore>::GetCount(semaphore), 2);
+    EXPECT_TRUE(TestAccess<platform::Semaphore>::AcquireFor(semaphore, 1));
     EXPECT_TRUE(semaphore.TryAcquire());
-    EXPECT_FALSE(semaphore.AcquireFor(1));
+    EXPECT_FALSE(TestAccess<platform::Semaphore>::AcquireFor(semaphore, 1));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/text/CodePage.h"
 #include "tests/support/DescriptorsUsedUp.h"
 #include "tests/support/EotFixture.h"
+#include "tests/support/PrivateFace.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,17 @@ extern "C" int __lsan_do_recoverable_leak_check() __attribute__((weak));
 
 namespace
 {
+
+// Draws into a 32-bit DIB, or nothing when dib is null.
+void SelectBitmap(platform::NDeviceContext& dc, platform::NDibSection* dib)
+{
+    if (!dib)
+    {
+        dc.SetTarget(nullptr, 0, 0, 0, 0);
+        return;
+    }
+    dc.SetTarget(reinterpret_cast<uint8_t*>(dib->Bits()), dib->Pitch(), dib->Width(), dib->Height(), 32);
+}
 
 struct InkBox
 {
@@ -136,7 +148,7 @@ TEST(DeviceContextTest, DigitsDrawnAPixelIntoATwelvePixelLabelKeepTheirBottomRow
         auto dib = platform::NDibSection::Create(120, targetHeight);
         Fill(*dib, 0xFFFFFFFF);
         platform::NDeviceContext dc;
-        dc.SelectBitmap(dib.get());
+        SelectBitmap(dc, dib.get());
         dc.SelectFont(Font("Arial", 14));
         dc.SetBkMode(platform::NDeviceContext::kTransparent);
         dc.TextOut(1, 1, u"0123456789");
@@ -154,7 +166,7 @@ TEST(DeviceContextTest, DrawsLatinInkInsideTheCellWithAlphaZero)
     auto dib = platform::NDibSection::Create(200, 40);
     Fill(*dib, 0xFFFFFFFF);
     platform::NDeviceContext dc;
-    dc.SelectBitmap(dib.get());
+    SelectBitmap(dc, dib.get());
     dc.SelectFont(Font("Arial", 15));
     dc.SetBkMode(platform::NDeviceContext::kTransparent);
     dc.SetTextColor(0x0000FF); // red as COLORREF
@@ -180,7 +192,7 @@ TEST(DeviceContextTest, OpaqueModeFillsTheWholeCellTransparentModeDoesNot)
 {
     auto dib = platform::NDibSection::Create(120, 30);
     platform::NDeviceContext dc;
-    dc.SelectBitmap(dib.get());
+    SelectBitmap(dc, dib.get());
     dc.SelectFont(Font("Arial", 14));
     dc.SetTextColor(0x000000);
     dc.SetBkColor(0x00FF00);
@@ -239,7 +251,7 @@ TEST(DeviceContextTest, KoreanTextFromCodePage949IsMeasuredAndDrawn)
 
     auto dib = platform::NDibSection::Create(160, 30);
     platform::NDeviceContext dc;
-    dc.SelectBitmap(dib.get());
+    SelectBitmap(dc, dib.get());
     dc.SelectFont(Font("굴림", 12, 129));
     dc.SetBkMode(platform::NDeviceContext::kTransparent);
     dc.SetTextColor(0xFFFFFF);
@@ -274,7 +286,7 @@ TEST(DeviceContextTest, TextPartlyOutsideTheTargetIsClippedAndNothingWithoutFont
     auto dib = platform::NDibSection::Create(20, 10);
     platform::NDeviceContext dc;
     EXPECT_FALSE(dc.TextOut(0, 0, u"x"));
-    dc.SelectBitmap(dib.get());
+    SelectBitmap(dc, dib.get());
     EXPECT_FALSE(dc.TextOut(0, 0, u"x"));
     dc.SelectFont(Font("Arial", 24));
     dc.SetBkMode(platform::NDeviceContext::kOpaque);
@@ -305,10 +317,10 @@ TEST(EotFileTest, UnwrapsPlainAndObscuredDataAndRefusesBrokenHeaders)
     const std::vector<uint8_t> font = {1, 2, 3, 4, 5, 6, 7};
     std::vector<uint8_t> out;
     std::string error;
-    ASSERT_TRUE(platform::NEotFile::Unwrap(EotFixture::Wrap(font), out, error)) << error;
+    ASSERT_TRUE(EotFixture::Unwrap(EotFixture::Wrap(font), out, error)) << error;
     EXPECT_EQ(out, font);
     ASSERT_TRUE(
-        platform::NEotFile::Unwrap(EotFixture::Wrap(font, platform::NEotFile::kFlagXorObscured), out, error));
+        EotFixture::Unwrap(EotFixture::Wrap(font, platform::NEotFile::kFlagXorObscured), out, error));
     EXPECT_EQ(out, font);
 
     struct Case
@@ -344,7 +356,7 @@ TEST(EotFileTest, UnwrapsPlainAndObscuredDataAndRefusesBrokenHeaders)
     broken.push_back({"compressed data the decoder reads past", overread});
     for (const Case& c : broken)
     {
-        EXPECT_FALSE(platform::NEotFile::Unwrap(c.bytes, out, error)) << c.name;
+        EXPECT_FALSE(EotFixture::Unwrap(c.bytes, out, error)) << c.name;
         EXPECT_FALSE(error.empty()) << c.name;
     }
 }
@@ -357,7 +369,7 @@ TEST(EotFileTest, ACompressedFileWhoseDecoderCannotBeStartedIsNotTakenForDamaged
     {
         // Without a descriptor to spare the decoder has no pipe to answer through.
         testsupport::DescriptorsUsedUp none;
-        EXPECT_FALSE(platform::NEotFile::Unwrap(compressed, out, error));
+        EXPECT_FALSE(EotFixture::Unwrap(compressed, out, error));
         platform::NEotFile eot{std::vector<uint8_t>(compressed)};
         EXPECT_EQ(eot.Poll(0), platform::NEotFile::State::Failed);
         EXPECT_TRUE(eot.NotStarted());
@@ -378,8 +390,9 @@ TEST(FontLibraryTest, PrivateFontIsFoundByItsGivenFamilyName)
     const auto bytes = EotFixture::InstalledLatinFont();
     ASSERT_FALSE(bytes.empty());
     auto& lib = platform::NFontLibrary::Instance();
-    EXPECT_FALSE(lib.AddPrivateFont("Broken_10.eot", {1, 2, 3}));
-    ASSERT_TRUE(lib.AddPrivateFont("Private_10.eot", bytes));
+    testsupport::AddPrivateFontBytes("Broken_10.eot", {1, 2, 3});
+    EXPECT_FALSE(lib.HasFace("Broken_10.eot"));
+    testsupport::AddPrivateFontBytes("Private_10.eot", bytes);
     EXPECT_TRUE(lib.HasFace("private_10.EOT"));
     auto font = Font("Private_10.eot", -13);
     ASSERT_TRUE(font);
@@ -417,12 +430,12 @@ TEST(FontLibraryTest, FontSourceIsReadOnceWhenItsFamilyIsFirstAskedFor)
     ASSERT_TRUE(font);
     EXPECT_TRUE(font->File().empty());
     EXPECT_TRUE(lib.HasFace("Later_10.eot"));
-    EXPECT_TRUE(lib.HasPrivateFont("Later_10.eot"));
+    EXPECT_TRUE(testsupport::DrawsPrivateFace("Later_10.eot"));
     EXPECT_FALSE(lib.IsPending("Later_10.eot"));
     EXPECT_EQ(goodReads, 1);
 
     // Bytes that are no font, or none, leave the family unknown: a stand-in draws.
-    EXPECT_FALSE(lib.HasPrivateFont("LaterBroken_10.eot"));
+    EXPECT_FALSE(testsupport::DrawsPrivateFace("LaterBroken_10.eot"));
     EXPECT_FALSE(lib.HasFace("LaterMissing_10.eot"));
     auto standIn = Font("LaterBroken_10.eot", -13);
     ASSERT_TRUE(standIn);
@@ -462,7 +475,7 @@ TEST(FontLibraryTest, AFamilyWhoseBytesAreStillComingIsDrawnInAStandInWithoutWai
     auto standIn = Font("Slow_10.eot", -13);
     ASSERT_TRUE(standIn);
     EXPECT_FALSE(standIn->File().empty());
-    EXPECT_FALSE(lib.HasPrivateFont("Slow_10.eot"));
+    EXPECT_FALSE(testsupport::DrawsPrivateFace("Slow_10.eot"));
     EXPECT_TRUE(lib.IsPending("Slow_10.eot"));
     EXPECT_EQ(waits, (std::vector<int>{platform::NFontLibrary::kFirstAskWaitMs, 0, 0}));
     ready = true;

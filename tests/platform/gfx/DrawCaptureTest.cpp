@@ -7,6 +7,8 @@
 #include "platform/gfx/NGlReplay.h"
 #include "platform/gfx/NRasterDevice.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/NRasterDeviceAccess.h"
+#include "tests/support/NRasterSurfaceAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -50,12 +52,12 @@ struct Rig
                                           static_cast<uint32_t>(x * 30 << 16 | y * 30 << 8 | 0x60));
         // No drawing threads: the replay forks, and a thread still starting could hold
         // the allocator's lock in the child.
-        dev.SetThreads(1);
+        TestAccess<platform::NRasterDevice>::SetThreads(dev, 1);
         dev.SetRenderTarget(&target);
         dev.SetDepthBuffer(&depth);
-        NRasterDevice::SetCapture(&capture);
+        TestAccess<platform::NRasterDevice>::SetCapture(&capture);
     }
-    ~Rig() { NRasterDevice::SetCapture(nullptr); }
+    ~Rig() { TestAccess<platform::NRasterDevice>::SetCapture(nullptr); }
     Rig(const Rig&) = delete;
     Rig& operator=(const Rig&) = delete;
 
@@ -283,7 +285,7 @@ TEST_P(DrawCaptureReplay, GivesTheDevicesPicture)
     rig.capture.End();
     rig.dev.Flush();
 
-    const ReplayResult r = Replay(rig.capture, rig.target.ReadArgb());
+    const ReplayResult r = Replay(rig.capture, TestAccess<platform::NRasterSurface>::ReadArgb(rig.target));
     ASSERT_TRUE(r.opened);
     ASSERT_TRUE(r.loaded);
     EXPECT_TRUE(r.onSoftwareDriver);

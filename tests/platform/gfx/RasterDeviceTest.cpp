@@ -1,5 +1,7 @@
 #include "platform/gfx/ND3DTypes.h"
 #include "platform/gfx/NRasterDevice.h"
+#include "tests/support/NRasterDeviceAccess.h"
+#include "tests/support/NRasterSurfaceAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +79,7 @@ TEST(NRasterDevice, TheDefaultThreadsAreTheCoresTheProcessMayRunOn)
     for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
         if (CPU_ISSET(cpu, &before))
             cores.push_back(cpu);
-    platform::NRasterDevice::SetDefaultThreads(0);
+    TestAccess<platform::NRasterDevice>::SetDefaultThreads(0);
     for (size_t count = 1; count <= std::min<size_t>(2, cores.size()); ++count)
     {
         cpu_set_t held;
@@ -85,10 +87,10 @@ TEST(NRasterDevice, TheDefaultThreadsAreTheCoresTheProcessMayRunOn)
         for (size_t i = 0; i < count; ++i)
             CPU_SET(cores[i], &held);
         ASSERT_EQ(sched_setaffinity(0, sizeof held, &held), 0);
-        EXPECT_EQ(platform::NRasterDevice::DefaultThreads(), static_cast<int>(count));
+        EXPECT_EQ(platform::NRasterDevice().Threads(), static_cast<int>(count));
     }
     ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
-    EXPECT_EQ(platform::NRasterDevice::DefaultThreads(), std::min(static_cast<int>(cores.size()), 8));
+    EXPECT_EQ(platform::NRasterDevice().Threads(), std::min(static_cast<int>(cores.size()), 8));
 }
 
 TEST(NRasterDevice, QuadCoversPixelCentresWithTheTopLeftRule)
@@ -295,7 +297,7 @@ TEST(NRasterDevice, DepthTestAndWriteFollowTheirStates)
     EXPECT_EQ(rig.At(0, 0), 0xFF0000u);
     rig.dev.SetRenderState(platform::D3DRS_ZWRITEENABLE, 0);
     rig.Quad(0, 0, 2, 2, 0xFF00FF00, 0.2f);
-    EXPECT_FLOAT_EQ(rig.depth.GetDepth(0, 0), 0.5f);
+    EXPECT_FLOAT_EQ(TestAccess<platform::NRasterSurface>::GetDepth(rig.depth, 0, 0), 0.5f);
     rig.dev.SetRenderState(platform::D3DRS_ZENABLE, 0);
     rig.Quad(0, 0, 2, 2, 0xFFFFFFFF, 0.9f);
     EXPECT_EQ(rig.At(0, 0), 0xFFFFFFu);
@@ -519,7 +521,6 @@ TEST(NRasterDevice, DefaultThreadsFollowTheProcessorsTheProcessMayRunOn)
         for (size_t i = 0; i < count; ++i)
             CPU_SET(cpus[i], &some);
         ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
-        EXPECT_EQ(platform::NRasterDevice::DefaultThreads(), static_cast<int>(count));
         platform::NRasterDevice device;
         EXPECT_EQ(device.Threads(), static_cast<int>(count));
     }

@@ -1,6 +1,8 @@
 #include "platform/gfx/ND3DTypes.h"
 #include "platform/gfx/NRasterDevice.h"
 #include "platform/gfx/NRasterWorkers.h"
+#include "tests/platform/gfx/NRasterPipelineAccess.h"
+#include "tests/support/NRasterDeviceAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +52,8 @@ public:
             dev[i].SetRenderTarget(&target[i]);
             dev[i].SetDepthBuffer(&depth[i]);
         }
-        dev[0].SetThreads(3);
-        dev[1].SetPath(platform::NRasterDevice::Path::Generic);
+        TestAccess<platform::NRasterDevice>::SetThreads(dev[0], 3);
+        TestAccess<platform::NRasterDevice>::SetPath(dev[1], platform::NRasterDevice::Path::Generic);
     }
 
     void Both(const std::function<void(platform::NRasterDevice&)>& call)
@@ -116,11 +118,11 @@ TEST(NRasterPipelineThreads, SpecialisedTilesDrawTheBitsOfTheGenericPath)
         // processor can: both ways must give the generic path's bits.
         const bool eightWide = format != platform::NPixelFormat::A8R8G8B8;
         SCOPED_TRACE(eightWide ? "eight taps at a time" : "four taps at a time");
-        const bool wasEightWide = platform::NRasterPipeline::AllowEightWide(eightWide);
+        const bool wasEightWide = TestAccess<platform::NRasterPipeline>::AllowEightWide(eightWide);
         struct Restore
         {
             bool was;
-            ~Restore() { platform::NRasterPipeline::AllowEightWide(was); }
+            ~Restore() { TestAccess<platform::NRasterPipeline>::AllowEightWide(was); }
         } restore{wasEightWide};
         TwinDevices twins(format);
         // Textures of every format, square and not, powers of two and not, with mips.
@@ -433,7 +435,7 @@ TEST(NRasterPipelineThreads, TexturesAndTargetsTornDownWhileTilesAreQueued)
     platform::NRasterSurface screen;
     ASSERT_TRUE(screen.Create(320, 256, platform::NPixelFormat::X8R8G8B8));
     platform::NRasterDevice dev;
-    dev.SetThreads(4);
+    TestAccess<platform::NRasterDevice>::SetThreads(dev, 4);
     dev.SetRenderState(platform::D3DRS_ZENABLE, 0);
     dev.SetRenderState(platform::D3DRS_CULLMODE, platform::D3DCULL_NONE);
     auto quad = [&](float w, float h, uint32_t diffuse = 0xFFFFFFFF)
@@ -630,7 +632,7 @@ TEST(NRasterPipelineThreads, WrappedClampedAndInsideTapsDrawTheBitsOfTheGenericP
         {platform::D3DTADDRESS_WRAP, platform::D3DTADDRESS_WRAP, -2.0e6f, 2.0e6f, &square}};
     for (const bool eightWide : {true, false})
     {
-        const bool was = platform::NRasterPipeline::AllowEightWide(eightWide);
+        const bool was = TestAccess<platform::NRasterPipeline>::AllowEightWide(eightWide);
         for (const Case& c : cases)
         {
             TwinDevices twins(platform::NPixelFormat::X8R8G8B8);
@@ -650,6 +652,6 @@ TEST(NRasterPipelineThreads, WrappedClampedAndInsideTapsDrawTheBitsOfTheGenericP
                 << ", coordinates " << c.lo << " to " << c.hi << ", " << c.texture->Width() << " wide";
             EXPECT_GT(twins.dev[0].PixelsWritten(), 1500u);
         }
-        platform::NRasterPipeline::AllowEightWide(was);
+        TestAccess<platform::NRasterPipeline>::AllowEightWide(was);
     }
 }

@@ -6,6 +6,8 @@
 
 #include "platform/gfx/ND3DTypes.h"
 #include "platform/gfx/NRasterDevice.h"
+#include "tests/support/NRasterDeviceAccess.h"
+#include "tests/support/NRasterSurfaceAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +128,8 @@ void FirstFrameThenBetween(Rig& rig, Rig& reference, const Scene& first, const s
 
 void ExpectSamePicture(const NRasterSurface& a, const NRasterSurface& b)
 {
-    EXPECT_EQ(a.ReadArgb(), b.ReadArgb());
+    EXPECT_EQ(TestAccess<platform::NRasterSurface>::ReadArgb(a),
+              TestAccess<platform::NRasterSurface>::ReadArgb(b));
 }
 
 struct TileCase
@@ -193,10 +196,10 @@ TEST(NRasterDevice, WorkDrawnAtOnceLeavesNoTileToKeep)
     Rig rig;
     rig.Frame(kPlain);
     // A draw on the generic path writes straight into the target.
-    rig.dev->SetPath(NRasterDevice::Path::Generic);
+    TestAccess<platform::NRasterDevice>::SetPath(*rig.dev, NRasterDevice::Path::Generic);
     rig.dev->SetRenderState(D3DRS_ZENABLE, 0);
     rig.Quad(70, 4, 90, 20, 0xFFFFFFFF);
-    rig.dev->SetPath(NRasterDevice::Path::Binned);
+    TestAccess<platform::NRasterDevice>::SetPath(*rig.dev, NRasterDevice::Path::Binned);
     rig.Frame(kPlain);
     EXPECT_EQ(rig.dev->TilesReused(), 0u);
     EXPECT_EQ(rig.target.GetArgb(80, 10), 0xFF102030u);
@@ -287,7 +290,7 @@ TEST(NRasterSurface, SerialsTellSurfacesApartAndVersionsGrowWithEveryChange)
     }
     const uint64_t read = a.Version();
     (void)a.GetArgb(0, 0);
-    (void)a.ReadArgb();
+    (void)TestAccess<platform::NRasterSurface>::ReadArgb(a);
     EXPECT_EQ(a.Version(), read);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/gfx/NMemoryPresentTarget.h"
 #include "platform/gfx/NPngFile.h"
 #include "platform/gfx/NRasterSurface.h"
+#include "tests/support/NRasterSurfaceAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -91,16 +92,19 @@ TEST(NRasterSurface, StretchesNearestOrLinearAndClipsAtTheEdges)
     src.SetRaw(1, 0, 0xFFFF0000);
     ASSERT_TRUE(dst.Create(4, 1, platform::NPixelFormat::A8R8G8B8));
     ASSERT_TRUE(dst.Blt(nullptr, src, nullptr, 0));
-    EXPECT_EQ(dst.ReadArgb(), (std::vector<uint32_t>{0xFF000000, 0xFF000000, 0xFFFF0000, 0xFFFF0000}));
+    EXPECT_EQ(TestAccess<platform::NRasterSurface>::ReadArgb(dst),
+              (std::vector<uint32_t>{0xFF000000, 0xFF000000, 0xFFFF0000, 0xFFFF0000}));
     ASSERT_TRUE(dst.Blt(nullptr, src, nullptr, platform::NBLT_LINEAR));
     // Destination centres map to source 0.0 (clamped), 0.25, 0.75 and 1.0 (clamped).
-    EXPECT_EQ(dst.ReadArgb(), (std::vector<uint32_t>{0xFF000000, 0xFF400000, 0xFFBF0000, 0xFFFF0000}));
+    EXPECT_EQ(TestAccess<platform::NRasterSurface>::ReadArgb(dst),
+              (std::vector<uint32_t>{0xFF000000, 0xFF400000, 0xFFBF0000, 0xFFFF0000}));
 
     // A destination that starts left of the surface shows only the source's right part.
     dst.Fill(nullptr, 0);
     platform::NRect shifted{-1, 0, 1, 1};
     ASSERT_TRUE(dst.Blt(&shifted, src, nullptr, 0));
-    EXPECT_EQ(dst.ReadArgb(), (std::vector<uint32_t>{0xFFFF0000, 0, 0, 0}));
+    EXPECT_EQ(TestAccess<platform::NRasterSurface>::ReadArgb(dst),
+              (std::vector<uint32_t>{0xFFFF0000, 0, 0, 0}));
 }
 
 TEST(NRasterSurface, BoxFilteredMipsAverageFourTexels)

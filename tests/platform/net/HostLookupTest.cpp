@@ -1,5 +1,6 @@
 #include "platform/net/HostLookup.h"
 
+#include "tests/platform/net/HostLookupAccess.h"
 #include "tests/support/HandResolver.h"
 #include "tests/support/WaitUntil.h"
 
@@ -25,16 +26,16 @@ TEST(HostLookupThreads, AbandonedLookupsAreCapped)
         ASSERT_TRUE(resolver.WaitForQuestion(host));
         ASSERT_TRUE(::WaitUntil([&] { return lookups.back()->Poll() == HostLookup::State::kFailed; }));
     }
-    EXPECT_EQ(HostLookup::RunningLookups(), HostLookup::kMaxRunningLookups);
+    EXPECT_EQ(TestAccess<HostLookup>::RunningLookups(), HostLookup::kMaxRunningLookups);
 
     HostLookup extra;
     extra.Start("one-more.example", 60000);
     EXPECT_EQ(extra.Poll(), HostLookup::State::kFailed);
-    EXPECT_EQ(HostLookup::RunningLookups(), HostLookup::kMaxRunningLookups);
+    EXPECT_EQ(TestAccess<HostLookup>::RunningLookups(), HostLookup::kMaxRunningLookups);
 
     // Once the hung lookups end, lookups start again.
     resolver.Answer("10.0.0.7");
-    ASSERT_TRUE(::WaitUntil([] { return HostLookup::RunningLookups() == 0; }));
+    ASSERT_TRUE(::WaitUntil([] { return TestAccess<HostLookup>::RunningLookups() == 0; }));
     extra.Start("later.example", 60000);
     ASSERT_TRUE(::WaitUntil([&] { return extra.Poll() != HostLookup::State::kPending; }));
     EXPECT_EQ(extra.Poll(), HostLookup::State::kResolved);

@@ -30,7 +30,7 @@ int RunPython(const std::string& script, const std::vector<std::string>& args)
 {
     std::vector<std::string> all = {"-c", script};
     all.insert(all.end(), args.begin(), args.end());
-    return platform::Process::Run(kPython, all);
+    return platform::Process::Wait(platform::Process::Spawn(kPython, all));
 }
 
 std::string ReadText(const std::string& path)
