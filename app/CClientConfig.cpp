@@ -105,11 +105,6 @@ int CClientConfig::ServerTypeByName(const std::string& name)
     return -1;
 }
 
-void CClientConfig::Reset()
-{
-    *this = CClientConfig();
-}
-
 XmlNode* CClientConfig::GetClientInfoRoot() const
 {
     return g_xmlDocument.FindChild("clientinfo");

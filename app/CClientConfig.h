@@ -73,8 +73,6 @@ public:
     // every update.
     std::string launcherUpdateHash;
 
-    void Reset();
-
 private:
     void ReadClientInfoTypes(XmlNode* element);
     // "logincipher" with "key" and "chain" (32 hexadecimal digits each): the key material

@@ -7,17 +7,7 @@
 
 CConfigMgr* g_configMgr = nullptr;
 
-namespace
-{
-
-bool g_counterMissing = false;
-
-} // namespace
-
-void CConfigMgr::SetCounterMissingForTest(bool missing)
-{
-    g_counterMissing = missing;
-}
+bool CConfigMgr::s_counterMissing = false;
 
 CConfigMgr::CConfigMgr()
 {
@@ -27,7 +17,7 @@ CConfigMgr::CConfigMgr()
 
 void CConfigMgr::Reinit()
 {
-    m_highResolution = !g_counterMissing;
+    m_highResolution = !s_counterMissing;
     // The steady clock counts nanoseconds.
     m_frequency = m_highResolution ? 1000000000 : 1000000;
     m_ticksPerFrame = m_frequency / 60;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <cstdint>
 
 // Frame-timing configuration: the rate of the high-resolution counter and the counter
@@ -9,8 +11,6 @@ class CConfigMgr
 public:
     static bool CreateInstance();
     static void DestroyInstance();
-    // For tests: build as if the high-resolution counter were missing.
-    static void SetCounterMissingForTest(bool missing);
 
     virtual ~CConfigMgr() = default;
 
@@ -22,7 +22,12 @@ public:
     int64_t GetTicksPerFrame() const { return m_ticksPerFrame; }
 
 private:
+    template <class> friend struct ::TestAccess;
+
     CConfigMgr();
+
+    // Set by tests: the manager is built as if the high-resolution counter were missing.
+    static bool s_counterMissing;
 
     bool m_initialised = false;
     bool m_highResolution = false;

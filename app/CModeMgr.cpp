@@ -33,14 +33,6 @@ void CModeMgr::SetFactory(int modeType, Factory factory)
         m_factories[modeType] = std::move(factory);
 }
 
-void CModeMgr::Reset()
-{
-    m_running = 1;
-    m_curMode = nullptr;
-    m_modeType = m_nextModeType = 0;
-    m_worldName[0] = m_nextWorldName[0] = '\0';
-}
-
 void CModeMgr::Run(int modeType, const char* worldName)
 {
     m_modeType = m_nextModeType = modeType;

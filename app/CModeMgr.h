@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <functional>
 
 class CMode;
@@ -36,8 +38,6 @@ public:
     int GetNextModeType() const { return m_nextModeType; }
     const char* GetNextWorldName() const { return m_nextWorldName; }
     int IsRunning() const { return m_running; }
-    // Back to the state of program start (tests run several loops in one process).
-    void Reset();
     // Makes a mode current without the main loop, for code that drives a mode pass by
     // pass (tests): modal loops run the current mode's frames.
     void SetCurMode(CMode* mode, int modeType)
@@ -47,6 +47,8 @@ public:
     }
 
 private:
+    template <class> friend struct ::TestAccess;
+
     int m_running = 1;
     CMode* m_curMode = nullptr;
     char m_worldName[40] = {};

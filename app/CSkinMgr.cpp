@@ -115,16 +115,6 @@ const char* CSkinMgr::GetCurrentPath() const
     return GetPath(m_currentIndex);
 }
 
-bool CSkinMgr::IsZip(int index) const
-{
-    return index >= 0 && index < GetCount() && m_zip[static_cast<size_t>(index)];
-}
-
-bool CSkinMgr::IsUnpacked(int index) const
-{
-    return index >= 0 && index < GetCount() && m_unpacked[static_cast<size_t>(index)];
-}
-
 void CSkinMgr::SetCurrentIndex(int index)
 {
     if (index < -1 || index >= GetCount())

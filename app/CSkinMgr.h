@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <string>
 #include <vector>
 
@@ -24,8 +26,6 @@ public:
     void SetCurrentIndex(int index);
     int GetCurrentIndex() const { return m_currentIndex; }
     int GetCount() const { return static_cast<int>(m_names.size()); }
-    bool IsZip(int index) const;
-    bool IsUnpacked(int index) const;
     void GetColorChip(int x, int y, int& r, int& g, int& b) const;
     void DeleteTempFolder();
 
@@ -33,6 +33,8 @@ public:
     std::string m_currentName = kDefaultName;
 
 private:
+    template <class> friend struct ::TestAccess;
+
     int m_currentIndex = -1;
     std::vector<std::string> m_names;
     std::vector<std::string> m_folders;

@@ -205,7 +205,8 @@ endfunction()
 # test support both link. It is built with the tools, also when the tests are not.
 set(VELKARIS_FIXTURE_SOURCES ActWriter BsonWriter CDPakEncoder ChatWindowArt DPakFixture EotFixture GndWriter ImageWriters ImfWriter
   LoopbackServer LuaChunkWriter PngWriter RsmWriter RswWriter ScriptedAccountServer
-  ScriptedCharServer ScriptedMapServer SprWriter StrWriter WorldFixtures WorldMapFixture AchievementFixture)
+  ScriptedCharServer ScriptedMapServer SprWriter StrWriter WorldFixtures WorldMapFixture AchievementFixture
+  RecordWriters)
 list(TRANSFORM VELKARIS_FIXTURE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/tests/support/)
 list(TRANSFORM VELKARIS_FIXTURE_SOURCES APPEND .cpp)
 # Compiled into each test program itself, not into a library: the count of the threads

@@ -1,5 +1,7 @@
 #include "contents/CRodexMailStore.h"
 
+#include <utility>
+
 namespace CRodexMailStoreGlobal
 {
 CRodexMailStore g_mailStore;
@@ -9,7 +11,7 @@ CRodexMailStore* g_rodexMailStore = &CRodexMailStoreGlobal::g_mailStore;
 
 CRodexMailStore::Box* CRodexMailStore::GetBox(int kind)
 {
-    return kind >= 0 && kind < kBoxCount ? &m_boxes[static_cast<size_t>(kind)] : nullptr;
+    return const_cast<Box*>(std::as_const(*this).GetBox(kind));
 }
 
 const CRodexMailStore::Box* CRodexMailStore::GetBox(int kind) const

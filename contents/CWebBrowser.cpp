@@ -212,11 +212,6 @@ void CWebBrowser::ShowAddressBar(bool show)
     m_page->ShowAddressBar(show);
 }
 
-std::string CWebBrowser::GetSignInPrefix() const
-{
-    return m_signIn.ok ? m_signIn.scheme + "://" + m_signIn.host : std::string();
-}
-
 CWebBrowser::Page CWebBrowser::Classify(const std::string& location) const
 {
     if (location.empty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contents/IWebPage.h"
+#include "platform/system/TestAccess.h"
 
 #include <cstdint>
 #include <functional>
@@ -93,10 +94,9 @@ public:
     void OnProcess();
     void Close();
 
-    // "scheme://host" of the armed sign-in service; empty when the check is off.
-    std::string GetSignInPrefix() const;
-
 private:
+    template <class> friend struct ::TestAccess;
+
     enum class Page
     {
         Success,

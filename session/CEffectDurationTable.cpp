@@ -81,24 +81,24 @@ std::array<int, CEffectDurationTable::kSize> BuildTable()
     return table;
 }
 
-const std::array<int, CEffectDurationTable::kSize>& BuiltInTable()
-{
-    static const std::array<int, CEffectDurationTable::kSize> table = BuildTable();
-    return table;
-}
-
-std::array<int, CEffectDurationTable::kSize>& LiveTable()
-{
-    static std::array<int, CEffectDurationTable::kSize> table = BuiltInTable();
-    return table;
-}
-
 bool InRange(int effectId)
 {
     return effectId >= 0 && effectId < CEffectDurationTable::kSize;
 }
 
 } // namespace
+
+const CEffectDurationTable::Table& CEffectDurationTable::BuiltInTable()
+{
+    static const Table table = BuildTable();
+    return table;
+}
+
+CEffectDurationTable::Table& CEffectDurationTable::LiveTable()
+{
+    static Table table = BuiltInTable();
+    return table;
+}
 
 int CEffectDurationTable::Get(int effectId)
 {
@@ -109,14 +109,4 @@ void CEffectDurationTable::Set(int effectId, int frames)
 {
     if (InRange(effectId))
         LiveTable()[effectId] = frames;
-}
-
-void CEffectDurationTable::Reset()
-{
-    LiveTable() = BuiltInTable();
-}
-
-int CEffectDurationTable::BuiltIn(int effectId)
-{
-    return InRange(effectId) ? BuiltInTable()[effectId] : 0;
 }

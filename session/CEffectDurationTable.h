@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
+#include <array>
+
 // How many frames a launcher effect of each id lives: one entry for each effect id 0 to
 // 2999. The entries come from one list of fixed counts (the long-lived markers among
 // them) and one rule for the ids the list leaves out; the session's start-up then gives
@@ -15,8 +19,13 @@ public:
     static int Get(int effectId);
     // Replaces one entry; an id outside the table changes nothing.
     static void Set(int effectId, int frames);
-    // Puts every entry back to the built-in count (the hat entries to 0).
-    static void Reset();
-    // The built-in count of an id, before any change at start-up.
-    static int BuiltIn(int effectId);
+
+private:
+    template <class> friend struct ::TestAccess;
+
+    using Table = std::array<int, kSize>;
+    // The counts of the list and the rule, before any change at start-up.
+    static const Table& BuiltInTable();
+    // The counts effects read, the hat entries set at start-up.
+    static Table& LiveTable();
 };

@@ -232,11 +232,6 @@ void CSessionMgr::SetClockBase()
     m_clockBase = seconds * 1000u + static_cast<uint32_t>(t.millisecond) - platform::Clock::Milliseconds();
 }
 
-uint32_t CSessionMgr::GetClock() const
-{
-    return m_clockBase + platform::Clock::Milliseconds();
-}
-
 void CSessionMgr::SetServerTime(int serverTick)
 {
     m_serverTickBase = static_cast<int>(platform::Clock::Milliseconds() - static_cast<uint32_t>(serverTick));
@@ -638,12 +633,6 @@ std::pair<int, int> CSessionMgr::GetStatusPair(int type) const
     if (type < kFirstPairedStatus || type > kLastPairedStatus)
         return {0, 0};
     return m_statusPairs[static_cast<size_t>(type - kFirstPairedStatus)];
-}
-
-int CSessionMgr::GetStatusValue(int type) const
-{
-    const auto it = m_intTable.find(type);
-    return it == m_intTable.end() ? 0 : it->second;
 }
 
 int CSessionMgr::GetStatusValueBonus(int type) const

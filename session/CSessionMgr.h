@@ -153,9 +153,9 @@ public:
     void StopToggledSkill();
 
     // ---- Clock and server tick -------------------------------------------------------
+    // Sets the base of the wall-clock estimate (local service time in milliseconds,
+    // wrapping at 32 bits): m_clockBase plus the tick.
     void SetClockBase();
-    // Wall-clock estimate (local service time) in milliseconds, wrapping at 32 bits.
-    uint32_t GetClock() const;
     void SetServerTime(int serverTick);
     void AdjustServerTime(int serverTick);
     int GetServerTick() const;
@@ -684,7 +684,6 @@ public:
     // type does nothing and answers false.
     bool SetStatusValue(int type, int base, int bonus);
     std::pair<int, int> GetStatusPair(int type) const;
-    int GetStatusValue(int type) const;
     int GetStatusValueBonus(int type) const;
     // A value of the parameter map (the trait values and their derived values, ids 219 to
     // 233); an id not yet present is inserted as 0.

@@ -196,7 +196,7 @@ void CSessionOptions::LoadOptions()
 {
     m_lua.CallFunc("SetCmdOnOffList", "");
 
-    for (const Option& option : kOptions)
+    for (const Option& option : Options())
     {
         // An option keyed by a message text that is not loaded cannot be found: it
         // takes its default (and SaveOptions keeps its line of the file as it was).
@@ -370,7 +370,7 @@ std::string CSessionOptions::FormatOptionLines() const
     std::string out;
     // The fields are only read here; the table hands them out for loading as well.
     CSessionOptions& self = const_cast<CSessionOptions&>(*this);
-    for (const Option& option : kOptions)
+    for (const Option& option : Options())
     {
         if (!KeyResolves(option))
             continue;
@@ -410,7 +410,7 @@ std::string CSessionOptions::FormatOptionLines() const
 std::string CSessionOptions::KeptLines(const std::string& hostPath, const std::string& written)
 {
     bool unresolved = false;
-    for (const Option& option : kOptions)
+    for (const Option& option : Options())
         unresolved = unresolved || !KeyResolves(option);
     std::string kept;
     if (!unresolved)

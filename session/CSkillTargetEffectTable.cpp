@@ -4,9 +4,6 @@
 #include "session/CSessionHost.h"
 #include "session/CSkillEffectHost.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace
 {
 
@@ -62,15 +59,7 @@ constexpr int kVolleyCells[8][2] = {{1, 0}, {1, 1}, {1, -1}, {-1, 0}, {-1, 1}, {
 
 } // namespace
 
-std::span<const int> CSkillTargetEffectTable::Keys()
-{
-    return kKeys;
-}
-
-bool CSkillTargetEffectTable::HasKey(int skillId)
-{
-    return std::binary_search(std::begin(kKeys), std::end(kKeys), skillId);
-}
+const std::span<const int> CSkillTargetEffectTable::s_keys = kKeys;
 
 CSkillTargetEffectTable::CSkillTargetEffectTable(CSkillEffectHost& effects, CSessionHost& session,
                                                  bool minEffect)

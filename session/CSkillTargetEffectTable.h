@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/math/Vec3f.h"
+#include "platform/system/TestAccess.h"
 
 #include <span>
 
@@ -22,10 +23,6 @@ public:
     static constexpr int kShakeCameraMsg = 122;
     static constexpr float kArrowSpeed = 18.0f;
 
-    // Every skill id the table knows, ascending.
-    static std::span<const int> Keys();
-    static bool HasKey(int skillId);
-
     CSkillTargetEffectTable(CSkillEffectHost& effects, CSessionHost& session, bool minEffect);
 
     // Performs the row of the skill id; an id that is not a key does nothing. Both actors
@@ -33,6 +30,11 @@ public:
     void Launch(int skillId, int hitCount, CGameActor* caster, CGameActor* target);
 
 private:
+    template <class> friend struct ::TestAccess;
+
+    // Every skill id the table knows, ascending.
+    static const std::span<const int> s_keys;
+
     CVelEffect* OnActor(CGameActor* actor, int effectId);
     void Aim(CVelEffect* effect, const Vec3f& position);
     CEffect* Managed(CGameActor* owner, int effectId, const Vec3f& position, int targetGid, int parameter);

@@ -2,8 +2,6 @@
 
 #include "foundation/file/CByteReader.h"
 
-#include <algorithm>
-#include <cstring>
 #include <utility>
 
 bool PARTY_BOOKING_ENTRY::Read(const uint8_t* data, size_t size, PARTY_BOOKING_ENTRY& out)
@@ -31,21 +29,4 @@ bool PARTY_BOOKING_ENTRY::Read(const uint8_t* data, size_t size, PARTY_BOOKING_E
     }
     out = std::move(entry);
     return true;
-}
-
-std::array<uint8_t, PARTY_BOOKING_ENTRY::kSize> PARTY_BOOKING_ENTRY::Bytes() const
-{
-    std::array<uint8_t, kSize> out{};
-    auto put = [&out](size_t at, uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            out[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
-    };
-    put(0, static_cast<uint32_t>(index), 4);
-    std::memcpy(out.data() + 4, name.data(), std::min(name.size(), kNameBytes));
-    put(28, static_cast<uint32_t>(timeStamp), 4);
-    put(32, static_cast<uint16_t>(level), 2);
-    put(34, static_cast<uint16_t>(mapCode), 2);
-    for (int i = 0; i < kJobSlots; ++i)
-        put(36 + 2 * static_cast<size_t>(i), static_cast<uint16_t>(jobs[static_cast<size_t>(i)]), 2);
-    return out;
 }

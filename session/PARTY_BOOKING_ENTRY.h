@@ -22,6 +22,4 @@ struct PARTY_BOOKING_ENTRY
 
     // The entry at data (kSize bytes); false with the entry untouched when fewer remain.
     static bool Read(const uint8_t* data, size_t size, PARTY_BOOKING_ENTRY& out);
-    // The 48 bytes of the entry, the name cut to 24 bytes and padded with zeros.
-    std::array<uint8_t, kSize> Bytes() const;
 };

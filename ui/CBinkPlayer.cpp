@@ -8,22 +8,12 @@
 #include <algorithm>
 #include <cstring>
 
-namespace
-{
-
-IVideoLibrary* g_videoLibrary = nullptr;
-
-} // namespace
-
-void CBinkPlayer::SetLibrary(IVideoLibrary* library)
-{
-    g_videoLibrary = library;
-}
+IVideoLibrary* CBinkPlayer::s_library = nullptr;
 
 IVideoLibrary& CBinkPlayer::Library()
 {
     static CAvVideoLibrary decoder;
-    return g_videoLibrary ? *g_videoLibrary : decoder;
+    return s_library ? *s_library : decoder;
 }
 
 CBinkPlayer::CBinkPlayer() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
 #include "ui/IVideoLibrary.h"
 
 #include <cstdint>
@@ -20,8 +21,8 @@ public:
     static constexpr int kPlaying = 1;
     static constexpr int kFinished = 2;
 
-    // The library every player opens its videos with; null puts back the build's own.
-    static void SetLibrary(IVideoLibrary* library);
+    // The library every player opens its videos with: the build's own unless the tests
+    // put another in its place.
     static IVideoLibrary& Library();
 
     CBinkPlayer();
@@ -45,6 +46,10 @@ public:
     IVideoStream* GetHandle() const { return m_handle.get(); }
 
 private:
+    template <class> friend struct ::TestAccess;
+
+    static IVideoLibrary* s_library; // null: the build's own
+
     std::unique_ptr<IVideoStream> m_handle;
     int m_state = kClosed;
     int m_loopMode = 0;

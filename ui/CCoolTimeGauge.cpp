@@ -140,9 +140,3 @@ void CCoolTimeGauge::Offset(float dx, float dy)
         v.y += dy;
     }
 }
-
-int CCoolTimeGauge::GetRemainingMs(uint32_t now) const
-{
-    const int64_t left = int64_t{m_duration} - m_elapsedOffset - static_cast<int64_t>(now - m_startTime);
-    return left > 0 ? static_cast<int>(left) : 0;
-}

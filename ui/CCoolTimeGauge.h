@@ -1,6 +1,7 @@
 #pragma once
 
 #include "3dlib/renderer/RenderPrimitive.h"
+#include "platform/system/TestAccess.h"
 
 #include <array>
 #include <cstdint>
@@ -61,9 +62,6 @@ public:
     // Moves every vertex by (dx, dy).
     void Offset(float dx, float dy);
 
-    // The milliseconds left at now, never below 0.
-    int GetRemainingMs(uint32_t now) const;
-
     std::array<int, 3> GetPlace() const { return {m_ownerKey, m_x, m_y}; }
     int GetOwnerKey() const { return m_ownerKey; }
     int GetX() const { return m_x; }
@@ -87,6 +85,8 @@ public:
     const std::array<TLVertex, kVertexCount>& GetVertices() const { return m_vertices; }
 
 private:
+    template <class> friend struct ::TestAccess;
+
     std::map<unsigned, Corner> m_corners;
     unsigned m_octant = 0;
     int m_vertexCount = kVertexCount;

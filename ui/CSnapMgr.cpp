@@ -159,17 +159,6 @@ bool CSnapMgr::IsLinked(const UIWindow* a, const UIWindow* b) const
     return std::find(reached.begin(), reached.end(), target) != reached.end();
 }
 
-std::vector<UIWindow*> CSnapMgr::Attached(const UIWindow* w, int edge) const
-{
-    std::vector<UIWindow*> out;
-    const SnapObject* o = Find(w);
-    if (!o || edge < 0 || edge > 3)
-        return out;
-    for (const SnapObject* r : o->edges[static_cast<size_t>(edge)])
-        out.push_back(r->window);
-    return out;
-}
-
 void CSnapMgr::BeginDrag(UIWindow* w)
 {
     if (!IsLeader(w))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -65,11 +67,11 @@ public:
 
     // The edge of a at which b touches it exactly, -1 when none.
     static int AdjacentEdge(const UIWindow& a, const UIWindow& b);
-    // The records in one of w's edge lists (for tests and the windows that push).
-    std::vector<UIWindow*> Attached(const UIWindow* w, int edge) const;
     size_t Count() const { return m_objects.size(); }
 
 private:
+    template <class> friend struct ::TestAccess;
+
     SnapObject* Find(const UIWindow* w) const;
     void RelinkOne(SnapObject* n);
     // Every record reachable from start through the attachment lists, start excluded.

@@ -131,11 +131,6 @@ bool UIMessageBox::ButtonRect(int button, int& x, int& y, int& w, int& h) const
     return true;
 }
 
-bool UIMessageBox::LinkRect(int& x, int& y, int& w, int& h) const
-{
-    return ButtonRect(kLink, x, y, w, h);
-}
-
 void UIMessageBox::ShowSeconds(int seconds)
 {
     m_shownSeconds = seconds;

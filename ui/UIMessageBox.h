@@ -60,7 +60,6 @@ public:
     // The rectangle of a button or of the link (421) in the box (x, y, width, height);
     // false for an id the box does not show.
     bool ButtonRect(int button, int& x, int& y, int& w, int& h) const;
-    bool LinkRect(int& x, int& y, int& w, int& h) const;
     // The child control of that id; null when the box has none.
     UIWindow* Control(int id) const;
     UITextViewer* TextViewer() const { return m_textViewer; }

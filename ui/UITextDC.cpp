@@ -27,13 +27,13 @@ private:
     CTextDC m_dc;
 };
 
-UITextDC::Factory& InstalledFactory()
+} // namespace
+
+UITextDC::Factory& UITextDC::InstalledFactory()
 {
-    static UITextDC::Factory factory;
+    static Factory factory;
     return factory;
 }
-
-} // namespace
 
 std::unique_ptr<UITextDC> UITextDC::Open(CDC* canvas)
 {
@@ -42,9 +42,4 @@ std::unique_ptr<UITextDC> UITextDC::Open(CDC* canvas)
     if (const Factory& factory = InstalledFactory())
         return factory(canvas);
     return std::make_unique<RenderTextDC>(canvas);
-}
-
-void UITextDC::SetFactory(Factory factory)
-{
-    InstalledFactory() = std::move(factory);
 }

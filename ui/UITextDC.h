@@ -1,6 +1,7 @@
 #pragma once
 
 #include "3dlib/CTextDC.h"
+#include "platform/system/TestAccess.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,10 @@ public:
     // The device of the canvas (transparent background, default font); null for a null
     // canvas.
     static std::unique_ptr<UITextDC> Open(CDC* canvas);
-    // An empty factory restores the render system's device.
-    static void SetFactory(Factory factory);
+
+private:
+    template <class> friend struct ::TestAccess;
+
+    // What a test installed; empty for the render system's device.
+    static Factory& InstalledFactory();
 };

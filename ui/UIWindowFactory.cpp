@@ -30,11 +30,6 @@ void UIWindowFactory::Register(int id, Creator creator)
     Creators()[id] = std::move(creator);
 }
 
-void UIWindowFactory::Unregister(int id)
-{
-    Creators().erase(id);
-}
-
 bool UIWindowFactory::HasCreator(int id)
 {
     return Creators().count(id) != 0;

@@ -25,7 +25,6 @@ public:
     static void Register(int id, Creator creator);
     // The creator of a class that only constructs itself.
     template <class Window> static UIWindow* Make(const UIWindowIdRow&) { return new Window; }
-    static void Unregister(int id);
     static bool HasCreator(int id);
     // The registered class of the row's id, else the placeholder; never null.
     static UIWindow* Construct(const UIWindowIdRow& row);

@@ -160,16 +160,6 @@ void UIWindowMgr::InitState()
     InitWindowFlags();
 }
 
-void UIWindowMgr::Reset()
-{
-    RemoveAllWindows();
-    ReleaseWallpaper();
-    const int w = m_screenWidth, h = m_screenHeight;
-    InitState();
-    m_screenWidth = w;
-    m_screenHeight = h;
-}
-
 uint8_t& UIWindowMgr::CanSetChatMode()
 {
     if (CSessionOptions* options = g_sessionMgr.Options())

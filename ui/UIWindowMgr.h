@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
 #include "ui/CMiniPartyWndAreaMgr.h"
 #include "ui/MacroReportEntry.h"
 #include "ui/UIRectInfo.h"
@@ -76,10 +77,6 @@ public:
     ~UIWindowMgr();
     UIWindowMgr(const UIWindowMgr&) = delete;
     UIWindowMgr& operator=(const UIWindowMgr&) = delete;
-
-    // Every window removed and every value back to its state at construction (the
-    // program starts once; tests run many times in one process).
-    void Reset();
 
     // ---- The window list and lookup -------------------------------------------------
     void AddWindow(UIWindow* window);
@@ -537,6 +534,8 @@ public:
     using WindowWatch = UIWindowWatch;
 
 private:
+    template <class> friend struct ::TestAccess;
+
     void InitState();
     void DestroyListedWindow(std::list<UIWindow*>::iterator it);
     bool CloseDedicated(int id);

@@ -50,6 +50,5 @@ struct CHARACTER_INFO2
 
     // Reads kSize bytes; the name and map name are cut to their fields and terminated.
     void Read(const uint8_t* p);
-    void Write(uint8_t* p) const;
     void Clear() { *this = CHARACTER_INFO2{}; }
 };

@@ -175,11 +175,6 @@ void CLoginMode::WipeSecrets()
     CLoginRequest::Wipe(m_otpCode, sizeof m_otpCode);
 }
 
-bool CLoginMode::IsPasswordWiped() const
-{
-    return std::all_of(std::begin(m_password), std::end(m_password), [](char c) { return c == 0; });
-}
-
 void CLoginMode::ConnectFailed(bool clearEcho)
 {
     Conn()->Disconnect();
@@ -300,11 +295,6 @@ int CLoginMode::OnRun()
 {
     RunLoop(false);
     return 1;
-}
-
-void CLoginMode::RunOnePass()
-{
-    RunPass();
 }
 
 void CLoginMode::OnExit()
@@ -835,11 +825,6 @@ const CHARACTER_INFO2* CLoginMode::FindCharacterBySlot(int slot) const
 CHARACTER_INFO2* CLoginMode::FindCharacterBySlot(int slot)
 {
     return const_cast<CHARACTER_INFO2*>(std::as_const(*this).FindCharacterBySlot(slot));
-}
-
-const CHARACTER_INFO2* CLoginMode::GetLastCharacter() const
-{
-    return m_charCount > 0 ? &m_chars[static_cast<size_t>(m_charCount - 1)] : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "foundation/crypto/CAES.h"
 #include "foundation/crypto/CRijndael.h"
 #include "foundation/text/MsgStringTable.h"
+#include "platform/system/TestAccess.h"
 
 #include <cstdint>
 #include <functional>
@@ -157,8 +158,6 @@ public:
     int SendMsg(int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0, intptr_t d = 0) override;
     void OnChangeState(int state) override;
 
-    // One pass of the run loop: the pending state, then the frame. Tests step with it.
-    void RunOnePass();
     int GetPendingState() const { return m_pendingState; }
 
     int GetHighestUsedSlot() const;
@@ -168,7 +167,6 @@ public:
     // The same record for the character selection, which writes the account's sex and the
     // normalised hair style back into it.
     CHARACTER_INFO2* FindCharacterBySlot(int slot);
-    const CHARACTER_INFO2* GetLastCharacter() const;
     const char* GetConfirmation() const { return m_confirmation; }
     char* GetNewName() { return m_newCharName; }
     int* GetNewParams() { return m_newCharParams; }
@@ -190,9 +188,10 @@ public:
     int GetConnectResult() const { return m_flag; }
     int GetRestrictionSeconds() const { return m_restrictionSeconds; }
     const std::vector<int>& GetZoneIndexes() const { return m_zoneIndexes; }
-    bool IsPasswordWiped() const;
 
 private:
+    template <class> friend struct ::TestAccess;
+
     // One frame in the order of the mode's update; a redraw (update false) leaves out the
     // schedules and the web work.
     void RunFrame(bool update);

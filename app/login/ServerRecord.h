@@ -19,7 +19,6 @@ struct ServerRecord
 
     // The name and host texts are read within their fields and always terminated.
     void Read(const uint8_t* p);
-    void Write(uint8_t* p) const;
     uint32_t Address() const
     {
         uint32_t address = 0;

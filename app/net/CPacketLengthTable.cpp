@@ -480,9 +480,3 @@ int CPacketLengthTable::GetReplayFlag(int packetId) const
     auto it = m_entries.find(packetId);
     return it == m_entries.end() ? 0 : it->second.replayFlag;
 }
-
-int CPacketLengthTable::GetMinLength(int packetId) const
-{
-    LookupResult r = Lookup(packetId);
-    return r.length < 4 && r.kind != KIND_FIXED ? 4 : r.length;
-}

@@ -53,8 +53,6 @@ public:
     // Where a variable-length packet keeps its 16-bit total length: right after the id,
     // except for the replay's interface events, whose event type comes first.
     static size_t LengthOffset(int packetId) { return packetId == kUIEventPacket ? 4 : 2; }
-    // The smallest valid total length: the fixed length, the variable minimum, or 4.
-    int GetMinLength(int packetId) const;
 
     const std::map<int, Entry>& Entries() const { return m_entries; }
 

@@ -78,11 +78,6 @@ bool CAchievementMgr::LoadAchievementList()
     return false;
 }
 
-std::string CAchievementMgr::LoadScript(const std::string& text)
-{
-    return LuaDataScript::RunText(text, "Achievement_list", ScriptFunctions());
-}
-
 std::vector<LuaDataScript::Function> CAchievementMgr::ScriptFunctions()
 {
     // A reward or display setter: the record must exist.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/lua/LuaDataScript.h"
+#include "platform/system/TestAccess.h"
 
 #include <cstdint>
 #include <functional>
@@ -51,8 +52,6 @@ public:
 
     // Runs the data file; false after a box captioned with the class name.
     bool LoadAchievementList();
-    // Runs script bytes over this manager; empty on success, else the failure text.
-    std::string LoadScript(const std::string& text);
 
     bool GetAchieveInfo(int id, ACHIEVE_INFO& out) const;
     std::string GetAchieveSummary(int id) const;
@@ -70,6 +69,8 @@ public:
     bool FindAchievementTab(int id, int& tab, int& subTab) const;
 
 private:
+    template <class> friend struct ::TestAccess;
+
     std::vector<LuaDataScript::Function> ScriptFunctions();
     // The tab keys a query covers.
     std::vector<int> TabKeys(int tab, int subTab) const;

@@ -47,11 +47,6 @@ bool CPrivateAirplaneMgr::LoadData()
     return false;
 }
 
-std::string CPrivateAirplaneMgr::LoadScript(const std::string& text)
-{
-    return LuaDataScript::RunText(text, "PrivateAirplane", ScriptFunctions());
-}
-
 std::vector<LuaDataScript::Function> CPrivateAirplaneMgr::ScriptFunctions()
 {
     auto mapList = [](const char* function, std::set<std::string>* maps) {

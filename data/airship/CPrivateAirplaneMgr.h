@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/lua/LuaDataScript.h"
+#include "platform/system/TestAccess.h"
 
 #include <cstdint>
 #include <set>
@@ -25,8 +26,6 @@ public:
 
     // Runs the data file; false after a box captioned with the class name.
     bool LoadData();
-    // Runs script bytes over this manager; empty on success, else the failure text.
-    std::string LoadScript(const std::string& text);
 
     // The payment item at the position in ascending order (a negative position gives the
     // smallest); 0 past the end, which the window shows as no button.
@@ -39,6 +38,8 @@ public:
     int32_t freepassDuration = 0;
 
 private:
+    template <class> friend struct ::TestAccess;
+
     std::vector<LuaDataScript::Function> ScriptFunctions();
 
     bool m_valid = false;

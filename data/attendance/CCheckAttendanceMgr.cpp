@@ -45,11 +45,6 @@ bool CCheckAttendanceMgr::LoadAttendanceConfig()
     return false;
 }
 
-std::string CCheckAttendanceMgr::LoadScript(const std::string& text)
-{
-    return LuaDataScript::RunText(text, "CheckAttendance", ScriptFunctions());
-}
-
 std::vector<LuaDataScript::Function> CCheckAttendanceMgr::ScriptFunctions()
 {
     return {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/lua/LuaDataScript.h"
+#include "platform/system/TestAccess.h"
 
 #include <cstdint>
 #include <map>
@@ -35,8 +36,6 @@ public:
 
     // Runs the data file; false after a box captioned with the class name.
     bool LoadAttendanceConfig();
-    // Runs script bytes over this manager; empty on success, else the failure text.
-    std::string LoadScript(const std::string& text);
 
     // The day's (item id, count); (0, 0) when the day has none.
     std::pair<int, int> GetReward(int day) const;
@@ -46,6 +45,8 @@ public:
     int32_t endDate = 0;
 
 private:
+    template <class> friend struct ::TestAccess;
+
     std::vector<LuaDataScript::Function> ScriptFunctions();
 
     bool m_ok = false;

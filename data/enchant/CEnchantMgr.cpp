@@ -330,14 +330,6 @@ bool CEnchantMgr::Init()
     return CallLuaCheck("CheckFile") && CallLuaCheck("LoadAllData");
 }
 
-bool CEnchantMgr::InitFromText(const std::string& text)
-{
-    Prepare();
-    if (!m_lua.RunText(text, "EnchantList"))
-        return false;
-    return CallLuaCheck("CheckFile") && CallLuaCheck("LoadAllData");
-}
-
 bool CEnchantMgr::CallLuaCheck(const char* name)
 {
     lua_State* L = m_lua.GetState();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/lua/CLuaInstance.h"
+#include "platform/system/TestAccess.h"
 
 #include <cstdint>
 #include <map>
@@ -68,8 +69,6 @@ public:
     // then the scripts' "CheckFile" and "LoadAllData"; false at the first step that fails
     // (what was stored so far stays).
     bool Init();
-    // The same with script text given in memory in place of the two files.
-    bool InitFromText(const std::string& text);
 
     const lcGroup* FindGroup(uint64_t groupId) const;
 
@@ -96,6 +95,8 @@ public:
     lua_State* GetState() const { return m_lua.GetState(); }
 
 private:
+    template <class> friend struct ::TestAccess;
+
     void Prepare();
     // Calls a global for (bool, text); a refusal or an error is shown in a box.
     bool CallLuaCheck(const char* name);

@@ -9,10 +9,10 @@
 
 CUserHotkeyMgr* g_userHotkeyMgr = nullptr;
 
+int CUserHotkeyMgr::s_saves = 0;
+
 namespace CUserHotkeyMgrState
 {
-
-int g_userHotkeySaves = 0;
 
 // The pages of the hotkey window in order, as tabs.
 constexpr int kPageOrder[] = {0, 3, 1, 2};
@@ -91,14 +91,9 @@ int CUserHotkeyMgr::PageToTab(int page)
     }
 }
 
-int CUserHotkeyMgr::SaveCount()
-{
-    return CUserHotkeyMgrState::g_userHotkeySaves;
-}
-
 void CUserHotkeyMgr::CountSave()
 {
-    ++CUserHotkeyMgrState::g_userHotkeySaves;
+    ++s_saves;
     if (g_userHotkeyMgr)
         ++g_userHotkeyMgr->m_changeCount;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,9 +40,8 @@ public:
     // and 2; GetHotKeyTab takes other pages as they are, PageToTab as tab 0.
     static int GetHotKeyTab(int page);
     static int PageToTab(int page);
-    // The saves made in the hotkey window this run; a save also counts as a change to
+    // Counts a save made in the hotkey window this run; a save also counts as a change to
     // upload.
-    static int SaveCount();
     static void CountSave();
 
     // Whether a binding may be handed to the hotkey scripts.
@@ -76,6 +77,11 @@ public:
     bool m_webDataApplied = false;
 
 private:
+    template <class> friend struct ::TestAccess;
+
+    // The saves made in the hotkey window this run.
+    static int s_saves;
+
     std::vector<lcUserKey> m_userKeys;
 };
 

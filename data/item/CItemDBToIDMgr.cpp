@@ -34,11 +34,6 @@ bool CItemDBToIDMgr::Load()
     return m_lua.RunFile(kDataFile);
 }
 
-bool CItemDBToIDMgr::LoadScript(const std::string& text)
-{
-    return m_lua.RunText(text, "ItemDBNameTbl");
-}
-
 int CItemDBToIDMgr::GetItemId(const std::string& dbName) const
 {
     lua_State* L = m_lua.GetState();

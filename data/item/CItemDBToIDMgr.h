@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/lua/CLuaInstance.h"
+#include "platform/system/TestAccess.h"
 
 #include <string>
 
@@ -21,8 +22,6 @@ public:
     // Runs the name table (archives first); false, after a box captioned with the path,
     // when it does not load.
     bool Load();
-    // Runs script bytes as the name table instead; false on a load or run error.
-    bool LoadScript(const std::string& text);
 
     // The item id of the name; 0 when there is no state or the call fails. The state's
     // stack is left as it was.
@@ -31,5 +30,7 @@ public:
     lua_State* GetState() const { return m_lua.GetState(); }
 
 private:
+    template <class> friend struct ::TestAccess;
+
     CLuaInstance m_lua;
 };

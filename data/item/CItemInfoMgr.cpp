@@ -51,11 +51,6 @@ bool CItemInfoMgr::Load()
     return false;
 }
 
-std::string CItemInfoMgr::LoadScript(const std::string& text)
-{
-    return LuaDataScript::RunText(text, "ItemInfo", ScriptFunctions(), LuaDataScript::kRefusedFound);
-}
-
 std::vector<LuaDataScript::Function> CItemInfoMgr::ScriptFunctions()
 {
     auto descLine = [this](bool identified) {

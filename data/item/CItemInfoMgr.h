@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/lua/LuaDataScript.h"
+#include "platform/system/TestAccess.h"
 
 #include <cstdint>
 #include <map>
@@ -43,8 +44,6 @@ public:
     // Runs the data file; false, after a box captioned with the class name, when it does
     // not load. What the script stored before a failure stays.
     bool Load();
-    // Runs script bytes over this manager; empty on success, else the failure text.
-    std::string LoadScript(const std::string& text);
 
     // Puts every record's names, descriptions, slots and view number into the item
     // text tables; they point at this manager's strings from then on.
@@ -56,6 +55,8 @@ public:
     int GetEffectId(int itemId) const;
 
 private:
+    template <class> friend struct ::TestAccess;
+
     std::vector<LuaDataScript::Function> ScriptFunctions();
 
     bool m_isReady = false;

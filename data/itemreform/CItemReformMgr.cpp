@@ -97,15 +97,6 @@ bool CItemReformMgr::Init()
     return true;
 }
 
-bool CItemReformMgr::InitFromText(const std::string& text)
-{
-    if (!m_lua.RunText(text, "ItemReformSystem"))
-        return false;
-    LoadReformInfo();
-    LoadReformItemList();
-    return true;
-}
-
 void CItemReformMgr::LoadReformInfo()
 {
     m_reformInfos.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/lua/CLuaInstance.h"
+#include "platform/system/TestAccess.h"
 
 #include <cstdint>
 #include <map>
@@ -45,8 +46,6 @@ public:
     // Runs the reform script and reads its tables; false when the script does not load
     // (both tables stay empty). Every wrong field is told in a box and reading goes on.
     bool Init();
-    // The same over script bytes given in memory.
-    bool InitFromText(const std::string& text);
 
     bool HasReformList(int toolItemId) const;
     // The base items of the tool's reforms, in list order.
@@ -58,6 +57,8 @@ public:
     int32_t materialLimit = 6;
 
 private:
+    template <class> friend struct ::TestAccess;
+
     void LoadReformInfo();
     void LoadReformItemList();
 

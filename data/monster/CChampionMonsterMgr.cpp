@@ -46,11 +46,6 @@ bool CChampionMonsterMgr::Load()
     return false;
 }
 
-std::string CChampionMonsterMgr::LoadScript(const std::string& text)
-{
-    return LuaDataScript::RunText(text, "ChampionMonster", ScriptFunctions(), LuaDataScript::kRefusedFound);
-}
-
 std::vector<LuaDataScript::Function> CChampionMonsterMgr::ScriptFunctions()
 {
     return {

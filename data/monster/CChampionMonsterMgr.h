@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/lua/LuaDataScript.h"
+#include "platform/system/TestAccess.h"
 
 #include <map>
 #include <string>
@@ -52,8 +53,6 @@ public:
     // Runs the data file; false, after a box captioned "ChampionMonsterMgr", when it does
     // not load. The records read before a failure stay and are used.
     bool Load();
-    // Runs script bytes over this manager; empty on success, else the failure text.
-    std::string LoadScript(const std::string& text);
 
     bool HasEntry(int job) const;
     float GetSizeBonus(int job) const;
@@ -62,6 +61,8 @@ public:
     int ApplyEffects(int job, Target* target, int ownerGid) const;
 
 private:
+    template <class> friend struct ::TestAccess;
+
     std::vector<LuaDataScript::Function> ScriptFunctions();
 
     bool m_isReady = false;

@@ -3,11 +3,6 @@
 #include "data/navigation/CNavi_Map.h"
 #include "data/navigation/CNavigationMgr.h"
 
-CNavi_Link::CNavi_Link()
-{
-    m_kind = kWarp;
-}
-
 CNavi_Link::CNavi_Link(int kind, int id, const char* name, const char* displayName, int x, int y, CNavi_Map* map,
                        CNavi_Map* targetMap, int targetX, int targetY)
     : CNavi_Object(kind, id, name, displayName, x, y, map), m_targetMap(targetMap), m_targetX(targetX),
@@ -32,11 +27,6 @@ CNavi_Map* CNavi_Link::GetMap() const
 void CNavi_Link::SetKind(int kind)
 {
     m_kind = kind >= kWarp && kind <= kHighestKind ? kind : kWarp;
-}
-
-const char* CNavi_Link::GetTargetMapName() const
-{
-    return m_targetMap ? m_targetMap->GetName() : "";
 }
 
 CNavi_Object::Position& CNavi_Link::GetTargetPosition(Position& out) const

@@ -13,7 +13,6 @@ public:
     static constexpr int kHighestKind = 206;
     static constexpr int kScroll = 400;
 
-    CNavi_Link();
     CNavi_Link(int kind, int id, const char* name, const char* displayName, int x, int y, CNavi_Map* map,
                CNavi_Map* targetMap, int targetX, int targetY);
     CNavi_Link(const CNavi_Link&) = default;
@@ -28,7 +27,6 @@ public:
     void SetKind(int kind) override;
 
     CNavi_Map* GetTargetMap() const { return m_targetMap; }
-    const char* GetTargetMapName() const;
     Position& GetTargetPosition(Position& out) const;
     int GetRouteLevel() const { return m_routeLevel; }
     void SetRouteLevel(int level) { m_routeLevel = level; }

@@ -26,8 +26,6 @@ CNavigationMgr::CNavigationMgr() : m_pathFinder(std::make_unique<CPathFinder>())
 }
 
 CNavigationMgr::~CNavigationMgr() = default;
-CNavigationMgr::CNavigationMgr(CNavigationMgr&&) noexcept = default;
-CNavigationMgr& CNavigationMgr::operator=(CNavigationMgr&&) noexcept = default;
 
 std::string* CNavigationMgr::GetTargetMapName(std::string* out) const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/navigation/NAVI_TARGET.h"
+#include "platform/system/TestAccess.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -112,13 +113,8 @@ public:
     void ResetSearch();
     CNavigationMgr();
     ~CNavigationMgr();
-    CNavigationMgr(CNavigationMgr&&) noexcept;
-    CNavigationMgr& operator=(CNavigationMgr&&) noexcept;
     CNavigationMgr(const CNavigationMgr&) = delete;
     CNavigationMgr& operator=(const CNavigationMgr&) = delete;
-
-    // Back to the state of a new manager, the database and the route search included.
-    void Clear() { *this = CNavigationMgr(); }
 
     // A cell "x/y": the leading decimal numbers before and after the first "/", each from
     // 0 to 500; (-1, -1) otherwise, also for an empty part.
@@ -151,7 +147,6 @@ public:
     // A box of the loading steps and the route search (280 x 120).
     static void ShowLoadBox(const std::string& text, const std::string& title);
     int GetMapCount() const { return static_cast<int>(m_maps.size()); }
-    CNavi_Map* GetMap(int index) const;
     bool AddMap(CNavi_Map* map);
     bool AddScrollLink(CNavi_Link* link);
     CNavi_Link* FindScrollLink(int key, bool bySerial) const;
@@ -220,9 +215,6 @@ public:
     void ClearRouteSearch();
     int RetargetFromCurrent();
     bool BindPathFinder();
-    // The walk grids of the route finder's own path finder ("name.gat"); without one it
-    // uses the default loader of every path finder.
-    void SetPathMapLoader(std::function<std::shared_ptr<const CPathMap>(const std::string& fileName)> loader);
     bool GetPlayerCellPos(int* x, int* y) const;
     void SetWaypointTarget(int index);
     bool LinkPasses(const CNavi_Link& link, bool firstOption, bool secondOption, int permission) const;
@@ -399,6 +391,8 @@ public:
     std::function<void(const std::vector<uint8_t>& record)> recordEvent;
 
 private:
+    template <class> friend struct ::TestAccess;
+
     static constexpr int kSearchStartDistance = 50000;
 
     // The target becomes the current one; the one before is kept as the previous.

@@ -53,11 +53,6 @@ CNavi_Map* CNavigationMgr::FindMap(const std::string& name) const
     return nullptr;
 }
 
-CNavi_Map* CNavigationMgr::GetMap(int index) const
-{
-    return static_cast<unsigned>(index) < m_maps.size() ? m_maps[static_cast<unsigned>(index)].get() : nullptr;
-}
-
 CNavi_Map* CNavigationMgr::FindMapOrAlias(const std::string& name) const
 {
     if (CNavi_Map* map = FindMap(name))

@@ -52,14 +52,6 @@ bool CNavigationMgr::BindPathFinder()
     return true;
 }
 
-void CNavigationMgr::SetPathMapLoader(
-    std::function<std::shared_ptr<const CPathMap>(const std::string& fileName)> loader)
-{
-    // A new finder: maps cached from the loader before are dropped with the old one.
-    m_pathFinder = std::make_unique<CPathFinder>();
-    m_pathFinder->SetMapLoader(std::move(loader));
-}
-
 bool CNavigationMgr::OnCurrentMap(const CNavi_Map* map) const
 {
     return map && MapNamesMatch(g_sessionMgr.m_currentMapName, map->GetName());

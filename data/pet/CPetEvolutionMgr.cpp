@@ -65,11 +65,6 @@ std::string CPetEvolutionMgr::Load()
     return LuaDataScript::Run(kDataFile, ScriptFunctions());
 }
 
-std::string CPetEvolutionMgr::LoadScript(const std::string& text)
-{
-    return LuaDataScript::RunText(text, "PetEvolution", ScriptFunctions());
-}
-
 std::vector<LuaDataScript::Function> CPetEvolutionMgr::ScriptFunctions()
 {
     using Args = const std::vector<LuaDataScript::Number>&;

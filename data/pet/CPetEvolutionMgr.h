@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/lua/LuaDataScript.h"
+#include "platform/system/TestAccess.h"
 
 #include <cstdint>
 #include <map>
@@ -47,9 +48,6 @@ public:
     static bool CreateInstance();
     static void Destroy();
 
-    // Runs a data script over this manager; empty on success, else the failure text.
-    std::string LoadScript(const std::string& text);
-
     Answer InsertRecipe(int32_t egg, int32_t evolvedEgg, int32_t material, int32_t amount);
     Answer AddAutoFeedingPet(int32_t egg);
     Evolutions GetEvolutions(int32_t egg) const;
@@ -57,6 +55,8 @@ public:
     bool IsAutoFeedingPet(int32_t egg) const;
 
 private:
+    template <class> friend struct ::TestAccess;
+
     std::string Load();
     // The script's two functions, bound to this manager.
     std::vector<LuaDataScript::Function> ScriptFunctions();

@@ -374,12 +374,6 @@ std::string CRenewQuestMgr::SimpleViewListText() const
                                          [](const ONGOING_QUEST_INFO& q) { return q.simpleView == 0; });
 }
 
-std::string CRenewQuestMgr::ActiveListText() const
-{
-    return CRenewQuestMgrFiles::ListText("RecommendedActiveList", m_recommended,
-                                         [](const RECOMMENDED_QUEST_INFO& q) { return q.questFlag == 0; });
-}
-
 bool CRenewQuestMgr::SaveOngoingSimpleViewList() const
 {
     return CRenewQuestMgrFiles::WriteList(kSimpleViewListFile, SimpleViewListText());
@@ -387,7 +381,10 @@ bool CRenewQuestMgr::SaveOngoingSimpleViewList() const
 
 bool CRenewQuestMgr::SaveRecommendedActiveList() const
 {
-    return CRenewQuestMgrFiles::WriteList(kActiveListFile, ActiveListText());
+    return CRenewQuestMgrFiles::WriteList(
+        kActiveListFile,
+        CRenewQuestMgrFiles::ListText("RecommendedActiveList", m_recommended,
+                                      [](const RECOMMENDED_QUEST_INFO& q) { return q.questFlag == 0; }));
 }
 
 size_t CRenewQuestMgr::GetOngoingQuestSnapshotSize() const

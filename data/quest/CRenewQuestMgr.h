@@ -93,9 +93,8 @@ public:
     // written; false when it could not be.
     bool SaveOngoingSimpleViewList() const;
     bool SaveRecommendedActiveList() const;
-    // The bytes of the two files.
+    // The bytes of the first file.
     std::string SimpleViewListText() const;
-    std::string ActiveListText() const;
 
     // The ongoing quests in the replay form: a count, then each quest's 24-byte record and
     // its 71-byte hunting records.

@@ -484,13 +484,6 @@ int CWorldViewData::RoutePointIconLevel(int value)
     return count >= 1 ? 1 : 0;
 }
 
-int CWorldViewData::SearchMarkKind(int number)
-{
-    int icon = 0;
-    IconIndex(&icon, number);
-    return icon;
-}
-
 void CWorldViewData::IconIndex(int* iconIndex, int value)
 {
     const int level = RoutePointIconLevel(value);

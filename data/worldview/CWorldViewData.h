@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <array>
 #include <cstdint>
 #include <list>
@@ -163,8 +165,6 @@ public:
     // plus its level with an NPC among the results, else the caller's index plus its
     // level (0 none, 1 to 5 for counts from 1, 5, 20, 50 and 100).
     const Rect* GetRoutePointRect(int* iconIndex, int index, bool currentWorldOnly) const;
-    // The icon of a value from a caller's index 0.
-    static int SearchMarkKind(int number);
     static int RoutePointIconLevel(int value);
     // A route point's value after another search row on its map adds value added.
     static int MergedRoutePointValue(int stored, int added);
@@ -175,6 +175,8 @@ public:
     void Reset() { *this = CWorldViewData(); }
 
 private:
+    template <class> friend struct ::TestAccess;
+
     static void IconIndex(int* iconIndex, int value);
     // The map's reference on the first world that holds it, with the group it is in.
     bool Locate(const std::string& mapFile, WorldViewMapRef* out) const;

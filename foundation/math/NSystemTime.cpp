@@ -4,11 +4,12 @@
 #include <memory>
 #include <mutex>
 
+std::mutex NSystemTime::s_sourceLock;
+std::shared_ptr<NSystemTime::Source> NSystemTime::s_source;
+
 namespace
 {
 
-std::mutex g_sourceLock;
-std::shared_ptr<NSystemTime::Source> g_source; // guarded by g_sourceLock
 std::mutex g_convertLock;                      // the zone rules behind localtime and mktime are shared
 
 } // namespace
@@ -17,8 +18,8 @@ int64_t NSystemTime::NowMicroseconds()
 {
     std::shared_ptr<Source> source;
     {
-        std::lock_guard<std::mutex> guard(g_sourceLock);
-        source = g_source;
+        std::lock_guard<std::mutex> guard(s_sourceLock);
+        source = s_source;
     }
     if (source)
         return (*source)();
@@ -31,12 +32,6 @@ int64_t NSystemTime::NowSeconds()
     int64_t micro = NowMicroseconds();
     // Floor, so that times before 1970 round the same way as after.
     return micro >= 0 ? micro / 1000000 : -((-micro + 999999) / 1000000);
-}
-
-void NSystemTime::SetSourceForTest(Source source)
-{
-    std::lock_guard<std::mutex> guard(g_sourceLock);
-    g_source = source ? std::make_shared<Source>(std::move(source)) : nullptr;
 }
 
 bool NSystemTime::ToLocal(int64_t seconds, std::tm& out)

@@ -26,6 +26,7 @@
 #include "tests/support/ImfWriter.h"
 #include "tests/support/Mp3Fixture.h"
 #include "tests/support/PngWriter.h"
+#include "tests/support/RecordWriters.h"
 #include "tests/support/RegistryAccess.h"
 #include "tests/support/ReplayFileFixture.h"
 #include "tests/support/RsmWriter.h"
@@ -35,6 +36,7 @@
 #include "tests/support/ScriptedCharServer.h"
 #include "tests/support/SprWriter.h"
 #include "tests/support/StrWriter.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/VideoFixture.h"
 #include "tests/support/WaveFixture.h"
 #include "tests/support/WindowClassTeardown.h"
@@ -249,7 +251,7 @@ void SeedLoginPackets()
     for (uint16_t id : handled)
     {
         const CPacketLengthTable::LookupResult kind = lengths.Lookup(id);
-        const int length = std::max(lengths.GetMinLength(id), 4);
+        const int length = std::max(lengths.Lookup(id).length, 4);
         PacketWriter packet(id);
         if (kind.kind == CPacketLengthTable::KIND_VARIABLE)
             packet.LengthField().Zero(static_cast<size_t>(length) - 4);
@@ -272,7 +274,7 @@ void SeedLoginPackets()
     for (const char* name : {"Chaos", "Loki"})
     {
         uint8_t record[ServerRecord::kSize];
-        ScriptedAccountServer::LocalRecord(name, 6121).Write(record);
+        fixtures::WriteServerRecord(ScriptedAccountServer::LocalRecord(name, 6121), record);
         accept.Bytes(record, sizeof record);
     }
     const std::vector<uint8_t> accepted = accept.Done();
@@ -287,7 +289,9 @@ void SeedLoginPackets()
     for (int slot = 0; slot < 2; ++slot)
     {
         uint8_t record[CHARACTER_INFO2::kSize];
-        ScriptedCharServer::Character(150001 + slot, slot == 0 ? "Ann" : "Bob", slot, "varnholt.gat").Write(record);
+        fixtures::WriteCharacterRecord(
+            ScriptedCharServer::Character(150001 + slot, slot == 0 ? "Ann" : "Bob", slot, "varnholt.gat"),
+            record);
         page.Bytes(record, sizeof record);
     }
     const std::vector<uint8_t> pageBytes = page.Done();
@@ -1000,7 +1004,7 @@ void SeedItemPickListReplay()
 void SeedTradeAndPickListRestore()
 {
     g_windowMgr.SetScreenSize(1024, 768);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     EquipWindows::RegisterWindowClasses();
     const int windows[] = {31, 73, 74, 94, 99};
     for (uint8_t pick = 0; pick < 5; ++pick)
@@ -1021,7 +1025,7 @@ void SeedTradeAndPickListRestore()
         bytes.insert(bytes.end(), state.begin(), state.end());
         Seed("trade_and_pick_list_restore", name, bytes);
     }
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     UnregisterWindowClasses(EquipWindows::RegisterWindowClasses);
 }
 
@@ -1029,7 +1033,7 @@ void SeedTradeAndPickListRestore()
 void SeedReplayBlocks()
 {
     g_windowMgr.SetScreenSize(1024, 768);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     g_windowMgr.m_switches.isDragAll = 1;
     Seed("replay_blocks", "settings", g_windowMgr.WriteSettingsBlocks());
     Seed("replay_blocks", "reserved", g_windowMgr.WriteReservedBlocks());
@@ -1039,7 +1043,7 @@ void SeedReplayBlocks()
     const std::vector<uint8_t> states = g_windowMgr.WriteWindowStateBlocks();
     Seed("replay_blocks", "states", states);
     Seed("replay_blocks", "states_open", std::vector<uint8_t>(states.begin(), states.end() - 6));
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
 }
 
 // Replay files as the recorder writes them: an empty recording, one with an actor and a
@@ -1207,7 +1211,7 @@ void SeedMapServerStream()
     const CPacketLengthTable lengths;
     for (uint16_t id : handled)
     {
-        const int length = std::max(lengths.GetMinLength(id), 4);
+        const int length = std::max(lengths.Lookup(id).length, 4);
         PacketWriter packet(id);
         if (lengths.Lookup(id).kind == CPacketLengthTable::KIND_VARIABLE)
             packet.LengthField().Zero(static_cast<size_t>(length) - 4);

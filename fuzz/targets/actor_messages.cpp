@@ -21,6 +21,7 @@
 #include "resource/C3dAttr.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
 
@@ -252,7 +253,7 @@ VELKARIS_FUZZ_TARGET(actor_messages)
     }
     world.ClearObjects();
     // The gauges the actors made (messages 34, 82 and 145) go with the run.
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     g_actorHooks = ActorHooks{};
     return 0;
 }

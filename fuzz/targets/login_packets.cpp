@@ -59,7 +59,7 @@ VELKARIS_FUZZ_TARGET(login_packets)
         const int before = conn->GetRecvSize();
         const int pending = mode.GetPendingState();
         if (pending != -1 && !Connects(pending))
-            mode.RunOnePass();
+            mode.RunPass();
         else
             mode.OnUpdate();
         if (conn->IsOpen())

@@ -2,6 +2,7 @@
 #include "app/net/PacketReader.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "fuzz/FuzzTargets.h"
+#include "tests/support/CNavigationMgrAccess.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,6 @@ VELKARIS_FUZZ_TARGET(navigation_state)
     navigation.RestoreState(block, &showWindow);
     (void)navigation.SaveState();
     navigation.LoadRoutePoints(PacketReader(block));
-    navigation.Clear();
+    TestAccess<CNavigationMgr>::Clear(navigation);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "fuzz/WorkFolder.h"
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/UINoticeWndAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/login/UINoticeWnd.h"
@@ -53,7 +54,7 @@ VELKARIS_FUZZ_TARGET(notice_file)
     LoginTestEnvironment env;
     for (int round = 0; round < 2; ++round)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         auto* window = dynamic_cast<UINoticeWnd*>(g_windowMgr.MakeWindow(WID_NOTICE));
         if (!window || !g_windowMgr.GetWindow(WID_NOTICE))
             break;

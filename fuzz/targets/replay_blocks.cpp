@@ -2,6 +2,7 @@
 // settings, window-state and reserved chunks of a replay file. No reader may claim more
 // bytes than it was given; what a chunk restored must write out and read back whole.
 #include "fuzz/FuzzTargets.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "ui/UIWindowMgr.h"
 
 #include <cstddef>
@@ -16,7 +17,7 @@ VELKARIS_FUZZ_TARGET(replay_blocks)
         g_windowMgr.SetScreenSize(1024, 768);
         ready = true;
     }
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     const std::vector<uint8_t> chunk(data, data + size);
     const auto size32 = static_cast<int64_t>(size);
     if (g_windowMgr.ReadSettingsBlocks(chunk) > size32 || g_windowMgr.SkipReservedBlocks(chunk) > size32 ||
@@ -31,6 +32,6 @@ VELKARIS_FUZZ_TARGET(replay_blocks)
         g_windowMgr.m_switches.isDragAll != setting ||
         g_windowMgr.ReadWindowStateBlocks(states) != static_cast<int>(states.size()))
         __builtin_trap();
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     return 0;
 }

@@ -5,6 +5,7 @@
 // and read back whole, the same the second time.
 #include "foundation/data/TaggedBlock.h"
 #include "fuzz/FuzzTargets.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/equipment/EquipWindows.h"
@@ -51,7 +52,7 @@ VELKARIS_FUZZ_TARGET(trade_and_pick_list_restore)
     }
     if (size == 0)
         return 0;
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     const int id = kWindows[data[0] % (sizeof kWindows / sizeof kWindows[0])];
     // The state is a copy of exactly the bytes given, so reading one past them is caught.
     const std::vector<uint8_t> state(data + 1, data + size);
@@ -60,13 +61,13 @@ VELKARIS_FUZZ_TARGET(trade_and_pick_list_restore)
         __builtin_trap();
 
     const std::vector<uint8_t> restored = StateOf(id);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     const std::vector<uint8_t> again = StateChunk(id, restored.data(), restored.size());
     if (g_windowMgr.ReadWindowStateBlocks(again) != static_cast<int>(again.size()))
         __builtin_trap();
     if (!restored.empty() && StateOf(id) != restored)
         __builtin_trap();
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     return 0;
 }
 

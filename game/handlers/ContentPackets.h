@@ -108,7 +108,6 @@ void RecvPackageItemTestDump(const PacketReader& p); // 0x0A31
 // characters a file name cannot hold.
 std::string PlainFileNamePart(const std::string& name);
 // Dumps written in this run, and the most one run writes.
-int DumpsWritten();
-void ResetDumpCount();
+extern int g_dumpsWritten;
 inline constexpr int kMaxDumpsPerRun = 32;
 } // namespace testdump_packets

@@ -34,8 +34,6 @@ constexpr size_t kRecordsAt = 8;
 constexpr const char* kBoxFolder = "DdukddakBoxTest";
 constexpr const char* kPackageFolder = "PackageItemTest";
 
-int g_dumpsWritten = 0;
-
 platform::PathOptions ProgramFolder()
 {
     platform::PathOptions where;
@@ -59,7 +57,7 @@ bool WriteReport(const std::string& programPath, const std::string& text)
 
 bool MayWrite()
 {
-    return g_dumpsWritten < testdump_packets::kMaxDumpsPerRun;
+    return testdump_packets::g_dumpsWritten < testdump_packets::kMaxDumpsPerRun;
 }
 
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -87,15 +85,7 @@ std::string Format(const char* format, ...)
 namespace testdump_packets
 {
 
-int DumpsWritten()
-{
-    return TestDumpPackets::g_dumpsWritten;
-}
-
-void ResetDumpCount()
-{
-    TestDumpPackets::g_dumpsWritten = 0;
-}
+int g_dumpsWritten = 0;
 
 std::string PlainFileNamePart(const std::string& name)
 {

@@ -30,28 +30,25 @@ enum class Placement
     Failed
 };
 
-// Errors the test hooks make the two no-replace steps fail with (0: the step runs).
-int g_linkRefusal = 0;
-int g_renameRefusal = 0;
-
 // Why the last whole write of this thread failed (ReplacementFile::LastError).
 thread_local int t_lastReplacementError = 0;
 
-int LinkStep(const char* from, const char* to)
+// A step fails with refusal (not 0) in place of running.
+int LinkStep(const char* from, const char* to, int refusal)
 {
-    if (g_linkRefusal != 0)
+    if (refusal != 0)
     {
-        errno = g_linkRefusal;
+        errno = refusal;
         return -1;
     }
     return ::link(from, to);
 }
 
-int RenameNoReplaceStep(const char* from, const char* to)
+int RenameNoReplaceStep(const char* from, const char* to, int refusal)
 {
-    if (g_renameRefusal != 0)
+    if (refusal != 0)
     {
-        errno = g_renameRefusal;
+        errno = refusal;
         return -1;
     }
     return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
@@ -246,12 +243,14 @@ void SyncFolder(const std::string& folder)
 
 // Gives the complete file from the name to, only while that name is free: a hard link,
 // where the file system has none a rename that never replaces, and where that is missing
-// too an exclusive create and a copy. The name from is gone once Placed.
-Placement PlaceUnderFreeName(const std::string& from, const std::string& to, FileRights rights)
+// too an exclusive create and a copy. The name from is gone once Placed. A step refused
+// (not 0) fails with that error without running.
+Placement PlaceUnderFreeName(const std::string& from, const std::string& to, FileRights rights,
+                             int linkRefusal, int renameRefusal)
 {
     // A hard link takes the name only while it is free, in one step; the first name is
     // then removed.
-    if (LinkStep(from.c_str(), to.c_str()) == 0)
+    if (LinkStep(from.c_str(), to.c_str(), linkRefusal) == 0)
     {
         ::unlink(from.c_str());
         return Placement::Placed;
@@ -260,7 +259,7 @@ Placement PlaceUnderFreeName(const std::string& from, const std::string& to, Fil
         return Placement::Taken;
     if (!LinkUnsupported(errno))
         return Placement::Failed;
-    if (RenameNoReplaceStep(from.c_str(), to.c_str()) == 0)
+    if (RenameNoReplaceStep(from.c_str(), to.c_str(), renameRefusal) == 0)
         return Placement::Placed;
     if (errno == EEXIST)
         return Placement::Taken;
@@ -271,11 +270,8 @@ Placement PlaceUnderFreeName(const std::string& from, const std::string& to, Fil
 
 } // namespace
 
-void ReplacementFile::RefuseStepsForTest(int linkError, int renameError)
-{
-    g_linkRefusal = linkError;
-    g_renameRefusal = renameError;
-}
+int ReplacementFile::s_linkRefusal = 0;
+int ReplacementFile::s_renameRefusal = 0;
 
 ReplacementFile::~ReplacementFile()
 {
@@ -345,7 +341,8 @@ bool ReplacementFile::Finish(bool keepExisting)
     if (!ok && m_error == 0)
         m_error = errno;
     if (keepExisting)
-        ok = ok && PlaceUnderFreeName(m_temp, m_target, m_rights) == Placement::Placed;
+        ok = ok && PlaceUnderFreeName(m_temp, m_target, m_rights, s_linkRefusal, s_renameRefusal) ==
+                       Placement::Placed;
     else
     {
         // The new content keeps the rights the user gave the old file (a settings file
@@ -389,7 +386,7 @@ bool ReplacementFile::CommitNewFirstFree(const std::function<std::string(int)>& 
         const std::string target = nameFor(attempt);
         if (target.empty())
             break;
-        const Placement placed = PlaceUnderFreeName(m_temp, target, m_rights);
+        const Placement placed = PlaceUnderFreeName(m_temp, target, m_rights, s_linkRefusal, s_renameRefusal);
         if (placed == Placement::Placed)
         {
             const std::string folder = Path::HostParent(target);

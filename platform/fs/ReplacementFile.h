@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/fs/DiskFile.h"
+#include "platform/system/TestAccess.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -76,11 +77,14 @@ public:
                                       const std::function<bool(std::string_view targetName)>& ours,
                                       int64_t minAgeSeconds = kStaleTemporaryAgeSeconds);
 
-    // Makes the tests' file system lack hard links (linkError, for instance EPERM) and the
-    // no-replace rename (renameError, for instance EINVAL); 0 lets the step run.
-    static void RefuseStepsForTest(int linkError, int renameError);
-
 private:
+    template <class> friend struct ::TestAccess;
+
+    // Errors the tests make the two no-replace steps fail with, the hard link and the
+    // rename that never replaces (0: the step runs).
+    static int s_linkRefusal;
+    static int s_renameRefusal;
+
     bool Finish(bool keepExisting);
 
     DiskFile m_file;

@@ -13,11 +13,11 @@
 namespace platform
 {
 
+std::mutex HostInfo::s_resolverLock;
+HostInfo::Resolver HostInfo::s_resolver;
+
 namespace
 {
-
-std::mutex g_hostInfoResolverLock;
-HostInfo::Resolver g_hostInfoResolver; // guarded by g_hostInfoResolverLock
 
 bool SystemResolve(const char* hostName, std::vector<std::string>& dotted)
 {
@@ -49,8 +49,8 @@ bool HostInfo::ResolveAllIPv4(const char* hostName, std::vector<std::string>& do
         return false;
     Resolver resolver;
     {
-        std::lock_guard<std::mutex> lock(g_hostInfoResolverLock);
-        resolver = g_hostInfoResolver;
+        std::lock_guard<std::mutex> lock(s_resolverLock);
+        resolver = s_resolver;
     }
     if (resolver)
         return resolver(hostName, dotted) && !dotted.empty();
@@ -85,12 +85,6 @@ bool HostInfo::LocalIPv4(std::string& dotted)
         return false;
     dotted = all.front();
     return true;
-}
-
-void HostInfo::SetResolverForTest(Resolver resolver)
-{
-    std::lock_guard<std::mutex> lock(g_hostInfoResolverLock);
-    g_hostInfoResolver = std::move(resolver);
 }
 
 bool HostInfo::FirstAdapterAddress(uint8_t mac[6])

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,12 +26,17 @@ public:
     // The machine's host name resolved to all of its IPv4 addresses, in order.
     static bool LocalIPv4All(std::vector<std::string>& dotted);
 
-    // Tests replace name resolution to hand out chosen addresses; empty restores the system's.
+    // Tests replace name resolution to hand out chosen addresses; empty is the system's.
     using Resolver = std::function<bool(const char* hostName, std::vector<std::string>& dotted)>;
-    static void SetResolverForTest(Resolver resolver);
 
     // The hardware address of the first network adapter that has one (loopback skipped).
     static bool FirstAdapterAddress(uint8_t mac[6]);
+
+private:
+    template <class> friend struct ::TestAccess;
+
+    static std::mutex s_resolverLock;
+    static Resolver s_resolver; // guarded by s_resolverLock
 };
 
 } // namespace platform

@@ -24,17 +24,6 @@ struct HostLookup::Answer
 namespace
 {
 
-std::mutex g_lookupResolverLock;
-HostLookup::Resolver g_lookupResolver; // guarded by g_lookupResolverLock; empty: the system's
-
-HostLookup::Resolver CurrentResolver()
-{
-    std::lock_guard<std::mutex> lock(g_lookupResolverLock);
-    if (g_lookupResolver)
-        return g_lookupResolver;
-    return [](const std::string& host, std::string& dotted) { return HostInfo::ResolveIPv4(host.c_str(), dotted); };
-}
-
 bool IsDottedIPv4(const std::string& text)
 {
     in_addr parsed{};
@@ -50,10 +39,15 @@ HostLookup::~HostLookup()
 
 std::atomic<int> HostLookup::s_runningLookups{0};
 
-void HostLookup::SetResolverForTest(Resolver resolver)
+std::mutex HostLookup::s_resolverLock;
+HostLookup::Resolver HostLookup::s_resolver;
+
+HostLookup::Resolver HostLookup::CurrentResolver()
 {
-    std::lock_guard<std::mutex> lock(g_lookupResolverLock);
-    g_lookupResolver = std::move(resolver);
+    std::lock_guard<std::mutex> lock(s_resolverLock);
+    if (s_resolver)
+        return s_resolver;
+    return [](const std::string& host, std::string& dotted) { return HostInfo::ResolveIPv4(host.c_str(), dotted); };
 }
 
 void HostLookup::Start(const std::string& host, uint32_t timeLimitMs)

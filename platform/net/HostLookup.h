@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace platform
@@ -40,10 +41,6 @@ public:
     const std::string& Address() const { return m_address; }
     void Cancel();
 
-    // Replaces the system resolver for the lookups started afterwards (tests); an empty
-    // one restores it.
-    static void SetResolverForTest(Resolver resolver);
-
     // While kMaxRunningLookups lookup threads still run (abandoned ones included), a new
     // lookup fails at once instead of starting another thread.
     static constexpr int kMaxRunningLookups = 4;
@@ -53,6 +50,11 @@ private:
     struct Answer;
 
     static std::atomic<int> s_runningLookups; // lookup threads still running
+    // What the lookups started from now on resolve with: the system's resolver unless a
+    // test gave its own.
+    static Resolver CurrentResolver();
+    static std::mutex s_resolverLock;
+    static Resolver s_resolver; // guarded by s_resolverLock; empty: the system's
 
     std::shared_ptr<Answer> m_answer; // shared with the worker
     State m_state = State::kIdle;

@@ -9,10 +9,10 @@
 namespace platform
 {
 
+std::atomic<bool> HttpPost::s_failNextInit{false};
+
 namespace
 {
-
-std::atomic<bool> g_failNextInit{false};
 
 // Where a reply goes and how much of it may come.
 struct ReplySink
@@ -75,14 +75,12 @@ std::string UrlPart(CURLU* url, CURLUPart part)
 
 bool HttpPost::GlobalInit()
 {
-    if (g_failNextInit.exchange(false))
+    if (s_failNextInit.exchange(false))
         return false;
     return curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK;
 }
 
 void HttpPost::GlobalCleanup() { curl_global_cleanup(); }
-
-void HttpPost::FailNextGlobalInitForTest() { g_failNextInit = true; }
 
 HttpPost::HttpPost(const std::string& url) : m_url(url)
 {

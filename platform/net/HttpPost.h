@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
+#include <atomic>
 #include <cstddef>
 #include <string>
 
@@ -32,8 +35,6 @@ public:
     // undone after the last. False when the library could not be set up.
     static bool GlobalInit();
     static void GlobalCleanup();
-    // Makes the next GlobalInit fail without calling the library (tests).
-    static void FailNextGlobalInitForTest();
 
     explicit HttpPost(const std::string& url);
     ~HttpPost();
@@ -64,6 +65,11 @@ public:
     static bool IsSecretSafeUrl(const std::string& url);
 
 private:
+    template <class> friend struct ::TestAccess;
+
+    // Set by tests: the next GlobalInit fails without calling the library.
+    static std::atomic<bool> s_failNextInit;
+
     std::string m_url;
     void* m_easy = nullptr;    // CURL*
     void* m_headers = nullptr; // curl_slist*

@@ -6,11 +6,12 @@
 
 namespace platform
 {
+
+std::mutex Shell::s_openerLock;
+Shell::Opener Shell::s_opener;
+
 namespace
 {
-
-std::mutex g_openerLock;
-Shell::Opener g_opener; // guarded by g_openerLock
 
 bool StartsWithNoCase(const std::string& s, const char* prefix)
 {
@@ -53,8 +54,8 @@ bool Shell::OpenUrl(const std::string& url)
         return false;
     Opener opener;
     {
-        std::lock_guard<std::mutex> lock(g_openerLock);
-        opener = g_opener;
+        std::lock_guard<std::mutex> lock(s_openerLock);
+        opener = s_opener;
     }
     if (opener)
         return opener(url);
@@ -64,12 +65,6 @@ bool Shell::OpenUrl(const std::string& url)
     // The opener runs on its own; a detached waiter reaps it.
     std::thread([pid] { Process::Wait(pid); }).detach();
     return true;
-}
-
-void Shell::SetOpenerForTest(Opener opener)
-{
-    std::lock_guard<std::mutex> lock(g_openerLock);
-    g_opener = std::move(opener);
 }
 
 } // namespace platform

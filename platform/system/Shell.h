@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <functional>
+#include <mutex>
 #include <string>
 
 namespace platform
@@ -15,9 +18,14 @@ public:
     static bool IsOpenableUrl(const std::string& url);
     // True when the address was handed to the opener.
     static bool OpenUrl(const std::string& url);
-    // Tests replace the opener to see what would be opened; empty restores xdg-open.
+    // Tests replace the opener to see what would be opened; empty is xdg-open.
     using Opener = std::function<bool(const std::string&)>;
-    static void SetOpenerForTest(Opener opener);
+
+private:
+    template <class> friend struct ::TestAccess;
+
+    static std::mutex s_openerLock;
+    static Opener s_opener; // guarded by s_openerLock
 };
 
 } // namespace platform

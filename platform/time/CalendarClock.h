@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 
 namespace platform
 {
@@ -15,8 +19,12 @@ public:
     using Source = std::function<int32_t()>;
 
     static int32_t Seconds();
-    // An empty source restores the system's calendar clock.
-    static void SetSourceForTest(Source source);
+
+private:
+    template <class> friend struct ::TestAccess;
+
+    static std::mutex s_sourceLock;
+    static std::shared_ptr<Source> s_source; // guarded by s_sourceLock; null: the system's calendar clock
 };
 
 } // namespace platform

@@ -7,11 +7,11 @@
 
 namespace platform
 {
+std::mutex Clock::s_sourceLock;
+std::shared_ptr<Clock::Source> Clock::s_source;
+
 namespace
 {
-
-std::mutex g_sourceLock;
-std::shared_ptr<Clock::Source> g_source; // guarded by g_sourceLock
 
 uint32_t SystemMilliseconds()
 {
@@ -26,8 +26,8 @@ uint32_t Clock::Milliseconds()
 {
     std::shared_ptr<Source> source;
     {
-        std::lock_guard<std::mutex> lock(g_sourceLock);
-        source = g_source;
+        std::lock_guard<std::mutex> lock(s_sourceLock);
+        source = s_source;
     }
     return source ? (*source)() : SystemMilliseconds();
 }
@@ -35,12 +35,6 @@ uint32_t Clock::Milliseconds()
 void Clock::SleepMs(uint32_t ms)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
-void Clock::SetSourceForTest(Source source)
-{
-    std::lock_guard<std::mutex> lock(g_sourceLock);
-    g_source = source ? std::make_shared<Source>(std::move(source)) : nullptr;
 }
 
 } // namespace platform

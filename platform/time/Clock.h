@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 
 namespace platform
 {
@@ -17,8 +21,11 @@ public:
     static uint32_t Milliseconds();
     static void SleepMs(uint32_t ms);
 
-    // An empty source restores the monotonic system clock.
-    static void SetSourceForTest(Source source);
+private:
+    template <class> friend struct ::TestAccess;
+
+    static std::mutex s_sourceLock;
+    static std::shared_ptr<Source> s_source; // guarded by s_sourceLock; null: the monotonic system clock
 };
 
 } // namespace platform

@@ -264,12 +264,6 @@ void Window::CursorPos(int& x, int& y) const
     y = m_cursorY;
 }
 
-void Window::SetCursorPosForTest(int screenX, int screenY)
-{
-    m_cursorX = screenX;
-    m_cursorY = screenY;
-}
-
 unsigned long Window::NativeId() const
 {
     return X11WindowId(m_sdlWindow);

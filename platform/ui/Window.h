@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -100,10 +102,6 @@ public:
     // Why the last Create failed (empty after a success).
     const std::string& LastError() const { return m_lastError; }
 
-    // For tests and the headless stand-in: where the cursor is.
-    void SetCursorPosForTest(int screenX, int screenY);
-    void SetLeftButtonForTest(bool down) { m_testLeftDown = down; }
-
     void* SdlWindow() const { return m_sdlWindow; }
     // The window's id on the X display (what other windows are placed in or over); 0 when
     // headless or not on an X display.
@@ -113,6 +111,8 @@ public:
     int RefreshRate() const;
 
 private:
+    template <class> friend struct ::TestAccess;
+
     void* m_sdlWindow = nullptr;
     bool m_created = false;
     bool m_systemCursorShown = true;

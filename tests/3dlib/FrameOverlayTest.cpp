@@ -3,6 +3,7 @@
 #include "foundation/math/NSystemTime.h"
 #include "foundation/shell/AppGlobals.h"
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/NSystemTimeAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -63,14 +64,14 @@ protected:
             a = scoreA;
             b = scoreB;
         };
-        NSystemTime::SetSourceForTest([this] { return seconds * 1000000; });
+        TestAccess<NSystemTime>::SetSource([this] { return seconds * 1000000; });
         g_serviceType = 0;
         g_gradeMarkState = 0;
         g_gradeMarkAlpha = 0;
     }
     ~FrameOverlayTest() override
     {
-        NSystemTime::SetSourceForTest({});
+        TestAccess<NSystemTime>::SetSource({});
         g_frameOverlayHooks = FrameOverlayHooks{};
         g_texMgr.DeleteAll();
         g_texMgr.SetImageSource({});

@@ -1,11 +1,12 @@
+#include "3dlib/renderer/CRenderer.h"
 #include "actor/ActorOverlayHooks.h"
 #include "actor/CPc.h"
 #include "actor/SChatRoomInfo.h"
 #include "actor/STextInfo.h"
-#include "3dlib/renderer/CRenderer.h"
 #include "foundation/math/Matrix.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/actor/ActorWorldFixture.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 
@@ -60,7 +61,7 @@ protected:
     void SetUp() override
     {
         ActorWorldFixture::SetUp();
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_shopTitleSwitch = 1;
         g_actorOverlayHooks.makeWindow = [this](ActorOverlayKind kind)
         {
@@ -99,7 +100,7 @@ protected:
     {
         g_actorOverlayHooks = ActorOverlayHooks{};
         g_shopTitleSwitch = 1;
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         ActorWorldFixture::TearDown();
     }
 

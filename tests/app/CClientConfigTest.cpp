@@ -60,7 +60,7 @@ protected:
         g_serviceType = 0;
         g_serverType = 1;
         g_xmlDocument.Clear();
-        config.Reset();
+        config = CClientConfig();
     }
     void TearDown() override
     {

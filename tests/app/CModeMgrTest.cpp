@@ -4,7 +4,9 @@
 #include "foundation/shell/CShellHooks.h"
 
 #include "platform/system/Shell.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/ScopeExit.h"
+#include "tests/support/ShellAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -55,13 +57,13 @@ protected:
     {
         g_trace.clear();
         g_quitFlag = 0;
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_shellHooks = CShellHooks{};
     }
     void TearDown() override
     {
         g_quitFlag = 0;
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetFactory(0, nullptr);
         g_modeMgr.SetFactory(1, nullptr);
         g_shellHooks = CShellHooks{};
@@ -113,11 +115,13 @@ TEST_F(ModeMgrTest, QuitMessageEndsTheProgramAndAsksTheWebFeaturesToSave)
     std::vector<bool> saves;
     g_shellHooks.web.requestSaveAndClose = [&](bool inGame) { saves.push_back(inGame); };
     std::vector<std::string> opened;
-    platform::Shell::SetOpenerForTest([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
-    ScopeExit restoreOpener([] { platform::Shell::SetOpenerForTest(nullptr); });
+    TestAccess<platform::Shell>::SetOpener(
+        [&](const std::string& url)
+        {
+            opened.push_back(url);
+            return true;
+        });
+    ScopeExit restoreOpener([] { TestAccess<platform::Shell>::SetOpener(nullptr); });
     g_serviceType = 11;
     g_modeMgr.SetFactory(1, [] { return new ScriptedMode("game", {[](ScriptedMode& m) { m.SendMsg(2); }}); });
     g_modeMgr.Run(1, "x.rsw");

@@ -7,6 +7,7 @@
 
 #include "platform/fs/Path.h"
 #include "platform/system/ZipExtract.h"
+#include "tests/app/CSkinMgrAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ TEST_F(SkinTest, ListsFolderAndZipSkinsAndSkipsOtherFiles)
     for (int i = 0; i < 2; ++i)
     {
         const std::string name = skins.GetName(i);
-        EXPECT_EQ(skins.IsZip(i), name == "Red");
+        EXPECT_EQ(TestAccess<CSkinMgr>::IsZip(skins, i), name == "Red");
         EXPECT_EQ(skins.GetPath(i), name == "Red" ? std::string("..\\..\\_tmpskin_\\Red\\")
                                                   : std::string("..\\..\\skin\\Blue\\"));
     }
@@ -88,7 +89,7 @@ TEST_F(SkinTest, SelectingAnotherSkinFlushesBitmapsAndAZipSkinUnpacksOnce)
     EXPECT_EQ(skins.GetCurrentIndex(), 0);
 
     skins.EnsureUnpacked();
-    EXPECT_TRUE(skins.IsUnpacked(0));
+    EXPECT_TRUE(TestAccess<CSkinMgr>::IsUnpacked(skins, 0));
     EXPECT_EQ(folder.Read("_tmpskin_/Red/colorchip.bmp").size(), 100u);
     EXPECT_EQ(folder.Read("_tmpskin_/Red/sub/btn.bmp").size(), 6u);
     skins.DeleteTempFolder();

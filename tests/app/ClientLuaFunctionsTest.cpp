@@ -13,6 +13,7 @@
 #include "foundation/language/LanguageGlobals.h"
 #include "platform/fs/Path.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/support/CModeMgrAccess.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>
@@ -135,7 +136,7 @@ TEST_F(ClientLuaTest, EmotionsGoToTheCurrentMode)
     int low = 0;
     ScopeExit forgetMode([] {
         g_modeMgr.SetFactory(1, nullptr);
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
     });
     g_modeMgr.SetFactory(1, [&]() -> CMode* {
         return new RecordingMode([&] {

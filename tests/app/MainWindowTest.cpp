@@ -6,6 +6,7 @@
 #include "platform/time/Clock.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowMessages.h"
+#include "tests/app/WindowAccess.h"
 #include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
@@ -249,17 +250,17 @@ TEST_F(MainWindowTest, AKeyTheInputMethodHoldsReachesTheLanguageObjectBeforeTheW
 TEST_F(MainWindowTest, CaptionDragMovesTheWindowUntilTheButtonIsUp)
 {
     const platform::WindowRect start = g_mainWindow.GetRect();
-    g_mainWindow.SetCursorPosForTest(200, 200);
-    g_mainWindow.SetLeftButtonForTest(true);
+    TestAccess<platform::Window>::SetCursorPos(g_mainWindow, 200, 200);
+    TestAccess<platform::Window>::SetLeftButton(g_mainWindow, true);
     Post(platform::WM_SYSCOMMAND, platform::SC_MOVE);
     PumpWindowMessages();
-    g_mainWindow.SetCursorPosForTest(230, 190);
+    TestAccess<platform::Window>::SetCursorPos(g_mainWindow, 230, 190);
     PumpWindowMessages();
     EXPECT_EQ(g_mainWindow.GetRect().left, start.left + 30);
     EXPECT_EQ(g_mainWindow.GetRect().top, start.top - 10);
-    g_mainWindow.SetLeftButtonForTest(false);
+    TestAccess<platform::Window>::SetLeftButton(g_mainWindow, false);
     PumpWindowMessages();
-    g_mainWindow.SetCursorPosForTest(400, 400);
+    TestAccess<platform::Window>::SetCursorPos(g_mainWindow, 400, 400);
     PumpWindowMessages();
     EXPECT_EQ(g_mainWindow.GetRect().left, start.left + 30);
 }

@@ -8,6 +8,7 @@
 #include "tests/support/ManualClock.h"
 
 #include "platform/time/Clock.h"
+#include "tests/app/CConfigMgrAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ protected:
             SetManagerDestroy(name, nullptr);
         g_shellHooks = CShellHooks{};
         CConfigMgr::DestroyInstance();
-        CConfigMgr::SetCounterMissingForTest(false);
+        TestAccess<CConfigMgr>::SetCounterMissing(false);
     }
     size_t Count(const std::string& prefix) const
     {
@@ -156,10 +157,10 @@ TEST_F(FactoryTest, TeardownGivesUpAfterThirtyPasses)
 
 TEST(CConfigMgr, TicksPerFrameFollowTheCounter)
 {
-    CConfigMgr::SetCounterMissingForTest(true);
+    TestAccess<CConfigMgr>::SetCounterMissing(true);
     ScopeExit restoreCounter([] {
         CConfigMgr::DestroyInstance();
-        CConfigMgr::SetCounterMissingForTest(false);
+        TestAccess<CConfigMgr>::SetCounterMissing(false);
     });
     ASSERT_TRUE(CConfigMgr::CreateInstance());
     EXPECT_FALSE(g_configMgr->HasHighResolutionCounter());
@@ -168,7 +169,7 @@ TEST(CConfigMgr, TicksPerFrameFollowTheCounter)
     EXPECT_TRUE(g_configMgr->GetCounter(&c));
     EXPECT_EQ(c % 1000, 0);
     CConfigMgr::DestroyInstance();
-    CConfigMgr::SetCounterMissingForTest(false);
+    TestAccess<CConfigMgr>::SetCounterMissing(false);
     ASSERT_TRUE(CConfigMgr::CreateInstance());
     EXPECT_EQ(g_configMgr->GetTicksPerFrame(), 1000000000 / 60);
     CConfigMgr::DestroyInstance();

@@ -1,10 +1,11 @@
-#include "contents/CCURLMgr.h"
 #include "contents/CCURLPostHander.h"
+#include "contents/CCURLMgr.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "platform/net/HttpPost.h"
 #include "platform/net/TcpListener.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
+#include "tests/contents/HttpPostAccess.h"
 #include "tests/support/FakeWebService.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ TEST(CCURLMgr, IsOneInstanceAndAFailedLibrarySetUpLeavesNone)
     EXPECT_EQ(g_curlMgr, nullptr);
     CCURLMgr::DestroyInstance(); // nothing to destroy
 
-    platform::HttpPost::FailNextGlobalInitForTest();
+    TestAccess<platform::HttpPost>::FailNextGlobalInit();
     EXPECT_FALSE(CCURLMgr::CreateInstance());
     EXPECT_EQ(g_curlMgr, nullptr);
     ASSERT_TRUE(CCURLMgr::CreateInstance()); // the failure was one set-up only

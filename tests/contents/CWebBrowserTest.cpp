@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/ui/WindowMessages.h"
+#include "tests/contents/CWebBrowserAccess.h"
 #include "tests/support/FakeWebPage.h"
 #include "tests/support/ScopedRestore.h"
 
@@ -102,7 +103,7 @@ TEST_F(CWebBrowserTest, OnlyAnAddressOnTheSignInPortArmsTheCheck)
     {
         SCOPED_TRACE(c.address);
         browser->Navigate(c.address);
-        EXPECT_EQ(browser->GetSignInPrefix(), c.prefix);
+        EXPECT_EQ(TestAccess<CWebBrowser>::SignInPrefix(*browser), c.prefix);
     }
     EXPECT_EQ(page.navigated.size(), std::size(cases));
 }
@@ -181,7 +182,8 @@ TEST_F(CWebBrowserTest, WhatTheWindowSaysGoesToTheWindowManagerAndThePlayer)
     EXPECT_EQ(activated, std::vector<intptr_t>{77});
     page.events.addressEntered("h:3000/typed");
     EXPECT_EQ(page.navigated, std::vector<std::string>{"http://h:3000/typed"});
-    EXPECT_EQ(browser->GetSignInPrefix(), "http://h") << "a typed address arms the check as any";
+    EXPECT_EQ(TestAccess<CWebBrowser>::SignInPrefix(*browser), "http://h")
+        << "a typed address arms the check as any";
     page.events.failed("The web page stopped: it crashed.");
     EXPECT_EQ(chat, std::vector<std::string>{"The web page stopped: it crashed."});
 }

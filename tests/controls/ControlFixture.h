@@ -2,12 +2,13 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
-#include "foundation/shell/CShellHooks.h"
+#include "controls/common/UIControlHooks.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "foundation/shell/CShellHooks.h"
 #include "foundation/text/CTagMgr.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
-#include "controls/common/UIControlHooks.h"
 
 #include <algorithm>
 #include <string>
@@ -73,7 +74,7 @@ protected:
     }
     ~ControlFixture() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         g_language = m_savedLanguage;
         g_codePage = m_savedCodePage;

@@ -12,6 +12,7 @@
 #include "tests/controls/BitmapFolder.h"
 #include "tests/controls/ControlFixture.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "ui/UIReplayHooks.h"
 
 #include <gtest/gtest.h>
@@ -128,7 +129,7 @@ TEST_F(ButtonTest, StateMachineFollowsPressesMovesAndReleases)
             EXPECT_EQ(parent->messages.back().a, 7);
             EXPECT_EQ(parent->messages.back().b, 3);
         }
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
 }
 
@@ -171,7 +172,7 @@ TEST_F(ButtonTest, ClicksDuringPlaybackReachOnlyWindowsThatTakeThem)
         b->OnLBtnDown(5, 5);
         b->OnLBtnUp(5, 5);
         EXPECT_EQ(Clicks(), clicks) << parentId;
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_windowMgr.InitWindowFlags();
     }
 }
@@ -207,7 +208,7 @@ TEST_F(ButtonTest, ButtonsThatRecordEditTextsNeverRecordAPassword)
         const std::string bytes(records[0].begin(), records[0].end());
         EXPECT_NE(bytes.find("someone"), std::string::npos) << id;
         EXPECT_EQ(bytes.find("hunter2"), std::string::npos) << id;
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_windowMgr.InitWindowFlags();
     }
 }
@@ -228,7 +229,7 @@ TEST_F(ButtonTest, ButtonsOfTheBasicWindowsReportEveryMoveOverThem)
             EXPECT_TRUE(hovers.empty());
         else
             EXPECT_EQ(hovers, (std::vector<intptr_t>{1, 1, 0})) << parentId;
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
 }
 
@@ -271,7 +272,7 @@ TEST_F(ButtonTest, FrameButtonsTakeTheirTooltipsFromTheScripts)
         b->OnMouseHover(1, 1);
         EXPECT_EQ(b->m_toolTip, c.tooltip) << c.parentId << " " << c.buttonId;
         EXPECT_EQ(balloons.size(), *c.tooltip ? 1u : 0u);
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
 }
 

@@ -1,11 +1,7 @@
 #include "controls/lists/UIListBox.h"
 #include "3dlib/CDCBitmap.h"
-#include "tests/controls/ControlFixture.h"
-#include "controls/lists/UIListBoxEx.h"
-#include "controls/lists/UIListBoxID.h"
-#include "controls/lists/UIListBoxNavi.h"
-#include "controls/lists/UIListBoxTitle.h"
-#include "controls/lists/UIPackageBoxNameList.h"
+#include "app/CMouse.h"
+#include "controls/balloons/UIColorTransBalloonText.h"
 #include "controls/gauges/UIQuilQuestScrollBar.h"
 #include "controls/gauges/UIScrollBar.h"
 #include "controls/gauges/UIScrollBar2.h"
@@ -13,11 +9,16 @@
 #include "controls/gauges/UIScrollBar4.h"
 #include "controls/gauges/UIScrollBar_Custom.h"
 #include "controls/gauges/UIScrollBar_Navi.h"
+#include "controls/lists/UIListBoxEx.h"
+#include "controls/lists/UIListBoxID.h"
+#include "controls/lists/UIListBoxNavi.h"
+#include "controls/lists/UIListBoxTitle.h"
+#include "controls/lists/UIPackageBoxNameList.h"
 #include "controls/lists/UIServerListBox.h"
-#include "app/CMouse.h"
 #include "foundation/data/ITEM_RECORD.h"
+#include "tests/controls/ControlFixture.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "ui/UIReplayHooks.h"
-#include "controls/balloons/UIColorTransBalloonText.h"
 
 #include <gtest/gtest.h>
 
@@ -223,7 +224,7 @@ TEST_F(ListTest, VariantsKeepTheirSideStoresInStep)
     EXPECT_TRUE(navi->m_marks.empty());
     EXPECT_EQ(navi->m_markOffset, -1);
 
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     auto* package = MakeList<UIPackageBoxNameList>();
     package->AddItem("box");
     package->OnLBtnDown(5, 5);
@@ -239,7 +240,7 @@ TEST_F(ListTest, KeyedListsNumberTheirLinesInOrder)
     EXPECT_EQ(ex->m_entries.at(1).text, "second");
     EXPECT_EQ(ex->m_entries.at(1).value, 0x00FF00);
 
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     auto* ids = MakeList<UIListBoxID>();
     ids->AddItem("title", 42);
     EXPECT_EQ(ids->m_entries.at(0).id, 42);
@@ -384,21 +385,21 @@ TEST_F(ListTest, RunningColourCarriesAcrossLinesOnlyWhereTheKindSaysSo)
     EXPECT_EQ(draw(plain), (std::vector<uint32_t>{0x0000FF, 0x0000FF, 0x0000FF})) << "from the text colour on";
     EXPECT_EQ(draw(plain), (std::vector<uint32_t>{0x0000FF, 0x0000FF, 0x0000FF})) << "each pass starts again";
 
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     auto* ex = MakeList<UIListBoxEx>();
     ex->AddItem("^FF0000a", 0x00FF00);
     ex->AddItem("b", 0xFF0000);
     ex->AddItem("c", 0);
     EXPECT_EQ(draw(ex), (std::vector<uint32_t>{0x0000FF, 0xFF0000, 0})) << "each line in its own colour";
 
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     auto* ids = MakeList<UIListBoxID>();
     ids->AddItem("a", 1);
     ids->AddItem("^00FF00b", 2);
     ids->AddItem("c", 3);
     EXPECT_EQ(draw(ids), (std::vector<uint32_t>{0, 0x00FF00, 0x00FF00})) << "from black, carried on";
 
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     auto* navi = MakeList<UIListBoxNavi>();
     navi->m_textColor = 0x123456;
     for (const char* line : {"a", "b", "c"})
@@ -424,7 +425,7 @@ TEST_F(ListTest, KeyedClicksReportTheLineOrItsId)
     ids->SendMsg(nullptr, 40, 1);
     EXPECT_EQ(ids->m_selected, 1);
 
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     auto* ex = MakeList<UIListBoxEx>();
     ex->AddItem("alpha", 0);
     ex->AddItem("beta", 0);

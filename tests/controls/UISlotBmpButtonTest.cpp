@@ -15,9 +15,11 @@
 #include "tests/support/ActWriter.h"
 #include "tests/support/ImfWriter.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/RecordWriters.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/SprWriter.h"
+#include "tests/support/UIWindowMgrAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +85,7 @@ protected:
         made.deleteTime = deleteTime;
         made.renameCount = addOns;
         uint8_t bytes[CHARACTER_INFO2::kSize] = {};
-        made.Write(bytes);
+        fixtures::WriteCharacterRecord(made, bytes);
         CHARACTER_INFO2 read;
         read.Read(bytes);
         return read;
@@ -175,7 +177,7 @@ TEST_F(SlotButtonTest, DeletionDatesAreBlueAheadAndRedOncePassed)
     const Case cases[] = {{0, 0, 0}, {now + 86400, 2, 0x0000FF}, {now - 86400, 2, 0xFF0000}};
     for (const Case& c : cases)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         characters.clear();
         characters[2] = Record(2, 7, c.deleteTime);
         characters[5] = Record(5, 7, 0); // the account has characters: no balloon
@@ -202,7 +204,7 @@ TEST_F(SlotButtonTest, TheFirstSlotOfAnAccountWithoutCharactersAsksForOne)
     EXPECT_EQ(text.draws[0].y, 34);
     EXPECT_EQ(text.draws[0].colour, 0xFFFFFFu);
 
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     UISlotBmpButton* second = MakeSlot(1);
     text.draws.clear();
     second->OnDraw();

@@ -10,6 +10,7 @@
 #include "tests/controls/BitmapFolder.h"
 #include "tests/controls/ControlFixture.h"
 #include "tests/controls/SurfacePixel.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "ui/UIDragInfo.h"
 
 #include <gtest/gtest.h>
@@ -140,7 +141,7 @@ TEST_F(SlotCtrlTest, AnItemSlotTakesOnlyItemsOfItsKindLocationAndSource)
             EXPECT_EQ(slot->m_item.GetItemId(), 1201) << "the record is the session's copy";
         }
         EXPECT_EQ(DragEndings(), 1) << "every drop ends the drag";
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
 }
 
@@ -286,7 +287,7 @@ TEST_F(SlotCtrlTest, ASkillSlotExplainsTheUseOnHover)
         slot->OnMouseHover(3, 3);
         ASSERT_EQ(balloons.size(), 1u);
         EXPECT_EQ(balloons[0].text, c.text);
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "controls/text/UIStaticText2.h"
 #include "controls/text/UIStaticText3.h"
 #include "tests/controls/ControlFixture.h"
+#include "tests/support/UIWindowMgrAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST_F(LabelTest, EllipsisStepsWholeCodePageCharacters)
         UIStaticText* label = MakeLabel(42);
         label->SetTextEllipsis(c.text.c_str());
         EXPECT_EQ(label->m_shownText, c.shown) << c.text;
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
     // One character left: shown with "..." whether it fits or not.
     UIStaticText* narrow = MakeLabel(4);

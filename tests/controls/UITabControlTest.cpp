@@ -2,6 +2,7 @@
 #include "controls/text/UIEditCtrl2.h"
 #include "tests/controls/ControlFixture.h"
 #include "tests/controls/SurfacePixel.h"
+#include "tests/support/UIWindowMgrAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +132,7 @@ TEST_F(TabControlTest, OutlinesCutTheCornersOnTheClosedSideForEveryOrientation)
     };
     for (const Case& c : cases)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         window = Open(1, 0, 0, 600, 200);
         auto* tabs = new UITabControl;
         window->AddChild(tabs);

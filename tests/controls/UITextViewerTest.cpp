@@ -1,14 +1,15 @@
-#include "platform/system/Shell.h"
-#include "tests/ui/ModalAnswerMode.h"
-#include "tests/controls/ControlFixture.h"
-#include "ui/UITagTextHooks.h"
+#include "controls/text/UITextViewer.h"
+#include "controls/buttons/UITextButton.h"
+#include "controls/lists/UITagListBox.h"
 #include "controls/pictures/UIAchTV.h"
 #include "controls/pictures/UIRPImageWnd.h"
 #include "controls/text/UIString.h"
-#include "controls/lists/UITagListBox.h"
-#include "controls/buttons/UITextButton.h"
 #include "controls/text/UITextViewEX.h"
-#include "controls/text/UITextViewer.h"
+#include "platform/system/Shell.h"
+#include "tests/controls/ControlFixture.h"
+#include "tests/support/ShellAccess.h"
+#include "tests/ui/ModalAnswerMode.h"
+#include "ui/UITagTextHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ protected:
     void SetUp() override { parent = Open(50, 0, 0, 400, 300); }
     void TearDown() override
     {
-        platform::Shell::SetOpenerForTest({});
+        TestAccess<platform::Shell>::SetOpener({});
         g_uiTagTextHooks = UITagTextHooks{};
     }
 
@@ -157,10 +158,12 @@ TEST_F(UITextViewerTest, ScrollingHidesButtonsThatLeaveTheViewAndMovesTheRestUp)
 TEST_F(UITextViewerTest, WebLinksReachOnlyTheOpenerAndOnlyForWebAddresses)
 {
     std::vector<std::string> opened;
-    platform::Shell::SetOpenerForTest([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    TestAccess<platform::Shell>::SetOpener(
+        [&](const std::string& url)
+        {
+            opened.push_back(url);
+            return true;
+        });
     ModalAnswerMode yes(182); // the player agrees to each address asked about
     auto* viewer = Make<UITextViewer>();
     Add(viewer, "<URL>site<INFO>https://example.org/a</INFO></URL> <URL>x<INFO>file:///etc/passwd</INFO></URL> "

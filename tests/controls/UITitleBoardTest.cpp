@@ -8,6 +8,8 @@
 #include "tests/controls/BitmapFolder.h"
 #include "tests/controls/ControlFixture.h"
 #include "tests/controls/SurfacePixel.h"
+#include "tests/support/UIWindowFactoryAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowMgr.h"
 
@@ -167,8 +169,8 @@ TEST_F(UITitleBoardTest, ChatRoomSignDoubleClickJoinsOrAsksThePassword)
                             mode.messages[0].a == 77;
         EXPECT_EQ(joined, c.joins) << c.type;
     }
-    g_windowMgr.Reset();
-    UIWindowFactory::Unregister(UIChatRoomTitle::kPasswordWindowId);
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+    TestAccess<UIWindowFactory>::Remove(UIChatRoomTitle::kPasswordWindowId);
 }
 
 TEST_F(UITitleBoardTest, ShopSignTakesOwnerAndTitleAndColoursThePickedShop)
@@ -244,7 +246,7 @@ TEST_F(UITitleBoardTest, ShopSignClicksOpenTheShopOfItsKind)
         sign->OnLBtnDblClk(5, 5);
         sign->OnLBtnDown(5, 5);
         EXPECT_TRUE(game.messages.empty()) << c.buyingStore;
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
     g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_LOGIN);
 }

@@ -7,23 +7,26 @@
 #include "world/CWorld.h"
 
 #include "app/CMode.h"
+#include "app/CModeMgr.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "controls/gauges/UIINT64BarGraph.h"
 #include "game/messages/SkillMessages.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/handlers/CompanionPackets.h"
-#include "windows/companions/CompanionWindows.h"
-#include "windows/companions/UIHomunInfoWnd.h"
-#include "app/CModeMgr.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/CAchievementMgrAccess.h"
+#include "tests/support/UIWindowFactoryAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UITestWindows.h"
 #include "ui/CCooltimerMgr.h"
+#include "ui/UIMessageBox.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
-#include "ui/UIMessageBox.h"
 #include "ui/UIWindowMgr.h"
+#include "windows/companions/CompanionWindows.h"
+#include "windows/companions/UIHomunInfoWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +54,7 @@ protected:
         for (int id : {kSkillWindow, kTracingWindow, static_cast<int>(WID_NEW_CHAT)})
         {
             g_windowMgr.DeleteWindow(id);
-            UIWindowFactory::Unregister(id);
+            TestAccess<UIWindowFactory>::Remove(id);
         }
     }
     static std::vector<int> Messages(int id)
@@ -135,7 +138,7 @@ TEST_F(ClientSessionHostWindows, UpdatesRedrawTheWindowsOfThePlayersValuesAndThe
     host.RefreshSwapWindow();
     EXPECT_EQ(panel->m_dirty, 1);
     g_windowMgr.DeleteWindow(WID_EQUIP);
-    UIWindowFactory::Unregister(WID_EQUIP);
+    TestAccess<UIWindowFactory>::Remove(WID_EQUIP);
     g_windowMgr.RemoveWindow(own);
     g_windowMgr.RemoveWindow(other);
 }
@@ -257,7 +260,7 @@ TEST(ClientSessionHostCompanions, TheCompanionWindowsShowTheValuesTheServerSentI
     EXPECT_EQ(homun->m_dirty, 0);
 
     g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     UnregisterWindowClasses(CompanionWindows::RegisterWindowClasses);
     g_sessionMgr.m_homunId = g_sessionMgr.m_mercId = -1;
     g_sessionMgr.ResetHomunInfo();
@@ -310,10 +313,10 @@ TEST(ClientSessionHostAchievements, TracingLinesTakeTheCountNeededAndTheAchievem
     // A condition's first value is the count it needs, its second a linked achievement;
     // how the line reads follows the achievement's display kind.
     CAchievementMgr table;
-    ASSERT_EQ(table.LoadScript("InsertAchieveInfo(7, 'Seven', 's', 'd', 1)\n"
-                               "InsertAchieveResource(7, 'Hunt', 10, 8)\n"
-                               "InsertAchieveUIType(7, 1, 'icon')\n"
-                               "function main() return true, \"good\" end\n"),
+    ASSERT_EQ(TestAccess<CAchievementMgr>::LoadScript(table, "InsertAchieveInfo(7, 'Seven', 's', 'd', 1)\n"
+                                                             "InsertAchieveResource(7, 'Hunt', 10, 8)\n"
+                                                             "InsertAchieveUIType(7, 1, 'icon')\n"
+                                                             "function main() return true, \"good\" end\n"),
               "");
     CAchievementMgr* const kept = g_achievementMgr;
     g_achievementMgr = &table;

@@ -12,6 +12,7 @@
 
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedWindowClasses.h"
+#include "tests/support/UIWindowMgrAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -55,14 +56,15 @@ TEST(ClientSnapshotHost, TheEntryQueueBlockRestoresTheQueueTheListLineAndTheStan
     g_sessionMgr.SetSnapshotHost(&host);
     ScopedWindowClasses classes;
     EntryQueueWindows::RegisterWindowClasses();
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     g_windowMgr.SetScreenSize(1024, 768);
     CEntryQueueMgr::CreateInstance(nullptr);
-    ScopeExit restore{[] {
-        g_windowMgr.Reset();
-        CEntryQueueMgr::DestroyInstance();
-        g_sessionMgr.SetSnapshotHost(nullptr);
-    }};
+    ScopeExit restore{[]
+                      {
+                          TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+                          CEntryQueueMgr::DestroyInstance();
+                          g_sessionMgr.SetSnapshotHost(nullptr);
+                      }};
     CEntryQueueMgr::AddQueue(3, {"fen_a", "Fen Rally", "", "", "", "", ""}, std::vector<int>(9));
     CEntryQueueMgr::AddQueue(6, {"fen_b", "Fen Rout", "", "", "", "", ""}, std::vector<int>(9));
     CEntryQueueMgr& queues = *CEntryQueueMgr::GetInstance();

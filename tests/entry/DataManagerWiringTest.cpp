@@ -8,6 +8,7 @@
 
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST(DataManagerWiring, ReputationChangesReachTheReputationWindow)
     UIWindowFactory::Register(CReputeMgr::kWindowId, [](const UIWindowIdRow&) { return new RecordingReputeWnd; });
     ScopeExit unregister{[] {
         g_windowMgr.DeleteWindow(CReputeMgr::kWindowId);
-        UIWindowFactory::Unregister(CReputeMgr::kWindowId);
+        TestAccess<UIWindowFactory>::Remove(CReputeMgr::kWindowId);
     }};
     WireReputeWindow();
 

@@ -39,6 +39,7 @@
 #include "tests/support/ManualCalendar.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIWindow.h"
@@ -147,7 +148,7 @@ TEST(HookCensus, AWindowWithItsClassIsNoPlaceholder)
             std::ostringstream out;
             // With every window built, one made a placeholder again shows the way back.
             if (CHookCensus::PlaceholderWindows().empty())
-                UIWindowFactory::Unregister(WID_STYLING_SHOP);
+                TestAccess<UIWindowFactory>::Remove(WID_STYLING_SHOP);
             const std::vector<int> before = CHookCensus::PlaceholderWindows();
             if (before.empty())
                 return std::string("no placeholder to take");

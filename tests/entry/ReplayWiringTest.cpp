@@ -16,6 +16,7 @@
 #include "ui/CCooltimerMgr.h"
 #include "ui/UIReplayHooks.h"
 
+#include "tests/support/CNavigationMgrAccess.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ReplayFileFixture.h"
 #include "tests/support/ScopeExit.h"
@@ -168,7 +169,7 @@ TEST(ReplayWiring, NavigationRequestsAreRecordedOnlyWhileRecording)
     ScopeExit stop{[&stream] {
         stream.CloseFile();
         stream.SetMode(CReplayStream::MODE_IDLE);
-        g_navigationMgr.Clear();
+        TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
     }};
     WireReplay();
     stream.ResetHeader();

@@ -26,6 +26,7 @@
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/SprWriter.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 #include "tests/support/WorldFixtures.h"
 #include "3dlib/RenderGlobals.h"
 #include "3dlib/renderer/RenderPrimitive.h"
@@ -538,7 +539,7 @@ TEST_F(SubsystemHooks, TheLoadingWindowIsToldTheRisingPercentageWhileAMapLoads)
     UIWindowFactory::Register(7, [&shown](const UIWindowIdRow&) { return shown = new PercentWindow; });
     ScopeExit unregister([] {
         g_windowMgr.RemoveAllWindows();
-        UIWindowFactory::Unregister(7);
+        TestAccess<UIWindowFactory>::Remove(7);
     });
     g_windowMgr.MakeWindow(7);
     ASSERT_NE(shown, nullptr);

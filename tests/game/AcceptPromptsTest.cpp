@@ -13,21 +13,39 @@
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UISnapHooks.h"
+#include "ui/UIWindowFactory.h"
 #include "ui/UIWindowMgr.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/lists/UIListBox.h"
 #include "controls/text/UITextViewer.h"
 #include "foundation/data/ITEM_RECORD.h"
+#include "foundation/data/TaggedBlock.h"
+#include "foundation/language/LanguageGlobals.h"
+#include "foundation/text/MsgStringTable.h"
+#include "game/packets/CPacketDispatch.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "tests/game/GameModeOnMap.h"
+#include "tests/game/NumberedMsgStrings.h"
+#include "tests/game/RequestCapture.h"
+#include "tests/support/CModeMgrAccess.h"
+#include "tests/support/ScopeExit.h"
+#include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "ui/UIFrameWnd.h"
-#include "windows/npc/NpcDialogWindows.h"
+#include "ui/UIManagerHooks.h"
+#include "ui/UIReplayHooks.h"
+#include "ui/UISnapHooks.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowMgr.h"
 #include "windows/guild/UIAllyGuildAcceptWnd.h"
+#include "windows/npc/NpcDialogWindows.h"
 #include "windows/trading/UIExchangeAcceptWnd.h"
 
 #include <gtest/gtest.h>
@@ -53,10 +71,10 @@ protected:
             g_windowMgr.DeleteWindow(id);
         g_windowMgr.ProcessInput();
         UnregisterWindowClasses(NpcDialogWindows::RegisterWindowClasses);
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         // The map's game mode filled the window manager's hooks: they go as the window
         // tests leave them.
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_uiManagerHooks = UIManagerHooks{};
         g_uiReplayHooks = UIReplayHooks{};
         g_uiSnapHooks = UISnapHooks{};
@@ -184,7 +202,7 @@ TEST_F(AcceptPrompts, TheAllianceInvitationIsAPromptOfTheFamilyWithItsOwnAnswer)
     UIWindowFactory::Register(WID_ALLY_GUILD_ACCEPT, [](const UIWindowIdRow&) -> UIWindow* { return new UIAllyGuildAcceptWnd; });
     ScopeExit unregister([] {
         g_windowMgr.DeleteWindow(WID_ALLY_GUILD_ACCEPT);
-        UIWindowFactory::Unregister(WID_ALLY_GUILD_ACCEPT);
+        TestAccess<UIWindowFactory>::Remove(WID_ALLY_GUILD_ACCEPT);
     });
     Run(PacketWriter(0x0171).U32(4711).Text("Fernhollow", 24).Done());
     auto* ally = dynamic_cast<UIAllyGuildAcceptWnd*>(g_windowMgr.GetWindow(WID_ALLY_GUILD_ACCEPT));

@@ -21,6 +21,7 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingActor.h"
 #include "tests/game/SkillEffectRecorder.h"
+#include "tests/support/CSessionMgrAccess.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
@@ -407,8 +408,10 @@ TEST_F(ActorEffects, StatePacketsWriteCellsMarkersValuesAndTexts)
               (std::vector<int>{30, 12, 8}));
     EXPECT_EQ((std::vector<int>{s.GetStatusValueBonus(219), s.GetStatusValueBonus(221), s.GetStatusValueBonus(224)}),
               (std::vector<int>{2, 3, -1}));
-    EXPECT_EQ((std::vector<int>{s.GetStatusValue(218), s.GetStatusValue(225), g_sessionMgr.GetParamValue(225)}),
-              (std::vector<int>{0, 0, 0}))
+    EXPECT_EQ(
+        (std::vector<int>{TestAccess<CSessionMgr>::StatusValue(s, 218),
+                          TestAccess<CSessionMgr>::StatusValue(s, 225), g_sessionMgr.GetParamValue(225)}),
+        (std::vector<int>{0, 0, 0}))
         << "no other type reaches the value map";
     for (const auto& [base, bonus] : s.m_statusPairs)
         EXPECT_NE(base, 77);

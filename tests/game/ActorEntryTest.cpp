@@ -22,6 +22,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/RecordingActor.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -458,7 +459,7 @@ TEST_F(ActorEntry, ADeathOutOfViewStillTellsTheOpenPurchaseWindow)
     ASSERT_NE(g_windowMgr.MakeWindow(44), nullptr);
     Run(PacketWriter(0x0080).U32(54321).U8(1).Done());
     g_windowMgr.DeleteWindow(44);
-    UIWindowFactory::Unregister(44);
+    TestAccess<UIWindowFactory>::Remove(44);
     EXPECT_NE(std::find(received.begin(), received.end(), std::pair<int, int>{6, 180}), received.end());
 }
 
@@ -488,6 +489,6 @@ TEST_F(ActorEntry, AVendorThatPacksUpClosesItsShopWindow)
     EXPECT_EQ(g_windowMgr.GetWindow(44), nullptr);
     EXPECT_EQ(g_sessionMgr.m_merchantShopOwnerId, 0);
     EXPECT_EQ(World().GetActorByAID(vendor), nullptr);
-    UIWindowFactory::Unregister(43);
-    UIWindowFactory::Unregister(44);
+    TestAccess<UIWindowFactory>::Remove(43);
+    TestAccess<UIWindowFactory>::Remove(44);
 }

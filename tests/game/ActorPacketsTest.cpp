@@ -28,6 +28,7 @@
 #include "tests/game/RequestCapture.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ protected:
     void TearDown() override
     {
         g_windowMgr.DeleteWindow(WID_NEW_CHAT);
-        UIWindowFactory::Unregister(WID_NEW_CHAT);
+        TestAccess<UIWindowFactory>::Remove(WID_NEW_CHAT);
     }
     void Run(const std::vector<uint8_t>& bytes)
     {

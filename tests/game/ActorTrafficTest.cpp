@@ -13,9 +13,11 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/RecordingActor.h"
 #include "tests/game/RecordingChatWnd.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScriptedMapServer.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +35,7 @@ TEST(ActorTraffic, AnotherCharacterAppearsWalksAttacksSpeaksAndLeaves)
     ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer,
                                                             [] { return new RecordingActor(kOwnId, 1); }};
     GameModeOnMap map(std::vector<std::string>(8, "........"));
-    g_modeMgr.Reset();
+    TestAccess<CModeMgr>::Reset(g_modeMgr);
     g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
     RecordingChatWnd::s_lines.clear();
     UIWindowFactory::Register(WID_NEW_CHAT, [](const UIWindowIdRow&) { return new RecordingChatWnd; });
@@ -78,6 +80,6 @@ TEST(ActorTraffic, AnotherCharacterAppearsWalksAttacksSpeaksAndLeaves)
 
     mapclient::Close();
     g_windowMgr.DeleteWindow(WID_NEW_CHAT);
-    UIWindowFactory::Unregister(WID_NEW_CHAT);
-    g_modeMgr.Reset();
+    TestAccess<UIWindowFactory>::Remove(WID_NEW_CHAT);
+    TestAccess<CModeMgr>::Reset(g_modeMgr);
 }

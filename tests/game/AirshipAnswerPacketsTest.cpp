@@ -13,6 +13,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingChatWnd.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ protected:
         g_windowMgr.DeleteWindow(WID_PRIVATE_AIRPLANE);
         g_windowMgr.ProcessInput();
         UnregisterWorldMapWindows();
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
     }
     void SetUp() override { ASSERT_TRUE(texts.loaded); }
 

@@ -18,6 +18,7 @@
 #include "tests/game/StubbedGameMessages.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ protected:
     void TearDown() override
     {
         g_windowMgr.DeleteWindow(WID_NEW_CHAT);
-        UIWindowFactory::Unregister(WID_NEW_CHAT);
+        TestAccess<UIWindowFactory>::Remove(WID_NEW_CHAT);
     }
     std::vector<CGameMsgHandlers::StubCall> Asked(int msg) const
     {

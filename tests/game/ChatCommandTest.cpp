@@ -32,6 +32,7 @@
 #include "tests/support/FakeWebPage.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ protected:
         platform::KeyboardState::ReleaseAll();
         g_sessionMgr.ClearParty();
         g_windowMgr.DeleteWindow(WID_NEW_CHAT);
-        UIWindowFactory::Unregister(WID_NEW_CHAT);
+        TestAccess<UIWindowFactory>::Remove(WID_NEW_CHAT);
         CCmdSwitchTable::Instance().Reset();
         CWhisperBlockMgr::Instance().Clear();
         LoadMsgStringTable();

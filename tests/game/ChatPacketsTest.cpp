@@ -21,6 +21,7 @@
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/game/ChatSilence.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,7 @@ protected:
         g_gameModeHooks.showAnnouncement = nullptr;
         CChatCommandExecutor::s_packetSink = nullptr;
         g_windowMgr.DeleteWindow(WID_NEW_CHAT);
-        UIWindowFactory::Unregister(WID_NEW_CHAT);
+        TestAccess<UIWindowFactory>::Remove(WID_NEW_CHAT);
         g_sessionMgr.ClearFriends();
         CWhisperBlockMgr::Instance().Clear();
         LoadMsgStringTable();

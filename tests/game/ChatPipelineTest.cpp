@@ -20,6 +20,7 @@
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ protected:
     {
         CChatCommandExecutor::s_packetSink = nullptr;
         g_windowMgr.DeleteWindow(WID_NEW_CHAT);
-        UIWindowFactory::Unregister(WID_NEW_CHAT);
+        TestAccess<UIWindowFactory>::Remove(WID_NEW_CHAT);
         g_sessionMgr.m_playerStatusList.clear();
         g_textFilter.Clear();
         LoadMsgStringTable();

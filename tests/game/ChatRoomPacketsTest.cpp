@@ -20,6 +20,7 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingActor.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ public:
         for (int id : m_ids)
         {
             g_windowMgr.DeleteWindow(id);
-            UIWindowFactory::Unregister(id);
+            TestAccess<UIWindowFactory>::Remove(id);
         }
     }
     RoomLog Take()

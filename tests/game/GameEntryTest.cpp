@@ -2,12 +2,11 @@
 // enters the game mode on a small generated map, whose frames then run headless.
 #include "actor/CMousePointer.h"
 #include "app/CModeMgr.h"
-#include "entry/GameModeWiring.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginGlobals.h"
-#include "app/login/LoginModeSetup.h"
 #include "app/net/CVelConnection.h"
+#include "entry/GameModeWiring.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
 #include "game/mode/CGameMode.h"

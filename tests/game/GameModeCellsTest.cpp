@@ -14,6 +14,7 @@
 #include "app/net/PacketWriter.h"
 #include "game/packets/CPacketDispatch.h"
 
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/GndWriter.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/RswWriter.h"
@@ -113,7 +114,7 @@ TEST(GameModeCells, ReenteringTheSameMapClearsTheWorldAndResetsTheMap)
     world->AddGameObject(new CGameObject);
     const size_t before = world->GetGameObjects().size();
     mode.AddGroundItemId(7);
-    g_modeMgr.Reset();
+    TestAccess<CModeMgr>::Reset(g_modeMgr);
 
     const std::vector<uint8_t> change = PacketWriter(0x0091).Text("cells.gat", 16).U16(3).U16(4).Done();
     ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(mode, PacketReader(change)));

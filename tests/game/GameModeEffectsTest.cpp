@@ -21,6 +21,7 @@
 
 #include "tests/actor/StubVelEffect.h"
 #include "tests/game/GameModeOnMap.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -300,7 +301,7 @@ TEST_F(GameModeEffectsTest, TheSkillEffectHostStartsEffectsThroughTheRunningGame
     EXPECT_TRUE(messages.empty()) << "no game mode runs";
     g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
     host.StartEffect(30, source, target, 7);
-    g_modeMgr.Reset();
+    TestAccess<CModeMgr>::Reset(g_modeMgr);
     EXPECT_EQ(messages, (std::vector<std::string>{"30: 14 0 from 901 at 12,34", "30: 44 7 from 901"}));
 }
 

@@ -42,6 +42,7 @@
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/SprWriter.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -438,7 +439,7 @@ TEST_F(GameModeInputTest, QuickSpell2TurnsTheWheelToTheShortcutBar)
     EXPECT_EQ(turns.size(), 2u);
     EXPECT_FLOAT_EQ(View().GetTargetDistance(), 324.3f);
     g_windowMgr.DeleteWindow(kShortcutBar);
-    UIWindowFactory::Unregister(kShortcutBar);
+    TestAccess<UIWindowFactory>::Remove(kShortcutBar);
 }
 
 // The far-camera command lets the wheel zoom out to 480 outdoors, and back to 400.
@@ -880,7 +881,7 @@ TEST_F(GameModeInputTest, TheOpenCollectionWindowKeepsClicksOffTheWorldsObjects)
     clock.Advance(1000);
 
     g_windowMgr.DeleteWindow(kCollectionWindow);
-    UIWindowFactory::Unregister(kCollectionWindow);
+    TestAccess<UIWindowFactory>::Remove(kCollectionWindow);
     playerLog.clear();
     LeftClick(320, 230);
     EXPECT_NE(std::find(playerLog.begin(), playerLog.end(), "10(3001,1,0,0)"), playerLog.end());
@@ -1007,7 +1008,7 @@ TEST_F(GameModeInputTest, MovingTheStorageWindowHoldsTheDraggedItemsPicture)
     Mode().OnUpdate();
     EXPECT_EQ(Mode().m_drag.sourceKind, 0);
     g_windowMgr.DeleteWindow(33);
-    UIWindowFactory::Unregister(33);
+    TestAccess<UIWindowFactory>::Remove(33);
 }
 
 // A notice on the screen keeps clicks on the ground from walking: every click of its first
@@ -1144,5 +1145,5 @@ TEST_F(GameModeInputTest, WithQuickSpellTheRightButtonUsesTheShortcutBarsNinthSl
     switches.Set(118, wasOn);
     g_sessionMgr.SetStateFlag({4, count, 0});
     g_windowMgr.DeleteWindow(36);
-    UIWindowFactory::Unregister(36);
+    TestAccess<UIWindowFactory>::Remove(36);
 }

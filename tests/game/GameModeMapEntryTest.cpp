@@ -36,6 +36,7 @@
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ public:
     ~MapEntryChat()
     {
         g_windowMgr.DeleteWindow(WID_NEW_CHAT);
-        UIWindowFactory::Unregister(WID_NEW_CHAT);
+        TestAccess<UIWindowFactory>::Remove(WID_NEW_CHAT);
         RecordingChatWnd::s_lines.clear();
     }
     MapEntryChat(const MapEntryChat&) = delete;
@@ -575,7 +576,7 @@ TEST(GameModeMapEntry, TheMinimapIsToldToDropTheLastMapsQuestMarks)
         map.mode.ResetMapState();
         EXPECT_TRUE(MessageKeepingWnd::s_messages.empty());
     }
-    UIWindowFactory::Unregister(WID_MINI_MAP);
+    TestAccess<UIWindowFactory>::Remove(WID_MINI_MAP);
     MessageKeepingWnd::s_messages.clear();
 }
 

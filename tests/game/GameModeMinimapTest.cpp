@@ -25,6 +25,7 @@
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScriptFileLoad.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -251,7 +252,7 @@ TEST_F(GameModeMinimapTest, FacilitiesAndMembersAreDrawnAndToldToTheMinimapWindo
 
     CTownInfoMgr::DestroyInstance();
     g_windowMgr.DeleteWindow(WID_MINI_MAP);
-    UIWindowFactory::Unregister(WID_MINI_MAP);
+    TestAccess<UIWindowFactory>::Remove(WID_MINI_MAP);
     map.mode.m_partyMemberCells.clear();
     map.mode.m_guildMemberCells.clear();
     map.mode.m_bossShown = 0;

@@ -7,6 +7,7 @@
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
 
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/GndWriter.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/RswWriter.h"
@@ -71,7 +72,7 @@ class CurrentGameMode
 {
 public:
     explicit CurrentGameMode(CGameMode& mode) { g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME); }
-    ~CurrentGameMode() { g_modeMgr.Reset(); }
+    ~CurrentGameMode() { TestAccess<CModeMgr>::Reset(g_modeMgr); }
     CurrentGameMode(const CurrentGameMode&) = delete;
     CurrentGameMode& operator=(const CurrentGameMode&) = delete;
 };

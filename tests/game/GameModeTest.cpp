@@ -36,6 +36,7 @@
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/RegistryAccess.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -186,7 +187,7 @@ TEST_F(GameModeLifecycle, TheLoadingScreenHidesTheKeptChatAndWhisperWindowsUntil
         EXPECT_EQ(whisper->m_show, 1);
         EXPECT_EQ(g_windowMgr.GetWindow(WID_LOADING), nullptr);
     }
-    UIWindowFactory::Unregister(WID_NEW_CHAT);
+    TestAccess<UIWindowFactory>::Remove(WID_NEW_CHAT);
 }
 
 TEST_F(GameModeLifecycle, SendsOnePendingStatRaisePerSlotAFrameOnceTradingEnds)

@@ -23,6 +23,7 @@
 #include "tests/game/CPingLogAccess.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/RecordingChatWnd.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/CPacketDispatchAccess.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/ManualClock.h"
@@ -31,6 +32,7 @@
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/ScopedWorkingFolder.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +50,7 @@ class GamePackets : public testing::Test
 protected:
     void SetUp() override
     {
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
         RecordingChatWnd::s_lines.clear();
         // Message strings of their own, so that the lines can be told apart.
@@ -71,10 +73,10 @@ protected:
     {
         g_windowMgr.RemoveAllWindows();
         g_windowMgr.DeleteWindow(WID_NEW_CHAT);
-        UIWindowFactory::Unregister(WID_NEW_CHAT);
+        TestAccess<UIWindowFactory>::Remove(WID_NEW_CHAT);
         g_serviceType = 0;
         LoadMsgStringTable();
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         mapclient::Close();
     }
     void Run(const std::vector<uint8_t>& bytes)
@@ -174,7 +176,7 @@ TEST_F(GamePackets, AMapChangeToAnotherMapSwitchesAndAMapNameWithoutExtensionIsI
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.field);
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
         g_sessionMgr.m_currentMapName = "harbour";
         Run(PacketWriter(0x0091).Text(c.field, 16).U16(33).U16(44).Done());

@@ -34,6 +34,7 @@
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -574,7 +575,7 @@ TEST_F(ItemPackets, BankStorageLockAndClosedStorage)
 TEST_F(ItemPackets, TheGuildStorageOpenReplyTitlesTheStorageWindowTheCloseForgetsIt)
 {
     UIWindowFactory::Register(WID_ITEM_STORE, [](const UIWindowIdRow&) -> UIWindow* { return new UIItemStoreWnd; });
-    const ScopeExit unregister{[] { UIWindowFactory::Unregister(WID_ITEM_STORE); }};
+    const ScopeExit unregister{[] { TestAccess<UIWindowFactory>::Remove(WID_ITEM_STORE); }};
     const auto title = [] {
         auto* w = dynamic_cast<UIItemStoreWnd*>(g_windowMgr.MakeWindow(33));
         const std::string text = w && w->TitleLabel() ? w->TitleLabel()->m_fullText : std::string("(none)");
@@ -768,7 +769,7 @@ TEST_F(ItemPackets, AFramedInventoryListStartsEmptyPlacesWornItemsAndRefreshesAt
     Run(FramedEnd(0, 0));
     EXPECT_EQ(refreshes, 1);
     g_windowMgr.DeleteWindow(8);
-    UIWindowFactory::Unregister(8);
+    TestAccess<UIWindowFactory>::Remove(8);
 }
 
 TEST_F(ItemPackets, FramedCartAndStorageListsKeepTheirRulesAndUnknownKindsAreDropped)

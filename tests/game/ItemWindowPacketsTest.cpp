@@ -22,6 +22,7 @@
 #include "tests/game/ShopListsReset.h"
 #include "tests/game/SkillEffectRecorder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ public:
         for (int id : m_ids)
         {
             g_windowMgr.DeleteWindow(id);
-            UIWindowFactory::Unregister(id);
+            TestAccess<UIWindowFactory>::Remove(id);
         }
     }
     Lines Take()

@@ -4,6 +4,7 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowMgr.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -38,7 +39,7 @@ public:
         for (int id : m_ids)
         {
             g_windowMgr.DeleteWindow(id);
-            UIWindowFactory::Unregister(id);
+            TestAccess<UIWindowFactory>::Remove(id);
         }
     }
 

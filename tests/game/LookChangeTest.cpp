@@ -15,6 +15,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/SkillEffectRecorder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ protected:
         for (int id : {0, 307, 349, 21, 49})
             g_windowMgr.DeleteWindow(id);
         for (int id : {0, 307, 349})
-            UIWindowFactory::Unregister(id);
+            TestAccess<UIWindowFactory>::Remove(id);
     }
     void Run(const std::vector<uint8_t>& bytes)
     {

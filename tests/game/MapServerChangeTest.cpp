@@ -16,10 +16,12 @@
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowMgr.h"
 
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScriptedMapServer.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +47,7 @@ protected:
         map.Start();
         map.StartSecond();
         ASSERT_TRUE(mapclient::Connect(map.server));
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
         g_sessionMgr.m_accountId = 2000001;
         g_sessionMgr.m_charId = 150003;
@@ -56,7 +58,7 @@ protected:
     {
         InstanceCVelConnection()->SetHoldSends(false);
         mapclient::Close();
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_windowMgr.RemoveAllWindows();
     }
     void Run(const std::vector<uint8_t>& bytes)
@@ -188,7 +190,7 @@ TEST_F(MapServerChange, TheNewServersWelcomeHoldsARecordingOrAPlaybackUntilTheMa
         ~Restore()
         {
             stream.SetMode(CReplayStream::MODE_IDLE);
-            UIWindowFactory::Unregister(CGameMode::kReplayRecordWindow);
+            TestAccess<UIWindowFactory>::Remove(CGameMode::kReplayRecordWindow);
         }
     } restore{stream};
     const std::vector<uint8_t> welcome = PacketWriter(0x02EB).U32(5000).Bytes({10, 2, 0x82}).U16(0).U8(0).U8(0).Done();

@@ -25,6 +25,7 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingActor.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/CNavigationMgrAccess.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -62,9 +63,9 @@ protected:
         ASSERT_TRUE(requests.connected);
         ASSERT_TRUE(texts.loaded);
         NumberedMsgStrings::TakeLines();
-        g_navigationMgr.Clear();
+        TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
     }
-    void TearDown() override { g_navigationMgr.Clear(); }
+    void TearDown() override { TestAccess<CNavigationMgr>::Clear(g_navigationMgr); }
     int Msg(int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0) { return map.mode.SendMsg(msg, a, b, c, 0); }
 
     ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, GameModeHooks()};

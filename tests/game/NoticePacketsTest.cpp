@@ -18,6 +18,7 @@
 #include "tests/game/RecordingActor.h"
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ protected:
     void TearDown() override
     {
         g_windowMgr.DeleteWindow(WID_NEW_CHAT);
-        UIWindowFactory::Unregister(WID_NEW_CHAT);
+        TestAccess<UIWindowFactory>::Remove(WID_NEW_CHAT);
         LoadMsgStringTable();
     }
     void Run(const std::vector<uint8_t>& bytes)
@@ -190,7 +191,7 @@ TEST_F(NoticePackets, QuestMarksAreKeptByNpcAndThoseWithIconsGoToTheMinimapInNpc
     Run(mark(900, 12, 13, 1, 4));
     EXPECT_EQ(QuestMarkMinimap::s_marks, (std::vector<std::array<intptr_t, 4>>{{9999, 5, -1, -1}, {1, 4, 12, 13}}));
     g_windowMgr.DeleteWindow(WID_MINI_MAP);
-    UIWindowFactory::Unregister(WID_MINI_MAP);
+    TestAccess<UIWindowFactory>::Remove(WID_MINI_MAP);
 }
 
 // A minimap that shows the quest marks as the minimap window does: 480 adds one, 481
@@ -229,7 +230,7 @@ TEST_F(NoticePackets, TheMinimapShowsEachNpcsQuestMarkOnceAsItNowStands)
     Run(mark(910, 40, 41, 2, 0));
     EXPECT_EQ(ShownQuestMarks::s_shown, (Marks{{1, 4, 10, 11}}));
     g_windowMgr.DeleteWindow(WID_MINI_MAP);
-    UIWindowFactory::Unregister(WID_MINI_MAP);
+    TestAccess<UIWindowFactory>::Remove(WID_MINI_MAP);
 }
 
 TEST_F(NoticePackets, CountdownMarkersAndActorTexts)

@@ -1,31 +1,33 @@
 // The quit and restart menus, the lost-connection notice, the auto-reply text and the list
 // notice: made by the window factory, their buttons and keys as the player presses them,
 // and what reaches the map server.
+#include "windows/system/NoticeWindows.h"
 #include "app/CModeMgr.h"
 #include "app/net/PacketReader.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIBarGraph2.h"
+#include "controls/lists/UIListBox.h"
+#include "controls/text/UIEditCtrl.h"
+#include "controls/text/UITextViewer.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/ImageWriters.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UISnapHooks.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/gauges/UIBarGraph2.h"
-#include "controls/text/UIEditCtrl.h"
-#include "controls/lists/UIListBox.h"
-#include "controls/text/UITextViewer.h"
-#include "windows/system/NoticeWindows.h"
+#include "windows/common/UIToolTipWnd.h"
 #include "windows/system/UIAutoMessageWnd.h"
 #include "windows/system/UIDisconnectedServerMsgWnd.h"
 #include "windows/system/UILoadingWnd.h"
 #include "windows/system/UIQuitWnd.h"
 #include "windows/system/UIRestartWnd.h"
-#include "windows/common/UIToolTipWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +63,8 @@ protected:
             g_windowMgr.DeleteWindow(id);
         g_windowMgr.ProcessInput();
         UnregisterWindowClasses(NoticeWindows::RegisterWindowClasses);
-        g_modeMgr.Reset();
-        g_windowMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_uiManagerHooks = UIManagerHooks{};
         g_uiReplayHooks = UIReplayHooks{};
         g_uiSnapHooks = UISnapHooks{};

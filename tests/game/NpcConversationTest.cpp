@@ -4,7 +4,17 @@
 #include "app/CModeMgr.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UIItemTagButton.h"
+#include "controls/lists/UIListBox.h"
+#include "controls/text/UIEditCtrl.h"
+#include "controls/text/UIItemTagOnMegaPhone.h"
+#include "foundation/data/ITEM_RECORD.h"
+#include "foundation/data/ItemRecordHooks.h"
 #include "foundation/data/TaggedBlock.h"
+#include "foundation/language/CLanguage.h"
+#include "foundation/language/LanguageGlobals.h"
+#include "foundation/text/CTextFilter.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/packets/CPacketDispatch.h"
 #include "platform/time/Clock.h"
@@ -12,38 +22,43 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/ListPacket.h"
 #include "tests/game/NumberedMsgStrings.h"
+#include "tests/game/RecordingActor.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/ImageWriters.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
-#include "ui/UITagTextViewer.h"
+#include "tests/support/UIWindowMgrAccess.h"
+#include "tests/ui/FakeText.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UISnapHooks.h"
+#include "ui/UITagTextViewer.h"
 #include "ui/UIWindowMgr.h"
 #include "controls/buttons/UIBitmapButton.h"
-#include "controls/lists/UIListBox.h"
-#include "windows/npc/NpcDialogWindows.h"
-#include "foundation/text/CTextFilter.h"
-#include "tests/game/RecordingActor.h"
-#include "controls/text/UIEditCtrl.h"
 #include "controls/buttons/UIItemTagButton.h"
+#include "controls/lists/UIListBox.h"
+#include "controls/text/UIEditCtrl.h"
 #include "controls/text/UIItemTagOnMegaPhone.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/data/ItemRecordHooks.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "foundation/text/CTextFilter.h"
+#include "tests/game/RecordingActor.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/FakeText.h"
+#include "windows/npc/NpcDialogWindows.h"
 #include "windows/items/UIItemBaseWnd.h"
-#include "windows/trading/UIChooseSellBuyWnd.h"
 #include "windows/navigation/UIChooseWarpWnd.h"
+#include "windows/npc/NpcDialogWindows.h"
 #include "windows/npc/UIChooseWnd.h"
 #include "windows/npc/UINpcEditDialogWnd.h"
 #include "windows/npc/UINpcTextEditDialogWnd.h"
-#include "world/CWorld.h"
 #include "windows/npc/UISayDialogWnd.h"
+#include "windows/trading/UIChooseSellBuyWnd.h"
+#include "world/CWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -78,10 +93,10 @@ protected:
             g_windowMgr.DeleteWindow(id);
         g_windowMgr.ProcessInput();
         UnregisterWindowClasses(NpcDialogWindows::RegisterWindowClasses);
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         // The map's game mode filled the window manager's hooks: they go as the window
         // tests leave them.
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_uiManagerHooks = UIManagerHooks{};
         g_uiReplayHooks = UIReplayHooks{};
         g_uiSnapHooks = UISnapHooks{};

@@ -5,6 +5,7 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowMgr.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <algorithm>
 #include <functional>
@@ -37,7 +38,7 @@ public:
         for (int id : m_ids)
         {
             g_windowMgr.DeleteWindow(id);
-            UIWindowFactory::Unregister(id);
+            TestAccess<UIWindowFactory>::Remove(id);
         }
     }
     std::vector<std::string> Of(int id) const

@@ -8,6 +8,7 @@
 
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <map>
 #include <string>
@@ -38,7 +39,7 @@ public:
     ~NumberedMsgStrings()
     {
         g_windowMgr.DeleteWindow(WID_NEW_CHAT);
-        UIWindowFactory::Unregister(WID_NEW_CHAT);
+        TestAccess<UIWindowFactory>::Remove(WID_NEW_CHAT);
         LoadMsgStringTable();
     }
     NumberedMsgStrings(const NumberedMsgStrings&) = delete;

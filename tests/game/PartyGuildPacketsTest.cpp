@@ -30,11 +30,13 @@
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/game/StubbedGameMessages.h"
 #include "tests/game/WindowChatSessionHost.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/CPacketDispatchAccess.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedSessionScript.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <array>
 #include <cmath>
@@ -144,10 +146,10 @@ protected:
         for (int id : m_windows)
         {
             g_windowMgr.DeleteWindow(id);
-            UIWindowFactory::Unregister(id);
+            TestAccess<UIWindowFactory>::Remove(id);
         }
         g_windowMgr.DeleteWindow(WID_NEW_CHAT);
-        UIWindowFactory::Unregister(WID_NEW_CHAT);
+        TestAccess<UIWindowFactory>::Remove(WID_NEW_CHAT);
         g_sessionMgr.SetCharName("");
         LoadMsgStringTable();
     }
@@ -746,7 +748,7 @@ TEST_F(PartyGuildPackets, NameAnswersReachTheDictionaryTheLookUpTheGuildTheWhisp
         while (g_windowMgr.DeleteWindow(WID_WHISPER))
         {
         }
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
     });
     ScopedRestore<std::set<uint32_t>> pending{g_sessionMgr.m_pendingWhisperNames, {32}};
     g_sessionMgr.AddFriend(PARTY_MEMBER{0, 31, 32, "Tam", "cells.rsw"});

@@ -24,6 +24,7 @@
 #include "tests/game/RecordingActor.h"
 #include "tests/game/StubbedGameMessages.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -115,8 +116,8 @@ protected:
     {
         g_windowMgr.DeleteWindow(WID_PET_EGG_LIST);
         g_windowMgr.DeleteWindow(WID_ITEM_COLLECTION);
-        UIWindowFactory::Unregister(WID_PET_EGG_LIST);
-        UIWindowFactory::Unregister(WID_ITEM_COLLECTION);
+        TestAccess<UIWindowFactory>::Remove(WID_PET_EGG_LIST);
+        TestAccess<UIWindowFactory>::Remove(WID_ITEM_COLLECTION);
         g_sessionMgr.ClearInventory();
         g_sessionMgr.ResetHomunInfo();
     }

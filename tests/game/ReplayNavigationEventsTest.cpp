@@ -13,9 +13,11 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 
+#include "tests/support/CNavigationMgrAccess.h"
 #include "tests/support/NavigationMaps.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -44,15 +46,15 @@ protected:
         for (int id : {WID_NAVIGATION_V4, WID_COMBO_BOX})
         {
             g_windowMgr.DeleteWindow(id);
-            UIWindowFactory::Unregister(id);
+            TestAccess<UIWindowFactory>::Remove(id);
         }
-        g_navigationMgr.Clear();
+        TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
     }
 
     // A new manager whose recorded events the test keeps.
     void Fresh()
     {
-        g_navigationMgr.Clear();
+        TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
         AddNavigationMaps({"saltmere", "brackwood", "fernreach"});
         g_navigationMgr.recordEvent = [this](const Bytes& record) { recorded.push_back(record); };
     }
@@ -93,7 +95,7 @@ TEST_F(ReplayNavigationEvents, ARecordedRequestIsFollowedAgain)
     EXPECT_EQ(event.U16(4), 54u);
     EXPECT_EQ(event.U8(35), 0u); // the name field keeps its terminator
 
-    g_navigationMgr.Clear();
+    TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
     mode.ReplayUIEvent(event);
     ASSERT_TRUE(g_navigationMgr.IsActive());
     const CNavigationMgr::Request& got = g_navigationMgr.Current();
@@ -227,7 +229,7 @@ TEST_F(ReplayNavigationEvents, TheNavigationStateComesBackFromItsBlock)
     g_navigationMgr.AddRoutePoint(NAVI_TARGET{}); // no object: not kept
     const Bytes block = g_navigationMgr.SaveState();
 
-    g_navigationMgr.Clear();
+    TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
     AddNavigationMaps({"saltmere", "brackwood", "fernreach"});
     g_navigationMgr.smallLayout = 0;
     bool show = false;
@@ -289,7 +291,7 @@ TEST_F(ReplayNavigationEvents, DamagedNavigationStatesAreReadOnlyAsFarAsTheyHold
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        g_navigationMgr.Clear();
+        TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
         g_navigationMgr.searchText = "left over";
         g_navigationMgr.guidanceState = 7;
         bool show = true;

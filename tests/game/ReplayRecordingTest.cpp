@@ -22,10 +22,13 @@
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
+#include "tests/game/CCoolTimeGaugeAccess.h"
 #include "tests/game/CReplayStreamAccess.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingActor.h"
+#include "tests/support/CModeMgrAccess.h"
+#include "tests/support/CNavigationMgrAccess.h"
 #include "tests/support/CPacketDispatchAccess.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/MapClientConnection.h"
@@ -36,6 +39,7 @@
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/ScopedWorkingFolder.h"
 #include "tests/support/ScriptedMapServer.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 #include "tests/ui/UITestWindows.h"
 
 #include <gtest/gtest.h>
@@ -164,7 +168,7 @@ TEST(ReplayRecording, RecordedDropsReachTheirWindowsAgain)
                                         .U32(98).U32(2).U32(16).Done()));
     EXPECT_EQ(DropTarget::s_messages, (std::vector<std::array<intptr_t, 3>>{{WID_NAVIGATION_V4, 6, 2}}));
     g_windowMgr.DeleteWindow(WID_NAVIGATION_V4);
-    UIWindowFactory::Unregister(WID_NAVIGATION_V4);
+    TestAccess<UIWindowFactory>::Remove(WID_NAVIGATION_V4);
     // A drop cut short reads nothing past its end: the rest of the record is blank.
     Bytes cut(recorded[0].begin(), recorded[0].begin() + 60);
     cut[4] = 60;
@@ -176,7 +180,7 @@ TEST(ReplayRecording, RecordedDropsReachTheirWindowsAgain)
     for (int id : {WID_ITEM_STORE, WID_SHORT_CUT})
     {
         g_windowMgr.DeleteWindow(id);
-        UIWindowFactory::Unregister(id);
+        TestAccess<UIWindowFactory>::Remove(id);
     }
 }
 
@@ -204,7 +208,7 @@ TEST(ReplayRecording, RecordedMapTrafficPlaysBackAtItsPace)
 
     {
         GameModeOnMap map(rows);
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
         ScriptedMapServer server;
         server.server.SetIdMode(LoopbackServer::IdMode::Raw);
@@ -226,7 +230,7 @@ TEST(ReplayRecording, RecordedMapTrafficPlaysBackAtItsPace)
         g_navigationMgr.guidanceState = 2;
         map.mode.SendMsg(274);
         ASSERT_EQ(stream.GetMode(), CReplayStream::MODE_RECORDING);
-        g_navigationMgr.Clear();
+        TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
         clock.Advance(500);
         deliver(server.ActorAppears(150078, 0, 1, 5, 5, "Cadoc"));
         clock.Advance(700);
@@ -235,7 +239,7 @@ TEST(ReplayRecording, RecordedMapTrafficPlaysBackAtItsPace)
         map.mode.SendMsg(275);
         EXPECT_EQ(stream.GetMode(), CReplayStream::MODE_IDLE);
         mapclient::Close();
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
     }
     ASSERT_TRUE(folder.Exists("Replay/VelkarisReplay_0001.rrf"));
 
@@ -249,7 +253,7 @@ TEST(ReplayRecording, RecordedMapTrafficPlaysBackAtItsPace)
     {
         CaughtPackets standing(0x09FF);
         GameModeOnMap map(rows);
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
         // The actor in view at the start comes back as its standing entry packet.
         ASSERT_EQ(standing.packets.size(), 1u);
@@ -265,7 +269,7 @@ TEST(ReplayRecording, RecordedMapTrafficPlaysBackAtItsPace)
         // So does the navigation state.
         EXPECT_EQ(g_navigationMgr.searchText, "brackwood");
         EXPECT_EQ(g_navigationMgr.GetGuidanceState(), 2);
-        g_navigationMgr.Clear();
+        TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
 
         CWorld& world = *map.mode.GetWorld();
         map.mode.SendMsg(276); // play
@@ -292,7 +296,7 @@ TEST(ReplayRecording, RecordedMapTrafficPlaysBackAtItsPace)
         EXPECT_EQ(stream.GetRecordCount(), before + 1);
         map.mode.SendMsg(277); // pause
         EXPECT_EQ(stream.GetMode(), CReplayStream::MODE_PAUSED);
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
     }
     stream.SetMode(CReplayStream::MODE_IDLE);
     stream.CloseFile();
@@ -399,7 +403,7 @@ TEST(ReplayRecording, TheRecordingBarComesBackWhereItStood)
         {
             stream.SetMode(CReplayStream::MODE_IDLE);
             stream.SetRecordBarPosition(at[0], at[1]);
-            UIWindowFactory::Unregister(WID_REPLAY_REC_CONTROL);
+            TestAccess<UIWindowFactory>::Remove(WID_REPLAY_REC_CONTROL);
         }
     } restore{stream};
     stream.SetRecordBarPosition(412, 87);
@@ -464,7 +468,7 @@ public:
         for (int id : m_ids)
         {
             g_windowMgr.DeleteWindow(id);
-            UIWindowFactory::Unregister(id);
+            TestAccess<UIWindowFactory>::Remove(id);
         }
     }
     FactoryWindows(const FactoryWindows&) = delete;
@@ -676,7 +680,7 @@ TEST(ReplayRecording, EveryEventKindReachesItsPlaceThroughThePoll)
     g_windowMgr.DeleteWindow(WID_ITEM);
     DropTarget::s_messages.clear();
     PressBox::s_messages.clear();
-    g_navigationMgr.Clear();
+    TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
     AddNavigationMaps({"saltmere", "brackwood", "fernreach"});
 
     using fixtures::ReplayInterfaceEvent;
@@ -748,7 +752,7 @@ TEST(ReplayRecording, EveryEventKindReachesItsPlaceThroughThePoll)
     EXPECT_EQ(g_windowMgr.GetWindow(WID_TIPBOX), nullptr);
     stream.SetMode(CReplayStream::MODE_IDLE);
     stream.CloseFile();
-    g_navigationMgr.Clear();
+    TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
 }
 
 // The client records a map: an actor comes and walks, says a line, the inventory opens,
@@ -798,7 +802,7 @@ TEST(ReplayRecording, ARecordedMapPlaysBackFrameByFrameOnItsClock)
 
     {
         GameModeOnMap map(rows);
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
         ScriptedMapServer server;
         server.server.SetIdMode(LoopbackServer::IdMode::Raw);
@@ -828,7 +832,7 @@ TEST(ReplayRecording, ARecordedMapPlaysBackFrameByFrameOnItsClock)
         request.targetName = "brackwood";
         request.kind = 1;
         g_navigationMgr.StartNavigation(request);
-        g_navigationMgr.Clear();
+        TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
         clock.Advance(500);
         map.mode.SendMsg(69, 10000, kWild, 1);
         const std::array<intptr_t, 3> taming{WID_PET_TAMING_DECEIVE, 80, 0};
@@ -839,7 +843,7 @@ TEST(ReplayRecording, ARecordedMapPlaysBackFrameByFrameOnItsClock)
         map.mode.SendMsg(275);
         EXPECT_EQ(stream.GetMode(), CReplayStream::MODE_IDLE);
         mapclient::Close();
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
     }
 
     manager.SetStream(&stream);
@@ -851,12 +855,12 @@ TEST(ReplayRecording, ARecordedMapPlaysBackFrameByFrameOnItsClock)
     {
         CaughtPackets said(0x008D);
         GameModeOnMap map(rows);
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
         CWorld& world = *map.mode.GetWorld();
         ASSERT_NE(g_windowMgr.GetWindow(WID_REPLAY_CONTROL), nullptr);
         DropTarget::s_messages.clear();
-        g_navigationMgr.Clear();
+        TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
         const auto frame = [&](uint32_t ms) {
             clock.Advance(ms);
             map.mode.OnUpdate();
@@ -929,8 +933,8 @@ TEST(ReplayRecording, ARecordedMapPlaysBackFrameByFrameOnItsClock)
             frame(100);
         EXPECT_EQ(stream.GetElapsed(), 5000u);
         EXPECT_EQ(count(35), 1);
-        g_navigationMgr.Clear();
-        g_modeMgr.Reset();
+        TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
     }
     stream.SetMode(CReplayStream::MODE_IDLE);
     stream.CloseFile();
@@ -972,8 +976,9 @@ TEST(ReplayRecording, TimedStatusesAndCooldownsCountOnThePlaybackClock)
         const auto timeLeft = [&map] { return map.mode.GetStatusTimeLeftText(kStatus, nullptr); };
         const auto overlayLeft = [&timers] {
             const CCooltimerMgr::Cooldown* c = timers.FindCooldown(kSkill);
-            return c && c->shortcutGauges.size() == 1 ? c->shortcutGauges[0].GetRemainingMs(UIShortcutSlots::Now())
-                                                      : -1;
+            return c && c->shortcutGauges.size() == 1
+                       ? TestAccess<CCoolTimeGauge>::RemainingMs(c->shortcutGauges[0], UIShortcutSlots::Now())
+                       : -1;
         };
         const auto wallFrames = [&](uint32_t ms) {
             for (uint32_t t = 0; t < ms; t += 50)
@@ -1079,7 +1084,7 @@ TEST(ReplayRecording, StatusesRunningWhenARecordingStartsComeBackWithTheirTimeLe
         EXPECT_EQ(map.mode.GetStatusTimeLeftText(kTimed, nullptr), " 26 m1808");
         const CCoolTimeGauge* gauge = timers.FindGauge(kTimed);
         ASSERT_NE(gauge, nullptr);
-        EXPECT_EQ(gauge->GetRemainingMs(0), 26000);
+        EXPECT_EQ(TestAccess<CCoolTimeGauge>::RemainingMs(*gauge, 0), 26000);
         EXPECT_TRUE(g_sessionMgr.HasPlayerStatus(kEndless));
         EXPECT_EQ(timers.FindGauge(kEndless), nullptr);
     }

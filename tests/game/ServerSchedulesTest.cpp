@@ -11,7 +11,9 @@
 #include "ui/UIWindowMgr.h"
 
 #include "tests/game/RecordingChatWnd.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -42,14 +44,14 @@ public:
         UIWindowFactory::Register(WID_NEW_CHAT, [](const UIWindowIdRow&) { return new RecordingChatWnd; });
         g_windowMgr.DeleteWindow(WID_NEW_CHAT);
         g_windowMgr.MakeWindow(WID_NEW_CHAT);
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
     }
     ~ScheduleChat()
     {
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_windowMgr.DeleteWindow(WID_NEW_CHAT);
-        UIWindowFactory::Unregister(WID_NEW_CHAT);
+        TestAccess<UIWindowFactory>::Remove(WID_NEW_CHAT);
         RecordingChatWnd::s_lines.clear();
         LoadMsgStringTable();
     }

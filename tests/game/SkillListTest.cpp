@@ -28,6 +28,7 @@
 #include "tests/game/RequestCapture.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -531,7 +532,7 @@ TEST_F(SkillLists, OneSkillUpdatesTakeThePacketsValuesAndTheSpellListNeedsASkill
     Run(PacketWriter(0x0442).LengthField().U32(0x12345).U16(28).U16(29).U8(7).Done());
     EXPECT_EQ(spellList, (std::vector<std::string>{"27(74565)", "31(28)", "31(29)"}));
     g_windowMgr.DeleteWindow(99);
-    UIWindowFactory::Unregister(99);
+    TestAccess<UIWindowFactory>::Remove(99);
 }
 
 TEST_F(SkillLists, UsesAtLevelZeroTakeTheLevelFromTheListThePartNames)

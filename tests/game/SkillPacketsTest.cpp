@@ -24,13 +24,15 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 
+#include "tests/3dlib/RenderTestRig.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/game/SkillEffectRecorder.h"
-#include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +144,7 @@ protected:
 
     void SetUp() override
     {
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
         CWorld* world = map.mode.GetWorld();
         ASSERT_NE(world, nullptr);
@@ -158,7 +160,7 @@ protected:
     void TearDown() override
     {
         g_skillActionHooks = SkillActionHooks{};
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
     }
 
     LoggingActor* Add(int aid, const char* name, int cellX, int cellY)
@@ -286,7 +288,7 @@ TEST_F(SkillPackets, TheHomunculusVanishesForItsOwnerOnlyEvenWhenTheSkillFails)
     for (int id : {kHomunInfoWindow, kHomunSkillWindow})
     {
         g_windowMgr.DeleteWindow(id);
-        UIWindowFactory::Unregister(id);
+        TestAccess<UIWindowFactory>::Remove(id);
     }
 }
 
@@ -850,7 +852,7 @@ TEST_F(SkillPackets, TheBattleLogTellsOfThePlayersAndThePartysCastsOnly)
     ASSERT_EQ(RecordingChatWnd::s_lines.size(), 1u);
     EXPECT_EQ(RecordingChatWnd::s_lines[0].second, 0x00FFFFu);
     g_windowMgr.DeleteWindow(WID_NEW_CHAT);
-    UIWindowFactory::Unregister(WID_NEW_CHAT);
+    TestAccess<UIWindowFactory>::Remove(WID_NEW_CHAT);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "tests/game/ActorEntryFixture.h"
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,7 @@ TEST_F(SmallPackets, DynamicNpcResultsShowTheirLineAndOtherResultsNothing)
     for (int result : {0, 1, 2, 5})
         Run(PacketWriter(0x0A17).U32(static_cast<uint32_t>(result)).Done());
     g_windowMgr.DeleteWindow(WID_NEW_CHAT);
-    UIWindowFactory::Unregister(WID_NEW_CHAT);
+    TestAccess<UIWindowFactory>::Remove(WID_NEW_CHAT);
     std::vector<std::string> lines;
     for (const auto& line : RecordingChatWnd::s_lines)
         lines.push_back(line.first);
@@ -192,7 +193,7 @@ TEST_F(SmallPackets, TheMileageWindowIsMadeWithItsValuesAndTheGraphicOptionTakes
     ASSERT_NE(mileage, nullptr);
     EXPECT_EQ(mileage->received, (std::vector<std::array<int64_t, 5>>{{34, 1, 300, 400, -2}}));
     g_windowMgr.DeleteWindow(267);
-    UIWindowFactory::Unregister(267);
+    TestAccess<UIWindowFactory>::Remove(267);
 
     Run(PacketWriter(0x0B95).LengthField().U32(2).U32(1).U32(1).U32(5).U16(0).Done());
     EXPECT_EQ(map.mode.m_graphicOptionFlag, 1);

@@ -22,6 +22,7 @@
 #include "tests/game/SkillEffectRecorder.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +122,7 @@ protected:
     {
         CCooltimerMgr::DestroyInstance();
         g_windowMgr.DeleteWindow(WID_NEW_CHAT);
-        UIWindowFactory::Unregister(WID_NEW_CHAT);
+        TestAccess<UIWindowFactory>::Remove(WID_NEW_CHAT);
         g_skillActionHooks = SkillActionHooks{};
         LoadMsgStringTable();
     }

@@ -5,6 +5,7 @@
 #include "game/handlers/ContentPackets.h"
 #include "session/CSessionMgr.h"
 
+#include "tests/support/NSystemTimeAccess.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
 
@@ -23,13 +24,13 @@ class TestDumps : public testing::Test
 protected:
     TestDumps()
     {
-        NSystemTime::SetSourceForTest([] { return int64_t{1773446400} * 1000000; });
-        testdump_packets::ResetDumpCount();
+        TestAccess<NSystemTime>::SetSource([] { return int64_t{1773446400} * 1000000; });
+        testdump_packets::g_dumpsWritten = 0;
     }
     ~TestDumps() override
     {
-        NSystemTime::SetSourceForTest({});
-        testdump_packets::ResetDumpCount();
+        TestAccess<NSystemTime>::SetSource({});
+        testdump_packets::g_dumpsWritten = 0;
     }
     static std::string Text(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
@@ -83,7 +84,7 @@ TEST_F(TestDumps, ARunWritesABoundedNumberOfDumps)
     const std::vector<uint8_t> packet = PacketWriter(0x0A31).LengthField().U32(12011).Done();
     for (int i = 0; i < testdump_packets::kMaxDumpsPerRun + 5; ++i)
         testdump_packets::RecvPackageItemTestDump(PacketReader(packet));
-    EXPECT_EQ(testdump_packets::DumpsWritten(), testdump_packets::kMaxDumpsPerRun);
+    EXPECT_EQ(testdump_packets::g_dumpsWritten, testdump_packets::kMaxDumpsPerRun);
     const std::string last = "PackageItemTest/12011(2026_3_14)_" + std::to_string(testdump_packets::kMaxDumpsPerRun - 1) + ".txt";
     EXPECT_TRUE(folder.Exists(last));
     EXPECT_FALSE(folder.Exists("PackageItemTest/12011(2026_3_14)_" + std::to_string(testdump_packets::kMaxDumpsPerRun) +

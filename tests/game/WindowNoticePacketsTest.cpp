@@ -27,13 +27,15 @@
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
-#include "tests/game/WindowChatSessionHost.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingActor.h"
 #include "tests/game/RecordingChatWnd.h"
+#include "tests/game/WindowChatSessionHost.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +117,7 @@ protected:
         for (int id : kWindows)
         {
             g_windowMgr.DeleteWindow(id);
-            UIWindowFactory::Unregister(id);
+            TestAccess<UIWindowFactory>::Remove(id);
         }
         g_windowSession = WindowSessionValues();
     }
@@ -513,7 +515,7 @@ TEST_F(WindowNoticePackets, TheSecondCostumeWindowOpensOnTheServersWord)
     Run(PacketWriter(0x0A02).U16(0).Done());
     EXPECT_NE(g_windowMgr.GetWindow(259), nullptr);
     g_windowMgr.DeleteWindow(259);
-    UIWindowFactory::Unregister(259);
+    TestAccess<UIWindowFactory>::Remove(259);
 }
 
 TEST_F(WindowNoticePackets, ThePartnerNameIsCutAtItsField)
@@ -528,7 +530,7 @@ TEST_F(WindowNoticePackets, RestartResetsNavigationAndKindOneGoesBackToTheLogin)
     g_clanInfo.hasClan = 1;
     g_clanInfo.clanName = "Reedmark";
     ScopedRestore<int> start{g_loginStartState, 0};
-    g_modeMgr.Reset();
+    TestAccess<CModeMgr>::Reset(g_modeMgr);
     g_modeMgr.Switch(CModeMgr::MODE_GAME, "cells.rsw");
     Run(PacketWriter(0x00B3).U8(0).Done());
     EXPECT_FALSE(CNavigationMgr::Instance().IsActive());
@@ -541,7 +543,7 @@ TEST_F(WindowNoticePackets, RestartResetsNavigationAndKindOneGoesBackToTheLogin)
     EXPECT_EQ(g_loginStartState, 5);
     EXPECT_EQ(g_modeMgr.GetNextModeType(), CModeMgr::MODE_LOGIN);
     EXPECT_STREQ(g_modeMgr.GetNextWorldName(), "login.rsw");
-    g_modeMgr.Reset();
+    TestAccess<CModeMgr>::Reset(g_modeMgr);
 }
 
 TEST_F(WindowNoticePackets, TheClockKeepsMillisecondsInSixtyFourBits)

@@ -4,6 +4,7 @@
 #include "tests/support/ChildReports.h"
 #include "tests/support/DescriptorsUsedUp.h"
 #include "tests/support/ScopeExit.h"
+#include "tests/support/ShellAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -75,13 +76,13 @@ TEST(Shell, OpensOnlyPlainWebAddresses)
         EXPECT_EQ(platform::Shell::IsOpenableUrl(c.url), c.ok) << c.url;
 
     std::vector<std::string> opened;
-    platform::Shell::SetOpenerForTest(
+    TestAccess<platform::Shell>::SetOpener(
         [&](const std::string& u)
         {
             opened.push_back(u);
             return true;
         });
-    ScopeExit restoreOpener([] { platform::Shell::SetOpenerForTest(nullptr); });
+    ScopeExit restoreOpener([] { TestAccess<platform::Shell>::SetOpener(nullptr); });
     EXPECT_FALSE(platform::Shell::OpenUrl("ftp://x.org"));
     EXPECT_TRUE(platform::Shell::OpenUrl("https://x.org"));
     ASSERT_EQ(opened.size(), 1u);

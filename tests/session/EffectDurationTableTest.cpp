@@ -1,6 +1,7 @@
 #include "session/CEffectDurationTable.h"
 #include "session/CSessionHost.h"
 #include "session/CSkillEffectHost.h"
+#include "tests/session/CEffectDurationTableAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace
 class EffectDurationTableTest : public ::testing::Test
 {
 protected:
-    ~EffectDurationTableTest() override { CEffectDurationTable::Reset(); }
+    ~EffectDurationTableTest() override { TestAccess<CEffectDurationTable>::Reset(); }
 };
 
 TEST_F(EffectDurationTableTest, TheFixedCountsHoldAndTheRuleFillsTheRest)
@@ -95,9 +96,9 @@ TEST_F(EffectDurationTableTest, TheSessionWritesHatCountsAndTheEffectHostsReadTh
     CSkillEffectHost skills;
     EXPECT_EQ(skills.GetEffectDuration(2413), 999);
     EXPECT_EQ(skills.GetEffectDuration(22), 270);
-    CEffectDurationTable::Reset();
+    TestAccess<CEffectDurationTable>::Reset();
     EXPECT_EQ(CEffectDurationTable::Get(2413), 0);
-    EXPECT_EQ(CEffectDurationTable::BuiltIn(22), 270);
+    EXPECT_EQ(TestAccess<CEffectDurationTable>::BuiltIn(22), 270);
 }
 
 } // namespace

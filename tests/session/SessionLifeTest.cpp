@@ -2,6 +2,7 @@
 #include "maps/CMapPropertyMgr.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/CSessionMgrAccess.h"
 #include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
@@ -69,9 +70,9 @@ TEST_F(SessionLife, ClockBaseGivesLocalServiceTimeAcrossTheTickWrap)
     session->SetClockBase();
     const uint32_t days = (2024u % 256u) * 372u + 3u * 31u + 1u;
     const uint32_t expected = ((days * 24u + 15u + 9u) * 3600u + 30u * 60u + 20u) * 1000u + 250u;
-    EXPECT_EQ(session->GetClock(), expected);
+    EXPECT_EQ(TestAccess<CSessionMgr>::Clock(*session), expected);
     clock.Advance(0x200); // the tick wraps past 2^32
-    EXPECT_EQ(session->GetClock(), expected + 0x200u);
+    EXPECT_EQ(TestAccess<CSessionMgr>::Clock(*session), expected + 0x200u);
 }
 
 TEST_F(SessionLife, ServerTickFollowsTheServerAndIsPulledBackAfterFourMisses)

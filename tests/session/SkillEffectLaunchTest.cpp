@@ -5,6 +5,7 @@
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "session/CSkillTargetEffectTable.h"
+#include "tests/session/CSkillTargetEffectTableAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -219,16 +220,16 @@ TEST_F(SkillEffects, GroundEffectsStartAtThePosition)
 
 TEST(SkillTargetEffectKeys, TableHasItsKeysInOrder)
 {
-    const auto keys = CSkillTargetEffectTable::Keys();
+    const auto keys = TestAccess<CSkillTargetEffectTable>::Keys();
     EXPECT_EQ(keys.size(), 218u);
     EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
     EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end());
     EXPECT_EQ(keys.front(), 14);
     EXPECT_EQ(keys.back(), 8442);
     for (int id : {14, 2233, 5004, 8036, 8037, 8038, 8442})
-        EXPECT_TRUE(CSkillTargetEffectTable::HasKey(id)) << id;
+        EXPECT_TRUE(TestAccess<CSkillTargetEffectTable>::HasKey(id)) << id;
     for (int id : {0, 13, 16, 8035, 8039, 8443})
-        EXPECT_FALSE(CSkillTargetEffectTable::HasKey(id)) << id;
+        EXPECT_FALSE(TestAccess<CSkillTargetEffectTable>::HasKey(id)) << id;
 }
 
 struct RowCase
@@ -409,7 +410,7 @@ TEST_F(SkillEffects, EveryKeyRunsAndOtherIdsDoNothing)
     {
         Hit(id, 36);
         const LaunchLines calls = fx.Take();
-        if (!CSkillTargetEffectTable::HasKey(id))
+        if (!TestAccess<CSkillTargetEffectTable>::HasKey(id))
         {
             EXPECT_TRUE(calls.empty()) << id;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/CBinkPlayerAccess.h"
 #include "ui/CBinkPlayer.h"
 #include "ui/IVideoLibrary.h"
 
@@ -90,8 +91,8 @@ public:
         std::vector<uint32_t> m_pixels;
     };
 
-    FakeVideoLibrary() { CBinkPlayer::SetLibrary(this); }
-    ~FakeVideoLibrary() override { CBinkPlayer::SetLibrary(nullptr); }
+    FakeVideoLibrary() { TestAccess<CBinkPlayer>::SetLibrary(this); }
+    ~FakeVideoLibrary() override { TestAccess<CBinkPlayer>::SetLibrary(nullptr); }
     FakeVideoLibrary(const FakeVideoLibrary&) = delete;
     FakeVideoLibrary& operator=(const FakeVideoLibrary&) = delete;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/net/HostLookup.h"
+#include "tests/support/HostLookupAccess.h"
 #include "tests/support/WaitUntil.h"
 
 #include <algorithm>
@@ -18,7 +18,7 @@ class HandResolver
 public:
     HandResolver()
     {
-        platform::HostLookup::SetResolverForTest([state = m_state](const std::string& host, std::string& dotted) {
+        TestAccess<platform::HostLookup>::SetResolver([state = m_state](const std::string& host, std::string& dotted) {
             std::unique_lock<std::mutex> lock(state->lock);
             state->hosts.push_back(host);
             state->changed.notify_all();
@@ -30,7 +30,7 @@ public:
     ~HandResolver()
     {
         Answer("");
-        platform::HostLookup::SetResolverForTest({});
+        TestAccess<platform::HostLookup>::SetResolver({});
     }
     // An empty address: the name does not resolve.
     void Answer(const std::string& address)

@@ -3,7 +3,6 @@
 #include "app/CModeMgr.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/LoginGlobals.h"
-#include "app/login/LoginModeSetup.h"
 #include "tests/support/RecordingLoginWindows.h"
 #include "tests/support/ScriptedAccountServer.h"
 

@@ -1,4 +1,5 @@
 #include "tests/support/LoginTestEnvironment.h"
+#include "tests/support/CModeMgrAccess.h"
 
 #include "app/CModeMgr.h"
 #include "app/login/CLoginMode.h"
@@ -27,7 +28,7 @@ void ResetGlobals()
     g_loginServices = LoginServices{};
     g_loginStartState = 3;
     g_quitFlag = 0;
-    g_modeMgr.Reset();
+    TestAccess<CModeMgr>::Reset(g_modeMgr);
     g_modeMgr.SetFactory(CModeMgr::MODE_LOGIN, nullptr);
     g_modeMgr.SetFactory(CModeMgr::MODE_GAME, nullptr);
     g_serviceType = 0;

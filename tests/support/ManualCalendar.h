@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/time/CalendarClock.h"
+#include "tests/support/CalendarClockAccess.h"
 
 #include <atomic>
 #include <cstdint>
@@ -14,9 +14,9 @@ class ManualCalendar
 public:
     explicit ManualCalendar(int32_t start = 0) : m_now(start)
     {
-        platform::CalendarClock::SetSourceForTest([this] { return m_now.load(); });
+        TestAccess<platform::CalendarClock>::SetSource([this] { return m_now.load(); });
     }
-    ~ManualCalendar() { platform::CalendarClock::SetSourceForTest(nullptr); }
+    ~ManualCalendar() { TestAccess<platform::CalendarClock>::SetSource(nullptr); }
     ManualCalendar(const ManualCalendar&) = delete;
     ManualCalendar& operator=(const ManualCalendar&) = delete;
 

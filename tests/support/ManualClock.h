@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/time/Clock.h"
+#include "tests/support/ClockAccess.h"
 
 #include <atomic>
 #include <cstdint>
@@ -14,9 +14,9 @@ class ManualClock
 public:
     explicit ManualClock(uint32_t start = 0) : m_now(start)
     {
-        platform::Clock::SetSourceForTest([this] { return m_now.load(); });
+        TestAccess<platform::Clock>::SetSource([this] { return m_now.load(); });
     }
-    ~ManualClock() { platform::Clock::SetSourceForTest(nullptr); }
+    ~ManualClock() { TestAccess<platform::Clock>::SetSource(nullptr); }
     ManualClock(const ManualClock&) = delete;
     ManualClock& operator=(const ManualClock&) = delete;
 

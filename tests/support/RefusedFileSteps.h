@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/fs/ReplacementFile.h"
+#include "tests/support/ReplacementFileAccess.h"
 
 // For the guard's life the file system the tests write to has no hard links (linkError,
 // for instance EPERM as vfat gives) and, when renameError is not 0, no rename that never
@@ -11,9 +11,9 @@ class RefusedFileSteps
 public:
     RefusedFileSteps(int linkError, int renameError)
     {
-        platform::ReplacementFile::RefuseStepsForTest(linkError, renameError);
+        TestAccess<platform::ReplacementFile>::RefuseSteps(linkError, renameError);
     }
-    ~RefusedFileSteps() { platform::ReplacementFile::RefuseStepsForTest(0, 0); }
+    ~RefusedFileSteps() { TestAccess<platform::ReplacementFile>::RefuseSteps(0, 0); }
     RefusedFileSteps(const RefusedFileSteps&) = delete;
     RefusedFileSteps& operator=(const RefusedFileSteps&) = delete;
 };

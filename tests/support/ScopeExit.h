@@ -6,8 +6,8 @@
 // Runs a step when the scope ends, however it ends. For test seams that are set through a
 // call (a hook setter, a fake source) rather than a variable ScopedRestore could hold.
 //
-//     platform::Shell::SetOpenerForTest(fake);
-//     ScopeExit restoreOpener([] { platform::Shell::SetOpenerForTest(nullptr); });
+//     TestAccess<platform::Shell>::SetOpener(fake);
+//     ScopeExit restoreOpener([] { TestAccess<platform::Shell>::SetOpener(nullptr); });
 class ScopeExit
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowIdTable.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <set>
 
@@ -22,7 +23,7 @@ public:
     {
         ForEachId([this](int id) {
             if (!m_before.count(id))
-                UIWindowFactory::Unregister(id);
+                TestAccess<UIWindowFactory>::Remove(id);
         });
     }
     ScopedWindowClasses(const ScopedWindowClasses&) = delete;

@@ -4,6 +4,7 @@
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "foundation/crypto/CRijndael.h"
+#include "tests/support/RecordWriters.h"
 
 #include <algorithm>
 #include <cstring>
@@ -34,7 +35,7 @@ std::vector<uint8_t> ScriptedAccountServer::Acceptance() const
     for (const ServerRecord& r : servers)
     {
         uint8_t bytes[ServerRecord::kSize];
-        r.Write(bytes);
+        fixtures::WriteServerRecord(r, bytes);
         w.Bytes(bytes, sizeof bytes);
     }
     return w.Done();

@@ -2,6 +2,7 @@
 
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "tests/support/RecordWriters.h"
 
 #include <cstring>
 
@@ -35,7 +36,7 @@ void ScriptedCharServer::Start()
             for (; n < 3 && i < characters.size(); ++n, ++i)
             {
                 uint8_t bytes[CHARACTER_INFO2::kSize];
-                characters[i].Write(bytes);
+                fixtures::WriteCharacterRecord(characters[i], bytes);
                 page.Bytes(bytes, sizeof bytes);
             }
             s.Send(page.Done());

@@ -6,6 +6,7 @@
 #include "app/login/CHARACTER_INFO2.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "tests/support/RecordWriters.h"
 #include "tools/localserver/SampleStatus.h"
 #include "tools/localserver/SampleVendor.h"
 
@@ -601,7 +602,7 @@ TEST(LocalServers, TheCharacterListCarriesTheValuesTheMapEntryGives)
     {
         // The record as the client reads it off the wire.
         uint8_t wire[CHARACTER_INFO2::kSize];
-        listed.Write(wire);
+        fixtures::WriteCharacterRecord(listed, wire);
         CHARACTER_INFO2 c;
         c.Read(wire);
         EXPECT_EQ(c.hp, LocalServers::kHp) << c.name;

@@ -26,6 +26,7 @@
 #include "tests/game/RequestCapture.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ protected:
         g_windowMgr.DeleteWindow(WID_MERCHANT_SHOP_MAKE);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         for (int id : {WID_ITEM, WID_ITEM_DROP_CNT, WID_MERCHANT_ITEM})
-            UIWindowFactory::Unregister(id);
+            TestAccess<UIWindowFactory>::Remove(id);
         Empty();
     }
     static void Empty()

@@ -4,6 +4,9 @@
 // the NPC and the monster stand and then walk; the frame drawn there is kept as a golden.
 // A click on the ground then walks the player where the map server says; the clicks on the
 // map that follow end with a talk to the NPC, whose talk window is kept as a golden too.
+#include "tests/support/ClockAccess.h"
+#include "tests/support/MessageBoxAccess.h"
+#include "tests/support/RegistryAccess.h"
 #include "tools/localserver/LocalServers.h"
 #include "tools/localserver/SampleFight.h"
 #include "tools/sampledata/SampleData.h"
@@ -105,7 +108,7 @@ void SampleRunClockStart()
     g_sampleRunNow = from;
     g_sampleRunFrameClock = true;
     if (!installed)
-        platform::Clock::SetSourceForTest([] {
+        TestAccess<platform::Clock>::SetSource([] {
             return g_sampleRunFrameClock ? g_sampleRunNow.load()
                                          : g_sampleRunNow.load() + (SampleRunWallMs() - g_sampleRunWallAt);
         });

@@ -22,6 +22,7 @@
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/signboards/C3DCooRendering.h"
@@ -163,7 +164,7 @@ TEST(SampleSignBoard, TheSignStandsOverItsCellOfTheSampleMap)
         ExpectMatchesGolden(rig.window, SampleSignGoldenPath("sample_signboard.png"));
         world.Unload();
     }
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     CResMgr::GetInstance()->UnloadAll();
     TestAccess<CWeatherMgr>::Reset();
     EXPECT_TRUE(boxes.Boxes().empty());

@@ -12,6 +12,7 @@
 #include "platform/video/VideoSource.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/AudioDriverAccess.h"
+#include "tests/support/CBinkPlayerAccess.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopeExit.h"
@@ -56,8 +57,8 @@ void AwaitDecodedAhead(IVideoStream* stream)
 class VideoPlaybackThreads : public ::testing::Test
 {
 protected:
-    VideoPlaybackThreads() { CBinkPlayer::SetLibrary(&library); }
-    ~VideoPlaybackThreads() override { CBinkPlayer::SetLibrary(nullptr); }
+    VideoPlaybackThreads() { TestAccess<CBinkPlayer>::SetLibrary(&library); }
+    ~VideoPlaybackThreads() override { TestAccess<CBinkPlayer>::SetLibrary(nullptr); }
 
     // Writes a 10-frames-a-second video of n pictures and opens it from the disk.
     void OpenVideo(CBinkPlayer& player, uint32_t frames, int loopMode)
@@ -326,8 +327,8 @@ TEST(VideoDecodeThreads, ADecoderSlowerThanItsVideoNeverHoldsUpTheFrameNorTheClo
     ASSERT_TRUE(source->OpenMemory(bytes.data(), bytes.size())) << source->Error();
     GatedVideoLibrary library;
     library.source = std::move(source);
-    CBinkPlayer::SetLibrary(&library);
-    const ScopeExit restore([] { CBinkPlayer::SetLibrary(nullptr); });
+    TestAccess<CBinkPlayer>::SetLibrary(&library);
+    const ScopeExit restore([] { TestAccess<CBinkPlayer>::SetLibrary(nullptr); });
     CBinkPlayer player;
     ASSERT_TRUE(player.Open("slow.bik", 1, false));
     auto* stream = dynamic_cast<CAvVideoStream*>(player.GetHandle());

@@ -6,6 +6,7 @@
 #include "3dlib/CTexMgr.h"
 #include "3dlib/CTexture.h"
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/CBinkPlayerAccess.h"
 #include "tests/support/FakeVideoLibrary.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
@@ -91,12 +92,12 @@ TEST_F(VideoPlayer, AVideoTheLibraryRefusesShowsItsTextAndTheOldVideoIsClosedFir
 
 TEST_F(VideoPlayer, TheBuildsOwnLibraryNamesWhyAVideoDoesNotOpen)
 {
-    CBinkPlayer::SetLibrary(nullptr);
+    TestAccess<CBinkPlayer>::SetLibrary(nullptr);
     CBinkPlayer player;
     EXPECT_FALSE(player.Open("intro.bik", 0, false));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_NE(boxes.Boxes()[0].text.find("cannot be read"), std::string::npos) << boxes.Boxes()[0].text;
-    CBinkPlayer::SetLibrary(&library);
+    TestAccess<CBinkPlayer>::SetLibrary(&library);
 }
 
 TEST_F(VideoPlayer, FromTheArchivesTheFileIsReadUnderDataAndPlayedFromMemory)

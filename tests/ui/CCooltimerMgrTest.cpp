@@ -2,10 +2,11 @@
 // UI queue (flushed by the window manager after each window) and the light status ones on
 // their own queue, on the clock it is given; and a picture of both sweeps at several
 // points of their time.
+#include "ui/CCooltimerMgr.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/GoldenFrame.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
-#include "ui/CCooltimerMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -214,7 +215,7 @@ TEST_F(CooltimerMgrWindows, TheWindowManagerDropsEndedCooldownsAndLaysEachWindow
     ASSERT_LT(gaugeAt, list.size()) << "the overlay was handed to the renderer";
     EXPECT_GT(gaugeAt, 0u) << "over the bar";
     EXPECT_GT(lastQuad, gaugeAt) << "under the window drawn after the bar";
-    g_windowMgr.Reset(); // the windows' canvases go before the render system
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr); // the windows' canvases go before the render system
 }
 
 // A window's own overlay drawing (its textured buttons) lies over the cooldowns it queued.
@@ -253,7 +254,7 @@ TEST_F(CooltimerMgrWindows, AWindowsOverlayDrawingLiesOverItsCooldowns)
     ASSERT_LT(gaugeAt, list.size());
     ASSERT_LT(overlayAt, list.size());
     EXPECT_LT(gaugeAt, overlayAt);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
 }
 
 // Dark sweeps (top row) and light ones (bottom row, the last two in their last minute)

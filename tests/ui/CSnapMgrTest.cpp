@@ -3,6 +3,8 @@
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/UIWindowMgrAccess.h"
+#include "tests/ui/CSnapMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +24,7 @@ protected:
     }
     ~CSnapMgrTest() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_snapMgr.Clear();
     }
 
@@ -85,9 +87,11 @@ TEST_F(CSnapMgrTest, OnlyExactEdgesAttachAndTouchingCornersCountAsASideEdge)
         for (int edge = 0; edge < 4; ++edge)
         {
             const bool here = edge == c.edgeOfA;
-            EXPECT_EQ(g_snapMgr.Attached(&a, edge).size(), here ? 1u : 0u) << c.what << " edge " << edge;
+            EXPECT_EQ(TestAccess<CSnapMgr>::Attached(g_snapMgr, &a, edge).size(), here ? 1u : 0u)
+                << c.what << " edge " << edge;
             // Attachment is symmetric: A sits at B's opposite edge.
-            EXPECT_EQ(g_snapMgr.Attached(&b, (edge + 2) % 4).size(), here ? 1u : 0u) << c.what;
+            EXPECT_EQ(TestAccess<CSnapMgr>::Attached(g_snapMgr, &b, (edge + 2) % 4).size(), here ? 1u : 0u)
+                << c.what;
         }
         g_snapMgr.Clear();
     }
@@ -174,8 +178,8 @@ TEST_F(CSnapMgrTest, AWindowLeavingTheMiddleOfAChainDetachesBothNeighbours)
     ASSERT_TRUE(g_snapMgr.IsLinked(left, right));
     g_windowMgr.DestroyWindow(middle);
     EXPECT_FALSE(g_snapMgr.IsRegistered(middle));
-    EXPECT_TRUE(g_snapMgr.Attached(left, CSnapMgr::kRight).empty());
-    EXPECT_TRUE(g_snapMgr.Attached(right, CSnapMgr::kLeft).empty());
+    EXPECT_TRUE(TestAccess<CSnapMgr>::Attached(g_snapMgr, left, CSnapMgr::kRight).empty());
+    EXPECT_TRUE(TestAccess<CSnapMgr>::Attached(g_snapMgr, right, CSnapMgr::kLeft).empty());
     EXPECT_FALSE(g_snapMgr.IsLinked(left, right));
     // Removing every window leaves no record behind either.
     g_windowMgr.RemoveAllWindows();

@@ -2,6 +2,7 @@
 
 #include "foundation/language/LanguageGlobals.h"
 #include "platform/text/CodePage.h"
+#include "tests/ui/UITextDCAccess.h"
 #include "ui/UITextDC.h"
 
 #include <cstdint>
@@ -28,9 +29,9 @@ class FakeText
 public:
     FakeText()
     {
-        UITextDC::SetFactory([this](CDC*) { return std::make_unique<Device>(*this); });
+        TestAccess<UITextDC>::SetFactory([this](CDC*) { return std::make_unique<Device>(*this); });
     }
-    ~FakeText() { UITextDC::SetFactory({}); }
+    ~FakeText() { TestAccess<UITextDC>::SetFactory({}); }
     FakeText(const FakeText&) = delete;
     FakeText& operator=(const FakeText&) = delete;
 

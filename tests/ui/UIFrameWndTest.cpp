@@ -3,6 +3,7 @@
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 
 #include <gtest/gtest.h>
@@ -140,7 +141,7 @@ TEST_F(UIFrameWndTest, ADragSnapsAtTenPixelsFromTheRightEdgeButNotAtEleven)
     } cases[] = {{10, 1024 - 50}, {-10, 1024 - 50}, {11, 1024 - 50 - 11}, {-11, 1024 - 50 + 11}};
     for (const Case& c : cases)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         auto* frame = new UIFrameWnd;
         frame->Create(50, 40);
         frame->Move(500, 300);

@@ -11,6 +11,7 @@
 #include "platform/registry/Registry.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/RegistryAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/ModalAnswerMode.h"
 #include "tests/ui/UIChatWindowStub.h"
 #include "tests/ui/UIManagerFixture.h"
@@ -76,7 +77,7 @@ protected:
     }
     ~UIKeysTest() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_sessionMgr.m_sessionLua = savedLua;
         g_sessionMgr.m_shortcutBars[0].fill({});
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
@@ -204,7 +205,7 @@ TEST_F(UIKeysTest, EscapeEndsAModalLoopOrClosesTheNewestWindowOrOpensTheSystemMe
     mode.step = nullptr;
 
     // Windows whose Escape is their own close or cancel button.
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     ProbeWindow* sellBuy = Open(WID_CHOOSE_SELL_BUY);
     ProbeWindow* battle = Open(WID_BATTLE_MSG_OPTION);
     g_windowMgr.PushRecentWindow(WID_CHOOSE_SELL_BUY);
@@ -567,7 +568,7 @@ TEST_F(UIKeysTest, EveryButtonBehaviourPressesItsButtonOnItsWindow)
     for (const Case& c : cases)
     {
         SCOPED_TRACE("behaviour " + std::to_string(c.behaviour) + " on window " + std::to_string(c.window));
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         ProbeWindow* target = Open(c.window);
         // A decoy of every other window the table presses: only the right one hears it.
         std::vector<ProbeWindow*> others;
@@ -601,7 +602,7 @@ TEST_F(UIKeysTest, EveryWindowBehaviourOpensItsWindowAndClosesItAgain)
     for (const Case& c : cases)
     {
         SCOPED_TRACE("behaviour " + std::to_string(c.behaviour));
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         if (c.needsBasic)
         {
             EXPECT_TRUE(RunBehaviour(lua, c.behaviour));
@@ -628,7 +629,7 @@ TEST_F(UIKeysTest, EveryWindowBehaviourOpensItsWindowAndClosesItAgain)
     // The messenger's two views open its group window.
     for (int behaviour : {104, 105})
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         Open(WID_BASIC_INFO);
         EXPECT_TRUE(RunBehaviour(lua, behaviour));
         EXPECT_NE(g_windowMgr.GetWindow(WID_MESSENGER_GROUP), nullptr) << "behaviour " << behaviour;
@@ -718,7 +719,7 @@ TEST_F(UIKeysTest, AWindowOpenedByItsHotkeyEndsTheDragOfAPartyMember)
     for (int behaviour : {112, 108})
     {
         SCOPED_TRACE("behaviour " + std::to_string(behaviour));
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         auto* drag = new DraggedMember;
         g_windowMgr.SetDragMiniPartyWnd(drag);
         ASSERT_TRUE(g_windowMgr.IsDraggingMiniParty());
@@ -826,7 +827,7 @@ TEST_F(UIKeysTest, EscapeOnTheCharacterSelectionAsksByHowTheAccountSignedIn)
     for (bool throughLoginWindow : {true, false})
     {
         SCOPED_TRACE(throughLoginWindow);
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         Open(WID_NEW_SELECT_CHAR);
         g_loginSession.loginWindowShown = throughLoginWindow;
         AnsweringLoginMode login;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/FakeText.h"
 #include "tests/ui/UITestWindows.h"
 #include "ui/UIManagerHooks.h"
@@ -16,13 +17,13 @@ class UIManagerFixture : public ::testing::Test
 protected:
     explicit UIManagerFixture(int width = 1024, int height = 768)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_windowMgr.SetScreenSize(width, height);
         g_windowMgr.SetDefaultWindowInfo();
     }
     ~UIManagerFixture() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_uiManagerHooks = UIManagerHooks{};
         g_uiReplayHooks = UIReplayHooks{};
         g_uiSnapHooks = UISnapHooks{};

@@ -11,6 +11,7 @@
 #include "tests/controls/BitmapFolder.h"
 #include "tests/controls/SurfacePixel.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/ShellAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 
 #include <gtest/gtest.h>
@@ -173,7 +174,7 @@ TEST_F(UIMessageBoxTest, TheCountdownFillsItsPlaceholderAndEndsTheBox)
 TEST_F(UIMessageBoxTest, TheLinkOpensOnlyThroughTheShell)
 {
     std::vector<std::string> opened;
-    platform::Shell::SetOpenerForTest(
+    TestAccess<platform::Shell>::SetOpener(
         [&](const std::string& url)
         {
             opened.push_back(url);
@@ -183,11 +184,11 @@ TEST_F(UIMessageBoxTest, TheLinkOpensOnlyThroughTheShell)
     box->Setup("see the page", 5, 0, 0, "", 280, 120, 1, nullptr);
     g_windowMgr.AddWindow(box);
     int x, y, w, h;
-    ASSERT_TRUE(box->LinkRect(x, y, w, h));
+    ASSERT_TRUE(box->ButtonRect(UIMessageBox::kLink, x, y, w, h));
     EXPECT_EQ(x, 14);
     EXPECT_EQ(y, 70);
     Click(*box, UIMessageBox::kLink);
-    platform::Shell::SetOpenerForTest({});
+    TestAccess<platform::Shell>::SetOpener({});
     EXPECT_EQ(g_windowMgr.m_modalResult, 0) << "the link is no answer";
     // What opens is the message text of the link, and only when it is a web address.
     ASSERT_LE(opened.size(), 1u);

@@ -4,6 +4,8 @@
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
 #include "session/PARTY_MEMBER.h"
+#include "tests/support/UIWindowFactoryAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIChatWindowStub.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/IUIWhisperWindow.h"
@@ -37,8 +39,8 @@ protected:
     }
     ~UIMessagesTest() override
     {
-        g_windowMgr.Reset();
-        UIWindowFactory::Unregister(WID_WHISPER);
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        TestAccess<UIWindowFactory>::Remove(WID_WHISPER);
     }
 
     ChatWindowStub* Chat()
@@ -112,7 +114,7 @@ TEST_F(UIMessagesTest, OneWhisperWindowPerPartnerCascadingWhileItFits)
     EXPECT_EQ(fourth->m_y, 131);
 
     // Where the layout's place would not fit, it goes to (51, 51) instead.
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     Chat();
     layout.x = 1024 - 300;
     layout.y = 80;
@@ -158,7 +160,7 @@ TEST_F(UIMessagesTest, AWhisperFromANameLikeAFriendsWarnsInTheChatAsItsWindowOpe
     };
     for (const Case& c : cases)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         ChatWindowStub* chat = Chat();
         EXPECT_EQ(g_windowMgr.OnWhisperReceived(c.sender, "hello", 0x222222, 0), 1) << c.sender;
         std::vector<std::string> lines;

@@ -1,20 +1,23 @@
 // The modal loop and the dialog keys: a mode stub's frames keep running inside DoModal
 // and bring the answer (a click, a time-out, the quit flag, every window removed).
-#include "foundation/shell/AppGlobals.h"
-#include "app/CMode.h"
 #include "app/CModalLoop.h"
+#include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "app/login/ILoginWindows.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "foundation/shell/AppGlobals.h"
+#include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
 #include "app/login/ILoginWindows.h"
 #include "platform/time/Clock.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
+#include "ui/UIMessageBox.h"
 #include "windows/login/UIEmailAddressWnd.h"
 #include "windows/login/UILoginWindows.h"
-#include "ui/UIMessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +97,7 @@ TEST_F(UIModalTest, TheResultCodesOfTheLoop)
     };
     for (const Case& c : cases)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_quitFlag = 0;
         g_clientCounters.clear();
         mode.frames = 0;
@@ -106,7 +109,7 @@ TEST_F(UIModalTest, TheResultCodesOfTheLoop)
     EXPECT_EQ(mode.frames, 2) << "the removal ends the loop at once";
     // A time-out of five seconds: the box sees the time past its end on the seventh frame
     // (each frame's step moves the clock after the box has looked at it).
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     mode.frames = 0;
     mode.step = [this](int) { clock.Advance(1000); };
     g_windowMgr.ErrorMsg("text", 0, 0, 0, 5000);
@@ -119,7 +122,7 @@ TEST_F(UIModalTest, QuittingBeforeTheLoopAnswersAtOnceAndNoModeBreaksIt)
     EXPECT_EQ(g_windowMgr.ErrorMsg("text"), 179);
     EXPECT_EQ(mode.frames, 0);
     g_quitFlag = 0;
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
     EXPECT_EQ(g_windowMgr.ErrorMsg("text"), 179) << "no frames could ever answer";
 }
@@ -255,7 +258,7 @@ TEST_F(UIModalTest, EnterGoesToOneDialogFirstMatchFirst)
     };
     for (const EnterCase& c : cases)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_uiReplayHooks.isPlaying = [&c] { return c.replay; };
         g_windowMgr.CanSetChatMode() = static_cast<uint8_t>(c.canSetChatMode);
         g_windowMgr.m_chatMode = static_cast<uint8_t>(c.chatMode);
@@ -311,7 +314,7 @@ TEST_F(UIModalTest, DownGoesToTheFirstDialogElseToEveryWindowThatActivates)
     EXPECT_EQ(choice->messages[0].msg, 19);
     EXPECT_TRUE(talk->messages.empty());
 
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     ProbeWindow* a = Open(WID_ITEM);
     ProbeWindow* b = Open(WID_EQUIP);
     ProbeWindow* c = Open(WID_STATUS);
@@ -338,7 +341,7 @@ TEST_F(UIModalTest, TheAnswerOfEachKindToEnterAndEscape)
     };
     for (const Case& c : cases)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         mode.step = [&c](int)
         {
             if (c.escape)
@@ -390,6 +393,6 @@ TEST_F(UIModalTest, TheSavedChatModeOptionDecidesWhetherEnterOnTheChatLineReache
         EXPECT_EQ(g_windowMgr.OnEnterKey(), option == 0) << int{option};
         EXPECT_EQ(line->messages.empty(), option == 1) << int{option};
     }
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     g_sessionMgr.m_options = std::move(saved);
 }

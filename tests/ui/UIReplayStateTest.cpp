@@ -1,5 +1,7 @@
 // The interface's state in replays: tagged blocks written and read back byte for byte,
 // malformed chunks refused, and the window-opened and -closed records.
+#include "tests/support/UIWindowFactoryAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowIdTable.h"
@@ -66,9 +68,9 @@ protected:
     }
     ~UIReplayStateTest() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         for (int id : {WID_SAY_DIALOG, WID_CHOOSE})
-            UIWindowFactory::Unregister(id);
+            TestAccess<UIWindowFactory>::Remove(id);
     }
     StateWindow* State(int id) { return dynamic_cast<StateWindow*>(g_windowMgr.GetWindow(id)); }
 };
@@ -106,7 +108,7 @@ TEST_F(UIReplayStateTest, OnlyWindowsThatKeepAStateAreWrittenAndTheyComeBackByte
     EXPECT_EQ(chunk, Join({Block(20000, {}), Block(20100 + WID_SAY_DIALOG, {1, 2, 3, 0xFF}),
                            Block(20100 + WID_CHOOSE, {}), Block(20001, {})}));
 
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     EXPECT_EQ(g_windowMgr.ReadWindowStateBlocks(chunk), static_cast<int>(chunk.size()));
     ASSERT_NE(State(WID_SAY_DIALOG), nullptr);
     EXPECT_EQ(State(WID_SAY_DIALOG)->state, (std::vector<uint8_t>{1, 2, 3, 0xFF}));
@@ -143,7 +145,7 @@ TEST_F(UIReplayStateTest, MalformedChunksAreRefusedWhole)
     };
     for (const Case& c : cases)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         EXPECT_EQ(g_windowMgr.ReadWindowStateBlocks(c.chunk), -1) << c.what;
         EXPECT_TRUE(g_windowMgr.m_windowList.empty()) << c.what << ": nothing made";
         EXPECT_EQ(g_windowMgr.ReadSettingsBlocks(c.chunk), -1) << c.what;

@@ -5,6 +5,7 @@
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTagMgr.h"
 #include "platform/system/Shell.h"
+#include "tests/support/ShellAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/CCreateLineInfo.h"
 #include "ui/LineCutterUIText.h"
@@ -350,10 +351,12 @@ TEST_F(UITagTextTest, ClickedLinksActByKind)
     g_uiTagTextHooks.setSearchRequest = [&](const std::string& text, int, int) { searches.push_back(text); };
     g_uiTagTextHooks.openQuest = [&](int id) { quests.push_back(id); };
     g_uiTagTextHooks.showTip = [&](UIWindow*, int id) { tips.push_back(id); };
-    platform::Shell::SetOpenerForTest([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    TestAccess<platform::Shell>::SetOpener(
+        [&](const std::string& url)
+        {
+            opened.push_back(url);
+            return true;
+        });
 
     // The player says yes to every web address asked about.
     ModalAnswerMode yes(182);
@@ -376,7 +379,7 @@ TEST_F(UITagTextTest, ClickedLinksActByKind)
     EXPECT_EQ(quests, (std::vector<int>{7001}));
     EXPECT_EQ(tips, (std::vector<int>{12}));
     EXPECT_NE(g_windowMgr.GetWindow(WID_TIPBOX), nullptr);
-    platform::Shell::SetOpenerForTest({});
+    TestAccess<platform::Shell>::SetOpener({});
 
     // Navigation fields: the search marker, and the flags from field 4.
     routes.clear();
@@ -439,11 +442,13 @@ TEST_F(UITagTextTest, AnItemLinkShowsItsItemWhateverFieldsItCarries)
 TEST_F(UITagTextTest, AWebLinkOpensOnlyWhenThePlayerSaysYes)
 {
     std::vector<std::string> opened;
-    platform::Shell::SetOpenerForTest([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
-    ScopeExit restore([] { platform::Shell::SetOpenerForTest({}); });
+    TestAccess<platform::Shell>::SetOpener(
+        [&](const std::string& url)
+        {
+            opened.push_back(url);
+            return true;
+        });
+    ScopeExit restore([] { TestAccess<platform::Shell>::SetOpener({}); });
     constexpr int kWebLink = 432;
     const std::vector<std::string> link = {"https://a.example/offer"};
     struct Case

@@ -3,6 +3,8 @@
 #include "foundation/lua/CLuaBridge.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIPlaceholderWnd.h"
 #include "ui/UIWindowIdTable.h"
@@ -288,7 +290,7 @@ protected:
     }
     void Screen(int width, int height)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_windowMgr.SetScreenSize(width, height);
         g_windowMgr.SetDefaultWindowInfo();
     }
@@ -371,7 +373,7 @@ TEST_F(UIFactoryTest, AWindowClassRegisteredForAnIdReplacesThePlaceholder)
     };
     UIWindowFactory::Register(WID_LOGIN, [](const UIWindowIdRow&) { return new LoginWindow; });
     UIWindow* w = g_windowMgr.MakeWindow(WID_LOGIN);
-    UIWindowFactory::Unregister(WID_LOGIN);
+    TestAccess<UIWindowFactory>::Remove(WID_LOGIN);
     EXPECT_NE(dynamic_cast<LoginWindow*>(w), nullptr);
     EXPECT_EQ(w->m_width, 301);
     EXPECT_EQ(dynamic_cast<UIPlaceholderWnd*>(g_windowMgr.MakeWindow(WID_LOGIN))->Name(), "WID_LOGIN");
@@ -392,7 +394,7 @@ TEST_F(UIFactoryTest, ARowThatDoesNotShowItsWindowLeavesItAsBuiltAndOnlyHidingRo
     UIWindow* log = g_windowMgr.MakeWindow(WID_MERCHANT_ITEM_LOG);
     UIWindow* sub = g_windowMgr.MakeWindow(WID_SUB_CHAT_HIS1);
     for (const int id : {WID_REPLAY_REC_CONTROL, WID_MERCHANT_ITEM_LOG, WID_SUB_CHAT_HIS1})
-        UIWindowFactory::Unregister(id);
+        TestAccess<UIWindowFactory>::Remove(id);
     ASSERT_NE(dynamic_cast<PlainWindow*>(bar), nullptr);
     EXPECT_EQ(bar->m_show, 1);
     ASSERT_NE(dynamic_cast<PlainWindow*>(log), nullptr);
@@ -412,7 +414,7 @@ TEST_F(UIFactoryTest, TheGuildOpensTheSavedTabUnderBothIds)
     EXPECT_EQ(g_windowMgr.m_windowById[WID_GUILD], w);
     EXPECT_EQ(g_windowMgr.m_windowById[WID_GUILD_SKILL], w);
 
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     g_windowMgr.SetDefaultWindowInfo();
     g_windowMgr.Layout(LAYOUT_GUILD).extras[0] = 7; // no such tab: the record goes back whole
     g_windowMgr.Layout(LAYOUT_GUILD).x = 99;
@@ -571,5 +573,5 @@ TEST_F(UIFactoryTest, AShopSetUpBringsItsListWhenMadeAndKeepsThePageKeysForItsel
     EXPECT_EQ(g_windowMgr.MakeWindow(WID_MERCHANT_SHOP_MAKE), setUp);
     EXPECT_EQ(g_windowMgr.GetWindow(WID_MERCHANT_MIRROR_ITEM), nullptr);
     for (const int id : {WID_MERCHANT_SHOP_MAKE, WID_MERCHANT_MIRROR_ITEM})
-        UIWindowFactory::Unregister(id);
+        TestAccess<UIWindowFactory>::Remove(id);
 }

@@ -3,6 +3,7 @@
 #include "platform/registry/Registry.h"
 #include "tests/support/RegistryAccess.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ protected:
         g_clientConfig.registryKey = "Software\\LayoutTest";
         TestAccess<platform::Registry>::Load(platform::Registry::Instance(), folder / "registry.json");
         // The manager as the program starts it: construction values, then the store.
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
     ~UILayoutTest() override
     {
@@ -41,7 +42,7 @@ protected:
         g_windowMgr.SaveWindowInfo();
         ASSERT_TRUE(TestAccess<platform::Registry>::Save(platform::Registry::Instance()));
         TestAccess<platform::Registry>::Load(platform::Registry::Instance(), folder / "registry.json");
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_windowMgr.LoadWindowInfo();
     }
 
@@ -125,7 +126,7 @@ TEST_F(UILayoutTest, LoadingRulesForSwitchesAndTheStorageCount)
     Put("ITEMSTOREWNDNUM", 7);
     Put("M_MINIMAPARGB", 0x80FFFFFF);
     Put("M_ISDRAGALL", 5);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     g_windowMgr.LoadWindowInfo();
     EXPECT_EQ(g_windowMgr.Layout(LAYOUT_ITEM_STORE).x, 360) << "back to the fallback";
     EXPECT_EQ(g_windowMgr.Layout(static_cast<UILayoutId>(LAYOUT_ITEM_STORE_SUB0 + 2)).x, 210);
@@ -136,7 +137,7 @@ TEST_F(UILayoutTest, LoadingRulesForSwitchesAndTheStorageCount)
 
     Put("M_MINIMAPARGB", 0xFFFFFFFF);
     Put("M_ISDRAGALL", 0);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     g_windowMgr.LoadWindowInfo();
     EXPECT_EQ(g_windowMgr.m_switches.minimapArgb, 0xFFFFFFFFu);
     EXPECT_EQ(g_windowMgr.m_switches.isDragAll, 0);
@@ -198,7 +199,7 @@ TEST_F(UILayoutTest, AMissingShortcutShownValueResetsTheWholeRecord)
                   platform::kRegSuccess);
         raw.DeleteValue("SHORTCUTWNDINFO.SHOW");
     }
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     g_windowMgr.LoadWindowInfo();
     EXPECT_EQ(g_windowMgr.Layout(LAYOUT_SHORTCUT).x, 0);
     EXPECT_EQ(g_windowMgr.Layout(LAYOUT_SHORTCUT).y, 70);

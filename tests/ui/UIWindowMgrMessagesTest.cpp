@@ -1,3 +1,4 @@
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/InterfaceStyle.h"
 #include "ui/UIManagerHooks.h"
@@ -54,7 +55,7 @@ TEST_F(UIWindowMgrMessagesTest, TheInterfaceStylePlacesTheCornerWindowsAndTellsT
     for (const Case& c : cases)
     {
         SCOPED_TRACE("style " + std::to_string(c.layout));
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         std::vector<bool> effect;
         g_uiManagerHooks.playerHudEffect = [&effect](bool on) { effect.push_back(on); };
         ProbeWindow* quests = Open(WID_QUEST_DISPLAY);

@@ -3,6 +3,8 @@
 #include "session/CSessionMgr.h"
 #include "session/PARTY_MEMBER.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/IUIMiniPartyWindow.h"
 #include "ui/IUIPopupMenu.h"
@@ -64,8 +66,8 @@ protected:
     }
     ~UIWindowMgrMiniPartyTest() override
     {
-        g_windowMgr.Reset();
-        UIWindowFactory::Unregister(WID_MINI_PARTY);
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        TestAccess<UIWindowFactory>::Remove(WID_MINI_PARTY);
         MemberCard::menuAction = nullptr;
     }
 
@@ -124,7 +126,7 @@ TEST_F(UIWindowMgrMiniPartyTest, ANewWindowTakesTheFirstFreeCellOfTheGridInsideT
     EXPECT_EQ(first->m_height, 40);
 
     // A taller menu icon window moves the area's top and so the first cell.
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     Open(WID_MENU_ICON, 0, 0, 300, 100);
     EXPECT_EQ(g_windowMgr.FindFreeMiniPartySlot(), 0);
 }
@@ -132,7 +134,7 @@ TEST_F(UIWindowMgrMiniPartyTest, ANewWindowTakesTheFirstFreeCellOfTheGridInsideT
 TEST_F(UIWindowMgrMiniPartyTest, AScreenTooSmallForOneCellHasNoFreeSlot)
 {
     g_windowMgr.SetScreenSize(150, 100);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     EXPECT_EQ(g_windowMgr.FindFreeMiniPartySlot(), -1);
     EXPECT_EQ(g_windowMgr.GetWindow(WID_MINI_PARTY), nullptr);
 }

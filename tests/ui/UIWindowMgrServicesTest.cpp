@@ -10,12 +10,13 @@
 #include "tests/support/FakeWebPage.h"
 #include "tests/support/RegistryAccess.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/IUIMiniPartyWindow.h"
 #include "ui/IUIWebBrowser.h"
-#include "ui/UIWebBrowserWindow.h"
 #include "ui/UICandidateWnd.h"
 #include "ui/UICompositionWnd.h"
+#include "ui/UIWebBrowserWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -280,7 +281,7 @@ protected:
     ~UIWebBrowserTest() override
     {
         // The browsers close while the list they report to still stands.
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_windowMgr.SetWebBrowserMaker({});
         FakeBrowser::onClose = nullptr;
     }
@@ -360,7 +361,7 @@ protected:
     }
     ~UISignInBrowserTest() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_windowMgr.SetWebBrowserMaker({});
     }
     std::vector<std::unique_ptr<FakeWebPage::State>> pages;

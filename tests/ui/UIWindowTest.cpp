@@ -1,6 +1,7 @@
 #include "3dlib/CDCBitmap.h"
 #include "platform/time/Clock.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UITestWindows.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindowMgr.h"
@@ -182,7 +183,7 @@ TEST(UIWindowTest, TreeHelpersWalkAncestorsAndFocusableSiblings)
 
 TEST(UIWindowTest, ADeletedWindowIsForgottenByTheManager)
 {
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     auto* top = new ProbeWindow(0, 0, 50, 50);
     g_windowMgr.AddWindow(top);
     auto* child = new ProbeWindow(1, 1, 5, 5);

@@ -8,7 +8,9 @@
 #include "controls/text/UITextViewer.h"
 #include "foundation/math/NSystemTime.h"
 #include "tests/game/NumberedMsgStrings.h"
+#include "tests/support/NSystemTimeAccess.h"
 #include "tests/support/ScopedTimeZone.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/crafting/ItemOfferWindows.h"
@@ -47,13 +49,13 @@ protected:
     AccountTool()
     {
         ItemOfferWindows::RegisterWindowClasses();
-        NSystemTime::SetSourceForTest([] { return kToolNow * 1000000; });
+        TestAccess<NSystemTime>::SetSource([] { return kToolNow * 1000000; });
     }
     ~AccountTool() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(ItemOfferWindows::RegisterWindowClasses);
-        NSystemTime::SetSourceForTest(nullptr);
+        TestAccess<NSystemTime>::SetSource(nullptr);
     }
     Tool* Open()
     {

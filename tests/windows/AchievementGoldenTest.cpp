@@ -8,6 +8,7 @@
 #include "data/achievement/CAchievementMgr.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/AchievementFixture.h"
+#include "tests/support/CAchievementMgrAccess.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/GoldenMessageTable.h"
 #include "tests/support/GoldenScreenMode.h"
@@ -41,7 +42,7 @@ protected:
         if (!g_achievementMgr)
         {
             auto* table = new CAchievementMgr;
-            table->LoadScript(fixtures::AchievementScript());
+            TestAccess<CAchievementMgr>::LoadScript(*table, fixtures::AchievementScript());
             g_achievementMgr = table;
         }
         for (const fixtures::AchievementState& s : fixtures::AchievementStates())

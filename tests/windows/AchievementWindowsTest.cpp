@@ -15,8 +15,11 @@
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/AchievementFixture.h"
+#include "tests/support/CAchievementMgrAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
+#include "tests/windows/UIWindowPacketsAccess.h"
 #include "ui/UIRectInfo.h"
 #include "windows/achievements/AchievementBook.h"
 #include "windows/achievements/UIAchListWnd.h"
@@ -125,15 +128,15 @@ protected:
         LoadNumberedMessages(data);
         AchievementWindows::RegisterWindowClasses();
         auto* mgr = new CAchievementMgr;
-        EXPECT_EQ(mgr->LoadScript(kAchievementScript), "");
+        EXPECT_EQ(TestAccess<CAchievementMgr>::LoadScript(*mgr, kAchievementScript), "");
         g_achievementMgr = mgr;
         ClearSession();
         g_sessionMgr.SetHost(&host);
-        UIWindowPackets::SetSinkForTest([this](const std::vector<uint8_t>& p) { sent.push_back(p); });
+        TestAccess<UIWindowPackets>::SetSink([this](const std::vector<uint8_t>& p) { sent.push_back(p); });
     }
     ~AchievementBookTest() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(AchievementWindows::RegisterWindowClasses);
         CAchievementMgr::DestroyInstance();
         ClearSession();
@@ -652,8 +655,9 @@ TEST_F(AchievementBookTest, TheOverviewShowsTheLatestAsTheAchievementTableHoldsI
     // A table read anew: the overview draws its points and summary, not the ones it saw.
     CAchievementMgr::DestroyInstance();
     auto* mgr = new CAchievementMgr;
-    EXPECT_EQ(mgr->LoadScript("InsertAchieveInfo(102, 'Visitor', 'Visit two towns.', 'Visit two.', 8)\n"
-                              "SetAchieveIDByTab(102, 1, 0)\nfunction main() return true, \"good\" end\n"),
+    EXPECT_EQ(TestAccess<CAchievementMgr>::LoadScript(
+                  *mgr, "InsertAchieveInfo(102, 'Visitor', 'Visit two towns.', 'Visit two.', 8)\n"
+                        "SetAchieveIDByTab(102, 1, 0)\nfunction main() return true, \"good\" end\n"),
               "");
     g_achievementMgr = mgr;
     texts = drawn();
@@ -850,7 +854,7 @@ protected:
     }
     ~AchievementBookOwnWords() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(AchievementWindows::RegisterWindowClasses);
     }
     ScopedDataFolder data;

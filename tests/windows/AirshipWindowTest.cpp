@@ -8,8 +8,11 @@
 #include "platform/time/Clock.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/CNavigationMgrAccess.h"
+#include "tests/support/CPrivateAirplaneMgrAccess.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/NavigationMaps.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "windows/navigation/WorldMapWindows.h"
@@ -39,23 +42,25 @@ protected:
     {
         LoadMsgStringTable();
         g_sessionMgr.SetHost(&host);
-        EXPECT_EQ(data.LoadScript("InsertStartableMap('dock')\nInsertStartableMap('cliff')\n"
-                                  "InsertEndableMap('cliff')\nInsertEndableMap('isle')\nInsertNeedItem(501, 'Coin')\n"
-                                  "InsertFreepassNeedItemAndDurationTime(9100, 'Pass', 1, 10800)\n"
-                                  "function main() return true, 'good' end\n"),
+        EXPECT_EQ(TestAccess<CPrivateAirplaneMgr>::LoadScript(
+                      data,
+                      "InsertStartableMap('dock')\nInsertStartableMap('cliff')\n"
+                      "InsertEndableMap('cliff')\nInsertEndableMap('isle')\nInsertNeedItem(501, 'Coin')\n"
+                      "InsertFreepassNeedItemAndDurationTime(9100, 'Pass', 1, 10800)\n"
+                      "function main() return true, 'good' end\n"),
                   "");
         saved = g_privateAirplaneMgr;
         g_privateAirplaneMgr = &data;
         WorldMapWindows::RegisterWindowClasses();
-        g_navigationMgr.Clear();
+        TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
         AddNavigationMaps({"dock", "cliff", "isle"});
     }
     ~AirshipWindow() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWorldMapWindows();
         g_privateAirplaneMgr = saved;
-        g_navigationMgr.Clear();
+        TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
         g_sessionMgr.SetHost(previousHost);
         g_sessionMgr.m_playerStatusList.clear();
     }
@@ -231,8 +236,9 @@ TEST_F(AirshipWindow, TheNoticeIsWrappedAndCentredOnItsStrip)
 // duration, the item's name and the amount.
 TEST_F(AirshipWindow, TheFreePassTipTellsTheHoursTheItemAndTheAmount)
 {
-    ASSERT_EQ(data.LoadScript("InsertFreepassNeedItemAndDurationTime(9100, 'Pass', 4, 86399.9)\n"
-                              "function main() return true, 'good' end\n"),
+    ASSERT_EQ(TestAccess<CPrivateAirplaneMgr>::LoadScript(
+                  data, "InsertFreepassNeedItemAndDurationTime(9100, 'Pass', 4, 86399.9)\n"
+                        "function main() return true, 'good' end\n"),
               "");
     auto* airship = dynamic_cast<UIPrivateAirplaneWnd*>(g_windowMgr.MakeWindow(WID_PRIVATE_AIRPLANE));
     ASSERT_NE(airship, nullptr);

@@ -2,6 +2,7 @@
 
 #include "app/CModeMgr.h"
 #include "app/net/PacketReader.h"
+#include "controls/text/UIEditCtrl.h"
 #include "data/barter/CBarterMarketItemMgr.h"
 #include "data/barter/CExpandedBarterMarketItemMgr.h"
 #include "game/mode/GameModeGlobals.h"
@@ -11,11 +12,11 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
-#include "windows/trading/BarterWindowParts.h"
 #include "windows/items/UIItemDropCntWnd.h"
-#include "controls/text/UIEditCtrl.h"
+#include "windows/trading/BarterWindowParts.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ protected:
     }
     ~BarterFixture() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         UnregisterWindowClasses(BarterWindowParts::RegisterWindowClasses);
         Empty();
@@ -61,7 +62,7 @@ protected:
     // running game always has one: lines written with no chat window would be lost.
     static void CloseAll()
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_windowMgr.MakeWindow(WID_NEW_CHAT);
     }
     template <class W> static W* Window(int id) { return dynamic_cast<W*>(g_windowMgr.GetWindow(id)); }

@@ -2,6 +2,7 @@
 // barter managers: rows dragged into the cart and back, every refusal of an addition and
 // of the buy button in its order, the materials test on a copy of the inventory, the
 // size snapping and the buy buttons' balloons.
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/BarterFixture.h"
 
@@ -486,10 +487,12 @@ TEST_F(BarterWindows, RightClickDescribesTheOfferOrWhatItCostsAndPointingShowsTh
 {
     // The description window is one of the character windows.
     EquipWindows::RegisterWindowClasses();
-    const ScopeExit unregister([] {
-        g_windowMgr.Reset();
-        UnregisterWindowClasses(EquipWindows::RegisterWindowClasses);
-    });
+    const ScopeExit unregister(
+        []
+        {
+            TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+            UnregisterWindowClasses(EquipWindows::RegisterWindowClasses);
+        });
     BalloonRecorder balloons;
     OpenMarket({Offer(1, 801, 3, 5, 7001, 2)});
     Move(market, 0, 32, cart, "3");

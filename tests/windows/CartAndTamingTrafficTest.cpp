@@ -9,6 +9,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/RequestCapture.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIWindowId.h"
@@ -38,7 +39,7 @@ protected:
     }
     ~CartAndTamingTraffic() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(SocialDialogWindows::RegisterWindowClasses);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
     }

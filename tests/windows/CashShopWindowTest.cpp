@@ -4,6 +4,12 @@
 #include "app/CModeMgr.h"
 #include "app/ClientLuaFunctions.h"
 #include "app/net/PacketReader.h"
+#include "controls/buttons/UIBmpRadioBtn.h"
+#include "controls/buttons/UIBmpTextButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/pictures/UIStaticBitmap.h"
+#include "controls/text/UIEditCtrl.h"
+#include "controls/text/UIEditCtrl_Custom.h"
 #include "data/item/ITEM_DESC.h"
 #include "data/item/ItemTables.h"
 #include "foundation/lua/CLuaBridge.h"
@@ -14,27 +20,25 @@
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/ShellAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "tests/windows/MailModeStub.h"
+#include "tests/windows/UIWindowPacketsAccess.h"
+#include "tests/windows/WindowHooksTeardown.h"
 #include "ui/UIWindowId.h"
-#include "controls/buttons/UIBmpRadioBtn.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBmpTextButton.h"
-#include "controls/text/UIEditCtrl.h"
-#include "controls/text/UIEditCtrl_Custom.h"
-#include "controls/pictures/UIStaticBitmap.h"
+#include "windows/boxes/ScriptFedWindows.h"
 #include "windows/cashshop/CashShopPurchase.h"
 #include "windows/cashshop/CashShopWindows.h"
-#include "windows/boxes/ScriptFedWindows.h"
 #include "windows/cashshop/UICashShopWnd.h"
 #include "windows/cashshop/UICashShopWnd_Banner.h"
 #include "windows/cashshop/UICashShopWnd_Cart.h"
 #include "windows/cashshop/UICashShopWnd_CartItem.h"
 #include "windows/cashshop/UICashShopWnd_Item.h"
-#include "windows/items/UIItemDropCntWnd.h"
 #include "windows/common/UIWindowPackets.h"
+#include "windows/items/UIItemDropCntWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -77,15 +81,15 @@ protected:
         CashShopWindows::RegisterWindowClasses();
         ScriptFedWindows::InstallHooks();
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
-        UIWindowPackets::SetSinkForTest([this](const Bytes& p) { packets.push_back(p); });
+        TestAccess<UIWindowPackets>::SetSink([this](const Bytes& p) { packets.push_back(p); });
         g_sessionMgr.ClearCashShopLists();
     }
     ~CashShop() override
     {
-        g_windowMgr.Reset();
-        UIWindowPackets::SetSinkForTest(nullptr);
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        TestAccess<UIWindowPackets>::SetSink(nullptr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
-        ScriptFedWindows::RemoveHooks();
+        RemoveScriptFedHooks();
         UnregisterWindowClasses(CashShopWindows::RegisterWindowClasses);
         g_sessionMgr.ClearCashShopLists();
     }
@@ -166,7 +170,7 @@ protected:
     CashShopDrags() { g_modeMgr.SetCurMode(&game, CModeMgr::MODE_GAME); }
     ~CashShopDrags() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
     }
     void Drag(int kind, int id, int count)
@@ -561,10 +565,12 @@ TEST_F(CashShop, TheBannerRotatesEveryFiveSecondsOverItsIndicators)
     EXPECT_TRUE(banner->Entries().empty());
     // Without banners nothing rotates and a click opens nothing.
     std::vector<std::string> opened;
-    platform::Shell::SetOpenerForTest([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    TestAccess<platform::Shell>::SetOpener(
+        [&](const std::string& url)
+        {
+            opened.push_back(url);
+            return true;
+        });
     clock.Advance(6000);
     shop->OnProcess();
     banner->OnLBtnUp(5, 5);
@@ -604,7 +610,7 @@ TEST_F(CashShop, TheBannerRotatesEveryFiveSecondsOverItsIndicators)
     clock.Advance(5001);
     shop->OnProcess();
     banner->OnLBtnUp(5, 5);
-    platform::Shell::SetOpenerForTest(nullptr);
+    TestAccess<platform::Shell>::SetOpener(nullptr);
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/a"}));
 }
 
@@ -631,14 +637,16 @@ TEST_F(CashShop, TheScriptFillsTheBannerAsTheShopOpens)
     EXPECT_EQ(banner->Indicators()[1]->m_state, 0);
     EXPECT_EQ(banner->Indicators()[1]->m_x, 531 - 12 - 12);
     std::vector<std::string> opened;
-    platform::Shell::SetOpenerForTest([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    TestAccess<platform::Shell>::SetOpener(
+        [&](const std::string& url)
+        {
+            opened.push_back(url);
+            return true;
+        });
     banner->OnLBtnUp(5, 5);
     banner->Indicators()[1]->OnLBtnDown(1, 1);
     banner->OnLBtnUp(5, 5);
-    platform::Shell::SetOpenerForTest(nullptr);
+    TestAccess<platform::Shell>::SetOpener(nullptr);
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/a", "https://example.com/b"}));
 }
 

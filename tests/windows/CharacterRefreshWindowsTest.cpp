@@ -1,6 +1,7 @@
 // The windows that show the player's own data repaint when the player's equipment or
 // stats change; the others are left alone.
 #include "controls/gauges/UIPlayerGage.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/cashshop/UICashShopWnd.h"
@@ -60,5 +61,5 @@ TEST(CharacterRefreshWindows, ThePlayersOwnWindowsRepaintAtTheRefreshAndOthersDo
     g_windowMgr.RefreshCharacterWindows();
     for (size_t i = 0; i < windows.size(); ++i)
         EXPECT_EQ(windows[i]->m_dirty == 1, cases[i].repaints) << cases[i].name;
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
 }

@@ -3,14 +3,16 @@
 // join with a password.
 #include "controls/buttons/UIRadioBtn.h"
 #include "controls/text/UIEditCtrl.h"
+#include "tests/support/UIWindowFactoryAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/SocialDialogFixture.h"
 #include "tests/windows/UIChatRoomMakeWndAccess.h"
 #include "ui/ChatRoomInfo.h"
 #include "ui/UIWindowFactory.h"
-#include "windows/common/UIComboBoxWnd.h"
 #include "windows/chat/UIChatRoomChangeWnd.h"
 #include "windows/chat/UIChatRoomMakeWnd.h"
 #include "windows/chat/UIPasswordWnd.h"
+#include "windows/common/UIComboBoxWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +82,7 @@ TEST_F(ChatRoomDialogsTest, OkRefusesBadEntriesInOrderAndKeepsTheWindow)
             EXPECT_EQ(r.room.roomId, -1);
             EXPECT_TRUE(Gone(WID_CHAT_ROOM_MAKE));
         }
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
 }
 
@@ -93,7 +95,7 @@ TEST_F(ChatRoomDialogsTest, TheLimitDropDownSetsLabelAndValue)
         ~Unregister()
         {
             g_windowMgr.DeleteWindow(WID_COMBO_BOX);
-            UIWindowFactory::Unregister(WID_COMBO_BOX);
+            TestAccess<UIWindowFactory>::Remove(WID_COMBO_BOX);
         }
     } unregister;
     UIChatRoomMakeWnd* w = Make();

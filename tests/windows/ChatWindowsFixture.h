@@ -16,6 +16,7 @@
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIMessageBox.h"
@@ -112,7 +113,7 @@ protected:
     }
     ~ChatWindowsFixture() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         UnregisterChatWindows();
         GetSubChatWndLists() = SubChatWndLists{};

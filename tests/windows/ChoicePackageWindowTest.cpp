@@ -5,6 +5,7 @@
 #include "controls/gauges/UIScrollBar.h"
 #include "foundation/data/CChoicePackageMgr.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/boxes/CChoicePackageItemBoxWnd.h"
@@ -30,7 +31,7 @@ protected:
     }
     ~ChoicePackage() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(ItemOfferWindows::RegisterWindowClasses);
         CSelectPackageItemMgr::DestroyInstance();
     }
@@ -65,7 +66,7 @@ TEST_F(ChoicePackage, EachListsBarShowsFromTheEighthRow)
     EXPECT_EQ(CChoicePackageMgr::GetSets(kBox), nullptr) << "no package box";
     for (const int sets : {7, 8})
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         CSelectPackageItemMgr::DestroyInstance();
         CSelectPackageItemMgr::CreateInstance();
         Box(std::initializer_list<int>{});

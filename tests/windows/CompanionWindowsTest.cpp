@@ -1,22 +1,23 @@
 // The homunculus, mercenary and pet information windows: their text tables, feeding,
 // renaming, release and the pet's command menu; the egg list.
+#include "windows/companions/CompanionWindows.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "controls/gauges/UIBarGraph4.h"
+#include "controls/gauges/UIPetInfoBarGraph.h"
+#include "controls/text/UIEditCtrl.h"
 #include "data/pet/CPetEvolutionMgr.h"
 #include "foundation/text/CTextFilter.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/FakeText.h"
 #include "tests/windows/PlayBarFixture.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
-#include "controls/gauges/UIBarGraph4.h"
-#include "controls/text/UIEditCtrl.h"
-#include "controls/gauges/UIPetInfoBarGraph.h"
-#include "windows/companions/CompanionWindows.h"
 #include "windows/companions/UIHomunInfoWnd.h"
 #include "windows/companions/UIMerInfoWnd.h"
 #include "ui/UINormalMB.h"
@@ -107,7 +108,7 @@ protected:
     }
     ~CompanionWindowTest() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(CompanionWindows::RegisterWindowClasses);
         g_windowMgr.m_pendingChatLines.clear();
         g_textFilter.Clear();
@@ -172,7 +173,7 @@ TEST_F(CompanionWindowTest, WindowsOpenOnlyWithTheirCompanionAndTakeTheirSavedPl
     EXPECT_NE(Make<UIMerInfoWnd>(WID_MER_INFO), nullptr);
     EXPECT_NE(Make<UIPetInfoWnd>(WID_PET_INFO), nullptr);
 
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     g_sessionMgr.m_petId = -1;
     EXPECT_EQ(g_windowMgr.MakeWindow(WID_PET_INFO), nullptr);
 }

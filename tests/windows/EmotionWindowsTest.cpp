@@ -8,6 +8,7 @@
 #include "controls/text/UIStaticText.h"
 #include "foundation/file/CRegistryKey.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "windows/chat/UIEmotionListWnd.h"
@@ -47,7 +48,7 @@ protected:
     }
     void TearDown() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(EmotionWindows::RegisterWindowClasses);
         g_sessionMgr.m_sessionLua = savedLua;
     }

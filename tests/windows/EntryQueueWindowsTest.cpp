@@ -32,6 +32,7 @@
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedWindowClasses.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 
 #include <gtest/gtest.h>
@@ -93,7 +94,7 @@ protected:
     }
     ~EntryQueueWindowsTest() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         CEntryQueueMgr::DestroyInstance();
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         g_sessionMgr.m_playerStatusList.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/equipment/EquipWindows.h"
@@ -26,7 +27,7 @@ protected:
     EquipSideWindowFixture() { EquipWindows::RegisterWindowClasses(); }
     ~EquipSideWindowFixture() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(EquipWindows::RegisterWindowClasses);
     }
 };

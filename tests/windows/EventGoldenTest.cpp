@@ -14,6 +14,7 @@
 #include "data/attendance/CCheckAttendanceMgr.h"
 #include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/CCheckAttendanceMgrAccess.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/FrameBarArt.h"
 #include "tests/support/GoldenMessageTable.h"
@@ -115,7 +116,7 @@ private:
         script += "function main() return true, \"good\" end\n";
         CCheckAttendanceMgr::DestroyInstance();
         g_checkAttendanceMgr = new CCheckAttendanceMgr;
-        g_checkAttendanceMgr->LoadScript(script);
+        TestAccess<CCheckAttendanceMgr>::LoadScript(*g_checkAttendanceMgr, script);
         g_sessionMgr.m_serverName = "Sampleton";
         if (UIWindow* w = g_windowMgr.MakeWindow(WID_CHECK_ATTENDANCE))
         {

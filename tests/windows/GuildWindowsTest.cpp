@@ -3,23 +3,31 @@
 // requests they send (bytes as the map server receives them), the member sort with code
 // page names, the menu rules, the banished and all-guild lists, the notice and the
 // reason dialogs.
+#include "windows/guild/GuildWindows.h"
 #include "app/CModeMgr.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/lists/UIListBoxAgit.h"
+#include "controls/lists/UIListBoxAgitMenu.h"
+#include "controls/text/UIEditCtrl3.h"
+#include "controls/text/UIEditCtrlVarId.h"
+#include "controls/text/UIStaticText.h"
 #include "data/social/CGuildInfo.h"
 #include "data/social/CPlayerNameDictionary.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "foundation/text/CTextFilter.h"
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
-#include "session/CSessionHost.h"
 #include "platform/text/CodePage.h"
 #include "resource/CResMgr.h"
+#include "session/CSessionHost.h"
+#include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
 #include "session/ISpritePathBuilder.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/controls/SurfacePixel.h"
-#include "session/CSessionMgr.h"
-#include "session/CSessionOptions.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingChatWnd.h"
@@ -28,24 +36,17 @@
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/SprWriter.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/ModalAnswerMode.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/text/UIEditCtrl3.h"
-#include "controls/text/UIEditCtrlVarId.h"
-#include "controls/text/UIStaticText.h"
-#include "controls/lists/UIListBoxAgit.h"
-#include "controls/lists/UIListBoxAgitMenu.h"
-#include "foundation/text/CTextFilter.h"
-#include "windows/guild/GuildWindows.h"
 #include "windows/guild/UIAgitMessageBox.h"
-#include "windows/guild/UIGuildInfoManageWnd.h"
 #include "windows/guild/UIGuildBanReasonDescWnd.h"
 #include "windows/guild/UIGuildBanishedMemberWnd.h"
+#include "windows/guild/UIGuildInfoManageWnd.h"
 #include "windows/guild/UIGuildLeaveReasonDescWnd.h"
 #include "windows/guild/UIGuildMemberManageWnd.h"
 #include "windows/guild/UIGuildNoticeWnd.h"
@@ -138,7 +139,7 @@ protected:
     }
     ~GuildWindowsTest() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_guildInfo.Clear();
         g_playerNameDictionary.Clear();
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);

@@ -3,6 +3,7 @@
 #include "controls/text/UITextViewer.h"
 #include "resource/CResMgr.h"
 #include "tests/controls/SurfacePixel.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/PartyBookingFixture.h"
 #include "windows/navigation/UINavigationHelpWnd.h"
 #include "windows/party/UIPartyBookingHelpWnd.h"
@@ -100,7 +101,7 @@ TEST_F(HelpWindows, TheBookingFamilyWearsTheFramesTitleAndButtonBars)
             if (auto* label = dynamic_cast<UIStaticText*>(child); label && child->m_x == 16 && child->m_y == 2)
                 shadowed = label->m_shadow != 0;
         EXPECT_EQ(shadowed, w.shadowedTitle);
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
 }
 

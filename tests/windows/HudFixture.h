@@ -5,7 +5,10 @@
 #include "game/mode/GameModeGlobals.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/UIWindowFactoryAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
+#include "tests/windows/UIWindowPacketsAccess.h"
 #include "ui/InterfaceStyle.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -37,7 +40,7 @@ protected:
         InterfaceStyle::Set(style);
         UIMenuIconWnd::SetOpenOption(true);
         HudWindows::RegisterWindowClasses();
-        UIWindowPackets::SetSinkForTest([this](const Bytes& packet) { sent.push_back(packet); });
+        TestAccess<UIWindowPackets>::SetSink([this](const Bytes& packet) { sent.push_back(packet); });
         g_sessionMgr.SetCharName("Tessa");
         g_sessionMgr.m_hp = 250;
         g_sessionMgr.m_maxHp = 1000;
@@ -52,11 +55,11 @@ protected:
     }
     ~HudFixture() override
     {
-        g_windowMgr.Reset();
-        UIWindowFactory::Unregister(WID_BASIC_INFO);
-        UIWindowFactory::Unregister(WID_MENU_ICON);
-        UIWindowFactory::Unregister(WID_EXP_BAR);
-        UIWindowPackets::SetSinkForTest(nullptr);
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        TestAccess<UIWindowFactory>::Remove(WID_BASIC_INFO);
+        TestAccess<UIWindowFactory>::Remove(WID_MENU_ICON);
+        TestAccess<UIWindowFactory>::Remove(WID_EXP_BAR);
+        TestAccess<UIWindowPackets>::SetSink(nullptr);
         InterfaceStyle::Set(-1);
         UIMenuIconWnd::SetOpenOption(true);
         g_sessionMgr.SetCharName("");

@@ -13,6 +13,7 @@
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -59,7 +60,7 @@ protected:
         g_windowMgr.RemoveAllWindows();
         g_windowMgr.DeleteWindow(WID_NEW_CHAT);
         for (int id : {WID_VIEW_CAMERA_INFO, WID_MILEAGE, WID_OPEN_ROULLETTE, WID_N_CASH_CALL, WID_NEW_CHAT})
-            UIWindowFactory::Unregister(id);
+            TestAccess<UIWindowFactory>::Remove(id);
         RecordingChatWnd::s_lines.clear();
     }
 

@@ -1,4 +1,5 @@
 // Switching the interface style lays the open HUD windows out again.
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/HudFixture.h"
 #include "windows/hud/UIBasicInfoWnd.h"
@@ -22,7 +23,7 @@ protected:
     }
     ~InterfaceStyleSwitch() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(MapAndQuestWindows::RegisterWindowClasses);
     }
     static UIWindow* W(int id) { return g_windowMgr.GetWindow(id); }
@@ -84,7 +85,7 @@ TEST_F(InterfaceStyleSwitch, WindowsMadeInTheClassicStyleStandAtItsPlaces)
     };
     for (const auto& c : cases)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         InterfaceStyle::Set(c.style);
         g_windowMgr.MakeWindow(WID_QUEST_DISPLAY);
         g_windowMgr.MakeWindow(WID_N_CASH_CALL);

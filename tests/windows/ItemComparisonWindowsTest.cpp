@@ -3,6 +3,7 @@
 // it, their places, and what closes them (neither comparison has a close button).
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/text/UITextViewer.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/EquipSideWindowFixture.h"
 #include "ui/UIRectInfo.h"
 #include "windows/items/UIItemCollectionWnd.h"
@@ -157,7 +158,7 @@ TEST_F(ItemComparison, TheCardWindowKeepsAGoodRecordAndOtherwiseStandsAtItsDefau
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.screenW);
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_windowMgr.SetScreenSize(c.screenW, c.screenH);
         UIRectInfo& record = g_windowMgr.Layout(LAYOUT_COMBINED_CARD_ITEM_COLLECTION);
         record = UIRectInfo{c.recordX, 50, c.recordW, 120};

@@ -5,6 +5,7 @@
 #include "controls/lists/UIListBox.h"
 #include "foundation/data/TaggedBlock.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/crafting/ItemOfferListParts.h"
@@ -31,7 +32,7 @@ protected:
     ItemOfferLists() { ItemOfferWindows::RegisterWindowClasses(); }
     ~ItemOfferLists() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(ItemOfferWindows::RegisterWindowClasses);
     }
     template <class W> static W* Make(int id) { return dynamic_cast<W*>(g_windowMgr.MakeWindow(id)); }
@@ -76,7 +77,7 @@ TEST_F(ItemOfferLists, RepairAnswersTheChosenEntryWholeOrTheRefusalAndCloses)
     const UIItemRepairWnd::RepairEntry entries[] = {Entry(7, 1201, 0xAA), Entry(9, 1301, 0x00)};
     for (const auto& c : cases)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         mode.sent.clear();
         auto* w = Make<UIItemRepairWnd>(WID_ITEM_REPAIR);
         ASSERT_NE(w, nullptr);
@@ -114,7 +115,7 @@ TEST_F(ItemOfferLists, RepairListsTheNamesAndKeepsItsEntriesThroughAReplay)
     ASSERT_EQ(w->List()->LineCount(), 2);
     EXPECT_EQ(w->List()->m_lines[0], ItemOfferListParts::ItemName(1201));
     const std::vector<uint8_t> state = w->GetReplayState();
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     auto* again = Make<UIItemRepairWnd>(WID_ITEM_REPAIR);
     ASSERT_NE(again, nullptr);
     again->SendMsg(nullptr, 123, reinterpret_cast<intptr_t>(state.data()), static_cast<intptr_t>(state.size()));
@@ -228,7 +229,7 @@ TEST_F(ItemOfferLists, AdditiveSlotsTakeItem1000AlwaysAndOneOf994To997Once)
     for (const auto& c : cases)
     {
         Reset();
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         auto* w = Make<UIMakeTargetProcessWnd>(WID_MAKE_TARGET_PROCESS);
         ASSERT_NE(w, nullptr);
         w->SendMsg(nullptr, 40, c.product);

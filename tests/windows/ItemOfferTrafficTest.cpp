@@ -23,6 +23,8 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/CModeMgrAccess.h"
+#include "tests/support/NSystemTimeAccess.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTimeZone.h"
 #include "tests/support/WindowClassTeardown.h"
@@ -59,7 +61,7 @@ class ItemOfferTraffic : public ::testing::Test
 protected:
     ItemOfferTraffic()
     {
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
         ItemOfferWindows::RegisterWindowClasses();
         ItemOfferWindows::InstallHooks();
@@ -68,7 +70,7 @@ protected:
     {
         g_windowMgr.RemoveAllWindows();
         UnregisterWindowClasses(ItemOfferWindows::RegisterWindowClasses);
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_sessionMgr.ClearInventoryAndEquipment();
     }
     // The server sends the packet; the game mode reads it from the connection.
@@ -121,7 +123,7 @@ TEST_F(ItemOfferTraffic, TheAccountToolSearchesRegistersDeletesAndClosesThroughT
     ASSERT_TRUE(capture.connected);
     ScopedTimeZone zone("UTC");
     // 2026-03-10 12:00 UTC.
-    NSystemTime::SetSourceForTest([] { return int64_t{1773144000} * 1000000; });
+    TestAccess<NSystemTime>::SetSource([] { return int64_t{1773144000} * 1000000; });
     using Tool = UIAccountLimitedToolWnd;
 
     Arrive(PacketWriter(0x0B50).Done());
@@ -175,7 +177,7 @@ TEST_F(ItemOfferTraffic, TheAccountToolSearchesRegistersDeletesAndClosesThroughT
     Arrive(PacketWriter(0x0B52).Done());
     EXPECT_EQ(g_windowMgr.GetWindow(WID_ACCOUNT_LIMITED_TOOL), nullptr);
 
-    NSystemTime::SetSourceForTest(nullptr);
+    TestAccess<NSystemTime>::SetSource(nullptr);
 }
 
 TEST_F(ItemOfferTraffic, TheMergeListIsSentBackCheckedAndTheMergedAmountIsKept)

@@ -6,7 +6,10 @@
 #include "data/item/CItemDBToIDMgr.h"
 #include "data/itemreform/CItemReformMgr.h"
 #include "foundation/data/ItemRecordHooks.h"
+#include "tests/support/CItemDBToIDMgrAccess.h"
+#include "tests/support/CItemReformMgrAccess.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "tests/windows/UIItemReformWndAccess.h"
@@ -62,14 +65,14 @@ protected:
     {
         LoadNumberedMessages(data);
         ItemImproveWindows::RegisterWindowClasses();
-        EXPECT_TRUE(CItemDBToIDMgr::GetInstance()->LoadScript(kNames));
-        EXPECT_TRUE(CItemReformMgr::GetInstance()->InitFromText(kRules));
+        EXPECT_TRUE(TestAccess<CItemDBToIDMgr>::LoadScript(*CItemDBToIDMgr::GetInstance(), kNames));
+        EXPECT_TRUE(TestAccess<CItemReformMgr>::InitFromText(*CItemReformMgr::GetInstance(), kRules));
         // Knives have one card slot of their own, rings none.
         g_itemRecordHooks.slotCount = [](int id) { return id == kKnife ? 1 : 0; };
     }
     ~ItemReform() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(ItemImproveWindows::RegisterWindowClasses);
         CItemReformMgr::DestroyInstance();
         CItemDBToIDMgr::DestroyInstance();
@@ -349,7 +352,7 @@ TEST_F(ItemReform, ARebuiltListFindsTheChosenItemAgainOrDropsTheChoice)
                 EXPECT_EQ(packets[0][6], 6);
             }
         }
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
 }
 

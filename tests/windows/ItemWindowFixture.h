@@ -1,20 +1,23 @@
 #pragma once
 
 #include "app/CModeMgr.h"
+#include "foundation/data/ITEM_RECORD.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
-#include "foundation/data/ITEM_RECORD.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/ItemSessionValues.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
+#include "tests/windows/UIWindowPacketsAccess.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
-#include "windows/items/ItemWindows.h"
 #include "windows/common/UIWindowPackets.h"
+#include "windows/items/ItemWindows.h"
 
 #include <cstdint>
 #include <string>
@@ -99,7 +102,7 @@ public:
                        WID_ITEM_STORE_SUB1, WID_ITEM_STORE_SUB2, WID_ITEM_STORE_SUB3, WID_ITEM_STORE_SUB4,
                        WID_ITEM_STORE_SUB5, WID_ITEM_STORE_SUB6, WID_ITEM_STORE_SUB7, WID_ITEM_STORE_SUB8,
                        WID_ITEM_SHOP, WID_ITEM_SHOP2, WID_ITEM_PURCHASE, WID_ITEM_SELL, WID_ITEM_SELL2})
-            UIWindowFactory::Unregister(id);
+            TestAccess<UIWindowFactory>::Remove(id);
     }
     ItemWindowClasses(const ItemWindowClasses&) = delete;
     ItemWindowClasses& operator=(const ItemWindowClasses&) = delete;
@@ -114,14 +117,14 @@ protected:
     ItemWindowFixture() : UIManagerFixture(800, 600)
     {
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
-        UIWindowPackets::SetSinkForTest([this](const std::vector<uint8_t>& p) { packets.push_back(p); });
+        TestAccess<UIWindowPackets>::SetSink([this](const std::vector<uint8_t>& p) { packets.push_back(p); });
         Reset();
     }
     ~ItemWindowFixture() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
-        UIWindowPackets::SetSinkForTest(nullptr);
+        TestAccess<UIWindowPackets>::SetSink(nullptr);
         Reset();
     }
     static void Reset()

@@ -12,6 +12,8 @@
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/UIWindowFactoryAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindowFactory.h"
@@ -56,18 +58,18 @@ protected:
     }
     ~LoginBoxKeepAlive() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         for (int id : {WID_LOGIN, WID_NOTICE_CONFIRM, WID_WAIT, WID_SELECT_SERVER, WID_LOGIN_OTP, WID_NEW_SELECT_CHAR,
                        WID_NEW_MAKE_CHAR, WID_NOTICE, WID_CHANGE_NAME, WID_MAKE_CHAR, WID_RP_IMAGE2,
                        WID_SEL_CHAR_FOR_U_SERVER})
-            UIWindowFactory::Unregister(id);
+            TestAccess<UIWindowFactory>::Remove(id);
         UIWindowFactory::RegisterPicture(nullptr);
     }
 
     void Enter(int state)
     {
         mode.SendMsg(CLoginMode::LOGIN_MSG_SET_STATE, state);
-        mode.RunOnePass();
+        mode.RunPass();
         ASSERT_EQ(mode.GetState(), state);
     }
 
@@ -115,7 +117,7 @@ TEST_F(LoginBoxKeepAlive, TheCharacterServerHearsTheKeepAliveWhileABoxWaitsInCha
             g_windowMgr.OnEnterKey();
     };
     LoginTestEnvironment::Arrive(PacketWriter(0x082C).U32(77).U32(0).Done());
-    mode.RunOnePass();
+    mode.RunPass();
     windows.step = nullptr;
 
     EXPECT_TRUE(wasOpen);

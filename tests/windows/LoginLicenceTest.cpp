@@ -6,10 +6,13 @@
 #include "app/login/LoginGlobals.h"
 #include "foundation/shell/AppGlobals.h"
 #include "platform/time/Clock.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UITagTextViewer.h"
 #include "ui/UIWindowFactory.h"
@@ -39,10 +42,10 @@ protected:
     }
     ~LoginLicence() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
-        UIWindowFactory::Unregister(kTalkWindow);
-        g_modeMgr.Reset();
+        TestAccess<UIWindowFactory>::Remove(kTalkWindow);
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
     }
 
     static constexpr int kTalkWindow = 16;
@@ -51,7 +54,7 @@ protected:
     void Enter(int state)
     {
         mode.SendMsg(CLoginMode::LOGIN_MSG_SET_STATE, state);
-        mode.RunOnePass();
+        mode.RunPass();
     }
 
     testsupport::ManualClock clock{100000};
@@ -79,7 +82,7 @@ TEST_F(LoginLicence, TheAgreementShowsTheLicenceFileAndAgreeingGoesOn)
 
     clock.Advance(1000);
     licence->SendMsg(nullptr, 6, UISayDialogWnd::kAnswerButtonId);
-    mode.RunOnePass();
+    mode.RunPass();
     EXPECT_EQ(mode.GetState(), 2) << "agreeing goes on to the account servers";
     EXPECT_EQ(g_modeMgr.IsRunning(), 1);
 }

@@ -7,6 +7,8 @@
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/ScopedWorkingFolder.h"
+#include "tests/support/UIWindowFactoryAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/LoginWindowsFixture.h"
 #include "windows/replay/UISelectReplayDataWnd.h"
 
@@ -33,8 +35,8 @@ protected:
     }
     ~LoginWindowPlainFrames() override
     {
-        g_windowMgr.Reset();
-        UIWindowFactory::Unregister(WID_SELECT_REPLAY_DATA);
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        TestAccess<UIWindowFactory>::Remove(WID_SELECT_REPLAY_DATA);
         CResMgr::GetInstance()->UnloadAll();
     }
 
@@ -67,7 +69,7 @@ TEST_F(LoginWindowPlainFrames, WithoutTitleBarPicturesEachDialogStillShowsItsTit
     for (const auto& [id, titleMsg] : {std::pair{WID_MAKE_CHAR, 2368}, std::pair{WID_SELECT_REPLAY_DATA, 2084}})
     {
         SCOPED_TRACE(id);
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UIWindow* w = g_windowMgr.MakeWindow(id);
         ASSERT_NE(w, nullptr);
         text.draws.clear();
@@ -91,7 +93,7 @@ TEST_F(LoginWindowFrames, EachDialogDrawsItsTitleBarAndButtonBar)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.id);
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UIWindow* w = g_windowMgr.MakeWindow(c.id);
         ASSERT_NE(w, nullptr);
         text.draws.clear();

@@ -9,6 +9,8 @@
 #include "platform/time/Clock.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RegistryAccess.h"
+#include "tests/support/UIWindowFactoryAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindowFactory.h"
@@ -77,12 +79,12 @@ protected:
     }
     ~LoginWindowsFixture() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         for (int id : {WID_LOGIN, WID_NOTICE_CONFIRM, WID_WAIT, WID_SELECT_SERVER, WID_LOGIN_OTP, WID_NEW_SELECT_CHAR,
                        WID_NEW_MAKE_CHAR, WID_NOTICE, WID_CHANGE_NAME, WID_MAKE_CHAR, WID_RP_IMAGE2,
                        WID_SEL_CHAR_FOR_U_SERVER, WID_SECOND_PASSWORD_INPUT, WID_SECOND_PASSWORD_EDIT})
-            UIWindowFactory::Unregister(id);
+            TestAccess<UIWindowFactory>::Remove(id);
         UIWindowFactory::RegisterPicture(nullptr);
         g_language = savedLanguage;
         g_clientConfig.registryKey = savedKey;

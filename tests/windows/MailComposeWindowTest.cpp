@@ -7,15 +7,15 @@
 #include "app/net/PacketWriter.h"
 #include "contents/CRodexMailStore.h"
 #include "controls/buttons/UIBmpTextButton.h"
-#include "controls/common/UIControlHooks.h"
 #include "controls/buttons/UIItemTagButton.h"
+#include "controls/common/UIControlHooks.h"
 #include "controls/text/UIEditCtrl_Custom.h"
 #include "controls/text/UIItemTagOnMail.h"
+#include "controls/text/UIRodexEditCtrl3.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/data/ItemRecordHooks.h"
 #include "foundation/text/CTagMgr.h"
-#include "controls/text/UIRodexEditCtrl3.h"
-#include "controls/text/UIStaticText.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/handlers/ContentPackets.h"
 #include "game/messages/SocialMessages.h"
@@ -23,8 +23,10 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
+#include "tests/windows/UIWindowPacketsAccess.h"
 #include "ui/UIWindowId.h"
 #include "windows/common/UIWindowPackets.h"
 #include "windows/mail/MailWindows.h"
@@ -64,12 +66,12 @@ protected:
         MailWindows::RegisterWindowClasses();
         MailWindows::InstallHooks();
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
-        UIWindowPackets::SetSinkForTest([this](const Bytes& p) { packets.push_back(p); });
+        TestAccess<UIWindowPackets>::SetSink([this](const Bytes& p) { packets.push_back(p); });
     }
     ~MailCompose() override
     {
-        g_windowMgr.Reset();
-        UIWindowPackets::SetSinkForTest(nullptr);
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        TestAccess<UIWindowPackets>::SetSink(nullptr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         UnregisterWindowClasses(MailWindows::RegisterWindowClasses);
         g_uiControlHooks.mailFocusOutsideBody = nullptr;

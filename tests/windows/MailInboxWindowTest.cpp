@@ -21,10 +21,12 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "tests/windows/MailModeStub.h"
 #include "tests/windows/UIRodexInboxWndAccess.h"
+#include "tests/windows/UIWindowPacketsAccess.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindowId.h"
 #include "windows/common/UIWindowPackets.h"
@@ -50,12 +52,12 @@ protected:
         MailWindows::RegisterWindowClasses();
         MailWindows::InstallHooks();
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
-        UIWindowPackets::SetSinkForTest([this](const Bytes& p) { packets.push_back(p); });
+        TestAccess<UIWindowPackets>::SetSink([this](const Bytes& p) { packets.push_back(p); });
     }
     ~MailInbox() override
     {
-        g_windowMgr.Reset();
-        UIWindowPackets::SetSinkForTest(nullptr);
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        TestAccess<UIWindowPackets>::SetSink(nullptr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         UnregisterWindowClasses(MailWindows::RegisterWindowClasses);
         g_rodexMailStore->Clear();

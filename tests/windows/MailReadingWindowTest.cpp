@@ -18,9 +18,11 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "tests/windows/MailModeStub.h"
+#include "tests/windows/UIWindowPacketsAccess.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindowId.h"
 #include "windows/common/UIWindowPackets.h"
@@ -54,12 +56,12 @@ protected:
         g_sessionMgr.ClearMailAttachItems();
         MailWindows::RegisterWindowClasses();
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
-        UIWindowPackets::SetSinkForTest([this](const Bytes& p) { packets.push_back(p); });
+        TestAccess<UIWindowPackets>::SetSink([this](const Bytes& p) { packets.push_back(p); });
     }
     ~MailReading() override
     {
-        g_windowMgr.Reset();
-        UIWindowPackets::SetSinkForTest(nullptr);
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        TestAccess<UIWindowPackets>::SetSink(nullptr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         UnregisterWindowClasses(MailWindows::RegisterWindowClasses);
         g_rodexMailStore->Clear();

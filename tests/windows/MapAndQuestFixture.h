@@ -8,8 +8,10 @@
 #include "tests/support/ImageWriters.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
+#include "tests/windows/UIWindowPacketsAccess.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "windows/common/UIWindowPackets.h"
@@ -66,13 +68,14 @@ protected:
         CResMgr::GetInstance()->UnloadAll();
         MapAndQuestWindows::RegisterWindowClasses();
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
-        UIWindowPackets::SetSinkForTest([this](const std::vector<uint8_t>& packet) { sent.push_back(packet); });
+        TestAccess<UIWindowPackets>::SetSink([this](const std::vector<uint8_t>& packet)
+                                             { sent.push_back(packet); });
     }
     ~MapAndQuestFixture() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
-        UIWindowPackets::SetSinkForTest(nullptr);
+        TestAccess<UIWindowPackets>::SetSink(nullptr);
         UnregisterWindowClasses(MapAndQuestWindows::RegisterWindowClasses);
         LoadMsgStringTable();
         CResMgr::GetInstance()->UnloadAll();

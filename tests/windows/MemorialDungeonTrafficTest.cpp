@@ -8,6 +8,7 @@
 #include "game/mode/MemorialDunState.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/ScriptedMapServer.h"
 #include "tests/windows/PlayBarFixture.h"
@@ -39,7 +40,7 @@ protected:
         mode.step = nullptr;
         mapclient::Close();
         g_quitFlag = 0;
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         MemorialDunState::Reset();
     }
 
@@ -94,7 +95,7 @@ TEST_F(MemorialDungeonTraffic, TheEndOfTheConnectionClosesTheWindowAsksAndGoesBa
         EXPECT_EQ(Window()->m_show, 1);
         EXPECT_EQ(MemorialDunState::QueuePosition(), 3);
 
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
         std::string shown;
         int boxWidth = 0, boxHeight = 0;

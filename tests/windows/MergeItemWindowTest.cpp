@@ -2,6 +2,7 @@
 // circle a press must hit, Ctrl selecting every stack of one item, the requests of OK and
 // Cancel, and the merged stack's new amount.
 #include "controls/buttons/UICheckBox.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/boxes/CMergeItemWnd.h"
@@ -27,7 +28,7 @@ protected:
     }
     ~MergeItem() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(ItemOfferWindows::RegisterWindowClasses);
     }
     // The window with the stacks at the indices (each held as given: index -> item id).
@@ -98,7 +99,7 @@ TEST_F(MergeItem, TheRowCountAddsOneRowOnlyAboveOneFullRow)
     EXPECT_EQ(w->MaxFirstRow(), 0);
     w->SendMsg(nullptr, 7, 1);
     EXPECT_EQ(w->FirstRow(), 0);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     w = Open(three);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->MaxFirstRow(), 0);

@@ -4,6 +4,7 @@
 #include "session/CSessionMgr.h"
 #include "session/PARTY_MEMBER.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "tests/windows/MessengerMembers.h"
@@ -63,7 +64,7 @@ protected:
     }
     ~MessengerFixture() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(MessengerWindows::RegisterWindowClasses);
         UnregisterWindowClasses(SocialDialogWindows::RegisterWindowClasses);
         party_packets::g_partyState = party_packets::SPartyState{};

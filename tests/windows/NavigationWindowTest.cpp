@@ -1,7 +1,7 @@
 #include "windows/navigation/UINavigationV4Wnd.h"
 
-#include "app/CMode.h"
 #include "actor/ActorHooks.h"
+#include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/buttons/UICheckBox.h"
@@ -30,17 +30,19 @@
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/ScopedWorkingFolder.h"
 #include "tests/support/SprWriter.h"
+#include "tests/support/UIWindowFactoryAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIChatWindowStub.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "tests/windows/UINavigationV4WndAccess.h"
 #include "ui/InterfaceStyle.h"
 #include "ui/UIMessageBox.h"
+#include "ui/UIRectInfo.h"
+#include "ui/UIReplayHooks.h"
 #include "ui/UITagTextHooks.h"
 #include "ui/UIWindowFactory.h"
 #include "windows/common/UIComboBoxWnd.h"
-#include "ui/UIRectInfo.h"
-#include "ui/UIReplayHooks.h"
 #include "windows/navigation/UINavigationRuideWnd.h"
 #include "windows/navigation/UINavigationroadiconWnd.h"
 #include "windows/navigation/WorldMapWindows.h"
@@ -109,7 +111,7 @@ protected:
     }
     ~NavigationWindow() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         UnregisterWorldMapWindows();
     }
@@ -671,7 +673,7 @@ TEST_F(NavigationWindow, APickedRouteFileListsItsPlaces)
     EXPECT_EQ(window->RoadList()->m_lines.size(), 1u);
     EXPECT_EQ(g_navigationMgr.GetCurrentTarget().x, 10);
     EXPECT_EQ(g_navigationMgr.GetCurrentTarget().y, 12);
-    UIWindowFactory::Unregister(WID_COMBO_BOX);
+    TestAccess<UIWindowFactory>::Remove(WID_COMBO_BOX);
 }
 
 // The interface style names the two check boxes and picks the folder of the share, guide
@@ -757,7 +759,7 @@ TEST_F(NavigationWindow, TheCompanionButtonsOpenTheirWindowsAndCloseThemAgain)
     window->SendMsg(window, 6, UINavigationV4Wnd::kRouteWindowId);
     g_windowMgr.OnProcess();
     EXPECT_FALSE(WindowOpen(WID_NAVIGATION_RUIDE));
-    UIWindowFactory::Unregister(WID_TIPBOX);
+    TestAccess<UIWindowFactory>::Remove(WID_TIPBOX);
 }
 
 // The kind box regroups the results: maps only, NPCs only, or every kind; a replay shows the

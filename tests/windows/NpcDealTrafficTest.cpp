@@ -15,6 +15,7 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
 #include "tests/game/ShopListsReset.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/AnsweringMode.h"
 #include "tests/windows/ItemWindowFixture.h"
@@ -48,7 +49,7 @@ protected:
     }
     ~NpcDealTraffic() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(NpcDialogWindows::RegisterWindowClasses);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         ResetShopLists();
@@ -234,7 +235,7 @@ TEST_F(NpcDealTraffic, ACashPurchaseAsksWithTheFreePointsUsedAndSendsThemWithThe
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         ResetShopLists();
         Arrive(ListPacket(0x0287,
                           [](PacketWriter& p) { p.U32(1000).U32(20).U32(150).U32(140).U8(0).U32(12001); }));
@@ -272,7 +273,7 @@ TEST_F(NpcDealTraffic, AConversionAsksAndSendsItsListOrItsCancelWithTheDealType)
     for (const int answer : {182, 183})
     {
         SCOPED_TRACE(answer);
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         ResetShopLists();
         Held(6, 995, 3);
         Held(8, 501, 2); // not of the list's kind

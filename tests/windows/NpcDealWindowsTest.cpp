@@ -11,11 +11,12 @@
 #include "game/mode/SDragState.h"
 #include "game/mode/ShopSessionValues.h"
 #include "platform/text/CodePage.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "ui/UIRectInfo.h"
-#include "windows/items/ItemReplayBlocks.h"
 #include "windows/equipment/EquipWindows.h"
+#include "windows/items/ItemReplayBlocks.h"
 #include "windows/items/UIItemDropCntWnd.h"
 #include "windows/trading/NpcDealParts.h"
 #include "windows/trading/UIItemPurchaseWnd.h"
@@ -263,7 +264,7 @@ TEST_F(NpcDeal, TheCartChecksTheMoneyAgainstTheCappedAmountInSixtyFourBits)
     for (const auto& c : cases)
     {
         Reset();
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_playerParams.money = c.money;
         Goods(501, c.price, c.price, 0);
         ITEM_RECORD held = g_sessionMgr.GetNpcShopItemAt(0);
@@ -455,7 +456,7 @@ TEST_F(NpcDeal, ReplayBlocksReopenTheDealAndStopAtBytesThatBreakTheRules)
     convert->SendMsg(nullptr, UIItemBaseWnd::kMsgRefresh, 2);
     std::vector<uint8_t> state = convert->GetReplayState();
     EXPECT_EQ(state.size(), 22u);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     convert = dynamic_cast<UIItemSellWnd*>(g_windowMgr.MakeWindow(WID_ITEM_SELL2));
     EXPECT_TRUE(convert->RestoreState(state.data(), state.size()));
     EXPECT_EQ(convert->DealType(), 2);
@@ -476,7 +477,7 @@ TEST_F(NpcDeal, ReplayBlocksReopenTheDealAndStopAtBytesThatBreakTheRules)
     }
 
     // A recorded cart reopens the shop list in buy mode, even after a cash shop.
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     OpenBuy(1);
     state = cart->GetReplayState();
     EXPECT_EQ(state.size(), 12u);

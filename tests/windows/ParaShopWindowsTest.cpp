@@ -9,6 +9,7 @@
 #include "game/mode/SDragState.h"
 #include "game/mode/ShopSessionValues.h"
 #include "tests/game/NumberedMsgStrings.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/crafting/ItemOfferWindows.h"
@@ -41,7 +42,7 @@ protected:
     }
     ~ParaShop() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(ItemOfferWindows::RegisterWindowClasses);
     }
     // One of the market's goods as the market list adds it: stock -1 is unlimited.
@@ -127,7 +128,7 @@ TEST_F(ParaShop, TheCartCutsToTheMostOfOneItemAndTheStockAndRefusesWhatCannotBeC
     for (const auto& c : cases)
     {
         Reset();
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_playerParams.money = c.money;
         g_sessionMgr.m_weight = c.carried;
         Goods(501, c.price, 0, c.stock, c.unitWeight);

@@ -27,6 +27,7 @@
 #include "tests/support/FakeWebService.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WaitUntil.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
@@ -106,7 +107,7 @@ protected:
     }
     ~PartyBoardWindowsTest() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         CAsyncWorkMgr::DestroyInstance();
         CAdventurerAgencyMgr::DestroyInstance();
         CCURLMgr::DestroyInstance();
@@ -185,7 +186,7 @@ TEST_F(PartyBoardWindowsTest, TheBoardOpensWithLevelsAroundThePlayersAndWaitsFor
 
     // A level of 3 keeps the lowest default at 1.
     g_windowMgr.DeleteWindow(WID_ADVEN_PARTY_BOARD);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     ScopedRestore<int> low{g_sessionMgr.m_baseLevel, 3};
     EXPECT_EQ(Board()->MinLevelEdit()->GetText(), "1");
 }
@@ -387,7 +388,7 @@ TEST_F(PartyBoardWindowsTest, TheOwnEntryControlsFollowTheLeaderFlagAndTheRegist
         {
             EXPECT_EQ(board->RegisterButton()->m_text, c.registerCaption ? MsgStr(c.registerCaption) : "");
         }
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
 }
 
@@ -476,7 +477,7 @@ TEST_F(PartyBoardWindowsTest, RegistrationChecksTheLeaderTheNoteAndTheLevelsBefo
         {
             EXPECT_EQ(form->MemoEdit()->GetText(), c.memo);
         }
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_windowMgr.MakeWindow(WID_NEW_CHAT);
     }
 }

@@ -2,16 +2,18 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
-#include "foundation/lua/CLuaBridge.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/time/Clock.h"
 #include "session/CPartyBookingMgr.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
+#include "tests/windows/UIWindowPacketsAccess.h"
 #include "ui/UIMessageBox.h"
 #include "windows/common/UIWindowPackets.h"
 #include "windows/navigation/WorldMapWindows.h"
@@ -68,14 +70,14 @@ protected:
         g_partyBookingMgr = CPartyBookingMgr();
         g_partyBookingMgr.LoadMapList(&lua);
         WorldMapWindows::RegisterWindowClasses();
-        UIWindowPackets::SetSinkForTest([this](const Bytes& packet) { sent.push_back(packet); });
+        TestAccess<UIWindowPackets>::SetSink([this](const Bytes& packet) { sent.push_back(packet); });
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
     }
     ~PartyBookingFixture() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
-        UIWindowPackets::SetSinkForTest(nullptr);
+        TestAccess<UIWindowPackets>::SetSink(nullptr);
         UnregisterWorldMapWindows();
         g_partyBookingMgr = CPartyBookingMgr();
         g_sessionMgr.m_sessionLua = savedLua;

@@ -1,4 +1,5 @@
 #include "session/CPartyBookingMgr.h"
+#include "tests/support/RecordWriters.h"
 #include "tests/windows/PartyBookingFixture.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ TEST(PartyBookingEntry, ReadsTheFieldsAndRefusesAShortRecord)
 {
     PARTY_BOOKING_ENTRY e = BookingEntry(0x01020304, "Owner", 60, 0x0102, {5, 11, 30, -1, -1, -1});
     e.name = std::string(30, 'n'); // cut at 24 bytes on the wire
-    const auto bytes = e.Bytes();
+    const auto bytes = fixtures::BookingEntryBytes(e);
     EXPECT_EQ(bytes[0], 0x04);
     EXPECT_EQ(bytes[3], 0x01);
     EXPECT_EQ(bytes[32], 60);

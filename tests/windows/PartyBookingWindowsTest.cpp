@@ -1,5 +1,6 @@
 #include "3dlib/CDCBitmap.h"
 #include "app/net/PacketReader.h"
+#include "controls/buttons/UIBitmapButton.h"
 #include "game/handlers/PartyBookingPackets.h"
 #include "tests/windows/PartyBookingFixture.h"
 #include "tests/windows/UISeekPartyMBWndAccess.h"
@@ -7,7 +8,10 @@
 #include "controls/lists/UIComboBoxDefWnd.h"
 #include "controls/text/UIEditCtrl.h"
 #include "controls/text/UIStaticText.h"
-#include "controls/buttons/UIBitmapButton.h"
+#include "game/handlers/PartyBookingPackets.h"
+#include "tests/support/RecordWriters.h"
+#include "tests/support/UIWindowMgrAccess.h"
+#include "tests/windows/PartyBookingFixture.h"
 #include "windows/party/UIJobListWnd.h"
 #include "windows/party/UISeekPartyListWnd.h"
 #include "windows/party/UISeekPartyMBWnd.h"
@@ -94,7 +98,7 @@ TEST_F(PartyBookingWindows, FindSendsTheSearchOrRefusesTheLevel)
     };
     for (const auto& c : cases)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         sent.clear();
         mode.boxes.clear();
         UISeekPartyListWnd* list = OpenList();
@@ -224,13 +228,13 @@ TEST_F(PartyBookingWindows, NewBookingsMatchTheLastSearchAndRingTheAlarm)
     list->AlarmBox()->SetCheck(1);
     g_partyBookingMgr.AddSearchResults(nullptr, 0, false);
     Bytes registered = BookingPacket(0x0809, {});
-    const auto entry = ListEntry(5, "New", 70).Bytes();
+    const auto entry = fixtures::BookingEntryBytes(ListEntry(5, "New", 70));
     registered.insert(registered.end(), entry.begin(), entry.end());
     booking_packets::RecvPartySeekList3(PacketReader(registered));
     EXPECT_EQ(g_partyBookingMgr.ShownRows().count(5), 1u);
     ASSERT_FALSE(g_windowMgr.m_pendingChatLines.empty());
     EXPECT_EQ(g_windowMgr.m_pendingChatLines.back().first, Msg(1753));
-    const auto low = ListEntry(6, "Low", 50).Bytes();
+    const auto low = fixtures::BookingEntryBytes(ListEntry(6, "Low", 50));
     Bytes other = BookingPacket(0x0809, {});
     other.insert(other.end(), low.begin(), low.end());
     booking_packets::RecvPartySeekList3(PacketReader(other));
@@ -278,7 +282,7 @@ TEST_F(PartyBookingWindows, RegistrationChecksJobsAndLevelBeforeSending)
     };
     for (const auto& c : cases)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         sent.clear();
         mode.boxes.clear();
         g_partyBookingMgr.sentLevel = 0;
@@ -450,7 +454,7 @@ TEST_F(PartyBookingWindows, SearchAnswersFillTheListOnlyWhileItIsOpen)
     answer.push_back(1); // more results
     for (int i : {3, 8})
     {
-        const auto entry = ListEntry(i, "Row").Bytes();
+        const auto entry = fixtures::BookingEntryBytes(ListEntry(i, "Row"));
         answer.insert(answer.end(), entry.begin(), entry.end());
     }
     answer[2] = static_cast<uint8_t>(answer.size());

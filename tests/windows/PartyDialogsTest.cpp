@@ -7,6 +7,7 @@
 #include "controls/text/UIEditCtrl.h"
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/SocialDialogFixture.h"
 #include "windows/party/UIPartyInvitationToWnd.h"
 #include "windows/party/UIPartySettingWnd.h"
@@ -107,7 +108,7 @@ TEST_F(PartyDialogsTest, TheLeaderSendsOnlyChangedRulesAndTheWindowCloses)
     EXPECT_EQ(social.requests[0].a, 0);
     EXPECT_TRUE(Gone(WID_PARTY_SETTING));
 
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     social.requests.clear();
     party_packets::g_partyState.options = {0, 0, 1};
     w = Settings();
@@ -116,7 +117,7 @@ TEST_F(PartyDialogsTest, TheLeaderSendsOnlyChangedRulesAndTheWindowCloses)
     EXPECT_TRUE(social.requests.empty());
     EXPECT_TRUE(Gone(WID_PARTY_SETTING));
 
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     w = Settings();
     ASSERT_NE(w, nullptr);
     w->SendMsg(w->Radio(0, 1), 6, UIPartySettingWnd::kRadio);

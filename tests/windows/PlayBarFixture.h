@@ -10,6 +10,8 @@
 #include "session/CSkillInfo.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/CCooltimerMgr.h"
 #include "ui/UIWindowFactory.h"
@@ -108,11 +110,11 @@ protected:
     }
     ~PlayBarFixture() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_sessionMgr.SetHost(savedHost);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         for (int id : kPlayBarIds)
-            UIWindowFactory::Unregister(id);
+            TestAccess<UIWindowFactory>::Remove(id);
         CCooltimerMgr::DestroyInstance();
         ResetSession();
     }

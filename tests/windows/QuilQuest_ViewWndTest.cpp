@@ -7,6 +7,8 @@
 #include "data/item/ItemTables.h"
 #include "data/quest/CRenewQuestMgr.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/MapAndQuestFixture.h"
 #include "ui/UITagTextViewer.h"
 #include "windows/items/UIItemCollectionWnd.h"
@@ -222,6 +224,6 @@ TEST_F(QuilQuest_ViewWndTest, ARewardClickOpensTheItemsDescriptionAndASecondClic
     EXPECT_FALSE(WindowOpen(WID_ITEM_COLLECTION));
     Page().m_rewardLines[1]->OnLBtnUp(5, 5);
     EXPECT_FALSE(WindowOpen(WID_ITEM_COLLECTION)) << "a line without an item opens nothing";
-    g_windowMgr.Reset();
-    UIWindowFactory::Unregister(WID_ITEM_COLLECTION);
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+    TestAccess<UIWindowFactory>::Remove(WID_ITEM_COLLECTION);
 }

@@ -6,6 +6,7 @@
 #include "controls/lists/UIComboBoxDefWnd.h"
 #include "controls/text/UIEditCtrl.h"
 #include "data/repute/CReputeMgr.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/achievements/AchievementWindows.h"
@@ -56,7 +57,7 @@ protected:
     }
     ~ReputeWindow() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(AchievementWindows::RegisterWindowClasses);
         CReputeMgr::DestroyInstance();
     }

@@ -10,6 +10,7 @@
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/LoginWindowsFixture.h"
 #include "windows/login/UISecondPasswordEditWnd.h"
 #include "windows/login/UISecondPasswordInputWnd.h"
@@ -45,7 +46,7 @@ protected:
     }
     ~SecondPasswordWindowsTest() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         mapclient::Close();
     }
     UISecondPasswordInputWnd* Open(int state)

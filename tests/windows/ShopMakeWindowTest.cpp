@@ -8,6 +8,8 @@
 #include "foundation/data/ItemRecordHooks.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/UIMerchantShopMakeWndAccess.h"
+#include "tests/support/UIWindowFactoryAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/ShopWindowFixture.h"
 #include "windows/items/ItemReplayBlocks.h"
 
@@ -58,7 +60,7 @@ TEST_F(ShopMakeWindow, TheSlotCountIsHeldToTheFormsInputs)
     UIMerchantShopMakeWnd* make = Open(20);
     ASSERT_NE(make, nullptr);
     EXPECT_EQ(make->SlotCount(), 13);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     make = Open(9, true);
     ASSERT_NE(make, nullptr);
     EXPECT_EQ(make->SlotCount(), 5);
@@ -335,7 +337,7 @@ TEST_F(ShopMakeWindow, OkRefusesWhatItMayNotOpen)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_sessionMgr.ClearCart();
         InCart(2, 501, 1, c.identified);
         UIMerchantShopMakeWnd* make = Open(5);
@@ -373,7 +375,7 @@ TEST_F(ShopMakeWindow, OkWithAChatRoomOpenClosesTheFormsOwnWindow)
     for (bool buying : {false, true})
     {
         SCOPED_TRACE(buying);
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_windowMgr.MakeWindow(28);
         UIMerchantShopMakeWnd* make = Open(3, buying);
         mode.sent.clear();
@@ -383,7 +385,7 @@ TEST_F(ShopMakeWindow, OkWithAChatRoomOpenClosesTheFormsOwnWindow)
         EXPECT_EQ(g_windowMgr.GetWindow(buying ? WID_BUYING_STORE_MAKE : WID_MERCHANT_SHOP_MAKE), nullptr);
         EXPECT_EQ(ModeMsgs(), std::vector<int>{buying ? 271 : 82});
     }
-    UIWindowFactory::Unregister(28);
+    TestAccess<UIWindowFactory>::Remove(28);
 }
 
 TEST_F(ShopMakeWindow, APlacedStallHidesBothWindowsWhileTheCellIsChosen)

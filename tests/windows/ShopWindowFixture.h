@@ -7,6 +7,7 @@
 #include "session/CSessionHost.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/ShopListsReset.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "ui/UIMessageBox.h"
@@ -69,7 +70,7 @@ protected:
     ~ShopWindowFixture() override
     {
         g_sessionMgr.SetHost(previousHost);
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(ShopWindows::RegisterWindowClasses);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         ResetShopLists();

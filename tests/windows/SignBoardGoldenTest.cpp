@@ -12,6 +12,7 @@
 #include "tests/support/SceneFixture.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/signboards/C3DCooRendering.h"
@@ -114,6 +115,6 @@ TEST(SignBoardGolden, ASignStandsOverItsCell)
         EXPECT_EQ(sign->Window()->m_show, 1);
         ExpectMatchesGolden(rig.window, SignBoardGoldenPath("signboard_over_cell.png"));
     }
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     TestAccess<CWeatherMgr>::Reset();
 }

@@ -9,6 +9,7 @@
 #include "platform/text/CodePage.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/game/GameModeOnMap.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/signboards/C3DCooRendering.h"
 #include "windows/signboards/CBmpObjWnd.h"
@@ -36,7 +37,7 @@ int ListedSigns()
 class SignBoard : public ::testing::Test
 {
 protected:
-    ~SignBoard() override { g_windowMgr.Reset(); }
+    ~SignBoard() override { TestAccess<UIWindowMgr>::Reset(g_windowMgr); }
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "controls/text/UITextViewer.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/SocialDialogFixture.h"
 #include "windows/skills/UISkillDescribeWnd.h"
 #include "windows/skills/UISkillNameChangeWnd.h"
@@ -89,7 +90,7 @@ TEST_F(SkillWindowsTest, TheRenameSaysItIsNotSupportedAndCloses)
     EXPECT_TRUE(Gone(WID_SKILL_NAME_CHANGE));
     EXPECT_TRUE(social.requests.empty());
 
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     w = dynamic_cast<UISkillNameChangeWnd*>(g_windowMgr.MakeWindow(WID_SKILL_NAME_CHANGE));
     ASSERT_NE(w, nullptr);
     w->SendMsg(nullptr, UISkillNameChangeWnd::kLoadMsg, 5);

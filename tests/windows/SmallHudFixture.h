@@ -7,7 +7,10 @@
 #include "platform/time/Clock.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/UIWindowFactoryAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
+#include "tests/windows/UIWindowPacketsAccess.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "windows/common/UIWindowPackets.h"
@@ -49,17 +52,17 @@ protected:
         LoadMsgStringTable();
         g_serviceType = savedService;
         SmallHudWindows::RegisterWindowClasses();
-        UIWindowPackets::SetSinkForTest([this](const Bytes& packet) { sent.push_back(packet); });
+        TestAccess<UIWindowPackets>::SetSink([this](const Bytes& packet) { sent.push_back(packet); });
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
     }
     ~SmallHudFixture() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
-        UIWindowPackets::SetSinkForTest(nullptr);
+        TestAccess<UIWindowPackets>::SetSink(nullptr);
         for (int id : {WID_OPEN_MAIL_BOX, WID_OPEN_ROULLETTE, WID_MILEAGE, WID_SHOW_WARP, WID_TRANS_MENU,
                        WID_CONTROL_RECT, WID_GRAPHIC_SETTING})
-            UIWindowFactory::Unregister(id);
+            TestAccess<UIWindowFactory>::Remove(id);
         LoadMsgStringTable();
     }
 

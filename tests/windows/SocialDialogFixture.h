@@ -3,6 +3,7 @@
 #include "game/handlers/PartyGuildPackets.h"
 #include "game/messages/SocialMessages.h"
 #include "game/mode/WindowPacketHooks.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "ui/ChatRoomInfo.h"
@@ -54,7 +55,7 @@ protected:
     }
     ~SocialDialogFixture() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(SocialDialogWindows::RegisterWindowClasses);
         party_packets::g_partyState = party_packets::SPartyState{};
         g_sessionMgr.ClearParty();

@@ -7,6 +7,7 @@
 #include "game/handlers/StoreSearchPackets.h"
 #include "session/CStoreSearchMgr.h"
 #include "tests/support/BalloonRecorder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/PartyBookingFixture.h"
 #include "windows/vending/UISerachStoreInfoWnd.h"
 
@@ -128,7 +129,7 @@ TEST_F(StoreSearch, SearchSendsTheIdsOrShowsWhyNot)
     for (size_t i = 0; i < std::size(cases); ++i)
     {
         const auto& c = cases[i];
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         sent.clear();
         UISerachStoreInfoWnd* window = OpenWindow();
         ASSERT_NE(window, nullptr);

@@ -6,8 +6,10 @@
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/ItemSessionValues.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ChatWindowsFixture.h"
+#include "tests/windows/UIWindowPacketsAccess.h"
 #include "ui/UIWindowId.h"
 #include "windows/common/UIWindowPackets.h"
 #include "windows/events/EventWindows.h"
@@ -96,15 +98,15 @@ protected:
             desc.identifiedDisplayName = h.name;
         }
         EventWindows::RegisterWindowClasses();
-        UIWindowPackets::SetSinkForTest([this](const std::vector<uint8_t>& p) { sent.push_back(p); });
+        TestAccess<UIWindowPackets>::SetSink([this](const std::vector<uint8_t>& p) { sent.push_back(p); });
         std::error_code error;
         std::filesystem::create_directories(folder / "savedata", error);
     }
     ~StylingShopFixture() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(EventWindows::RegisterWindowClasses);
-        UIWindowPackets::SetSinkForTest(nullptr);
+        TestAccess<UIWindowPackets>::SetSink(nullptr);
         g_sessionMgr.ClearInventory();
         ClearItemTables();
     }

@@ -6,6 +6,7 @@
 #include "game/mode/ItemSessionValues.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedTimeZone.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "tests/windows/UIGuild_Storage_LogAccess.h"
@@ -26,7 +27,7 @@ protected:
     TradeLogs() { ItemOfferWindows::RegisterWindowClasses(); }
     ~TradeLogs() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(ItemOfferWindows::RegisterWindowClasses);
         g_playerNameDictionary.Clear();
     }

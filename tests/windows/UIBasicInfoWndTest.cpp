@@ -14,6 +14,7 @@
 #include "game/packets/CPacketDispatch.h"
 #include "resource/CResMgr.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/HudFixture.h"
 #include "ui/UIRectInfo.h"
 #include "windows/hud/UIHpSpGage.h"
@@ -172,7 +173,7 @@ TEST_F(ClassicBasicInfo, TheFoldButtonIsTheFramesOwnInTheTitleCorner)
         << fold->m_bitmapNames[0];
     EXPECT_EQ(fold->m_show, 1);
     EXPECT_EQ(fold->m_width, 12);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     CResMgr::GetInstance()->UnloadAll();
 }
 

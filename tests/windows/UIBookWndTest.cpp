@@ -2,7 +2,10 @@
 // colour code of the first line, requested pages outside the book, bookmarks kept in the
 // settings store across a restart under a key the names cannot break out of, and
 // automatic reading that prints a line every 4 seconds and closes at the end.
+#include "windows/items/UIBookWnd.h"
 #include "app/CClientConfig.h"
+#include "controls/balloons/UITransBalloonText.h"
+#include "controls/text/UITextViewer.h"
 #include "data/item/ItemTables.h"
 #include "platform/registry/Registry.h"
 #include "platform/time/Clock.h"
@@ -11,10 +14,9 @@
 #include "tests/support/RegistryAccess.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "tests/support/UIWindowFactoryAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/EquipSideWindowFixture.h"
-#include "controls/text/UITextViewer.h"
-#include "controls/balloons/UITransBalloonText.h"
-#include "windows/items/UIBookWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +46,8 @@ protected:
     }
     ~Book() override
     {
-        g_windowMgr.Reset();
-        UIWindowFactory::Unregister(WID_NEW_CHAT);
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        TestAccess<UIWindowFactory>::Remove(WID_NEW_CHAT);
         RecordingChatWnd::s_lines.clear();
         ClearItemTables();
         TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
@@ -198,7 +200,7 @@ TEST_F(Book, BookmarksSurviveARestartUnderAKeyTheNamesCannotLeave)
     w->SendMsg(nullptr, UIBookWnd::kMsgNext);
     w->SendMsg(nullptr, UIBookWnd::kMsgControl, UIBookWnd::kBookmarkId);
     ASSERT_TRUE(TestAccess<platform::Registry>::Save(platform::Registry::Instance()));
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     g_windowMgr.SetScreenSize(800, 600);
 
     TestAccess<platform::Registry>::Reset(platform::Registry::Instance());

@@ -12,6 +12,7 @@
 
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/CompressedBytes.h"
 #include "tests/support/ImageWriters.h"
 #include "tests/support/WindowClassTeardown.h"
@@ -33,7 +34,7 @@ class CaptchaPreviewWindow : public ::testing::Test
 protected:
     CaptchaPreviewWindow()
     {
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
         g_windowMgr.SetScreenSize(1024, 768);
         EventWindows::RegisterWindowClasses();
@@ -44,7 +45,7 @@ protected:
     {
         g_windowMgr.RemoveAllWindows();
         UnregisterWindowClasses(EventWindows::RegisterWindowClasses);
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_captchaPreviewPicture.Reset();
     }
     static UICaptchaPreviewWnd* Preview()

@@ -19,6 +19,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/ImageWriters.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/WindowClassTeardown.h"
@@ -61,7 +62,7 @@ class CaptchaRegisterWindow : public ::testing::Test
 protected:
     CaptchaRegisterWindow()
     {
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
         g_windowMgr.SetScreenSize(1024, 768);
         EventWindows::RegisterWindowClasses();
@@ -72,7 +73,7 @@ protected:
     {
         g_windowMgr.RemoveAllWindows();
         UnregisterWindowClasses(EventWindows::RegisterWindowClasses);
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_captchaRegisterPicture.Reset();
     }
     UICaptchaRegisterWnd* Open()

@@ -13,6 +13,7 @@
 #include "platform/text/CodePage.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/LoginWindowsFixture.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ protected:
     }
     ~UIChangeNameWndTest() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         mapclient::Close();
         g_textFilter.Clear();
         if (ownTagMgr)
@@ -53,7 +54,7 @@ protected:
     }
     UIChangeNameWnd* Open()
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         auto* w = dynamic_cast<UIChangeNameWnd*>(g_windowMgr.MakeWindow(WID_CHANGE_NAME));
         if (w)
             w->SendMsg(nullptr, 34, reinterpret_cast<intptr_t>(&character));

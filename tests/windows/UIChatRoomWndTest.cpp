@@ -14,6 +14,7 @@
 #include "platform/text/CodePage.h"
 #include "tests/support/AudioDriverAccess.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 #include "tests/support/WaveFixture.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "tests/windows/NaviLinkTyping.h"
@@ -258,7 +259,7 @@ TEST_F(UIChatRoomWndTest, TheRoomSettingsShowTheRoomTheGameKeeps)
         ~Restore()
         {
             g_windowMgr.DeleteWindow(WID_CHAT_ROOM_CHANGE);
-            UIWindowFactory::Unregister(WID_CHAT_ROOM_CHANGE);
+            TestAccess<UIWindowFactory>::Remove(WID_CHAT_ROOM_CHANGE);
             g_modeMgr.SetCurMode(mode, CModeMgr::MODE_GAME);
         }
     } restore{&mode};

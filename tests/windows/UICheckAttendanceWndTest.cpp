@@ -8,9 +8,13 @@
 #include "data/attendance/CCheckAttendanceMgr.h"
 #include "platform/system/Shell.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/CCheckAttendanceMgrAccess.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/ShellAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/SmallHudFixture.h"
+#include "tests/windows/WindowHooksTeardown.h"
 #include "windows/boxes/ScriptFedWindows.h"
 #include "windows/events/EventWindows.h"
 #include "windows/events/UICheckAttendanceWnd_Banner.h"
@@ -36,14 +40,14 @@ protected:
         for (int day = 1; day <= 20; ++day)
             script += "InsertCheckAttendanceReward(" + std::to_string(day) + ", '501', " + std::to_string(day) + ")\n";
         script += "function main() return true, \"good\" end\n";
-        EXPECT_EQ(manager.LoadScript(script), "");
+        EXPECT_EQ(TestAccess<CCheckAttendanceMgr>::LoadScript(manager, script), "");
         EventWindows::RegisterWindowClasses();
         ScriptFedWindows::InstallHooks();
     }
     ~AttendanceWindow() override
     {
-        g_windowMgr.Reset();
-        ScriptFedWindows::RemoveHooks();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        RemoveScriptFedHooks();
         UnregisterWindowClasses(EventWindows::RegisterWindowClasses);
     }
     UICheckAttendanceWnd* Open(int state)
@@ -195,10 +199,12 @@ TEST(AttendanceDaysLeft, WholeDaysToThreeInTheAfternoonOfTheLastDayInAnyZone)
 TEST_F(AttendanceWindow, TheBannerOpensWebAddressesOrWindowsOfTheClient)
 {
     std::vector<std::string> opened;
-    platform::Shell::SetOpenerForTest([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    TestAccess<platform::Shell>::SetOpener(
+        [&](const std::string& url)
+        {
+            opened.push_back(url);
+            return true;
+        });
     UICheckAttendanceWnd* window = Open(0);
     ASSERT_NE(window, nullptr);
     UICheckAttendanceWnd_Banner* banner = window->Banner();
@@ -233,7 +239,7 @@ TEST_F(AttendanceWindow, TheBannerOpensWebAddressesOrWindowsOfTheClient)
     EXPECT_EQ(banner->Current(), 1);
     banner->OnLBtnUp(5, 5);
     EXPECT_TRUE(WindowOpen(WID_CONTROL_RECT));
-    platform::Shell::SetOpenerForTest(nullptr);
+    TestAccess<platform::Shell>::SetOpener(nullptr);
 }
 
 // The texts of the window where the event and the player's progress put them: the title
@@ -257,7 +263,9 @@ TEST_F(AttendanceWindow, TheTextsStandWhereTheEventAndTheDayPutThem)
     std::string script = "InsertCheckAttendanceConfig(20200105, 20200120)\n";
     for (int day = 1; day <= 7; ++day)
         script += "InsertCheckAttendanceReward(" + std::to_string(day) + ", '501', 1)\n";
-    ASSERT_EQ(ended.LoadScript(script + "function main() return true, \"good\" end\n"), "");
+    ASSERT_EQ(TestAccess<CCheckAttendanceMgr>::LoadScript(
+                  ended, script + "function main() return true, \"good\" end\n"),
+              "");
     ScopedRestore<CCheckAttendanceMgr*> use{g_checkAttendanceMgr, &ended};
     ScopedRestore<std::string> server{g_sessionMgr.m_serverName, "Ember"};
 

@@ -1,5 +1,6 @@
 #include "windows/common/UIComboBoxWnd.h"
 #include "tests/controls/ControlFixture.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 #include "ui/UIWindowFactory.h"
 #include "windows/common/UIComboBoxIDWnd.h"
 #include "controls/lists/UINewComboBoxCtrl.h"
@@ -25,8 +26,8 @@ protected:
     }
     ~ComboPopupTest() override
     {
-        UIWindowFactory::Unregister(WID_COMBO_BOX);
-        UIWindowFactory::Unregister(WID_COMBO_BOX_ID);
+        TestAccess<UIWindowFactory>::Remove(WID_COMBO_BOX);
+        TestAccess<UIWindowFactory>::Remove(WID_COMBO_BOX_ID);
     }
     static void Add(UIWindow* popup, const char* text, intptr_t b = 0, intptr_t c = 0)
     {

@@ -3,21 +3,24 @@
 // a browser window on the web service's sign-in page, the capture saved as the next free
 // name of the screenshot folder (or refused, or failed), and the comment box's first text
 // with the characters left.
+#include "windows/posting/UIConnectTwitterWnd.h"
 #include "contents/twitter/CTwitterDataMgr.h"
+#include "controls/buttons/UICheckBox.h"
+#include "controls/gauges/UITwitterScrollBar.h"
 #include "foundation/shell/AppGlobals.h"
 #include "session/CSessionMgr.h"
 #include "session/CWebSignIn.h"
-#include "tests/support/FakeWebPage.h"
 #include "tests/game/NumberedMsgStrings.h"
+#include "tests/support/FakeWebPage.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "tests/support/UIWindowFactoryAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UIManagerFixture.h"
+#include "tests/windows/UIConnectTwitterWndAccess.h"
 #include "ui/UIWebBrowserWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
-#include "controls/buttons/UICheckBox.h"
-#include "windows/posting/UIConnectTwitterWnd.h"
-#include "controls/gauges/UITwitterScrollBar.h"
 #include "windows/posting/UITwitterEditCtrl3.h"
 
 #include <gtest/gtest.h>
@@ -44,9 +47,9 @@ protected:
     }
     ~ConnectTwitter() override
     {
-        g_windowMgr.Reset();
-        UIWindowFactory::Unregister(WID_CONNECT_TWITTER);
-        UIConnectTwitterWnd::SetSaveRectForTest(nullptr);
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        TestAccess<UIWindowFactory>::Remove(WID_CONNECT_TWITTER);
+        TestAccess<UIConnectTwitterWnd>::SetSaveRect(nullptr);
         CTwitterDataMgr::DestroyInstance();
         g_webSignIn.SetSocialSignIn(false);
     }
@@ -228,12 +231,14 @@ TEST_F(ConnectTwitter, ACaptureIsSavedUnderTheNextFreeNameAndTheWindowComesBackA
     ScopedRestore<std::string> current{g_currentDirectory, folder.Path()};
     std::vector<std::pair<std::string, W::Rect>> saves;
     bool saves_succeed = true;
-    W::SetSaveRectForTest([&](const std::string& file, const W::Rect& rect) {
-        saves.emplace_back(file, rect);
-        if (saves_succeed)
-            std::ofstream(file) << "picture";
-        return saves_succeed;
-    });
+    TestAccess<W>::SetSaveRect(
+        [&](const std::string& file, const W::Rect& rect)
+        {
+            saves.emplace_back(file, rect);
+            if (saves_succeed)
+                std::ofstream(file) << "picture";
+            return saves_succeed;
+        });
     auto* w = Open();
     ASSERT_NE(w, nullptr);
     Chat();

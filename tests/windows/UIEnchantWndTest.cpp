@@ -7,9 +7,12 @@
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/ItemWindowHooks.h"
 #include "session/CSkillEffectHost.h"
+#include "tests/support/CItemDBToIDMgrAccess.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
+#include "tests/windows/WindowHooksTeardown.h"
 #include "windows/crafting/ItemImproveWindows.h"
 #include "windows/crafting/UIEnchant_Button.h"
 #include "windows/crafting/UIEnchant_Group.h"
@@ -94,8 +97,8 @@ protected:
     }
     ~EnchantWindow() override
     {
-        g_windowMgr.Reset();
-        ItemImproveWindows::RemoveHooks();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        RemoveItemImproveHooks();
         UnregisterWindowClasses(ItemImproveWindows::RegisterWindowClasses);
         g_sessionMgr.SetSkillEffectHost(nullptr);
         g_sessionMgr.ClearSwapEquipment();
@@ -123,8 +126,10 @@ protected:
     // the reset.
     static void MakeList()
     {
-        ASSERT_TRUE(CItemDBToIDMgr::GetInstance()->LoadScript(
-            "local ids = { Blade = 2101, RuneA = 4101, RuneB = 4102, RuneC = 4103, RuneA2 = 4111, Dust = 7001, "
+        ASSERT_TRUE(TestAccess<CItemDBToIDMgr>::LoadScript(
+            *CItemDBToIDMgr::GetInstance(),
+            "local ids = { Blade = 2101, RuneA = 4101, RuneB = 4102, RuneC = 4103, RuneA2 = 4111, Dust = "
+            "7001, "
             "Ore = 7002 }\nfunction ItemDB_To_ItemID(name) return ids[name] or 0 end\n"));
         CEnchantMgr* mgr = CEnchantMgr::GetInstance();
         mgr->AddTargetItem(kEncList, "Blade");
@@ -226,12 +231,12 @@ TEST_F(EnchantWindow, OpensCentredAndListsOnlyTheItemsItsListTakes)
 
     // A list the manager does not know closes the window, which tells the server.
     g_windowMgr.DeleteWindow(WID_ENCHANT);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     packets.clear();
     auto* unknown = dynamic_cast<UIEnchantWnd*>(g_windowMgr.MakeWindow(WID_ENCHANT));
     g_itemWindowHooks.openEnchant(unknown, kEncListLow, 2);
     EXPECT_EQ(g_windowMgr.GetWindow(WID_ENCHANT), nullptr);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     EXPECT_EQ(packets, (std::vector<Bytes>{kEncClosed}));
 }
 
@@ -345,7 +350,7 @@ TEST_F(EnchantWindow, EachPageSendsItsRequestAndEverythingLocks)
             EXPECT_TRUE(w->PageAt(p)->m_list->m_locked) << p;
             EXPECT_TRUE(w->PageAt(p)->m_sockets.at(0)->m_locked) << p;
         }
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
 }
 
@@ -398,7 +403,7 @@ TEST_F(EnchantWindow, RequestsWaitBelowSeventyPercentOfTheWeightLimit)
         EXPECT_EQ(packets.size(), c.sent ? 1u : 0u) << c.weight << "/" << c.maxWeight;
         EXPECT_EQ(ChatTexts(), c.sent ? Lines{} : Lines{Msg(3837)}) << c.weight << "/" << c.maxWeight;
         EXPECT_EQ(w->TargetList()->m_locked, c.sent ? 1 : 0);
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
 }
 
@@ -441,7 +446,7 @@ TEST_F(EnchantWindow, AResultUpdatesTheItemPlaysItsEffectsAndCloses)
         EXPECT_EQ(effects.lines, c.effects) << c.label;
         EXPECT_EQ(ChatTexts(), c.chat) << c.label;
         EXPECT_EQ(g_windowMgr.GetWindow(WID_ENCHANT) == nullptr, c.closed) << c.label;
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         EXPECT_EQ(packets.back(), kEncClosed) << c.label;
         // The next case starts from the bag as it was.
         g_sessionMgr.ClearInventoryAndEquipment();

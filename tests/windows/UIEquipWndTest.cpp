@@ -22,6 +22,7 @@
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedSessionScript.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "tests/windows/UIListBoxTitleAccess.h"
@@ -47,7 +48,7 @@ protected:
     EquipWindow() { EquipWindows::RegisterWindowClasses(); }
     ~EquipWindow() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(EquipWindows::RegisterWindowClasses);
         g_sessionMgr.m_titleIds.clear();
         g_sessionMgr.m_viewedLook = ViewedCharacterLook();
@@ -535,7 +536,7 @@ public:
     }
     ~DamageSkins()
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_sessionMgr.m_options = std::move(m_savedOptions);
         g_sessionMgr.m_sessionLua = m_savedLua;
     }
@@ -597,7 +598,7 @@ TEST_F(EquipWindow, TheDamageTabScrollsItsSkinsOnlyWhenMoreThanFourAndTheWheelSt
         EXPECT_EQ(w->SkinScrollBar()->m_show, 0);
         EXPECT_EQ(w->PositionButton(0)->m_show, 0);
         EXPECT_EQ(w->ApplyButton()->m_show, 0);
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
 }
 

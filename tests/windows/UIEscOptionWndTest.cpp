@@ -1,17 +1,18 @@
 // The escape menu's three variants and their requests, and the basic-window buttons'
 // flow layout, toggles, replay limits, the battle-field button and their drawing.
+#include "windows/system/UIEscOptionWnd.h"
+#include "controls/buttons/UIBitmapButton.h"
 #include "data/queue/CEntryQueueMgr.h"
 #include "data/social/CGuildInfo.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "game/mode/CGameMode.h"
 #include "session/CSessionOptions.h"
 #include "tests/game/GameModeOnMap.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/PlayBarFixture.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindowId.h"
-#include "controls/buttons/UIBitmapButton.h"
 #include "windows/hud/UIButtonsOfBasicWnd.h"
-#include "windows/system/UIEscOptionWnd.h"
 #include "world/CWorld.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ TEST_F(EscapeMenu, EachVariantShowsItsButtonsInAColumnAndItsHeight)
         EXPECT_EQ(ShownButtons(menu), c.shown);
         // The first shown button stands under the title bar, the rest 23 pixels apart.
         EXPECT_EQ(menu->Button(c.shown.back())->m_x, 29);
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
     // Dead: restart first, close below it.
     UIEscOptionWnd* dead = Open(UIEscOptionWnd::DEAD);
@@ -101,7 +102,7 @@ TEST_F(EscapeMenu, ButtonsSendTheirRequestsAndClose)
         menu->SendMsg(nullptr, 6, c.button);
         EXPECT_EQ(mode.Messages(), c.messages);
         EXPECT_EQ(g_windowMgr.GetWindow(WID_ESC_OPTION) == nullptr, c.closes);
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
     // Character selection stops a recruitment on the party board and asks for the type-1
     // request.
@@ -172,7 +173,7 @@ TEST_F(EscapeMenu, RestartAsksFirstAndACancelSendsNothing)
             EXPECT_NE(g_windowMgr.GetWindow(WID_ESC_OPTION), nullptr);
         }
         mode.step = nullptr;
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
 }
 

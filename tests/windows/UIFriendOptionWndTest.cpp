@@ -1,13 +1,14 @@
 // The friend settings: each box changes its whisper option at once, and the window keeps
 // a place it saved itself.
+#include "windows/party/UIFriendOptionWnd.h"
+#include "controls/buttons/UICheckBox.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "session/CSessionOptions.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/MessengerFixture.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UICheckBox.h"
-#include "windows/party/UIFriendOptionWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ protected:
     }
     ~FriendOptionTest() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_sessionMgr.m_options = std::move(savedOptions);
     }
 
@@ -86,6 +87,6 @@ TEST_F(FriendOptionTest, APlaceOfTheWindowsOwnSizeOnTheScreenHolds)
         w->SaveInfo();
         EXPECT_EQ(record.width, 213);
         EXPECT_EQ(record.height, 90);
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
 }

@@ -7,8 +7,10 @@
 #include "platform/time/Clock.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
+#include "tests/windows/WindowHooksTeardown.h"
 #include "windows/crafting/ItemImproveWindows.h"
 #include "windows/crafting/UIGradeEnchant_BtnEnhancedUp.h"
 #include "windows/crafting/UIGradeEnchant_BtnStart.h"
@@ -57,8 +59,8 @@ protected:
     }
     ~GradeEnchantWindow() override
     {
-        g_windowMgr.Reset();
-        ItemImproveWindows::RemoveHooks();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        RemoveItemImproveHooks();
         UnregisterWindowClasses(ItemImproveWindows::RegisterWindowClasses);
         g_playerParams = SPlayerParams();
         g_sessionMgr.m_weight = g_sessionMgr.m_maxWeight = 0;

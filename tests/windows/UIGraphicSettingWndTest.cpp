@@ -24,6 +24,7 @@
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/SmallHudFixture.h"
 #include "ui/InterfaceStyle.h"
 #include "ui/UIRectInfo.h"
@@ -87,7 +88,7 @@ protected:
     }
     ~GraphicSettings() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         CRenderSystem::GetInstance().Shutdown();
         CRenderSystem::GetInstance().Release();
         CSoundMgr::DestroyInstance();
@@ -164,7 +165,7 @@ TEST_F(GraphicSettings, TabsPlaceTheirControlsAndMoveTheOthersAway)
     ASSERT_FALSE(settings->Devices().empty());
     ASSERT_GE(settings->ChosenMode(), 0);
     EXPECT_EQ(settings->Modes()[static_cast<size_t>(settings->ChosenMode())].width, 1024);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     CResMgr::GetInstance()->UnloadAll();
 }
 
@@ -317,10 +318,12 @@ TEST_F(GraphicSettings, TheConfinementBoxShowsAndStoresTheMouseExclusiveOption)
     lua.Open();
     std::unique_ptr<CSessionOptions> saved = std::move(g_sessionMgr.m_options);
     g_sessionMgr.m_options = std::make_unique<CSessionOptions>(lua);
-    ScopeExit restore([&saved] {
-        g_windowMgr.Reset();
-        g_sessionMgr.m_options = std::move(saved);
-    });
+    ScopeExit restore(
+        [&saved]
+        {
+            TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+            g_sessionMgr.m_options = std::move(saved);
+        });
     ScopedRestore<MainWindowOptions> live(g_windowOptions);
     CSessionOptions* o = g_sessionMgr.Options();
     o->mouseExclusive = 1;

@@ -9,7 +9,9 @@
 #include "resource/CResMgr.h"
 #include "tests/controls/SurfacePixel.h"
 #include "tests/session/RecordingSessionHost.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/FakeText.h"
+#include "tests/windows/CUserHotkeyMgrAccess.h"
 #include "tests/windows/ChatWindowsFixture.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +57,7 @@ protected:
     }
     void TearDown() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_sessionMgr.m_sessionLua = savedLua;
     }
     // Clicks the on-page position k (column k / 18, row k % 18).
@@ -157,7 +159,7 @@ TEST_F(UIHotKeyWndTest, ClashesAskAndOnlyAConfirmationUnbindsTheOtherEntry)
 
 TEST_F(UIHotKeyWndTest, SaveHandsEveryChangeToLuaThenWritesTheFile)
 {
-    const int saves = CUserHotkeyMgr::SaveCount();
+    const int saves = TestAccess<CUserHotkeyMgr>::SaveCount();
     Click(2);
     ASSERT_TRUE(Press(67, 0));
     Click(1);
@@ -166,13 +168,13 @@ TEST_F(UIHotKeyWndTest, SaveHandsEveryChangeToLuaThenWritesTheFile)
     std::string log;
     lua.GetGlobalString(&log, "log");
     EXPECT_EQ(log, "1,1,K68M16,68,16;1,2,K67M0,67,0;save SaveData\\UserKeys_s.lua");
-    EXPECT_EQ(CUserHotkeyMgr::SaveCount(), saves + 1);
+    EXPECT_EQ(TestAccess<CUserHotkeyMgr>::SaveCount(), saves + 1);
     EXPECT_TRUE(Closed(WID_HOT_KEY));
 }
 
 TEST_F(UIHotKeyWndTest, OpeningStopsTheToggledSkillAndTheFramesCloseBoxClosesWithoutSaving)
 {
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     RecordingSessionHost host;
     CSessionHost* savedHost = &g_sessionMgr.Host();
     g_sessionMgr.SetHost(&host);

@@ -6,6 +6,7 @@
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "windows/skills/SkillWindows.h"
@@ -46,7 +47,7 @@ protected:
     }
     void TearDown() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(SkillWindows::RegisterWindowClasses);
         g_sessionMgr.m_sessionLua = savedLua;
     }
@@ -80,7 +81,7 @@ TEST_F(HotkeyGuide, SymbolKeysShowTheirSymbolsOrTheirWordsInTheLatinFace)
     for (const auto& k : keys)
         EXPECT_EQ(w->keys.at(k.code).label, k.korean) << k.code;
     ScopedRestore languageType(g_languageType, 1);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     w = dynamic_cast<UIHotkeyGuideWnd*>(g_windowMgr.MakeWindow(UIHotkeyGuideWnd::kWindowId));
     ASSERT_NE(w, nullptr);
     for (const auto& k : keys)
@@ -184,7 +185,7 @@ TEST_F(HotkeyGuide, CloseAndTheSettingsButton)
     EXPECT_TRUE(Closed(UIHotkeyGuideWnd::kWindowId));
     UIWindow* settings = g_windowMgr.GetWindow(156);
     ASSERT_NE(settings, nullptr);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     auto* again = g_windowMgr.MakeWindow(UIHotkeyGuideWnd::kWindowId);
     ASSERT_NE(again, nullptr);
     again->SendMsg(nullptr, 6, UIFrameWnd::kCloseButtonId);

@@ -2,29 +2,31 @@
 // never closes, the option texts a data script gives (filled only when they are plain
 // integer formats), the sizing rule, the card row, the book buttons and the pet egg line,
 // and the window opened from the inventory and the equipment window by a right click.
+#include "windows/items/UIItemCollectionWnd.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UISpriteButton.h"
+#include "controls/common/UIItemMoveInfo.h"
+#include "controls/text/UITextViewer.h"
 #include "data/item/ItemTables.h"
-#include "game/packets/CPacketDispatch.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
-#include "tests/game/RecordingChatWnd.h"
-#include "tests/support/ScopedRestore.h"
-#include "ui/UIWindowFactory.h"
+#include "foundation/text/MsgStringTable.h"
+#include "game/packets/CPacketDispatch.h"
 #include "platform/text/CodePage.h"
+#include "tests/game/RecordingChatWnd.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/EquipSideWindowFixture.h"
 #include "ui/UIRectInfo.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/common/UIItemMoveInfo.h"
-#include "controls/buttons/UISpriteButton.h"
-#include "controls/text/UITextViewer.h"
+#include "ui/UIWindowFactory.h"
 #include "windows/equipment/EquipWindows.h"
 #include "windows/equipment/UIEquipWnd.h"
-#include "windows/items/UIItemCollectionWnd.h"
 #include "windows/items/UIItemWnd.h"
-#include "foundation/text/MsgStringTable.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +42,7 @@ protected:
     ItemDescription() { EquipWindows::RegisterWindowClasses(); }
     ~ItemDescription() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(EquipWindows::RegisterWindowClasses);
     }
     static ITEM_RECORD Item(int itemId, int type = 3, bool identified = true)
@@ -231,7 +233,7 @@ TEST_F(ItemDescription, TheReadButtonsOpenTheBookWhereTheBookWindowReadsIt)
     EXPECT_EQ(RecordingChatWnd::s_lines,
               (std::vector<std::pair<std::string, uint32_t>>{{"There is no such book.", 0x0000FFu}}));
     g_windowMgr.DeleteWindow(WID_NEW_CHAT);
-    UIWindowFactory::Unregister(WID_NEW_CHAT);
+    TestAccess<UIWindowFactory>::Remove(WID_NEW_CHAT);
     data.Write("data\\" + language.GetLanguageFolder() + "book\\7003.txt", "Chapter one");
     for (int button : {UIItemCollectionWnd::kReadId, UIItemCollectionWnd::kAutoReadId})
     {

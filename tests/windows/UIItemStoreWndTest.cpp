@@ -2,27 +2,28 @@
 // the costume rule, the sort choice and its stability, the loading notice, the drops with
 // the guild refusals and the count dialog, the sub-windows' mask, the search, the replay
 // blocks and the resize rules.
+#include "windows/items/UIItemStoreWnd.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
-#include "data/item/CItemInfoMgr.h"
-#include "game/packets/CPacketDispatch.h"
-#include "game/mode/SDragState.h"
-#include "platform/ime/KeyboardState.h"
-#include "platform/ui/WindowMessages.h"
-#include "tests/windows/ItemWindowFixture.h"
-#include "tests/ui/FakeText.h"
-#include "foundation/data/ItemRecordHooks.h"
-#include "ui/UIRectInfo.h"
-#include "controls/text/UIBitmapEditCtrl.h"
 #include "controls/buttons/UICheckBox.h"
 #include "controls/lists/UITab.h"
+#include "controls/text/UIBitmapEditCtrl.h"
 #include "controls/text/UIEditCtrl.h"
 #include "controls/text/UIStaticText.h"
+#include "data/item/CItemInfoMgr.h"
+#include "foundation/data/ItemRecordHooks.h"
+#include "game/mode/SDragState.h"
+#include "game/packets/CPacketDispatch.h"
+#include "platform/ime/KeyboardState.h"
+#include "platform/ui/WindowMessages.h"
+#include "tests/support/CItemInfoMgrAccess.h"
+#include "tests/ui/FakeText.h"
+#include "tests/windows/ItemWindowFixture.h"
+#include "ui/UIRectInfo.h"
 #include "windows/items/ItemStoreList.h"
 #include "windows/items/UIItemDropCntWnd.h"
 #include "windows/items/UIItemStoreFindWnd.h"
 #include "windows/items/UIItemStoreSubWnd.h"
-#include "windows/items/UIItemStoreWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,9 @@ protected:
     {
         // The item information marks one costume.
         CItemInfoMgr::CreateInstance();
-        EXPECT_EQ(g_itemInfoMgr->LoadScript("AddItemIsCostume(19001, true)\n"
-                                            "function main() return true, 'good' end\n"),
+        EXPECT_EQ(TestAccess<CItemInfoMgr>::LoadScript(*g_itemInfoMgr,
+                                                       "AddItemIsCostume(19001, true)\n"
+                                                       "function main() return true, 'good' end\n"),
                   "");
     }
     ~Storage() override

@@ -2,6 +2,7 @@
 
 #include "controls/text/UIEditCtrl.h"
 #include "foundation/text/MsgStringTable.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/LoginWindowsFixture.h"
 #include "tests/windows/UILoginOTPWndAccess.h"
 
@@ -39,7 +40,7 @@ TEST_F(UILoginOTPWndTest, OnlyAnEightByteCodeGoesToTheModeAndIsWipedAfter)
     } cases[] = {{"1234567", false}, {"12345678", true}};
     for (const Case& c : cases)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         mode.sent.clear();
         auto* otp = dynamic_cast<UILoginOTPWnd*>(g_windowMgr.MakeWindow(WID_LOGIN_OTP));
         ASSERT_NE(otp, nullptr);

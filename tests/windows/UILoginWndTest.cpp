@@ -4,14 +4,17 @@
 #include "controls/buttons/UICheckBox.h"
 #include "controls/lists/UIComboBoxDef2Wnd.h"
 #include "controls/text/UIEditCtrl_Custom.h"
-#include "foundation/text/MsgStringTable.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/shell/AppGlobals.h"
+#include "foundation/text/MsgStringTable.h"
 #include "platform/registry/RegKey.h"
 #include "platform/system/Shell.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/RegistryAccess.h"
+#include "tests/support/ShellAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/LoginWindowsFixture.h"
 #include "windows/login/UIRPImageWnd2.h"
 
@@ -111,7 +114,7 @@ TEST_F(UILoginWndTest, TooShortAnIdOrPasswordShowsItsBoxAndSendsNothing)
     } cases[] = {{"abc", "secret1", 3029, 4}, {"abcd", "12345", 3030, 6}, {"abc", "", 3029, 4}};
     for (const Case& c : cases)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         mode.sent.clear();
         UILoginWnd* login = Open();
         ASSERT_NE(login, nullptr);
@@ -167,7 +170,7 @@ TEST_F(UILoginWndTest, TheIdBecomesTheSessionsAccountName)
     {
         const std::string& typed = c.first;
         const std::string kept = c.second;
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_loginSession.launcherUserId = "fromthelauncher";
         UILoginWnd* login = Open();
         ASSERT_NE(login, nullptr);
@@ -230,7 +233,7 @@ TEST_F(UILoginWndTest, SaveIdKeepsTheIdOnlyWhileCheckedInTheUsersStore)
     EXPECT_EQ(content.find("secret99"), std::string::npos) << "never the password";
 
     // The next start finds the ID, shows it in black and waits in the password edit.
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     ASSERT_TRUE(TestAccess<platform::Registry>::Load(platform::Registry::Instance(), file));
     login = Open();
     ASSERT_NE(login, nullptr);
@@ -244,7 +247,7 @@ TEST_F(UILoginWndTest, SaveIdKeepsTheIdOnlyWhileCheckedInTheUsersStore)
     login->SendMsg(login->SaveIdBox(), 6, UILoginWnd::kSaveIdBox, 0);
     EXPECT_EQ(Stored("ID"), "-");
     EXPECT_EQ(Stored("CHECKSAVE"), "0");
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     ASSERT_TRUE(TestAccess<platform::Registry>::Load(platform::Registry::Instance(), file));
     login = Open();
     EXPECT_EQ(g_windowMgr.GetFocusEdit(), login->IdEdit());
@@ -276,10 +279,12 @@ TEST_F(UILoginWndTest, JoinOpensTheServicesPageAndQuits)
     g_clientConfig.registrationWeb = "https://join.example/";
     const int savedService = g_serviceType;
     std::vector<std::string> opened;
-    platform::Shell::SetOpenerForTest([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    TestAccess<platform::Shell>::SetOpener(
+        [&](const std::string& url)
+        {
+            opened.push_back(url);
+            return true;
+        });
     const struct
     {
         int service, channel, answer;
@@ -294,10 +299,10 @@ TEST_F(UILoginWndTest, JoinOpensTheServicesPageAndQuits)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.service * 10 + c.channel);
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         opened.clear();
         asked.clear();
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_LOGIN);
         g_serviceType = c.service;
         g_sessionMgr.m_options->channelCopId = c.channel;
@@ -309,8 +314,8 @@ TEST_F(UILoginWndTest, JoinOpensTheServicesPageAndQuits)
         EXPECT_EQ(opened, c.page ? std::vector<std::string>{c.page} : std::vector<std::string>{});
         EXPECT_EQ(g_modeMgr.IsRunning(), c.page ? 0 : 1) << "the program ends once the page is open";
     }
-    platform::Shell::SetOpenerForTest({});
-    g_modeMgr.Reset();
+    TestAccess<platform::Shell>::SetOpener({});
+    TestAccess<CModeMgr>::Reset(g_modeMgr);
     g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_LOGIN);
     g_serviceType = savedService;
     g_clientConfig.registrationWeb = savedPage;

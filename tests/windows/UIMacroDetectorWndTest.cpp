@@ -20,6 +20,7 @@
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIWindowFactory.h"
@@ -45,7 +46,7 @@ protected:
     }
     ~UIMacroDetectorWndTest() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(EventWindows::RegisterWindowClasses);
     }
     UIMacroDetectorWnd* Open() { return dynamic_cast<UIMacroDetectorWnd*>(g_windowMgr.MakeWindow(WID_MACRO_DETECTOR)); }
@@ -157,7 +158,7 @@ TEST_F(UIMacroDetectorWndTest, TheDetectorCannotBeDraggedAndItsFieldRefusesPaste
     g_windowMgr.SetFocusEdit(nullptr);
     language.Paste();
     EXPECT_EQ(language.GetInputText(), "copied");
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     const std::string before = language.GetInputText();
     language.Paste();
     EXPECT_EQ(language.GetInputText(), before + "copied");

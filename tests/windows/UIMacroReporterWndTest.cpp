@@ -23,7 +23,9 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingActor.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/CModeMgrAccess.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/AnsweringMode.h"
 #include "tests/windows/UIMacroReporterWndAccess.h"
@@ -44,7 +46,7 @@ class MacroReporterWindow : public ::testing::Test
 protected:
     MacroReporterWindow()
     {
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
         g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
         g_windowMgr.SetScreenSize(1024, 768);
         g_windowMgr.SetDefaultWindowInfo();
@@ -53,9 +55,9 @@ protected:
     ~MacroReporterWindow() override
     {
         // The whole manager: the reporter's list and its saved open flag go with it.
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_windowMgr.m_macroReportEntries.clear();
-        g_modeMgr.Reset();
+        TestAccess<CModeMgr>::Reset(g_modeMgr);
     }
     UIMacroReporterWnd* Open()
     {

@@ -5,6 +5,7 @@
 #include "controls/gauges/UIScrollBar.h"
 #include "controls/text/UIBitmapEditCtrl.h"
 #include "foundation/text/MsgStringTable.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/LoginWindowsFixture.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ protected:
     ~UIMakeCharWndTest() override { g_workCharInfo = CHARACTER_INFO2{}; }
     UIMakeCharWnd* Open()
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         return dynamic_cast<UIMakeCharWnd*>(g_windowMgr.MakeWindow(WID_MAKE_CHAR));
     }
 };

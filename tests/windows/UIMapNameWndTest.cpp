@@ -1,15 +1,16 @@
 // The map name label: its place, the name cut at 111 px with the whole name in a balloon,
 // and its drawing.
+#include "windows/hud/UIMapNameWnd.h"
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "foundation/shell/CShellHooks.h"
-#include "tests/windows/HudFixture.h"
-#include "windows/hud/UIMapNameWnd.h"
 #include "maps/CMapInfoMgr.h"
 #include "platform/text/CodePage.h"
 #include "resource/CResMgr.h"
 #include "tests/controls/SurfacePixel.h"
 #include "tests/support/ImageWriters.h"
+#include "tests/support/UIWindowMgrAccess.h"
+#include "tests/windows/HudFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
     }
     ~MapNameWindow() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         g_sessionMgr.m_currentMapName = savedMap;
         g_shellHooks = savedHooks;

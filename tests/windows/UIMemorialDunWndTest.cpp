@@ -1,17 +1,18 @@
 // The memorial dungeon's packets, the state they leave and the window that shows it: the
 // phases, the leader's command button, the saved place kept on the screen, hiding and the
 // state forgotten with the window.
+#include "windows/battle/UIMemorialDunWnd.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "controls/buttons/UIBasicButton.h"
 #include "game/handlers/PartyGuildPackets.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/MemorialDunState.h"
 #include "game/packets/CPacketDispatch.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/PlayBarFixture.h"
 #include "ui/UIWindowId.h"
-#include "controls/buttons/UIBasicButton.h"
-#include "windows/battle/UIMemorialDunWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ protected:
     }
     ~MemorialDungeon() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         MemorialDunState::Reset();
     }
 

@@ -4,6 +4,8 @@
 #include "app/login/CLoginMode.h"
 #include "app/login/LoginGlobals.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/UITestWindows.h"
 #include "tests/windows/LoginWindowsFixture.h"
 #include "ui/IUIMiniPartyWindow.h"
@@ -26,7 +28,7 @@ protected:
     {
         UIWindowFactory::Register(WID_MENU, [](const UIWindowIdRow&) -> UIWindow* { return new UIMenuWnd; });
     }
-    ~UIMenuWndTest() override { UIWindowFactory::Unregister(WID_MENU); }
+    ~UIMenuWndTest() override { TestAccess<UIWindowFactory>::Remove(WID_MENU); }
 
     // A menu of the items with "-" standing for a separator, fitted, owned by the id.
     UIMenuWnd* Menu(const std::vector<std::string>& items, int owner = UIMenuWnd::kOwnerMode, int key = 0)
@@ -86,7 +88,7 @@ TEST_F(UIMenuWndTest, TheModeHearsTheChoiceOnlyWhenItOwnsTheMenu)
     EXPECT_EQ(mode.sent[0].a, 1);
 
     // An owner that is not open closes the menu without delivering anything.
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     mode.sent.clear();
     menu = Menu({"Ask"}, 60);
     menu->OnLBtnUp(5, 5);
@@ -94,7 +96,7 @@ TEST_F(UIMenuWndTest, TheModeHearsTheChoiceOnlyWhenItOwnsTheMenu)
     EXPECT_TRUE(Closed(WID_MENU));
 
     // An empty menu fits to its least width and no height; nothing can be chosen.
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     menu = Menu({});
     EXPECT_EQ(menu->m_width, 26);
     EXPECT_EQ(menu->m_height, 0);

@@ -1,30 +1,32 @@
 // The messenger: its size and rows per tab and mode, the bottom buttons, the titles, the
 // lock, the member menus, mini-party cards by menu and by dragging a row out, and the
 // commands that reach the game mode.
+#include "windows/party/UIMessengerGroupWnd.h"
 #include "actor/CPlayer.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/gauges/UIPcGage.h"
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
+#include "platform/time/Clock.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/FakeText.h"
 #include "tests/support/BalloonRecorder.h"
+#include "tests/support/UIWindowMgrAccess.h"
+#include "tests/ui/FakeText.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "tests/windows/MessengerFixture.h"
 #include "tests/windows/ShopWindowFixture.h"
-#include "controls/gauges/UIPcGage.h"
-#include "platform/time/Clock.h"
-#include "world/CWorld.h"
-#include "world/WorldHooks.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UIBitmapButton.h"
 #include "windows/party/UIJobIconButton.h"
-#include "windows/party/UIMessengerGroupWnd.h"
 #include "windows/party/UIMiniPartyInfoWnd.h"
 #include "windows/party/UIMiniPartyWnd.h"
+#include "world/CWorld.h"
+#include "world/WorldHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -448,7 +450,7 @@ protected:
     }
     ~MessengerInGameTest() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         UnregisterWindowClasses(MessengerWindows::RegisterWindowClasses);
         party_packets::g_partyState = party_packets::SPartyState{};

@@ -7,6 +7,7 @@
 #include "game/mode/GameModeGlobals.h"
 #include "maps/CTownInfoMgr.h"
 #include "tests/support/ScriptFileLoad.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 #include "tests/windows/SocialDialogFixture.h"
 #include "ui/UIPlaceholderWnd.h"
 #include "ui/UITagTextHooks.h"
@@ -191,7 +192,7 @@ TEST_F(UIMinimapZoomWndTest, TheExtendedMinimapAndTheWorldMapOpenAndCloseExceptO
             for (int id : {WID_MINI_MAP, WID_VQ_MAP})
             {
                 g_windowMgr.DeleteWindow(id);
-                UIWindowFactory::Unregister(id);
+                TestAccess<UIWindowFactory>::Remove(id);
             }
         }
     } unregister;

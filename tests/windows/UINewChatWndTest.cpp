@@ -1,5 +1,6 @@
 // The chat window (1): height levels, placement, tabs, the send path and the routing of
 // chat lines by the tabs' filters.
+#include "tests/support/UIWindowFactoryAccess.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "tests/windows/NaviLinkTyping.h"
 #include "tests/support/ScopeExit.h"
@@ -621,7 +622,7 @@ protected:
     ~UINewChatWndDropDownTest() override
     {
         InterfaceStyle::Set(-1);
-        UIWindowFactory::Unregister(WID_COMBO_BOX);
+        TestAccess<UIWindowFactory>::Remove(WID_COMBO_BOX);
     }
     void Mouse(uint32_t msg, int x, int y)
     {

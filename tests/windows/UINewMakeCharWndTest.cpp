@@ -1,23 +1,24 @@
 #include "windows/login/UINewMakeCharWnd.h"
 
-#include "app/login/LoginGlobals.h"
-#include "foundation/text/MsgStringTable.h"
-#include "platform/text/CodePage.h"
 #include "app/login/CLoginMode.h"
-#include "tests/support/LoginTestEnvironment.h"
-#include "tests/windows/LoginWindowsFixture.h"
+#include "app/login/CLoginSession.h"
+#include "app/login/LoginGlobals.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/buttons/UIBmpRadioBtn.h"
+#include "controls/pictures/UIRPImageWnd.h"
 #include "controls/text/UIDescriptRace.h"
 #include "controls/text/UIEditCtrl2.h"
-#include "controls/pictures/UIRPImageWnd.h"
-#include "windows/login/UIHairBitmap.h"
-#include "windows/login/UIHairStyleButton.h"
-#include "app/login/CLoginSession.h"
 #include "controls/text/UIStaticText.h"
+#include "foundation/text/MsgStringTable.h"
+#include "platform/text/CodePage.h"
 #include "resource/CResMgr.h"
 #include "tests/controls/SurfacePixel.h"
+#include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
+#include "tests/windows/LoginWindowsFixture.h"
+#include "windows/login/UIHairBitmap.h"
+#include "windows/login/UIHairStyleButton.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ TEST_F(UINewMakeCharWndTest, NamesAreCheckedInOrderAndOnlyAGoodOneIsMade)
     };
     for (const Case& c : cases)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         mode.sent.clear();
         g_workCharInfo = CHARACTER_INFO2{};
         UINewMakeCharWnd* make = Open();
@@ -230,7 +231,7 @@ TEST_F(UINewMakeCharWndTest, TheCharacterScreensStandOnTheirBackgroundPictures)
     };
     for (const auto& c : cases)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         ASSERT_NE(g_windowMgr.MakeWindow(c.id), nullptr);
         ASSERT_GE(g_windowMgr.m_windowList.size(), 2u);
         // The background is added first, below the window it carries.

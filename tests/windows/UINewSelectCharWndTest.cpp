@@ -1,5 +1,6 @@
 #include "windows/login/UINewSelectCharWnd.h"
 
+#include "app/CMouse.h"
 #include "app/login/CHARACTER_INFO2.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginGlobals.h"
@@ -7,34 +8,51 @@
 #include "contents/SAsyncWorkResult.h"
 #include "contents/accountlinkeduserdata/CAccountLinkedUserDataMgr.h"
 #include "contents/accountlinkeduserdata/IAccountLinkedSettings.h"
+#include "controls/text/UIBitmapEditCtrl.h"
+#include "controls/text/UIEditCtrl.h"
+#include "foundation/text/MsgFormat.h"
+#include "foundation/text/MsgStringTable.h"
 #include "foundation/thread/CAsyncWorkMgr.h"
 #include "foundation/thread/NMessageMgr.h"
-#include "foundation/text/MsgStringTable.h"
+#include "maps/CMapInfoMgr.h"
 #include "platform/registry/RegKey.h"
 #include "tests/support/CAsyncWorkRecycleObjectPoolMgrAccess.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/NAsyncWorkRequestQueueAccess.h"
 #include "tests/support/RegistryAccess.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 #include "tests/windows/LoginWindowsFixture.h"
-#include "tests/windows/UINewSelectCharWndAccess.h"
 #include "controls/text/UIBitmapEditCtrl.h"
-#include "foundation/text/MsgFormat.h"
 #include "controls/text/UIEditCtrl.h"
+#include "foundation/text/MsgFormat.h"
+#include "tests/windows/UINewSelectCharWndAccess.h"
 #include "windows/login/UIChangeNameWnd.h"
 #include "windows/login/UIEmailAddressWnd.h"
-#include "maps/CMapInfoMgr.h"
 #include "controls/buttons/UIBmpTextButton.h"
 #include "controls/buttons/UISlotBmpButton.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/pictures/UIStaticBitmap.h"
+#include "controls/text/UIBitmapEditCtrl.h"
+#include "controls/text/UIEditCtrl.h"
 #include "controls/text/UIStaticText.h"
-#include "app/CMouse.h"
+#include "foundation/text/MsgFormat.h"
+#include "foundation/text/MsgStringTable.h"
+#include "foundation/thread/CAsyncWorkMgr.h"
+#include "foundation/thread/NMessageMgr.h"
+#include "maps/CMapInfoMgr.h"
+#include "platform/registry/RegKey.h"
 #include "platform/ui/WindowMessages.h"
 #include "resource/CUIResourceMgr.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionSpriteNameTables.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/MapClientConnection.h"
+#include "tests/support/UIWindowMgrAccess.h"
+#include "tests/windows/LoginWindowsFixture.h"
 #include "ui/UIWindowFactory.h"
+#include "windows/login/UIChangeNameWnd.h"
+#include "windows/login/UIEmailAddressWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +86,7 @@ protected:
     }
     ~UINewSelectCharWndTest() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UINewSelectCharWnd::s_findRecord = {};
         UISlotBmpButton::s_findCharacter = savedSlotFind;
         UINewSelectCharWnd::s_highestSlot = {};
@@ -185,7 +203,7 @@ TEST_F(UINewSelectCharWndTest, PagesComeFromTheTotalOrTheHighestSlotAndCurSlotIs
     };
     for (const Case& c : cases)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
         records.clear();
         Slots(c.total, 0, 0, c.total, c.total);
@@ -304,7 +322,7 @@ TEST_F(UINewSelectCharWndTest, StartGoesToTheModeAndAnEmptyCreatableSlotOpensCre
     EXPECT_EQ(mode.Messages(), (std::vector<int>{0}));
     EXPECT_EQ(mode.sent[0].a, 10002);
 
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     mode.sent.clear();
     w = Open();
     w->SendMsg(w->SlotButton(1), 6, UINewSelectCharWnd::kSlot, 0);
@@ -322,7 +340,7 @@ TEST_F(UINewSelectCharWndTest, StartGoesToTheModeAndAnEmptyCreatableSlotOpensCre
     EXPECT_EQ(g_workCharInfo.slot, 5);
     // Once the character is made the selection comes back on its slot, so that Enter
     // starts the new character and not the one chosen before.
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     Character(5, "Newcomer");
     w = Open();
     ASSERT_NE(w, nullptr);
@@ -424,7 +442,7 @@ TEST_F(UINewSelectCharWndTest, ThePageLabelIsSizedToItsText)
     for (const int normal : {9, 160})
     {
         Slots(normal, 0, 0, 9, normal);
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UINewSelectCharWnd* w = Open();
         ASSERT_NE(w, nullptr);
         const UIStaticText* label = nullptr;
@@ -520,7 +538,7 @@ TEST_F(UINewSelectCharWndTest, ALeftClickClosesTheSlotMenu)
     EXPECT_TRUE(Closed(WID_MENU));
     g_mouse.ClearButtons();
     g_mouse.Update();
-    UIWindowFactory::Unregister(WID_MENU);
+    TestAccess<UIWindowFactory>::Remove(WID_MENU);
 }
 
 // Settings with one changed emotion text, so that every save finds something to send.
@@ -740,7 +758,7 @@ TEST_F(UINewSelectCharWndTest, DeletionAsksAndHandsTheConfirmationToTheMode)
     EXPECT_TRUE(Closed(WID_NEW_SELECT_CHAR));
 
     // Nothing to delete in an empty slot.
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     mode.sent.clear();
     asked.clear();
     w = Open();

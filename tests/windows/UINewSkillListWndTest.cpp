@@ -10,6 +10,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "ui/UIRectInfo.h"
@@ -59,7 +60,7 @@ protected:
     }
     void TearDown() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(SkillWindows::RegisterWindowClasses);
         g_sessionMgr.m_playerSkills = CPlayerSkillBundle{};
         g_sessionMgr.m_plainParams[12] = 0;
@@ -377,7 +378,7 @@ TEST_F(SkillListWindow, TheSimpleViewsPointsLineFillsMessage284AsDataNotAsAForma
         for (const TextDraw& d : text.draws)
             shown = shown || (d.text == c.shown && d.x == 30 && d.y == w->m_height - 23);
         EXPECT_TRUE(shown) << c.message;
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
     load("m284");
 }

@@ -1,13 +1,14 @@
 // The patch notice window (93): its pages, scrolling and the read mark kept across starts.
+#include "windows/login/UINoticeWnd.h"
+#include "controls/gauges/UIScrollBar.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "platform/text/CodePage.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/ScopedWorkingFolder.h"
 #include "tests/support/UINoticeWndAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/LoginWindowsFixture.h"
-#include "controls/gauges/UIScrollBar.h"
-#include "windows/login/UINoticeWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ protected:
     // Opens the window as a new start of the program does; null when it removed itself.
     UINoticeWnd* Open()
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         auto* w = dynamic_cast<UINoticeWnd*>(g_windowMgr.MakeWindow(WID_NOTICE));
         return w && !Closed(WID_NOTICE) ? w : nullptr;
     }

@@ -5,7 +5,10 @@
 #include "data/pet/CPetEvolutionMgr.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/ChatWindowsFixture.h"
+#include "tests/windows/UIWindowPacketsAccess.h"
 #include "ui/UIWindowFactory.h"
 #include "windows/common/UIWindowPackets.h"
 #include "windows/companions/CompanionWindows.h"
@@ -30,14 +33,14 @@ protected:
         ASSERT_TRUE(recipes.InsertRecipe(9001, 9003, 503, 1).first);
         savedMgr = g_petEvolutionMgr;
         g_petEvolutionMgr = &recipes;
-        UIWindowPackets::SetSinkForTest([this](const Bytes& packet) { sent.push_back(packet); });
+        TestAccess<UIWindowPackets>::SetSink([this](const Bytes& packet) { sent.push_back(packet); });
         g_sessionMgr.m_inventory.clear();
     }
     void TearDown() override
     {
-        g_windowMgr.Reset();
-        UIWindowFactory::Unregister(WID_PET_EVOLUTION);
-        UIWindowPackets::SetSinkForTest(nullptr);
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        TestAccess<UIWindowFactory>::Remove(WID_PET_EVOLUTION);
+        TestAccess<UIWindowPackets>::SetSink(nullptr);
         g_petEvolutionMgr = savedMgr;
         g_sessionMgr.m_inventory.clear();
     }

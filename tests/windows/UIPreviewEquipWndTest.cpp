@@ -2,6 +2,7 @@
 
 #include "actor/CPc.h"
 #include "controls/buttons/UIBasicButton.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "ui/UIRectInfo.h"
@@ -71,7 +72,7 @@ protected:
     }
     ~PreviewWindow() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(ItemImproveWindows::RegisterWindowClasses);
         UnregisterWindowClasses(EquipWindows::RegisterWindowClasses);
         g_sessionMgr.ClearCostumeEquipment();

@@ -3,6 +3,7 @@
 // admin lists (the server decides on every request).
 #include "windows/chat/UIProhibitListWnd.h"
 #include "app/CClientConfig.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 #include "tests/windows/SocialDialogFixture.h"
 #include "controls/text/UIEditCtrl.h"
 #include "controls/text/UIStaticText.h"
@@ -165,7 +166,7 @@ TEST_F(UIProhibitListWndTest, TheCommandMenuShowsItsThreeLinesAndAReleaseOnOneRu
     UIWindowFactory::Register(WID_COMBO_BOX, [](const UIWindowIdRow&) -> UIWindow* { return new UIComboBoxWnd; });
     struct Unregister
     {
-        ~Unregister() { UIWindowFactory::Unregister(WID_COMBO_BOX); }
+        ~Unregister() { TestAccess<UIWindowFactory>::Remove(WID_COMBO_BOX); }
     } unregister;
     w->SendMsg(nullptr, 6, UIProhibitListWnd::kCommandButton);
     auto* menu = dynamic_cast<UIComboBoxWnd*>(g_windowMgr.GetWindow(UIProhibitListWnd::kMenuWindow));

@@ -1,9 +1,10 @@
 #include "windows/quests/UIQuestDisplay.h"
 
 #include "data/quest/CRenewQuestMgr.h"
+#include "tests/support/UIWindowMgrAccess.h"
+#include "tests/windows/MapAndQuestFixture.h"
 #include "ui/InterfaceStyle.h"
 #include "ui/UIRectInfo.h"
-#include "tests/windows/MapAndQuestFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -175,7 +176,7 @@ TEST_F(UIQuestDisplayTest, ItsShownStateIsTheSavedSwitchOfItsLayoutRecord)
     display->SaveInfo();
     EXPECT_EQ(record.extras[0], 0) << "the switch follows the window";
     EXPECT_EQ(record.x, 0) << "the record's place is left alone";
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     record.extras[0] = 0;
     EXPECT_EQ(Display()->m_show, 0) << "a switch saved off keeps it hidden";
 }

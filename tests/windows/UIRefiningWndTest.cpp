@@ -7,8 +7,11 @@
 #include "platform/time/Clock.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
+#include "tests/windows/UIRefiningWndAccess.h"
+#include "tests/windows/WindowHooksTeardown.h"
 #include "windows/crafting/ItemImproveWindows.h"
 #include "windows/crafting/UIRefining_BtnAgain.h"
 #include "windows/crafting/UIRefining_BtnRefining.h"
@@ -65,15 +68,15 @@ protected:
         g_serviceType = service;
         ItemImproveWindows::RegisterWindowClasses();
         ItemImproveWindows::InstallHooks();
-        UIRefiningWnd::SetSoundSinkForTest([this](const std::string& name) { sounds.push_back(name); });
+        TestAccess<UIRefiningWnd>::SetSoundSink([this](const std::string& name) { sounds.push_back(name); });
         g_playerParams.money = 100000;
         Hold(kSword, 1101, 5);
     }
     ~RefiningWindow() override
     {
-        g_windowMgr.Reset();
-        UIRefiningWnd::SetSoundSinkForTest(nullptr);
-        ItemImproveWindows::RemoveHooks();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        TestAccess<UIRefiningWnd>::SetSoundSink(nullptr);
+        RemoveItemImproveHooks();
         UnregisterWindowClasses(ItemImproveWindows::RegisterWindowClasses);
         g_sessionMgr.ClearSwapEquipment();
         g_playerParams = SPlayerParams();

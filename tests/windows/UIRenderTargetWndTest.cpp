@@ -6,6 +6,7 @@
 #include "3dlib/CTexture.h"
 #include "platform/gfx/ND3DTypes.h"
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIWindowId.h"
@@ -60,7 +61,7 @@ protected:
     }
     ~RenderTargetWindow() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(EquipWindows::RegisterWindowClasses);
         g_renderTargetWindowHooks = RenderTargetWindowHooks{};
     }
@@ -95,7 +96,7 @@ TEST_F(RenderTargetWindow, TheFactoryMakesAWindowThatDrawsItsViewIntoItsOwnTextu
     EXPECT_FALSE(window->DoDraw(0));
 
     g_windowMgr.DeleteWindow(WID_RENDER_TARGET);
-    g_windowMgr.Reset(); // destroys the windows queued for deletion
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr); // destroys the windows queued for deletion
     EXPECT_EQ(effect.kills, 1);
     EXPECT_EQ(CRenderTargetView::OpenWindow(), nullptr);
 }

@@ -1,21 +1,22 @@
 // The party join requests as the leader answers them: one at a time in the window, the
 // answers on the wire as 11-byte 0x0AF8 requests, and the block list checked when a
 // request arrives and again when a queued one comes up.
+#include "windows/party/UIRequestJoinPartyWnd.h"
 #include "app/CModeMgr.h"
+#include "controls/buttons/UICheckBox.h"
+#include "controls/text/UITextViewer.h"
+#include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIRequestJoinPartyMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UICheckBox.h"
-#include "controls/text/UITextViewer.h"
-#include "foundation/text/MsgStringTable.h"
 #include "windows/party/MessengerWindows.h"
-#include "windows/party/UIRequestJoinPartyWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
     ~JoinRequestTest() override
     {
         g_requestJoinPartyMgr.Clear();
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         UnregisterWindowClasses(MessengerWindows::RegisterWindowClasses);
     }

@@ -17,9 +17,11 @@
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/ModalAnswerMode.h"
 #include "tests/ui/UIManagerFixture.h"
+#include "tests/windows/UIWindowPacketsAccess.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "windows/common/UIWindowPackets.h"
@@ -187,12 +189,12 @@ protected:
         : clock(5000)
     {
         EventWindows::RegisterWindowClasses();
-        UIWindowPackets::SetSinkForTest([this](const Bytes& packet) { sent.push_back(packet); });
+        TestAccess<UIWindowPackets>::SetSink([this](const Bytes& packet) { sent.push_back(packet); });
     }
     ~RoulletteWindow() override
     {
-        g_windowMgr.Reset();
-        UIWindowPackets::SetSinkForTest(nullptr);
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        TestAccess<UIWindowPackets>::SetSink(nullptr);
         UnregisterWindowClasses(EventWindows::RegisterWindowClasses);
     }
     UIRoulletteWnd* Open() { return dynamic_cast<UIRoulletteWnd*>(g_windowMgr.MakeWindow(WID_ROULLETTE)); }

@@ -7,8 +7,10 @@
 #include "foundation/lua/CLuaBridge.h"
 #include "game/mode/GameModeGlobals.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ChatWindowsFixture.h"
+#include "tests/windows/UIWindowPacketsAccess.h"
 #include "ui/UIWindowFactory.h"
 #include "windows/common/UIWindowPackets.h"
 #include "windows/equipment/EquipWindows.h"
@@ -61,13 +63,13 @@ protected:
         g_playerLook.bodyStyle = 103;
         g_playerLook.headgear = {3, 4, 5};
         EquipWindows::RegisterWindowClasses();
-        UIWindowPackets::SetSinkForTest([this](const std::vector<uint8_t>& p) { sent.push_back(p); });
+        TestAccess<UIWindowPackets>::SetSink([this](const std::vector<uint8_t>& p) { sent.push_back(p); });
     }
     void TearDown() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(EquipWindows::RegisterWindowClasses);
-        UIWindowPackets::SetSinkForTest(nullptr);
+        TestAccess<UIWindowPackets>::SetSink(nullptr);
     }
     UISecondCostumeWnd* Open()
     {
@@ -177,7 +179,7 @@ TEST_F(DressRoom, AScriptThatNeverEndsItsListIsCutAndNoScriptLeavesTheListsEmpty
     UISecondCostumeWnd* w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->GetChoices(0).size(), static_cast<size_t>(UISecondCostumeWnd::kMaxChoices));
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
 
     g_sessionMgr.m_sessionLua = nullptr;
     w = Open();

@@ -6,6 +6,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/LoginWindowsFixture.h"
 #include "tests/windows/UISelCharForUServerWndAccess.h"
 #include "windows/common/UICharInfoBalloonText.h"
@@ -33,7 +34,7 @@ protected:
     }
     ~UISelCharForUServerWndTest() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UINewSelectCharWnd::s_findRecord = {};
         UINewSelectCharWnd::s_drawFigure = {};
         g_loginSession = savedSession;
@@ -75,7 +76,7 @@ TEST_F(UISelCharForUServerWndTest, TwelveCharactersStandSixToARowThirteenNine)
     EXPECT_EQ(figures[7].x, 1 * 81 + 68);
     EXPECT_EQ(figures[7].y, 1 * 149 + 191);
 
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     w = Open(13);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->m_width, 783);

@@ -1,6 +1,7 @@
 // The cart choice (95): carts by base level in rows of five, the server's list with its
 // offer value (numbers outside 1..12 skipped), and a press that asks for the cart.
 #include "windows/items/UISelectCartWnd.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/SocialDialogFixture.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ TEST_F(UISelectCartWndTest, CartsByLevelInRowsOfFive)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->CartCount(), 0);
     EXPECT_EQ(w->m_height, 98);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     w = Open(131);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->CartCount(), 9);
@@ -78,7 +79,7 @@ TEST_F(UISelectCartWndTest, TheServersListSkipsUnknownNumbersAndCarriesItsValue)
     EXPECT_EQ(social.requests[0].a, 12);
     EXPECT_EQ(social.requests[0].b, 777);
     // The close button asks for nothing.
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     w = Open(50);
     ASSERT_NE(w, nullptr);
     w->SendMsg(nullptr, 6, 196);

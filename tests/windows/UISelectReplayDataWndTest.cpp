@@ -1,6 +1,8 @@
 // The replay selection window over a "Replay" folder of recorded files: the five header
 // lines, unreadable and foreign files, an empty list, the selection moves, and the
 // buttons' answers to the login mode.
+#include "windows/replay/UISelectReplayDataWnd.h"
+#include "controls/lists/UIReplayListBox.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
@@ -10,10 +12,9 @@
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/ScopedWorkingFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/PlayBarFixture.h"
 #include "ui/UIWindowId.h"
-#include "controls/lists/UIReplayListBox.h"
-#include "windows/replay/UISelectReplayDataWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ protected:
     }
     ~ReplaySelection() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         CReplayStream::GetInstance()->CloseFile();
         CReplayStream::GetInstance()->SetMode(CReplayStream::MODE_IDLE);
     }
@@ -215,7 +216,7 @@ TEST_F(ReplaySelection, CancelLeavesToTheServerChoiceAndExitAsksFirst)
             EXPECT_TRUE(mode.sent.empty());
             EXPECT_FALSE(Closed());
         }
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
 }
 

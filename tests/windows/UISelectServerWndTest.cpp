@@ -5,6 +5,7 @@
 #include "foundation/language/LanguageGlobals.h"
 #include "platform/registry/RegKey.h"
 #include "tests/support/RegistryAccess.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/LoginWindowsFixture.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ TEST_F(UISelectServerWndTest, TheRememberedEntryIsPreselectedAndEnterChoosesIt)
     } cases[] = {{2, 2}, {-1, 0}, {9, 3}};
     for (const Case& c : cases)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
         mode.sent.clear();
         if (c.stored >= 0)
@@ -102,7 +103,7 @@ TEST_F(UISelectServerWndTest, NothingSelectedIsIgnoredCancelGoesBackAndExitAsksF
         empty->SendMsg(nullptr, 6, UISelectServerWnd::kExit);
     }
     EXPECT_EQ(mode.Messages(), (std::vector<int>{2}));
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     mode.sent.clear();
     UISelectServerWnd* list = OpenList(2);
     list->SendMsg(nullptr, 6, UISelectServerWnd::kCancel);

@@ -9,6 +9,7 @@
 #include "game/mode/SDragState.h"
 #include "foundation/shell/CShellHooks.h"
 #include "tests/support/ScopedSessionScript.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 #include "tests/windows/PlayBarFixture.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIWindowId.h"
@@ -614,7 +615,7 @@ TEST_F(ShortcutBar, ARightPressOnASkillTogglesTheDescriptionOfThatSkill)
                               [](const UIWindowIdRow&) -> UIWindow* { return new UISkillDescribeWnd; });
     struct Unregister
     {
-        ~Unregister() { UIWindowFactory::Unregister(WID_SKILL_DESCRIBE); }
+        ~Unregister() { TestAccess<UIWindowFactory>::Remove(WID_SKILL_DESCRIBE); }
     } unregister;
     Learn(5, 10);
     Learn(7, 3, "TS_OTHER");

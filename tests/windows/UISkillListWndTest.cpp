@@ -1,13 +1,16 @@
 // The companions' skill lists: which skills are listed, the level-up buttons and their
 // one-second guard after the list changed, the use-level arrows, the bottom-edge resize
 // and the use button.
+#include "tests/support/UIWindowFactoryAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "tests/windows/UISkillListWndAccess.h"
+#include "windows/companions/UISkillListWnd.h"
 #include "controls/gauges/UIResizer.h"
 #include "foundation/text/MsgStringTable.h"
+#include "tests/support/UIWindowMgrAccess.h"
+#include "tests/windows/ItemWindowFixture.h"
 #include "windows/companions/CompanionWindows.h"
-#include "windows/companions/UISkillListWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +45,7 @@ protected:
     }
     ~CompanionSkillList() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(CompanionWindows::RegisterWindowClasses);
         TestAccess<UISkillListWnd>::ResetGuard();
         g_sessionMgr.m_homunSkills.clear();
@@ -254,7 +257,7 @@ TEST_F(CompanionSkillList, TheMenuOffersTheSelectedSkillsDescription)
     EXPECT_EQ(made[1]->messages.back().msg, 61);
     EXPECT_EQ(made[1]->messages.back().a, 8002);
     for (int id : {static_cast<int>(WID_MENU), 46})
-        UIWindowFactory::Unregister(id);
+        TestAccess<UIWindowFactory>::Remove(id);
 }
 
 // The skill points shown at the bottom change with the homunculus, not with its skills: the

@@ -1,18 +1,19 @@
 // The status window over the session's status values: the attack-speed figure, the raise
 // buttons that stand only where the points cover the cost, the raise requests, the
 // expanded trait rows and the saved record with its minimised and expanded states.
+#include "windows/equipment/UIStatusWnd.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "foundation/text/MsgStringTable.h"
 #include "game/mode/SkillSessionValues.h"
 #include "game/mode/WindowPacketHooks.h"
 #include "game/packets/CPacketDispatch.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "ui/UIRectInfo.h"
-#include "controls/buttons/UIBitmapButton.h"
 #include "windows/equipment/EquipWindows.h"
-#include "windows/equipment/UIStatusWnd.h"
-#include "foundation/text/MsgStringTable.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ protected:
     StatusWindow() { EquipWindows::RegisterWindowClasses(); }
     ~StatusWindow() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(EquipWindows::RegisterWindowClasses);
     }
     UIStatusWnd* Open() { return dynamic_cast<UIStatusWnd*>(g_windowMgr.MakeWindow(WID_STATUS)); }

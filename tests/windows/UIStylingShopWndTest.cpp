@@ -3,6 +3,7 @@
 // to a style that cannot take it, the headgear grid, the costume boxes, the purchase list
 // with its running vodo sum and the purchase request, the favourite slots kept in the
 // saved-style file for two characters, and the close request sent once.
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/StylingShopFixture.h"
 
@@ -127,7 +128,7 @@ TEST_F(StylingShop, StepsThroughTheCatalogueAndWrapsAtBothEnds)
     };
     for (const Case& c : cases)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_sessionMgr.m_jobId = c.job;
         UIStylingShopWnd* shop = Open();
         ASSERT_NE(shop, nullptr);
@@ -274,7 +275,7 @@ TEST_F(StylingShop, RefusesTheDyeToAStyleThatCannotTakeItButAlwaysRemovesIt)
     };
     for (const Case& c : {Case{kDoram, 2, 2, true}, Case{kDoram, 1, 3, false}, Case{kNovice, 2, 3, false}})
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         mode.boxes.clear();
         g_sessionMgr.m_jobId = c.job;
         UIStylingShopWnd* shop = Open();
@@ -312,7 +313,7 @@ TEST_F(StylingShop, TheHeadgearGridTogglesAndHidesWhatADoramMayNotWear)
     EXPECT_EQ(preview->m_look.headgear[UIDisplayCharacter::TOP], 0);
     EXPECT_EQ(preview->m_accessoryItems[UIDisplayCharacter::TOP], 0);
 
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     g_sessionMgr.m_jobId = kDoram;
     shop = Open();
     grid = dynamic_cast<UIAccessoryCusWnd*>(shop->GetPage(492))->GetShowCase();
@@ -432,7 +433,7 @@ TEST_F(StylingShop, CountsEachRowAgainstTheVodoOfTheRowsAbove)
     };
     for (const Case& c : cases)
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         g_playerParams.money = c.money;
         g_itemSession.bankBalance = c.bank;
         UIStylingShopWnd* shop = Open();

@@ -8,6 +8,7 @@
 #include "platform/ime/KeyboardState.h"
 #include "platform/ui/WindowMessages.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/equipment/EquipWindows.h"
@@ -33,7 +34,7 @@ protected:
     SwapPanel() { EquipWindows::RegisterWindowClasses(); }
     ~SwapPanel() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(EquipWindows::RegisterWindowClasses);
         g_sessionMgr.ClearSwapEquipment();
     }
@@ -90,7 +91,7 @@ TEST_F(SwapPanel, TheSwapButtonShowsAndPutsAwayThePanelWithTheWindowsHeight)
     EXPECT_EQ(panel->m_y, 167);
     // A window made anew opens it again.
     g_windowMgr.DeleteWindow(WID_EQUIP);
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     auto* again = dynamic_cast<UIEquipWnd*>(g_windowMgr.MakeWindow(WID_EQUIP));
     ASSERT_NE(again->SwapPanel(), nullptr);
     EXPECT_EQ(again->SwapPanel()->m_y, 167);

@@ -5,6 +5,7 @@
 #include "controls/text/UITextViewer.h"
 #include "foundation/file/CRegistryKey.h"
 #include "foundation/text/CTipList.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/SocialDialogFixture.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +92,7 @@ TEST_F(UITipOfTheDayWndTest, TheStartUpBoxWritesTheSettingAtOnce)
     EXPECT_TRUE(Gone(WID_TIP_OF_THE_DAY));
     // The next window reads the stored setting.
     g_showTipsAtStartup = 1;
-    g_windowMgr.Reset();
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     w = Open("one#");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(g_showTipsAtStartup, 0);

@@ -8,6 +8,7 @@
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/FakeVideoLibrary.h"
 #include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "ui/CBinkPlayer.h"
@@ -29,7 +30,7 @@ protected:
     }
     ~VideoWindow() override
     {
-        g_windowMgr.Reset();
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
         UnregisterWindowClasses(UIVideoWnd::RegisterWindowClass);
         CSoundMgr::DestroyInstance();
     }

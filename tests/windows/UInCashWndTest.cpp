@@ -1,9 +1,13 @@
 // The older cash-shop catalogue (184) and the cash shop's call button (190): the purchase
 // checks, pages and the kept category, the hit test of the page and the cart, the drags
 // between them, the purchase request and closing, and the call button's two ways.
+#include "windows/cashshop/UInCashWnd.h"
 #include "app/CClientConfig.h"
 #include "app/CModeMgr.h"
 #include "app/net/PacketReader.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/text/UIEditCtrl2.h"
+#include "foundation/data/ItemRecordHooks.h"
 #include "foundation/file/CRegistryKey.h"
 #include "game/mode/SDragState.h"
 #include "game/mode/ShopSessionValues.h"
@@ -17,19 +21,18 @@
 #include "tests/support/RegistryAccess.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "tests/windows/MailModeStub.h"
+#include "tests/windows/UIWindowPacketsAccess.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIWindowId.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/text/UIEditCtrl2.h"
 #include "windows/cashshop/CashShopWindows.h"
-#include "windows/items/UIItemDropCntWnd.h"
-#include "windows/common/UIWindowPackets.h"
-#include "windows/cashshop/UInCashWnd.h"
 #include "windows/cashshop/UInCash_CallWnd.h"
+#include "windows/common/UIWindowPackets.h"
+#include "windows/items/UIItemDropCntWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -60,15 +63,15 @@ protected:
     {
         CashShopWindows::RegisterWindowClasses();
         g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
-        UIWindowPackets::SetSinkForTest([this](const Bytes& p) { packets.push_back(p); });
+        TestAccess<UIWindowPackets>::SetSink([this](const Bytes& p) { packets.push_back(p); });
         g_clientConfig.registryKey = "Software\\OlderCashShopTest";
         TestAccess<platform::Registry>::Load(platform::Registry::Instance(), folder / "registry.json");
         Empty();
     }
     ~OlderCashShop() override
     {
-        g_windowMgr.Reset();
-        UIWindowPackets::SetSinkForTest(nullptr);
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        TestAccess<UIWindowPackets>::SetSink(nullptr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         UnregisterWindowClasses(CashShopWindows::RegisterWindowClasses);
         Empty();

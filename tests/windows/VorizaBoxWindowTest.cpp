@@ -17,9 +17,12 @@
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "tests/windows/ItemWindowFixture.h"
+#include "tests/windows/UIWindowPacketsAccess.h"
+#include "tests/windows/WindowHooksTeardown.h"
 #include "ui/UIWindowId.h"
 #include "windows/boxes/ScriptFedWindows.h"
 #include "windows/boxes/UIIngredientInfoWnd.h"
@@ -74,7 +77,7 @@ protected:
         VorizaWindows::InstallHooks();
         ScriptFedWindows::InstallHooks();
         g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
-        UIWindowPackets::SetSinkForTest([this](const Bytes& p) { packets.push_back(p); });
+        TestAccess<UIWindowPackets>::SetSink([this](const Bytes& p) { packets.push_back(p); });
         g_sessionMgr.ClearInventoryAndEquipment();
         lua.Open();
         RegisterClientLuaFunctions(lua.GetState());
@@ -82,11 +85,11 @@ protected:
     }
     ~VorizaBox() override
     {
-        g_windowMgr.Reset();
-        UIWindowPackets::SetSinkForTest(nullptr);
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        TestAccess<UIWindowPackets>::SetSink(nullptr);
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
-        ScriptFedWindows::RemoveHooks();
-        VorizaWindows::RemoveHooks();
+        RemoveScriptFedHooks();
+        RemoveVorizaHooks();
         UnregisterWindowClasses(VorizaWindows::RegisterWindowClasses);
         g_sessionMgr.ClearInventoryAndEquipment();
     }

@@ -9,6 +9,8 @@
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/SprWriter.h"
+#include "tests/support/UIWindowMgrAccess.h"
+#include "tests/windows/CWorldViewDataAccess.h"
 #include "tests/windows/PartyBookingFixture.h"
 #include "windows/navigation/CDavivMoveMapServiceInfo.h"
 #include "windows/navigation/CFlyingShipRouteInfo.h"
@@ -234,7 +236,7 @@ TEST_F(WorldMapRoutes, TheOverlayDrawsFacesByFontLevelAndMarksThePointedDungeonU
     ScopeExit restore(
         [&savedMap]
         {
-            g_windowMgr.Reset();
+            TestAccess<UIWindowMgr>::Reset(g_windowMgr);
             g_texMgr.DeleteAll();
             g_sessionMgr.m_currentMapName = savedMap;
         });
@@ -288,7 +290,7 @@ TEST_F(WorldMapRoutes, TheServiceSpriteStandsOnTheCornerAtItsFontLevelsScaleBelo
     ScopeExit restore(
         []
         {
-            g_windowMgr.Reset();
+            TestAccess<UIWindowMgr>::Reset(g_windowMgr);
             g_texMgr.DeleteAll();
         });
     // A 20 x 40 figure standing in an action of two frames.
@@ -326,12 +328,13 @@ TEST_F(WorldMapRoutes, RoutePointBitmapsByKindInBothSkins)
     } cases[] = {{10000, "Npc.bmp"}, {10003, "Npc_Mob1.bmp"}, {120, "Mob5.bmp"}, {0, "Map.bmp"}};
     for (const auto& c : cases)
     {
-        const int kind = CWorldViewData::SearchMarkKind(c.number);
+        const int kind = TestAccess<CWorldViewData>::SearchMarkKind(c.number);
         const std::string classic = map->RoutePointBitmap(kind);
         EXPECT_NE(classic.find("worldview_interface"), std::string::npos) << c.number;
         EXPECT_EQ(classic.substr(classic.size() - std::strlen(c.tail)), c.tail) << c.number;
     }
-    const std::string quil = UIVqMapWnd::QuilRoutePointBitmap(CWorldViewData::SearchMarkKind(10003));
+    const std::string quil =
+        UIVqMapWnd::QuilRoutePointBitmap(TestAccess<CWorldViewData>::SearchMarkKind(10003));
     EXPECT_NE(quil.find("quilMap"), std::string::npos);
     EXPECT_EQ(quil.substr(quil.size() - 12), "Npc_Mob1.bmp");
     const std::string unused = map->RoutePointBitmap(7);

@@ -10,10 +10,12 @@
 #include "maps/CMapInfoMgr.h"
 #include "session/CMapTextTables.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/BalloonRecorder.h"
+#include "tests/support/CNavigationMgrAccess.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/NavigationMaps.h"
 #include "tests/support/ScopedRestore.h"
-#include "tests/support/BalloonRecorder.h"
+#include "tests/windows/CWorldViewDataAccess.h"
 #include "tests/windows/PartyBookingFixture.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIReplayHooks.h"
@@ -163,7 +165,7 @@ TEST_F(WorldViewData, RouteMarksComeFromKnownMapsOnce)
     } kinds[] = {{0, 0},  {1, 1},  {4, 1},   {5, 2},      {19, 2},     {20, 3},     {49, 3},
                  {50, 4}, {99, 4}, {100, 5}, {10000, 10}, {10004, 11}, {10150, 15}, {-3, 0}};
     for (const auto& k : kinds)
-        EXPECT_EQ(CWorldViewData::SearchMarkKind(k.number), k.kind) << k.number;
+        EXPECT_EQ(TestAccess<CWorldViewData>::SearchMarkKind(k.number), k.kind) << k.number;
 
     // The values a map collects as search rows land on it, and the icon they give from
     // the caller's index (0 and 3): an NPC always picks from 10 on.
@@ -208,7 +210,7 @@ protected:
     {
         g_worldViewData.Reset();
         AddTestWorlds(g_worldViewData);
-        g_navigationMgr.Clear();
+        TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
         AddNavigationMaps({"meadow", "brook", "peak"});
         g_navigationMgr.hooks.showSearch = [this] { shownSearches.push_back(g_navigationMgr.searchText); };
         g_sessionMgr.SetCharName("Me");
@@ -217,7 +219,7 @@ protected:
     ~WorldMapWindow() override
     {
         g_worldViewData.Reset();
-        g_navigationMgr.Clear();
+        TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
         g_sessionMgr.m_partyMembers.clear();
     }
     UIVqMapWnd* Open() { return dynamic_cast<UIVqMapWnd*>(g_windowMgr.MakeWindow(WID_VQ_MAP)); }

@@ -12,6 +12,7 @@
 #include "resource/C3dAttr.h"
 #include "session/CSessionMgr.h"
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/CNavigationMgrAccess.h"
 #include "tests/support/CWeatherMgrAccess.h"
 #include "tests/support/GoldenFrame.h"
 #include "tests/support/ManualClock.h"
@@ -100,15 +101,16 @@ TEST(RouteGroundGolden, TheWalkShowsItsArrowsAndItsEndOnTheGround)
     ScopeExit restore(
         [&savedMap]
         {
-            g_navigationMgr.Clear();
+            TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
             g_sessionMgr.m_currentMapName = savedMap;
             TestAccess<CWeatherMgr>::Reset();
         });
-    navigation.Clear();
+    TestAccess<CNavigationMgr>::Clear(navigation);
     navigation.AddMap(new CNavi_Map(0, kRouteFieldName, "Route Field", 2 * kRouteGroundTiles, 2 * kRouteGroundTiles,
                                     CNavi_Map::kFieldType));
-    navigation.SetPathMapLoader([](const std::string&)
-                                { return std::make_shared<CPathMap>(2 * kRouteGroundTiles, 2 * kRouteGroundTiles); });
+    TestAccess<CNavigationMgr>::SetPathMapLoader(
+        navigation, [](const std::string&)
+        { return std::make_shared<CPathMap>(2 * kRouteGroundTiles, 2 * kRouteGroundTiles); });
     navigation.hooks.playerCell = [](int* x, int* y)
     {
         *x = 3;

@@ -2,6 +2,7 @@
 
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "tests/support/RecordWriters.h"
 
 #include <algorithm>
 #include <cctype>
@@ -65,7 +66,7 @@ std::vector<uint8_t> SampleCharacters::Make(const std::vector<uint8_t>& request,
     std::strncpy(made.mapName, mapName.c_str(), sizeof made.mapName - 1);
     characters.push_back(made);
     uint8_t record[CHARACTER_INFO2::kSize];
-    made.Write(record);
+    fixtures::WriteCharacterRecord(made, record);
     return PacketWriter(0x0B6F).Bytes(record, sizeof record).Done();
 }
 

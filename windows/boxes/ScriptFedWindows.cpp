@@ -14,11 +14,6 @@ void ScriptFedWindows::InstallHooks()
     g_shellHooks.scripts.addToWindow = &ScriptFedWindows::Feed;
 }
 
-void ScriptFedWindows::RemoveHooks()
-{
-    g_shellHooks.scripts.addToWindow = nullptr;
-}
-
 void ScriptFedWindows::Feed(int windowId, const std::vector<std::string>& texts, const std::vector<int>& numbers)
 {
     UIWindow* window = g_windowMgr.GetWindow(windowId);

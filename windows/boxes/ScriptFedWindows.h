@@ -9,6 +9,5 @@ class ScriptFedWindows
 {
 public:
     static void InstallHooks();
-    static void RemoveHooks();
     static void Feed(int windowId, const std::vector<std::string>& texts, const std::vector<int>& numbers);
 };

@@ -49,12 +49,6 @@ void VorizaWindows::InstallHooks()
     };
 }
 
-void VorizaWindows::RemoveHooks()
-{
-    g_itemWindowHooks.setRandomBoxValue = nullptr;
-    g_itemWindowHooks.endRandomBoxWait = nullptr;
-}
-
 std::string VorizaWindows::Picture(const char* name)
 {
     return UIPath((std::string(kFolder) + name).c_str());

@@ -28,7 +28,6 @@ public:
     static void RegisterWindowClasses();
     // The random box packets reach the boxes: the box item and the end of a wait.
     static void InstallHooks();
-    static void RemoveHooks();
 
     static std::string Picture(const char* name);
     static const CBitmapRes* Bitmap(const char* name);

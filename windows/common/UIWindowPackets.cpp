@@ -4,16 +4,11 @@
 
 #include <utility>
 
-namespace
+UIWindowPackets::Sink& UIWindowPackets::TestSink()
 {
-
-UIWindowPackets::Sink& UIWindowPacketsSink()
-{
-    static UIWindowPackets::Sink sink;
+    static Sink sink;
     return sink;
 }
-
-} // namespace
 
 bool UIWindowPackets::Send(std::vector<uint8_t> packet)
 {
@@ -24,9 +19,9 @@ bool UIWindowPackets::Send(std::vector<uint8_t> packet)
     const bool fixed = CVelConnection::IsFixedLength(id);
     if (size <= 0 || (fixed ? static_cast<int>(packet.size()) != size : static_cast<int>(packet.size()) < size))
         return false;
-    if (UIWindowPacketsSink())
+    if (const Sink& sink = TestSink())
     {
-        UIWindowPacketsSink()(packet);
+        sink(packet);
         return true;
     }
     CVelConnection* connection = InstanceCVelConnection();
@@ -40,11 +35,6 @@ bool UIWindowPackets::SendId(uint16_t id)
     std::vector<uint8_t> packet;
     Put16(packet, id);
     return Send(std::move(packet));
-}
-
-void UIWindowPackets::SetSinkForTest(Sink sink)
-{
-    UIWindowPacketsSink() = std::move(sink);
 }
 
 void UIWindowPackets::Put16(std::vector<uint8_t>& out, int value)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/TestAccess.h"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -16,10 +18,14 @@ public:
     static bool Send(std::vector<uint8_t> packet);
     // A request that is its 2-byte id alone.
     static bool SendId(uint16_t id);
-    // While set, every packet Send accepts goes here and not to the connection.
-    static void SetSinkForTest(Sink sink);
 
     // Little-endian writers for building requests.
     static void Put16(std::vector<uint8_t>& out, int value);
     static void Put32(std::vector<uint8_t>& out, int value);
+
+private:
+    template <class> friend struct ::TestAccess;
+
+    // While set, every packet Send accepts goes here and not to the connection.
+    static Sink& TestSink();
 };

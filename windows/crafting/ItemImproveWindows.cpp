@@ -67,15 +67,3 @@ void ItemImproveWindows::InstallHooks()
             enchant->OnEnchantResult(static_cast<int>(msgId), static_cast<int>(value));
     };
 }
-
-void ItemImproveWindows::RemoveHooks()
-{
-    g_itemWindowHooks.setRefineList = nullptr;
-    g_itemWindowHooks.setRefiningStage = nullptr;
-    g_itemWindowHooks.clearRefiningItem = nullptr;
-    g_itemWindowHooks.setGradeEnchantInfo = nullptr;
-    g_itemWindowHooks.setGradeEnchantState = nullptr;
-    g_itemWindowHooks.clearGradeEnchantItem = nullptr;
-    g_itemWindowHooks.openEnchant = nullptr;
-    g_itemWindowHooks.showEnchantResult = nullptr;
-}

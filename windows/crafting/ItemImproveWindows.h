@@ -7,5 +7,4 @@ class ItemImproveWindows
 public:
     static void RegisterWindowClasses();
     static void InstallHooks();
-    static void RemoveHooks();
 };

@@ -68,17 +68,11 @@ constexpr int kBigMaterialX = 81, kBigBlessingX = 161, kBigTop = 150, kBigSize =
 
 constexpr int kDescriptionMsg = 24;
 
-UIRefiningWnd::SoundSink& SoundSlot()
+void PlaySound(const UIRefiningWnd::SoundSink& sink, const char* name)
 {
-    static UIRefiningWnd::SoundSink sink;
-    return sink;
-}
-
-void PlaySound(const char* name)
-{
-    if (SoundSlot())
+    if (sink)
     {
-        SoundSlot()(name);
+        sink(name);
         return;
     }
     // At the listener, as the interface's sounds are.
@@ -158,9 +152,10 @@ std::vector<RefineMaterial> RefineMaterial::Read(const uint8_t* records, int cou
     return out;
 }
 
-void UIRefiningWnd::SetSoundSinkForTest(SoundSink sink)
+UIRefiningWnd::SoundSink& UIRefiningWnd::SoundSlot()
 {
-    UIRefiningWndParts::SoundSlot() = std::move(sink);
+    static SoundSink sink;
+    return sink;
 }
 
 void UIRefiningWnd::OnCreate(int cx, int /*cy*/)
@@ -528,9 +523,9 @@ void UIRefiningWnd::OnProcess()
         return;
     ++m_frame;
     if (m_stage == STAGE_PROCESSING && m_frame == 7)
-        UIRefiningWndParts::PlaySound("effect\\refine\\bs_refine_1.wav");
+        UIRefiningWndParts::PlaySound(SoundSlot(), "effect\\refine\\bs_refine_1.wav");
     if (m_stage == STAGE_PROCESSING && m_frame == 12)
-        UIRefiningWndParts::PlaySound("effect\\refine\\bs_refine_2.wav");
+        UIRefiningWndParts::PlaySound(SoundSlot(), "effect\\refine\\bs_refine_2.wav");
     if (m_frame < count)
     {
         m_lastFrameTime = now;
@@ -545,9 +540,9 @@ void UIRefiningWnd::OnProcess()
         return;
     }
     if (m_result == STAGE_SUCCESS)
-        UIRefiningWndParts::PlaySound("effect\\refine\\bs_refine_success.wav");
+        UIRefiningWndParts::PlaySound(SoundSlot(), "effect\\refine\\bs_refine_success.wav");
     else if (m_result >= STAGE_DESTROYED && m_result <= STAGE_KEPT)
-        UIRefiningWndParts::PlaySound("effect\\refine\\bs_refine_failed.wav");
+        UIRefiningWndParts::PlaySound(SoundSlot(), "effect\\refine\\bs_refine_failed.wav");
     ApplyResult();
     SetStage(m_result, RESULT_NONE);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/data/ITEM_RECORD.h"
+#include "platform/system/TestAccess.h"
 #include "ui/UIFrameWnd.h"
 
 #include <cstdint>
@@ -63,7 +64,6 @@ public:
 
     // Where the window's sounds go; tests take them here instead of the sound manager.
     using SoundSink = std::function<void(const std::string& name)>;
-    static void SetSoundSinkForTest(SoundSink sink);
 
     void OnCreate(int cx, int cy) override;
     void OnProcess() override;
@@ -108,6 +108,9 @@ public:
     UIRefining_Notice* Notice() const { return m_notice; }
 
 private:
+    template <class> friend struct ::TestAccess;
+
+    static SoundSink& SoundSlot();
     bool HasItem() const { return m_item.index != 0; }
     bool ValidSelection() const;
     // The composed name the status line shows.

@@ -34,15 +34,10 @@ constexpr uint32_t kNoticeText = 0x713C28;
 constexpr int kCaptureFull = 2, kCapturePart = 1;
 constexpr int kNoticeTextX = 23;
 
-UIConnectTwitterWnd::SaveRect& SaveRectHook()
+bool SaveScreenRect(const UIConnectTwitterWnd::SaveRect& save, const std::string& file,
+                    const UIConnectTwitterWnd::Rect& rect)
 {
-    static UIConnectTwitterWnd::SaveRect save;
-    return save;
-}
-
-bool SaveScreenRect(const std::string& file, const UIConnectTwitterWnd::Rect& rect)
-{
-    if (const UIConnectTwitterWnd::SaveRect& save = SaveRectHook())
+    if (save)
         return save(file, rect);
     return g_renderer &&
            g_renderer->SaveScreenShotRect(file.c_str(), RECT{rect.left, rect.top, rect.right, rect.bottom}, nullptr, 0);
@@ -77,9 +72,10 @@ UIConnectTwitterWnd::UIConnectTwitterWnd() = default;
 
 UIConnectTwitterWnd::~UIConnectTwitterWnd() = default;
 
-void UIConnectTwitterWnd::SetSaveRectForTest(SaveRect save)
+UIConnectTwitterWnd::SaveRect& UIConnectTwitterWnd::SaveRectHook()
 {
-    SaveRectHook() = std::move(save);
+    static SaveRect save;
+    return save;
 }
 
 int UIConnectTwitterWnd::SendRefusal(bool signedIn, bool hasPicture, bool hasUploadAddress)
@@ -239,7 +235,7 @@ void UIConnectTwitterWnd::CaptureForSns()
                 std::error_code exists;
                 return fs::exists(path, exists);
             });
-            const bool saved = !file.empty() && SaveScreenRect(file.string(), m_capture);
+            const bool saved = !file.empty() && SaveScreenRect(SaveRectHook(), file.string(), m_capture);
             const std::string line = file.string() + (saved ? " is Saved." : " failed to save");
             g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(line.c_str()), kSavedColour, 0, 0);
             if (saved)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contents/twitter/IConnectTwitterWnd.h"
+#include "platform/system/TestAccess.h"
 #include "windows/posting/SnsCaptureTarget.h"
 #include "windows/posting/UIConnectSnsWnd.h"
 
@@ -77,15 +78,18 @@ public:
     // advancing with every name tried (it starts at 0 and lives as long as the process).
     static std::filesystem::path NextCaptureName(const std::filesystem::path& folder, int& counter,
                                                  const std::function<bool(const std::filesystem::path&)>& taken);
-    // What saves the screen rectangle as a JPEG file; the renderer's back buffer by default.
+    // What saves the screen rectangle as a JPEG file; the renderer's back buffer unless a
+    // test puts another in its place.
     using SaveRect = std::function<bool(const std::string& file, const Rect& rect)>;
-    static void SetSaveRectForTest(SaveRect save);
 
     UITwitterEditCtrl3* Comment() const { return m_comment; }
     UICheckBox* LinkBox() const { return m_linkBox; }
     int NoticeHeight() const { return m_noticeLines * kNoticeLineHeight; }
 
 private:
+    template <class> friend struct ::TestAccess;
+
+    static SaveRect& SaveRectHook();
     void PlaceControls();
     void StartCapture(int mode);
     void ToggleLink(int state);

@@ -1,6 +1,7 @@
-// The character record of the character list: what Write lays out, Read takes back field
+// The character record of the character list: what the servers write, Read takes back field
 // by field, and a text that fills its whole field still ends inside it.
 #include "app/login/CHARACTER_INFO2.h"
+#include "tests/support/RecordWriters.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ TEST(CharacterRecord, ReadsBackEveryFieldItWrites)
     out.sex = 1;
 
     uint8_t bytes[CHARACTER_INFO2::kSize];
-    out.Write(bytes);
+    fixtures::WriteCharacterRecord(out, bytes);
     CHARACTER_INFO2 in;
     in.Read(bytes);
     EXPECT_EQ(in.charId, out.charId);

@@ -3,7 +3,6 @@
 #include "app/login/CLoginMode.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginGlobals.h"
-#include "app/login/LoginModeSetup.h"
 #include "app/net/CVelConnection.h"
 #include "app/net/PacketReader.h"
 #include "foundation/shell/AppGlobals.h"
@@ -183,7 +182,9 @@ TEST_F(LoginFlowThreads, RunsFromTheLoginWindowToTheGameModeWithTheSignInToken)
 TEST(LoginModeSetup, RegistersTheLoginModeAndReadsTheConfiguration)
 {
     LoginTestEnvironment env;
-    InstallLoginMode();
+    // The login mode registered and given the client configuration, as start-up does.
+    g_loginConfig.LoadFromClientConfig();
+    g_modeMgr.SetFactory(CModeMgr::MODE_LOGIN, [] { return new CLoginMode; });
     EXPECT_TRUE(g_loginConfig.readConnection != nullptr);
     // The registered factory builds the login mode: run it until its first frame quits.
     g_loginStartState = 3;

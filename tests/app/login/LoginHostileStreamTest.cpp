@@ -93,13 +93,16 @@ TEST_P(LoginHostileStreamThreads, EndInAKnownStateWithoutCrashOrHang)
     CVelConnection* conn = InstanceCVelConnection();
     int largestQueue = 0;
     // Frames run until the mode gives up, or until everything it waits on has arrived.
-    const bool settled = WaitUntil([&] {
-        mode.RunOnePass();
-        largestQueue = std::max(largestQueue, conn->GetRecvSize());
-        if (mode.GetPendingState() == 3)
-            return true;
-        return c.end == End::Waits && conn->GetRecvSize() == c.heldBytes && pageRequests() >= c.pageRequests;
-    });
+    const bool settled = WaitUntil(
+        [&]
+        {
+            mode.RunPass();
+            largestQueue = std::max(largestQueue, conn->GetRecvSize());
+            if (mode.GetPendingState() == 3)
+                return true;
+            return c.end == End::Waits && conn->GetRecvSize() == c.heldBytes &&
+                   pageRequests() >= c.pageRequests;
+        });
     ASSERT_TRUE(settled) << c.name;
     EXPECT_LE(largestQueue, 1 << 20) << c.name;
 
@@ -110,7 +113,7 @@ TEST_P(LoginHostileStreamThreads, EndInAKnownStateWithoutCrashOrHang)
         EXPECT_TRUE(conn->IsOpen()) << c.name;
         EXPECT_EQ(pageRequests(), c.pageRequests) << c.name;
         clock.Advance(80001);
-        mode.RunOnePass();
+        mode.RunPass();
         EXPECT_EQ(mode.GetPendingState(), 3) << c.name;
         EXPECT_FALSE(conn->IsOpen()) << c.name;
         EXPECT_EQ(env.windows.BoxIds(), std::vector<int>{1}) << c.name;

@@ -41,7 +41,7 @@ protected:
     void Enter(int state)
     {
         mode.SendMsg(CLoginMode::LOGIN_MSG_SET_STATE, state);
-        mode.RunOnePass();
+        mode.RunPass();
         ASSERT_EQ(mode.GetState(), state);
         env.windows.boxes.clear();
     }
@@ -60,7 +60,7 @@ protected:
             return ran < frames ? 0 : static_cast<int>(ILoginWindows::ANSWER_OK);
         };
         LoginTestEnvironment::Arrive(PacketWriter(0x082C).U32(77).U32(0).Done());
-        mode.RunOnePass();
+        mode.RunPass();
         env.windows.answer = nullptr;
         ASSERT_EQ(ran, frames) << "the box was not held open";
     }
@@ -111,7 +111,7 @@ TEST_F(LoginModalBoxThreads, TheKeepAliveFallsDueWhileTheBoxIsOpen)
                });
     // The keep-alive went out once under the box, and not again after it.
     EXPECT_EQ(sentDuringBox, 1u);
-    mode.RunOnePass();
+    mode.RunPass();
     EXPECT_EQ(conn->GetDroppedSendCount() - before, 1u);
 }
 
@@ -142,7 +142,7 @@ TEST_F(LoginModalBoxThreads, TheStateTimesOutUnderTheBoxAndMovesOnOnceItCloses)
     // and its follow-up ran all the same.
     EXPECT_EQ(env.windows.BoxIds(), (std::vector<int>{kHeldBox, 1}));
     EXPECT_EQ(env.windows.answers, (std::vector<int>{ILoginWindows::ANSWER_BUSY, ILoginWindows::ANSWER_OK}));
-    mode.RunOnePass();
+    mode.RunPass();
     EXPECT_EQ(mode.GetState(), 3);
 }
 
@@ -157,7 +157,7 @@ TEST_F(LoginModalBoxThreads, QuittingEndsTheBoxAfterOneMoreFrame)
         return 0;
     };
     LoginTestEnvironment::Arrive(PacketWriter(0x082C).U32(77).U32(0).Done());
-    mode.RunOnePass();
+    mode.RunPass();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(env.windows.answers, std::vector<int>{CModalLoop::RESULT_BROKEN});
     EXPECT_FALSE(CModalLoop::IsRunning());

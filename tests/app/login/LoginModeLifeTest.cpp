@@ -11,6 +11,7 @@
 #include "platform/fs/Path.h"
 
 #include "tests/support/AudioDriverAccess.h"
+#include "tests/support/CLoginModeAccess.h"
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
@@ -107,7 +108,7 @@ TEST_F(LoginModeLifeThreads, EndingStopsTheSoundsAndLetsGoOfUnlockedResources)
     mode.OnExit();
     EXPECT_EQ(TestAccess<platform::AudioDriver>::ActiveSampleCount(*g_soundMgr->Driver()), 0);
     EXPECT_EQ(steps, (std::vector<std::string>{"unload unlocked", "clear atlas"}));
-    EXPECT_TRUE(mode.IsPasswordWiped());
+    EXPECT_TRUE(TestAccess<CLoginMode>::IsPasswordWiped(mode));
 }
 
 // The login's frame as the player sees it: the windows with the cursor over them, a
@@ -129,7 +130,7 @@ TEST_F(LoginModeLifeThreads, EachFrameDrawsTheCursorAtTheMouseOverTheWindows)
     g_mouse.SetY(205);
     CLoginMode mode;
     mode.OnInit("login.rsw");
-    mode.RunOnePass();
+    mode.RunPass();
     ASSERT_EQ(env.windows.draws, 1);
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].x, 312);
@@ -155,16 +156,16 @@ TEST_F(LoginModeLifeThreads, ThePrintScreenKeySavesTheLoginScreenInTheScreenshot
     };
     CLoginMode mode;
     mode.OnInit("login.rsw");
-    mode.RunOnePass();
+    mode.RunPass();
     EXPECT_TRUE(saved.empty());
     // The window manager's Print Screen key asks the current mode for message 68.
     mode.SendMsg(CMode::MSG_TAKE_SCREENSHOT);
-    mode.RunOnePass();
+    mode.RunPass();
     ASSERT_EQ(saved.size(), 1u);
     // A name of the client's own, in the folder ScreenShot beside it.
     EXPECT_EQ(saved[0].rfind("ScreenShot\\", 0), 0u) << saved[0];
     EXPECT_TRUE(fs::is_directory(fs::path(folder.Path()) / "ScreenShot"));
-    mode.RunOnePass();
+    mode.RunPass();
     EXPECT_EQ(saved.size(), 1u);
 }
 
@@ -174,15 +175,15 @@ TEST_F(LoginModeLifeThreads, BackFromTheBackgroundTheWallpaperIsBuiltAgain)
     g_loginStartState = 0; // the notice on its warning picture
     CLoginMode mode;
     mode.OnInit("login.rsw");
-    mode.RunOnePass();
+    mode.RunPass();
     const std::vector<std::string> before = env.windows.wallpapers;
     ASSERT_FALSE(before.empty());
     g_restoreSurfacesRequest = 1;
-    mode.RunOnePass();
+    mode.RunPass();
     EXPECT_EQ(g_restoreSurfacesRequest, 0);
     ASSERT_EQ(env.windows.wallpapers.size(), before.size() + 1);
     EXPECT_EQ(env.windows.wallpapers.back(), before.back());
-    mode.RunOnePass();
+    mode.RunPass();
     EXPECT_EQ(env.windows.wallpapers.size(), before.size() + 1);
 }
 
@@ -195,10 +196,10 @@ TEST_F(LoginModeLifeThreads, NothingIsDrawnWhileAFullScreenProgramIsInTheBackgro
     CLoginMode mode;
     mode.OnInit("login.rsw");
     OnAppActivate(false);
-    mode.RunOnePass();
+    mode.RunPass();
     EXPECT_EQ(env.windows.draws, 0);
     OnAppActivate(true);
-    mode.RunOnePass();
+    mode.RunPass();
     EXPECT_EQ(env.windows.draws, 1);
 }
 
@@ -208,8 +209,8 @@ TEST_F(LoginModeLifeThreads, TheLoginsFramesRunTheDueSchedulesButARedrawDoesNot)
     g_loginServices.runSchedules = [&runs] { ++runs; };
     CLoginMode mode;
     mode.OnInit("login.rsw");
-    mode.RunOnePass();
-    mode.RunOnePass();
+    mode.RunPass();
+    mode.RunPass();
     EXPECT_EQ(runs, 2);
     mode.OnRedraw(0);
     EXPECT_EQ(runs, 2);
@@ -241,7 +242,7 @@ TEST_F(LoginModeLifeThreads, BehindTheWindowsTheBackgroundLayerOrTheWallpaperSho
         CLoginMode mode;
         mode.OnInit("login.rsw");
         env.windows.backdrops.clear();
-        mode.RunOnePass();
+        mode.RunPass();
         ASSERT_EQ(mode.GetState(), c.state);
         ASSERT_EQ(env.windows.backdrops.size(), 1u);
         EXPECT_EQ(env.windows.backdrops[0].background, c.frameLayer);

@@ -56,7 +56,7 @@ protected:
         mode.SendMsg(CLoginMode::LOGIN_MSG_SET_ACCOUNT_NAME, reinterpret_cast<intptr_t>("tester"));
         mode.SendMsg(CLoginMode::LOGIN_MSG_SET_PASSWORD, reinterpret_cast<intptr_t>("secret"));
         mode.SendMsg(CLoginMode::LOGIN_MSG_SET_STATE, 4);
-        mode.RunOnePass();
+        mode.RunPass();
         LoopbackServer::Packet login;
         if (!server.WaitForPacket(0x0064, 5000, &login) || login.bytes.size() < 54)
             return {};

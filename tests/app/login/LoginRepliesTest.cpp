@@ -11,10 +11,12 @@
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
 
+#include "tests/support/CLoginModeAccess.h"
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/LoopbackServer.h"
-#include "tests/support/ScriptedAccountServer.h"
+#include "tests/support/RecordWriters.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/ScriptedAccountServer.h"
 #include "tests/support/ScriptedCharServer.h"
 #include "tests/support/WaitUntil.h"
 
@@ -56,7 +58,7 @@ protected:
         conn->Recv(all.data(), static_cast<int>(all.size()), true);
         all.insert(all.end(), bytes.begin(), bytes.end());
         conn->PushFrontRecv(static_cast<int>(all.size()), all.data());
-        mode.RunOnePass();
+        mode.RunPass();
     }
 
     static std::vector<uint8_t> Records(PacketWriter w, const std::vector<CHARACTER_INFO2>& chars)
@@ -64,7 +66,7 @@ protected:
         for (const auto& c : chars)
         {
             uint8_t bytes[CHARACTER_INFO2::kSize];
-            c.Write(bytes);
+            fixtures::WriteCharacterRecord(c, bytes);
             w.Bytes(bytes, sizeof bytes);
         }
         return w.Done();
@@ -334,7 +336,7 @@ TEST_F(LoginReplies, MadeCharacterIsRefusedWhenTheTableIsFull)
         full.push_back(ScriptedCharServer::Character(static_cast<uint32_t>(i + 1), "N", i, "x.gat"));
     Receive(Records(PacketWriter(0x0448).LengthField(), full));
     uint8_t bytes[CHARACTER_INFO2::kSize];
-    ScriptedCharServer::Character(99, "New", 70, "new_1-1.gat").Write(bytes);
+    fixtures::WriteCharacterRecord(ScriptedCharServer::Character(99, "New", 70, "new_1-1.gat"), bytes);
     Receive(PacketWriter(0x0B6F).Bytes(bytes, sizeof bytes).Done());
     EXPECT_EQ(mode.GetCharacterCount(), 68);
 }
@@ -357,7 +359,7 @@ TEST_F(LoginReplies, MapNamesThatLeaveTheDataFolderAreRefused)
         fresh.OnInit("login.rsw");
         auto bytes = PacketWriter(0x0071).U32(5).Text(c.name, 16).U8(127).U8(0).U8(0).U8(1).U16(6000).Done();
         InstanceCVelConnection()->PushFrontRecv(static_cast<int>(bytes.size()), bytes.data());
-        fresh.RunOnePass();
+        fresh.RunPass();
         if (c.accepted)
         {
             EXPECT_TRUE(env.windows.boxes.empty()) << c.name;
@@ -391,7 +393,7 @@ TEST_F(LoginReplies, MapAcceptanceUnpacksTheCellAndSwitchesToTheGame)
 TEST_F(LoginReplies, BrokenStreamClosesTheConnectionAndReturnsToLogin)
 {
     Receive(PacketWriter(0x0C00).U16(2).Zero(10).Done());
-    mode.RunOnePass();
+    mode.RunPass();
     ASSERT_FALSE(env.windows.boxes.empty());
     EXPECT_EQ(LastBox().msgId, 2);
     EXPECT_EQ(mode.GetPendingState(), 3);
@@ -430,9 +432,9 @@ TEST_F(LoginReplies, TheShutdownNoticeShowsItsTimeAndStartsTheCountdown)
 TEST_F(LoginReplies, PasswordIsWipedOnceTheKeyLoginIsSent)
 {
     mode.SendMsg(CLoginMode::LOGIN_MSG_SET_PASSWORD, reinterpret_cast<intptr_t>("secret"));
-    EXPECT_FALSE(mode.IsPasswordWiped());
+    EXPECT_FALSE(TestAccess<CLoginMode>::IsPasswordWiped(mode));
     Receive(PacketWriter(0x01DC).LengthField().U32(0x01020304).Done());
-    EXPECT_TRUE(mode.IsPasswordWiped());
+    EXPECT_TRUE(TestAccess<CLoginMode>::IsPasswordWiped(mode));
 }
 
 // The launcher's "pc" word reaches the key login the account server reads: service 5 adds

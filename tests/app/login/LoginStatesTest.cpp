@@ -10,7 +10,9 @@
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
 
+#include "tests/support/CLoginModeAccess.h"
 #include "tests/support/LoginTestEnvironment.h"
+#include "tests/support/RecordWriters.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScriptedCharServer.h"
 
@@ -35,13 +37,13 @@ protected:
     void Receive(CLoginMode& mode, const std::vector<uint8_t>& bytes)
     {
         InstanceCVelConnection()->PushFrontRecv(static_cast<int>(bytes.size()), bytes.data());
-        mode.RunOnePass();
+        mode.RunPass();
     }
 
     void Goto(CLoginMode& mode, int state)
     {
         mode.SendMsg(CLoginMode::LOGIN_MSG_SET_STATE, state);
-        mode.RunOnePass();
+        mode.RunPass();
     }
 
     LoginTestEnvironment env;
@@ -175,7 +177,7 @@ TEST_F(LoginStates, ButtonsAndCancelDependOnTheState)
     Goto(mode, 30);
     mode.SendMsg(CLoginMode::LOGIN_MSG_CANCEL);
     EXPECT_EQ(mode.GetPendingState(), 7);
-    mode.RunOnePass();
+    mode.RunPass();
     mode.SendMsg(CLoginMode::LOGIN_MSG_SELECT_SERVER, -1);
     EXPECT_EQ(mode.GetPendingState(), -1);
     for (auto [button, state] : {std::pair{10001, 8}, std::pair{10002, 9}, std::pair{10004, 7}, std::pair{10010, 11}})
@@ -254,12 +256,12 @@ TEST_F(LoginStates, ZoneListOffersOnlyOpenMapsAndSendsTheChoice)
     Receive(mode, PacketWriter(0x0840).LengthField().U32(1).Text("a.gat", 16).U32(0).Text("b.gat", 16).U32(0)
                       .Text("c.gat", 16).Done());
     EXPECT_EQ(mode.GetPendingState(), 30);
-    mode.RunOnePass();
+    mode.RunPass();
     EXPECT_EQ(env.windows.listItems, (std::vector<std::string>{"b.rsw", "c.rsw"}));
     mode.SendMsg(CLoginMode::LOGIN_MSG_SELECT_ZONE, 1);
     EXPECT_EQ(mode.GetZoneIndexes(), std::vector<int>{2});
     const unsigned before = InstanceCVelConnection()->GetDroppedSendCount();
-    mode.RunOnePass();
+    mode.RunPass();
     EXPECT_EQ(InstanceCVelConnection()->GetDroppedSendCount() - before, 1u);
 
     Receive(mode, PacketWriter(0x0840).LengthField().Zero(7).Done());
@@ -276,7 +278,7 @@ TEST_F(LoginStates, TheZoneListNamesTheMapsAsTheMapTableDoes)
     Receive(mode, PacketWriter(0x0840).LengthField().U32(0).Text("birchbay.gat", 16).U32(0).Text("unnamed.gat", 16)
                       .Done());
     ASSERT_EQ(mode.GetPendingState(), 30);
-    mode.RunOnePass();
+    mode.RunPass();
     EXPECT_EQ(env.windows.listItems, (std::vector<std::string>{"Birch Bay", "unnamed.rsw"}));
 }
 
@@ -284,19 +286,19 @@ TEST_F(LoginStates, FindsCharactersBySlotAndTheLastOne)
 {
     CLoginMode mode;
     mode.OnInit("login.rsw");
-    EXPECT_EQ(mode.GetLastCharacter(), nullptr);
+    EXPECT_EQ(TestAccess<CLoginMode>::LastCharacter(mode), nullptr);
     EXPECT_EQ(mode.SendMsg(CLoginMode::LOGIN_MSG_LAST_CHARACTER), 0);
     PacketWriter list(0x0448);
     list.LengthField();
     for (auto [id, slot] : {std::pair{1u, 0}, std::pair{2u, 5}, std::pair{3u, 2}})
     {
         uint8_t bytes[CHARACTER_INFO2::kSize];
-        ScriptedCharServer::Character(id, "X", slot, "m.gat").Write(bytes);
+        fixtures::WriteCharacterRecord(ScriptedCharServer::Character(id, "X", slot, "m.gat"), bytes);
         list.Bytes(bytes, sizeof bytes);
     }
     Receive(mode, list.Done());
-    ASSERT_NE(mode.GetLastCharacter(), nullptr);
-    EXPECT_EQ(mode.GetLastCharacter()->charId, 3u);
+    ASSERT_NE(TestAccess<CLoginMode>::LastCharacter(mode), nullptr);
+    EXPECT_EQ(TestAccess<CLoginMode>::LastCharacter(mode)->charId, 3u);
     ASSERT_NE(mode.FindCharacterBySlot(5), nullptr);
     EXPECT_EQ(mode.FindCharacterBySlot(5)->charId, 2u);
     EXPECT_EQ(mode.FindCharacterBySlot(4), nullptr);
@@ -325,13 +327,13 @@ TEST_F(LoginStates, AChosenReplayPlaysOnItsWorldAndOneThatCantOpenReturnsToTheLi
     opens = true;
     Goto(mode, 25);
     EXPECT_EQ(mode.GetPendingState(), 28);
-    mode.RunOnePass();
+    mode.RunPass();
     EXPECT_EQ(env.windows.BoxIds(), (std::vector<int>{3150, 3150}));
     EXPECT_EQ(mode.GetPendingState(), 26);
 
     world = "cells.rsw";
     mode.SendMsg(CLoginMode::LOGIN_MSG_REPLAY_START);
-    mode.RunOnePass();
+    mode.RunPass();
     EXPECT_EQ(g_modeMgr.GetNextModeType(), CModeMgr::MODE_GAME);
     EXPECT_STREQ(g_modeMgr.GetNextWorldName(), "cells.rsw");
 }
@@ -348,6 +350,6 @@ TEST_F(LoginStates, EveryStateSetsTheSessionsLoginFlagsAgain)
     Goto(mode, 8);
     Goto(mode, 7);
     EXPECT_EQ(resets, 3);
-    mode.RunOnePass();
+    mode.RunPass();
     EXPECT_EQ(resets, 3) << "a frame without a state change";
 }

@@ -40,7 +40,7 @@ protected:
     void Enter(int state)
     {
         mode.SendMsg(CLoginMode::LOGIN_MSG_SET_STATE, state);
-        mode.RunOnePass();
+        mode.RunPass();
         ASSERT_EQ(mode.GetState(), state);
         env.windows.boxes.clear();
     }
@@ -49,10 +49,10 @@ protected:
     void ExpectLimit(uint32_t limitMs)
     {
         clock.Advance(limitMs);
-        mode.RunOnePass();
+        mode.RunPass();
         EXPECT_TRUE(env.windows.boxes.empty()) << "at the limit";
         clock.Advance(1);
-        mode.RunOnePass();
+        mode.RunPass();
     }
 
     testsupport::ManualClock clock{100000};
@@ -72,7 +72,7 @@ protected:
         Enter(4);
         ASSERT_TRUE(resolver.WaitForQuestion("login.velkaris.test"));
         for (int frame = 0; frame < 3; ++frame)
-            mode.RunOnePass();
+            mode.RunPass();
         EXPECT_EQ(silent.ConnectionCount(), 0);
         EXPECT_TRUE(env.windows.boxes.empty());
     }
@@ -80,10 +80,12 @@ protected:
     // Runs frames (no time passes) until the server has seen the connection.
     bool ConnectionArrives()
     {
-        return WaitUntil([&] {
-            mode.RunOnePass();
-            return silent.ConnectionCount() == 1;
-        });
+        return WaitUntil(
+            [&]
+            {
+                mode.RunPass();
+                return silent.ConnectionCount() == 1;
+            });
     }
 
     HandResolver resolver;
@@ -105,7 +107,7 @@ TEST_F(LoginServerNameThreads, ANameOutOfTimeLeavesTheIpTextInUse)
 {
     EnterAccountLoginByName();
     clock.Advance(CConnection::kResolveLimitMs);
-    mode.RunOnePass();
+    mode.RunPass();
     EXPECT_TRUE(InstanceCVelConnection()->IsResolving());
     clock.Advance(1);
     EXPECT_TRUE(ConnectionArrives());
@@ -119,10 +121,12 @@ TEST_F(LoginServerNameThreads, ANameThatLeadsNowhereShowsTheConnectFailure)
     g_loginConfig.accountIp = "";
     EnterAccountLoginByName();
     resolver.Answer("");
-    EXPECT_TRUE(WaitUntil([&] {
-        mode.RunOnePass();
-        return !env.windows.boxes.empty();
-    }));
+    EXPECT_TRUE(WaitUntil(
+        [&]
+        {
+            mode.RunPass();
+            return !env.windows.boxes.empty();
+        }));
     EXPECT_EQ(env.windows.BoxIds(), std::vector<int>{1});
     // A box the player can click away, back to the login window.
     EXPECT_EQ(env.windows.boxes[0].type, 0);
@@ -144,17 +148,17 @@ TEST_F(LoginTimeoutThreads, SlowServicesWaitTwoMinutesAndSayWhyAfterFifteenSecon
     g_serviceType = 5;
     Enter(4);
     clock.Advance(15001);
-    mode.RunOnePass();
+    mode.RunPass();
     EXPECT_TRUE(env.windows.boxes.empty());
     bool told = false;
     for (const auto& m : env.windows.messages)
         told |= m.window == CLoginMode::WND_WAIT && m.msg == 88;
     EXPECT_TRUE(told);
     clock.Advance(120000 - 15001);
-    mode.RunOnePass();
+    mode.RunPass();
     EXPECT_TRUE(env.windows.boxes.empty());
     clock.Advance(1);
-    mode.RunOnePass();
+    mode.RunPass();
     EXPECT_EQ(env.windows.BoxIds(), std::vector<int>{1});
 }
 
@@ -177,7 +181,7 @@ TEST_F(LoginTimeoutThreads, ServerListWaitsForThePlayer)
     for (int step = 0; step < 4; ++step)
     {
         clock.Advance(15001);
-        mode.RunOnePass();
+        mode.RunPass();
     }
     EXPECT_TRUE(env.windows.boxes.empty());
     EXPECT_TRUE(g_modeMgr.IsRunning());
@@ -210,13 +214,13 @@ TEST_F(LoginTimeoutThreads, KeepAliveGoesOutEveryTwelveSecondsOnTheSelectScreens
     Enter(7);
     const unsigned before = conn->GetDroppedSendCount();
     clock.Advance(12001);
-    mode.RunOnePass();
+    mode.RunPass();
     EXPECT_EQ(conn->GetDroppedSendCount() - before, 1u);
-    mode.RunOnePass();
+    mode.RunPass();
     EXPECT_EQ(conn->GetDroppedSendCount() - before, 1u);
     Enter(6);
     clock.Advance(12001);
-    mode.RunOnePass();
+    mode.RunPass();
     EXPECT_EQ(conn->GetDroppedSendCount() - before, 1u);
 }
 
@@ -234,14 +238,16 @@ TEST_F(LoginTimeoutThreads, SignInToAServerThatIsGoneFailsAtOnce)
     g_loginConfig.agencyAddress = "127.0.0.1:" + std::to_string(closedPort);
     mode.SendMsg(CLoginMode::LOGIN_MSG_SET_STATE, 38);
     // Frames without time passing: the refusal needs no time limit to be seen.
-    EXPECT_TRUE(WaitUntil([&] {
-        mode.RunOnePass();
-        return !env.windows.boxes.empty();
-    }));
+    EXPECT_TRUE(WaitUntil(
+        [&]
+        {
+            mode.RunPass();
+            return !env.windows.boxes.empty();
+        }));
     EXPECT_EQ(env.windows.BoxIds(), std::vector<int>{1});
     EXPECT_EQ(mode.GetPendingState(), 3);
     EXPECT_FALSE(InstanceCVelConnection()->IsOpen());
-    mode.RunOnePass();
+    mode.RunPass();
     EXPECT_EQ(mode.GetState(), 3);
     EXPECT_FALSE(env.windows.IsWindowOpen(CLoginMode::WND_WAIT));
 }
@@ -271,15 +277,17 @@ TEST_F(LoginTimeoutThreads, CharacterAndMapServersThatAreGoneFailAtOnce)
         env.windows.boxes.clear();
         mode.SendMsg(CLoginMode::LOGIN_MSG_SET_STATE, c.state);
         // Frames without time passing: the refusal needs no time limit to be seen.
-        EXPECT_TRUE(WaitUntil([&] {
-            mode.RunOnePass();
-            return !env.windows.boxes.empty();
-        }));
+        EXPECT_TRUE(WaitUntil(
+            [&]
+            {
+                mode.RunPass();
+                return !env.windows.boxes.empty();
+            }));
         EXPECT_EQ(env.windows.BoxIds(), std::vector<int>{1});
         EXPECT_EQ(mode.GetPendingState(), 3);
         EXPECT_EQ(g_expectAccountIdEcho, 0);
         EXPECT_FALSE(InstanceCVelConnection()->IsOpen());
-        mode.RunOnePass();
+        mode.RunPass();
         EXPECT_EQ(mode.GetState(), 3);
         EXPECT_FALSE(env.windows.IsWindowOpen(CLoginMode::WND_WAIT));
     }
@@ -301,13 +309,15 @@ TEST_F(LoginTimeoutThreads, TheKeyLoginNamesTheAccountServerChosenAndThePcEditio
         const int connection = silent.ConnectionCount() + 1;
         Enter(4);
         std::vector<uint8_t> keyLogin;
-        ASSERT_TRUE(WaitUntil([&] {
-            mode.RunOnePass();
-            for (const auto& packet : silent.Received())
-                if (packet.id == 0x01FA && packet.connection == connection)
-                    keyLogin = packet.bytes;
-            return !keyLogin.empty();
-        }));
+        ASSERT_TRUE(WaitUntil(
+            [&]
+            {
+                mode.RunPass();
+                for (const auto& packet : silent.Received())
+                    if (packet.id == 0x01FA && packet.connection == connection)
+                        keyLogin = packet.bytes;
+                return !keyLogin.empty();
+            }));
         ASSERT_EQ(keyLogin.size(), 48u);
         EXPECT_EQ(keyLogin[47], pc ? 12 : 2);
         InstanceCVelConnection()->Disconnect();

@@ -1,6 +1,7 @@
 // The achievements' descriptions, their refusals and the window's tabs.
 #include "data/achievement/CAchievementMgr.h"
 
+#include "tests/support/CAchievementMgrAccess.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
 
@@ -15,8 +16,8 @@ namespace
 
 std::string Answer(CAchievementMgr& mgr, const std::string& call)
 {
-    const std::string failure =
-        mgr.LoadScript("local ok, text = " + call + "\nfunction main() return ok, text end");
+    const std::string failure = TestAccess<CAchievementMgr>::LoadScript(
+        mgr, "local ok, text = " + call + "\nfunction main() return ok, text end");
     return failure.empty() ? "good" : failure.substr(std::string("error : ").size());
 }
 
@@ -72,11 +73,12 @@ TEST(Achievement, LinesAreTakenOrRefusedWithTheirWords)
 TEST(Achievement, TabsListCountAndFindTheirAchievements)
 {
     CAchievementMgr mgr;
-    ASSERT_EQ(mgr.LoadScript("InsertAchieveInfo(7, 'a', 's', 'd', 1)\nInsertAchieveInfo(8, 'b', 's', 'd', 1)\n"
-                             "InsertAchieveInfo(9, 'c', 's', 'd', 1)\n"
-                             "SetAchieveIDByTab(7, 1, 2)\nSetAchieveIDByTab(8, 1, 2)\nSetAchieveIDByTab(9, 1, 5)\n"
-                             "SetAchieveIDByTab(40, 2, 0)\n"
-                             "function main() return true, 'good' end"),
+    ASSERT_EQ(TestAccess<CAchievementMgr>::LoadScript(
+                  mgr, "InsertAchieveInfo(7, 'a', 's', 'd', 1)\nInsertAchieveInfo(8, 'b', 's', 'd', 1)\n"
+                       "InsertAchieveInfo(9, 'c', 's', 'd', 1)\n"
+                       "SetAchieveIDByTab(7, 1, 2)\nSetAchieveIDByTab(8, 1, 2)\nSetAchieveIDByTab(9, 1, 5)\n"
+                       "SetAchieveIDByTab(40, 2, 0)\n"
+                       "function main() return true, 'good' end"),
               "");
     std::map<int, ACHIEVE_INFO> out;
     EXPECT_TRUE(mgr.GetTabAchievements(out, 1, -1));

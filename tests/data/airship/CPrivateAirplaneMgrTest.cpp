@@ -1,6 +1,7 @@
 // The private airship's maps, payment items and free pass.
 #include "data/airship/CPrivateAirplaneMgr.h"
 
+#include "tests/support/CPrivateAirplaneMgrAccess.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
 
@@ -17,11 +18,12 @@ TEST(PrivateAirplane, MapsPaymentsAndTheFreePass)
 {
     CPrivateAirplaneMgr mgr;
     EXPECT_EQ(mgr.GetNeedItem(0), 0) << "no payment items yet";
-    ASSERT_EQ(mgr.LoadScript("InsertStartableMap('abc')\nInsertStartableMap('abc.gat')\nInsertEndableMap(12)\n"
-                             "InsertNeedItem(7000, 'Cloud Coin')\nInsertNeedItem(500, 'Berry')\n"
-                             "InsertNeedItem(500, 'Berry')\nInsertNeedItem('x', 'odd')\n"
-                             "InsertFreepassNeedItemAndDurationTime(9000, 'Pass', 2, 86399.9)\n" +
-                             kAirshipMain),
+    ASSERT_EQ(TestAccess<CPrivateAirplaneMgr>::LoadScript(
+                  mgr, "InsertStartableMap('abc')\nInsertStartableMap('abc.gat')\nInsertEndableMap(12)\n"
+                       "InsertNeedItem(7000, 'Cloud Coin')\nInsertNeedItem(500, 'Berry')\n"
+                       "InsertNeedItem(500, 'Berry')\nInsertNeedItem('x', 'odd')\n"
+                       "InsertFreepassNeedItemAndDurationTime(9000, 'Pass', 2, 86399.9)\n" +
+                           kAirshipMain),
               "");
     EXPECT_TRUE(mgr.IsStartableMap("abc.gat"));
     EXPECT_TRUE(mgr.IsStartableMap("abc.gat.gat"));
@@ -60,8 +62,10 @@ TEST(PrivateAirplane, RefusalsReadTheLastArguments)
     for (const auto& c : cases)
     {
         CPrivateAirplaneMgr mgr;
-        EXPECT_EQ(mgr.LoadScript(std::string("local ok, text = ") + c.call + "\nfunction main() return ok, text end"),
-                  std::string(c.refusal) == "good" ? "" : std::string("error : ") + c.refusal)
+        EXPECT_EQ(
+            TestAccess<CPrivateAirplaneMgr>::LoadScript(mgr, std::string("local ok, text = ") + c.call +
+                                                                 "\nfunction main() return ok, text end"),
+            std::string(c.refusal) == "good" ? "" : std::string("error : ") + c.refusal)
             << c.call;
     }
 }

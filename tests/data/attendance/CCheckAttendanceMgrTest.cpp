@@ -1,6 +1,7 @@
 // The attendance event's dates and day rewards.
 #include "data/attendance/CCheckAttendanceMgr.h"
 
+#include "tests/support/CCheckAttendanceMgrAccess.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
 
@@ -15,8 +16,8 @@ namespace
 // What a script line answers: "good" or its refusal.
 std::string Answer(CCheckAttendanceMgr& mgr, const std::string& call)
 {
-    const std::string failure =
-        mgr.LoadScript("local ok, text = " + call + "\nfunction main() return ok, text end");
+    const std::string failure = TestAccess<CCheckAttendanceMgr>::LoadScript(
+        mgr, "local ok, text = " + call + "\nfunction main() return ok, text end");
     return failure.empty() ? "good" : failure.substr(std::string("error : ").size());
 }
 

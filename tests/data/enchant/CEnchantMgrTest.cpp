@@ -3,6 +3,8 @@
 
 #include "data/item/CItemDBToIDMgr.h"
 #include "data/item/ItemTables.h"
+#include "tests/data/enchant/CEnchantMgrAccess.h"
+#include "tests/support/CItemDBToIDMgrAccess.h"
 #include "tests/support/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +26,18 @@ const char* const kChecksPass = "function CheckFile() return true, 'good' end\n"
 class Enchant : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(CItemDBToIDMgr::GetInstance()->LoadScript(kEnchantNames)); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(TestAccess<CItemDBToIDMgr>::LoadScript(*CItemDBToIDMgr::GetInstance(), kEnchantNames));
+    }
     void TearDown() override { CItemDBToIDMgr::DestroyInstance(); }
 
     // The script's lines run as its LoadAllData.
     bool Load(const std::string& lines)
     {
-        return mgr.InitFromText("function CheckFile() return true, 'good' end\n"
-                                "function LoadAllData()\n" +
-                                lines + "\nreturn true, 'good' end\n");
+        return TestAccess<CEnchantMgr>::InitFromText(mgr, "function CheckFile() return true, 'good' end\n"
+                                                          "function LoadAllData()\n" +
+                                                              lines + "\nreturn true, 'good' end\n");
     }
 
     // What a call answers: its two results as text.
@@ -125,23 +130,28 @@ TEST_F(Enchant, CallsAnswerTheirLastArgumentsOrTheirRefusal)
 TEST_F(Enchant, TheChecksDecideTheLoad)
 {
     testsupport::MessageBoxRecorder boxes;
-    EXPECT_FALSE(mgr.InitFromText("function CheckFile() return false, 'lists differ' end\n"
-                                  "function LoadAllData() C_SetCaution(1, 'x') return true, 'good' end"));
+    EXPECT_FALSE(TestAccess<CEnchantMgr>::InitFromText(
+        mgr, "function CheckFile() return false, 'lists differ' end\n"
+             "function LoadAllData() C_SetCaution(1, 'x') return true, 'good' end"));
     EXPECT_EQ(mgr.FindGroup(1), nullptr) << "LoadAllData does not run after a failed check";
-    EXPECT_FALSE(mgr.InitFromText("function CheckFile() return true, 'good' end\n"
-                                  "function LoadAllData() C_SetCaution(2, 'x') error('broken') end"));
+    EXPECT_FALSE(TestAccess<CEnchantMgr>::InitFromText(
+        mgr, "function CheckFile() return true, 'good' end\n"
+             "function LoadAllData() C_SetCaution(2, 'x') error('broken') end"));
     EXPECT_NE(mgr.FindGroup(2), nullptr) << "what was stored before the failure stays";
-    EXPECT_FALSE(mgr.InitFromText("function CheckFile() return 1, 'good' end\nfunction LoadAllData() end"));
+    EXPECT_FALSE(TestAccess<CEnchantMgr>::InitFromText(
+        mgr, "function CheckFile() return 1, 'good' end\nfunction LoadAllData() end"));
     ASSERT_EQ(boxes.Boxes().size(), 2u) << "results of other types give no box";
-    EXPECT_FALSE(mgr.InitFromText("function CheckFile() return false, '' end\nfunction LoadAllData() end"));
+    EXPECT_FALSE(TestAccess<CEnchantMgr>::InitFromText(
+        mgr, "function CheckFile() return false, '' end\nfunction LoadAllData() end"));
     ASSERT_EQ(boxes.Boxes().size(), 3u) << "a refusal without words still shows its box";
     EXPECT_EQ(boxes.Boxes()[2].title, "CEnchantMgr");
     EXPECT_EQ(boxes.Boxes()[2].text, "");
     EXPECT_EQ(boxes.Boxes()[0].title, "CEnchantMgr");
     EXPECT_EQ(boxes.Boxes()[0].text, "lists differ");
     EXPECT_NE(boxes.Boxes()[1].text.find("broken"), std::string::npos);
-    EXPECT_TRUE(mgr.InitFromText(std::string("assert(MAX_SLOT_NUM == 4 and MAX_MATERIAL_NUM == 8 and IS_CLIENT)\n") +
-                                 kChecksPass));
+    EXPECT_TRUE(TestAccess<CEnchantMgr>::InitFromText(
+        mgr,
+        std::string("assert(MAX_SLOT_NUM == 4 and MAX_MATERIAL_NUM == 8 and IS_CLIENT)\n") + kChecksPass));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Item DB names turned into ids by the name table script.
 #include "data/item/CItemDBToIDMgr.h"
 
+#include "tests/support/CItemDBToIDMgrAccess.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
 
@@ -21,7 +22,7 @@ TEST(ItemDBToID, NamesAnswerTheirIdsAndEveryFailureIsZero)
 {
     CItemDBToIDMgr mgr;
     EXPECT_EQ(mgr.GetItemId("Dew_Berry"), 0) << "no table loaded yet";
-    ASSERT_TRUE(mgr.LoadScript(kTable));
+    ASSERT_TRUE(TestAccess<CItemDBToIDMgr>::LoadScript(mgr, kTable));
     const struct
     {
         const char* name;
@@ -34,9 +35,10 @@ TEST(ItemDBToID, NamesAnswerTheirIdsAndEveryFailureIsZero)
 TEST(ItemDBToID, ManyQueriesLeaveTheStackAsItWas)
 {
     CItemDBToIDMgr mgr;
-    ASSERT_TRUE(mgr.LoadScript(kTable));
-    EXPECT_FALSE(mgr.LoadScript("this is not lua"));
-    ASSERT_TRUE(mgr.LoadScript("x = 1")) << "a failed load leaves the state usable";
+    ASSERT_TRUE(TestAccess<CItemDBToIDMgr>::LoadScript(mgr, kTable));
+    EXPECT_FALSE(TestAccess<CItemDBToIDMgr>::LoadScript(mgr, "this is not lua"));
+    ASSERT_TRUE(TestAccess<CItemDBToIDMgr>::LoadScript(mgr, "x = 1"))
+        << "a failed load leaves the state usable";
     const int top = lua_gettop(mgr.GetState());
     for (int i = 0; i < 10000; ++i)
         mgr.GetItemId(i % 2 ? "Broken" : "Tin_Knife");

@@ -4,6 +4,7 @@
 
 #include "data/item/ItemTables.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "tests/support/CItemInfoMgrAccess.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
 
@@ -20,8 +21,8 @@ const char* const kMainGood = "function main() return true, 'good' end\n";
 std::string Answer(const std::string& call)
 {
     CItemInfoMgr mgr;
-    const std::string failure =
-        mgr.LoadScript("local ok, text = " + call + "\nfunction main() return ok, tostring(text) end\n");
+    const std::string failure = TestAccess<CItemInfoMgr>::LoadScript(
+        mgr, "local ok, text = " + call + "\nfunction main() return ok, tostring(text) end\n");
     return failure.empty() ? "true good" : failure;
 }
 
@@ -55,19 +56,24 @@ TEST(ItemInfo, FunctionsCheckTheirArgumentsFromTheLastOne)
 TEST(ItemInfo, MainsAnswerDecidesTheLoad)
 {
     CItemInfoMgr mgr;
-    EXPECT_EQ(mgr.LoadScript("function main() return true, 5 end"), "") << "a number counts as a string";
-    EXPECT_EQ(mgr.LoadScript("function main() return true, {} end"), "second return value is not string...");
-    EXPECT_EQ(mgr.LoadScript("function main() return false, 'x' end"), "error found :x");
-    EXPECT_NE(mgr.LoadScript("function main( end"), "");
-    EXPECT_NE(mgr.LoadScript("AddItem(501, 'u', 'ur', 'i', 'ir', 2, 7)"), "") << "a script without main fails";
+    EXPECT_EQ(TestAccess<CItemInfoMgr>::LoadScript(mgr, "function main() return true, 5 end"), "")
+        << "a number counts as a string";
+    EXPECT_EQ(TestAccess<CItemInfoMgr>::LoadScript(mgr, "function main() return true, {} end"),
+              "second return value is not string...");
+    EXPECT_EQ(TestAccess<CItemInfoMgr>::LoadScript(mgr, "function main() return false, 'x' end"),
+              "error found :x");
+    EXPECT_NE(TestAccess<CItemInfoMgr>::LoadScript(mgr, "function main( end"), "");
+    EXPECT_NE(TestAccess<CItemInfoMgr>::LoadScript(mgr, "AddItem(501, 'u', 'ur', 'i', 'ir', 2, 7)"), "")
+        << "a script without main fails";
 }
 
 TEST(ItemInfo, RecordsAnswerEffectsAndCostumes)
 {
     CItemInfoMgr mgr;
-    ASSERT_EQ(mgr.LoadScript("AddItem(501, 'u', 'ur', 'i', 'ir', 2, 7)\n"
-                             "AddItemEffectInfo(502, 33)\nAddItemIsCostume(503, true)\n" +
-                             std::string(kMainGood)),
+    ASSERT_EQ(TestAccess<CItemInfoMgr>::LoadScript(
+                  mgr, "AddItem(501, 'u', 'ur', 'i', 'ir', 2, 7)\n"
+                       "AddItemEffectInfo(502, 33)\nAddItemIsCostume(503, true)\n" +
+                           std::string(kMainGood)),
               "");
     EXPECT_EQ(mgr.GetEffectId(501), 0);
     EXPECT_EQ(mgr.GetEffectId(502), 33);

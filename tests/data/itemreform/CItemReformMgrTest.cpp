@@ -3,6 +3,8 @@
 #include "data/itemreform/CItemReformMgr.h"
 
 #include "data/item/CItemDBToIDMgr.h"
+#include "tests/support/CItemDBToIDMgrAccess.h"
+#include "tests/support/CItemReformMgrAccess.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
 
@@ -31,14 +33,17 @@ std::string Reform(int id, const std::string& fields)
 class ItemReform : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(CItemDBToIDMgr::GetInstance()->LoadScript(kNames)); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(TestAccess<CItemDBToIDMgr>::LoadScript(*CItemDBToIDMgr::GetInstance(), kNames));
+    }
     void TearDown() override { CItemDBToIDMgr::DestroyInstance(); }
 
     // The boxes a script's tables give.
     std::vector<std::string> Messages(const std::string& script)
     {
         testsupport::MessageBoxRecorder boxes;
-        EXPECT_TRUE(mgr.InitFromText(script));
+        EXPECT_TRUE(TestAccess<CItemReformMgr>::InitFromText(mgr, script));
         std::vector<std::string> out;
         for (const auto& box : boxes.Boxes())
         {

@@ -2,6 +2,7 @@
 // effects put on a monster, shown or hidden.
 #include "data/monster/CChampionMonsterMgr.h"
 
+#include "tests/data/monster/CChampionMonsterMgrAccess.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
 
@@ -52,9 +53,10 @@ public:
 TEST(ChampionMonster, FirstRecordOfAJobStaysAndEffectsNeedARecord)
 {
     CChampionMonsterMgr mgr;
-    ASSERT_EQ(mgr.LoadScript("AddEffect(1002, 7)\n"
-                             "AddItem(1002, 0.5)\nAddEffect(1002, 30)\nAddItem(1002, 2.0)\nAddEffect(1002, 31)\n" +
-                             kChampionMainGood),
+    ASSERT_EQ(TestAccess<CChampionMonsterMgr>::LoadScript(
+                  mgr, "AddEffect(1002, 7)\n"
+                       "AddItem(1002, 0.5)\nAddEffect(1002, 30)\nAddItem(1002, 2.0)\nAddEffect(1002, 31)\n" +
+                           kChampionMainGood),
               "");
     EXPECT_TRUE(mgr.HasEntry(1002));
     EXPECT_FLOAT_EQ(mgr.GetSizeBonus(1002), 0.5f);
@@ -75,7 +77,9 @@ TEST(ChampionMonster, FirstRecordOfAJobStaysAndEffectsNeedARecord)
 TEST(ChampionMonster, EffectsGoToTheActorWhenTheOwnerLaunchFailsOrAsMessagesWhenHidden)
 {
     CChampionMonsterMgr mgr;
-    ASSERT_EQ(mgr.LoadScript("AddItem(1002, 1)\nAddEffect(1002, 30)\nAddEffect(1002, 31)\n" + kChampionMainGood), "");
+    ASSERT_EQ(TestAccess<CChampionMonsterMgr>::LoadScript(
+                  mgr, "AddItem(1002, 1)\nAddEffect(1002, 30)\nAddEffect(1002, 31)\n" + kChampionMainGood),
+              "");
 
     RecordingTarget target;
     target.launchWorks = false;
@@ -104,7 +108,7 @@ TEST(ChampionMonster, RefusalsAndFailedLoadsKeepTheirWords)
     for (const auto& c : cases)
     {
         CChampionMonsterMgr mgr;
-        EXPECT_EQ(mgr.LoadScript(c.script), c.failure) << c.script;
+        EXPECT_EQ(TestAccess<CChampionMonsterMgr>::LoadScript(mgr, c.script), c.failure) << c.script;
     }
 
     ScopedDataFolder data;

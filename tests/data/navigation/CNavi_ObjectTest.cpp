@@ -1,9 +1,10 @@
 // The objects of the navigation database: serials, kinds, ids, finders and pass lists.
+#include "data/navigation/CNavi_Object.h"
 #include "data/navigation/CNavi_Link.h"
 #include "data/navigation/CNavi_Map.h"
-#include "data/navigation/CNavi_Object.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/CNavigationMgrAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ TEST(NaviObject, SerialIsSetOnceAndKindsAreChecked)
     };
     for (const Case& c : {Case{150, 200}, Case{206, 206}, Case{201, 201}, Case{207, 200}, Case{400, 200}})
     {
-        CNavi_Link link;
+        CNavi_Link link(CNavi_Link::kWarp, 0, "w", "w", 0, 0, nullptr, nullptr, 0, 0);
         link.SetKind(c.given);
         EXPECT_EQ(link.GetKind(), c.kept) << c.given;
     }
@@ -118,7 +119,7 @@ TEST(NaviObject, PassListsFindEraseAndEqualLinks)
 TEST(NaviObject, AScrollLinkIsOnTheMapThePlayerIsOn)
 {
     const std::string before = g_sessionMgr.m_currentMapName;
-    g_navigationMgr.Clear();
+    TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
     auto* alpha = new CNavi_Map(0, "alpha", "Alpha", 40, 40, 5001);
     auto* beta = new CNavi_Map(1, "beta", "Beta", 40, 40, 5001);
     g_navigationMgr.AddMap(alpha);
@@ -130,6 +131,6 @@ TEST(NaviObject, AScrollLinkIsOnTheMapThePlayerIsOn)
     EXPECT_EQ(scroll.GetMap(), beta);
     g_sessionMgr.m_currentMapName = "elsewhere";
     EXPECT_EQ(scroll.GetMap(), nullptr);
-    g_navigationMgr.Clear();
+    TestAccess<CNavigationMgr>::Clear(g_navigationMgr);
     g_sessionMgr.m_currentMapName = before;
 }

@@ -58,7 +58,8 @@ TEST(NavigationLoad, MapsObjectsAndLinksLandInTheirEntries)
     EXPECT_EQ(alpha->FindLink(13, true), nullptr);
     const CNavi_Link* warp = alpha->FindLink(11, true);
     ASSERT_NE(warp, nullptr);
-    EXPECT_STREQ(warp->GetTargetMapName(), "beta");
+    ASSERT_NE(warp->GetTargetMap(), nullptr);
+    EXPECT_STREQ(warp->GetTargetMap()->GetName(), "beta");
     EXPECT_EQ(warp->GetRouteLevel(), -1) << "route levels are reset after loading";
 }
 
@@ -86,7 +87,8 @@ TEST(NavigationLoad, DistancesComeFromEveryThirdRowAndTheirKinds)
     ASSERT_EQ(mgr.GetScrollLinkCount(), 1);
     const CNavi_Link* scroll = mgr.FindScrollLink(0, false);
     EXPECT_EQ(scroll->GetKind(), 400);
-    EXPECT_STREQ(scroll->GetTargetMapName(), "gamma");
+    ASSERT_NE(scroll->GetTargetMap(), nullptr);
+    EXPECT_STREQ(scroll->GetTargetMap()->GetName(), "gamma");
     EXPECT_EQ(Passes(scroll->Exits()), (std::vector<std::pair<int, int>>{{32, 20}, {31, 15}}));
     EXPECT_EQ(mgr.FindScrollLink(1, false), nullptr);
 }

@@ -6,6 +6,7 @@
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "tests/data/navigation/NavigationWorldFixture.h"
+#include "tests/support/CNavigationMgrAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -359,7 +360,8 @@ TEST(NavigationRoute, ARouteOfMoreThanNinetyNineWarpsIsNotFound)
     for (int far : {99, 100})
     {
         World world(ChainFiles());
-        world.mgr.SetPathMapLoader([](const std::string&) { return std::make_shared<CPathMap>(40, 40); });
+        TestAccess<CNavigationMgr>::SetPathMapLoader(world.mgr, [](const std::string&)
+                                                     { return std::make_shared<CPathMap>(40, 40); });
         world.Stand("m0", 5, 5);
         const bool found = world.mgr.StartNavigation(Request("m" + std::to_string(far), 1, -1, -1));
         EXPECT_EQ(found, far == 99) << far;

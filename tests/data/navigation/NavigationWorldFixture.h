@@ -21,6 +21,7 @@
 #include "maps/CPathMap.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/CNavigationMgrAccess.h"
 #include "tests/support/CPathMapAccess.h"
 
 #include <map>
@@ -229,12 +230,12 @@ struct World
     {
         g_sessionMgr.SetHost(&host);
         LoadMsgStringTable(); // the built-in texts: result lines and search prefixes
-        mgr.Clear();
+        TestAccess<CNavigationMgr>::Clear(mgr);
         lua.Open();
         for (const char* file : files)
             EXPECT_TRUE(lua.RunBuffer(file, static_cast<int>(std::string(file).size()))) << file;
         mgr.LoadNavigationData(lua);
-        mgr.SetPathMapLoader(Grid);
+        TestAccess<CNavigationMgr>::SetPathMapLoader(mgr, Grid);
         mgr.hooks.playerCell = [this](int* x, int* y) {
             *x = playerX;
             *y = playerY;
@@ -243,7 +244,7 @@ struct World
     }
     ~World()
     {
-        mgr.Clear();
+        TestAccess<CNavigationMgr>::Clear(mgr);
         g_sessionMgr.m_currentMapName = previousMap;
         g_sessionMgr.SetHost(previousHost);
     }

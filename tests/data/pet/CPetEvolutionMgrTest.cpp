@@ -1,6 +1,7 @@
 // The pets' evolution recipes and the list of pets that feed themselves.
 #include "data/pet/CPetEvolutionMgr.h"
 
+#include "tests/data/pet/CPetEvolutionMgrAccess.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
 
@@ -70,7 +71,7 @@ TEST(PetEvolution, ScriptFunctionsCheckTheirArgumentsInOrder)
     {
         CPetEvolutionMgr mgr;
         const std::string script = std::string("function main() return ") + c.call + " end";
-        EXPECT_EQ(mgr.LoadScript(script), c.failure) << c.call;
+        EXPECT_EQ(TestAccess<CPetEvolutionMgr>::LoadScript(mgr, script), c.failure) << c.call;
     }
 }
 
@@ -79,17 +80,21 @@ TEST(PetEvolution, ScriptsThatFailSayWhy)
     CPetEvolutionMgr mgr;
     const std::string repeat = "InsertEvolutionRecipeLGU(9001, 9002, 1000, 3)\n"
                                "function main() return InsertEvolutionRecipeLGU(9001, 9002, 1000, 5) end";
-    EXPECT_EQ(mgr.LoadScript(repeat), "error : InsertRecipe : duplicate material ITID");
+    EXPECT_EQ(TestAccess<CPetEvolutionMgr>::LoadScript(mgr, repeat),
+              "error : InsertRecipe : duplicate material ITID");
     const std::string twice = "InsertPetAutoFeeding(9010)\n"
                               "function main() return InsertPetAutoFeeding(9010) end";
-    EXPECT_EQ(mgr.LoadScript(twice),
+    EXPECT_EQ(TestAccess<CPetEvolutionMgr>::LoadScript(mgr, twice),
               "error : InsertPetAutoFeeding : PetEggITID already exist in AutoFeedingPetList");
-    EXPECT_EQ(mgr.LoadScript("function main() return true, 7 end"), "") << "a number counts as a string";
-    EXPECT_EQ(mgr.LoadScript("function main() return true end"), "second return value is not string...");
-    EXPECT_NE(mgr.LoadScript("function main( return"), "");
-    EXPECT_NE(mgr.LoadScript("error('broken data')"), "");
-    EXPECT_NE(mgr.LoadScript("x = 1"), "") << "no main";
-    EXPECT_NE(mgr.LoadScript(std::string("\x1bLua\x51\x00", 6)), "") << "precompiled bytes are not run";
+    EXPECT_EQ(TestAccess<CPetEvolutionMgr>::LoadScript(mgr, "function main() return true, 7 end"), "")
+        << "a number counts as a string";
+    EXPECT_EQ(TestAccess<CPetEvolutionMgr>::LoadScript(mgr, "function main() return true end"),
+              "second return value is not string...");
+    EXPECT_NE(TestAccess<CPetEvolutionMgr>::LoadScript(mgr, "function main( return"), "");
+    EXPECT_NE(TestAccess<CPetEvolutionMgr>::LoadScript(mgr, "error('broken data')"), "");
+    EXPECT_NE(TestAccess<CPetEvolutionMgr>::LoadScript(mgr, "x = 1"), "") << "no main";
+    EXPECT_NE(TestAccess<CPetEvolutionMgr>::LoadScript(mgr, std::string("\x1bLua\x51\x00", 6)), "")
+        << "precompiled bytes are not run";
 }
 
 TEST(PetEvolution, OneInstanceAtATimeAndNoneWithoutItsData)

@@ -1,6 +1,7 @@
 #include "foundation/math/CTime32.h"
 #include "foundation/math/NSystemTime.h"
 #include "foundation/math/ServerTimeManager.h"
+#include "tests/support/NSystemTimeAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,9 @@ protected:
         CTime32 start;
         start.Set(2026, 1, 31, 23, 0, 0, 0);
         m_now = int64_t{start.Get()} * 1000000;
-        NSystemTime::SetSourceForTest([this] { return m_now.load(); });
+        TestAccess<NSystemTime>::SetSource([this] { return m_now.load(); });
     }
-    void TearDown() override { NSystemTime::SetSourceForTest(nullptr); }
+    void TearDown() override { TestAccess<NSystemTime>::SetSource(nullptr); }
 
     std::atomic<int64_t> m_now{0};
 };

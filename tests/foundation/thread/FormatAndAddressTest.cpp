@@ -1,6 +1,7 @@
 #include "foundation/thread/NFormatString.h"
 #include "foundation/thread/NIPAddr.h"
 #include "platform/net/HostInfo.h"
+#include "tests/foundation/thread/HostInfoAccess.h"
 #include "tests/support/ScopeExit.h"
 
 #include <gtest/gtest.h>
@@ -96,12 +97,14 @@ TEST(NIPAddr, LocalAddressLooksAtEveryAddressOfTheHost)
     std::vector<std::string> addresses;
     bool resolves = true;
     std::string askedFor;
-    platform::HostInfo::SetResolverForTest([&](const char* hostName, std::vector<std::string>& dotted) {
-        askedFor = hostName;
-        dotted = addresses;
-        return resolves;
-    });
-    ScopeExit restoreResolver([] { platform::HostInfo::SetResolverForTest(nullptr); });
+    TestAccess<platform::HostInfo>::SetResolver(
+        [&](const char* hostName, std::vector<std::string>& dotted)
+        {
+            askedFor = hostName;
+            dotted = addresses;
+            return resolves;
+        });
+    ScopeExit restoreResolver([] { TestAccess<platform::HostInfo>::SetResolver(nullptr); });
 
     struct Case
     {

@@ -1,5 +1,6 @@
 #include "foundation/thread/NFileLog.h"
 #include "foundation/math/NSystemTime.h"
+#include "tests/support/NSystemTimeAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -41,11 +42,11 @@ protected:
         fs::create_directories(m_root / "logs");
         m_where.base = m_root.string();
         SetNow(2026, 3, 5, 14, 7, 9, 123);
-        NSystemTime::SetSourceForTest([this] { return m_now.load(); });
+        TestAccess<NSystemTime>::SetSource([this] { return m_now.load(); });
     }
     void TearDown() override
     {
-        NSystemTime::SetSourceForTest(nullptr);
+        TestAccess<NSystemTime>::SetSource(nullptr);
         std::error_code ignored;
         fs::remove_all(m_root, ignored);
     }

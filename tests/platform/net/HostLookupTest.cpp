@@ -1,7 +1,7 @@
 #include "platform/net/HostLookup.h"
 
-#include "tests/platform/net/HostLookupAccess.h"
 #include "tests/support/HandResolver.h"
+#include "tests/support/HostLookupAccess.h"
 #include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>

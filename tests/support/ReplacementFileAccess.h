@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/fs/ReplacementFile.h"
+
+template <> struct TestAccess<platform::ReplacementFile>
+{
+    // Makes the tests' file system lack hard links (linkError, for instance EPERM) and the
+    // no-replace rename (renameError, for instance EINVAL); 0 lets the step run.
+    static void RefuseSteps(int linkError, int renameError)
+    {
+        platform::ReplacementFile::s_linkRefusal = linkError;
+        platform::ReplacementFile::s_renameRefusal = renameError;
+    }
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "data/worldview/CWorldViewData.h"
+
+template <> struct TestAccess<CWorldViewData>
+{
+    // The icon of a value from a caller's index 0.
+    static int SearchMarkKind(int number)
+    {
+        int icon = 0;
+        CWorldViewData::IconIndex(&icon, number);
+        return icon;
+    }
+};
