@@ -50,8 +50,6 @@ CEffectIdSet::CEffectIdSet(std::string_view list)
     {
         if (static_cast<size_t>(id) >= m_bits.size())
             m_bits.resize(static_cast<size_t>(id) + 1, false);
-        if (!m_bits[id])
-            ++m_count;
         m_bits[id] = true;
     }
 }

@@ -13,12 +13,10 @@ public:
     explicit CEffectIdSet(std::string_view list);
 
     bool Contains(int id) const { return id >= 0 && static_cast<size_t>(id) < m_bits.size() && m_bits[id]; }
-    size_t Count() const { return m_count; }
 
     // The ids of a list in the order written.
     static std::vector<int> Parse(std::string_view list);
 
 private:
     std::vector<bool> m_bits;
-    size_t m_count = 0;
 };

@@ -34,7 +34,6 @@ void CResMgr::RegisterType(const char* extension, const char* folder, CRes* prot
     NSyncObject sync(m_section);
     const int index = static_cast<int>(m_folders.size());
     m_extensions.emplace(extension, index);
-    m_extensionNames.push_back(extension);
     m_folders.push_back(folder ? folder : "");
     m_prototypes.push_back(prototype);
     m_loaded.resize(index + 1);

@@ -102,7 +102,6 @@ private:
     void TakeOut(CRes* res, std::vector<CRes*>& doomed);
 
     std::map<std::string, int> m_extensions;
-    std::vector<const char*> m_extensionNames;
     std::vector<const char*> m_folders;
     std::vector<CRes*> m_prototypes;
     std::vector<LoadedMap> m_loaded;

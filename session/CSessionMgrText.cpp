@@ -103,8 +103,8 @@ bool CSessionMgr::IsSkillReady(int key) const
 {
     const CSessionHost::SkillCooldowns cooldowns = m_host->GetSkillCooldowns();
     for (const auto& [k, end] : cooldowns.ends)
-        if (k == key || k == 577)
-            return cooldowns.now >= end - 100;
+        if ((k == key || k == 577) && cooldowns.now < end - 100)
+            return false;
     return true;
 }
 

@@ -652,10 +652,12 @@ void UIEditCtrl::PushCaretOutOfTag(int tagStart, int labelLength)
 
 void UIEditCtrl::UpdateNaviLinks()
 {
+    // Without a link the field has no encoded form: a reader then takes the typed text,
+    // not the form of a link edited away since.
+    m_encodedText.clear();
     if (std::none_of(m_naviLinks.begin(), m_naviLinks.end(),
                      [](const UIWindow* w) { return w->m_id == UINaviLinkButton::kWindowId; }))
         return;
-    m_encodedText.clear();
     std::string work = m_text;
     size_t consumed = 0;
     const std::list<UIWindow*> links = m_naviLinks;

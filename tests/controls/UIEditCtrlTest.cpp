@@ -307,6 +307,10 @@ TEST_F(EditTest, ABrokenTagAwayFromTheCaretDropsTheLinkAndKeepsTheText)
     EXPECT_EQ(edit->GetEncodedText(), "harbour 12,34>");
     edit->OnDraw();
     EXPECT_EQ(language.GetInputText(), "harbour 12,34>") << "the same state is not checked again";
+    // Text typed after the link is gone goes as it is typed, not as the last encoded form.
+    language.OnChar('x');
+    edit->OnDraw();
+    EXPECT_EQ(edit->GetEncodedText(), "");
 }
 
 TEST_F(EditTest, MalformedNavigationLinksNeverBreakTheControl)

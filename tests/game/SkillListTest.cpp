@@ -230,6 +230,10 @@ TEST_F(SkillLists, AGroundTextGoesOutWithItsLevelSkillCellAndTextUnlessHeldBack)
     host.cooldowns.ends = {{577, 1000 + 5000}};
     use(0, "too soon");
     EXPECT_EQ(Lines(), (std::vector<std::string>{"m1460"}));
+    // The shared cooldown about to end does not free a skill whose own still runs.
+    host.cooldowns.ends = {{577, 1000 + 50}, {220, 1000 + 5000}};
+    use(0, "too soon");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m1460"}));
     EXPECT_TRUE(requests.Sent(map.mode).empty());
     host.cooldowns.ends = {{220, 1000 + 100}};
     use(0, "just in time");

@@ -11,7 +11,10 @@ template <> struct TestAccess<CResMgr>
     // What a registered type was registered with; null for an index outside the types.
     static const char* GetTypeExtension(const CResMgr& mgr, int typeIndex)
     {
-        return InRange(mgr.m_extensionNames.size(), typeIndex) ? mgr.m_extensionNames[typeIndex] : nullptr;
+        for (const auto& [extension, index] : mgr.m_extensions)
+            if (index == typeIndex)
+                return extension.c_str();
+        return nullptr;
     }
     static const char* GetTypeFolder(const CResMgr& mgr, int typeIndex)
     {

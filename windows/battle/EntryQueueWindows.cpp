@@ -12,8 +12,8 @@
 #include "windows/battle/UIEntryQueueRequestWnd.h"
 #include "windows/battle/UIEntryQueueStandByWnd.h"
 #include "windows/battle/UIEntryQueueWnd.h"
+#include "windows/login/UIDialogParts.h"
 
-#include <vector>
 
 namespace
 {
@@ -62,10 +62,7 @@ UITextViewer* EntryQueueWindows::AddViewer(UIWindow& parent, int x, int y, int w
 
 void EntryQueueWindows::AddLine(UITextViewer& viewer, const std::string& line)
 {
-    // The viewer may write into the text while it wraps it.
-    std::vector<char> writable(line.begin(), line.end());
-    writable.push_back('\0');
-    viewer.SendMsg(nullptr, UITextViewer::kAddTextMsg, reinterpret_cast<intptr_t>(writable.data()), kEntryQueueWrapBytes);
+    UIDialogParts::AddViewerText(&viewer, line, kEntryQueueWrapBytes);
 }
 
 std::string EntryQueueWindows::Format(int msgId, std::initializer_list<std::string> values, size_t buffer)

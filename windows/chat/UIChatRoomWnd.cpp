@@ -293,8 +293,7 @@ void UIChatRoomWnd::SendLine()
         g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(3042)), 0xFF);
         return;
     }
-    // The encoded line counts only while it holds a navigation link: once the link is
-    // edited away it keeps its last value.
+    // The encoded line holds the navigation link's code, if the line has one.
     std::string line = m_input->GetEncodedText();
     if (!UIEditCtrl::HasNaviLinkTag(line))
     {

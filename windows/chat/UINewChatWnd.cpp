@@ -822,8 +822,7 @@ void UINewChatWnd::SendChatLine()
         if (UIEditCtrl::HasNaviLinkTag(m_chatLine->GetEncodedText()))
             return RefuseLine(3042, kRefusalColour);
     }
-    // The encoded line counts only while it holds a navigation link: once the link is
-    // edited away it keeps its last value.
+    // A navigation link goes as its code.
     if (const std::string encoded = m_chatLine->GetEncodedText(); UIEditCtrl::HasNaviLinkTag(encoded))
         line = encoded;
     if (typed.find("<NAVIL>") != std::string::npos || typed.find("</NAVIL>") != std::string::npos)

@@ -268,8 +268,7 @@ void UIWhisperWnd::SendLine()
         return;
     }
     // What goes out: the line with its navigation link as the link's code, else the
-    // attached item link's text, else the typed text. The encoded line counts only while
-    // it holds a link: once the link is edited away it keeps its last value.
+    // attached item link's text, else the typed text.
     const auto outgoing = [&](const std::string& from)
     {
         const std::string encoded = m_input->GetEncodedText();

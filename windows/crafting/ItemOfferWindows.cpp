@@ -18,7 +18,6 @@
 #include "windows/trading/UIParaResultWnd.h"
 #include "windows/vending/UIMerchantItemLogWnd.h"
 
-#include <initializer_list>
 
 void ItemOfferWindows::RegisterWindowClasses()
 {

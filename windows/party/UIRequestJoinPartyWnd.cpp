@@ -15,7 +15,6 @@
 #include "windows/party/MessengerCommands.h"
 
 #include <cstdio>
-#include <vector>
 
 namespace
 {

@@ -31,16 +31,16 @@ int64_t& CRandomHitEffect::NextRow()
 
 bool CRandomHitEffect::Init()
 {
+    int64_t& next = NextRow();
     m_particle = str_steps::Take(m_position, str_steps::kUpper, nullptr, true, false);
     if (const char* file = RandomHitFile(m_effectId); m_particle && file)
     {
-        const auto row = static_cast<size_t>(NextRow());
+        const auto row = static_cast<size_t>(next);
         m_particle->LoadStr(file);
         m_particle->offset = {kRandomHitX[row], kRandomHitY[row], 0.0f};
         m_particle->rotation = kRandomHitTurn[row];
-        m_particle->startDelay = static_cast<int32_t>(NextRow()) * 200;
+        m_particle->startDelay = static_cast<int32_t>(next) * 200;
     }
-    int64_t& next = NextRow();
     next = next < 2 ? next + 1 : 0;
     return true;
 }
