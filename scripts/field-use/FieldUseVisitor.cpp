@@ -2,6 +2,8 @@
 
 #include "clang/AST/StmtCXX.h"
 
+#include <algorithm>
+
 using namespace clang;
 
 namespace fielduse
@@ -59,7 +61,7 @@ bool FieldUseVisitor::VisitVarDecl(VarDecl* vd)
 {
     if (!IsTreeVariable(vd) || vd->isStaticDataMember() || vd != vd->getCanonicalDecl())
         return true;
-    Declared("V " + vd->getQualifiedNameAsString(), vd->getLocation(), vd->getType(), vd->isConstexpr());
+    Declared("V " + QualifiedName(vd), vd->getLocation(), vd->getType(), vd->isConstexpr());
     return true;
 }
 
@@ -272,7 +274,7 @@ std::string FieldUseVisitor::RecordName(const RecordDecl* rd) const
     if (const auto* spec = dyn_cast<ClassTemplateSpecializationDecl>(rd))
         rd = spec->getSpecializedTemplate()->getTemplatedDecl();
     if (rd->getIdentifier())
-        return rd->getQualifiedNameAsString();
+        return QualifiedName(rd);
     // An unnamed record is named after its first field's place.
     std::string outer;
     if (const auto* parent = dyn_cast<RecordDecl>(rd->getDeclContext()))
@@ -285,7 +287,23 @@ std::string FieldUseVisitor::VariableKey(const VarDecl* vd) const
     if (vd->isStaticDataMember())
         if (const auto* rd = dyn_cast<RecordDecl>(vd->getDeclContext()))
             return RecordName(rd) + "::" + vd->getName().str();
-    return vd->getQualifiedNameAsString();
+    return QualifiedName(vd);
+}
+
+std::string FieldUseVisitor::QualifiedName(const NamedDecl* d) const
+{
+    std::string name = d->getQualifiedNameAsString();
+    // Two sources may each have an anonymous namespace with a record of the same name:
+    // the file tells them apart, and the name stays one word.
+    static const std::string kAnonymous = "(anonymous namespace)";
+    for (size_t at = name.find(kAnonymous); at != std::string::npos; at = name.find(kAnonymous, at))
+    {
+        std::string file = "(anonymous@" + TreeFile(d->getLocation()) + ")";
+        name.replace(at, kAnonymous.size(), file);
+        at += file.size();
+    }
+    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+    return name;
 }
 
 std::string FieldUseVisitor::Flags(QualType t, bool constexprVar) const

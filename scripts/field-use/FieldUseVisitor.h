@@ -122,6 +122,9 @@ private:
 
     std::string RecordName(const RecordDecl* rd) const;
 
+    // The qualified name as one word, an anonymous namespace named after its file.
+    std::string QualifiedName(const NamedDecl* d) const;
+
     // A static member is named as a field of its record, a global by its qualified name.
     std::string VariableKey(const VarDecl* vd) const;
 
