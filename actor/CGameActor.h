@@ -391,11 +391,9 @@ public:
     uint8_t jobEffectRefresh = 0;
     float bodyScale = 1.0f; // scale of the body-size class
     // Values single handlers keep on the actor.
-    uint8_t captureRefused = 0;
     uint8_t inGuild = 0;
     uint8_t shopState = 0;
     int32_t petAction = 0;
-    int32_t status1149Value = 0;
     // The falcon follows the character (its message effect runs).
     bool falconShown = false;
     // The message-effect kind of the cart the player pulls (its message effect runs), 0

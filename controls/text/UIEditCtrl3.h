@@ -78,8 +78,6 @@ public:
     std::vector<bool> m_hardBreaks;
     uint8_t m_endOfLineCaret = 0;
     uint8_t m_extraLine = 0;
-    // The text with the link labels replaced by their raw "<ITEML>" runs.
-    std::string m_linkSourceText;
 
 protected:
     // The shown text wrapped to the width, every line reflowed until it fits.

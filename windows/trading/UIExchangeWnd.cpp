@@ -125,7 +125,7 @@ void UIExchangeWnd::OnCreate(int cx, int cy)
     m_seenLength = 1;
     g_windowMgr.SetFocusEdit(m_vodoField);
     m_vodoField->SelectAll();
-    m_screenshotBox = AddCheckBox(kCheckId, 48, 12, "", 105, cy - 19, m_screenshot != 0, "");
+    AddCheckBox(kCheckId, 48, 12, "", 105, cy - 19, m_screenshot != 0, "");
     m_defaultButtonId = kNoDefaultButton;
     LayoutButtons();
     (void)cx;

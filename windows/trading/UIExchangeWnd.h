@@ -91,7 +91,6 @@ private:
     int16_t m_partnerLevel = 0;
     int16_t m_rowHeight = kRowHeight;
     int m_hoverX = 0;
-    UICheckBox* m_screenshotBox = nullptr;
     uint8_t m_screenshot = 0;
     int m_seenLength = 0;
     std::string m_lastAccepted;
