@@ -19,7 +19,6 @@ public:
     void OnLBtnUp(int x, int y) override;
 
     uint8_t m_mouseOver = 0;
-    uint8_t m_dragging = 0;
     uint8_t m_framed = 0;
     int32_t m_fill = 0;
     uint32_t m_frameColor = 0;

@@ -143,7 +143,7 @@ void UISecondPasswordInputWnd::BuildKeypad(uint32_t seed)
         return text;
     };
     m_hint = hint(300, 30, 1905);
-    m_hint2 = hint(320, 50, 1906);
+    hint(320, 50, 1906);
 }
 
 void UISecondPasswordInputWnd::SetEditMode(int flag)

@@ -328,7 +328,6 @@ const ITEM_RECORD* UIExchangeWnd::ItemUnder(int x, int y) const
 
 void UIExchangeWnd::OnMouseHover(int x, int y)
 {
-    m_hoverX = x;
     const ITEM_RECORD* item = ItemUnder(x, y);
     CMode* mode = g_modeMgr.GetCurMode();
     if (!item || !mode)
