@@ -28,6 +28,21 @@ const llvm::StringSet<> kAccessors = {
     "lower_bound", "upper_bound", "equal_range", "operator*", "operator->", "value", "get",
     "c_str", "str", "first", "second"};
 
+// Accessors whose result points into the object (a pointer or an iterator): what a callee
+// does through it is not known.
+const llvm::StringSet<> kPointingAccessors = {"data", "begin", "end", "rbegin", "rend", "find", "lower_bound",
+                                              "upper_bound"};
+
+// Whether a value handed to a call lets the callee change the object it came from: a
+// pointer to non-const, or an iterator (a record) given by value.
+bool PointsIntoObject(const Expr* e)
+{
+    QualType t = e->getType();
+    if (const auto* ptr = t->getAs<PointerType>())
+        return !ptr->getPointeeType().isConstQualified();
+    return t->isRecordType();
+}
+
 } // namespace
 
 bool FieldUseVisitor::VisitCXXRecordDecl(CXXRecordDecl* rd)
@@ -493,6 +508,8 @@ const FunctionDecl* FieldUseVisitor::EnclosingFunctionReturnType(DynTypedNode no
 unsigned FieldUseVisitor::Classify(const Expr* start) const
 {
     DynTypedNode node = DynTypedNode::create(*start);
+    // Set once the value is a pointer or an iterator into the object (data(), begin(), ...).
+    bool pointing = false;
     for (int guard = 0; guard < 64; ++guard)
     {
         const Stmt* current = node.get<Stmt>();
@@ -521,6 +538,14 @@ unsigned FieldUseVisitor::Classify(const Expr* start) const
             case CK_BaseToDerived:
                 node = parentNode;
                 continue;
+            case CK_BitCast:
+                // A pointer into the object converted for a call (to void*, ...).
+                if (pointing)
+                {
+                    node = parentNode;
+                    continue;
+                }
+                return kRead;
             case CK_ArrayToPointerDecay:
             {
                 DynTypedNode upNode;
@@ -576,6 +601,7 @@ unsigned FieldUseVisitor::Classify(const Expr* start) const
                 unsigned access = ByMethod(method, mc, &passOn);
                 if (!passOn)
                     return access;
+                pointing = kPointingAccessors.contains(method->getNameAsString());
                 node = callNode;
                 continue;
             }
@@ -673,7 +699,11 @@ unsigned FieldUseVisitor::Classify(const Expr* start) const
             return ByCallArgument(op, current);
         }
         if (const auto* call = dyn_cast<CallExpr>(parent))
+        {
+            if (pointing && current && PointsIntoObject(cast<Expr>(current)) && call->getCallee() != current)
+                return kBoth;
             return ByCallArgument(call, current);
+        }
         if (const auto* ctor = dyn_cast<CXXConstructExpr>(parent))
         {
             const CXXConstructorDecl* decl = ctor->getConstructor();

@@ -45,12 +45,15 @@ struct State {
   int sizeOnly = 0;                   // only under sizeof: never used
   int cleared = 0;                    // read; only set back to 0: never written
   int setOn = 0;                      // read; set to 1
+  std::vector<int> copiedInto;        // filled through data() by memcpy, read
+  std::vector<int> lookedAt;          // only handed on as a pointer to const: read, never written
 };
 extern State g_state;
 extern int g_written;
 extern int g_read;
 void Fill(int& value);
 int Look(const int& value);
+int LookAt(const int* values);
 EOF
 cat >"$tree/game/Handlers.cpp" <<'EOF'
 #include "game/State.h"
@@ -76,7 +79,9 @@ void OnPacket(int value) {
   g_state.elsewhere->pointedAt = value;
   g_state.cleared = 0;
   g_state.setOn = 1;
+  __builtin_memcpy(g_state.copiedInto.data(), &value, sizeof value);
 }
+int LookAt(const int* values) { return values[0]; }
 EOF
 cat >"$tree/windows/UIPlantWnd.h" <<'EOF'
 #pragma once
@@ -106,7 +111,7 @@ int Draw() {
     sum += e.id + e.shownOnly;
   if (g_state.byId.find(sum) != g_state.byId.end())
     sum += static_cast<int>(g_state.name.size());
-  sum += g_state.cleared + g_state.setOn;
+  sum += g_state.cleared + g_state.setOn + g_state.copiedInto[0] + LookAt(g_state.lookedAt.data());
   return sum + *p + static_cast<int>(sizeof(g_state.sizeOnly));
 }
 EOF
@@ -138,8 +143,9 @@ expected=(
   "State::sizeOnly (game/State.h:23): never used"
   "State::cleared (game/State.h:24): read, never written (only reset to its starting value); writes: game/Handlers.cpp:22; reads: windows/Window.cpp:17"
   "Entry::shownOnly (game/State.h:5): read, never written"
-  "g_written (game/State.h:28): written, never read"
-  "g_read (game/State.h:29): read, never written"
+  "g_written (game/State.h:30): written, never read"
+  "State::lookedAt (game/State.h:27): read, never written"
+  "g_read (game/State.h:31): read, never written"
   "UIPlantWnd::m_lastCount (windows/UIPlantWnd.h:8): written, never read; writes: windows/Window.cpp:6"
   "(anonymous@windows/Window.cpp)::Layout::height (windows/Window.cpp:4): written, never read; writes: windows/Window.cpp:8"
 )
@@ -148,11 +154,11 @@ for line in "${expected[@]}"; do
 $out" ;; esac
 done
 for key in State::title State::kLimit State::byAddress State::byRef State::name State::entries \
-  State::byId State::elsewhere State::setOn Entry::id Elsewhere::pointedAt UIPlantWnd::m_count \
+  State::byId State::elsewhere State::setOn Entry::id Elsewhere::pointedAt UIPlantWnd::m_count State::copiedInto \
   "(anonymous@windows/Window.cpp)::Layout::width"; do
   case "$out" in *"$key ("*) fail "$key is reported: $out" ;; esac
 done
-case "$out" in *"14 fault(s)"*) ;; *) fail "not fourteen faults: $out" ;; esac
+case "$out" in *"15 fault(s)"*) ;; *) fail "not fifteen faults: $out" ;; esac
 
 # Without its folder covered, the window's record is not checked.
 printf 'globals game/State.h\n' >"$list"
@@ -167,7 +173,7 @@ case "$(check)" in *"UIPlantWnd::"*) fail "a window record outside the covered f
   printf 'mend State::title waits for nothing\n'
 } >"$list"
 out="$(check)" && fail "a listed field that is no finding passed: $out"
-case "$out" in *"State::title: listed (line 17: waits for nothing) but no longer a finding"*) ;;
+case "$out" in *"State::title: listed (line 18: waits for nothing) but no longer a finding"*) ;;
 *) fail "the entry no longer found is not named: $out" ;; esac
 case "$out" in *"1 fault(s)"*) ;; *) fail "not one fault: $out" ;; esac
 
