@@ -158,6 +158,8 @@ public:
     // The actor's step: hold time, walk, hits that land, the end of a timed action, the
     // champion effects, then the drawing base's step. False once the actor left the view.
     bool OnProcess() override;
+    // A frozen actor (darkened, held, a freezing status) keeps the frame it shows.
+    void UpdateMotion() override;
     // The point the actor is drawn at this frame; its gauges, sign and balloon move there at
     // once, so they show with the figure in the same frame even while it walks.
     void SetScreenPoint(float x, float y) override;
@@ -359,7 +361,7 @@ public:
     // replay's snapshot treat these characters apart.
     uint8_t specialEntry = 0;
     int32_t placedCharacter = 0; // placed by 0x0A89
-    uint8_t frameFreeze = 0;
+    uint8_t frameFreeze = 0; // the animation stops advancing
     uint8_t colourOverride = 0;
     int32_t sex = 0;
     int32_t sizeX = 0; // the entry's two size bytes
