@@ -34,5 +34,4 @@ private:
 
     UIStaticText* m_header = nullptr;
     const CBitmapRes* m_emblem = nullptr;
-    int m_selectedEnemy = -1;
 };
