@@ -35,6 +35,7 @@ constexpr int kRouletteIcon = 218;
 constexpr int kQuake = 219;
 constexpr int kMinimap = 221;
 constexpr int kFarCamera = 239;
+constexpr int kEmblemFrame = 241;
 } // namespace CmdSwitchTableIds
 
 CCmdSwitchTable& CCmdSwitchTable::Instance()
@@ -111,6 +112,11 @@ int* CCmdSwitchTable::Ref(int id)
         // The session's option, which the option file keeps under the command's word.
         if (CSessionOptions* options = g_sessionMgr.Options())
             return &options->zoomOut;
+        break;
+    case I::kEmblemFrame:
+        // The emblem-frame option the graphic settings set and the name balloons read.
+        if (CSessionOptions* options = g_sessionMgr.Options())
+            return &options->emblemFrame;
         break;
     default:
         break;
