@@ -22,8 +22,8 @@ with `shows` only show the value (a settings window's boxes) and do not count.
 
 The check fails on a switch or option without a reader that the list does not name, and
 on a list entry that names one with a reader (or a command with a case, or no switch,
-option or command at all), so the list
-only shrinks. --findings prints each switch and option with its setters and readers.
+option or command at all), so the list only shrinks. --findings prints each switch and
+option with its setters and readers, and the reads whose id is computed (not counted).
 """
 
 import argparse
@@ -349,7 +349,7 @@ class Checker:
         header = self.by_rel[OPTIONS_H]
         kept = header.text[header.raw.find("Kept values"):]
         members = set(re.findall(r"^\s*(?:int|float|uint8_t|std::string)\s+(\w+)", kept, re.M))
-        # Members and variables that hold the options, in any file ("std::unique_ptr<CSessionOptions> m_options").
+        # Members that hold the options, in any file ("std::unique_ptr<CSessionOptions> m_options").
         held = set()
         for src in self.files:
             held |= set(re.findall(r"CSessionOptions\s*>\s*(\w+)", src.text))
@@ -407,6 +407,8 @@ def read_list(path):
         words = line.split(None, 2)
         if words[0] == "shows" and len(words) == 2:
             shows.append(words[1])
+        elif words[0] in ("switch", "command") and len(words) == 3 and not words[1].isdigit():
+            raise SystemExit("check-switch-use: %s:%d: a %s is named by its number: %s" % (path, number, words[0], line))
         elif words[0] in ("switch", "option", "command") and len(words) == 3:
             allowed[(words[0], words[1])] = (words[2], number)
         else:
@@ -455,6 +457,8 @@ def main():
                 print("  set  %s" % place)
             for place in checker.option_readers.get(name, []):
                 print("  read %s" % place)
+        for place in checker.unresolved:
+            print("read with a computed id: %s" % place)
 
     failed = False
     for key, places in sorted(findings.items()):
