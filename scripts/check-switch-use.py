@@ -15,8 +15,9 @@ options (session/CSessionOptions) that the option file loads or that a window wr
 A switch is acted on where the product code reads it with its id: the table's `Get` with a
 literal or a named constant (a read just before the same id is set again is the flip
 itself), the keeper's field that the table hands back for the id (the sound manager's,
-the session's, ...) read outside the table, a branch of the table's `Apply` or a case of
-the executor's toggle that does something with the new value. An option is acted on where
+the session's, ...) read outside the table, a branch of the table's `Apply`, a case of
+the executor's toggle that does something with the new value, or a case of its toggles of
+their own that tests the new value for more than its chat text. An option is acted on where
 its field is read outside the option file's own code. Reads in the files the list names
 with `shows` only show the value (a settings window's boxes) and do not count.
 
@@ -306,6 +307,22 @@ class Checker:
                 self.note(self.readers, int(m.group(1)), "%s (toggle case)" % executor.where(body[0] + m.start()))
         for m in re.finditer(r"command\s*==\s*(\d+)", text):
             self.note(self.readers, int(m.group(1)), "%s (toggle)" % executor.where(body[0] + m.start()))
+        # The toggles of their own: a case that tests the new value and does more than
+        # choose its chat text acts on it.
+        special = function_body(executor, "bool CChatCommandExecutor::RunSpecialToggle(")
+        if not special:
+            raise SystemExit("check-switch-use: no RunSpecialToggle in " + EXECUTOR)
+        text = executor.text[special[0]:special[1]]
+        labels = list(re.finditer(r"\b(case\s+(\d+)|default)\s*:", text))
+        for i, label in enumerate(labels):
+            if not label.group(2):
+                continue
+            end = labels[i + 1].start() if i + 1 < len(labels) else len(text)
+            for test in re.finditer(r"\bif\s*\(([^;{]*)\)\s*\{?\s*(\w+)", text[label.end():end]):
+                if re.search(r"\bon\b|\bwasOff\b|\bFlip\s*\(", test.group(1)) and test.group(2) != "ChatLine":
+                    self.note(self.readers, int(label.group(2)),
+                              "%s (toggle)" % executor.where(special[0] + label.end() + test.start()))
+                    break
 
     # ---- Commands ------------------------------------------------------------------------
 

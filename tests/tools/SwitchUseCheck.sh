@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # scripts/check-switch-use.py over a small tree: a switch table, a chat command executor,
 # a command table, the options and a settings window. The check names the switch a window
-# sets that nothing reads, the option nothing reads and the command without a case, and
-# no other; a list that explains them passes, and a list entry whose switch has a reader
+# sets that nothing reads, the toggle whose value only chooses its text, the options
+# nothing reads and the command without a case, and no other; a list that explains them passes, and a list entry whose switch has a reader
 # fails.
 set -u
 root="$1"
@@ -80,6 +80,28 @@ bool CChatCommandExecutor::RunToggle(int command)
     return true;
 }
 EOF
+cat >>"$tree/game/chatcmd/CChatCommandExecutor.cpp" <<'EOF'
+bool CChatCommandExecutor::RunSpecialToggle(int command, const ChatCommandArgs&)
+{
+    CCmdSwitchTable& table = CCmdSwitchTable::Instance();
+    switch (command)
+    {
+    case 104:
+        // Only the text follows the value: no reader.
+        if (table.Flip(104) != 0)
+            ChatLine("on", 0);
+        return true;
+    case 151: {
+        const bool on = table.Flip(151) != 0;
+        if (on)
+            g_windowMgr.MakeWindow(116);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+EOF
 cat >"$tree/session/CChatCommandTable.cpp" <<'EOF'
 const CommandSource kChatCommands[] = {
     {"/bgm", 0, 7},
@@ -90,6 +112,8 @@ const CommandSource kChatCommands[] = {
     {"/noctrl", 0, 107},
     {"/shopping", 0, 165},
     {"/traceai", 0, 160},
+    {"/aura", 0, 104},
+    {"/automsg", 0, 151},
     {nullptr, 3532, 241},
 };
 EOF
@@ -166,6 +190,7 @@ out="$(python3 "$script" "$tree" --list "$dir/empty.txt")" && fail "the check pa
 expected="command 160 is set and nothing acts on it
 option keptOnly is set and nothing acts on it
 option lockMouse is set and nothing acts on it
+switch 104 is set and nothing acts on it
 switch 107 is set and nothing acts on it
 switch 46 is set and nothing acts on it"
 got="$(printf '%s\n' "$out" | sed 's/: [a-z].*//' | sort)"
@@ -181,6 +206,7 @@ printf '%s\n' "$out" | grep -q "switch 46 is set and nothing acts on it: windows
 cat >"$dir/all.txt" <<EOF
 $shows
 switch 46 planted
+switch 104 only its text
 switch 107 being wired
 command 160 being wired
 option keptOnly only kept
