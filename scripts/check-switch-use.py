@@ -108,9 +108,21 @@ def function_body(src, signature):
     return None
 
 
+def chain_start(text, start):
+    """Where the member access ending at start begins: the start of "a.b->" before it."""
+    first = start
+    while True:
+        base = max(0, first - 80)
+        chain = re.search(r"(\w+\s*(\.|->)\s*)$", text[base:first])
+        if not chain:
+            return first
+        first = base + chain.start()
+
+
 def access_kind(text, start, end):
-    """'write', 'address' or 'read' for the access text[start:end] (a name or a member)."""
-    before = text[max(0, start - 3):start].rstrip()
+    """'write', 'address' or 'read' for the access text[start:end] (a name or a member,
+    with the objects it is reached through)."""
+    before = text[max(0, chain_start(text, start) - 3):chain_start(text, start)].rstrip()
     after = text[end:end + 4]
     # An index after the name belongs to the access.
     if after.lstrip().startswith("["):
@@ -129,13 +141,7 @@ def access_kind(text, start, end):
 def assigns_itself(text, start, end):
     """True when the statement around the access text[start:end] assigns that very access
     (a clamp of the value by itself)."""
-    first = start
-    while True:
-        base = max(0, first - 80)
-        chain = re.search(r"(\w+\s*(\.|->)\s*)$", text[base:first])
-        if not chain:
-            break
-        first = base + chain.start()
+    first = chain_start(text, start)
     access = re.sub(r"\s+", "", text[first:end])
     statement = max(text.rfind(";", 0, first), text.rfind("{", 0, first), text.rfind("}", 0, first)) + 1
     head = re.match(r"\s*([\w.>-]+?)\s*=(?!=)", text[statement:first] if statement < first else "")
