@@ -1110,6 +1110,57 @@ TEST_F(CountDialog, ABarterAmountAboveTheMostBringsUpTheChatWithTheRefusal)
     g_barterMarketItemMgr.Clear();
 }
 
+TEST_F(CountDialog, ABarterEntryWithAStockOfNoneLeavesTheDraggedAmountAsItWas)
+{
+    // Stock 12 cuts the typed 50 to 12, no limit (-1) lets 50 through, and a stock of 0
+    // cuts nothing: the cart takes the 5 that were dragged. The cart window is told with
+    // the typed amount every time.
+    struct Case
+    {
+        int purpose;
+        int stock;
+        int amount;
+        int window;
+    } cases[] = {
+        {UIItemDropCntWnd::BARTER_ADD, 12, 12, WID_BARTER_ITEM_PURCHASE},
+        {UIItemDropCntWnd::BARTER_ADD, -1, 50, WID_BARTER_ITEM_PURCHASE},
+        {UIItemDropCntWnd::BARTER_ADD, 0, 5, WID_BARTER_ITEM_PURCHASE},
+        {UIItemDropCntWnd::EXPANDED_BARTER_ADD, 12, 12, WID_EXPANDED_BARTER_ITEM_PURCHASE},
+        {UIItemDropCntWnd::EXPANDED_BARTER_ADD, -1, 50, WID_EXPANDED_BARTER_ITEM_PURCHASE},
+        {UIItemDropCntWnd::EXPANDED_BARTER_ADD, 0, 5, WID_EXPANDED_BARTER_ITEM_PURCHASE},
+    };
+    std::map<int, ProbeWindow*> carts;
+    for (int id : {WID_BARTER_ITEM_PURCHASE, WID_EXPANDED_BARTER_ITEM_PURCHASE})
+        carts[id] = UIManagerFixture::Open(id, 0, 0);
+    for (const Case& c : cases)
+    {
+        const std::string where = std::to_string(c.purpose) + " stock " + std::to_string(c.stock);
+        g_barterMarketItemMgr.Clear();
+        g_expandedBarterMarketItemMgr.Clear();
+        BarterMarketItem offer;
+        offer.itemIdText = "909";
+        offer.count = c.stock;
+        offer.index = 3;
+        g_barterMarketItemMgr.AddItem(offer);
+        ExpandedBarterMarketItem wider;
+        wider.itemIdText = "909";
+        wider.count = c.stock;
+        wider.index = 3;
+        g_expandedBarterMarketItemMgr.AddItem(wider);
+        ProbeWindow* cart = carts[c.window];
+        cart->messages.clear();
+        Drag(UIItemBaseWnd::SOURCE_BARTER, 3, 5);
+        mode.m_drag.listEntryValue = 3;
+        UIItemDropCntWnd::Apply(mode.m_drag, c.purpose, 50);
+        EXPECT_EQ(mode.m_drag.count, c.amount) << where;
+        const bool told = std::any_of(cart->messages.begin(), cart->messages.end(),
+                                      [](const ProbeWindow::Message& m) { return m.msg == 38 && m.a == 50; });
+        EXPECT_TRUE(told) << where;
+    }
+    g_barterMarketItemMgr.Clear();
+    g_expandedBarterMarketItemMgr.Clear();
+}
+
 TEST_F(CountDialog, ItemsBackFromTheCartWaitWhileTheVendingSetUpIsOpen)
 {
     // The cart holds nothing of index 4 any more: the inventory is still not told while

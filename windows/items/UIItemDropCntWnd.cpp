@@ -191,8 +191,10 @@ void CntBarter(SDragState& drag, int typed, bool intoCart, int cartAmount, int s
             g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(kCntBarterCapMsg)), kCntRed, 0, 0);
             return;
         }
+        // A stock of 0 cuts nothing: the drag keeps the amount it started with.
         const int most = unlimited ? UIItemDropCntWnd::kPurchaseCap : stock;
-        drag.count = most != 0 ? std::min(typed, most) : typed;
+        if (most != 0)
+            drag.count = std::min(typed, most);
     }
     if (drag.count < 1)
         return;
