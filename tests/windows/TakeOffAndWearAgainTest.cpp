@@ -88,4 +88,31 @@ TEST_F(TakeOffAndWearAgain, AnItemTakenOffByTheServerIsWornAgainByADoubleClickIn
     }
 }
 
+TEST_F(TakeOffAndWearAgain, AmmunitionIsPutOnByADoubleClickUnlessItIsTheAmmunitionWorn)
+{
+    ASSERT_TRUE(requests.connected);
+    // Arrows as the lists and the pick-up answers give them: wear state 0x8000.
+    ITEM_RECORD arrows = HeldItemRecord(11, 1750, 10, 200);
+    arrows.locationBits = arrows.wearState = 0x8000;
+    g_sessionMgr.AddInventoryItem(arrows, false);
+    auto* bag = dynamic_cast<UIItemWnd*>(g_windowMgr.MakeWindow(WID_ITEM));
+    ASSERT_NE(bag, nullptr);
+    bag->SendMsg(nullptr, 22, 2); // the tab of the other items
+    const std::vector<uint8_t> equip = PacketWriter(0x0998).U16(11).U32(0x8000).Done();
+
+    clock.Advance(5000);
+    bag->OnLBtnDblClk(50, 25);
+    EXPECT_EQ(requests.Sent(map.mode), Requests{equip}) << "held, not worn";
+
+    Arrive(PacketWriter(0x013C).U16(11).Done()); // the server puts them on
+    clock.Advance(5000);
+    bag->OnLBtnDblClk(50, 25);
+    EXPECT_TRUE(requests.Sent(map.mode).empty()) << "already worn";
+
+    Arrive(PacketWriter(0x099A).U16(11).U32(0x8000).U8(0).Done()); // and takes them off
+    clock.Advance(5000);
+    bag->OnLBtnDblClk(50, 25);
+    EXPECT_EQ(requests.Sent(map.mode), Requests{equip}) << "taken off";
+}
+
 } // namespace
