@@ -1114,27 +1114,32 @@ TEST_F(CountDialog, ABarterEntryWithAStockOfNoneLeavesTheDraggedAmountAsItWas)
 {
     // Stock 12 cuts the typed 50 to 12, no limit (-1) lets 50 through, and a stock of 0
     // cuts nothing: the cart takes the 5 that were dragged. The cart window is told with
-    // the typed amount every time.
+    // the typed amount; an amount below 1 ends the drag whatever the stock.
     struct Case
     {
         int purpose;
         int stock;
-        int amount;
+        int typed;
+        int amount; // -1: the cart is not told
         int window;
     } cases[] = {
-        {UIItemDropCntWnd::BARTER_ADD, 12, 12, WID_BARTER_ITEM_PURCHASE},
-        {UIItemDropCntWnd::BARTER_ADD, -1, 50, WID_BARTER_ITEM_PURCHASE},
-        {UIItemDropCntWnd::BARTER_ADD, 0, 5, WID_BARTER_ITEM_PURCHASE},
-        {UIItemDropCntWnd::EXPANDED_BARTER_ADD, 12, 12, WID_EXPANDED_BARTER_ITEM_PURCHASE},
-        {UIItemDropCntWnd::EXPANDED_BARTER_ADD, -1, 50, WID_EXPANDED_BARTER_ITEM_PURCHASE},
-        {UIItemDropCntWnd::EXPANDED_BARTER_ADD, 0, 5, WID_EXPANDED_BARTER_ITEM_PURCHASE},
+        {UIItemDropCntWnd::BARTER_ADD, 12, 50, 12, WID_BARTER_ITEM_PURCHASE},
+        {UIItemDropCntWnd::BARTER_ADD, -1, 50, 50, WID_BARTER_ITEM_PURCHASE},
+        {UIItemDropCntWnd::BARTER_ADD, 0, 50, 5, WID_BARTER_ITEM_PURCHASE},
+        {UIItemDropCntWnd::BARTER_ADD, 0, 0, -1, WID_BARTER_ITEM_PURCHASE},
+        {UIItemDropCntWnd::BARTER_ADD, 12, 0, -1, WID_BARTER_ITEM_PURCHASE},
+        {UIItemDropCntWnd::EXPANDED_BARTER_ADD, 12, 50, 12, WID_EXPANDED_BARTER_ITEM_PURCHASE},
+        {UIItemDropCntWnd::EXPANDED_BARTER_ADD, -1, 50, 50, WID_EXPANDED_BARTER_ITEM_PURCHASE},
+        {UIItemDropCntWnd::EXPANDED_BARTER_ADD, 0, 50, 5, WID_EXPANDED_BARTER_ITEM_PURCHASE},
+        {UIItemDropCntWnd::EXPANDED_BARTER_ADD, 0, 0, -1, WID_EXPANDED_BARTER_ITEM_PURCHASE},
     };
     std::map<int, ProbeWindow*> carts;
     for (int id : {WID_BARTER_ITEM_PURCHASE, WID_EXPANDED_BARTER_ITEM_PURCHASE})
         carts[id] = UIManagerFixture::Open(id, 0, 0);
     for (const Case& c : cases)
     {
-        const std::string where = std::to_string(c.purpose) + " stock " + std::to_string(c.stock);
+        const std::string where = std::to_string(c.purpose) + " stock " + std::to_string(c.stock) + " typed " +
+                                  std::to_string(c.typed);
         g_barterMarketItemMgr.Clear();
         g_expandedBarterMarketItemMgr.Clear();
         BarterMarketItem offer;
@@ -1151,11 +1156,13 @@ TEST_F(CountDialog, ABarterEntryWithAStockOfNoneLeavesTheDraggedAmountAsItWas)
         cart->messages.clear();
         Drag(UIItemBaseWnd::SOURCE_BARTER, 3, 5);
         mode.m_drag.listEntryValue = 3;
-        UIItemDropCntWnd::Apply(mode.m_drag, c.purpose, 50);
-        EXPECT_EQ(mode.m_drag.count, c.amount) << where;
-        const bool told = std::any_of(cart->messages.begin(), cart->messages.end(),
-                                      [](const ProbeWindow::Message& m) { return m.msg == 38 && m.a == 50; });
-        EXPECT_TRUE(told) << where;
+        UIItemDropCntWnd::Apply(mode.m_drag, c.purpose, c.typed);
+        const bool told = std::any_of(cart->messages.begin(), cart->messages.end(), [&c](const ProbeWindow::Message& m) {
+            return m.msg == 38 && m.a == c.typed;
+        });
+        EXPECT_EQ(told, c.amount >= 0) << where;
+        if (c.amount >= 0)
+            EXPECT_EQ(mode.m_drag.count, c.amount) << where;
     }
     g_barterMarketItemMgr.Clear();
     g_expandedBarterMarketItemMgr.Clear();

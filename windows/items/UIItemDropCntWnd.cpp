@@ -184,6 +184,8 @@ void CntBarter(SDragState& drag, int typed, bool intoCart, int cartAmount, int s
     }
     else
     {
+        if (typed < 1)
+            return;
         if (typed > UIItemDropCntWnd::kPurchaseCap)
         {
             // The refusal brings the chat window up first, as the 30000 notice does.
