@@ -9,7 +9,6 @@
 #include "game/mode/ActorSessionValues.h"
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
-#include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "world/CWorld.h"
 
@@ -42,13 +41,11 @@ CGameActor* PlayerOrActor(CGameMode& mode, int id)
     return world ? world->GetGameActorByAID(id) : nullptr;
 }
 
-// 0x01D2: the actor's delay, kept by the session for its id and running from now on the
-// actor.
-void RecvDelay(CGameMode& mode, int id, int32_t delayMs)
+// 0x01D2: the actor's delay, kept by the session for its id. Nothing on the actor waits
+// for it, so the actor keeps no end time of its own.
+void RecvDelay(int id, int32_t delayMs)
 {
     g_sessionMgr.SetPairValue(id, delayMs);
-    if (CGameActor* actor = PlayerOrActor(mode, id))
-        actor->delayEndTime = platform::Clock::Milliseconds() + static_cast<uint32_t>(delayMs);
 }
 
 // 0x01CF: the links from the source to up to five targets, drawn afresh while effects are
@@ -134,7 +131,7 @@ void InstallActorStatePackets(CPacketDispatch& d)
         if (CGameActor* actor = A::OtherActor(m, p.I32(2)))
             actor->SetGuildIdAndEmblem(p.I32(6), p.I16(10));
     });
-    d.SetHandler(0x01D2, [](M m, P p) { A::RecvDelay(m, p.I32(2), p.I32(6)); });
+    d.SetHandler(0x01D2, [](M, P p) { A::RecvDelay(p.I32(2), p.I32(6)); });
     d.SetHandler(0x01CF, [](M m, P p) { A::RecvDevotionLinks(m, p); });
     d.SetHandler(0x0816, [](M m, P p) {
         if (CGameActor* actor = A::OtherActor(m, p.I32(2)))
