@@ -5,7 +5,6 @@
 #include "foundation/shell/SaveFailures.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/fs/Path.h"
-#include "platform/fs/ReplacementFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -453,6 +452,5 @@ bool CSessionOptions::SaveOptions(std::string_view acpPath, const std::string& b
 
     // Written beside the file and renamed over it, so a crash mid-write never leaves a
     // cut file behind.
-    return SaveFailures::Note(host, platform::ReplacementFile::WriteWhole(host, content),
-                              platform::ReplacementFile::LastError());
+    return SaveFailures::WriteWhole(host, content);
 }

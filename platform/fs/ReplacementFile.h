@@ -26,9 +26,11 @@ public:
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
     // Creates the file that will replace hostPath (a file not yet there is created by the
-    // commit). A symbolic link at hostPath that ends at this user's regular file inside the
-    // user's folders (home, the settings folder) is followed: that file is replaced and
-    // the link stays. Any other link is replaced itself. False when the folder is missing
+    // commit). A symbolic link at hostPath in the client's own settings folder
+    // ($XDG_CONFIG_HOME/velkaris or ~/.config/velkaris) that ends at this user's regular
+    // file inside the user's folders (home, $XDG_CONFIG_HOME) is followed: that file is
+    // replaced and the link stays. Any other link, every one in the data folder among
+    // them, is replaced itself. False when the folder is missing
     // or cannot be written to. An open replacement is discarded first.
     bool Open(const std::string& hostPath, FileRights rights = FileRights::Shared);
     bool IsOpen() const { return m_file.IsOpen(); }
@@ -84,6 +86,8 @@ private:
     // rename that never replaces (0: the step runs).
     static int s_linkRefusal;
     static int s_renameRefusal;
+    // The error every write of content fails with (a full disk: ENOSPC); 0: writes run.
+    static int s_writeRefusal;
 
     bool Finish(bool keepExisting);
 
