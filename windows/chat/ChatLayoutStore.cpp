@@ -124,5 +124,5 @@ bool ChatLayoutStore::Save(const std::string& workingFolder)
         !platform::FileSystem::MakeDirectory("SaveData", where))
         return false;
     const std::string path = platform::Path::ToHost(kFileName, where);
-    return !path.empty() && SaveFailures::WriteWhole(path, WriteText());
+    return !path.empty() && SaveFailures::WriteWhole(g_sessionMgr.SaveFileTarget(path), WriteText());
 }
