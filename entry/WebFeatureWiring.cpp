@@ -10,6 +10,7 @@
 #include "contents/CEngineWebPage.h"
 #include "contents/CWebBrowser.h"
 #include "contents/emblem/CEmblemDataMgr.h"
+#include "data/social/CGuildEmblemStore.h"
 #include "contents/twitter/CTwitterDataMgr.h"
 #include "contents/twitter/IConnectTwitterWnd.h"
 #include "foundation/text/MsgStringTable.h"
@@ -143,6 +144,8 @@ void WireWebFeatures()
     // work manager refuse to start.
     static const bool registered = [] {
         CEmblemDataMgr::RegisterWorkClasses();
+        // The emblem cache writes its pictures on the same workers.
+        CGuildEmblemStore::RegisterWorkClasses();
         CTwitterDataMgr::RegisterWorkClasses();
         CAdventurerAgencyMgr::RegisterWorkClasses();
         return true;

@@ -39,6 +39,41 @@ void CEmblemRes::MarkBadEmblem(const std::string& fileName)
     BadNames().insert(BaseName(fileName));
 }
 
+std::map<std::string, CEmblemRes::HeldBytes>& CEmblemRes::HeldFiles()
+{
+    static std::map<std::string, HeldBytes> files;
+    return files;
+}
+
+void CEmblemRes::HoldFile(const std::string& fileName, HeldBytes bytes)
+{
+    if (!bytes)
+        return;
+    std::lock_guard<std::mutex> lock(BadMutex());
+    HeldFiles()[BaseName(fileName)] = std::move(bytes);
+}
+
+void CEmblemRes::ReleaseFile(const std::string& fileName, const HeldBytes& bytes)
+{
+    std::lock_guard<std::mutex> lock(BadMutex());
+    const auto it = HeldFiles().find(BaseName(fileName));
+    if (it != HeldFiles().end() && (!bytes || it->second == bytes))
+        HeldFiles().erase(it);
+}
+
+size_t CEmblemRes::HeldFileCount()
+{
+    std::lock_guard<std::mutex> lock(BadMutex());
+    return HeldFiles().size();
+}
+
+CEmblemRes::HeldBytes CEmblemRes::HeldFile(const std::string& fileName)
+{
+    std::lock_guard<std::mutex> lock(BadMutex());
+    const auto it = HeldFiles().find(BaseName(fileName));
+    return it == HeldFiles().end() ? nullptr : it->second;
+}
+
 void CEmblemRes::Reset()
 {
     m_image.Reset();
@@ -60,6 +95,8 @@ bool CEmblemRes::Load(const char* fileName)
         MakeBlank();
         return true;
     }
+    if (const HeldBytes held = HeldFile(name))
+        return LoadFromMemory(fileName, held->data(), held->size());
     CFile file;
     if (!fileName || !file.Open(fileName, CFile::kModeRead))
         return false;

@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -43,6 +45,15 @@ public:
     static bool IsBadEmblem(const std::string& fileName);
     static void MarkBadEmblem(const std::string& fileName);
 
+    // Emblem files stored but not on the disk yet (the cache writes them on a worker
+    // thread): Load takes the held bytes in place of the file. Keyed by base name; a
+    // release lets go only of the bytes it names, not of newer ones held since (null:
+    // whatever is held under that name).
+    using HeldBytes = std::shared_ptr<const std::vector<uint8_t>>;
+    static void HoldFile(const std::string& fileName, HeldBytes bytes);
+    static void ReleaseFile(const std::string& fileName, const HeldBytes& bytes);
+    static size_t HeldFileCount();
+
 private:
     template <class> friend struct ::TestAccess;
 
@@ -50,6 +61,8 @@ private:
     // The map loader thread may ask for resources too.
     static std::mutex& BadMutex();
     static std::set<std::string>& BadNames();
+    static HeldBytes HeldFile(const std::string& fileName);
+    static std::map<std::string, HeldBytes>& HeldFiles();
 
     CGifRes m_image;
     bool m_blank = false;

@@ -376,7 +376,7 @@ bool ReplacementFile::Finish(bool keepExisting)
 {
     if (!m_file.IsOpen())
         return false;
-    bool ok = !m_failed && m_file.Sync();
+    bool ok = !m_failed && (!m_sync || m_file.Sync());
     ok = m_file.Close() && ok;
     if (!ok && m_error == 0)
         m_error = errno;
@@ -405,7 +405,8 @@ bool ReplacementFile::Finish(bool keepExisting)
         Discard();
         return false;
     }
-    SyncFolder(folder);
+    if (m_sync)
+        SyncFolder(folder);
     Path::Forget(folder);
     m_temp.clear();
     m_committed = std::move(m_target);
@@ -496,6 +497,15 @@ void ReplacementFile::Discard()
 bool ReplacementFile::WriteWhole(const std::string& hostPath, std::string_view bytes, FileRights rights)
 {
     ReplacementFile file;
+    const bool ok = file.Open(hostPath, rights) && file.Write(bytes.data(), bytes.size()) && file.Commit();
+    t_lastReplacementError = ok ? 0 : (file.m_error != 0 ? file.m_error : EIO);
+    return ok;
+}
+
+bool ReplacementFile::WriteWholeUnsynced(const std::string& hostPath, std::string_view bytes, FileRights rights)
+{
+    ReplacementFile file;
+    file.m_sync = false;
     const bool ok = file.Open(hostPath, rights) && file.Write(bytes.data(), bytes.size()) && file.Commit();
     t_lastReplacementError = ok ? 0 : (file.m_error != 0 ? file.m_error : EIO);
     return ok;

@@ -58,6 +58,11 @@ public:
     // The whole content in one call.
     static bool WriteWhole(const std::string& hostPath, std::string_view bytes,
                            FileRights rights = FileRights::Shared);
+    // The whole content of a file that costs no more than a download to make again (a
+    // cached picture): placed by a rename like WriteWhole, so a reader never meets a cut
+    // file, but without waiting for the disk; a crash may lose it.
+    static bool WriteWholeUnsynced(const std::string& hostPath, std::string_view bytes,
+                                   FileRights rights = FileRights::Shared);
     // The whole content as a new file; a file already there is kept (false).
     static bool WriteWholeNew(const std::string& hostPath, std::string_view bytes,
                               FileRights rights = FileRights::Shared);
@@ -96,6 +101,7 @@ private:
     std::string m_temp;
     std::string m_committed;
     bool m_failed = false;
+    bool m_sync = true;
     int m_error = 0;
     FileRights m_rights = FileRights::Shared;
 };
