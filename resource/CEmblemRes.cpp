@@ -61,12 +61,6 @@ void CEmblemRes::ReleaseFile(const std::string& fileName, const HeldBytes& bytes
         HeldFiles().erase(it);
 }
 
-size_t CEmblemRes::HeldFileCount()
-{
-    std::lock_guard<std::mutex> lock(BadMutex());
-    return HeldFiles().size();
-}
-
 CEmblemRes::HeldBytes CEmblemRes::HeldFile(const std::string& fileName)
 {
     std::lock_guard<std::mutex> lock(BadMutex());

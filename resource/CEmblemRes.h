@@ -52,7 +52,11 @@ public:
     using HeldBytes = std::shared_ptr<const std::vector<uint8_t>>;
     static void HoldFile(const std::string& fileName, HeldBytes bytes);
     static void ReleaseFile(const std::string& fileName, const HeldBytes& bytes);
-    static size_t HeldFileCount();
+    static size_t HeldFileCount()
+    {
+        std::lock_guard<std::mutex> lock(BadMutex());
+        return HeldFiles().size();
+    }
 
 private:
     template <class> friend struct ::TestAccess;

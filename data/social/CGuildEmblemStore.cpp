@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 #include <tuple>
 #include <utility>
@@ -23,28 +24,6 @@ std::string HostPathIn(const std::string& folder, const std::string& name)
 } // namespace
 
 CGuildEmblemStore::CGuildEmblemStore() : m_self(std::make_shared<CGuildEmblemStore*>(this)) {}
-
-CGuildEmblemStore::CGuildEmblemStore(const CGuildEmblemStore& other)
-    : m_folder(other.m_folder), m_order(other.m_order), m_bytes(other.m_bytes), m_queue(other.m_queue),
-      m_self(std::make_shared<CGuildEmblemStore*>(this))
-{
-    for (auto it = m_order.begin(); it != m_order.end(); ++it)
-        m_byGuild[GuildKey(it->name)] = it;
-}
-
-CGuildEmblemStore& CGuildEmblemStore::operator=(const CGuildEmblemStore& other)
-{
-    if (this == &other)
-        return *this;
-    m_folder = other.m_folder;
-    m_order = other.m_order;
-    m_byGuild.clear();
-    for (auto it = m_order.begin(); it != m_order.end(); ++it)
-        m_byGuild[GuildKey(it->name)] = it;
-    m_bytes = other.m_bytes;
-    m_queue = other.m_queue;
-    return *this;
-}
 
 CGuildEmblemStore::~CGuildEmblemStore()
 {
@@ -122,11 +101,10 @@ void CGuildEmblemStore::Drop(std::list<Entry>::iterator entry)
     // The picture no longer shows from memory, whether or not its write already left.
     CEmblemRes::ReleaseFile(name, nullptr);
     // A picture still waiting for its write is simply not written.
-    const auto waiting =
-        std::find_if(m_queue.begin(), m_queue.end(), [&](const Step& s) { return s.bytes && s.name == name; });
-    if (waiting != m_queue.end())
+    if (const auto waiting = m_waitingWrites.find(name); waiting != m_waitingWrites.end())
     {
-        m_queue.erase(waiting);
+        m_queue.erase(waiting->second);
+        m_waitingWrites.erase(waiting);
         return;
     }
     m_queue.push_back({nullptr, HostPathIn(m_folder, name), name});
@@ -160,6 +138,7 @@ bool CGuildEmblemStore::Store(const std::string& folder, const std::string& name
     Insert(name, packed.size());
     auto bytes = std::make_shared<const std::vector<uint8_t>>(std::move(packed));
     m_queue.push_back({bytes, HostPathIn(folder, name), name});
+    m_waitingWrites[name] = std::prev(m_queue.end());
     for (Step& step : removal)
         m_queue.push_back(std::move(step));
     if (CAsyncWorkMgr::GetInstance())
@@ -185,7 +164,9 @@ void CGuildEmblemStore::Flush()
     CAsyncWorkMgr* works = CAsyncWorkMgr::GetInstance();
     NAsyncWorkPtr work = works ? works->MakeWork(CGuildEmblemWriteAsyncWork::kPoolName) : NAsyncWorkPtr();
     auto* batch = dynamic_cast<CGuildEmblemWriteAsyncWork*>(work.Get());
-    std::vector<Step> steps = std::exchange(m_queue, {});
+    std::vector<Step> steps(std::make_move_iterator(m_queue.begin()), std::make_move_iterator(m_queue.end()));
+    m_queue.clear();
+    m_waitingWrites.clear();
     if (!batch)
     {
         // No worker to hand them to (a tool, a test): the steps run here.

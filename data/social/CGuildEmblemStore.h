@@ -27,8 +27,33 @@ public:
     ~CGuildEmblemStore();
     // A copy holds the same index and waiting steps; a batch already handed to a worker
     // completes in the store that handed it out.
-    CGuildEmblemStore(const CGuildEmblemStore& other);
-    CGuildEmblemStore& operator=(const CGuildEmblemStore& other);
+    CGuildEmblemStore(const CGuildEmblemStore& other)
+        : m_folder(other.m_folder), m_order(other.m_order), m_bytes(other.m_bytes), m_queue(other.m_queue),
+          m_self(std::make_shared<CGuildEmblemStore*>(this))
+    {
+        for (auto it = m_order.begin(); it != m_order.end(); ++it)
+            m_byGuild[GuildKey(it->name)] = it;
+        for (auto it = m_queue.begin(); it != m_queue.end(); ++it)
+            if (it->bytes)
+                m_waitingWrites[it->name] = it;
+    }
+    CGuildEmblemStore& operator=(const CGuildEmblemStore& other)
+    {
+        if (this == &other)
+            return *this;
+        m_folder = other.m_folder;
+        m_order = other.m_order;
+        m_byGuild.clear();
+        for (auto it = m_order.begin(); it != m_order.end(); ++it)
+            m_byGuild[GuildKey(it->name)] = it;
+        m_bytes = other.m_bytes;
+        m_queue = other.m_queue;
+        m_waitingWrites.clear();
+        for (auto it = m_queue.begin(); it != m_queue.end(); ++it)
+            if (it->bytes)
+                m_waitingWrites[it->name] = it;
+        return *this;
+    }
 
     // The work class of the disk steps; start-up registers it before the manager is made.
     static void RegisterWorkClasses();
@@ -70,7 +95,10 @@ private:
     std::list<Entry> m_order; // oldest first
     std::unordered_map<std::string, std::list<Entry>::iterator> m_byGuild;
     size_t m_bytes = 0;
-    std::vector<Step> m_queue;
+    // The steps not handed to a worker yet, and the writes among them by name (a picture
+    // dropped before its write leaves is never written).
+    std::list<Step> m_queue;
+    std::unordered_map<std::string, std::list<Step>::iterator> m_waitingWrites;
     bool m_writing = false;
     // The batches in flight reach the store only while it lives.
     std::shared_ptr<CGuildEmblemStore*> m_self;

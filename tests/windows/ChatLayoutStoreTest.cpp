@@ -174,6 +174,24 @@ TEST_F(ChatLayoutStoreTest, SavesBelowTheWorkingFolder)
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), ChatLayoutStore::WriteText());
 }
 
+// A layout file that was there at start-up and did not load as the client's own is kept:
+// the chat window's save goes beside it.
+TEST_F(ChatLayoutStoreTest, AFileThatDidNotLoadIsKeptAndTheLayoutGoesBesideIt)
+{
+    ScopedTempFolder folder;
+    ASSERT_TRUE(folder.Write("SaveData/ChatWndInfo_U.lua", "not a layout {"));
+    const std::string path = folder.Path() + "/SaveData/ChatWndInfo_U.lua";
+    g_sessionMgr.m_unloadedSaveFiles[path] = true;
+    ChatLayoutStore::Append(true, Make("General", {0}));
+    const bool saved = ChatLayoutStore::Save(folder.Path());
+    g_sessionMgr.m_unloadedSaveFiles.erase(path);
+    ASSERT_TRUE(saved);
+    const std::vector<uint8_t> kept = folder.Read("SaveData/ChatWndInfo_U.lua");
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "not a layout {");
+    const std::vector<uint8_t> beside = folder.Read("SaveData/ChatWndInfo_U.lua.new");
+    EXPECT_EQ(std::string(beside.begin(), beside.end()), ChatLayoutStore::WriteText());
+}
+
 // A full disk keeps the last layout and the exit tells the file with the disk's reason,
 // as it does for every other file; the reason is this save's even when the save before it
 // on the same thread went well.
