@@ -1,16 +1,21 @@
 #include "resource/CEmblemRes.h"
 
 #include "foundation/file/CFile.h"
+#include "foundation/text/AsciiCase.h"
 
 #include <zlib.h>
 
 namespace
 {
 
+// The resource manager hands names lower-cased, the guild manager as it makes them (the
+// server's name in its own case): both meet under the lower-cased base name.
 std::string BaseName(const std::string& fileName)
 {
     const size_t slash = fileName.find_last_of('\\');
-    return slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+    std::string base = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+    ToLowerAscii(base);
+    return base;
 }
 
 } // namespace

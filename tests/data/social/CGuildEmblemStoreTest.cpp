@@ -21,6 +21,7 @@
 #include <zlib.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -203,12 +204,19 @@ TEST_F(GuildEmblemStoreThreads, PicturesAreWrittenOnAWorkerAndShowFromMemoryUnti
     EXPECT_FALSE(fs::exists(folder)) << "nothing written on the frame thread";
     for (const auto& [guild, version] : {std::pair{12u, 2}, std::pair{13u, 1}})
     {
+        // The name as the resource manager hands it: lower-cased.
         CEmblemRes emblem;
-        const std::string name = "..\\_tmpEmblem\\" + CGuildMgr::MakeEmblemFileName(guild, version);
+        std::string name = "..\\_tmpEmblem\\" + CGuildMgr::MakeEmblemFileName(guild, version);
+        for (char& c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         ASSERT_TRUE(emblem.Load(name.c_str())) << name;
         EXPECT_FALSE(emblem.IsBlank()) << name;
     }
     EXPECT_EQ(CEmblemRes::HeldFileCount(), 2u) << "the replaced picture is not held";
+    // A replay recorded now keeps the picture too.
+    std::vector<uint8_t> recorded;
+    EXPECT_TRUE(CEmblemCache::Read(g_sessionMgr, CGuildMgr::MakeEmblemFileName(13, 1), &recorded));
+    EXPECT_FALSE(recorded.empty());
 
     BlockingWork::s_released = true;
     ASSERT_TRUE(WaitUntil([&] {
