@@ -32,7 +32,8 @@ void StoreEmblemFlood(benchmark::State& state)
     g_sessionMgr.m_serverName = "Rivet";
     if (onWorker)
     {
-        static const bool registered = [] {
+        static const bool registered = []
+        {
             CGuildEmblemStore::RegisterWorkClasses();
             return true;
         }();

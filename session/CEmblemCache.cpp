@@ -82,7 +82,8 @@ bool CEmblemCache::Read(const CSessionMgr& session, const std::string& name, std
 {
     // A picture whose write has not reached the disk yet reads from memory.
     if (IsFileName(name))
-        if (const CEmblemRes::HeldBytes held = CEmblemRes::HeldFile(name); held && held->size() <= kMaxFileBytes)
+        if (const CEmblemRes::HeldBytes held = CEmblemRes::HeldFile(name);
+            held && held->size() <= kMaxFileBytes)
         {
             *out = *held;
             return true;

@@ -74,7 +74,8 @@ void CGuildEmblemStore::Open(const std::string& folder)
         found.push_back({time, std::move(name), static_cast<size_t>(std::min<uintmax_t>(size, kMaxBytes))});
     }
     std::sort(found.begin(), found.end(),
-              [](const Found& a, const Found& b) { return std::tie(a.time, a.name) < std::tie(b.time, b.name); });
+              [](const Found& a, const Found& b)
+              { return std::tie(a.time, a.name) < std::tie(b.time, b.name); });
     // Oldest first: a guild's newer picture replaces its older ones; the store that
     // follows drops the oldest past the bounds.
     for (const Found& f : found)
@@ -175,10 +176,12 @@ void CGuildEmblemStore::Flush()
         return;
     }
     m_writing = true;
-    batch->SetSteps(std::move(steps), [self = std::weak_ptr<CGuildEmblemStore*>(m_self)](const std::vector<Step>& done) {
-        if (const auto store = self.lock(); store && *store)
-            (*store)->OnWritten(done);
-    });
+    batch->SetSteps(std::move(steps),
+                    [self = std::weak_ptr<CGuildEmblemStore*>(m_self)](const std::vector<Step>& done)
+                    {
+                        if (const auto store = self.lock(); store && *store)
+                            (*store)->OnWritten(done);
+                    });
     works->Request(std::move(work));
 }
 

@@ -58,7 +58,8 @@ void CGuildEmblemWriteAsyncWork::RunSteps(std::vector<Step>& steps)
         if (step.afterWrite && !lastWritten)
             continue;
         // A picture made read-only goes all the same.
-        fs::permissions(step.hostPath, fs::perms::owner_write, fs::perm_options::add | fs::perm_options::nofollow, ec);
+        fs::permissions(step.hostPath, fs::perms::owner_write,
+                        fs::perm_options::add | fs::perm_options::nofollow, ec);
         fs::remove(step.hostPath, ec);
     }
 }

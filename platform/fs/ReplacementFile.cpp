@@ -177,7 +177,8 @@ std::string SettingsFolder()
         base = config;
     else if (const char* home = std::getenv("HOME"); home && *home == '/')
         base = std::string(home) + "/.config";
-    else if (const struct passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir && *entry->pw_dir == '/')
+    else if (const struct passwd* entry = ::getpwuid(::getuid());
+             entry && entry->pw_dir && *entry->pw_dir == '/')
         base = std::string(entry->pw_dir) + "/.config";
     return base.empty() ? std::string() : RealPathOf(base + "/velkaris");
 }
@@ -203,8 +204,9 @@ std::string SaveTargetOf(const std::string& hostPath)
     if (::lstat(hostPath.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
         return hostPath;
     const size_t slash = hostPath.find_last_of('/');
-    const std::string linkFolder =
-        RealPathOf(slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : hostPath.substr(0, slash));
+    const std::string linkFolder = RealPathOf(slash == std::string::npos ? std::string(".")
+                                              : slash == 0               ? std::string("/")
+                                                                         : hostPath.substr(0, slash));
     const std::string settings = SettingsFolder();
     if (linkFolder.empty() || settings.empty() || linkFolder != settings)
         return hostPath;
@@ -502,7 +504,8 @@ bool ReplacementFile::WriteWhole(const std::string& hostPath, std::string_view b
     return ok;
 }
 
-bool ReplacementFile::WriteWholeUnsynced(const std::string& hostPath, std::string_view bytes, FileRights rights)
+bool ReplacementFile::WriteWholeUnsynced(const std::string& hostPath, std::string_view bytes,
+                                         FileRights rights)
 {
     ReplacementFile file;
     file.m_sync = false;

@@ -33,7 +33,8 @@ TEST(HostileEmblemStream, SixThousandNewGuildsLeaveABoundedFolderWithTheNewestPi
 
     constexpr uint32_t kGuilds = 6000;
     std::vector<uint8_t> stream;
-    const auto put = [&stream](uint32_t value, int bytes) {
+    const auto put = [&stream](uint32_t value, int bytes)
+    {
         for (int i = 0; i < bytes; ++i)
             stream.push_back(static_cast<uint8_t>(value >> (8 * i)));
     };

@@ -189,16 +189,17 @@ TEST(ReplacementFileTest, ALinkOfTheSettingsFolderToAFileInTheUsersFoldersIsFoll
         bool followed;
     } cases[] = {
         {"a file in the home folder", "home/.config/velkaris/a.json", dir / "home/dotfiles/store.json", true},
-        {"a relative link in the home folder", "home/.config/velkaris/b.json", "../../dotfiles/store.json", true},
+        {"a relative link in the home folder", "home/.config/velkaris/b.json", "../../dotfiles/store.json",
+         true},
         {"a file out of the user's folders", "home/.config/velkaris/c.json", dir / "outside.json", false},
-        {"a link through the home folder to outside", "home/.config/velkaris/d.json", dir / "home/../outside.json",
-         false},
+        {"a link through the home folder to outside", "home/.config/velkaris/d.json",
+         dir / "home/../outside.json", false},
         {"nothing", "home/.config/velkaris/e.json", dir / "home/missing.json", false},
         {"a folder", "home/.config/velkaris/f.json", dir / "home/folder", false},
         {"a sibling of the home folder", "home/.config/velkaris/g.json", dir / "home2/store.json", false},
         {"a data folder's saved file", "home/game/SaveData/OptionInfo.lua", dir / "home/.bashrc", false},
-        {"a folder beside the settings folder", "home/.config/velkaris2/h.json", dir / "home/dotfiles/store.json",
-         false},
+        {"a folder beside the settings folder", "home/.config/velkaris2/h.json",
+         dir / "home/dotfiles/store.json", false},
     };
     for (const auto& c : cases)
     {

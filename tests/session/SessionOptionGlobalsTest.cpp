@@ -121,12 +121,14 @@ TEST_F(SessionStartup, ASavedFileThatDidNotLoadStaysAndTheOptionsGoBesideIt)
     const fs::path folder = data.Folder().Path();
     const std::optional<std::string> home =
         std::getenv("HOME") ? std::optional<std::string>(std::getenv("HOME")) : std::nullopt;
-    ScopeExit restoreHome([&] {
-        if (home)
-            setenv("HOME", home->c_str(), 1);
-        else
-            unsetenv("HOME");
-    });
+    ScopeExit restoreHome(
+        [&]
+        {
+            if (home)
+                setenv("HOME", home->c_str(), 1);
+            else
+                unsetenv("HOME");
+        });
     fs::create_directories(folder / "home");
     setenv("HOME", (folder / "home").c_str(), 1);
     const std::string bashrc = "alias ll='ls -l'\nexport PATH=\"$HOME/bin:$PATH\"\n";
@@ -166,11 +168,13 @@ TEST_F(SessionStartup, ASavedFileThatDidNotLoadStaysAndTheOptionsGoBesideIt)
             EXPECT_EQ(std::string(kept.begin(), kept.end()), damaged);
         }
         const std::vector<uint8_t> beside = data.Folder().Read("SaveData/OptionInfo.lua.new");
-        EXPECT_NE(std::string(beside.begin(), beside.end()).find("OptionInfoList[\"WIDTH\"] = "), std::string::npos);
-        const std::string line = "velkaris: " + options.string() +
-                                 " did not load as a file of this client, so it is kept as it is; the client saves "
-                                 "it as " +
-                                 options.string() + ".new\n";
+        EXPECT_NE(std::string(beside.begin(), beside.end()).find("OptionInfoList[\"WIDTH\"] = "),
+                  std::string::npos);
+        const std::string line =
+            "velkaris: " + options.string() +
+            " did not load as a file of this client, so it is kept as it is; the client saves "
+            "it as " +
+            options.string() + ".new\n";
         EXPECT_EQ(said, line) << "said once";
     }
     // Without the check at load, the link is still replaced rather than followed.

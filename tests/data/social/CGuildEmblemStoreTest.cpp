@@ -26,9 +26,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <set>
+#include <string>
 #include <thread>
 #include <utility>
-#include <string>
 #include <vector>
 
 namespace
@@ -98,7 +98,8 @@ TEST_F(GuildEmblemStoreTest, TheFolderKeepsTheNewestPicturesWithinItsCountAndByt
     const size_t pictureBytes = CGuildMgr::kMaxPackedSize;
     const size_t fit = CGuildEmblemStore::kMaxBytes / pictureBytes;
     for (uint32_t guild = 1; guild <= fit + 20; ++guild)
-        ASSERT_TRUE(store.Store(big, CGuildMgr::MakeEmblemFileName(guild, 1), std::vector<uint8_t>(pictureBytes, 7)));
+        ASSERT_TRUE(
+            store.Store(big, CGuildMgr::MakeEmblemFileName(guild, 1), std::vector<uint8_t>(pictureBytes, 7)));
     t = Tally(big);
     EXPECT_EQ(t.files, fit);
     EXPECT_LE(t.bytes, CGuildEmblemStore::kMaxBytes);
@@ -112,9 +113,11 @@ TEST_F(GuildEmblemStoreTest, TheFolderKeepsTheNewestPicturesWithinItsCountAndByt
 TEST_F(GuildEmblemStoreTest, AFolderAnEarlierRunLeftIsBroughtWithinBounds)
 {
     fs::create_directories(folder);
-    const auto plant = [&](const std::string& name, int age) {
+    const auto plant = [&](const std::string& name, int age)
+    {
         ASSERT_TRUE(temp.Write("emblems/" + name, "xx"));
-        fs::last_write_time(fs::path(folder) / name, fs::file_time_type::clock::now() - std::chrono::hours(age));
+        fs::last_write_time(fs::path(folder) / name,
+                            fs::file_time_type::clock::now() - std::chrono::hours(age));
     };
     const size_t left = CGuildEmblemStore::kMaxFiles + 5;
     for (uint32_t guild = 1; guild <= left; ++guild)
@@ -219,12 +222,15 @@ TEST_F(GuildEmblemStoreThreads, PicturesAreWrittenOnAWorkerAndShowFromMemoryUnti
     EXPECT_FALSE(recorded.empty());
 
     BlockingWork::s_released = true;
-    ASSERT_TRUE(WaitUntil([&] {
-        g_asyncWorkMgr->ProcessResponses(1000);
-        return !guilds.EmblemStore().IsWriting();
-    }));
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            g_asyncWorkMgr->ProcessResponses(1000);
+            return !guilds.EmblemStore().IsWriting();
+        }));
     const FolderTally t = Tally(folder);
-    EXPECT_EQ(t.names, (std::set<std::string>{CGuildMgr::MakeEmblemFileName(12, 2), CGuildMgr::MakeEmblemFileName(13, 1)}));
+    EXPECT_EQ(t.names, (std::set<std::string>{CGuildMgr::MakeEmblemFileName(12, 2),
+                                              CGuildMgr::MakeEmblemFileName(13, 1)}));
     EXPECT_EQ(CEmblemRes::HeldFileCount(), 0u);
     std::vector<uint8_t> packed;
     ASSERT_TRUE(CEmblemCache::Read(g_sessionMgr, CGuildMgr::MakeEmblemFileName(13, 1), &packed));
