@@ -105,7 +105,8 @@ void LoadWindowOptions()
 void FlushSettingsStore()
 {
     platform::Registry& store = platform::Registry::Instance();
-    SaveFailures::Note(store.FilePath(), store.Flush(), platform::ReplacementFile::LastError());
+    const bool saved = store.Flush();
+    SaveFailures::Note(store.FilePath(), saved, platform::ReplacementFile::LastError());
 }
 
 // The user's files whose last save failed, each named on standard error; true when
