@@ -1131,7 +1131,8 @@ void CLoginMode::EnterAccountLogin()
     if (!ConnectTo(addr, true, 2))
         return;
     const bool tokenLogin = g_serviceType == 0 || g_serviceType == 12 || g_serviceType == 18;
-    // The password never goes out as it is: such logins use the key-based form instead.
+    // The password goes out as it is only where the configuration turned encryption off:
+    // left unsaid, such logins use the key-based form instead.
     const bool plainPassword = !tokenLogin && g_serviceType != 4 && g_serviceType != 7;
     if (g_loginConfig.passwordEncrypt || (plainPassword && !g_loginConfig.allowPlainPassword))
         Send(CLoginRequest::PasswordKeyRequest());
