@@ -238,8 +238,9 @@ void CLoginMode::DropConnectionAndOfferRetry()
 void CLoginMode::ApplyNameBalloonFlags()
 {
     if (g_serviceType == 6 || g_serviceType == 10 || g_serviceType == 12)
-        g_loginSession.balloonFlag = false;
-    g_clientConfig.SetNameBalloonFlags(g_loginSession.balloonFlag, g_loginSession.balloonFlag);
+        g_loginSession.balloonFlag = 0;
+    const bool shown = g_loginSession.balloonFlag != 0;
+    g_clientConfig.SetNameBalloonFlags(shown, shown);
 }
 
 void CLoginMode::FailToLogin()

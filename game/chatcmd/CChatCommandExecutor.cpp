@@ -413,6 +413,10 @@ bool CChatCommandExecutor::RunToggle(int command)
     case 60:
         m_mode.ApplyFog(on);
         break;
+    case 106:
+        // The name balloons take the new display at once (where the service has them).
+        g_clientConfig.SetNameBalloonFlags(on, on);
+        break;
     case 165:
         m_mode.m_shopSignClick = static_cast<uint8_t>(value);
         break;

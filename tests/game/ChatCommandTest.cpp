@@ -1,5 +1,6 @@
 #include "3dlib/ViewGlobals.h"
 #include "app/CClientConfig.h"
+#include "app/login/CLoginSession.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "data/social/CClanInfo.h"
@@ -841,4 +842,30 @@ TEST_F(ChatCommands, EveryCommandOfTheTablesHasItsBehaviourAndTheNumbersWithoutO
     g_windowMgr.RemoveAllWindows();
     g_windowMgr.SetWebBrowserMaker({});
     g_windowMgr.MakeWindow(WID_NEW_CHAT);
+}
+
+// "/showname" gives the name balloons the new display at once on the services that have
+// the choice (the bigger bold names), and the value the option scripts load is the one an
+// accepted login gives them.
+TEST_F(ChatCommands, ShowNameSwitchesTheNameBalloonsAtOnceWhereTheServiceHasThem)
+{
+    ScopedRestore<bool> a{g_clientConfig.nameBalloonA, false};
+    ScopedRestore<bool> b{g_clientConfig.nameBalloonB, false};
+    ScopedRestore<int> shown{g_loginSession.balloonFlag, 0};
+    Run(106);
+    EXPECT_TRUE(g_clientConfig.nameBalloonA);
+    EXPECT_TRUE(g_clientConfig.nameBalloonB);
+    EXPECT_EQ(Lines().back(), MsgStr(722));
+    Run(106);
+    EXPECT_FALSE(g_clientConfig.nameBalloonA);
+    EXPECT_EQ(Lines().back(), MsgStr(723));
+    g_serviceType = 1;
+    Run(106);
+    EXPECT_FALSE(g_clientConfig.nameBalloonA) << "service type 1 has one name display";
+    g_serviceType = 0;
+
+    CCmdSwitchTable::Instance().SetCmdOnOff("/showname", 0);
+    EXPECT_EQ(g_loginSession.balloonFlag, 0);
+    CCmdSwitchTable::Instance().SetCmdOnOff("/showname", 1);
+    EXPECT_EQ(g_loginSession.balloonFlag, 1);
 }
