@@ -97,8 +97,10 @@ void RecvEffectsEnd(CGameMode& mode, int id)
 
 void RefreshTrackedNpc(CGameMode& mode)
 {
-    if (CGameActor* npc = OtherActor(mode, g_actorSession.trackedNpc.id))
-        npc->SendMsg(nullptr, CGameActor::MSG_STATUS_VALUES);
+    // The NPC's gauge is fed from the followed-NPC record, named by the NPC's id.
+    const int id = g_actorSession.trackedNpc.id;
+    if (CGameActor* npc = OtherActor(mode, id))
+        npc->SendMsg(nullptr, CGameActor::MSG_STATUS_VALUES, id);
 }
 
 // 0x081D: the NPC to follow, with its four values.
