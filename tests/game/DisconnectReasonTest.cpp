@@ -10,7 +10,9 @@
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindowMgr.h"
 
+#include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/CModeMgrAccess.h"
+#include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -21,18 +23,20 @@
 namespace
 {
 
-// The box 0x0081 leaves, taken from the window manager (its modal wait ends at once here).
+// The box 0x0081 leaves, taken from the window manager.
 std::string ReasonBox(CGameMode& mode, int reason)
 {
     g_windowMgr.m_msgBoxWnd = nullptr;
+    // No current mode: the box's modal wait ends at once.
     TestAccess<CModeMgr>::Reset(g_modeMgr);
-    g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
     EXPECT_TRUE(CPacketDispatch::Instance().Dispatch(
         mode, PacketReader(PacketWriter(0x0081).U8(static_cast<uint32_t>(reason)).Done())));
     EXPECT_EQ(g_modeMgr.IsRunning(), 0) << "the program ends after reason " << reason;
     const auto* box = dynamic_cast<const UIMessageBox*>(g_windowMgr.m_msgBoxWnd);
+    const std::string text = box ? box->Text() : std::string("(no box)");
     g_windowMgr.m_msgBoxWnd = nullptr;
-    return box ? box->Text() : std::string("(no box)");
+    g_windowMgr.RemoveAllWindows();
+    return text;
 }
 
 std::string Expected(int msgId, int reason)
@@ -44,6 +48,8 @@ std::string Expected(int msgId, int reason)
 
 TEST(DisconnectReason, EachReasonShowsItsMessageWithTheCodeAndTheProgramEnds)
 {
+    ScopedDataFolder data;
+    NumberedMsgStrings strings(data);
     ScopedRestore<int> service{g_serviceType, 0};
     CGameMode mode;
     const struct
