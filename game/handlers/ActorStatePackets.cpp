@@ -107,9 +107,14 @@ void RefreshTrackedNpc(CGameMode& mode)
 void RecvTrackedNpc(CGameMode& mode, const PacketReader& p)
 {
     ActorSessionValues::TrackedNpc& npc = g_actorSession.trackedNpc;
+    const int before = npc.id;
     npc.id = p.I32(2);
     for (size_t i = 0; i < npc.values.size(); ++i)
         npc.values[i] = p.I32(6 + 4 * i);
+    // The NPC followed until now no longer has values to show: its gauge goes.
+    if (before != npc.id && before != -1)
+        if (CGameActor* old = OtherActor(mode, before))
+            old->SendMsg(nullptr, CGameActor::MSG_STATUS_VALUES, before);
     RefreshTrackedNpc(mode);
 }
 

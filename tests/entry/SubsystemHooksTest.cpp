@@ -521,6 +521,15 @@ TEST_F(SubsystemHooks, TheFollowedNpcAndOwnedObjectsShowTheirValuesInAThinBarGau
     // A monster's message 34 for a record the session does not keep makes no gauge.
     monster->SendMsg(nullptr, CGameActor::MSG_STATUS_VALUES, 999999);
     EXPECT_EQ(monster->Overlays().PlayerGauge(), nullptr);
+
+    // The server follows another NPC: the first one's gauge goes, the new one shows its own.
+    CGameActor* next = spawn(110006, 6);
+    run(PacketWriter(0x081D).U32(110006).U32(60).U32(60).U32(0).U32(40).Done());
+    EXPECT_EQ(npc->Overlays().PlayerGauge(), nullptr);
+    UIPlayerGage* nextGauge = drawn(next);
+    ASSERT_NE(nextGauge, nullptr);
+    EXPECT_EQ(SurfaceRun(*nextGauge, 1, 1, 61, kGreen), 60);
+    EXPECT_EQ(SurfaceRun(*nextGauge, 5, 1, 61, kGrey), 60);
 }
 
 TEST_F(SubsystemHooks, ActorSignsAndTheSaidLineBalloonAreTheControlsWindows)
