@@ -523,6 +523,7 @@ TEST_F(SubsystemHooks, TheFollowedNpcAndOwnedObjectsShowTheirValuesInAThinBarGau
     EXPECT_EQ(monster->Overlays().PlayerGauge(), nullptr);
 
     // The server follows another NPC: the first one's gauge goes, the new one shows its own.
+    ASSERT_NE(npc->Overlays().PlayerGauge(), nullptr) << "still followed";
     CGameActor* next = spawn(110006, 6);
     run(PacketWriter(0x081D).U32(110006).U32(60).U32(60).U32(0).U32(40).Done());
     EXPECT_EQ(npc->Overlays().PlayerGauge(), nullptr);
