@@ -58,6 +58,10 @@ missing_in_data() {
 }
 check_data() {
   local dir="$1"
+  if [ -e "$dir" ] && [ ! -d "$dir" ]; then
+    echo "run.sh: $dir is not a folder: --data names the data folder (the one that holds sclientinfo.xml and data.dpk)" >&2
+    exit 1
+  fi
   if [ ! -d "$dir" ]; then
     echo "run.sh: the data folder $dir does not exist" >&2
     exit 1
@@ -79,12 +83,13 @@ check_data() {
 # The programs run.sh starts, built as test.sh builds: sources in batches and through the
 # compiler cache, which test.sh's builds have often filled already.
 programs=(velkaris sampledata localserver dpak)
-# Processor minutes of a build of those programs from nothing with an empty compiler
-# cache, roughly (the release flags cost about what the test build's libraries do;
-# measured: 9 minutes on 2 free cores, under 3 on 8): the wait is this over the cores
-# that are free. Cores other programs keep busy (the load average) are not counted, and
-# the wait grows again when the machine gets busier during the build.
-build_cpu_minutes=18
+# Minutes of a build of those programs from nothing with an empty compiler cache, roughly:
+# a part that does not spread over cores (the precompiled headers, the links) and the
+# compiler runs spread over the cores (measured: 9 minutes on 2 cores, under 4 on 8, 4 to 5
+# on 13). The load average is not counted: right after the package install it still counts
+# the installer's own work.
+build_serial_minutes=2
+build_cpu_minutes=16
 build_all() {
   [ "${VELKARIS_RUN_NO_BUILD:-0}" = 1 ] && return 0
   "$root/scripts/install-deps.sh"
@@ -93,17 +98,23 @@ build_all() {
   # bounds, uninitialised values) are seen only in an optimised build such as this one.
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKARIS_TESTS=OFF \
     -DCMAKE_UNITY_BUILD=ON -DVELKARIS_WERROR=ON >/dev/null
-  # Said before the long step: a first build takes minutes, a later one only what changed.
-  local cores load free minutes what="updating" started
+  # Said before the long step: a first build takes minutes, a later one only what changed,
+  # and an unchanged one nothing (ninja's dry run counts the steps left).
+  local cores minutes steps started
   cores="$(nproc)"
-  load="$(cut -d ' ' -f 1 /proc/loadavg 2>/dev/null || echo 0)"
-  free="$(awk -v cores="$cores" -v load="$load" 'BEGIN { f = int(cores - load + 0.5); print (f < 1 ? 1 : f) }')"
-  minutes=$(((build_cpu_minutes + free - 1) / free))
-  [ -x "$build/velkaris" ] || what="building"
-  echo "run.sh: $what the client: from nothing, with an empty compiler cache, about $minutes minutes on the" \
-    "$free of this machine's $cores cores that are free now (load $load); much less when only a little" \
-    "changed or the compiler cache holds it, longer when the machine gets busier. The count in brackets" \
-    "gives the steps done of all and the seconds so far."
+  steps="$(NINJA_STATUS="[%f/%t] " cmake --build "$build" --target "${programs[@]}" -- -n 2>/dev/null | grep -c '^\[' || true)"
+  if [ "${steps:-0}" -eq 0 ]; then
+    return 0
+  fi
+  if [ -x "$build/velkaris" ]; then
+    echo "run.sh: updating the client: $steps build steps. The count in brackets gives the steps done" \
+      "of all and the seconds so far."
+  else
+    minutes=$((build_serial_minutes + (build_cpu_minutes + cores - 1) / cores))
+    echo "run.sh: building the client for the first time: with an empty compiler cache about $minutes" \
+      "minutes on this machine's $cores cores, less when the compiler cache holds it, longer when other" \
+      "programs keep the machine busy. The count in brackets gives the steps done of all and the seconds so far."
+  fi
   started="$(date +%s)"
   NINJA_STATUS="[%f/%t, %e s] " cmake --build "$build" --target "${programs[@]}"
   local spent=$(($(date +%s) - started))

@@ -75,7 +75,6 @@ public:
     IVelEffect* targetEffect = nullptr; // the targeted slot
     int32_t orbKind = 0;
     int32_t orbCount = 0;
-    uint32_t delayEndTime = 0; // set from the delay packet
 
     // ---- Companion AI hosts: one in the homunculus slot, one in the mercenary slot ------
     void SetHomunAI(std::unique_ptr<CMercenaryAI> ai) { m_homunAI = std::move(ai); }

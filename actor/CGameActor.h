@@ -265,7 +265,9 @@ public:
     // 3 for the bird-mounted jobs, 5 for the other mounted ones, 0 otherwise.
     int GetRidingType() const;
     float GetMountHeightOffset() const;
-    int GetBodyHeightOffset() const;
+    // How far effects drawn over the actor move up for its body (effect 1057's ring): no
+    // job class the client knows moves them, so 0 for every actor here.
+    virtual int GetBodyHeightOffset() const;
     // Multiplies the value by the body-size scale while the body-size flag is set.
     void ApplyBodyScale(float* value) const;
     // The head's offset from the body's reference point in pixels; (0, 0) here.

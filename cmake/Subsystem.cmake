@@ -406,6 +406,7 @@ function(velkaris_tests)
     set(support_lib vk_testsupport)
   endif()
   velkaris_layer_check()
+  velkaris_switch_use_check()
   velkaris_each_source_check()
   velkaris_reach_check()
   file(GLOB test_dirs LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/tests/*)
@@ -544,6 +545,26 @@ function(velkaris_layer_check)
   set_tests_properties(layering_check_reports_upward_includes PROPERTIES
     PASS_REGULAR_EXPRESSION "${expected}"
     FAIL_REGULAR_EXPRESSION "Scores.cpp|ScoresTest.cpp|Draws.h|Stall.cpp|every include runs down")
+endfunction()
+
+# The command switches, options and chat commands that nothing acts on
+# (scripts/check-switch-use.py, scripts/switch-use.txt): a text scan of the product sources
+# of a second or two; and its check, a small tree with a switch set and never read.
+function(velkaris_switch_use_check)
+  if(VELKARIS_SUBSYSTEMS)
+    return()
+  endif()
+  find_package(Python3 COMPONENTS Interpreter)
+  if(NOT Python3_Interpreter_FOUND)
+    return()
+  endif()
+  add_test(NAME switch_use
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-switch-use.py ${PROJECT_SOURCE_DIR})
+  set_tests_properties(switch_use PROPERTIES PASS_REGULAR_EXPRESSION "every one acted on or listed")
+  add_test(NAME switch_use_check_reports_each_kind
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/tools/SwitchUseCheck.sh ${PROJECT_SOURCE_DIR})
+  set_tests_properties(switch_use_check_reports_each_kind PROPERTIES
+    PASS_REGULAR_EXPRESSION "check-switch-use reports as expected")
 endfunction()
 
 # The product functions the client never reaches: the client linked once more, every level

@@ -735,7 +735,7 @@ bool CSessionMgr::UnequipItem(int location, int index)
             if (!returned)
             {
                 ChatLine(GetItemDisplayName(record) + MsgStr(171), 255, 1);
-                record.locationBits = 0;
+                // No longer worn; where it may be worn stays, so the bag can put it on again.
                 record.wearState = 0;
                 MergeIntoInventory(record);
                 m_host->RefreshItemWindows();

@@ -501,7 +501,8 @@ bool CSessionMgr::UnequipCostumeLocation(int location)
         {
             ITEM_RECORD& record = m_costumeEquipment[static_cast<size_t>(s.s2)];
             ChatLine(GetItemDisplayName(record) + MsgStr(171), 255, 6);
-            record.locationBits = 0;
+            // No longer worn; where it may be worn stays, so the bag can put it on again.
+            record.wearState = 0;
             AddInventoryItem(record, true);
             record.Clear();
         }

@@ -238,8 +238,9 @@ void CLoginMode::DropConnectionAndOfferRetry()
 void CLoginMode::ApplyNameBalloonFlags()
 {
     if (g_serviceType == 6 || g_serviceType == 10 || g_serviceType == 12)
-        g_loginSession.balloonFlag = false;
-    g_clientConfig.SetNameBalloonFlags(g_loginSession.balloonFlag, g_loginSession.balloonFlag);
+        g_loginSession.balloonFlag = 0;
+    const bool shown = g_loginSession.balloonFlag != 0;
+    g_clientConfig.SetNameBalloonFlags(shown, shown);
 }
 
 void CLoginMode::FailToLogin()
@@ -1131,7 +1132,8 @@ void CLoginMode::EnterAccountLogin()
     if (!ConnectTo(addr, true, 2))
         return;
     const bool tokenLogin = g_serviceType == 0 || g_serviceType == 12 || g_serviceType == 18;
-    // The password never goes out as it is: such logins use the key-based form instead.
+    // The password goes out as it is only where the configuration turned encryption off:
+    // left unsaid, such logins use the key-based form instead.
     const bool plainPassword = !tokenLogin && g_serviceType != 4 && g_serviceType != 7;
     if (g_loginConfig.passwordEncrypt || (plainPassword && !g_loginConfig.allowPlainPassword))
         Send(CLoginRequest::PasswordKeyRequest());

@@ -18,6 +18,8 @@
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/WindowSessionValues.h"
+#include "platform/fs/Path.h"
+#include "platform/fs/ReplacementFile.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/text/Random.h"
 #include "platform/time/Clock.h"
@@ -287,7 +289,7 @@ void CChatCommandExecutor::RefreshSettingsWindow()
         settings->SendMsg(nullptr, ChatCommandExecutorRows::kSettingsRefresh, 0, 0, 0, 0);
 }
 
-void CChatCommandExecutor::Execute(int command, const ChatCommandArgs* given)
+bool CChatCommandExecutor::Execute(int command, const ChatCommandArgs* given)
 {
     namespace R = ChatCommandExecutorRows;
     const ChatCommandArgs none;
@@ -295,25 +297,25 @@ void CChatCommandExecutor::Execute(int command, const ChatCommandArgs* given)
     if (g_serviceType == R::kServiceType4 && command == R::kWhoCommand)
         command = R::kUnknownCommand;
     if (command < 0 || command > kLastCommand)
-        return;
+        return false;
 
     switch (command)
     {
     case R::kUnknownCommand:
         ChatLine(MsgStr(R::kUnknownText), kNoticeColour);
-        return;
+        return true;
     case 0:
     case 50:
         SendTypedLine(command);
-        return;
+        return true;
     case 57:
         g_windowMgr.m_lastChatText = args.first;
         ModeMsg(MSG_SEND_GUILD_CHAT);
-        return;
+        return true;
     case 212:
         g_windowMgr.m_lastChatText = args.first;
         ModeMsg(MSG_SEND_CLAN_CHAT);
-        return;
+        return true;
     default:
         break;
     }
@@ -322,12 +324,11 @@ void CChatCommandExecutor::Execute(int command, const ChatCommandArgs* given)
     {
         for (int step : sequence)
             ModeMsg(MSG_RUN_CHAT_COMMAND, step, 0);
-        return;
+        return true;
     }
-    if (RunSpecialToggle(command, args) || RunToggle(command) || RunRequest(command, args) ||
-        RunPacketCommand(command, args) || RunWindowCommand(command, args) || RunPlayerCommand(command, args))
-        return;
-    RunEmotion(command);
+    return RunSpecialToggle(command, args) || RunToggle(command) || RunRequest(command, args) ||
+           RunPacketCommand(command, args) || RunWindowCommand(command, args) || RunPlayerCommand(command, args) ||
+           RunEmotion(command);
 }
 
 void CChatCommandExecutor::SendTypedLine(int command)
@@ -412,6 +413,10 @@ bool CChatCommandExecutor::RunToggle(int command)
     case 60:
         m_mode.ApplyFog(on);
         break;
+    case 106:
+        // The name balloons take the new display at once (where the service has them).
+        g_clientConfig.SetNameBalloonFlags(on, on);
+        break;
     case 165:
         m_mode.m_shopSignClick = static_cast<uint8_t>(value);
         break;
@@ -489,6 +494,18 @@ bool CChatCommandExecutor::RunSpecialToggle(int command, const ChatCommandArgs&)
             ChatLine(MsgStr(943), kReplyColour);
         return true;
     }
+    case 160:
+        // The AI trace: on, it starts from an empty "TraceAI.txt" in the client's folder.
+        table.Flip(160);
+        ChatWindowToFront();
+        if (table.Get(160) != 0)
+        {
+            CreateTraceFile();
+            ChatLine(MsgStr(956), kReplyColour);
+        }
+        else
+            ChatLine(MsgStr(957), kReplyColour);
+        return true;
     case 179:
         // Only a cosmetic gate: what an administrator may do is the server's to decide.
         if (!g_clientConfig.IsAdminAid(g_sessionMgr.m_accountId))
@@ -542,6 +559,19 @@ bool CChatCommandExecutor::RunSpecialToggle(int command, const ChatCommandArgs&)
     default:
         return false;
     }
+}
+
+// The working folder, cut before its first "/data" (a client started inside its data
+// folder traces beside it), holds the trace; an old trace is emptied.
+void CChatCommandExecutor::CreateTraceFile()
+{
+    std::string folder = platform::Path::CurrentHostDirectory();
+    if (folder.empty())
+        return;
+    const size_t data = folder.find("/data");
+    if (data != std::string::npos)
+        folder.resize(data);
+    platform::ReplacementFile::WriteWhole(folder + "/TraceAI.txt", "");
 }
 
 bool CChatCommandExecutor::RunRequest(int command, const ChatCommandArgs& args)

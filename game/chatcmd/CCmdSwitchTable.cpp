@@ -3,6 +3,7 @@
 #include "3dlib/RenderGlobals.h"
 #include "3dlib/ViewGlobals.h"
 #include "app/CSoundMgr.h"
+#include "app/login/CLoginSession.h"
 #include "game/handlers/PartyGuildPackets.h"
 #include "game/mode/CFramePacer.h"
 #include "game/mode/GameModeGlobals.h"
@@ -20,6 +21,7 @@ constexpr int kEffect = 8;
 constexpr int kSkip = 10;
 constexpr int kSound = 11;
 constexpr int kFixedCamera = 54;
+constexpr int kShowName = 106;
 constexpr int kSkillFailure = 111;
 constexpr int kNoTalkMessages = 112;
 constexpr int kLightmap = 117;
@@ -35,6 +37,7 @@ constexpr int kRouletteIcon = 218;
 constexpr int kQuake = 219;
 constexpr int kMinimap = 221;
 constexpr int kFarCamera = 239;
+constexpr int kEmblemFrame = 241;
 } // namespace CmdSwitchTableIds
 
 CCmdSwitchTable& CCmdSwitchTable::Instance()
@@ -79,6 +82,9 @@ int* CCmdSwitchTable::Ref(int id)
     {
     case I::kLightmap:
         return &g_lightmapOn;
+    // The name display: the accepted login gives it to the name balloons.
+    case I::kShowName:
+        return &g_loginSession.balloonFlag;
     case I::kSkillFailure:
         return &g_skillSession.failureDetailOption;
     case I::kNoTalkMessages:
@@ -111,6 +117,11 @@ int* CCmdSwitchTable::Ref(int id)
         // The session's option, which the option file keeps under the command's word.
         if (CSessionOptions* options = g_sessionMgr.Options())
             return &options->zoomOut;
+        break;
+    case I::kEmblemFrame:
+        // The emblem-frame option the graphic settings set and the name balloons read.
+        if (CSessionOptions* options = g_sessionMgr.Options())
+            return &options->emblemFrame;
         break;
     default:
         break;

@@ -9,7 +9,6 @@
 #include "game/mode/ActorSessionValues.h"
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
-#include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "world/CWorld.h"
 
@@ -42,13 +41,11 @@ CGameActor* PlayerOrActor(CGameMode& mode, int id)
     return world ? world->GetGameActorByAID(id) : nullptr;
 }
 
-// 0x01D2: the actor's delay, kept by the session for its id and running from now on the
-// actor.
-void RecvDelay(CGameMode& mode, int id, int32_t delayMs)
+// 0x01D2: the actor's delay, kept by the session for its id. Nothing on the actor waits
+// for it, so the actor keeps no end time of its own.
+void RecvDelay(int id, int32_t delayMs)
 {
     g_sessionMgr.SetPairValue(id, delayMs);
-    if (CGameActor* actor = PlayerOrActor(mode, id))
-        actor->delayEndTime = platform::Clock::Milliseconds() + static_cast<uint32_t>(delayMs);
 }
 
 // 0x01CF: the links from the source to up to five targets, drawn afresh while effects are
@@ -97,17 +94,24 @@ void RecvEffectsEnd(CGameMode& mode, int id)
 
 void RefreshTrackedNpc(CGameMode& mode)
 {
-    if (CGameActor* npc = OtherActor(mode, g_actorSession.trackedNpc.id))
-        npc->SendMsg(nullptr, CGameActor::MSG_STATUS_VALUES);
+    // The NPC's gauge is fed from the followed-NPC record, named by the NPC's id.
+    const int id = g_actorSession.trackedNpc.id;
+    if (CGameActor* npc = OtherActor(mode, id))
+        npc->SendMsg(nullptr, CGameActor::MSG_STATUS_VALUES, id);
 }
 
 // 0x081D: the NPC to follow, with its four values.
 void RecvTrackedNpc(CGameMode& mode, const PacketReader& p)
 {
     ActorSessionValues::TrackedNpc& npc = g_actorSession.trackedNpc;
+    const int before = npc.id;
     npc.id = p.I32(2);
     for (size_t i = 0; i < npc.values.size(); ++i)
         npc.values[i] = p.I32(6 + 4 * i);
+    // The NPC followed until now no longer has values to show: its gauge goes.
+    if (before != npc.id && before != -1)
+        if (CGameActor* old = OtherActor(mode, before))
+            old->SendMsg(nullptr, CGameActor::MSG_STATUS_VALUES, before);
     RefreshTrackedNpc(mode);
 }
 
@@ -134,7 +138,7 @@ void InstallActorStatePackets(CPacketDispatch& d)
         if (CGameActor* actor = A::OtherActor(m, p.I32(2)))
             actor->SetGuildIdAndEmblem(p.I32(6), p.I16(10));
     });
-    d.SetHandler(0x01D2, [](M m, P p) { A::RecvDelay(m, p.I32(2), p.I32(6)); });
+    d.SetHandler(0x01D2, [](M, P p) { A::RecvDelay(p.I32(2), p.I32(6)); });
     d.SetHandler(0x01CF, [](M m, P p) { A::RecvDevotionLinks(m, p); });
     d.SetHandler(0x0816, [](M m, P p) {
         if (CGameActor* actor = A::OtherActor(m, p.I32(2)))

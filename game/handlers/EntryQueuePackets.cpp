@@ -81,7 +81,9 @@ void OnStandbyNotice(CEntryQueueMgr& mgr, const PacketReader& p)
 {
     mgr.SetWaiting(true);
     UIWindow* standby = g_windowMgr.MakeWindow(WID_ENTRY_QUEUE_STAND_BY);
-    const std::string name = p.Text(2, kNameField);
+    // A name that fills its whole field without a terminator is cut to 23 bytes, as the
+    // manager keeps every name of the protocol.
+    const std::string name = p.Text(2, kNameField - 1);
     if (!mgr.GetCurrent())
         mgr.SetCurrentByName(name);
     if (const EntryQueueRecord* current = mgr.GetCurrent(); standby && current)

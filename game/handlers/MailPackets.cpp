@@ -213,8 +213,6 @@ void RecvMailBoxList(const PacketReader& p, bool refresh)
         if (size == 0)
             break;
         CRodexMailStore::MailEntry e = ReadListRecord(packet, at, kListFormB, kind);
-        if (refresh)
-            e.knownSender = -1;
         box->try_emplace(e.mailId, std::move(e));
         at += size;
     }

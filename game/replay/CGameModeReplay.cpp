@@ -14,6 +14,7 @@
 #include "game/replay/CReplayStream.h"
 #include "platform/fs/Path.h"
 #include "platform/time/Clock.h"
+#include "data/item/ItemTables.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/CCooltimerMgr.h"
@@ -24,6 +25,7 @@
 #include "ui/UIWindowMgr.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -150,6 +152,21 @@ UIDragInfo ReadDropInfo(const PacketReader& e)
         d.pairs[i] = {static_cast<uint8_t>(e.U8(kDropTail + 29 + 5 * i)), e.I32(kDropTail + 30 + 5 * i)};
     d.last = e.U8(kDropTail + 49);
     return d;
+}
+
+// What the storage is told of a replayed drop: for a card (type code 6) the number of its
+// id text read whole as a 64-bit value; for any other item the id of the item table's
+// description of that number, which is the fallback entry's id 0 for a number the table
+// does not know.
+int64_t DroppedItemValue(int typeCode, const std::string& idText)
+{
+    const long long number = std::strtoll(idText.c_str(), nullptr, 10);
+    if (typeCode == 6)
+        return number;
+    if (number < INT32_MIN || number > INT32_MAX)
+        return 0;
+    const int id = static_cast<int>(number);
+    return FindItemDesc(id) ? id : 0;
 }
 
 } // namespace CGameModeReplay
@@ -679,6 +696,6 @@ void CGameMode::ReplayDropEvent(const PacketReader& event)
         m_items.replayedItemMove = 0;
     else if (m_items.replayedItemMove == 1)
         if (UIWindow* store = g_windowMgr.GetWindow(WID_ITEM_STORE))
-            store->SendMsg(nullptr, 29, std::atoi(m_drag.idText.c_str()));
+            store->SendMsg(nullptr, 29, static_cast<intptr_t>(DroppedItemValue(type, m_drag.idText)));
     SendMsg(MSG_CANCEL_DRAG);
 }

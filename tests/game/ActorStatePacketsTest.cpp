@@ -96,14 +96,12 @@ protected:
 
 } // namespace
 
-TEST_F(ActorStatePackets, DelaysAreKeptByActorAndRunFromNowOnThePlayerOrTheActorInView)
+TEST_F(ActorStatePackets, DelaysAreKeptByActorIdWhetherInViewOrNot)
 {
     Run(PacketWriter(0x01D2).U32(kOwnId).U32(700).Done());
     Run(PacketWriter(0x01D2).U32(110005).U32(300).Done());
     Run(PacketWriter(0x01D2).U32(424242).U32(100).Done()); // not in view: kept only
     Run(PacketWriter(0x01D2).U32(kOwnId).U32(900).Done());
-    EXPECT_EQ(player->delayEndTime, 50900u);
-    EXPECT_EQ(other->delayEndTime, 50300u);
     EXPECT_EQ(g_sessionMgr.m_pairValues,
               (std::vector<std::pair<int, int>>{{kOwnId, 900}, {110005, 300}, {424242, 100}}));
     EXPECT_EQ(g_sessionMgr.FindPairValue(110005), 300);

@@ -9,8 +9,10 @@
 #include "data/social/CGuildInfo.h"
 #include "data/social/CGuildMgr.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
+#include "game/chatcmd/CChatCommandExecutor.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -31,6 +34,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/ScopedChatSwitches.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/ScopeExit.h"
 #include "tests/ui/UIChatWindowStub.h"
 #include "tests/support/ScopedRestore.h"
 
@@ -383,6 +387,32 @@ TEST_F(GameModeNamesTest, BalloonEmblemsFollowTheFirstRuleThatApplies)
 
     CCmdSwitchTable::Instance().Set(64, emblemSwitch);
     g_guildMgr.ClearEmblemVersions();
+}
+
+// The emblem-frame command flips the graphic settings' emblem option: on a siege map the
+// guild emblem of the hover balloon sits in the frame while it is on.
+TEST_F(GameModeNamesTest, TheEmblemFrameCommandFramesGuildEmblemsOnSiegeMaps)
+{
+    CLuaBridge lua;
+    std::unique_ptr<CSessionOptions> savedOptions = std::move(g_sessionMgr.m_options);
+    g_sessionMgr.m_options = std::make_unique<CSessionOptions>(lua);
+    ScopeExit restoreOptions([&savedOptions] { g_sessionMgr.m_options = std::move(savedOptions); });
+    ScopedChatSwitches switches;
+    ScopedRestore<int32_t> siege{map.mode.GetWorld()->siegeFlag, 1};
+    CCmdSwitchTable::Instance().Set(64, 1);
+    g_guildMgr.SetEmblemVersion(77, 2);
+    ScopeExit clearEmblems([] { g_guildMgr.ClearEmblemVersions(); });
+    CGameActor* member = AddActor(9101, 1, "Member");
+    member->SetGuildId(77);
+
+    const bool framed[] = {true, false};
+    for (bool expected : framed)
+    {
+        map.mode.SendMsg(CChatCommandExecutor::MSG_RUN_CHAT_COMMAND, 241, 0);
+        map.mode.ShowHoverNameBalloon(*member);
+        ASSERT_NE(Hover(), nullptr);
+        EXPECT_EQ(Hover()->guildEmblem, expected);
+    }
 }
 
 TEST_F(GameModeNamesTest, EmblemWindowsAreListedAndLeaveTheListWithTheirActor)

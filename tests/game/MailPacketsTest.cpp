@@ -125,7 +125,7 @@ TEST_F(MailPackets, ABoxRefreshEmptiesOnlyItsOwnBoxAndLeavesTheUnreadCount)
     Run(w.Done());
     EXPECT_EQ(Ids(0), (std::vector<int64_t>{1}));
     EXPECT_EQ(Ids(1), (std::vector<int64_t>{10, 20}));
-    EXPECT_EQ(g_rodexMailStore->Find(1, 10)->knownSender, -1);
+    EXPECT_EQ(g_rodexMailStore->Find(1, 10)->knownSender, 1) << "a notice's sender is trusted";
     EXPECT_EQ(g_rodexMailStore->m_currentBox, 1);
     EXPECT_EQ(g_rodexMailStore->m_listComplete, 1);
     EXPECT_EQ(g_rodexMailStore->m_unreadCount, 1);

@@ -8,6 +8,7 @@
 #include "game/replay/CReplayMgr.h"
 #include "game/replay/CReplayStream.h"
 #include "platform/time/Clock.h"
+#include "data/item/ItemTables.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/CCooltimerMgr.h"
@@ -35,6 +36,7 @@
 #include "tests/support/NavigationMaps.h"
 #include "tests/support/RefusedFileSteps.h"
 #include "tests/support/ReplayFileFixture.h"
+#include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/ScopedWorkingFolder.h"
@@ -155,7 +157,41 @@ TEST(ReplayRecording, RecordedDropsReachTheirWindowsAgain)
         EXPECT_EQ(got.pairs[3].value, 123456);
         EXPECT_EQ(got.last, 3);
     }
-    EXPECT_EQ(DropTarget::s_messages, (std::vector<std::array<intptr_t, 3>>{{WID_ITEM_STORE, 29, 1201}}));
+    // The storage is told the item of the drop's id text as the item table knows it: 1201
+    // is not in the table yet, so the fallback entry's 0.
+    EXPECT_EQ(DropTarget::s_messages, (std::vector<std::array<intptr_t, 3>>{{WID_ITEM_STORE, 29, 0}}));
+    {
+        ItemDescEntry(1201).identifiedDisplayName = "Sabre";
+        const ScopeExit tables{[] { ClearItemTables(); }};
+        struct Case
+        {
+            int type;
+            const char* idText;
+            intptr_t told;
+        } cases[] = {
+            {2, "1201", 1201},
+            {4, "1201", 1201},
+            {4, "1202", 0},               // not in the table
+            {4, "4294968497", 0},         // no item id of 32 bits
+            {6, "4294968497", 4294968497}, // a card keeps the number whole
+            {6, "1202", 1202},
+        };
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(c.idText);
+            UIDragInfo one = drag;
+            one.values[6] = c.type;
+            std::strcpy(one.texts[1], c.idText);
+            recorded.clear();
+            DropTarget::s_messages.clear();
+            g_windowMgr.GetWindow(WID_ITEM_STORE)->RecordDropEvent(5, 6, &one, -1);
+            ASSERT_EQ(recorded.size(), 1u);
+            mode.ReplayUIEvent(PacketReader(recorded[0]));
+            EXPECT_EQ(DropTarget::s_messages, (std::vector<std::array<intptr_t, 3>>{{WID_ITEM_STORE, 29, c.told}}));
+        }
+        DropTarget::s_drops.resize(2);
+        DropTarget::s_messages.clear();
+    }
     // A navigation event reaches only the navigation window.
     UIWindowFactory::Register(WID_NAVIGATION_V4, [](const UIWindowIdRow&) { return new DropTarget; });
     g_windowMgr.MakeWindow(WID_NAVIGATION_V4);

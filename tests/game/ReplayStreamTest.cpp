@@ -188,6 +188,47 @@ TEST(ReplayStream, RecordsFlaggedPacketsUIEventsAndChatOnlyWhenAllowed)
     EXPECT_TRUE(TestAccess<CReplayStream>::GetKeptPacket(stream, 0x0091).empty());
 }
 
+// What a recording of the map keeps and plays back: the player's own walk (0x0087), other
+// actors' walks (0x0086), position fixes (0x0088) and leavings (0x0080), each byte for byte;
+// the client's own requests (0x007D, the map loaded; 0x0089, an action) are left out.
+TEST(ReplayStream, ARecordingKeepsTheWalksAndPlaysThemBack)
+{
+    const auto packet = [](uint16_t id, size_t length) {
+        Bytes p(length, 0);
+        p[0] = static_cast<uint8_t>(id);
+        p[1] = static_cast<uint8_t>(id >> 8);
+        for (size_t i = 2; i < length; ++i)
+            p[i] = static_cast<uint8_t>(i * 7 + id);
+        return p;
+    };
+    fixtures::ReplaySpec spec;
+    spec.records = {{0, packet(0x0087, 12)},  {10, packet(0x007D, 2)}, {20, packet(0x0086, 16)},
+                    {30, packet(0x0089, 11)}, {40, packet(0x0088, 10)}, {50, packet(0x0080, 7)}};
+    spec.durationMs = 100;
+    ReplayFolder folder;
+    ASSERT_TRUE(folder.Write("walks.rrf", fixtures::RecordReplay(spec)));
+    CReplayStream stream;
+    ASSERT_TRUE(stream.Open("Replay\\walks.rrf", CReplayStream::OPEN_READ)) << stream.GetError();
+    EXPECT_EQ(stream.GetHeader().recordCount, 4u);
+
+    testsupport::ManualClock clock(9000);
+    stream.SetMode(CReplayStream::MODE_PLAYING);
+    stream.SetSpeed(1.0f);
+    stream.StartClock();
+    uint8_t buffer[64];
+    uint16_t id = 0, length = 0;
+    std::vector<Bytes> played;
+    for (int frame = 0; frame < 8; ++frame)
+    {
+        stream.AdvanceClock();
+        while (stream.ReadNextPacket(buffer, sizeof buffer, &id, &length))
+            played.emplace_back(buffer, buffer + length);
+        clock.Advance(16);
+    }
+    EXPECT_EQ(played, (std::vector<Bytes>{spec.records[0].packet, spec.records[2].packet, spec.records[4].packet,
+                                          spec.records[5].packet}));
+}
+
 // The periodic flush writes on its 1200th call only; a file whose program ended after it
 // keeps the finished signature at 100 and the unfinished one in its header block, and
 // then lasts as long as its last record.

@@ -77,7 +77,7 @@ TEST_F(SessionScript, InventoryEquipTradeMailPartyAndFriends)
 
     // Equip a costume hat (costume top 0x400 maps to slot 8).
     ITEM_RECORD hat = s.GetInventoryItem(4);
-    hat.locationBits = 0x400;
+    hat.locationBits = hat.wearState = 0x400;
     ASSERT_TRUE(s.EquipItemFromInventory(&hat));
     EXPECT_EQ(s.m_costumeEquipment[8].index, 4);
     EXPECT_EQ(s.m_equipment[8].count, 0);
@@ -88,10 +88,12 @@ TEST_F(SessionScript, InventoryEquipTradeMailPartyAndFriends)
                                "win 0 msg 60 0 0 0 0",
                            }));
 
-    // Take the costume off again: it returns to the inventory unequipped.
+    // Take the costume off again: it returns to the inventory no longer worn, and still
+    // names where it may be worn.
     ASSERT_TRUE(s.UnequipCostumeLocation(0x400));
     EXPECT_EQ(s.m_costumeEquipment[8].count, 0);
-    EXPECT_EQ(s.GetInventoryItem(4).locationBits, 0);
+    EXPECT_EQ(s.GetInventoryItem(4).wearState, 0);
+    EXPECT_EQ(s.GetInventoryItem(4).locationBits, 0x400);
     EXPECT_EQ(host.Take(), (std::vector<std::string>{
                                "chat [item19500" + std::string(MsgStr(171)) + "] ff 6",
                                "items",
@@ -166,11 +168,14 @@ TEST_F(SessionScript, InventoryEquipTradeMailPartyAndFriends)
 TEST_F(SessionScript, UnequipReturnsTheItemOnceAndClearsEverySlotOfTheLocation)
 {
     CSessionMgr& s = *session;
-    s.EquipItem(ScriptItem(9, 1116, 1, 4, 34));
+    ITEM_RECORD sword = ScriptItem(9, 1116, 1, 4, 34);
+    sword.wearState = 34;
+    s.EquipItem(sword);
     host.Take();
     ASSERT_TRUE(s.UnequipItem(34, 9));
     EXPECT_EQ(s.GetInventoryItem(9).count, 1);
-    EXPECT_EQ(s.GetInventoryItem(9).locationBits, 0);
+    EXPECT_EQ(s.GetInventoryItem(9).wearState, 0);
+    EXPECT_EQ(s.GetInventoryItem(9).locationBits, 34);
     EXPECT_EQ(s.m_equipment[1].count, 0);
     EXPECT_EQ(s.m_equipment[5].count, 0);
     EXPECT_EQ(host.Take(), (std::vector<std::string>{

@@ -26,6 +26,9 @@ expect_refusal "$dir" sclientinfo.xml
 touch "$dir/sclientinfo.xml"
 expect_refusal "$dir" LuaFiles514
 expect_refusal "$dir/nothing-here" "does not exist"
+# A file named where the folder belongs is told as such, not as a missing folder.
+touch "$dir/a-file"
+expect_refusal "$dir/a-file" "is not a folder"
 # The variable names the folder as --data does.
 out="$(VELKARIS_RUN_NO_BUILD=1 VELKARIS_DATA="$dir/nothing-here" "$root/run.sh" 2>&1)" && fail "VELKARIS_DATA was not checked"
 case "$out" in *nothing-here*) ;; *) fail "VELKARIS_DATA folder not named: $out" ;; esac

@@ -325,6 +325,21 @@ TEST_F(EntryQueueWindowsTest, TheNoticesOpenTheStandbyAndReadyDialogsAndFillThem
     EXPECT_EQ(Mgr().GetCurrent(), nullptr);
 }
 
+TEST_F(EntryQueueWindowsTest, AStandbyNameFillingItsWholeFieldIsCutToTwentyThreeBytes)
+{
+    // The name's 24 bytes carry no terminator: the 23 before the last name the queue and
+    // fill the standby dialog.
+    const std::string name23 = "stormwatch_ridge_battle";
+    ASSERT_EQ(name23.size(), 23u);
+    CEntryQueueMgr::AddQueue(30, {name23, "Ridge", "", "", "", "", ""}, {5, 6, 0, 0, 0, 0, 0, 0, 0});
+    Arrive(PacketWriter(0x08D9).Text(name23 + "X", 24).U32(4).Done());
+    ASSERT_NE(Mgr().GetCurrent(), nullptr);
+    EXPECT_EQ(Mgr().GetCurrent()->displayName, "Ridge");
+    auto* standby = Window<UIEntryQueueStandByWnd>(WID_ENTRY_QUEUE_STAND_BY);
+    ASSERT_NE(standby, nullptr);
+    EXPECT_EQ(standby->Lines(), (std::array<std::string, 3>{"m2136:" + name23, "m2137:11", "m2138:4"}));
+}
+
 TEST_F(EntryQueueWindowsTest, TheReadyDialogDeclinesByItselfAfterTwentyCountedSecondsExactlyOnce)
 {
     Mgr().SetCurrent(4);

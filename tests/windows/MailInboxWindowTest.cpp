@@ -192,6 +192,52 @@ TEST_F(MailInbox, LettersFromTheAccountsCharactersAndFromTheServiceAreTrusted)
     }
 }
 
+TEST_F(MailInbox, ABoxRefreshTrustsItsLettersAsTheListDid)
+{
+    // The refreshed general box: a letter from one of the account's characters, one from
+    // the service (system flag) and one from a stranger, each with vodo to take.
+    ScopedRestore<std::vector<std::string>> characters{g_sessionMgr.m_accountCharNames, {"Brindle"}};
+    Letter(0, 5, 1, 1, "before");
+    UIRodexInboxWnd* inbox = OpenLoaded();
+    ASSERT_NE(inbox, nullptr);
+    inbox->SendMsg(nullptr, 6, UIRodexInboxWnd::kRefreshId);
+    packets.clear();
+    const uint8_t vodo = CRodexMailStore::kVodoAttached;
+    const struct
+    {
+        uint64_t id;
+        uint8_t flags;
+        const char* sender;
+        const char* title;
+    } letters[] = {{33, vodo, "Brindle", "c"}, {32, vodo | CRodexMailStore::kKnownSender, "Service", "b"},
+                   {31, vodo, "Stranger", "a"}};
+    PacketWriter w(0x0A7D);
+    w.LengthField().U8(0).U8(3).U8(1);
+    for (const auto& l : letters)
+        w.U64(l.id).U8(1).U8(l.flags).Text(l.sender, 24).Zero(4).U32(86400).U16(1).Text(l.title, 1);
+    mail_packets::RecvMailBoxList(PacketReader(w.Done()), true);
+    inbox->OnDraw();
+    ASSERT_EQ(Titles(inbox), (std::vector<std::string>{"c", "b", "a"}));
+
+    // Only the stranger's letter is drawn as a stranger's, with its return button.
+    const bool stranger[] = {false, false, true};
+    for (int row = 0; row < 3; ++row)
+    {
+        EXPECT_EQ(inbox->RowReturn(row)->m_show != 0, stranger[row]) << row;
+        EXPECT_EQ(inbox->RowTitle(row)->m_normalColor, stranger[row] ? 0xC8C8E6u : 0xC8C8C8u) << row;
+    }
+    // "Receive all" takes the vodo of the two trusted letters and passes over the stranger's.
+    inbox->SendMsg(nullptr, 6, UIRodexInboxWnd::kReceiveAllId);
+    const auto take = [](uint8_t id) { return Bytes{0xF1, 0x09, id, 0, 0, 0, 0, 0, 0, 0, 0}; };
+    EXPECT_EQ(packets, (std::vector<Bytes>{take(33), take(32)}));
+    // Opening the trusted letters asks nothing; the stranger's warns first.
+    mode.boxes.clear();
+    for (int row = 0; row < 3; ++row)
+        inbox->SendMsg(inbox->RowTitle(row), 98, UIRodexInboxWnd::kTitleId);
+    EXPECT_EQ(mode.boxes, (std::vector<std::string>{MsgStr(3867)}));
+    EXPECT_EQ(ModeMsgs(194), (std::vector<std::pair<intptr_t, intptr_t>>{{33, 0}, {32, 0}, {31, 0}}));
+}
+
 TEST_F(MailInbox, RowsPutUnreadFirstAndColourTitlesBySenderAndReadState)
 {
     Letter(0, 10, 1, 1, "known read");

@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -488,6 +489,42 @@ TEST_F(EquipWindow, TheMountButtonTakesOffTheCartOrAsksWhichToTakeOff)
     EXPECT_EQ(mode.Requests()[1].a, 6);
 }
 
+TEST_F(EquipWindow, TheMountStaysWhileThePlayersOwnShopIsOpenAndTheChatSaysToCloseIt)
+{
+    // The player's own vending shop (45) and buying store (176) refuse; the set-up windows
+    // (41, 174) and another player's shop (43) do not.
+    struct Case
+    {
+        int shop;
+        bool refused;
+    } cases[] = {
+        {WID_MERCHANT_ITEM_MY_SHOP, true},  {WID_BUYING_STORE_ITEM_MY_SHOP, true}, {WID_MERCHANT_SHOP_MAKE, false},
+        {WID_BUYING_STORE_MAKE, false},     {WID_MERCHANT_ITEM_SHOP, false},
+    };
+    g_sessionMgr.m_equipWindowValue = 1;
+    UIEquipWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    ProbeWindow* chat = UIManagerFixture::Open(WID_NEW_CHAT, 0, 0);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.shop);
+        ProbeWindow* shop = UIManagerFixture::Open(c.shop, 0, 0);
+        chat->SetShow(0);
+        chat->messages.clear();
+        mode.sent.clear();
+        w->SendMsg(nullptr, UIEquipWnd::kMsgControl, UIEquipWnd::kMountId);
+        const bool said = std::any_of(chat->messages.begin(), chat->messages.end(), [](const ProbeWindow::Message& m) {
+            return m.msg == 37 && std::string(reinterpret_cast<const char*>(m.a)) == MsgStr(525);
+        });
+        EXPECT_EQ(said, c.refused);
+        EXPECT_EQ(chat->m_show, c.refused ? 1 : 0);
+        EXPECT_EQ(mode.Requests().empty(), c.refused) << "the cart comes off only when not refused";
+        ASSERT_EQ(shop, g_windowMgr.GetWindow(c.shop));
+        g_windowMgr.DeleteWindow(c.shop);
+        g_windowMgr.ProcessInput();
+    }
+}
+
 TEST_F(EquipWindow, AWindowClosedMinimisedComesBackMinimisedAndABadRecordTakesTheDefaults)
 {
     UIEquipWnd* w = Open();
@@ -548,8 +585,6 @@ private:
     CLuaBridge m_lua;
     std::unique_ptr<CSessionOptions> m_savedOptions;
     CLuaBridge* m_savedLua;
-    ScopedRestore<int> m_skinNumber{g_damageSkinNumber, 0};
-    ScopedRestore<std::array<std::string, 3>> m_skinNames{g_damageSkinNames, {}};
 };
 
 constexpr const char* kSixSkins = R"(
@@ -649,10 +684,6 @@ TEST_F(EquipWindow, ACellClickChoosesASkinAndApplyKeepsItWithThePlaceAndTheScrip
     EXPECT_EQ(DamageSkins::options().damageResourceNames[0], "num2");
     EXPECT_EQ(DamageSkins::options().damageResourceNames[2], "miss2");
     EXPECT_EQ(DamageSkins::options().damageMillionUnit, 1002);
-    // The skin numbers over actors follow the applied skin.
-    EXPECT_EQ(g_damageSkinNumber, 2);
-    EXPECT_EQ(g_damageSkinNames[0], "num2");
-    EXPECT_EQ(g_damageSkinNames[1], "crit2");
     EXPECT_EQ(UIEquipWnd::AppliedSkin(), 2);
     EXPECT_TRUE(packets.empty());
 

@@ -105,6 +105,14 @@ TEST_F(ItemDescription, AnExpiryShowsItsDateAndARentalInHoursItsDaysAndHours)
         ASSERT_NE(w, nullptr);
         ASSERT_FALSE(w->Viewer()->m_lines.empty());
         EXPECT_NE(w->Viewer()->m_lines[0].find("2 days 2 hours"), std::string::npos);
+        // 27 hours: one day and three hours, the days first (50 reads alike either way).
+        ITEM_RECORD day = Item(505);
+        day.rental = 1;
+        day.rentalTime = 27;
+        UIItemCollectionWnd* shown = Show(day);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_FALSE(shown->Viewer()->m_lines.empty());
+        EXPECT_NE(shown->Viewer()->m_lines[0].find("1 days 3 hours"), std::string::npos) << shown->Viewer()->m_lines[0];
     }
     LoadMsgStringTable();
 }

@@ -1110,6 +1110,64 @@ TEST_F(CountDialog, ABarterAmountAboveTheMostBringsUpTheChatWithTheRefusal)
     g_barterMarketItemMgr.Clear();
 }
 
+TEST_F(CountDialog, ABarterEntryWithAStockOfNoneLeavesTheDraggedAmountAsItWas)
+{
+    // Stock 12 cuts the typed 50 to 12, no limit (-1) lets 50 through, and a stock of 0
+    // cuts nothing: the cart takes the 5 that were dragged. The cart window is told with
+    // the typed amount; an amount below 1 ends the drag whatever the stock.
+    struct Case
+    {
+        int purpose;
+        int stock;
+        int typed;
+        int amount; // -1: the cart is not told
+        int window;
+    } cases[] = {
+        {UIItemDropCntWnd::BARTER_ADD, 12, 50, 12, WID_BARTER_ITEM_PURCHASE},
+        {UIItemDropCntWnd::BARTER_ADD, -1, 50, 50, WID_BARTER_ITEM_PURCHASE},
+        {UIItemDropCntWnd::BARTER_ADD, 0, 50, 5, WID_BARTER_ITEM_PURCHASE},
+        {UIItemDropCntWnd::BARTER_ADD, 0, 0, -1, WID_BARTER_ITEM_PURCHASE},
+        {UIItemDropCntWnd::BARTER_ADD, 12, 0, -1, WID_BARTER_ITEM_PURCHASE},
+        {UIItemDropCntWnd::EXPANDED_BARTER_ADD, 12, 50, 12, WID_EXPANDED_BARTER_ITEM_PURCHASE},
+        {UIItemDropCntWnd::EXPANDED_BARTER_ADD, -1, 50, 50, WID_EXPANDED_BARTER_ITEM_PURCHASE},
+        {UIItemDropCntWnd::EXPANDED_BARTER_ADD, 0, 50, 5, WID_EXPANDED_BARTER_ITEM_PURCHASE},
+        {UIItemDropCntWnd::EXPANDED_BARTER_ADD, 0, 0, -1, WID_EXPANDED_BARTER_ITEM_PURCHASE},
+    };
+    std::map<int, ProbeWindow*> carts;
+    for (int id : {WID_BARTER_ITEM_PURCHASE, WID_EXPANDED_BARTER_ITEM_PURCHASE})
+        carts[id] = UIManagerFixture::Open(id, 0, 0);
+    for (const Case& c : cases)
+    {
+        const std::string where = std::to_string(c.purpose) + " stock " + std::to_string(c.stock) + " typed " +
+                                  std::to_string(c.typed);
+        g_barterMarketItemMgr.Clear();
+        g_expandedBarterMarketItemMgr.Clear();
+        BarterMarketItem offer;
+        offer.itemIdText = "909";
+        offer.count = c.stock;
+        offer.index = 3;
+        g_barterMarketItemMgr.AddItem(offer);
+        ExpandedBarterMarketItem wider;
+        wider.itemIdText = "909";
+        wider.count = c.stock;
+        wider.index = 3;
+        g_expandedBarterMarketItemMgr.AddItem(wider);
+        ProbeWindow* cart = carts[c.window];
+        cart->messages.clear();
+        Drag(UIItemBaseWnd::SOURCE_BARTER, 3, 5);
+        mode.m_drag.listEntryValue = 3;
+        UIItemDropCntWnd::Apply(mode.m_drag, c.purpose, c.typed);
+        const bool told = std::any_of(cart->messages.begin(), cart->messages.end(), [&c](const ProbeWindow::Message& m) {
+            return m.msg == 38 && m.a == c.typed;
+        });
+        EXPECT_EQ(told, c.amount >= 0) << where;
+        if (c.amount >= 0)
+            EXPECT_EQ(mode.m_drag.count, c.amount) << where;
+    }
+    g_barterMarketItemMgr.Clear();
+    g_expandedBarterMarketItemMgr.Clear();
+}
+
 TEST_F(CountDialog, ItemsBackFromTheCartWaitWhileTheVendingSetUpIsOpen)
 {
     // The cart holds nothing of index 4 any more: the inventory is still not told while

@@ -1,6 +1,7 @@
 // The mini-party cards: a release snaps a card to the nearest cell and swaps it with a
 // card standing there, the menu offers what the member and the player allow, and only
 // the card's own member's HP reaches it.
+#include "foundation/shell/CShellHooks.h"
 #include "tests/windows/MessengerFixture.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -142,4 +144,26 @@ TEST_F(MiniPartyCardTest, OnlyItsOwnOnlineMembersValuesReachTheCard)
     PARTY_MEMBER empty;
     card->SendMsg(nullptr, 23, reinterpret_cast<intptr_t>(&empty));
     EXPECT_EQ(card->Member().name, "Brannoc");
+}
+
+// Hovering a card shows its whole line in a balloon only when the card had to cut it.
+TEST_F(MiniPartyCardTest, HoverShowsTheWholeLineOnlyWhenTheCardCutsIt)
+{
+    Member(2000002, "Bo", 1, 7, 5);
+    Member(2000003, "Ysolde-of-the-Longest-Lantern-Road", 1, 12, 40, 0, "prt_fild08");
+    std::vector<std::string> balloons;
+    ScopedRestore<decltype(g_shellHooks.windows.showBalloon)> show{
+        g_shellHooks.windows.showBalloon, [&balloons](int, const std::string& text, uint32_t, uint8_t, int& w, int& h) {
+            balloons.push_back(text);
+            w = h = 8;
+            return true;
+        }};
+    UIMiniPartyWnd* fits = Card(2000002);
+    UIMiniPartyWnd* cut = Card(2000003);
+    ASSERT_TRUE(fits && cut);
+    fits->Info()->OnMouseHover(5, 5);
+    EXPECT_TRUE(balloons.empty()) << balloons.front();
+    cut->Info()->OnMouseHover(5, 5);
+    ASSERT_EQ(balloons.size(), 1u);
+    EXPECT_EQ(balloons[0].rfind("Lv.40 Ysolde-of-the-Longest-Lantern-Road(", 0), 0u) << balloons[0];
 }

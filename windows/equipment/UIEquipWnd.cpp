@@ -363,10 +363,6 @@ void UIEquipWnd::ApplySkin()
         if (lua->CallFunc("GetDamageMillionUnit", "d>d", m_selectedSkin, &unit))
             options->damageMillionUnit = unit;
     }
-    // The game mode's skin numbers over actors take the same names.
-    g_damageSkinNumber = options->damageSkin;
-    for (size_t i = 0; i < g_damageSkinNames.size(); ++i)
-        g_damageSkinNames[i] = options->damageResourceNames[i];
     Invalidate();
 }
 
@@ -802,7 +798,9 @@ void UIEquipWnd::PlaceMountAndCart()
 
 void UIEquipWnd::PressMount()
 {
-    if (g_windowMgr.GetWindow(WID_MERCHANT_SHOP_MAKE))
+    // While the player's own shop is open (a vending shop or a buying store) the mount
+    // stays: the shop must be closed first.
+    if (g_windowMgr.GetWindow(WID_MERCHANT_ITEM_MY_SHOP) || g_windowMgr.GetWindow(WID_BUYING_STORE_ITEM_MY_SHOP))
     {
         g_windowMgr.SendMsg(3);
         g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(525)), kRed);

@@ -184,6 +184,8 @@ void CntBarter(SDragState& drag, int typed, bool intoCart, int cartAmount, int s
     }
     else
     {
+        if (typed < 1)
+            return;
         if (typed > UIItemDropCntWnd::kPurchaseCap)
         {
             // The refusal brings the chat window up first, as the 30000 notice does.
@@ -191,8 +193,10 @@ void CntBarter(SDragState& drag, int typed, bool intoCart, int cartAmount, int s
             g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(kCntBarterCapMsg)), kCntRed, 0, 0);
             return;
         }
+        // A stock of 0 cuts nothing: the drag keeps the amount it started with.
         const int most = unlimited ? UIItemDropCntWnd::kPurchaseCap : stock;
-        drag.count = most != 0 ? std::min(typed, most) : typed;
+        if (most != 0)
+            drag.count = std::min(typed, most);
     }
     if (drag.count < 1)
         return;

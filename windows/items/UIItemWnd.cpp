@@ -749,7 +749,9 @@ void UIItemWnd::UseOrEquip(const ITEM_RECORD& item)
     case 16:
     case 17:
     case 19:
-        if (item.wearState != 0)
+        // Ammunition counts as worn by the index the server named, not by its wear state:
+        // a picked-up or taken-off stack keeps 0x8000 there and is still put on.
+        if (item.index == g_sessionMgr.m_ammoIndex)
             return;
         if (ctrl && g_itemSession.swapSwitch)
             ModeMsg(kInvMsgSwapAdd, item.index, item.locationBits);

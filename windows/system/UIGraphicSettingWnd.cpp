@@ -727,6 +727,8 @@ void UIGraphicSettingWnd::Apply()
     {
         o->mouseExclusive = static_cast<uint8_t>(confine);
         g_windowOptions.mouseLock = confine != 0;
+        // The cursor is held or let go at once, not at the next activation.
+        ApplyMouseLock();
     }
     UpdateApplyButton();
     Invalidate();

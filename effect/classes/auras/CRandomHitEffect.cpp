@@ -3,6 +3,8 @@
 #include "effect/CEZ2STRParticle.h"
 #include "effect/classes/common/StrSteps.h"
 
+#include <iterator>
+
 namespace
 {
 
@@ -35,7 +37,8 @@ bool CRandomHitEffect::Init()
     m_particle = str_steps::Take(m_position, str_steps::kUpper, nullptr, true, false);
     if (const char* file = RandomHitFile(m_effectId); m_particle && file)
     {
-        const auto row = static_cast<size_t>(next);
+        // The counter picks the row; the index stays within the three rows whatever it holds.
+        const size_t row = static_cast<size_t>(next) % std::size(kRandomHitX);
         m_particle->LoadStr(file);
         m_particle->offset = {kRandomHitX[row], kRandomHitY[row], 0.0f};
         m_particle->rotation = kRandomHitTurn[row];

@@ -39,12 +39,15 @@ TEST_F(OwnerBurstEffectTest, SecondHitsTakeTheirRowsInTurnAcrossBothIds)
         float turn;
         int delay;
     };
-    const Row rows[] = {{2080, {0, -7, 0}, 0, 0},
-                        {2082, {4, -6, 0}, 320, 200},
-                        {2080, {-4, -5, 0}, 40, 400},
-                        {2082, {0, -7, 0}, 0, 0}};
+    // Two rounds and the start of a third: the counter goes back to the first row after
+    // the third, never past it.
+    const Row rows[] = {{2080, {0, -7, 0}, 0, 0},    {2082, {4, -6, 0}, 320, 200}, {2080, {-4, -5, 0}, 40, 400},
+                        {2082, {0, -7, 0}, 0, 0},    {2080, {4, -6, 0}, 320, 200}, {2082, {-4, -5, 0}, 40, 400},
+                        {2080, {0, -7, 0}, 0, 0}};
+    int n = 0;
     for (const Row& row : rows)
     {
+        SCOPED_TRACE(n++);
         auto* hit = Start<CRandomHitEffect>(row.id);
         ASSERT_NE(hit, nullptr);
         EXPECT_EQ(hit->GetParticle()->offset, row.offset);
