@@ -123,6 +123,7 @@ void UIWindowMgr::InitState()
     m_lastKeyDown = 0;
     m_hideState = 0;
     m_hiddenWnds.clear();
+    m_hideClosedMinimapZoom = false;
     m_quickViewFlag = 0;
     m_lastChatText.clear();
     m_letterShortcuts = 1;
@@ -851,10 +852,11 @@ void UIWindowMgr::ResetWindowPointers()
     m_dedicated.fill(nullptr);
     m_dedicated[WID_MACRO_DETECTOR] = detector;
     m_msgBoxList.clear();
-    // A new map starts the hide cycle over, so that its first press does not close the
-    // windows the map entry opened.
+    // A new map starts the hide cycle over, so that its first press works from the windows
+    // the map entry opened, not from the old map's list.
     m_hideState = 0;
     m_hiddenWnds.clear();
+    m_hideClosedMinimapZoom = false;
 }
 
 void UIWindowMgr::RebuildReopenList()

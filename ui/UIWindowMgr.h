@@ -521,6 +521,8 @@ public:
     int m_lastKeyDown = 0;
     int m_hideState = 0;
     std::list<UIWindow*> m_hiddenWnds;
+    // Whether the hide cycle closed the minimap's zoom row, which it opens again then only.
+    bool m_hideClosedMinimapZoom = false;
     int m_quickViewFlag = 0;
     std::string m_lastChatText;
     // The shortcut bar's letter keys: on, and not paused.
