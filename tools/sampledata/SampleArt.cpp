@@ -989,8 +989,8 @@ std::vector<SampleData::File> SampleArt::Files()
     };
     addStates(make + "bt_close", {"_normal", "_over", "_press"}, 16, 16);
     addStates(make + "bt_make", {"_normal", "_over", "_press"}, 150, 30);
-    addStates(make + "bt_male", {"_on", "_off", "_over", "_press"}, 40, 20);
-    addStates(make + "bt_female", {"_on", "_off", "_over", "_press"}, 40, 20);
+    addStates(make + "bt_male", {"_on", "_off", "_over", "_press"}, 58, 20);
+    addStates(make + "bt_female", {"_on", "_off", "_over", "_press"}, 58, 20);
     addStates(make + "bt_leftTurn", {"_normal", "_over", "_press"}, 20, 20);
     addStates(make + "bt_rightTurn", {"_normal", "_over", "_press"}, 20, 20);
     addStates(make + "bt_hairStyle", {"_normal", "_over", "_select"}, 36, 37);

@@ -109,8 +109,13 @@ void UINewMakeCharWnd::OnCreate(int /*cx*/, int /*cy*/)
     m_name = new UIEditCtrl2;
     m_name->Create(130, 20);
     m_name->Move(435, 268);
-    m_name->m_maxLength = 23;
+    // The field takes more than a name may hold, so that a name too long is refused with
+    // its message rather than cut without a word.
+    m_name->m_maxLength = kNameFieldLength;
     AddChild(m_name);
+    // Opened again after the server refused the name: the name typed is there to change.
+    if (auto* mode = dynamic_cast<CLoginMode*>(g_modeMgr.GetCurMode()); mode && *mode->GetNewName())
+        m_name->SetText(mode->GetNewName());
     g_windowMgr.SetFocusEdit(m_name);
     m_male = MakeCharButton<UIBitmapButton>(this, kSex, 437, 59, "bt_male", "_over.bmp", "_press.bmp", 40, 20,
                                             "_off.bmp");
@@ -240,12 +245,11 @@ void UINewMakeCharWnd::Make()
         MakeCharBox(2812);
         return;
     }
-    if (MakeIfNameFits(this, name, m_record, m_name))
+    if (MakeIfNameFits(this, name, m_record))
         HandBack();
 }
 
-bool UINewMakeCharWnd::MakeIfNameFits(UIWindow* window, const std::string& name, CHARACTER_INFO2& record,
-                                      UIEditCtrl* nameEdit)
+bool UINewMakeCharWnd::MakeIfNameFits(UIWindow* window, const std::string& name, CHARACTER_INFO2& record)
 {
     const bool ascii = g_serviceType != 1 || CSessionMgr::IsAsciiText(name.c_str());
     const bool clean = g_textFilter.IsCleanText(name.c_str()) && !CSessionMgr::ContainsControlChar(name);
@@ -267,8 +271,8 @@ bool UINewMakeCharWnd::MakeIfNameFits(UIWindow* window, const std::string& name,
     }
     if (name.size() >= 24)
     {
+        // The name stays in the field, to be shortened.
         MakeCharBox(531);
-        nameEdit->SetText("");
         return false;
     }
     const std::string lower = MakeCharLower(name);
