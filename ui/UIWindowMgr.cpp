@@ -246,6 +246,15 @@ int UIWindowMgr::AddWindowToList(UIWindow* window)
     return static_cast<int>(m_windowList.size());
 }
 
+void UIWindowMgr::AddWorldWindow(UIWindow* window)
+{
+    // A layer above the windows' own keeps it beneath them when the list is sorted.
+    window->m_layer = kWorldWindowLayer;
+    const auto under = std::find_if(m_windowList.begin(), m_windowList.end(),
+                                    [](const UIWindow* w) { return w->m_layer < kWorldWindowLayer; });
+    m_windowList.insert(under, window);
+}
+
 bool UIWindowMgr::IsListed(const UIWindow* window) const
 {
     return window && std::find(m_windowList.begin(), m_windowList.end(), window) != m_windowList.end();

@@ -81,6 +81,11 @@ public:
     // ---- The window list and lookup -------------------------------------------------
     void AddWindow(UIWindow* window);
     int AddWindowToList(UIWindow* window);
+    // A window that stands on the world (a sign, a gauge or a word over an actor, a
+    // board on the map): listed beneath every other window, so that it is drawn under
+    // the interface and takes the mouse only where no window lies over it.
+    void AddWorldWindow(UIWindow* window);
+    static constexpr int32_t kWorldWindowLayer = 5;
     UIWindow* GetWindow(int id);
     void BringToTop(UIWindow* window);
     void SendToBack(UIWindow* window);
