@@ -115,6 +115,17 @@ TEST_F(ReplayRecordingBar, EscapeClosesTheIdleBarAndLeavesItsFormsButNotARecordi
     escape();
     EXPECT_EQ(g_windowMgr.GetWindow(WID_ESC_OPTION), nullptr) << "the idle bar closes first";
     EXPECT_EQ(g_windowMgr.GetWindow(WID_REPLAY_REC_CONTROL), nullptr);
+
+    // The name form goes back to the idle bar, and the keys leave its hidden field.
+    g_windowMgr.ProcessInput();
+    CReplayMgr::GetInstance()->SetUseGivenName(true);
+    RecBar* named = Open();
+    named->SendMsg(nullptr, 6, RecBar::kStart);
+    ASSERT_EQ(named->GetState(), RecBar::FILE_NAME);
+    ASSERT_NE(g_windowMgr.GetFocusEdit(), nullptr);
+    escape();
+    EXPECT_EQ(named->GetState(), RecBar::IDLE);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), nullptr);
 }
 
 TEST_F(ReplayRecordingBar, TheLampAtTheLeftEndHasASurfaceToDrawOn)

@@ -240,6 +240,10 @@ void UIReplayRECControlWnd::ApplyState()
     default:
         break;
     }
+    // Left the name form (Escape takes it back to the idle bar): the keys no longer go
+    // into the hidden field.
+    if (m_state != FILE_NAME && m_name && g_windowMgr.GetFocusEdit() == m_name)
+        g_windowMgr.SetFocusEdit(nullptr);
     SendMsg(nullptr, 60);
 }
 
