@@ -113,10 +113,14 @@ void UINewMakeCharWnd::OnCreate(int /*cx*/, int /*cy*/)
     // its message rather than cut without a word.
     m_name->m_maxLength = kNameFieldLength;
     AddChild(m_name);
-    // Opened again after the server refused the name: the name typed is there to change.
-    if (auto* mode = dynamic_cast<CLoginMode*>(g_modeMgr.GetCurMode()); mode && *mode->GetNewName())
-        m_name->SetText(mode->GetNewName());
     g_windowMgr.SetFocusEdit(m_name);
+    // Opened again after the server refused the name: the name typed is there to change,
+    // selected, so that a new one typed takes its place.
+    if (auto* mode = dynamic_cast<CLoginMode*>(g_modeMgr.GetCurMode()); mode && *mode->GetNewName())
+    {
+        m_name->SetText(mode->GetNewName());
+        m_name->SelectAll();
+    }
     m_male = MakeCharButton<UIBitmapButton>(this, kSex, 437, 59, "bt_male", "_over.bmp", "_press.bmp", 40, 20,
                                             "_off.bmp");
     m_female = MakeCharButton<UIBitmapButton>(this, kSex, 500, 59, "bt_female", "_over.bmp", "_press.bmp", 40, 20,
