@@ -27,7 +27,7 @@ CActorOverlays::Watch CActorOverlays::Make(ActorOverlayKind kind, int width, int
     if (!window)
         window = new UIWindow;
     window->Create(width, height);
-    g_windowMgr.AddWindow(window);
+    g_windowMgr.AddWorldWindow(window);
     return std::make_unique<UIWindowWatch>(g_windowMgr, window);
 }
 

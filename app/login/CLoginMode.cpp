@@ -899,6 +899,8 @@ void CLoginMode::OnChangeState(int state)
         break;
     case 7:
     case 19:
+        // A name kept for the making window is given back only after the server refused it.
+        std::memset(m_newCharName, 0, sizeof m_newCharName);
         EnterCharacterSelect(state == 7);
         break;
     case 8:
@@ -1727,7 +1729,9 @@ bool CLoginMode::HandleCharPacket(uint16_t id, const PacketReader& p)
     }
     case 0x006E:
         BoxMsg(LoginMessageTable::MakeRefused(static_cast<int>(p.U8(2))));
-        m_pendingState = 7;
+        // Back to the making window, which shows the name it kept (10015), so that the
+        // player changes the name instead of choosing the slot and typing it again.
+        m_pendingState = 8;
         return true;
     case 0x0B6F:
         if (m_charCount >= kMaxCharacters)
