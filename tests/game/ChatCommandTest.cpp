@@ -160,6 +160,43 @@ TEST_F(ChatCommands, EachToggleFlipsItsValueWithItsOwnTextBothWays)
     }
 }
 
+// The command list as the window manager keeps it: counts the times it draws itself.
+class DrawCountingWnd : public UIWindow
+{
+public:
+    inline static int s_draws = 0;
+    void OnDraw() override { ++s_draws; }
+};
+
+// A switch run from outside the command list (a chat macro, a hotkey) shows its new value
+// in the list when it is open: the list draws itself again.
+TEST_F(ChatCommands, ACommandRunByMessageRedrawsTheOpenCommandList)
+{
+    UIWindowFactory::Register(WID_COMMAND_LIST, [](const UIWindowIdRow&) { return new DrawCountingWnd; });
+    g_windowMgr.DeleteWindow(WID_COMMAND_LIST);
+    UIWindow* list = g_windowMgr.MakeWindow(WID_COMMAND_LIST);
+    ASSERT_NE(list, nullptr);
+    DrawCountingWnd::s_draws = 0;
+    list->DoDraw(0);
+    list->DoDraw(0);
+    EXPECT_EQ(DrawCountingWnd::s_draws, 1); // drawn once, then only when asked
+
+    const int before = CCmdSwitchTable::Instance().Get(219);
+    mode.SendMsg(CChatCommandExecutor::MSG_RUN_CHAT_COMMAND, 219, 0);
+    EXPECT_NE(CCmdSwitchTable::Instance().Get(219), before);
+    list->DoDraw(0);
+    EXPECT_EQ(DrawCountingWnd::s_draws, 2);
+
+    // With arguments too.
+    const std::string first, second, third;
+    mode.SendMsg(CChatCommandExecutor::MSG_RUN_CHAT_COMMAND, 219, reinterpret_cast<intptr_t>(&first),
+                 reinterpret_cast<intptr_t>(&second), reinterpret_cast<intptr_t>(&third));
+    list->DoDraw(0);
+    EXPECT_EQ(DrawCountingWnd::s_draws, 3);
+    g_windowMgr.DeleteWindow(WID_COMMAND_LIST);
+    TestAccess<UIWindowFactory>::Remove(WID_COMMAND_LIST);
+}
+
 TEST_F(ChatCommands, TogglesReachTheValuesOtherPartsRead)
 {
     CCmdSwitchTable& table = CCmdSwitchTable::Instance();
