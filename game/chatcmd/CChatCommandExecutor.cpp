@@ -535,7 +535,8 @@ bool CChatCommandExecutor::RunSpecialToggle(int command, const ChatCommandArgs&)
         m_mode.m_nameBalloonPos = m_mode.m_nameBalloonPos == 0 ? 1 : 0;
         return true;
     case 89:
-        m_mode.m_nameBalloonPos = (m_mode.m_nameBalloonPos + 1) % 5;
+        // The four layouts in turn: below, above, left, right, and below again.
+        m_mode.m_nameBalloonPos = (m_mode.m_nameBalloonPos + 1) % 4;
         return true;
     case 216:
     case 217:
