@@ -26,7 +26,6 @@
 #include "platform/ui/WindowMessages.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
-#include "ui/CCooltimerMgr.h"
 #include "ui/IUIChatWindow.h"
 #include "ui/IUIWebBrowser.h"
 #include "ui/UIWindow.h"
@@ -536,7 +535,8 @@ bool CChatCommandExecutor::RunSpecialToggle(int command, const ChatCommandArgs&)
         m_mode.m_nameBalloonPos = m_mode.m_nameBalloonPos == 0 ? 1 : 0;
         return true;
     case 89:
-        m_mode.m_nameBalloonPos = (m_mode.m_nameBalloonPos + 1) % 5;
+        // The four layouts in turn: below, above, left, right, and below again.
+        m_mode.m_nameBalloonPos = (m_mode.m_nameBalloonPos + 1) % 4;
         return true;
     case 216:
     case 217:
@@ -909,12 +909,10 @@ bool CChatCommandExecutor::RunPlayerCommand(int command, const ChatCommandArgs& 
     }
     if (command == 108)
     {
-        // The head shake has its own cooldown (entry 933 of the cooldown list).
-        constexpr int kHeadShakeCooldown = 933;
-        if (CCooltimerMgr* cooldowns = CCooltimerMgr::GetInstance())
-            if (const CCooltimerMgr::Cooldown* c = cooldowns->FindCooldown(kHeadShakeCooldown))
-                if (c->endTime > static_cast<int64_t>(platform::Clock::Milliseconds()))
-                    return true;
+        // A player held by status 933 (frozen in place) cannot shake the head.
+        constexpr int kHeldStatus = 933;
+        if (g_sessionMgr.HasPlayerStatus(kHeldStatus))
+            return true;
         player->headDir = player->headDir == 2 ? 1 : 2;
         player->angle = std::ceil(player->angle);
         ModeMsg(R::kChangeDirection, CGameMode::DirectionFromAngle(player->angle), player->headDir);
