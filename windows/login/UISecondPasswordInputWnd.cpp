@@ -64,7 +64,6 @@ void UISecondPasswordInputWnd::BuildKeypad(uint32_t seed)
 {
     DeleteChildren();
     m_rowYs = {kKeypadRowY[0], kKeypadRowY[1], kKeypadRowY[2]};
-    m_rowY = m_rowYs[0];
     m_arrangement = KeypadShuffle(seed);
 
     struct LargeRow

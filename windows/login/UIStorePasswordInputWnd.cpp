@@ -19,7 +19,6 @@ int UIStorePasswordInputWnd::RowLength(int row) const
 void UIStorePasswordInputWnd::SetStep(int step)
 {
     m_step = step;
-    m_rowY = m_rowYs[static_cast<size_t>(RowOfStep())];
 }
 
 void UIStorePasswordInputWnd::ClearRows(int from)

@@ -42,7 +42,6 @@ protected:
 
     std::array<std::array<char, kRowBytes>, 3> m_rows{};
     int m_step = STEP_ENTER;
-    int m_rowY = 0;
     std::array<int, 3> m_rowYs{};
     uint8_t m_changeRequested = 0;
 };
