@@ -154,12 +154,11 @@ int CGameActor::GetActionNumber(Motion motion) const
 
 // ---- State ---------------------------------------------------------------------------------
 
-void CGameActor::ChangeState(int kind, int flag)
+void CGameActor::ChangeState(int kind, int /*flag*/)
 {
     if (m_stateKind == STATE_DEAD && kind != STATE_DEAD)
         return;
     m_stateKind = kind;
-    m_stateFlagArg = flag;
     switch (kind)
     {
     case STATE_STAND:

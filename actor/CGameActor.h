@@ -196,6 +196,7 @@ public:
     // ---- State ----------------------------------------------------------------------
     // Switches to a state kind (0 stand, 1 walk, 3 dead, 6 sit show their action; others
     // are kept as given). A dead actor stays dead; leaving the walk ends it where it is.
+    // The callers' flag changes nothing in any state.
     void ChangeState(int kind, int flag);
     int GetStateKind() const { return m_stateKind; }
     int GetActionState() const { return m_actionState; }
@@ -484,7 +485,6 @@ private:
     int32_t m_job = 0;
     int32_t m_guildId = 0;
     int32_t m_stateKind = 0;
-    int32_t m_stateFlagArg = 0;
     int32_t m_actionState = 0;
     int32_t m_transformJobs[3] = {-1, -1, -1};
     int32_t m_transformOverride = -1;

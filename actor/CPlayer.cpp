@@ -227,8 +227,6 @@ void CPlayer::OnSitOrStand()
 
 void CPlayer::RequestWalk(int x, int y)
 {
-    lastMoveX = x;
-    lastMoveY = y;
     GameModeMsg(kGameModeWalk, x, y);
     CheckArrival(RoundCell(GetCellPosX()), RoundCell(GetCellPosY()));
 }

@@ -62,10 +62,7 @@ public:
 
     // While set, the player neither sits nor stands up (a skill holds it).
     uint8_t skillLock = 0;
-    // The cell the player was last sent to, the actor it last aimed at and the skill level
-    // of its next skill.
-    int32_t lastMoveX = -1;
-    int32_t lastMoveY = -1;
+    // The actor the player last aimed at and the skill level of its next skill.
     int32_t rememberedActorId = 0;
     int32_t skillLevel = 0;
     // The statuses on the player and their values. They outlive the actor, which a map

@@ -187,11 +187,11 @@ void CLookLayerActor::SetBodyRecord(int renderFlags, int /*x*/, int /*y*/)
 }
 
 void CLookLayerActor::DrawQuad(const LayerQuad& quad, const SprImg& image, const uint32_t* palette,
-                               int renderFlags, int /*index*/)
+                               int /*renderFlags*/, int /*index*/)
 {
+    // A figure is drawn plain: the body layer's draw styles belong to actors on the map.
     const auto it = m_imageLayers.find(&image);
-    m_entries.push_back(
-        lcEntry{it == m_imageLayers.end() ? -1 : it->second, quad, &image, palette, renderFlags});
+    m_entries.push_back(lcEntry{it == m_imageLayers.end() ? -1 : it->second, quad, &image, palette});
 }
 
 bool CLookLayerActor::MakeVertices(const lcEntry& entry, TLVertex out[4], CTexture*& texture)

@@ -30,7 +30,6 @@ public:
         const SprImg* image = nullptr;
         // The palette of a palette image; null for a 32-bit image.
         const uint32_t* palette = nullptr;
-        int renderFlags = 0;
     };
 
     // The look as given, drawn as its own job unless a sprite job is set.

@@ -8,7 +8,6 @@ CVideoTextureList::~CVideoTextureList() = default;
 
 void CVideoTextureList::Register(const std::string& textureName, const Vec3f& position)
 {
-    m_entries.push_back({textureName, position});
     if (CVideoTexture* video = GetOrCreate(textureName, 1))
         video->AddSoundSource(position.x, position.y, position.z);
 }
@@ -38,5 +37,4 @@ void CVideoTextureList::Clear()
     for (const auto& video : m_videos)
         video->Close();
     m_videos.clear();
-    m_entries.clear();
 }

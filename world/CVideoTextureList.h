@@ -16,19 +16,14 @@ class CVideoTexture;
 class CVideoTextureList final : public IWorldVideoList
 {
 public:
-    struct lcEntry
-    {
-        std::string textureName;
-        Vec3f position;
-    };
     // Where the local player stands; false when there is none.
     using ListenerSource = std::function<bool(Vec3f& position)>;
 
     CVideoTextureList();
     ~CVideoTextureList() override;
 
-    // A placed model shows the video of that name at that position: the name is kept,
-    // and the video opened (once per name) with the position as a sound source.
+    // A placed model shows the video of that name at that position: the video is opened
+    // (once per name) and the position added as one of its sound sources.
     void Register(const std::string& textureName, const Vec3f& position) override;
     void UpdateAll() override;
     void Clear() override;
@@ -38,12 +33,9 @@ public:
     CVideoTexture* GetOrCreate(const std::string& name, int loopMode);
     void SetListenerSource(ListenerSource source) { m_listener = std::move(source); }
 
-    // Every name the models asked for, with where the model stands, in asking order.
-    const std::vector<lcEntry>& GetEntries() const { return m_entries; }
     const std::vector<std::unique_ptr<CVideoTexture>>& GetVideos() const { return m_videos; }
 
 private:
-    std::vector<lcEntry> m_entries;
     std::vector<std::unique_ptr<CVideoTexture>> m_videos;
     ListenerSource m_listener;
 };

@@ -142,13 +142,13 @@ CPetEvolutionMgr::Evolutions CPetEvolutionMgr::GetEvolutions(int32_t egg) const
     return out;
 }
 
-CPetEvolutionMgr::Materials CPetEvolutionMgr::GetMaterials(int32_t egg, int32_t evolvedEgg) const
+std::vector<CPetEvolutionMgr::Material> CPetEvolutionMgr::GetMaterials(int32_t egg, int32_t evolvedEgg) const
 {
     const auto it = m_recipes.find(egg);
     if (it != m_recipes.end())
         for (const Recipe& r : it->second)
             if (r.evolvedEgg == evolvedEgg)
-                return {true, r.materials};
+                return r.materials;
     return {};
 }
 

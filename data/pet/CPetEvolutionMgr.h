@@ -30,11 +30,6 @@ public:
         bool found = false;
         std::vector<int32_t> eggs;
     };
-    struct Materials
-    {
-        bool found = false;
-        std::vector<Material> materials;
-    };
     // A script line's answer: taken, or refused with its text.
     using Answer = std::pair<bool, std::string>;
 
@@ -51,7 +46,8 @@ public:
     Answer InsertRecipe(int32_t egg, int32_t evolvedEgg, int32_t material, int32_t amount);
     Answer AddAutoFeedingPet(int32_t egg);
     Evolutions GetEvolutions(int32_t egg) const;
-    Materials GetMaterials(int32_t egg, int32_t evolvedEgg) const;
+    // The recipe's materials; empty when the recipe is unknown.
+    std::vector<Material> GetMaterials(int32_t egg, int32_t evolvedEgg) const;
     bool IsAutoFeedingPet(int32_t egg) const;
 
 private:

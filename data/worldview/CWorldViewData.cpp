@@ -432,22 +432,23 @@ bool CWorldViewData::SetTargetMap(const std::string& rswName)
     {
         // The world's first item of that name decides: only a field map becomes the target.
         const Group* found = nullptr;
-        int itemIndex = -1;
+        const Item* item = nullptr;
+        int areaIndex = 0;
         for (const Group& group : m_worlds[w].groups)
         {
             const auto it = std::find_if(group.items.begin(), group.items.end(),
-                                         [&rswName](const Item& item) { return item.mapFile == rswName; });
+                                         [&rswName](const Item& i) { return i.mapFile == rswName; });
             if (it != group.items.end())
             {
                 found = &group;
-                itemIndex = static_cast<int>(it - group.items.begin());
+                item = &*it;
                 break;
             }
+            ++areaIndex;
         }
         if (found && !found->IsDungeon())
         {
-            const Item& item = found->items[static_cast<size_t>(itemIndex)];
-            m_target = Target{static_cast<int>(w), itemIndex, rswName, item.rect, item.value};
+            m_target = Target{static_cast<int>(w), areaIndex, rswName, item->rect};
             return true;
         }
     }

@@ -65,13 +65,13 @@ public:
         int bitmapHeight = 0;
         std::vector<Group> groups;
     };
+    // The navigation's target map: its world and group (area) and its rectangle.
     struct Target
     {
         int worldIndex = -1;
-        int itemIndex = -1;
+        int areaIndex = -1;
         std::string name;
         Rect rect{};
-        int value = 0;
     };
 
     // The colours and font sizes the world-view scripts set. Colours for the screen

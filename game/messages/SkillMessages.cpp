@@ -5,6 +5,7 @@
 
 #include "actor/CGameActor.h"
 #include "actor/CPlayer.h"
+#include "actor/SGroundSkillOrder.h"
 #include "app/net/PacketWriter.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTextFilter.h"
@@ -201,11 +202,11 @@ int SkillUse(CGameMode& mode, int skill, int target, int level)
     return 0;
 }
 
-int SkillGroundUse(CGameMode& mode, const int* record, intptr_t b)
+int SkillGroundUse(CGameMode& mode, const SGroundSkillOrder* order, intptr_t b)
 {
-    if (!record)
+    if (!order)
         return 0;
-    const int skill = record[0];
+    const int skill = order->skillId;
     if (SkillLocked(mode) && !SkillIsCompanion(skill))
     {
         SkillNotice(MsgStr(1886), 0);
@@ -213,10 +214,10 @@ int SkillGroundUse(CGameMode& mode, const int* record, intptr_t b)
     }
     if (mode.IsItemProcessWndOpen() || SkillCoolingDown(mode, skill))
         return 0;
-    const int level = record[3] != 0 ? record[3] : SkillListLevel(skill);
+    const int level = order->level != 0 ? order->level : SkillListLevel(skill);
     PacketWriter p(0x0AF4);
     p.U16(static_cast<uint32_t>(level)).U16(static_cast<uint32_t>(skill));
-    SendFixedRequest(p.U16(static_cast<uint32_t>(record[1])).U16(static_cast<uint32_t>(record[2])).U8(static_cast<uint32_t>(b)));
+    SendFixedRequest(p.U16(static_cast<uint32_t>(order->x)).U16(static_cast<uint32_t>(order->y)).U8(static_cast<uint32_t>(b)));
     return 0;
 }
 
@@ -359,7 +360,7 @@ void InstallSkillMessages(CGameMsgHandlers& h)
     h.SetHandler(69, [](M mode, A a, A b, A c, A) {
         return SkillUse(mode, static_cast<int>(a), static_cast<int>(b), static_cast<int>(c));
     });
-    h.SetHandler(70, [](M mode, A a, A b, A, A) { return SkillGroundUse(mode, reinterpret_cast<const int*>(a), b); });
+    h.SetHandler(70, [](M mode, A a, A b, A, A) { return SkillGroundUse(mode, reinterpret_cast<const SGroundSkillOrder*>(a), b); });
     h.SetHandler(71, [](M mode, A, A, A, A) {
         mode.m_targeting.mode = 0;
         mode.m_targeting.skillId = 0;

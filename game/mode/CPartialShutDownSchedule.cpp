@@ -34,7 +34,6 @@ void CPartialShutDownSchedule::SetTimes(int32_t targetTime, int32_t startTime)
 {
     m_targetTime = targetTime;
     m_startTime = startTime;
-    m_hasTimes = true;
     if (static_cast<int64_t>(targetTime) - startTime <= 0)
         return;
     m_secondsLeft = targetTime - startTime;

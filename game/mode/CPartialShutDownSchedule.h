@@ -17,7 +17,6 @@ public:
 
     int32_t m_startTime = 0;
     int32_t m_targetTime = 0;
-    bool m_hasTimes = false;
     int32_t m_secondsLeft = 0;
     int32_t m_noticeIndex = 0;
 

@@ -79,8 +79,6 @@ TEST_F(PlayerOrdersTest, OneWalkClickSendsOneWalkRequestAndChecksTheRoute)
 {
     player->SendMsg(nullptr, CPlayer::MSG_WALK_TO_CELL, 9, 6);
     EXPECT_EQ(requests, (std::vector<Request>{{CPlayer::kGameModeWalk, 9, 6}}));
-    EXPECT_EQ(player->lastMoveX, 9);
-    EXPECT_EQ(player->lastMoveY, 6);
     EXPECT_EQ(arrivals, (std::vector<std::pair<int, int>>{{5, 5}}));
     // The player walks only when the server's move comes back; that checks the route too.
     EXPECT_FALSE(player->IsWalking());

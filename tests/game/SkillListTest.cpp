@@ -1,6 +1,7 @@
 // The skill lists and the causes of a failed skill from the map server, and the skill,
 // targeting and status requests of the game mode as the server receives them.
 #include "actor/CPlayer.h"
+#include "actor/SGroundSkillOrder.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "foundation/language/LanguageGlobals.h"
@@ -565,10 +566,10 @@ TEST_F(SkillLists, UsesAtLevelZeroTakeTheLevelFromTheListThePartNames)
     homun.skillId = 8001;
     homun.level = 3;
     g_sessionMgr.AddHomunSkill(homun, false);
-    const int ground[] = {21, 4, 5, 0};
-    const int homunGround[] = {8001, 4, 5, 0};
-    Msg(70, reinterpret_cast<intptr_t>(ground));
-    Msg(70, reinterpret_cast<intptr_t>(homunGround));
+    const SGroundSkillOrder ground{21, 4, 5, 0};
+    const SGroundSkillOrder homunGround{8001, 4, 5, 0};
+    Msg(70, reinterpret_cast<intptr_t>(&ground));
+    Msg(70, reinterpret_cast<intptr_t>(&homunGround));
     EXPECT_EQ(requests.Sent(map.mode), (Bytes{{0xF4, 0x0A, 7, 0, 21, 0, 4, 0, 5, 0, 0},
                                               {0xF4, 0x0A, 0, 0, 0x41, 0x1F, 4, 0, 5, 0, 0}}));
 }

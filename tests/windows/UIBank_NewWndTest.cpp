@@ -193,10 +193,10 @@ TEST_F(GameDialogs, TalkBoxSendsThePendingSkillWithItsTextOrNothing)
         }
         return 0;
     };
-    const int pending[4] = {125, 3, 4, 5};
+    const SGroundSkillOrder pending{125, 3, 4, 5};
     UIWindow* box = g_windowMgr.MakeWindow(WID_TALKBOX_TRAP_INPUT);
     ASSERT_NE(dynamic_cast<UITalkboxTrapInputWnd*>(box), nullptr);
-    box->SendMsg(nullptr, UITalkboxTrapInputWnd::kMsgPendingSkill, reinterpret_cast<intptr_t>(pending));
+    box->SendMsg(nullptr, UITalkboxTrapInputWnd::kMsgPendingSkill, reinterpret_cast<intptr_t>(&pending));
     box->SendMsg(nullptr, 6, 179);
     EXPECT_EQ(texts, std::vector<std::string>{""});
     EXPECT_EQ(skills, std::vector<int>{125345});

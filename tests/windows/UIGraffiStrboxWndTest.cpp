@@ -36,9 +36,9 @@ protected:
     UIGraffiStrboxWnd* Open()
     {
         auto* w = dynamic_cast<UIGraffiStrboxWnd*>(g_windowMgr.MakeWindow(WID_GRAFFI_STRBOX));
-        const int order[4] = {220, 31, 47, 3};
+        const SGroundSkillOrder order{220, 31, 47, 3};
         if (w)
-            w->SendMsg(nullptr, UIGraffiStrboxWnd::kMsgPendingSkill, reinterpret_cast<intptr_t>(order));
+            w->SendMsg(nullptr, UIGraffiStrboxWnd::kMsgPendingSkill, reinterpret_cast<intptr_t>(&order));
         return w;
     }
     GraffitiModeStub graffiti;

@@ -64,7 +64,6 @@ TEST_F(VideoTextures, ModelsRegisteringOneNameShareItsVideoAndAddTheirPlaces)
     list.Register("gone.bik", Vec3f{1, 2, 3});
     ASSERT_EQ(list.GetVideos().size(), 1u);
     EXPECT_EQ(list.GetVideos()[0]->GetSoundSources().size(), 2u);
-    EXPECT_EQ(list.GetEntries().size(), 3u);
     list.Clear();
     EXPECT_TRUE(list.GetVideos().empty());
     EXPECT_TRUE(library.opened[0]->closed);

@@ -7,6 +7,7 @@
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/CWeatherMgrAccess.h"
 #include "tests/support/GndWriter.h"
+#include "tests/support/FakeVideoLibrary.h"
 #include "tests/support/GoldenFrame.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/RsmWriter.h"
@@ -17,6 +18,7 @@
 #include "tests/support/SceneFixture.h"
 #include "world/C3dActor.h"
 #include "world/C3dGround.h"
+#include "world/CVideoTexture.h"
 #include "world/CVideoTextureList.h"
 #include "world/CView.h"
 #include "maps/CWeatherMgr.h"
@@ -93,10 +95,13 @@ struct MapFiles
         fixtures::RsmFile tall = scene::BoxModel(2.0f, 20.0f);
         tall.textures = {"screen.bik"};
         data.Write("data\\model\\tall.rsm", WorldLoadBytes(fixtures::RsmBytes(tall)));
+        data.Write("data\\video\\screen.bik", "screen.bik");
+        videos.videos.push_back({"screen.bik", 4, 2, 3});
     }
     ~MapFiles() { CResMgr::GetInstance()->UnloadAll(); }
 
     ScopedDataFolder data;
+    testsupport::FakeVideoLibrary videos;
 };
 
 // A latch the model source waits at while it is shut.
@@ -223,9 +228,10 @@ TEST_F(WorldLoaderThreads, AMapLoadsItsFilesThenPlacesTheModelsOnceTheLoaderIsDo
         // The tall model's video texture is listed with its position.
         const auto* videos = dynamic_cast<const CVideoTextureList*>(world.GetVideoList());
         ASSERT_NE(videos, nullptr);
-        ASSERT_EQ(videos->GetEntries().size(), 1u);
-        EXPECT_EQ(videos->GetEntries()[0].textureName, "screen.bik");
-        EXPECT_FLOAT_EQ(videos->GetEntries()[0].position.z, 10.0f);
+        ASSERT_EQ(videos->GetVideos().size(), 1u);
+        EXPECT_EQ(videos->GetVideos()[0]->GetName(), "screen.bik");
+        ASSERT_EQ(videos->GetVideos()[0]->GetSoundSources().size(), 1u);
+        EXPECT_FLOAT_EQ(videos->GetVideos()[0]->GetSoundSources()[0].z, 10.0f);
 
         world.Unload();
         EXPECT_EQ(world.GetGround(), nullptr);

@@ -44,14 +44,14 @@ int64_t UITalkboxTrapInputWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, in
     switch (msg)
     {
     case kMsgPendingSkill:
-        if (const auto* record = reinterpret_cast<const int*>(a))
-            std::memcpy(m_pending.data(), record, sizeof m_pending);
+        if (const auto* order = reinterpret_cast<const SGroundSkillOrder*>(a))
+            m_pending = *order;
         return 0;
     case 6:
         if (a == 179)
         {
             const std::string text = m_text ? m_text->GetText() : std::string();
-            SSkillTextUse skill{m_pending[0], m_pending[1], m_pending[2], m_pending[3], text.c_str()};
+            SSkillTextUse skill{m_pending.skillId, m_pending.x, m_pending.y, m_pending.level, text.c_str()};
             UIShortcutSlots::ModeMsg(kMsgUseTextSkill, reinterpret_cast<intptr_t>(&skill));
             g_windowMgr.RemoveWindow(this);
         }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "actor/SGroundSkillOrder.h"
 #include "ui/UIFrameWnd.h"
 
-#include <array>
 #include <string>
 
 class UIEditCtrl;
@@ -21,13 +21,12 @@ public:
                     intptr_t d = 0) override;
 
     UIEditCtrl* TextField() const { return m_text; }
-    const std::array<int, 4>& Pending() const { return m_pending; }
 
 protected:
     // The most bytes the text may hold.
     virtual int TextBytes() const { return 78; }
 
 private:
-    std::array<int, 4> m_pending{};
+    SGroundSkillOrder m_pending;
     UIEditCtrl* m_text = nullptr;
 };

@@ -192,7 +192,7 @@ int64_t UIPetEvolutionWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr
         m_materials.clear();
         if (g_petEvolutionMgr)
             for (const CPetEvolutionMgr::Material& m :
-                 g_petEvolutionMgr->GetMaterials(m_petEgg, m_evolvedEgg).materials)
+                 g_petEvolutionMgr->GetMaterials(m_petEgg, m_evolvedEgg))
                 m_materials.emplace_back(m.itemId, m.amount);
         BuildControls();
         Invalidate();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -23,16 +24,14 @@ TEST(PetEvolution, MaterialsOfOneEvolutionJoinOneRecipeAndRepeatsAreRefused)
     const CPetEvolutionMgr::Evolutions evolutions = mgr.GetEvolutions(9001);
     EXPECT_TRUE(evolutions.found);
     EXPECT_EQ(evolutions.eggs, (std::vector<int32_t>{9002, 9003}));
-    const CPetEvolutionMgr::Materials materials = mgr.GetMaterials(9001, 9002);
-    ASSERT_TRUE(materials.found);
-    ASSERT_EQ(materials.materials.size(), 2u) << "the refused repeat left the recipe as it was";
-    EXPECT_EQ(materials.materials[0].amount, 3);
-    EXPECT_EQ(materials.materials[1].itemId, 1001);
+    const std::vector<CPetEvolutionMgr::Material> materials = mgr.GetMaterials(9001, 9002);
+    ASSERT_EQ(materials.size(), 2u) << "the refused repeat left the recipe as it was";
+    EXPECT_EQ(materials[0].amount, 3);
+    EXPECT_EQ(materials[1].itemId, 1001);
 
     EXPECT_FALSE(mgr.GetEvolutions(9005).found);
-    EXPECT_FALSE(mgr.GetMaterials(9005, 9002).found);
-    EXPECT_FALSE(mgr.GetMaterials(9001, 9004).found);
-    EXPECT_TRUE(mgr.GetMaterials(9001, 9004).materials.empty());
+    EXPECT_TRUE(mgr.GetMaterials(9005, 9002).empty());
+    EXPECT_TRUE(mgr.GetMaterials(9001, 9004).empty());
 }
 
 TEST(PetEvolution, AutoFeedingPetsAreListedOnce)
