@@ -72,6 +72,13 @@ constexpr int kAccountSettingsNotLoadedMsg = 3457;
 constexpr int kRunChatCommandMsg = 42;
 constexpr int kHelpCommand = 14;
 constexpr int kRemainingTimeMsg = 161;
+// The festival effects of the festival town on two services: one of the first, many of
+// the second.
+constexpr int kFestivalServiceA = 8;
+constexpr int kFestivalServiceB = 9;
+constexpr int kFestivalOnceEffect = 301;
+constexpr int kFestivalSparkEffect = 297;
+constexpr int kFestivalSparkCount = 160;
 
 void SendIdOnly(uint16_t id)
 {
@@ -378,9 +385,20 @@ void CGameMode::ResetMapState()
     // Snow on the snow maps follows the "/effect" switch, which is on until the player
     // turns it off.
     const auto& getSwitch = g_shellHooks.scripts.getCmdOnOff;
-    CMapEntry::EnterWeather(m_worldName, !getSwitch || getSwitch("/effect") != 0);
+    const bool weatherEffectOn = !getSwitch || getSwitch("/effect") != 0;
+    CMapEntry::EnterWeather(m_worldName, weatherEffectOn);
     if (m_world)
         CMapEntry::EnterSky(*m_world, m_worldName);
+    // The festival services light the festival town around the player on arrival.
+    if ((g_serviceType == GameModeMapServices::kFestivalServiceA ||
+         g_serviceType == GameModeMapServices::kFestivalServiceB) &&
+        weatherEffectOn && std::string(m_worldName) == "comodo.rsw" && m_world)
+        if (CGameObject* object = m_world->GetPlayer(); CGameActor* player = object ? object->AsActor() : nullptr)
+        {
+            player->LaunchEffect(GameModeMapServices::kFestivalOnceEffect, 0.0f, 0.0f, 0.0f, 0);
+            for (int i = 0; i < GameModeMapServices::kFestivalSparkCount; ++i)
+                player->LaunchEffect(GameModeMapServices::kFestivalSparkEffect, 0.0f, 0.0f, 0.0f, 0);
+        }
     session.ResetHomunInfo();
     session.ResetMercInfo();
     // A navigation started before the map change goes on from the new map.

@@ -246,7 +246,9 @@ int CGameMode::ShowStatusIconTooltip(int index, int x, int y)
             if (!lua->CallFunc(kDescription, "dd>sddd", statusId, i, &text, &red, &green, &blue) || !text ||
                 !*text)
                 break;
-            const std::string line = !timeText.empty() && i == timeLine ? TimeLine(text, timeText) : std::string(text);
+            // The time line takes the time left even when there is none to tell (no end, or
+            // past it): its placeholder never shows.
+            const std::string line = i == timeLine ? TimeLine(text, timeText) : std::string(text);
             const uint32_t colour = static_cast<uint32_t>(red * 65536 + green * 256 + blue);
             if (i == 1 || tooltip->GetLine(0) == kBlank)
                 tooltip->SetColorLine(line, colour);

@@ -19,11 +19,14 @@
 #include "resource/CActRes.h"
 #include "resource/CSprRes.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "foundation/language/LanguageGlobals.h"
+#include "foundation/shell/CShellHooks.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
 #include "tests/actor/StubVelEffect.h"
+#include "tests/game/CGameModeAccess.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/support/CModeMgrAccess.h"
 #include "tests/support/ScopedRestore.h"
@@ -465,4 +468,46 @@ TEST_F(GameModeEffectsTest, SkinNumbersShowTheSavedSkinAsTheOptionsLoadedIt)
     ASSERT_NE(number->GetSpr(), nullptr);
     EXPECT_NE(std::string(number->GetSpr()->GetName()).find("crit2"), std::string::npos);
     EXPECT_NE(number->GetAct(), nullptr);
+}
+
+// The festival town lights up around the player on arrival on the two festival services,
+// while the effects switch is on; elsewhere, on other services or with it off, it does not.
+TEST_F(GameModeEffectsTest, TheFestivalTownLightsUpAroundThePlayerOnTheFestivalServices)
+{
+    ScopedRestore<int> service(g_serviceType, 0);
+    ScopedRestore<decltype(g_shellHooks.scripts.getCmdOnOff)> switches(g_shellHooks.scripts.getCmdOnOff);
+    ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] {
+                                                                auto* made = new CGameActor;
+                                                                made->aid = 900;
+                                                                return static_cast<CGameObject*>(made);
+                                                            }};
+    CGameObject* object = map.mode.GetWorld()->CreatePlayer();
+    CGameActor* player = object ? object->AsActor() : nullptr;
+    ASSERT_NE(player, nullptr);
+    const struct
+    {
+        int service;
+        const char* map;
+        int effectSwitch;
+        int once;
+        int sparks;
+    } cases[] = {
+        {8, "comodo.rsw", 1, 1, 160}, {9, "comodo.rsw", 1, 1, 160}, {0, "comodo.rsw", 1, 0, 0},
+        {10, "comodo.rsw", 1, 0, 0},  {8, "comodo.rsw", 0, 0, 0},   {8, "cells.rsw", 1, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.service) + " " + c.map + " " + std::to_string(c.effectSwitch));
+        g_serviceType = c.service;
+        const int effectSwitch = c.effectSwitch;
+        g_shellHooks.scripts.getCmdOnOff = [effectSwitch](const std::string& name) {
+            return name == "/effect" ? effectSwitch : -1;
+        };
+        TestAccess<CGameMode>::SetWorldName(map.mode, c.map);
+        const int onceBefore = CountEffects(*player, 301), sparksBefore = CountEffects(*player, 297);
+        map.mode.ResetMapState();
+        EXPECT_EQ(CountEffects(*player, 301) - onceBefore, c.once);
+        EXPECT_EQ(CountEffects(*player, 297) - sparksBefore, c.sparks);
+    }
+    TestAccess<CGameMode>::SetWorldName(map.mode, "cells.rsw");
 }

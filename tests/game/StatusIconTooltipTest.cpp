@@ -192,6 +192,27 @@ TEST_F(StatusIconTooltip, TheDescriptionLinesComeFromLuaWithTheTimeFilledIn)
     EXPECT_EQ(Lines(), (std::vector<std::pair<std::string, uint32_t>>{{" ", 0}}));
 }
 
+// A timed status with no time to show (no end, or its end already passed) shows its time
+// line with the time left out, never the line's placeholder.
+TEST_F(StatusIconTooltip, ATimeLineWithNoTimeLeftShowsWithoutItsPlaceholder)
+{
+    Script("function GetTimeLimitInfo(id) return 1, 2 end\n"
+           "function GetStateIconDescript(id, line)\n"
+           "  if line == 1 then return 'Swift Step', 255, 200, 0 end\n"
+           "  if line == 2 then return 'Left: %s', 0, 0, 255 end\n"
+           "  return '', 0, 0, 0\n"
+           "end\n");
+    g_sessionMgr.m_playerStatusList = {{77, 999999}, {78, clock.Now() - 5000}};
+    for (int index : {0, 1})
+    {
+        SCOPED_TRACE(index);
+        map.mode.m_statusTooltipShown = -1;
+        EXPECT_EQ(map.mode.ShowStatusIconTooltip(index, 500, 200), 77 + index);
+        EXPECT_EQ(Lines(), (std::vector<std::pair<std::string, uint32_t>>{{"Swift Step", 0xFFC800},
+                                                                           {"Left: ", 0x0000FF}}));
+    }
+}
+
 TEST_F(StatusIconTooltip, TheStackCountShowsForTenSecondsAfterItChanged)
 {
     Script("function GetTimeLimitInfo(id) return 0, -1 end\n"
