@@ -509,6 +509,80 @@ TEST_F(ItemPackets, AnswersToItemActionsReleaseTheirFlagsAndTimes)
     EXPECT_EQ(BoxText(), "m424");
 }
 
+TEST_F(ItemPackets, TheOlderEquipAnswersWearOrRefuseByTheirOwnResultCodes)
+{
+    testsupport::ManualClock clock(100000);
+    SItemActionState& s = map.mode.m_items;
+    // Ring at index 8, worn at 0x80 (slot 7) when the answer puts it on.
+    struct Case
+    {
+        uint16_t id;
+        int result;
+        bool worn;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {0x00AA, 1, true, {}},
+        {0x00AA, 0, false, {"m372|255"}},
+        {0x00AA, 2, false, {"m372|255"}},
+        {0x00AA, 3, false, {}},
+        {0x08D0, 0, true, {}},
+        {0x08D0, 1, false, {"m1953|255"}},
+        {0x08D0, 2, false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.id) + " result " + std::to_string(c.result));
+        g_sessionMgr.ClearInventoryAndEquipment();
+        RecordingChatWnd::s_lines.clear();
+        ITEM_RECORD ring = Held(8, 4, 1, 2601);
+        ring.locationBits = 0x88;
+        g_sessionMgr.AddInventoryItem(ring, false);
+        s.lastItemActionTime = clock.Now();
+        Run(PacketWriter(c.id).U16(8).U16(0x80).U16(33).U8(static_cast<uint8_t>(c.result)).Done());
+        EXPECT_EQ(s.lastItemActionTime, clock.Now() - 2000) << "every answer lets the next request go at once";
+        EXPECT_EQ(g_sessionMgr.GetEquipItem(7).index, c.worn ? 8 : 0);
+        EXPECT_EQ(g_sessionMgr.GetInventoryItem(8).index, c.worn ? 0 : 8);
+        EXPECT_EQ(Lines(), c.lines);
+    }
+}
+
+TEST_F(ItemPackets, TheOlderUnequipAnswersTakeOffOrRefuseByTheirOwnResultCodes)
+{
+    testsupport::ManualClock clock(100000);
+    SItemActionState& s = map.mode.m_items;
+    struct Case
+    {
+        uint16_t id;
+        int result;
+        bool takenOff;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {0x00AC, 1, true, {}},
+        {0x00AC, 0, false, {}},
+        {0x08D1, 0, true, {}},
+        {0x08D1, 1, false, {"m1953|255"}},
+        {0x08D1, 2, false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.id) + " result " + std::to_string(c.result));
+        g_sessionMgr.ClearInventoryAndEquipment();
+        ITEM_RECORD ring = Held(8, 4, 1, 2601);
+        ring.locationBits = 0x88;
+        g_sessionMgr.AddInventoryItem(ring, false);
+        Run(PacketWriter(0x00AA).U16(8).U16(0x80).U16(33).U8(1).Done());
+        ASSERT_EQ(g_sessionMgr.GetEquipItem(7).index, 8);
+        RecordingChatWnd::s_lines.clear();
+        s.lastUnequipTime = clock.Now();
+        Run(PacketWriter(c.id).U16(8).U16(0x80).U8(static_cast<uint8_t>(c.result)).Done());
+        EXPECT_EQ(s.lastUnequipTime, clock.Now() - 2000);
+        EXPECT_EQ(g_sessionMgr.GetEquipItem(7).index, c.takenOff ? 0 : 8);
+        EXPECT_EQ(g_sessionMgr.GetInventoryItem(8).index, c.takenOff ? 8 : 0);
+        if (!c.takenOff)
+            EXPECT_EQ(Lines(), c.lines);
+    }
+}
+
 TEST_F(ItemPackets, ItemsTakenOutCloseTheMailBeingWrittenEndTheExchangeListAndReturnThePetOfTheEgg)
 {
     ScopedRestore<int> petClass{g_sessionMgr.m_petClass, 1002};
