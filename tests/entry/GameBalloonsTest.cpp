@@ -8,6 +8,8 @@
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/packets/CPacketDispatch.h"
+#include "foundation/language/LanguageGlobals.h"
+#include "platform/text/CodePage.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/ui/UIManagerFixture.h"
 
@@ -80,4 +82,30 @@ TEST_F(NoticeBalloon, EveryKindTakesTheNoticeFontAndColoursAndAKindWithoutTextKe
     EXPECT_EQ(lines[0].colour, 0xFFC8C8u);
     EXPECT_EQ(balloon->m_shadowColor, 0u);
     EXPECT_EQ(balloon->m_x, 320 - balloon->m_width / 2);
+}
+
+TEST_F(NoticeBalloon, ThePlayTimeNoticeTellsTheHoursAndWarnsAtTheTopCentreInItsColour)
+{
+    ScopedRestore<int> service{g_serviceType, 1};
+    UIWindow* shown = ShowPlayTimeNotice(nullptr, 3);
+    auto* balloon = dynamic_cast<UITransBalloonText*>(shown);
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->m_lines, (std::vector<std::string>{"You have played for 3 hours.",
+                                                          "Playing too long can get in the way of your daily life."}));
+    EXPECT_EQ(balloon->m_textColor, 0x62B0FFu);
+    EXPECT_EQ(balloon->m_shadowColor, 0u);
+    EXPECT_EQ(balloon->m_x, 320 - balloon->m_width / 2);
+    EXPECT_EQ(balloon->m_y, 51);
+
+    // The next hour shows in the same balloon, its lines replaced.
+    EXPECT_EQ(ShowPlayTimeNotice(shown, 4), shown);
+    ASSERT_EQ(balloon->m_lines.size(), 2u);
+    EXPECT_EQ(balloon->m_lines[0], "You have played for 4 hours.");
+
+    // The home service shows the notice in its own words.
+    g_serviceType = 0;
+    ShowPlayTimeNotice(shown, 1);
+    ASSERT_EQ(balloon->m_lines.size(), 2u);
+    EXPECT_EQ(balloon->m_lines[0], platform::AcpLiteral("1 시간이 경과했습니다."));
+    EXPECT_EQ(balloon->m_lines[1], platform::AcpLiteral("과도한 게임이용은 정상적인 일상생활에 지장을 줄 수 있습니다."));
 }

@@ -454,6 +454,40 @@ TEST_F(ActorPackets, ALookAlikeLeavesTheListOnlyWhenItIsDeleted)
     EXPECT_EQ(map.mode.m_lookAlikeIds, std::vector<int>{300002});
 }
 
+TEST_F(ActorPackets, MemberPositionsMarkTheMinimapAndTheBattlefieldFormSkipsThePlayer)
+{
+    map.mode.m_partyMemberCells.clear();
+    Run(PacketWriter(0x0107).U32(kMonsterId).U16(12).U16(34).Done());
+    EXPECT_EQ(map.mode.m_partyMemberCells.at(kMonsterId), std::make_pair(12, 34));
+    // The party form marks the player too; the battlefield form never does.
+    Run(PacketWriter(0x0107).U32(kOwnId).U16(5).U16(6).Done());
+    EXPECT_EQ(map.mode.m_partyMemberCells.at(kOwnId), std::make_pair(5, 6));
+    Run(PacketWriter(0x02DF).U32(kOwnId).Zero(26).U16(7).U16(8).Done());
+    EXPECT_EQ(map.mode.m_partyMemberCells.at(kOwnId), std::make_pair(5, 6));
+    Run(PacketWriter(0x02DF).U32(kMonsterId).Zero(26).U16(70).U16(80).Done());
+    EXPECT_EQ(map.mode.m_partyMemberCells.at(kMonsterId), std::make_pair(70, 80));
+    map.mode.m_partyMemberCells.clear();
+    map.mode.m_partyMemberColours.clear();
+}
+
+TEST_F(ActorPackets, TheMvpMarkReachesTheActorOrThePlayerAndASlidePlacesTheActorAtOnce)
+{
+    Run(PacketWriter(0x010C).U32(kMonsterId).Done());
+    EXPECT_TRUE(monster->Last(36));
+    EXPECT_FALSE(player->Last(36));
+    Run(PacketWriter(0x010C).U32(kOwnId).Done());
+    EXPECT_TRUE(player->Last(36));
+
+    Run(PacketWriter(0x01FF).U32(kMonsterId).U16(3).U16(5).Done());
+    float x = 0, z = 0;
+    map.mode.CellToWorld(3, 5, &x, &z);
+    EXPECT_FLOAT_EQ(monster->position.x, x);
+    EXPECT_FLOAT_EQ(monster->position.z, z);
+    int cellX = -1, cellY = -1;
+    map.mode.WorldToCell(monster->position.x, monster->position.z, &cellX, &cellY);
+    EXPECT_EQ(std::make_pair(cellX, cellY), std::make_pair(3, 5));
+}
+
 TEST_F(ActorPackets, AnOtherTeamsActorShowsItsWordWindowAndLosesItOnJoiningTheOwnTeam)
 {
     ScopedRestore<int> team{g_playerTeam, 0};

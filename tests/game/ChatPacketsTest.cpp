@@ -4,6 +4,7 @@
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/chatcmd/CChatCommandExecutor.h"
+#include "game/handlers/SkillActionHooks.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
@@ -67,7 +68,7 @@ class ChatPackets : public ::testing::Test
 {
 protected:
     inline static const std::map<int, std::string> kOwnTexts = {
-        {1224, "%s %d %d"}, {3000, "x%sy%%sz"}, {3001, "%s%s%s%s"}, {3002, "%d and %s"}};
+        {387, "%s rated"}, {1224, "%s %d %d"}, {1930, "%s/%s/%s"}, {3000, "x%sy%%sz"}, {3001, "%s%s%s%s"}, {3002, "%d and %s"}};
     void SetUp() override
     {
         std::string texts;
@@ -440,6 +441,46 @@ TEST_F(ChatPackets, ResultPacketsShowTheirLines)
     ChatPacketsChatWnd::s_lines.clear();
     Receive(PacketWriter(0x011E).U8(1).Done());
     EXPECT_EQ(Texts(115), std::vector<std::string>{"m214"});
+}
+
+TEST_F(ChatPackets, MannerJoinedMemberAndSkillNoticesShowTheirLinesOnTheirChannels)
+{
+    ChatSilence silence;
+    ScopedRestore<SkillActionHooks> skills{g_skillActionHooks, SkillActionHooks()};
+    g_skillActionHooks.skillName = [](int skillId) { return skillId == 28 ? std::string("Mend") : std::string(); };
+    const std::string job = g_sessionMgr.GetJobName(0, -1) ? g_sessionMgr.GetJobName(0, -1) : "";
+    struct Case
+    {
+        Bytes packet;
+        std::string text; // empty: no line
+        uint32_t colour;
+        int kind;
+    };
+    const Case cases[] = {
+        {PacketWriter(0x014B).U8(0).Text("Quill", 24).Done(), "Quill rated", 0xFFFF00, 0},
+        {PacketWriter(0x014B).U8(1).Text("Quill", 24).Done(), "", 0, 0},
+        {PacketWriter(0x07DD).Text("Ash", 24).U32(0).U32(30).Zero(20).Done(), "30/Ash/" + job, 0xFFFF00, 1},
+        {PacketWriter(0x07E6).U16(28).U32(1500).Done(), "[Mend] m1500", 0xFFCDCD, 10},
+    };
+    for (const Case& c : cases)
+    {
+        ChatPacketsChatWnd::s_lines.clear();
+        Receive(c.packet);
+        SCOPED_TRACE(c.text);
+        if (c.text.empty())
+        {
+            EXPECT_TRUE(ChatPacketsChatWnd::s_lines.empty());
+            continue;
+        }
+        ASSERT_EQ(Texts(), std::vector<std::string>{c.text});
+        EXPECT_EQ(ChatPacketsChatWnd::s_lines[0].colour, c.colour);
+        EXPECT_EQ(ChatPacketsChatWnd::s_lines[0].kind, c.kind);
+    }
+    // A joined member is not announced while the player hides other players' lines.
+    ChatSilence::Set(0, 1);
+    ChatPacketsChatWnd::s_lines.clear();
+    Receive(PacketWriter(0x07DD).Text("Ash", 24).U32(0).U32(30).Zero(20).Done());
+    EXPECT_TRUE(ChatPacketsChatWnd::s_lines.empty());
 }
 
 TEST_F(ChatPackets, WarpMemoResultThreeReleasesThePendingItemUse)

@@ -114,6 +114,36 @@ TEST_F(GamePackets, MapEntryAcceptedSetsTheClockAndCellAndEntersTheWorld)
     EXPECT_FALSE(InstanceCVelConnection()->IsHoldingSends());
 }
 
+TEST_F(GamePackets, TheQuitAnswerEndsTheProgramWhenAllowedAndSaysWhyWhenRefused)
+{
+    LoopbackServer server;
+    server.SetIdMode(LoopbackServer::IdMode::Raw);
+    server.Start();
+    ASSERT_TRUE(mapclient::Connect(server));
+    ASSERT_EQ(mode.GetRunFlag(), 1);
+
+    // Refused: a red line, and the player stays in the game.
+    Run(PacketWriter(0x018B).U16(1).Done());
+    using Lines = std::vector<std::pair<std::string, uint32_t>>;
+    EXPECT_EQ(RecordingChatWnd::s_lines, (Lines{{"m502", 0x0000FF}}));
+    EXPECT_TRUE(InstanceCVelConnection()->IsOpen());
+    EXPECT_EQ(mode.GetRunFlag(), 1);
+    EXPECT_EQ(g_modeMgr.IsRunning(), 1);
+
+    // An answer the server does not define changes nothing.
+    RecordingChatWnd::s_lines.clear();
+    Run(PacketWriter(0x018B).U16(2).Done());
+    EXPECT_TRUE(RecordingChatWnd::s_lines.empty());
+    EXPECT_EQ(g_modeMgr.IsRunning(), 1);
+
+    // Allowed: the connection closes and the program ends.
+    Run(PacketWriter(0x018B).U16(0).Done());
+    EXPECT_TRUE(RecordingChatWnd::s_lines.empty());
+    EXPECT_FALSE(InstanceCVelConnection()->IsOpen());
+    EXPECT_EQ(mode.GetRunFlag(), 0);
+    EXPECT_EQ(g_modeMgr.IsRunning(), 0);
+}
+
 TEST_F(GamePackets, TheFirstServerTickSetsTheClockAndLaterOnesAdjustItAndAverageTheRoundTrips)
 {
     testsupport::ManualClock clock(10000);

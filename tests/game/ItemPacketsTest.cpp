@@ -509,6 +509,135 @@ TEST_F(ItemPackets, AnswersToItemActionsReleaseTheirFlagsAndTimes)
     EXPECT_EQ(BoxText(), "m424");
 }
 
+TEST_F(ItemPackets, TheOlderEquipAnswersWearOrRefuseByTheirOwnResultCodes)
+{
+    testsupport::ManualClock clock(100000);
+    SItemActionState& s = map.mode.m_items;
+    // Ring at index 8, worn at 0x80 (slot 7) when the answer puts it on.
+    struct Case
+    {
+        uint16_t id;
+        int result;
+        bool worn;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {0x00AA, 1, true, {}},
+        {0x00AA, 0, false, {"m372|255"}},
+        {0x00AA, 2, false, {"m372|255"}},
+        {0x00AA, 3, false, {}},
+        {0x08D0, 0, true, {}},
+        {0x08D0, 1, false, {"m1953|255"}},
+        {0x08D0, 2, false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.id) + " result " + std::to_string(c.result));
+        g_sessionMgr.ClearInventoryAndEquipment();
+        RecordingChatWnd::s_lines.clear();
+        ITEM_RECORD ring = Held(8, 4, 1, 2601);
+        ring.locationBits = 0x88;
+        g_sessionMgr.AddInventoryItem(ring, false);
+        s.lastItemActionTime = clock.Now();
+        Run(PacketWriter(c.id).U16(8).U16(0x80).U16(33).U8(static_cast<uint8_t>(c.result)).Done());
+        EXPECT_EQ(s.lastItemActionTime, clock.Now() - 2000) << "every answer lets the next request go at once";
+        EXPECT_EQ(g_sessionMgr.GetEquipItem(7).index, c.worn ? 8 : 0);
+        EXPECT_EQ(g_sessionMgr.GetInventoryItem(8).index, c.worn ? 0 : 8);
+        EXPECT_EQ(Lines(), c.lines);
+    }
+}
+
+TEST_F(ItemPackets, TheOlderUnequipAnswersTakeOffOrRefuseByTheirOwnResultCodes)
+{
+    testsupport::ManualClock clock(100000);
+    SItemActionState& s = map.mode.m_items;
+    struct Case
+    {
+        uint16_t id;
+        int result;
+        bool takenOff;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {0x00AC, 1, true, {}},
+        {0x00AC, 0, false, {}},
+        {0x08D1, 0, true, {}},
+        {0x08D1, 1, false, {"m1953|255"}},
+        {0x08D1, 2, false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.id) + " result " + std::to_string(c.result));
+        g_sessionMgr.ClearInventoryAndEquipment();
+        ITEM_RECORD ring = Held(8, 4, 1, 2601);
+        ring.locationBits = 0x88;
+        g_sessionMgr.AddInventoryItem(ring, false);
+        Run(PacketWriter(0x00AA).U16(8).U16(0x80).U16(33).U8(1).Done());
+        ASSERT_EQ(g_sessionMgr.GetEquipItem(7).index, 8);
+        RecordingChatWnd::s_lines.clear();
+        s.lastUnequipTime = clock.Now();
+        Run(PacketWriter(c.id).U16(8).U16(0x80).U8(static_cast<uint8_t>(c.result)).Done());
+        EXPECT_EQ(s.lastUnequipTime, clock.Now() - 2000);
+        EXPECT_EQ(g_sessionMgr.GetEquipItem(7).index, c.takenOff ? 0 : 8);
+        EXPECT_EQ(g_sessionMgr.GetInventoryItem(8).index, c.takenOff ? 8 : 0);
+        if (!c.takenOff)
+            EXPECT_EQ(Lines(), c.lines);
+    }
+}
+
+TEST_F(ItemPackets, StorageAndCartAnswersOpenCloseAndExplain)
+{
+    ItemWindowRecorder windows{33, 40};
+    // The storage count opens the storage window with the count and the limit.
+    Run(PacketWriter(0x00F2).U16(12).U16(600).Done());
+    EXPECT_EQ(windows.Of(33), (std::vector<std::string>{"55(12,600)"}));
+    // Closing the storage takes the window and its items away.
+    g_sessionMgr.AddStorageItem(Held(5, 2, 1), false);
+    Run(PacketWriter(0x00F8).Done());
+    EXPECT_EQ(g_windowMgr.GetWindow(33), nullptr);
+    EXPECT_EQ(g_sessionMgr.GetStorageCount(), 0);
+
+    // A cart that goes takes its window and its items.
+    g_windowMgr.MakeWindow(40);
+    g_sessionMgr.AddCartItem(Held(2, 2, 3));
+    Run(PacketWriter(0x012B).Done());
+    EXPECT_EQ(g_windowMgr.GetWindow(40), nullptr);
+    EXPECT_EQ(g_sessionMgr.GetCartCount(), 0);
+
+    // A refused cart addition says why for its two reasons only.
+    struct Case
+    {
+        int reason;
+        std::vector<std::string> lines;
+    } reasons[] = {{0, {"m56|255"}}, {1, {"m221|255"}}, {2, {}}};
+    for (const Case& c : reasons)
+    {
+        RecordingChatWnd::s_lines.clear();
+        Run(PacketWriter(0x012C).U8(static_cast<uint8_t>(c.reason)).Done());
+        EXPECT_EQ(Lines(), c.lines) << c.reason;
+    }
+
+    // Identification: success marks the item identified with its line; failure only says so.
+    ITEM_RECORD sword = Held(9, 4, 1, 1101);
+    sword.identified = false;
+    g_sessionMgr.AddInventoryItem(sword, false);
+    RecordingChatWnd::s_lines.clear();
+    Run(PacketWriter(0x0179).U16(9).U8(1).Done());
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m492|255"}));
+    EXPECT_FALSE(g_sessionMgr.GetInventoryItem(9).identified);
+    RecordingChatWnd::s_lines.clear();
+    Run(PacketWriter(0x0179).U16(9).U8(0).Done());
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m491|16776960"}));
+    EXPECT_TRUE(g_sessionMgr.GetInventoryItem(9).identified);
+
+    // An item notice names a held item only.
+    RecordingChatWnd::s_lines.clear();
+    Run(PacketWriter(0x02D3).U16(44).Done());
+    EXPECT_TRUE(Lines().empty());
+    Run(PacketWriter(0x02D3).U16(9).Done());
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(RecordingChatWnd::s_lines[0].second, 0x6EFFFFu);
+    EXPECT_EQ(RecordingChatWnd::s_lines[0].first.rfind("m1328 ", 0), 0u);
+}
+
 TEST_F(ItemPackets, ItemsTakenOutCloseTheMailBeingWrittenEndTheExchangeListAndReturnThePetOfTheEgg)
 {
     ScopedRestore<int> petClass{g_sessionMgr.m_petClass, 1002};
