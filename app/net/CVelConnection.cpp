@@ -6,6 +6,7 @@
 #include "platform/time/Clock.h"
 
 #include <cstdlib>
+#include <cstring>
 
 uint32_t g_lastSendTime = 0;
 
@@ -71,12 +72,13 @@ bool CVelConnection::SendPacket(int len, void* packet)
 
 bool CVelConnection::RecvPacket(void* dst, uint16_t* length)
 {
-    uint8_t head[6];
-    if (!dst || !m_recvQueue.Peek(2, head))
+    // The packet is read where it lies in the queue and copied out once.
+    const int available = m_recvQueue.GetSize();
+    if (!dst || available < 2)
         return false;
-    const CByteReader header(head, sizeof head);
+    const CByteReader queued(m_recvQueue.Front(), static_cast<size_t>(available));
     uint16_t id = 0;
-    header.U16At(0, id);
+    queued.U16At(0, id);
     const CPacketLengthTable::LookupResult entry = g_packetLengthTable.Lookup(id);
     int size;
     if (entry.kind == CPacketLengthTable::KIND_FIXED)
@@ -86,10 +88,9 @@ bool CVelConnection::RecvPacket(void* dst, uint16_t* length)
     else
     {
         const size_t at = CPacketLengthTable::LengthOffset(id);
-        if (!m_recvQueue.Peek(static_cast<int>(at + 2), head))
-            return false;
         uint16_t stated = 0;
-        header.U16At(at, stated);
+        if (!queued.U16At(at, stated))
+            return false;
         size = stated;
         // A length that can't hold its own header, or is below the smallest packet of its
         // id, would loop on empty packets or hand stale bytes to a handler.
@@ -100,8 +101,10 @@ bool CVelConnection::RecvPacket(void* dst, uint16_t* length)
             return false;
         }
     }
-    if (!m_recvQueue.Read(size, dst))
+    if (size > available)
         return false;
+    std::memcpy(dst, m_recvQueue.Front(), static_cast<size_t>(size));
+    m_recvQueue.Skip(size);
     if (length)
         *length = static_cast<uint16_t>(size);
     return true;
