@@ -70,10 +70,11 @@ cd "$build"
 ctest --output-on-failure -j"$(nproc)" | tee -a "$test_log"
 stage_done "sanitizer tests"
 
-# The drawing, framing, archive-table, map-frame and start-up benchmarks run once each, so that
-# they keep building and running; their figures come from a Release build on a quiet machine.
-for bench in bench_RenderSceneBench bench_PacketFramingBench bench_ArchiveTableBench bench_MapFrameBench \
-  bench_StartUpBench; do
+# The drawing, framing, code-page, archive-table, map-frame and start-up benchmarks run once
+# each, so that they keep building and running; their figures come from a Release build on a
+# quiet machine.
+for bench in bench_RenderSceneBench bench_PacketFramingBench bench_CodePageBench bench_ArchiveTableBench \
+  bench_MapFrameBench bench_StartUpBench; do
   SDL_VIDEODRIVER=dummy VELKARIS_HEADLESS=1 TZ=UTC "$build/$bench" --benchmark_min_time=0.001 >/dev/null
 done
 stage_done "benchmarks"

@@ -97,6 +97,11 @@ public:
     virtual void OnDestroy() {}
     virtual void OnProcess() {}
     virtual void OnDraw() {}
+    // For the control with the keyboard focus: a key of what it shows that changes with
+    // no call of Invalidate (text typed into the input object, the caret's blink), which
+    // differs whenever that does. 0 when the control keeps no such key: it is drawn again
+    // on every input pass.
+    virtual uint64_t FocusLookKey() { return 0; }
     virtual void AfterCreate(int /*cx*/, int /*cy*/) {}
     virtual void OnSetFocus() {}
     virtual void OnKillFocus() {}

@@ -458,6 +458,9 @@ public:
 
     UIWindow* m_captureWnd = nullptr;
     UIWindow* m_focusEdit = nullptr;
+    // The focused control and its look key (UIWindow::FocusLookKey) as last drawn.
+    UIWindow* m_focusLookWnd = nullptr;
+    uint64_t m_focusLookKey = 0;
     UIWindow* m_modalWnd = nullptr;
     UIWindow* m_hoverWnd = nullptr;
     UIWindow* m_modalOwnerWnd = nullptr;

@@ -196,10 +196,18 @@ int UIWindowMgr::ProcessInput()
     }
     if (UIWindow* f = m_focusEdit)
     {
-        f->Invalidate();
-        UIWindow* root = f->GetRoot();
-        if (root->m_id != WID_GUILD_POSITION_MANAGE)
-            root->Invalidate();
+        // The focused control and its window are drawn again when what the control shows
+        // changed (or it keeps no key of that), not on every pass.
+        const uint64_t look = f->FocusLookKey();
+        if (look == 0 || f != m_focusLookWnd || look != m_focusLookKey)
+        {
+            m_focusLookWnd = f;
+            m_focusLookKey = look;
+            f->Invalidate();
+            UIWindow* root = f->GetRoot();
+            if (root->m_id != WID_GUILD_POSITION_MANAGE)
+                root->Invalidate();
+        }
     }
     m_lastMouseX = mx;
     m_lastMouseY = my;

@@ -45,6 +45,9 @@ CConnection::CConnection() : m_socket(platform::kInvalidSocket)
 {
     m_sendQueue.Reset(kQueueSize);
     m_recvQueue.Reset(kQueueSize);
+    // The received packets are framed one by one, many a frame: what they held is
+    // cleared once a poll rather than packet by packet.
+    m_recvQueue.SetBatchedWipe(true);
     m_heldQueue.Reset(kQueueSize);
 }
 
@@ -170,6 +173,7 @@ void CConnection::Disconnect()
         m_sendQueue.Reset(kQueueSize);
         m_heldQueue.Reset(kQueueSize);
     }
+    m_recvQueue.WipeConsumed();
     // The session's map-loaded state value goes back to 0 with every closed connection.
     if (g_shellHooks.session.setStateFlag)
         g_shellHooks.session.setStateFlag(5, 0);
@@ -177,6 +181,8 @@ void CConnection::Disconnect()
 
 bool CConnection::Poll()
 {
+    // What the packets framed since the last poll held is cleared here, in one go.
+    m_recvQueue.WipeConsumed();
     if (m_streamBroken)
     {
         m_streamBroken = false;
@@ -193,6 +199,7 @@ bool CConnection::Poll()
 
 void CConnection::CheckSocket()
 {
+    m_recvQueue.WipeConsumed();
     // A connect or a read or write that fails here makes the next Poll answer false, once.
     if (!AdvanceLookup())
         m_streamBroken = true;

@@ -2,6 +2,7 @@
 
 #include "foundation/crypto/SecureWipe.h"
 
+#include <algorithm>
 #include <cstring>
 
 // Every byte that leaves the queue, and every copy left behind when bytes move or the
@@ -21,6 +22,20 @@ void CPacketQueue::Reset(int capacity)
     std::vector<uint8_t>(static_cast<size_t>(capacity), 0).swap(m_storage);
     m_read = 0;
     m_write = 0;
+    m_wiped = 0;
+}
+
+void CPacketQueue::SetBatchedWipe(bool batched)
+{
+    WipeConsumed();
+    m_batchedWipe = batched;
+}
+
+void CPacketQueue::WipeConsumed()
+{
+    if (m_read > m_wiped)
+        SecureWipe(m_storage.data() + m_wiped, static_cast<size_t>(m_read - m_wiped));
+    m_wiped = m_read;
 }
 
 void CPacketQueue::Replace(std::vector<uint8_t>& storage)
@@ -60,9 +75,12 @@ bool CPacketQueue::Append(int len, const void* src)
     {
         if (unread > 0)
             std::memmove(m_storage.data(), m_storage.data() + m_read, static_cast<size_t>(unread));
-        SecureWipe(m_storage.data() + unread, static_cast<size_t>(m_write - unread));
+        // The bytes before m_wiped are clear already unless the move wrote over them.
+        const int64_t from = std::max<int64_t>(unread, m_wiped);
+        SecureWipe(m_storage.data() + from, static_cast<size_t>(m_write - from));
     }
     m_read = 0;
+    m_wiped = 0;
     m_write = static_cast<int>(unread);
     std::memcpy(m_storage.data() + m_write, src, static_cast<size_t>(len));
     m_write += len;
@@ -83,12 +101,11 @@ bool CPacketQueue::Read(int len, void* dst)
     return Peek(len, dst) && Skip(len);
 }
 
-bool CPacketQueue::Skip(int len)
+bool CPacketQueue::SkipAndWipe(int len)
 {
-    if (len < 0 || len > GetSize())
-        return false;
     SecureWipe(m_storage.data() + m_read, static_cast<size_t>(len));
     m_read += len;
+    m_wiped = m_read;
     return true;
 }
 
@@ -124,6 +141,7 @@ bool CPacketQueue::PushFront(int len, const void* src)
         Replace(storage);
     }
     m_read = 0;
+    m_wiped = 0;
     m_write = len + unread;
     return true;
 }

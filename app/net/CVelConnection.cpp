@@ -6,6 +6,7 @@
 #include "platform/time/Clock.h"
 
 #include <cstdlib>
+#include <cstring>
 
 uint32_t g_lastSendTime = 0;
 
@@ -69,39 +70,27 @@ bool CVelConnection::SendPacket(int len, void* packet)
     return true;
 }
 
-bool CVelConnection::RecvPacket(void* dst, uint16_t* length)
+bool CVelConnection::RecvOther(void* dst, uint16_t* length, int id, CPacketLengthTable::LookupResult entry)
 {
-    uint8_t head[6];
-    if (!dst || !m_recvQueue.Peek(2, head))
+    const int available = m_recvQueue.GetSize();
+    const CByteReader queued(m_recvQueue.Front(), static_cast<size_t>(available));
+    const size_t at = CPacketLengthTable::LengthOffset(id);
+    uint16_t stated = 0;
+    if (!queued.U16At(at, stated))
         return false;
-    const CByteReader header(head, sizeof head);
-    uint16_t id = 0;
-    header.U16At(0, id);
-    const CPacketLengthTable::LookupResult entry = g_packetLengthTable.Lookup(id);
-    int size;
-    if (entry.kind == CPacketLengthTable::KIND_FIXED)
+    const int size = stated;
+    // A length that can't hold its own header, or is below the smallest packet of its
+    // id, would loop on empty packets or hand stale bytes to a handler.
+    const int minimum = entry.kind == CPacketLengthTable::KIND_VARIABLE ? entry.length : 4;
+    if (size < static_cast<int>(at + 2) || size < minimum)
     {
-        size = FixedSize(id, entry.length);
-    }
-    else
-    {
-        const size_t at = CPacketLengthTable::LengthOffset(id);
-        if (!m_recvQueue.Peek(static_cast<int>(at + 2), head))
-            return false;
-        uint16_t stated = 0;
-        header.U16At(at, stated);
-        size = stated;
-        // A length that can't hold its own header, or is below the smallest packet of its
-        // id, would loop on empty packets or hand stale bytes to a handler.
-        int minimum = entry.kind == CPacketLengthTable::KIND_VARIABLE ? entry.length : 4;
-        if (size < static_cast<int>(at + 2) || size < minimum)
-        {
-            BreakStream();
-            return false;
-        }
-    }
-    if (!m_recvQueue.Read(size, dst))
+        BreakStream();
         return false;
+    }
+    if (size > available)
+        return false;
+    std::memcpy(dst, m_recvQueue.Front(), static_cast<size_t>(size));
+    m_recvQueue.Skip(size);
     if (length)
         *length = static_cast<uint16_t>(size);
     return true;
@@ -110,15 +99,6 @@ bool CVelConnection::RecvPacket(void* dst, uint16_t* length)
 int CVelConnection::GetPacketSize(int packetId)
 {
     return FixedSize(packetId, g_packetLengthTable.Lookup(packetId).length);
-}
-
-int CVelConnection::FixedSize(int packetId, int tableLength)
-{
-    if (packetId == 0x02BF)
-        return 12;
-    if (packetId == 0x02C0)
-        return 4;
-    return tableLength < 2 ? 2 : tableLength;
 }
 
 uint16_t CVelConnection::GetPacketId(const void* packet)

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <string_view>
 
 namespace
 {
@@ -299,6 +301,26 @@ void UIEditCtrl::SyncFromInput()
 }
 
 // ---- Drawing --------------------------------------------------------------------------
+
+uint64_t UIEditCtrl::FocusLookKey()
+{
+    uint64_t key = 0xCBF29CE484222325ull;
+    auto add = [&key](uint64_t value) { key = (key ^ value) * 0x100000001B3ull; };
+    auto addText = [&add](std::string_view text) {
+        add(std::hash<std::string_view>{}(text));
+        add(text.size());
+    };
+    if (g_language)
+    {
+        addText(g_language->GetInputText());
+        addText(g_language->GetCompositionText());
+        add(static_cast<uint32_t>(g_language->GetCaret()) | static_cast<uint64_t>(static_cast<uint32_t>(g_language->GetAnchor())) << 32);
+    }
+    // The control's own text, caret and scrolling follow the input object's when it draws
+    // focused; a text set from outside invalidates the control itself.
+    add((CaretBlinkOn() ? 1u : 0u) | (CanShowCaret() ? 2u : 0u));
+    return key | 1; // never 0, which would mean "not keyed"
+}
 
 void UIEditCtrl::OnDraw()
 {

@@ -33,6 +33,8 @@ public:
     // Not while read-only, nor during a replay's playback for a control that says so.
     bool CanGetFocus() override;
     void OnDraw() override;
+    // The input object's text, composition and selection, and the caret's blink.
+    uint64_t FocusLookKey() override;
     void OnSetFocus() override;
     void OnKillFocus() override;
     void OnLBtnDown(int x, int y) override;

@@ -38,6 +38,8 @@ public:
     void Resize(int cx, int cy) override;
     void OnCreate(int cx, int cy) override;
     void OnDraw() override;
+    // Its lines scroll and wrap as it draws them: drawn on every input pass while focused.
+    uint64_t FocusLookKey() override { return 0; }
     void OnWheel(int delta) override;
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
                     intptr_t d = 0) override;

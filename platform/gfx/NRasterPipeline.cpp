@@ -811,6 +811,24 @@ enum GroupAddressing
     kGroupsClamp,
 };
 
+// The texels at eight indices and those right after them: one 64-bit load a pair, the
+// left texels into left and the right ones into right, lane for lane.
+[[gnu::target("avx2"), gnu::always_inline]] inline void TexelPairs8(const uint32_t* texels, const int32_t (&at)[8],
+                                                                   __m256i& left, __m256i& right)
+{
+    long long pair[8];
+    for (int i = 0; i < 8; ++i)
+        std::memcpy(&pair[i], texels + at[i], sizeof pair[i]);
+    const __m256 a = _mm256_castsi256_ps(_mm256_set_epi64x(pair[3], pair[2], pair[1], pair[0]));
+    const __m256 b = _mm256_castsi256_ps(_mm256_set_epi64x(pair[7], pair[6], pair[5], pair[4]));
+    // Even elements are the left texels and odd ones the right, in the lane order
+    // 0 1 4 5 | 2 3 6 7 until the 64-bit quarters are put back in order.
+    left = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0))),
+                                    _MM_SHUFFLE(3, 1, 2, 0));
+    right = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))),
+                                     _MM_SHUFFLE(3, 1, 2, 0));
+}
+
 // One group of eight taps at indices u and v, addressed as kAddressing says.
 template <int kAddressing>
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256i BilinearGroup8(const NRasterSampler::Level& l, __m256i u,
@@ -828,6 +846,20 @@ template <int kAddressing>
         const __m256i down = _mm256_andnot_si256(_mm256_cmpeq_epi32(fy, zero), width);
         const __m256i o00 = _mm256_add_epi32(_mm256_mullo_epi32(tv, width), tu);
         const __m256i o01 = _mm256_add_epi32(o00, down);
+        // Each row's two texels are side by side: one 64-bit load takes both. Without
+        // weight on the next column the texel after is read and weighed 0, which gives
+        // the same sums; only the level's very last texel has none after it.
+        const __m256i last = _mm256_set1_epi32(l.width * l.height - 1);
+        if (_mm256_testz_si256(_mm256_or_si256(_mm256_cmpeq_epi32(o00, last), _mm256_cmpeq_epi32(o01, last)),
+                               _mm256_set1_epi32(-1)))
+        {
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o[0]), o00);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o[2]), o01);
+            __m256i p00, p10, p01, p11;
+            TexelPairs8(l.texels, o[0], p00, p10);
+            TexelPairs8(l.texels, o[2], p01, p11);
+            return wide8::Bilerp(p00, p10, p01, p11, fx, fy);
+        }
         _mm256_store_si256(reinterpret_cast<__m256i*>(o[0]), o00);
         _mm256_store_si256(reinterpret_cast<__m256i*>(o[1]), _mm256_add_epi32(o00, right));
         _mm256_store_si256(reinterpret_cast<__m256i*>(o[2]), o01);

@@ -441,23 +441,43 @@ void NRasterSurface::UpdateArgbBlocks(const NRasterSurface& frame, const NRect& 
     if (!l || block <= 0 || rect.left < 0 || rect.top < 0 || rect.right > l->width || rect.bottom > l->height)
         return;
     const int bytes = NPixel::BytesPerPixel(frame.m_format);
-    // One row of a block as the picture shows it.
-    std::vector<uint32_t> converted(static_cast<size_t>(block));
-    auto source = [&](int32_t x, int32_t y, int32_t width) -> const uint32_t* {
-        const uint8_t* row = l->bits.data() + static_cast<size_t>(y) * l->pitch + static_cast<size_t>(x) * bytes;
-        uint32_t* to = converted.data();
+    const NPixelFormat format = frame.m_format;
+    auto sourceRow = [&](int32_t x, int32_t y) {
+        return l->bits.data() + static_cast<size_t>(y) * l->pitch + static_cast<size_t>(x) * bytes;
+    };
+    // A row of the frame against the picture's, pixel by pixel as the picture shows them
+    // (opaque), read in place: no copy of the frame is made to compare it.
+    auto rowDiffers = [&](const uint8_t* row, const uint32_t* shown, int32_t width) {
+        uint32_t differ = 0;
         if (bytes == 4)
         {
-            std::memcpy(to, row, static_cast<size_t>(width) * 4);
             for (int32_t i = 0; i < width; ++i)
-                to[i] |= 0xFF000000u;
+            {
+                uint32_t pixel;
+                std::memcpy(&pixel, row + static_cast<size_t>(i) * 4, 4);
+                differ |= (pixel | 0xFF000000u) ^ shown[i];
+            }
         }
         else
         {
             for (int32_t i = 0; i < width; ++i)
-                to[i] = NPixel::ToArgb(frame.m_format, NPixel::Load(row + static_cast<size_t>(i) * 2, 2)) | 0xFF000000u;
+                differ |= (NPixel::ToArgb(format, NPixel::Load(row + static_cast<size_t>(i) * 2, 2)) | 0xFF000000u) ^
+                          shown[i];
         }
-        return to;
+        return differ != 0;
+    };
+    auto copyRow = [&](const uint8_t* row, uint32_t* shown, int32_t width) {
+        if (bytes == 4)
+        {
+            std::memcpy(shown, row, static_cast<size_t>(width) * 4);
+            for (int32_t i = 0; i < width; ++i)
+                shown[i] |= 0xFF000000u;
+        }
+        else
+        {
+            for (int32_t i = 0; i < width; ++i)
+                shown[i] = NPixel::ToArgb(format, NPixel::Load(row + static_cast<size_t>(i) * 2, 2)) | 0xFF000000u;
+        }
     };
     for (int32_t by = 0; by < rect.Height(); by += block)
     {
@@ -466,16 +486,15 @@ void NRasterSurface::UpdateArgbBlocks(const NRasterSurface& frame, const NRect& 
         for (int32_t bx = 0; bx < rect.Width(); bx += block)
         {
             const int32_t width = std::min(block, rect.Width() - bx);
-            const size_t rowBytes = static_cast<size_t>(width) * 4;
             bool differs = whole;
             for (int32_t y = by; y < by + rows && !differs; ++y)
-                differs = std::memcmp(source(rect.left + bx, rect.top + y, width),
-                                      out + static_cast<size_t>(y) * pitch + static_cast<size_t>(bx), rowBytes) != 0;
+                differs = rowDiffers(sourceRow(rect.left + bx, rect.top + y),
+                                     out + static_cast<size_t>(y) * pitch + static_cast<size_t>(bx), width);
             if (differs)
             {
                 for (int32_t y = by; y < by + rows; ++y)
-                    std::memcpy(out + static_cast<size_t>(y) * pitch + static_cast<size_t>(bx),
-                                source(rect.left + bx, rect.top + y, width), rowBytes);
+                    copyRow(sourceRow(rect.left + bx, rect.top + y),
+                            out + static_cast<size_t>(y) * pitch + static_cast<size_t>(bx), width);
                 if (!run.IsEmpty() && run.right == bx)
                     run.right = bx + width;
                 else

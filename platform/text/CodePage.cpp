@@ -461,7 +461,77 @@ std::string CodePage::ToUtf8(std::string_view bytes, uint32_t codePage)
 {
     if (Resolve(codePage) == kUtf8)
         return Utf16ToUtf8(Utf8ToUtf16(bytes));
-    return Utf16ToUtf8(ToUtf16(bytes, codePage));
+    const Table* table = TableFor(codePage);
+    if (!table)
+        return Utf16ToUtf8(Utf8ToUtf16(bytes));
+    // Straight from the page's table to UTF-8, with the replacements of ToUtf16. Every
+    // unit the table holds is in the basic plane and no surrogate, so it is three UTF-8
+    // bytes at most, and no input byte gives more than three: short texts are built on
+    // the stack and copied once.
+    constexpr size_t kStackBytes = 256;
+    char stack[kStackBytes * 3];
+    std::string heap;
+    char* out = stack;
+    if (bytes.size() > kStackBytes)
+    {
+        heap.resize(bytes.size() * 3);
+        out = heap.data();
+    }
+    char* const begin = out;
+    auto put = [&out](char16_t unit) {
+        if (unit < 0x80)
+        {
+            *out++ = static_cast<char>(unit);
+        }
+        else if (unit < 0x800)
+        {
+            out[0] = static_cast<char>(0xC0 | (unit >> 6));
+            out[1] = static_cast<char>(0x80 | (unit & 0x3F));
+            out += 2;
+        }
+        else
+        {
+            if (unit >= 0xD800 && unit <= 0xDFFF)
+                unit = kReplacement;
+            out[0] = static_cast<char>(0xE0 | (unit >> 12));
+            out[1] = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+            out[2] = static_cast<char>(0x80 | (unit & 0x3F));
+            out += 3;
+        }
+    };
+    const auto* in = reinterpret_cast<const uint8_t*>(bytes.data());
+    const size_t size = bytes.size();
+    for (size_t i = 0; i < size; ++i)
+    {
+        const uint8_t b = in[i];
+        const uint8_t kind = table->kind[b];
+        if (kind == kSingle)
+        {
+            put(table->single[b]);
+            continue;
+        }
+        if (kind == kLead && i + 1 < size)
+        {
+            const uint8_t trail = in[i + 1];
+            const char16_t unit = table->pairs[b * 256 + trail];
+            if (unit != 0)
+            {
+                put(unit);
+                ++i;
+                continue;
+            }
+            if (trail >= 0x40)
+                ++i;
+        }
+        put(kReplacement);
+    }
+    const auto length = static_cast<size_t>(out - begin);
+    if (begin != stack)
+    {
+        heap.resize(length);
+        return heap;
+    }
+    return std::string(stack, length);
 }
 
 std::string CodePage::FromUtf8(std::string_view utf8, uint32_t codePage, bool* usedDefault)

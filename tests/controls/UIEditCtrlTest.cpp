@@ -371,3 +371,42 @@ TEST_F(EditTest, AnItemLinkShowsTheItemAndWithTheOptionTheEquippedOne)
         g_windowMgr.DeleteWindow(WID_ITEM_COLLECTION_COMPARISON);
     }
 }
+
+// The window manager's input pass draws the focused control and its window again when
+// what the control shows changes (a typed letter, a moved caret, the caret's blink), and
+// leaves them alone on a pass that changes nothing.
+TEST_F(EditTest, TheFocusedControlIsDrawnAgainOnlyWhenItsLookChanges)
+{
+    testsupport::ManualClock clock(1000);
+    UIEditCtrl* edit = MakeEdit();
+    edit->SetText("ab");
+    g_windowMgr.SetFocusEdit(edit);
+    language.SetSelection(2, 2);
+    auto passRedraws = [&] {
+        edit->m_dirty = 0;
+        window->m_dirty = 0;
+        g_windowMgr.ProcessInput();
+        EXPECT_EQ(edit->m_dirty, window->m_dirty) << "the control's window goes with it";
+        return edit->m_dirty != 0;
+    };
+    passRedraws();
+    EXPECT_FALSE(passRedraws()) << "nothing changed";
+    clock.Advance(100);
+    EXPECT_FALSE(passRedraws()) << "the caret is still on";
+    language.OnChar('x');
+    EXPECT_TRUE(passRedraws()) << "a letter typed";
+    edit->OnDraw();
+    EXPECT_FALSE(passRedraws());
+    language.SetSelection(1, 1);
+    EXPECT_TRUE(passRedraws()) << "the caret moved";
+    edit->OnDraw();
+    EXPECT_FALSE(passRedraws());
+    clock.Advance(400);
+    EXPECT_TRUE(passRedraws()) << "the caret blinked off";
+    EXPECT_FALSE(passRedraws());
+    text.draws.clear();
+    edit->OnDraw();
+    EXPECT_EQ(text.Texts(), (std::vector<std::string>{"abx"}));
+    clock.Advance(500);
+    EXPECT_TRUE(passRedraws()) << "the caret blinked on";
+}

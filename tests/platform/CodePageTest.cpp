@@ -188,3 +188,57 @@ TEST(CodePageThreads, TablesBuiltFromManyThreadsAtOnceAgree)
         EXPECT_EQ(r, results[0]);
     EXPECT_EQ(CodePage::ToUtf8(results[0], 950), "中文字");
 }
+
+// The straight conversion to UTF-8 gives what the conversion through UTF-16 gives: for
+// every single byte and every lead and trail pair of each double-byte page, for a lead
+// byte cut off at the end or before a zero, and for the cases of bad bytes above.
+TEST(CodePageTest, ToUtf8AgreesWithTheConversionThroughUtf16)
+{
+    auto throughUtf16 = [](const std::string& bytes, uint32_t page) {
+        return CodePage::Utf16ToUtf8(CodePage::ToUtf16(bytes, page));
+    };
+    for (uint32_t page : {949u, 932u, 936u, 950u, 1252u, 1258u})
+    {
+        int differ = 0;
+        for (int first = 0; first < 256; ++first)
+        {
+            const std::string alone = CodePageBytes({first});
+            differ += CodePage::ToUtf8(alone, page) != throughUtf16(alone, page);
+            const std::string beforeZero = CodePageBytes({'a', first, 0, 'b'});
+            differ += CodePage::ToUtf8(beforeZero, page) != throughUtf16(beforeZero, page);
+            for (int second = 1; second < 256; ++second)
+            {
+                const std::string pair = CodePageBytes({first, second, 'k'});
+                differ += CodePage::ToUtf8(pair, page) != throughUtf16(pair, page);
+            }
+        }
+        EXPECT_EQ(differ, 0) << "page " << page;
+    }
+    // A text longer than the converter's stack buffer.
+    std::string longText;
+    for (int i = 0; i < 600; ++i)
+        longText += CodePageBytes({0xB0, 0xA1 + i % 90, i % 3 == 0 ? 0xFF : 'x'});
+    longText += CodePageBytes({0xB0});
+    EXPECT_EQ(CodePage::ToUtf8(longText, 949), throughUtf16(longText, 949));
+}
+
+TEST(CodePageTest, BadAndCutOffLeadBytesBecomeOneReplacementInUtf8)
+{
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        std::string utf8;
+    } cases[] = {
+        {"a syllable and ASCII", CodePageBytes({'A', 0xB0, 0xA1, '!'}), "A가!"},
+        {"a lead byte before a space and at the end", CodePageBytes({'x', 0xB0, ' ', 'y', 0xB0}), "x\uFFFD y\uFFFD"},
+        {"a pair of a user-defined row", CodePageBytes({0xC9, 0xA1, 'k'}), "\uFFFDk"},
+        {"a lead byte before 0x40", CodePageBytes({0xB0, 0x40, 'k'}), "\uFFFDk"},
+        {"a lead byte before 0x3F", CodePageBytes({0xB0, 0x3F, 'k'}), "\uFFFD?k"},
+        {"a lead byte before a zero", CodePageBytes({0xB0, 0, 'k'}), std::string("\uFFFD\0k", 5)},
+        {"0xFF and 0x80", CodePageBytes({0xFF, 'z', 0x80}), "\uFFFDz\uFFFD"},
+        {"nothing", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CodePage::ToUtf8(c.bytes, 949), c.utf8) << c.what;
+}

@@ -650,3 +650,53 @@ TEST_F(ShortcutBar, ARightPressOnASkillTogglesTheDescriptionOfThatSkill)
 }
 
 } // namespace
+
+// Both windows are drawn again only when what they show changes: a slot, an item's count,
+// a skill's level or a running cooldown, whose gauges move every pass until it ends.
+TEST_F(ShortcutBar, TheBarsAreDrawnAgainOnlyWhenASlotACountOrACooldownChanges)
+{
+    Learn(5, 10);
+    Hold(40, 601, 0);
+    Tab(0)[0] = {1, 5, 10};
+    Tab(0)[1] = {0, 601, 0};
+    g_sessionMgr.m_shortcutBarExtra[0] = {0, 601, 0};
+    UIShortCutWnd* bar = Bar();
+    bar->SendMsg(nullptr, UIQuikSlotWnd::kMsgRefresh);
+    auto* quick = new UIQuikSlotWnd;
+    quick->Create(64, 34);
+    g_windowMgr.AddWindow(quick);
+    quick->SendMsg(nullptr, UIQuikSlotWnd::kMsgRefresh);
+    auto redrawn = [](UIWindow* w) {
+        w->m_dirty = 0;
+        w->OnProcess();
+        return w->m_dirty != 0;
+    };
+    auto both = [&] { return std::pair{redrawn(bar), redrawn(quick)}; };
+    both();
+    EXPECT_EQ(both(), std::pair(false, false)) << "nothing changed";
+    clock.Advance(1000);
+    EXPECT_EQ(both(), std::pair(false, false)) << "time alone changes nothing";
+
+    g_sessionMgr.ClearInventoryAndEquipment();
+    Hold(40, 601, 0, 0, 0, 2);
+    EXPECT_EQ(both(), std::pair(true, true)) << "the item's count";
+    EXPECT_EQ(both(), std::pair(false, false));
+
+    Tab(0)[2] = {1, 5, 10};
+    EXPECT_EQ(both(), std::pair(true, false)) << "a slot of the bar";
+    g_sessionMgr.m_playerSkills.skillList.back().level = 9;
+    EXPECT_EQ(both(), std::pair(true, false)) << "the skill's level";
+    g_sessionMgr.m_shortcutBarExtra[1] = {1, 5, 9};
+    quick->SendMsg(nullptr, UIQuikSlotWnd::kMsgRefresh);
+    EXPECT_EQ(both(), std::pair(false, true)) << "a quick slot";
+
+    CCooltimerMgr* mgr = CCooltimerMgr::GetInstance();
+    mgr->SetCooldown(5, int64_t{clock.Now()} + 1000, 1000);
+    EXPECT_EQ(both(), std::pair(true, true)) << "a cooldown starts";
+    clock.Advance(16);
+    EXPECT_EQ(both(), std::pair(true, true)) << "its gauges move";
+    clock.Advance(1000);
+    g_windowMgr.Render(); // the ended entry goes
+    EXPECT_EQ(both(), std::pair(true, true)) << "its gauges go";
+    EXPECT_EQ(both(), std::pair(false, false));
+}

@@ -72,6 +72,22 @@ void UIQuikSlotWnd::Rebuild()
     Invalidate();
 }
 
+void UIQuikSlotWnd::OnProcess()
+{
+    // Drawn again only when a slot, a count, a level, the mark under the mouse or a
+    // running cooldown changed.
+    uint64_t look = 0xCBF29CE484222325ull;
+    UIShortcutSlots::AddLook(look, static_cast<uint32_t>(m_hoverSlot));
+    for (const UIShortcutSlots::Slot& slot : m_slots)
+        UIShortcutSlots::AddSlotLook(look, slot);
+    UIShortcutSlots::AddCooldownLook(look);
+    if (look != m_shownLook)
+    {
+        m_shownLook = look;
+        Invalidate();
+    }
+}
+
 void UIQuikSlotWnd::OnDraw()
 {
     ClearDC(kTransparentKey);

@@ -24,7 +24,7 @@ public:
 
     void OnDrop(int x, int y, UIDragInfo* drag) override;
     void SaveInfo() override;
-    void OnProcess() override { Invalidate(); }
+    void OnProcess() override;
     void OnDraw() override;
     void OnLBtnDown(int x, int y) override;
     void OnLBtnDblClk(int x, int y) override;
@@ -48,4 +48,6 @@ private:
     int m_hoverSlot = -1;
     UIRectInfo* m_info = nullptr;
     std::array<UIShortcutSlots::Slot, kSlotCount> m_slots{};
+    // The key of what the window showed when it was last asked to draw (UIShortcutSlots).
+    uint64_t m_shownLook = 0;
 };

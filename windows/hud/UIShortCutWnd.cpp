@@ -136,7 +136,26 @@ void UIShortCutWnd::OnProcess()
     int ax = 0, ay = 0;
     GetAbsolutePos(&ax, &ay);
     m_hoverColumn = HitTestSlot(g_mouse.GetX() - ax, g_mouse.GetY() - ay);
-    Invalidate();
+    // The bar is drawn again only when what it shows changed: a slot, a count, a level,
+    // the mark under the mouse, the rows or a running cooldown.
+    uint64_t look = 0xCBF29CE484222325ull;
+    UIShortcutSlots::AddLook(look, static_cast<uint32_t>(m_rowsShown));
+    UIShortcutSlots::AddLook(look, static_cast<uint32_t>(CurrentRow()));
+    UIShortcutSlots::AddLook(look, static_cast<uint32_t>(m_hoverRow) << 16 ^ static_cast<uint32_t>(m_hoverColumn));
+    const int shown = std::min(m_rowsShown * UIShortcutSlots::kColumns, UIShortcutSlots::kSlots);
+    for (int index = 0; index < shown; ++index)
+    {
+        const UIShortcutSlots::Slot* slot = m_slots[static_cast<size_t>(index)];
+        UIShortcutSlots::AddLook(look, slot ? 1 : 0);
+        if (slot)
+            UIShortcutSlots::AddSlotLook(look, *slot);
+    }
+    UIShortcutSlots::AddCooldownLook(look);
+    if (look != m_shownLook)
+    {
+        m_shownLook = look;
+        Invalidate();
+    }
 }
 
 void UIShortCutWnd::Refresh()

@@ -85,4 +85,6 @@ private:
     int m_hoverColumn = -1;
     int m_hoverRow = -1;
     int m_rowsShown = 1;
+    // The key of what the bar showed when it was last asked to draw (UIShortcutSlots).
+    uint64_t m_shownLook = 0;
 };

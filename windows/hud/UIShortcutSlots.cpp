@@ -144,6 +144,37 @@ int UIShortcutSlots::ModeMsg(int msg, intptr_t a, intptr_t b)
     return mode ? mode->SendMsg(msg, a, b) : 0;
 }
 
+void UIShortcutSlots::AddSlotLook(uint64_t& key, const Slot& slot)
+{
+    AddLook(key, static_cast<uint64_t>(static_cast<uint32_t>(slot.id)) << 24 | uint64_t{slot.isSkill} << 16 |
+                     static_cast<uint16_t>(slot.level));
+    if (slot.id == 0)
+        return;
+    if (slot.isSkill)
+    {
+        const CSkillInfo skill = FindSkill(slot.id);
+        AddLook(key, IsFound(skill, slot.id) ? static_cast<uint64_t>(static_cast<uint32_t>(skill.level)) + 1 : 0);
+        return;
+    }
+    ITEM_RECORD item;
+    if (!FindHeldItem(slot.id, &item))
+    {
+        AddLook(key, 0);
+        return;
+    }
+    AddLook(key, static_cast<uint64_t>(static_cast<uint32_t>(item.count)) << 16 |
+                     static_cast<uint64_t>(static_cast<uint8_t>(item.grade)) << 8 | (item.identified ? 1u : 0u) | 0x2u);
+}
+
+void UIShortcutSlots::AddCooldownLook(uint64_t& key)
+{
+    const CCooltimerMgr* mgr = Cooldowns();
+    const size_t entries = mgr ? mgr->Cooldowns().size() : 0;
+    AddLook(key, entries);
+    if (entries != 0)
+        AddLook(key, Now());
+}
+
 uint32_t UIShortcutSlots::Now()
 {
     // The cooldown list keeps its end times on the timer clock, which follows a playback.

@@ -95,4 +95,14 @@ public:
     // then each overlay of the list is queued over the window's slots, those at or below
     // maxY (6 when 0) left out.
     static void DrawCooldowns(UIWindow* window, bool quickSlot, int maxY, uint32_t now);
+
+    // ---- What a slot window shows ------------------------------------------------------
+    // Folds into key what a slot shows (its entry, the skill's level or the held item's
+    // count, grade and identification), so that a window is drawn again only when that
+    // changes. The windows are told of new slots and items; counts and levels are read.
+    static void AddSlotLook(uint64_t& key, const Slot& slot);
+    // Folds in the cooldowns: while any entry is listed, the clock, so that their gauges
+    // move every pass; their number otherwise.
+    static void AddCooldownLook(uint64_t& key);
+    static void AddLook(uint64_t& key, uint64_t value) { key = (key ^ value) * 0x100000001B3ull; }
 };

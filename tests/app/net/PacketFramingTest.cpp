@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -168,4 +169,34 @@ TEST(PacketFraming, RandomStreamsNeverOverrunOrLoop)
         }
         EXPECT_LE(total, static_cast<int>(bytes.size()));
     }
+}
+
+// The bytes of the packets handed out are cleared by the connection's next poll, open or
+// not, and nothing still waiting to be framed is touched.
+TEST(PacketFraming, FramedPacketsAreClearedByTheNextPoll)
+{
+    class Exposed : public CVelConnection
+    {
+    public:
+        int64_t Count(uint8_t byte) const
+        {
+            return std::count(m_recvQueue.Storage().begin(), m_recvQueue.Storage().end(), byte);
+        }
+    };
+    Exposed conn;
+    std::vector<uint8_t> bytes = PacketWriter(0x0064).Zero(53).Done();
+    std::fill(bytes.begin() + 2, bytes.end(), 0xA5);
+    const std::vector<uint8_t> next = PacketWriter(0x0064).Zero(53).Done();
+    bytes.insert(bytes.end(), next.begin(), next.end() - 1); // the second one not whole yet
+    conn.PushFrontRecv(static_cast<int>(bytes.size()), bytes.data());
+    std::vector<uint8_t> packet(CVelConnection::kMaxPacketSize);
+    uint16_t len = 0;
+    ASSERT_TRUE(conn.RecvPacket(packet.data(), &len));
+    ASSERT_EQ(len, 55);
+    EXPECT_FALSE(conn.RecvPacket(packet.data(), &len));
+    EXPECT_EQ(conn.Count(0xA5), 53);
+    EXPECT_TRUE(conn.Poll());
+    EXPECT_EQ(conn.Count(0xA5), 0);
+    EXPECT_EQ(conn.GetRecvSize(), 54);
+    EXPECT_EQ(conn.Count(0x64), 1); // the waiting packet's id
 }

@@ -197,3 +197,73 @@ TEST(PacketQueue, TheStorageHoldsNoByteOfWhatWasSent)
     ASSERT_TRUE(reset.Skip(94));
     EXPECT_EQ(holdsSecret(reset), 0);
 }
+
+// A queue that wipes in batches keeps what was read until WipeConsumed, then holds no
+// byte of it, however its bytes were moved in between; the unread bytes stay as they were.
+TEST(PacketQueue, BatchedWipeClearsEverythingReadAtOnce)
+{
+    static constexpr uint8_t kSecret = 0xA5;
+    const std::vector<uint8_t> secret(64, kSecret);
+    const std::vector<uint8_t> other = Pattern(20, 1);
+    auto holdsSecret = [](const CPacketQueue& q) {
+        return std::count(q.Storage().begin(), q.Storage().end(), kSecret);
+    };
+    auto unread = [](CPacketQueue& q) {
+        std::vector<uint8_t> out(static_cast<size_t>(q.GetSize()));
+        q.Peek(q.GetSize(), out.data());
+        return out;
+    };
+    struct Case
+    {
+        const char* what;
+        // Runs between the first read and the wipe; the unread bytes it should leave.
+        std::vector<uint8_t> (*move)(CPacketQueue& q, const std::vector<uint8_t>& other);
+    };
+    const Case cases[] = {
+        {"nothing moved",
+         [](CPacketQueue&, const std::vector<uint8_t>& o) { return std::vector<uint8_t>(o.begin(), o.begin() + 10); }},
+        {"compacted by an append",
+         [](CPacketQueue& q, const std::vector<uint8_t>& o) {
+             q.Append(10, o.data() + 10); // the ten unread move to the front
+             return o;
+         }},
+        {"grown by an append",
+         [](CPacketQueue& q, const std::vector<uint8_t>& o) {
+             std::vector<uint8_t> more(100, 7);
+             q.Append(100, more.data());
+             std::vector<uint8_t> expected(o.begin(), o.begin() + 10);
+             expected.insert(expected.end(), more.begin(), more.end());
+             return expected;
+         }},
+        {"pushed in front of",
+         [](CPacketQueue& q, const std::vector<uint8_t>& o) {
+             q.PushFront(2, o.data() + 18);
+             std::vector<uint8_t> expected(o.begin() + 18, o.end());
+             expected.insert(expected.end(), o.begin(), o.begin() + 10);
+             return expected;
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        CPacketQueue q(64);
+        q.SetBatchedWipe(true);
+        ASSERT_TRUE(q.Append(50, secret.data()));
+        ASSERT_TRUE(q.Append(10, other.data()));
+        std::vector<uint8_t> out(50);
+        ASSERT_TRUE(q.Read(30, out.data()));
+        EXPECT_EQ(holdsSecret(q), 50) << c.what << ": read bytes wait for the wipe";
+        q.WipeConsumed();
+        EXPECT_EQ(holdsSecret(q), 20) << c.what;
+        ASSERT_TRUE(q.Skip(20));
+        const std::vector<uint8_t> expected = c.move(q, other);
+        // The bytes read after the move go with the same wipe, and only they.
+        ASSERT_TRUE(q.Skip(3));
+        q.WipeConsumed();
+        EXPECT_EQ(holdsSecret(q), 0) << c.what;
+        EXPECT_EQ(unread(q), std::vector<uint8_t>(expected.begin() + 3, expected.end())) << c.what;
+        EXPECT_EQ(std::count(q.Storage().begin(), q.Storage().end(), 0),
+                  q.GetCapacity() - static_cast<int64_t>(std::count_if(expected.begin() + 3, expected.end(),
+                                                                       [](uint8_t b) { return b != 0; })))
+            << c.what;
+    }
+}
