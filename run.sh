@@ -5,6 +5,8 @@
 #                            local servers, which stop when the client ends
 #   ./run.sh --data DIR      your own data folder, with the servers its client-info file
 #                            names and no local servers; VELKARIS_DATA=DIR does the same
+#   ./run.sh --fresh         the sample world afresh: the characters made, the money and
+#                            the bag the local servers kept from earlier runs are forgotten
 #
 # Other arguments go to the client, after the launcher's token and the client-info file
 # unless they begin with the token themselves (`./run.sh Replay` starts the replay client).
@@ -15,6 +17,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="${VELKARIS_RUN_PROGRAMS:-$root/build/release}"
 data="${VELKARIS_DATA:-}"
+fresh=0
 args=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -25,6 +28,10 @@ while [ $# -gt 0 ]; do
       ;;
     --data=*)
       data="${1#--data=}"
+      shift
+      ;;
+    --fresh)
+      fresh=1
       shift
       ;;
     *)
@@ -137,6 +144,10 @@ sample="$root/build/sample"
 if [ ! -f "$sample/.written" ] || [ "$build/sampledata" -nt "$sample/.written" ]; then
   "$build/sampledata" "$sample"
   touch "$sample/.written"
+fi
+# What the local servers keep between runs (the characters made, the money, the bag).
+if [ "$fresh" = 1 ]; then
+  rm -f "$sample/localserver.sqlite" "$sample/localserver.sqlite-journal"
 fi
 "$build/localserver" "$sample" &
 server=$!

@@ -8,7 +8,9 @@
 #include "platform/fs/Path.h"
 #include "platform/text/CodePage.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <utility>
@@ -26,8 +28,24 @@ int32_t CEmbedFont::LoadFont(int32_t* out, const std::string& name, const std::s
         *out = 0;
     if (!module)
         return -2;
-    if (!std::ifstream(hostPath, std::ios::binary))
+    std::ifstream file(hostPath, std::ios::binary | std::ios::ate);
+    if (!file)
         return -2;
+    // Only the header is read now: a file that is no embedded font at all is said at once,
+    // naming it, and its face is drawn in a stand-in from the start. A damaged font behind
+    // a sound header is said when its face is first asked for.
+    const auto fileSize = static_cast<uint64_t>(std::max<std::streamoff>(file.tellg(), 0));
+    std::vector<uint8_t> head(platform::NEotFile::kHeaderBytes);
+    file.seekg(0);
+    file.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+    file.close();
+    if (const std::string error = platform::NEotFile::HeaderError(head, fileSize); !error.empty())
+    {
+        std::fprintf(stderr, "font file %s: %s; the face %s is drawn in a stand-in face\n", hostPath.c_str(),
+                     error.c_str(), name.c_str());
+        return 0;
+    }
     // The nine fonts are megabytes each and the login draws in none of them: the file is
     // read and unwrapped when a text first asks for its face, a compressed one in a child
     // process that the frame does not wait for (the face is drawn in a stand-in until it
@@ -48,7 +66,7 @@ int32_t CEmbedFont::LoadFont(int32_t* out, const std::string& name, const std::s
                 {
                     if (errno == EMFILE || errno == ENFILE)
                         return FontRead::Later;
-                    error = "the file cannot be read";
+                    error = hostPath + ": the file cannot be read";
                     return FontRead::Failed;
                 }
                 *unwrapping = std::make_unique<platform::NEotFile>(std::move(file));
@@ -70,7 +88,7 @@ int32_t CEmbedFont::LoadFont(int32_t* out, const std::string& name, const std::s
                 unwrapping->reset();
                 return FontRead::Later;
             }
-            error = eot.Error();
+            error = hostPath + ": " + eot.Error();
             unwrapping->reset();
             return FontRead::Failed;
         });

@@ -1,6 +1,10 @@
 #include "3dlib/CFontMgr.h"
 
 #include "platform/font/NFontLibrary.h"
+#include "platform/fs/Path.h"
+
+#include <cstdio>
+#include <fstream>
 
 CFontMgr g_fontMgr;
 
@@ -72,11 +76,19 @@ HFONT CFontMgr::Make(FontCacheEntry& e)
     }
     else if (e.face == kPrivateFace)
     {
-        const std::string path = privateFontFolder + (e.bold ? "/SCDream6.otf" : "/SCDream4.otf");
+        // The program's own name of the folder is matched against the disk in any case
+        // ("System/Font" of a data set); a test's absolute folder is taken as it is.
+        const std::string name = privateFontFolder + (e.bold ? "/SCDream6.otf" : "/SCDream4.otf");
+        const std::string path =
+            !name.empty() && name[0] == '/' ? name : platform::Path::ToHost(name, platform::Path::Options{});
         std::string family;
         e.addResult = lib.AddPrivateFontFile(path, &family) ? 1 : 0;
         if (e.addResult > 0)
             e.privateFamily = family;
+        else if (std::ifstream(path, std::ios::binary) && m_saidUnreadable.insert(path).second)
+            // A file that is there but is no font is said once; a missing one is the
+            // usual case of a data set without the private face.
+            std::fprintf(stderr, "font file %s: not a readable font; the default face is used\n", path.c_str());
         // A private file that cannot be added falls back to the default face.
         request = {e.addResult ? family : std::string(), -e.height, e.bold ? 700 : 400, e.italic != 0, e.charset};
     }

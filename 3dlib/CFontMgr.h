@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ private:
     HFONT Make(FontCacheEntry& entry);
     std::mutex m_mutex;
     std::vector<FontCacheEntry> m_entries;
+    // Private font files already said to be unreadable (said once each).
+    std::set<std::string> m_saidUnreadable;
 };
 
 extern CFontMgr g_fontMgr;

@@ -29,6 +29,9 @@ pkg_check_modules(LIBAV REQUIRED libavformat libavcodec libswscale libswresample
 pkg_check_modules(WEBKIT REQUIRED webkit2gtk-4.1 gtk+-3.0)
 # Compressed embedded fonts (platform/font/NEotFile).
 pkg_check_modules(LIBEOT REQUIRED IMPORTED_TARGET libeot)
+# What the local servers of the sample data keep between runs (tools/localserver); the
+# client itself does not use it.
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 
 # Libraries any subsystem may call directly.
 add_library(velkaris_deps INTERFACE)

@@ -197,6 +197,10 @@ function(velkaris_tools)
   if(TARGET localserver AND TARGET vk_tool_sampledata)
     target_link_libraries(vk_tool_localserver PUBLIC vk_tool_sampledata)
   endif()
+  # The local servers keep the player's characters, money and bag in a SQLite file.
+  if(TARGET vk_tool_localserver)
+    target_link_libraries(vk_tool_localserver PRIVATE PkgConfig::SQLITE3)
+  endif()
   set(VELKARIS_TOOL_LIBS ${tool_libs} CACHE INTERNAL "")
 endfunction()
 

@@ -1,5 +1,6 @@
 #include "resource/myResouceGetErrorMessageOutput.h"
 
+#include "foundation/language/LanguageGlobals.h"
 #include "foundation/thread/NSyncObject.h"
 
 #include "platform/text/CodePage.h"
@@ -7,6 +8,17 @@
 #include "resource/ResourceName.h"
 
 #include <cstdio>
+
+std::string myResouceGetErrorMessageOutput::ShownName(const std::string& name)
+{
+    // The archive's names are bytes of the program's own page (its folder names are
+    // Korean); the chat shows its lines in the service's page. A letter that page cannot
+    // hold is shown as '?', never as the other page's letters its bytes would make.
+    const auto shown = static_cast<uint32_t>(g_codePage);
+    if (platform::CodePage::Resolve(shown) == platform::CodePage::Resolve(platform::CodePage::kAnsi))
+        return name;
+    return platform::CodePage::FromUtf8(platform::CodePage::ToUtf8(name), shown);
+}
 
 myResouceGetErrorMessageOutput::myResouceGetErrorMessageOutput() : m_mainThread(std::this_thread::get_id()) {}
 
@@ -70,6 +82,6 @@ void myResouceGetErrorMessageOutput::Show(const Pending& report)
     if (!chat)
         return;
     chat("Resource File Loading fail", kChatColour);
-    chat(report.requested.c_str(), kChatColour);
-    chat(report.fullName.c_str(), kChatColour);
+    chat(ShownName(report.requested).c_str(), kChatColour);
+    chat(ShownName(report.fullName).c_str(), kChatColour);
 }

@@ -43,6 +43,8 @@ private:
     };
 
     void Show(const Pending& report);
+    // A name of the archive as the chat shows it, in the service's code page.
+    static std::string ShownName(const std::string& name);
 
     NCriticalSection m_section;
     std::set<std::string> m_reported;

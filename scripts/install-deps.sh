@@ -20,6 +20,8 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev libeot-dev
   # The browser windows' web engine (WebKitGTK on GTK 3; it brings its sandbox, bubblewrap).
   libwebkit2gtk-4.1-dev
+  # What the local servers of the sample data keep between runs (tools/localserver).
+  libsqlite3-dev
 )
 
 missing=()

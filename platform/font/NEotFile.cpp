@@ -30,7 +30,7 @@ constexpr size_t kEotSizeAt = 0;
 constexpr size_t kFontDataSizeAt = 4;
 constexpr size_t kFlagsAt = 12;
 constexpr size_t kMagicAt = 34;
-constexpr size_t kFixedHeader = 36;
+constexpr size_t kFixedHeader = NEotFile::kHeaderBytes;
 
 // libeot's own answer for a compressed file: its result code, then the plain font.
 bool DecompressHere(const std::vector<uint8_t>& file, std::vector<uint8_t>& answer)
@@ -58,26 +58,28 @@ constexpr size_t kMaxExpansion = 64;
 
 } // namespace
 
+std::string NEotFile::HeaderError(const std::vector<uint8_t>& head, uint64_t fileSize)
+{
+    if (head.size() < kFixedHeader || fileSize < kFixedHeader)
+        return "embedded font header is truncated";
+    if (ReadU16(head, kMagicAt) != kMagic)
+        return "not an embedded font file";
+    const uint32_t total = ReadU32(head, kEotSizeAt);
+    const uint32_t dataSize = ReadU32(head, kFontDataSizeAt);
+    if (total != fileSize || dataSize == 0 || dataSize > total - kFixedHeader)
+        return "embedded font sizes do not match the file";
+    return {};
+}
+
 NEotFile::NEotFile(std::vector<uint8_t>&& file)
 {
-    if (file.size() < kFixedHeader)
+    if (std::string error = HeaderError(file, file.size()); !error.empty())
     {
-        Fail("embedded font header is truncated");
+        Fail(error);
         return;
     }
-    if (ReadU16(file, kMagicAt) != kMagic)
-    {
-        Fail("not an embedded font file");
-        return;
-    }
-    const uint32_t total = ReadU32(file, kEotSizeAt);
     const uint32_t dataSize = ReadU32(file, kFontDataSizeAt);
     const uint32_t flags = ReadU32(file, kFlagsAt);
-    if (total != file.size() || dataSize == 0 || dataSize > total - kFixedHeader)
-    {
-        Fail("embedded font sizes do not match the file");
-        return;
-    }
     if (flags & kFlagCompressed)
     {
         // MicroType Express data (the compressed form) decoded by libeot into the plain

@@ -32,6 +32,11 @@ public:
     bool NotStarted() const { return m_notStarted; }
     // Why it failed.
     const std::string& Error() const { return m_error; }
+    // Why a file whose first bytes are head (at least kHeaderBytes of them, or the whole
+    // file when shorter) and whose size is fileSize cannot be an embedded font; empty when
+    // its header holds. Lets a caller say so without reading the whole file.
+    static std::string HeaderError(const std::vector<uint8_t>& head, uint64_t fileSize);
+    static constexpr size_t kHeaderBytes = 36;
     // The plain font bytes once Done.
     std::vector<uint8_t>& Font() { return m_font; }
 

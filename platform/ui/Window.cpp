@@ -67,6 +67,15 @@ bool Window::OpenVideo()
     // Whether a full-screen window that lost the keyboard goes down is the program's to
     // say (one of its browser windows taking it keeps the game up).
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A display named by DISPLAY alone is an X display: when it cannot be opened, SDL
+    // would go on to try Wayland (whose library prints its own complaint about
+    // XDG_RUNTIME_DIR each time) and the drivers that show nothing. Only X is tried then,
+    // so that the one message the client prints says what is wrong. A driver the
+    // environment names stands.
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (display && *display && !(wayland && *wayland) && !std::getenv("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 

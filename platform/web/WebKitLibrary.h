@@ -31,6 +31,8 @@ namespace platform
     X(3, gtk_box_new)                                                                                              \
     X(3, gtk_box_pack_start)                                                                                       \
     X(3, gtk_container_add)                                                                                        \
+    X(3, gtk_css_provider_load_from_data)                                                                          \
+    X(3, gtk_css_provider_new)                                                                                     \
     X(3, gtk_disable_setlocale)                                                                                    \
     X(3, gtk_entry_get_text)                                                                                       \
     X(3, gtk_entry_new)                                                                                            \
@@ -40,8 +42,11 @@ namespace platform
     X(3, gtk_header_bar_set_show_close_button)                                                                     \
     X(3, gtk_header_bar_set_title)                                                                                 \
     X(3, gtk_init_check)                                                                                           \
+    X(3, gtk_style_context_add_provider)                                                                           \
     X(3, gtk_widget_add_events)                                                                                    \
     X(3, gtk_widget_destroy)                                                                                       \
+    X(3, gtk_widget_get_preferred_height)                                                                          \
+    X(3, gtk_widget_get_style_context)                                                                             \
     X(3, gtk_widget_get_visible)                                                                                   \
     X(3, gtk_widget_get_window)                                                                                    \
     X(3, gtk_widget_hide)                                                                                          \

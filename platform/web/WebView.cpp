@@ -3,6 +3,7 @@
 #include "platform/web/WebEngine.h"
 #include "platform/web/WebKitLibrary.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace platform
@@ -216,7 +217,17 @@ bool WebView::Create(Kind kind, unsigned long owner, int x, int y, int width, in
     s->window = lib.gtk_window_new(kind == Kind::Popup ? GTK_WINDOW_TOPLEVEL : GTK_WINDOW_POPUP);
     auto* window = reinterpret_cast<GtkWindow*>(s->window);
     lib.gtk_window_set_title(window, title.c_str());
-    lib.gtk_window_set_default_size(window, width, height);
+    // GTK draws its own frame of a few pixels around a window with a title bar of its own
+    // (a shadow, or without a compositor a solid border to grab for resizing), outside the
+    // size the window was given: the window is drawn without it, so that it takes exactly
+    // the place asked for.
+    GtkCssProvider* noFrame = lib.gtk_css_provider_new();
+    static constexpr char kNoFrame[] = "decoration { margin: 0; padding: 0; border-width: 0; box-shadow: none; }";
+    lib.gtk_css_provider_load_from_data(noFrame, kNoFrame, -1, nullptr);
+    lib.gtk_style_context_add_provider(lib.gtk_widget_get_style_context(s->window),
+                                       reinterpret_cast<GtkStyleProvider*>(noFrame),
+                                       GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    lib.g_object_unref(noFrame);
     GtkWidget* titleBar = lib.gtk_header_bar_new();
     auto* bar = reinterpret_cast<GtkHeaderBar*>(titleBar);
     lib.gtk_header_bar_set_title(bar, title.c_str());
@@ -224,6 +235,11 @@ bool WebView::Create(Kind kind, unsigned long owner, int x, int y, int width, in
     lib.gtk_header_bar_set_decoration_layout(bar, ":close");
     lib.gtk_window_set_titlebar(window, titleBar);
     lib.gtk_widget_show(titleBar);
+    // The size asked for is the whole window's, its title bar included; GTK's default size
+    // is what lies below the title bar.
+    gint titleMinimum = 0, titleHeight = 0;
+    lib.gtk_widget_get_preferred_height(titleBar, &titleMinimum, &titleHeight);
+    lib.gtk_window_set_default_size(window, width, std::max(1, height - std::max(titleMinimum, titleHeight)));
 
     GtkWidget* box = lib.gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     s->entry = lib.gtk_entry_new();

@@ -47,7 +47,8 @@ public:
     WebView& operator=(const WebView&) = delete;
 
     // Makes the hidden window over or in the owner (an X window id; a popup may have
-    // none), width x height including its title bar; starts the engine first. False, with
+    // none), width x height including its title bar, at x, y (on the screen for a popup,
+    // in the owner for a child); starts the engine first. False, with
     // why, when the engine cannot run or the window cannot be made.
     bool Create(Kind kind, unsigned long owner, int x, int y, int width, int height, const std::string& title,
                 Requests requests, std::string& error);

@@ -1,11 +1,14 @@
 #include "resource/CRes.h"
 #include "resource/CResMgr.h"
 
+#include "foundation/language/LanguageGlobals.h"
+#include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "tests/resource/CResMgrAccess.h"
 #include "tests/resource/ResourceFolderTest.h"
 #include "tests/support/CFileMgrAccess.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/support/myResouceGetErrorMessageOutputAccess.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +140,30 @@ TEST_F(ResMgrTest, MissingFileReportsOnceWithBoxAndThreeRedChatLines)
     EXPECT_EQ(TestAccess<CResMgr>::GetLoadedCount(mgr, 0), 0u);
     EXPECT_EQ(log.destroyed.load(), 2);
     EXPECT_EQ(log.resets.load(), 2);
+}
+
+// The archive's folder names are Korean: the box shows them as the Korean letters their
+// bytes are, and on a service whose texts are in another code page the chat lines hold
+// only what that page can show ('?' for the rest), never the other page's letters.
+TEST_F(ResMgrTest, AReportNamesTheArchivesKoreanFoldersReadablyInTheBoxAndInTheChat)
+{
+    const std::string folder = platform::AcpLiteral("유저인터페이스");
+    const std::string name = folder + "\\btn_ok.act";
+    log.missing = {"sprite\\" + name};
+    ScopedRestore page(g_codePage, 1252);
+    EXPECT_EQ(mgr.Get(name.c_str()), nullptr);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text,
+              "Resource File Loading fail\n유저인터페이스\\btn_ok.act\nsprite\\유저인터페이스\\btn_ok.act");
+    EXPECT_EQ(chat, (std::vector<std::string>{"Resource File Loading fail", "???????\\btn_ok.act",
+                                              "sprite\\???????\\btn_ok.act"}));
+    // A Korean service shows the names as they are.
+    chat.clear();
+    g_codePage = 949;
+    log.missing = {"sprite\\" + folder + "\\btn_no.act"};
+    EXPECT_EQ(mgr.Get((folder + "\\btn_no.act").c_str()), nullptr);
+    ASSERT_EQ(chat.size(), 3u);
+    EXPECT_EQ(chat[1], folder + "\\btn_no.act");
 }
 
 TEST_F(ResMgrTest, MissingEmblemIsSilent)

@@ -80,6 +80,9 @@ constexpr const char* kTakenName = "Aster";
 // is refused as it is typed, with the sample's text for a letter that cannot be used.
 constexpr const char* kUnheldName = "Zo\xC3\xABm\xC3\xABne";
 constexpr const char* kUnheldText = "That letter cannot be used here.";
+// The replay client's first notice, a box that waits for OK (reported on standard error as
+// every box is).
+constexpr const char* kNoticeText = "Welcome to the sample world.";
 constexpr const char* kNewName = "Quillon";
 // The refusal's text, from the sample's English table.
 constexpr const char* kTakenText = "That name is taken";
@@ -1606,12 +1609,16 @@ TEST_F(PlayedRun, TheVisitIsRecordedAndWatched)
     // It enters no server, so it asks the web service for no account or character settings.
     const size_t replayFrom = Requests().size();
     StartClient({"Replay"});
+    m_expectedBox = kNoticeText;
     ASSERT_TRUE(Step("replay notice", kStartSeconds, nullptr, [this] {
         int x, y, w, h;
-        return HasLineStarting(Trace(), "mode login state ") && ClientWindow(x, y, w, h);
+        return HasLineStarting(Trace(), "mode login state ") && ClientWindow(x, y, w, h) &&
+               ClientErr().find(std::string("[message box] Message: ") + kNoticeText) != std::string::npos;
     }));
     ASSERT_TRUE(Step("replay list", kStepSeconds, [this] { return Keys({"Return"}); },
                      [this] { return HasLineStarting(Trace(), "window 186 made at "); }));
+    m_boxesSeen = ClientErr().size();
+    m_expectedBox.clear();
     ASSERT_TRUE(Step("replay opened", kMapSeconds, [this] { return Keys({"Return"}); }, [this] {
         return HasLineStarting(Trace(), "mode game ") && HasLineStarting(Trace(), "window 187 made at ");
     }));

@@ -3,18 +3,31 @@
 #include "controls/lists/UIListBox.h"
 #include "controls/text/UITextViewer.h"
 #include "foundation/text/MsgStringTable.h"
+#include "platform/text/CodePage.h"
+#include "platform/ui/MessageBox.h"
 #include "tests/windows/LoginWindowsFixture.h"
 #include "windows/login/UINoticeConfirmWnd.h"
 #include "windows/system/UIWaitWnd.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using UINoticeWindowsTest = LoginWindowsFixture;
 
 TEST_F(UINoticeWindowsTest, TheAgreementSendsItsMessageOnOkAndQuitsOnCancel)
 {
     UILoginWindows windows;
+    testing::internal::CaptureStderr();
     ASSERT_TRUE(windows.MakeWindow(WID_NOTICE_CONFIRM));
+    // Reported on standard error as every box is: its prompt under the boxes' title word.
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(std::string(MsgStr(0)).empty());
+    EXPECT_NE(said.find(platform::MessageBox::ReportLine(
+                  platform::CodePage::ToUtf8(MsgStr(0)), platform::CodePage::ToUtf8(MsgStr(UINoticeConfirmWnd::kTitleMsg))) +
+                        "\n"),
+              std::string::npos)
+        << said;
     auto* notice = dynamic_cast<UINoticeConfirmWnd*>(g_windowMgr.GetWindow(WID_NOTICE_CONFIRM));
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->m_width, 280);

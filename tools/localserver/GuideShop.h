@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // The sample guide's shop over the player's items and money, as the local map server keeps
@@ -26,6 +27,7 @@ public:
         int32_t amount;
         uint32_t location = 0;
         uint32_t worn = 0;
+        bool operator==(const Held&) const = default;
     };
     static constexpr uint32_t kRightHand = 0x02, kBody = 0x10, kHeadTop = 0x100;
     // One of the goods: item id, list price, the guide's price, type code, location bits.
@@ -142,6 +144,12 @@ public:
     // Money the player gains from elsewhere (vodo taken out of a letter).
     void AddMoney(int64_t amount) { m_money += amount; }
     const std::vector<Held>& Stacks() const { return m_held; }
+    // The money and the bag as an earlier run of the servers left them.
+    void Restore(int64_t money, std::vector<Held> held)
+    {
+        m_money = money;
+        m_held = std::move(held);
+    }
     // Pieces of an item used up by a service (0x00AF); false when too few are held.
     bool UseUp(uint32_t item, int32_t amount, std::vector<std::vector<uint8_t>>& out)
     {

@@ -3,6 +3,7 @@
 #include "app/login/CSecondPwdRandom.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "tests/support/RecordWriters.h"
 #include "tools/localserver/RequestLog.h"
 #include "tools/localserver/SampleCharacters.h"
 #include "tools/localserver/SampleEntryQueue.h"
@@ -82,6 +83,36 @@ CHARACTER_INFO2 LocalServers::MapEntryValues()
         values.stats[i] = SampleStatus::kStartValues[i].first;
     values.money = GuideShop::kStartMoney;
     return values;
+}
+
+bool LocalServers::Kept::operator==(const Kept& other) const
+{
+    if (money != other.money || bag != other.bag || characters.size() != other.characters.size())
+        return false;
+    for (size_t i = 0; i < characters.size(); ++i)
+    {
+        uint8_t a[CHARACTER_INFO2::kSize], b[CHARACTER_INFO2::kSize];
+        fixtures::WriteCharacterRecord(characters[i], a);
+        fixtures::WriteCharacterRecord(other.characters[i], b);
+        if (std::memcmp(a, b, sizeof a) != 0)
+            return false;
+    }
+    return true;
+}
+
+LocalServers::Kept LocalServers::Keep()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return {m_chars.characters, m_shop.Money(), m_shop.Stacks()};
+}
+
+void LocalServers::Restore(const Kept& kept)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_chars.characters.assign(kept.characters.begin(),
+                              kept.characters.begin() +
+                                  static_cast<std::ptrdiff_t>(std::min<size_t>(kept.characters.size(), SampleCharacters::kSlots)));
+    m_shop.Restore(kept.money, kept.bag);
 }
 
 bool LocalServers::Listening() const
@@ -1511,9 +1542,14 @@ void LocalServers::Start()
         });
     }
     // A new character made in the character selection joins the list.
+    // The list is changed under the lock, as Keep reads it from the main thread.
     m_chars.server.On(0x0A39, [this](Session& s, const Packet& p) {
-        if (std::vector<uint8_t> answer = SampleCharacters::Make(p.bytes, m_chars.characters, m_chars.mapName, MapEntryValues());
-            !answer.empty())
+        std::vector<uint8_t> answer;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            answer = SampleCharacters::Make(p.bytes, m_chars.characters, m_chars.mapName, MapEntryValues());
+        }
+        if (!answer.empty())
             s.Send(answer);
     });
     m_chars.Start();

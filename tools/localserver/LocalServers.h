@@ -144,6 +144,22 @@ public:
     // character selection shows for every character, made ones too.
     static CHARACTER_INFO2 MapEntryValues();
 
+    // What the player made and earned that outlives a run of the servers: the account's
+    // characters (their records as the character server lists them, made ones among them),
+    // the money and the bag (one set for whoever enters, as the map server keeps it).
+    struct Kept
+    {
+        std::vector<CHARACTER_INFO2> characters;
+        int64_t money = 0;
+        std::vector<GuideShop::Held> bag;
+        bool operator==(const Kept& other) const;
+    };
+    // What the servers hold now, taken under their lock; any thread.
+    Kept Keep();
+    // Takes up what an earlier run kept; before Start. At most kSlots characters, each in a
+    // slot of its own below kSlots (SampleSaveFile checks this when it reads them).
+    void Restore(const Kept& kept);
+
     bool Listening() const;
     void Start();
     // Moves the NPC and the monster one walk each when their time has come (unless walk is
@@ -261,6 +277,9 @@ public:
 
     uint16_t SignInPort() const { return m_accounts.SignInPort(); }
     uint16_t AccountPort() const { return m_accounts.AccountPort(); }
+    // The character and map servers' ports, which the account server's answers name.
+    uint16_t CharPort() const { return m_chars.Port(); }
+    uint16_t MapPort() const { return m_map.Port(); }
 
     // The client-info file for these servers, and the line naming the sign-in server.
     // With admin, the client-info file puts the player's account on both admin lists

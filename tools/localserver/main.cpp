@@ -5,8 +5,11 @@
 // receive goes as one line into "localserver.requests" in the folder (RequestLog), begun
 // anew at each start. With VELKARIS_NPCS_STAND=1 in its environment the guide and the
 // monster stay where they first stand, which makes them easy to click by hand (the fight
-// with the monster goes on as ever).
+// with the monster goes on as ever). What the player made and earned (the characters, the
+// money, the bag) is kept in "localserver.sqlite" in the folder (SampleSaveFile), read at
+// the start and written whenever it changes; without that file the servers start afresh.
 #include "tools/localserver/LocalServers.h"
+#include "tools/localserver/SampleSaveFile.h"
 #include "tools/localserver/SampleWebService.h"
 #include "tools/sampledata/SampleLua.h"
 
@@ -85,6 +88,8 @@ int main(int argc, char** argv)
         std::cerr << "localserver: cannot listen on 127.0.0.1 for the web service\n";
         return 1;
     }
+    SampleSaveFile save((folder / SampleSaveFile::kFileName).string());
+    save.TakeUp(servers, std::cerr);
     std::signal(SIGTERM, LocalServerOnSignal);
     std::signal(SIGINT, LocalServerOnSignal);
     servers.Start();
@@ -116,7 +121,9 @@ int main(int argc, char** argv)
         for (const std::string& line : web.TakeRequests())
             requests << line << "\n";
         requests.flush();
+        save.KeepChanges(servers, std::cerr);
     }
+    save.KeepChanges(servers, std::cerr);
     std::filesystem::remove(ready);
     return 0;
 }

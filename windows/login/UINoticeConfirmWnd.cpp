@@ -3,7 +3,11 @@
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "foundation/text/MsgStringTable.h"
+#include "platform/text/CodePage.h"
+#include "platform/ui/MessageBox.h"
 #include "windows/login/UIDialogParts.h"
+
+#include <cstdio>
 
 void UINoticeConfirmWnd::OnCreate(int /*cx*/, int /*cy*/)
 {
@@ -12,6 +16,12 @@ void UINoticeConfirmWnd::OnCreate(int /*cx*/, int /*cy*/)
     m_defaultButtonId = kOk;
     m_viewer = UIDialogParts::AddViewer(this);
     UIDialogParts::SetViewerText(m_viewer, MsgStr(0));
+    // A box that waits for the player's answer, reported on standard error as every box
+    // is, under the word the message boxes take for their title.
+    std::fprintf(stderr, "%s\n",
+                 platform::MessageBox::ReportLine(platform::CodePage::ToUtf8(MsgStr(0)),
+                                                  platform::CodePage::ToUtf8(MsgStr(kTitleMsg)))
+                     .c_str());
 }
 
 void UINoticeConfirmWnd::OnDraw()

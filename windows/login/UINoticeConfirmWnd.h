@@ -12,6 +12,8 @@ class UINoticeConfirmWnd : public UIFrameWnd
 public:
     static constexpr int kOk = 179;
     static constexpr int kCancel = 180;
+    // The message boxes' title word, under which the notice is reported on standard error.
+    static constexpr int kTitleMsg = 2639;
 
     void OnCreate(int cx, int cy) override;
     void OnDraw() override;

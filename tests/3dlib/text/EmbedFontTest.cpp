@@ -19,8 +19,11 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -158,6 +161,50 @@ bool ComesInItsOwnFont(int32_t face)
 }
 
 } // namespace
+
+// A font file of random bytes (or one cut inside its header) is said on standard error
+// at start-up, naming the file and that its face is drawn in a stand-in; no box, and the
+// start goes on.
+TEST(EmbedFontTest, AFileThatIsNoFontIsSaidWithItsPathAndItsFaceDrawsInAStandIn)
+{
+    static constexpr uint8_t kNoise[] = {0x13, 0x9f, 0x00, 0x42, 0x77, 0x01, 0xfe, 0x65, 0x20, 0x5c, 0xaa, 0x10,
+                                         0x13, 0x9f, 0x00, 0x42, 0x77, 0x01, 0xfe, 0x65, 0x20, 0x5c, 0xaa, 0x10,
+                                         0x13, 0x9f, 0x00, 0x42, 0x77, 0x01, 0xfe, 0x65, 0x20, 0x5c, 0xaa, 0x10,
+                                         0x13, 0x9f, 0x00, 0x42, 0x77, 0x01, 0xfe, 0x65, 0x20, 0x5c, 0xaa, 0x10};
+    const std::vector<uint8_t> sound = EotFixture::Wrap(EotFixture::InstalledLatinFont());
+    const struct
+    {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* why;
+    } cases[] = {
+        {"random bytes", std::vector<uint8_t>(std::begin(kNoise), std::end(kNoise)), "not an embedded font file"},
+        {"cut in its header", std::vector<uint8_t>(sound.begin(), sound.begin() + 20),
+         "embedded font header is truncated"},
+        {"cut in its font", std::vector<uint8_t>(sound.begin(), sound.begin() + sound.size() / 2),
+         "embedded font sizes do not match the file"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        WriteAllFonts(folder.Path());
+        const std::string path = folder.Path() + "/System/Font/RixKid_10.eot";
+        ASSERT_TRUE(EotFixture::WriteFile(path, c.bytes));
+        Loader loader;
+        testsupport::MessageBoxRecorder boxes;
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(LoadEmbeddedFonts(0, folder.Path()));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, "font file " + path + ": " + c.why + "; the face RixKid_10.eot is drawn in a stand-in face\n");
+        EXPECT_TRUE(boxes.Boxes().empty());
+        auto kid = g_fontMgr.GetFont(26, 12, 129, false, false);
+        ASSERT_TRUE(kid);
+        EXPECT_FALSE(kid->File().empty()) << "the face must be drawn in an installed stand-in";
+        // The sound files beside it load as their own faces.
+        EXPECT_TRUE(ComesInItsOwnFont(27));
+    }
+}
 
 // Two MicroType Express fonts as web-font kits ship them (one also XOR-obscured): the
 // loader's file decodes in the decoder's own process, declares its family, and the face

@@ -339,6 +339,30 @@ TEST(TextDrawTest, PrivateFaceAddsItsFileOnceAndRemovesItAtExit)
     EXPECT_FALSE(testsupport::DrawsPrivateFace(family));
 }
 
+// A private face file that is there but is no font is said once on standard error,
+// naming the file and that the default face is used; a missing one is said nothing of.
+TEST(TextDrawTest, PrivateFaceFileThatIsNoFontIsSaidOnceAndTheDefaultFaceServes)
+{
+    TempFolder folder;
+    {
+        std::ofstream out(folder.Path() + "/SCDream4.otf", std::ios::binary);
+        out << "random bytes \x13\x9f\x42 where a font should be";
+    }
+    CFontMgr fonts;
+    fonts.privateFontFolder = folder.Path();
+    testing::internal::CaptureStderr();
+    auto first = fonts.GetFont(29, 14, 129, false, false);
+    auto second = fonts.GetFont(29, 16, 129, false, false);
+    // The bold weight's file is missing: nothing to say.
+    auto bold = fonts.GetFont(29, 14, 129, true, false);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "font file " + folder.Path() + "/SCDream4.otf: not a readable font; the default face is used\n");
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->File().empty());
+    EXPECT_TRUE(second);
+    EXPECT_TRUE(bold);
+}
+
 TEST(TextDrawTest, TextDcWithoutPixelsDoesNothing)
 {
     CDCBitmap empty(0, 0);

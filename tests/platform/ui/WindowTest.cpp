@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace
@@ -116,4 +119,42 @@ TEST(WindowDisplay, TheWindowOpensOnAReachableDisplay)
         GTEST_SKIP() << "no virtual X server here";
     const DriverCase shown{"a display", display.Name().c_str(), nullptr, nullptr, 2};
     EXPECT_EQ(CreateIn(shown), 2) << display.Report();
+}
+
+// A display that cannot be opened is said once, in the client's own words: SDL is not let
+// on to Wayland, whose library would print its own complaint about XDG_RUNTIME_DIR around
+// it (once for each time the video is opened).
+TEST(WindowDisplay, ADisplayThatCannotBeOpenedIsSaidWithoutWaylandsComplaints)
+{
+    ScopedTempFolder folder;
+    const std::string errors = folder / "stderr.txt";
+    ChildProcess child;
+    ChildProcess::Setup setup;
+    setup.environment = {{"DISPLAY", ":4987"},
+                         {"WAYLAND_DISPLAY", ""},
+                         {"XDG_RUNTIME_DIR", ""},
+                         {"SDL_VIDEODRIVER", ""},
+                         {"VELKARIS_HEADLESS", ""}};
+    setup.error = errors;
+    child.Fork(
+        []
+        {
+            int width = 0, height = 0;
+            platform::Window::DesktopSize(width, height);
+            platform::Window window;
+            platform::Window::Desc desc;
+            desc.width = 320;
+            desc.height = 200;
+            if (window.Create(desc))
+                return 9;
+            std::fprintf(stderr, "refused: %s\n", window.LastError().c_str());
+            return 0;
+        },
+        setup);
+    child.Wait(600);
+    EXPECT_TRUE(child.ExitedWith(0)) << child.Ending();
+    std::ifstream in(errors);
+    const std::string said{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(said.find("XDG_RUNTIME_DIR"), std::string::npos) << said;
+    EXPECT_NE(said.find("refused: the display :4987 cannot be opened"), std::string::npos) << said;
 }

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -243,6 +244,68 @@ TEST_F(WebViewOnDisplay, InsideItsOwnerTheWindowTakesThePointerTheCloseButtonAnd
     });
     EXPECT_EQ(told, (std::vector<std::string>{"on the owner yes", "on the browser: on the owner no", "activated",
                                               "entered typed.example/page", "close"}));
+}
+
+// A window's place on the display (xdotool): its X, Y, WIDTH and HEIGHT.
+std::array<int, 4> Geometry(unsigned long window)
+{
+    std::istringstream lines(Shell("xdotool getwindowgeometry --shell " + std::to_string(window)));
+    std::array<int, 4> g{};
+    const char* const keys[4] = {"X=%d", "Y=%d", "WIDTH=%d", "HEIGHT=%d"};
+    for (std::string line; std::getline(lines, line);)
+        for (size_t i = 0; i < g.size(); ++i)
+            std::sscanf(line.c_str(), keys[i], &g[i]);
+    return g;
+}
+
+// Where a window opens and how large, as a player sees it, on the screen: "<w>x<h> at
+// <x>,<y>". Margins GTK declares as drawn outside the window (_GTK_FRAME_EXTENTS, under a
+// compositing window manager) are not counted.
+std::string ShownPlace(unsigned long window)
+{
+    const std::array<int, 4> g = Geometry(window);
+    int left = 0, right = 0, top = 0, bottom = 0;
+    if (access("/usr/bin/xprop", X_OK) == 0)
+    {
+        const std::string extents = Shell("xprop -id " + std::to_string(window) + " _GTK_FRAME_EXTENTS");
+        const size_t at = extents.find('=');
+        if (at != std::string::npos)
+            std::sscanf(extents.c_str() + at + 1, "%d, %d, %d, %d", &left, &right, &top, &bottom);
+    }
+    return std::to_string(g[2] - left - right) + "x" + std::to_string(g[3] - top - bottom) + " at " +
+           std::to_string(g[0] + left) + "," + std::to_string(g[1] + top);
+}
+
+// A popup over the game's window opens at the size asked for, its title bar included, at
+// the place on the screen asked for: the screen-sized page window of "/web" is as large as
+// the game's picture, no larger.
+TEST_F(WebViewOnDisplay, APopupOpensAtItsSizeTitleBarIncludedWhereItWasAskedFor)
+{
+    const std::vector<std::string> told = InChild([] {
+        platform::Window owner;
+        platform::Window::Desc desc;
+        desc.width = 640;
+        desc.height = 480;
+        if (!owner.Create(desc) || owner.NativeId() == 0)
+            return std::string("no owner window\n");
+        owner.Show();
+        std::string out;
+        for (const auto& [x, y, w, h] : {std::array<int, 4>{0, 0, 640, 480}, std::array<int, 4>{40, 30, 400, 300}})
+        {
+            WebView view;
+            std::string error;
+            if (!view.Create(WebView::Kind::Popup, owner.NativeId(), x, y, w, h, "page", {}, error))
+                return "no window: " + error + "\n";
+            view.Navigate(Page("", "location.hash='ready';"));
+            view.Show(true);
+            if (!PumpUntil([&] { return EndsWith(view.Location(), "#ready"); }))
+                return std::string("not loaded\n");
+            PumpFor(300);
+            out += ShownPlace(view.Handle()) + "\n";
+        }
+        return out;
+    });
+    EXPECT_EQ(told, (std::vector<std::string>{"640x480 at 0,0", "400x300 at 40,30"}));
 }
 
 TEST_F(WebViewOnDisplay, TheEnginesProcessesEndWithTheLastWindow)
