@@ -26,6 +26,7 @@
 #include "controls/buttons/UIButton.h"
 #include "controls/buttons/UINoneVisibleButton.h"
 #include "controls/lists/UITabControl.h"
+#include "controls/text/UIStaticText.h"
 #include "entry/ClientServices.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
@@ -43,6 +44,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cxxabi.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -54,6 +56,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <typeinfo>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -126,6 +129,40 @@ bool CensusHangulBytes(std::u16string_view text)
     return false;
 }
 
+// A shown text that carries a C escape as its two characters (a backslash and an n, or
+// a backslash, a space and an n once a line break fell between them) or a format's field that nothing filled ("%d", "%s",
+// "%1s"): the player reads the program's own notation. A percent sign before a space, a
+// digit's end or the text's end ("50%", "100 % sure") is no field.
+bool CensusLiteralEscape(std::u16string_view text)
+{
+    for (size_t i = 0; i + 1 < text.size(); ++i)
+    {
+        const char16_t next = text[i + 1] == u' ' && i + 2 < text.size() ? text[i + 2] : text[i + 1];
+        if (text[i] == u'\\' && (next == u'n' || next == u't' || next == u'r' || next == u'"' || next == u'\\'))
+            return true;
+        if (text[i] == u'%')
+        {
+            size_t j = i + 1;
+            while (j < text.size() && ((text[j] >= u'0' && text[j] <= u'9') || text[j] == u'-' || text[j] == u'.'))
+                ++j;
+            if (j < text.size() && std::u16string_view(u"dsuxfcil").find(text[j]) != std::u16string_view::npos &&
+                (j + 1 == text.size() || !((text[j + 1] >= u'a' && text[j + 1] <= u'z') || (text[j + 1] >= u'A' && text[j + 1] <= u'Z'))))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A text whose cell runs past the left or right edge of the canvas it is drawn into
+// (a control's own face): its first or last letters are lost. A pixel of slack each way
+// for the cell's side bearings; texts of spaces only lose nothing.
+bool CensusTextCut(const platform::NDeviceContext::WatchedText& seen)
+{
+    if (seen.targetWidth <= 0 || seen.size.cx <= 0 || seen.text.find_first_not_of(u' ') == std::u16string_view::npos)
+        return false;
+    return seen.x < -1 || seen.x + seen.size.cx > seen.targetWidth + 1;
+}
+
 std::string CensusUtf8(std::u16string_view text)
 {
     std::string out;
@@ -169,6 +206,40 @@ void CensusSaveCrop(const std::string& path, int x, int y, int w, int h)
     for (int row = y; row < y + h; ++row)
         part.insert(part.end(), screen->Frame().begin() + row * fw + x, screen->Frame().begin() + row * fw + x + w);
     platform::NPngFile::Save(path, part, w, h);
+}
+
+// The controls of the window, one a line, indented by depth: class, place in the window,
+// size, shown or hidden, and the caption or text a player reads; for the log beside the
+// window's picture.
+std::string CensusControls(const UIWindow& window)
+{
+    std::ostringstream out;
+    const std::function<void(const UIWindow&, int, int, int)> walk = [&](const UIWindow& w, int x, int y, int depth) {
+        for (const UIWindow* child : w.m_children)
+        {
+            if (!child)
+                continue;
+            const int cx = x + child->m_x, cy = y + child->m_y;
+            int status = 0;
+            char* name = abi::__cxa_demangle(typeid(*child).name(), nullptr, nullptr, &status);
+            out << std::string(static_cast<size_t>(depth) * 2, ' ') << (status == 0 && name ? name : typeid(*child).name())
+                << " id " << child->m_id << " at " << cx << "," << cy << " " << child->m_width << "x" << child->m_height
+                << (child->m_show ? "" : " hidden");
+            std::free(name);
+            if (const auto* text = dynamic_cast<const UIStaticText*>(child))
+                out << " \"" << platform::CodePage::ToUtf8(text->m_shownText, 949) << "\"";
+            if (const auto* button = dynamic_cast<const UIButton*>(child); button && !button->m_caption.empty())
+                out << " caption \"" << platform::CodePage::ToUtf8(button->m_caption, 949) << "\"";
+            if (const auto* button = dynamic_cast<const UIBmpTextButton*>(child); button && !button->m_text.empty())
+                out << " text \"" << platform::CodePage::ToUtf8(button->m_text, 949) << "\"";
+            if (const auto* button = dynamic_cast<const UIBitmapButton*>(child); button && !button->m_bitmapNames[0].empty())
+                out << " picture " << platform::CodePage::ToUtf8(button->m_bitmapNames[0], 949);
+            out << "\n";
+            walk(*child, cx, cy, depth + 1);
+        }
+    };
+    walk(window, 0, 0, 0);
+    return out.str();
 }
 
 // Tab strips of the window (its children's too) that run past the window's edges: their
@@ -474,19 +545,28 @@ public:
 
     void Start() { Note("client starts"); }
 
-    // Every text any window draws; one in another script is kept for the window open.
-    void SeeText(std::u16string_view text)
+    // Every text any window draws; one in another script, one with a literal escape or a
+    // format's unfilled field, and one that runs past the edge of what it is drawn into
+    // are kept for the window open.
+    void SeeText(const platform::NDeviceContext::WatchedText& seen)
     {
+        const std::u16string_view text = seen.text;
         if (std::any_of(text.begin(), text.end(), CensusOtherScript) || CensusHangulBytes(text))
-            m_otherScript.insert(CensusUtf8(text));
+            m_otherScript.insert("text in another script: \"" + CensusUtf8(text) + "\"");
+        if (CensusLiteralEscape(text))
+            m_otherScript.insert("text with a literal escape or an unfilled field: \"" + CensusUtf8(text) + "\"");
+        if (CensusTextCut(seen))
+            m_otherScript.insert("text cut by its box (" + std::to_string(seen.size.cx) + " pixels at " +
+                                 std::to_string(seen.x) + " in " + std::to_string(seen.targetWidth) + "): \"" +
+                                 CensusUtf8(text) + "\"");
     }
 
-    // The texts in another script since the last window, as the census's words.
+    // The texts of those kinds since the last window, as the census's words.
     std::string OtherScriptProblems()
     {
         std::string problems;
         for (const std::string& text : m_otherScript)
-            problems += " text in another script: \"" + text + "\";";
+            problems += " " + text + ";";
         m_otherScript.clear();
         return problems;
     }
@@ -597,6 +677,7 @@ private:
                       std::to_string(w->m_width) + "x" + std::to_string(w->m_height);
             CensusSaveCrop(m_shots + "/window_" + std::to_string(id) + ".png", w->m_x, w->m_y, w->m_width,
                            w->m_height);
+            std::ofstream(m_shots + "/controls_" + std::to_string(id) + ".txt") << CensusControls(*w);
             m_problems += CensusCutTabStrips(*w);
             m_problems += CensusCaptionsTwice(*w);
             m_problems += CensusInklessButtons(*w);
@@ -673,8 +754,8 @@ private:
         folder, signIn, nullptr, [](CGameMode&) { return walk->Frame(); },
         []
         {
-            TestAccess<platform::NDeviceContext>::SetTextWatch([](std::u16string_view text)
-                                                               { walk->SeeText(text); });
+            TestAccess<platform::NDeviceContext>::SetTextWatch(
+                [](const platform::NDeviceContext::WatchedText& seen) { walk->SeeText(seen); });
         },
         [] { walk->NoteOutside("way out"); });
 }
@@ -707,6 +788,45 @@ TEST(WindowCensusScript, KoreanBytesDrawnAsLatinLettersAreCaught)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CensusHangulBytes(c.text), c.caught) << CensusUtf8(c.text);
+}
+
+// A backslash escape or an unfilled format field in a shown text is caught, also with a
+// line break's space between the backslash and its letter; percentages, prices and plain
+// sentences pass.
+TEST(WindowCensusText, LiteralEscapesAndUnfilledFieldsAreCaught)
+{
+    const struct
+    {
+        std::u16string text;
+        bool caught;
+    } cases[] = {
+        {u"Day 1 attendance\\nClick here!", true},
+        {u"Day 1 attendance\\ nClick here!", true},
+        {u"Tab\\there", true},
+        {u"Level %d", true},
+        {u"%s joined the party", true},
+        {u"Vodo: %1s", true},
+        {u"Weight 50%", false},
+        {u"100 % sure", false},
+        {u"5,000 -> 4,500 Z", false},
+        {u"Attack 12 - 14", false},
+        {u"Day 1 attendance", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CensusLiteralEscape(c.text), c.caught) << CensusUtf8(c.text);
+}
+
+// A text is cut when its cell runs past its canvas's left or right edge by more than a
+// pixel; one that fits, or only its spaces past the edge, is not.
+TEST(WindowCensusText, ATextPastItsCanvasEdgeIsCut)
+{
+    using Seen = platform::NDeviceContext::WatchedText;
+    EXPECT_TRUE(CensusTextCut(Seen{u"Publ", 2, 0, {40, 12}, 30, 14}));
+    EXPECT_TRUE(CensusTextCut(Seen{u"Equip", -4, 0, {30, 12}, 60, 14}));
+    EXPECT_FALSE(CensusTextCut(Seen{u"Public", 2, 0, {28, 12}, 30, 14}));
+    EXPECT_FALSE(CensusTextCut(Seen{u"Public", 2, 0, {29, 12}, 30, 14}));
+    EXPECT_FALSE(CensusTextCut(Seen{u"   ", 2, 0, {40, 12}, 30, 14}));
+    EXPECT_FALSE(CensusTextCut(Seen{u"Off", 2, 0, {20, 12}, 0, 0}));
 }
 
 // The census's test of a button face: a plain panel in a rim, a title strip, a gradient
