@@ -37,6 +37,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/tools/NDeviceContextAccess.h"
+#include "ui/InterfaceStyle.h"
 #include "ui/UIWindowIdTable.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,12 @@ constexpr const char* kCensusSignInVar = "VELKARIS_WINDOW_CENSUS_SIGN_IN";
 // Frames on the map before the census begins, so that the windows the map opens by
 // itself are up.
 constexpr int kSettleFrames = 30;
+
+// The interface's own windows, which lie beside each other and never over one another:
+// the status panel, the chat, the shortcut bar and its quick slots, the menu icons and
+// the quest display.
+constexpr int kInterfaceWindows[] = {WID_BASIC_INFO, WID_NEW_CHAT, WID_SHORT_CUT, WID_QUIK_SLOT, WID_MENU_ICON,
+                                     WID_QUEST_DISPLAY};
 
 // Ids the census does not open, each with the reason a player sees for it.
 const std::map<int, std::string>& NotOpened()
@@ -135,6 +142,9 @@ bool CensusHangulBytes(std::u16string_view text)
 // digit's end or the text's end ("50%", "100 % sure") is no field.
 bool CensusLiteralEscape(std::u16string_view text)
 {
+    // A file's path on a drive ("Z:\\tmp\\...") has its backslashes by right.
+    if (text.find(u":\\") != std::u16string_view::npos)
+        return false;
     for (size_t i = 0; i + 1 < text.size(); ++i)
     {
         const char16_t next = text[i + 1] == u' ' && i + 2 < text.size() ? text[i + 2] : text[i + 1];
@@ -573,9 +583,9 @@ public:
 
     // The line of what the login and the map (before) or the way out (after) showed: its
     // texts and the boxes since the last window.
-    void NoteOutside(const char* what)
+    void NoteOutside(const char* what, std::string problems = {})
     {
-        std::string problems = OtherScriptProblems();
+        problems += OtherScriptProblems();
         const std::string boxes = CensusRead(m_folder + "/boxes.txt");
         if (boxes.size() > m_boxesOutside)
         {
@@ -606,6 +616,8 @@ public:
             Note("census begins");
             NoteOutside("login and map");
         }
+        if (Looks())
+            return false;
         // A window is made in one frame and drawn by the window manager in the next, so
         // it is kept and closed in the frame after that, and the next one made then.
         if (m_pending >= 0)
@@ -631,6 +643,62 @@ public:
         std::ofstream(m_folder + "/escapes.txt") << m_escapes.str();
         m_boxesOutside = CensusRead(m_folder + "/boxes.txt").size();
         return true;
+    }
+
+    // Before the windows, the interface in both looks: the newer one the map starts in,
+    // then the classic one as the graphic settings switch it, and back. True while the
+    // looks take their frames.
+    bool Looks()
+    {
+        constexpr int kLookFrames = 10;
+        const int frame = m_frames - kSettleFrames;
+        if (frame == 0)
+        {
+            NoteLook("new look");
+            m_newLook = InterfaceStyle::IsNew();
+            InterfaceStyle::Set(0);
+            g_windowMgr.ApplyInterfaceStyle();
+        }
+        else if (frame == kLookFrames)
+        {
+            NoteLook("classic look");
+            InterfaceStyle::Set(m_newLook ? 1 : 0);
+            g_windowMgr.ApplyInterfaceStyle();
+        }
+        // An even count of frames: the walk after it keeps the rhythm of its two frames a
+        // window.
+        return frame < 2 * kLookFrames;
+    }
+
+    // The line of the interface's own windows in a look: the whole screen kept as a
+    // picture; no two of them over each other (the status panel's SP hidden under a
+    // shortcut bar), and their buttons, tabs and texts checked as a window's are.
+    void NoteLook(const char* look)
+    {
+        CensusSaveCrop(m_shots + "/" + std::string(look) + ".png", 0, 0, 4096, 4096);
+        std::string problems;
+        std::vector<const UIWindow*> shown;
+        for (const int id : kInterfaceWindows)
+            if (const UIWindow* w = g_windowMgr.GetWindow(id); w && w->m_show && w->m_width > 0 && w->m_height > 0)
+            {
+                for (const UIWindow* other : shown)
+                    if (w->m_x < other->m_x + other->m_width && other->m_x < w->m_x + w->m_width &&
+                        w->m_y < other->m_y + other->m_height && other->m_y < w->m_y + w->m_height)
+                    {
+                        const UIWindowIdRow* a = UIWindowIdTable::Find(id);
+                        const UIWindowIdRow* b = UIWindowIdTable::Find(other->m_id);
+                        problems += std::string(" ") + (a ? a->name : "?") + " at " + std::to_string(w->m_x) + "," +
+                                    std::to_string(w->m_y) + " " + std::to_string(w->m_width) + "x" +
+                                    std::to_string(w->m_height) + " lies over " + (b ? b->name : "?") + " at " +
+                                    std::to_string(other->m_x) + "," + std::to_string(other->m_y) + " " +
+                                    std::to_string(other->m_width) + "x" + std::to_string(other->m_height) + ";";
+                    }
+                shown.push_back(w);
+                problems += CensusCutTabStrips(*w);
+                problems += CensusInklessButtons(*w);
+            }
+        m_problems.clear();
+        NoteOutside(look, problems);
     }
 
 private:
@@ -736,6 +804,7 @@ private:
     size_t m_next = 0;
     int m_pending = -1;
     int m_frames = 0;
+    bool m_newLook = true;
     size_t m_boxesBefore = 0;
     size_t m_boxesOutside = 0;
     std::vector<int> m_missingBefore;
@@ -811,6 +880,7 @@ TEST(WindowCensusText, LiteralEscapesAndUnfilledFieldsAreCaught)
         {u"5,000 -> 4,500 Z", false},
         {u"Attack 12 - 14", false},
         {u"Day 1 attendance", false},
+        {u"Z:\\tmp\\notes\\picture.png", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CensusLiteralEscape(c.text), c.caught) << CensusUtf8(c.text);
@@ -915,7 +985,7 @@ TEST(WindowCensus, EveryWindowOpensOnTheSampleMapWithItsTextsAndPictures)
     ASSERT_TRUE(ended) << "the client did not end; the census so far:\n" << census;
     EXPECT_TRUE(client.ExitedWith(0)) << "the client ended by " << client.Ending();
     // The login, the map and the way out show no text in another script either.
-    for (const char* outside : {"\nlogin and map: ", "\nway out: "})
+    for (const char* outside : {"\nlogin and map: ", "\nnew look: ", "\nclassic look: ", "\nway out: "})
     {
         const size_t at = ("\n" + census).find(outside);
         ASSERT_NE(at, std::string::npos) << outside + 1 << "is not in the census";

@@ -210,6 +210,9 @@ const std::map<std::string, std::string>& CaptionTable()
         {"basic_interface\\skill_up", "+"},
         // The chat window's tab buttons (filters, detach and attach, add, delete), its lock,
         // whisper-list, size and chat-mode buttons and its chat-mode mark.
+        {"basic_interface\\battle_option2", "*"},
+        {"basic_interface\\battle_option", "+"},
+        {"basic_interface\\wnd_mini", "x"},
         {"uirenewal\\chat\\option", "*"},
         {"uirenewal\\chat\\stickoff", "^"},
         {"uirenewal\\chat\\stickon", "v"},
