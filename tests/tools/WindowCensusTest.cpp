@@ -24,6 +24,7 @@
 #include "controls/buttons/UIBmpRadioBtn.h"
 #include "controls/buttons/UIBmpTextButton.h"
 #include "controls/buttons/UIButton.h"
+#include "controls/buttons/UICheckBox.h"
 #include "controls/buttons/UINoneVisibleButton.h"
 #include "controls/lists/UITabControl.h"
 #include "controls/text/UIStaticText.h"
@@ -432,14 +433,19 @@ std::string CensusInklessButtons(const UIWindow& window)
                 // picture tabs are radio buttons.
                 auto* button = dynamic_cast<UIButton*>(child);
                 auto* pictureTab = dynamic_cast<UIBmpRadioBtn*>(child);
+                // A check box without a label shows its meaning by its picture alone (a tick
+                // when checked).
+                auto* check = dynamic_cast<UICheckBox*>(child);
                 const bool pressable = (button && !button->m_disabled && !SpareHotSpot(*button)) ||
-                                       (pictureTab && !pictureTab->m_disabled);
+                                       (pictureTab && !pictureTab->m_disabled) ||
+                                       (check && !check->m_inactive && !check->m_hidden && check->m_label.empty());
                 if (pressable && inside && !Inked(*child))
                 {
                     const auto* pictured = dynamic_cast<const UIBitmapButton*>(button);
                     const std::string picture =
                         pictured     ? platform::CodePage::ToUtf8(pictured->m_bitmapNames[0], 949)
                         : pictureTab ? platform::CodePage::ToUtf8(pictureTab->m_stateBitmaps[0], 949)
+                        : check      ? platform::CodePage::ToUtf8(check->m_checkedName, 949)
                                      : std::string();
                     problems += " button at " + where + " (id " + std::to_string(child->m_id) +
                                 (picture.empty() ? std::string() : ", " + picture) + ") shows no text or symbol;";
