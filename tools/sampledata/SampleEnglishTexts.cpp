@@ -8,7 +8,7 @@ const std::vector<SampleTexts::Text>& SampleEnglishTexts::Texts()
         {5, "Someone else has logged in with this account."},
         {6, "This account is not registered."},
         // The sign-in refusal follows it with its code and the account name: "(600) [demo]".
-        {7, "The password is wrong. "},
+        {7, "The password is wrong. Please try again. Error "},
         {9, "The server refused the connection."},
         {11, "The character could not be made."},
         {12, "The character could not be deleted."},

@@ -740,7 +740,7 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {914, "%s cannot be refined any further."},
         // The social-posting window.
         {2844, "No screenshot is attached."},
-        {2845, "Twitter"},
+        {2845, "Picture post"},
         {2901, "Leave a comment as you like."},
         {2954, "Capture the whole screen"},
         {2955, "Capture a part of the screen"},
