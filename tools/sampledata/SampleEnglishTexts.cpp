@@ -414,7 +414,7 @@ const std::vector<SampleTexts::Text>& SampleEnglishTexts::Texts()
         {3145, "This is the last line."},
         {3150, "The replay file cannot be opened."},
         {3151, "Costume"},
-        {3190, "Loading the mailbox.\nPlease ^c92114delete^000000 old mail."},
+        {3190, "Loading the mail... ^c92114Delete^000000 old mail."},
         {3191, "NOW LOADING.."},
         {3192, "Title"},
         {3193, "From"},
