@@ -294,7 +294,7 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {922, "Tip: press Enter to type a chat line, Escape for the menu."},
         {1091, "Equipment"},
         // The game menu's title follows it with the character's code: "(317-773)".
-        {1483, "Game menu, character code"},
+        {1483, "Menu, character code"},
         {2082, "Choose a server"},
         {2083, "Choose a server"},
         {2174, "Turn left"},
