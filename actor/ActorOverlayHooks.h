@@ -16,6 +16,7 @@ enum class ActorOverlayKind
     MonsterGauge,    // UIMonsterGage
     PcGauge,         // UIPcGage
     CastGauge,       // UIRechargeGage
+    PlayerGauge,     // UIPlayerGage, the thin bars of an owned or followed actor
     SayBalloon,      // the balloon of a line said
     EmblemWindow,        // UIEmblemWnd, bound by window message 34 (actor id, guild id)
     WordDisplayWindow,   // UIWordDisplayWnd, bound by window message 34 (actor id)
@@ -32,6 +33,11 @@ struct ActorOverlayHooks
     std::function<void(UIWindow* gauge, int current, int maximum)> setGaugeSp;
     // A cast gauge's progress (current, maximum).
     std::function<void(UIWindow* gauge, int current, int maximum)> setCastGaugeValue;
+    // Whether the session keeps values for the record id an actor's message 34 named (the
+    // followed NPC, an owned object), and the player gauge's bars bound to them in the
+    // display mode: the gauge reads them anew on every draw.
+    std::function<bool(int sourceId)> hasPlayerGaugeValues;
+    std::function<void(UIWindow* gauge, int mode, int sourceId)> bindPlayerGauge;
     // A balloon's line and its colour (0x00BBGGRR); the balloon sizes itself to it.
     std::function<void(UIWindow* balloon, const std::string& text, uint32_t colour)> setBalloonText;
 };

@@ -27,7 +27,7 @@ CActorOverlays::Watch CActorOverlays::Make(ActorOverlayKind kind, int width, int
     if (!window)
         window = new UIWindow;
     window->Create(width, height);
-    g_windowMgr.AddWindow(window);
+    g_windowMgr.AddWorldWindow(window);
     return std::make_unique<UIWindowWatch>(g_windowMgr, window);
 }
 
@@ -43,6 +43,7 @@ void CActorOverlays::Release()
 {
     DropSign();
     Drop(m_gauge);
+    Drop(m_playerGauge);
     Drop(m_castGauge);
     Drop(m_balloon);
 }
@@ -128,9 +129,52 @@ void CActorOverlays::SetStatus(int hp, int maxHp, int sp, int maxSp)
         g_actorOverlayHooks.setGaugeSp(gauge, sp, maxSp);
 }
 
+namespace
+{
+
+// One 3-pixel bar, two or three, with a 1-pixel frame between and around them.
+int PlayerGaugeHeight(int mode)
+{
+    switch (mode)
+    {
+    case 7:
+    case 13:
+    case 14:
+        return 5;
+    case 8:
+        return 13;
+    default:
+        return 9;
+    }
+}
+
+} // namespace
+
+void CActorOverlays::ShowPlayerGauge(int mode, int sourceId)
+{
+    if (!g_actorOverlayHooks.hasPlayerGaugeValues || !g_actorOverlayHooks.hasPlayerGaugeValues(sourceId))
+    {
+        Drop(m_playerGauge);
+        return;
+    }
+    UIWindow* gauge = Live(m_playerGauge);
+    if (!gauge || gauge->m_height != PlayerGaugeHeight(mode))
+    {
+        Drop(m_playerGauge);
+        m_playerGauge = Make(ActorOverlayKind::PlayerGauge, kPlayerGaugeWidth, PlayerGaugeHeight(mode));
+        gauge = m_playerGauge->get();
+    }
+    if (g_actorOverlayHooks.bindPlayerGauge)
+        g_actorOverlayHooks.bindPlayerGauge(gauge, mode, sourceId);
+    if ((gauge = Live(m_playerGauge)))
+        gauge->Invalidate();
+}
+
 void CActorOverlays::RefreshGauge()
 {
     if (UIWindow* gauge = Live(m_gauge))
+        gauge->Invalidate();
+    if (UIWindow* gauge = Live(m_playerGauge))
         gauge->Invalidate();
 }
 
@@ -200,6 +244,11 @@ void CActorOverlays::Follow(float screenX, float screenY, float zoom)
     // Under the feet: the HP gauge, and the cast gauge under it.
     int below = y + kGaugeDrop;
     if (UIWindow* gauge = Live(m_gauge))
+    {
+        gauge->Move(x - gauge->m_width / 2, below);
+        below += gauge->m_height + 1;
+    }
+    if (UIWindow* gauge = Live(m_playerGauge))
     {
         gauge->Move(x - gauge->m_width / 2, below);
         below += gauge->m_height + 1;

@@ -26,6 +26,7 @@ public:
     static constexpr int kSignLeft = 70;
     static constexpr int kGaugeWidth = 60;
     static constexpr int kGaugeHeight = 5;
+    static constexpr int kPlayerGaugeWidth = 62;
     // From the actor's screen point (its feet) to above its head, at zoom 1.
     static constexpr int kHeadLift = 100;
     // From the screen point down to the gauges.
@@ -73,7 +74,11 @@ public:
     void SetHp(int hp, int maxHp, int recreate);
     // A player character's HP and SP in its gauge, made when missing.
     void SetStatus(int hp, int maxHp, int sp, int maxSp);
-    // The gauge redraws (its values come from elsewhere).
+    // The thin-bar gauge of a record the session keeps values for (the followed NPC, an
+    // owned object), in the display mode: made when missing, bound to the record and
+    // redrawn; it goes when the session keeps nothing for the record.
+    void ShowPlayerGauge(int mode, int sourceId);
+    // The gauges redraw (their values come from elsewhere).
     void RefreshGauge();
     // A cast of that many ms shows its gauge, unless one shows already.
     void ShowCastGauge(int castMs);
@@ -95,6 +100,7 @@ public:
     UIWindow* Sign() const { return Live(m_sign); }
     UIWindow* Gauge() const { return Live(m_gauge); }
     UIWindow* CastGauge() const { return Live(m_castGauge); }
+    UIWindow* PlayerGauge() const { return Live(m_playerGauge); }
     UIWindow* Balloon() const { return Live(m_balloon); }
 
 private:
@@ -116,6 +122,7 @@ private:
     bool m_hasChatRoom = false;
 
     Watch m_gauge;
+    Watch m_playerGauge;
     Watch m_castGauge;
     uint32_t m_castStart = 0;
     int32_t m_castMs = 0;

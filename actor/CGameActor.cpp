@@ -48,11 +48,6 @@ bool CGameActor::GetActorFacts(ActorFacts& out) const
     out.level = level;
     out.guildId = m_guildId;
     out.stateKind = m_stateKind;
-    out.hasStatus = hasStatus;
-    out.hp = hp;
-    out.maxHp = maxHp;
-    out.sp = sp;
-    out.maxSp = maxSp;
     return true;
 }
 

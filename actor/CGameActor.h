@@ -158,6 +158,8 @@ public:
     // The actor's step: hold time, walk, hits that land, the end of a timed action, the
     // champion effects, then the drawing base's step. False once the actor left the view.
     bool OnProcess() override;
+    // A frozen actor (darkened, held, a freezing status) keeps the frame it shows.
+    void UpdateMotion() override;
     // The point the actor is drawn at this frame; its gauges, sign and balloon move there at
     // once, so they show with the figure in the same frame even while it walks.
     void SetScreenPoint(float x, float y) override;
@@ -263,7 +265,9 @@ public:
     // 3 for the bird-mounted jobs, 5 for the other mounted ones, 0 otherwise.
     int GetRidingType() const;
     float GetMountHeightOffset() const;
-    int GetBodyHeightOffset() const;
+    // How far effects drawn over the actor move up for its body (effect 1057's ring): no
+    // job class the client knows moves them, so 0 for every actor here.
+    virtual int GetBodyHeightOffset() const;
     // Multiplies the value by the body-size scale while the body-size flag is set.
     void ApplyBodyScale(float* value) const;
     // The head's offset from the body's reference point in pixels; (0, 0) here.
@@ -359,7 +363,7 @@ public:
     // replay's snapshot treat these characters apart.
     uint8_t specialEntry = 0;
     int32_t placedCharacter = 0; // placed by 0x0A89
-    uint8_t frameFreeze = 0;
+    uint8_t frameFreeze = 0; // the animation stops advancing
     uint8_t colourOverride = 0;
     int32_t sex = 0;
     int32_t sizeX = 0; // the entry's two size bytes
@@ -391,11 +395,9 @@ public:
     uint8_t jobEffectRefresh = 0;
     float bodyScale = 1.0f; // scale of the body-size class
     // Values single handlers keep on the actor.
-    uint8_t captureRefused = 0;
     uint8_t inGuild = 0;
     uint8_t shopState = 0;
     int32_t petAction = 0;
-    int32_t status1149Value = 0;
     // The falcon follows the character (its message effect runs).
     bool falconShown = false;
     // The message-effect kind of the cart the player pulls (its message effect runs), 0

@@ -130,8 +130,10 @@ void CGameActor::SendMsg(CGameObject* sender, int msg, int64_t a, int64_t b, int
         }
         else
         {
-            // Other kinds get the id of the record their gauge shows, which changed.
+            // Other kinds get the id of the record their gauge shows, which changed: the
+            // thin-bar gauge shows the session's values for it in the actor's own mode.
             gaugeSourceId = Narrow(a);
+            m_overlays.ShowPlayerGauge(objectType, gaugeSourceId);
             m_overlays.RefreshGauge();
         }
         return;

@@ -157,6 +157,13 @@ void CGameActor::SetScreenPoint(float x, float y)
     m_overlays.Follow(screenX, screenY, zoom);
 }
 
+void CGameActor::UpdateMotion()
+{
+    if (frameFreeze)
+        return;
+    CAbleToMakeEffect::UpdateMotion();
+}
+
 bool CGameActor::OnProcess()
 {
     if (m_leftView)

@@ -160,10 +160,19 @@ void CClientConfig::ReadClientInfoTypes(XmlNode* element)
     m_typesReadOnce = true;
 
     hideAccountList = hideAccountList || element->FindChild("hideaccountlist");
-    if (element->FindChild("passwordencrypt"))
-        passwordEncrypt = true;
+    // "passwordencrypt" switches the key-based login on; with the text "off" (or "0") it
+    // says that the account server takes the password itself.
+    if (XmlNode* encrypt = element->FindChild("passwordencrypt"))
+    {
+        const std::string word = LowerAscii(encrypt->GetText());
+        passwordEncryptOff = word == "off" || word == "0";
+        passwordEncrypt = !passwordEncryptOff;
+    }
     if (element->FindChild("passwordencrypt2"))
+    {
         passwordEncrypt = passwordEncrypt2 = true;
+        passwordEncryptOff = false;
+    }
     extendedSlot = extendedSlot || element->FindChild("extendedslot");
     readFolder = readFolder || element->FindChild("readfolder");
 

@@ -58,6 +58,8 @@ public:
     bool hideAccountList = false;
     bool passwordEncrypt = false;
     bool passwordEncrypt2 = false;
+    // "passwordencrypt" said "off": the logins that carry the password itself may send it.
+    bool passwordEncryptOff = false;
     bool extendedSlot = false;
     bool readFolder = false;
     std::vector<std::string> loadingScreens;

@@ -22,6 +22,7 @@
 #include "foundation/file/CFileMgr.h"
 #include "foundation/math/DegreeTables.h"
 #include "foundation/text/MsgStringTable.h"
+#include "platform/fs/FileDigest.h"
 #include "platform/fs/FileFind.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/Path.h"
@@ -33,13 +34,10 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageQueue.h"
 
-#include <sha2.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <thread>
 
@@ -105,7 +103,8 @@ void LoadWindowOptions()
 void FlushSettingsStore()
 {
     platform::Registry& store = platform::Registry::Instance();
-    SaveFailures::Note(store.FilePath(), store.Flush(), platform::ReplacementFile::LastError());
+    const bool saved = store.Flush();
+    SaveFailures::Note(store.FilePath(), saved, platform::ReplacementFile::LastError());
 }
 
 // The user's files whose last save failed, each named on standard error; true when
@@ -369,32 +368,6 @@ std::string ArchiveProblem(const std::string& archive, const std::string& reason
            "): the client cannot start. Install the game data again.";
 }
 
-std::string FileSha256(const std::string& hostPath)
-{
-    std::ifstream in(hostPath, std::ios::binary);
-    if (!in)
-        return std::string();
-    SHA2_CTX ctx;
-    SHA256Init(&ctx);
-    char buf[65536];
-    while (in)
-    {
-        in.read(buf, sizeof buf);
-        if (in.gcount() > 0)
-            SHA256Update(&ctx, reinterpret_cast<const uint8_t*>(buf), static_cast<size_t>(in.gcount()));
-    }
-    uint8_t digest[SHA256_DIGEST_LENGTH];
-    SHA256Final(digest, &ctx);
-    static const char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (uint8_t b : digest)
-    {
-        hex += kHex[b >> 4];
-        hex += kHex[b & 15];
-    }
-    return hex;
-}
-
 bool ApplyLauncherUpdate()
 {
     using platform::FileSystem;
@@ -402,7 +375,7 @@ bool ApplyLauncherUpdate()
     const std::string& launcher = g_clientConfig.launcherFile;
     if (update.empty() || !FileSystem::Exists(update))
         return false;
-    const std::string hash = FileSha256(platform::Path::ToHost(update));
+    const std::string hash = platform::FileDigest::Sha256Hex(platform::Path::ToHost(update));
     if (g_clientConfig.launcherUpdateHash.empty() || hash != g_clientConfig.launcherUpdateHash)
     {
         ShowErrorBox(("The update of " + launcher + " does not match its published checksum and is not applied.")

@@ -33,8 +33,6 @@ void SwapAiFolders();
 bool ApplyLauncherUpdate();
 // The one box text for an archive that did not open: its name and why.
 std::string ArchiveProblem(const std::string& archive, const std::string& reason);
-// Lower-case hex SHA-256 of a file; empty when it cannot be read.
-std::string FileSha256(const std::string& hostPath);
 
 // Fills the login mode's configuration from the client information and hands the
 // launcher data to the login session.

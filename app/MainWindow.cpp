@@ -184,6 +184,12 @@ bool MouseLockApplies()
     return g_windowOptions.mouseLock && !g_windowOptions.mouseLockSuspended;
 }
 
+void ApplyMouseLock()
+{
+    if (IsAppActive())
+        g_mainWindow.ConfineCursor(MouseLockApplies());
+}
+
 void OnAppActivate(bool active)
 {
     g_appActive = active ? 1 : 0;

@@ -45,4 +45,7 @@ int PumpWindowMessages();
 void OnAppActivate(bool active);
 // The cursor is kept inside the game's window now: chosen and not suspended.
 bool MouseLockApplies();
+// Confines the cursor to the window or frees it as the options say now; while the client
+// is in the background it stays free (the next activation applies them).
+void ApplyMouseLock();
 bool IsAppActive();

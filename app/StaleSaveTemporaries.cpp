@@ -14,8 +14,10 @@ struct SaveFolder
     const char* name;
     std::string_view extension;
 };
-constexpr SaveFolder kSaveFolders[] = {
-    {"Replay", ".rrf"}, {"Chat", ".txt"}, {"Whisper", ".txt"}, {"Report", ".txt"}};
+// SaveData holds the options, the chat layout, the hotkeys and the lists kept between
+// runs; _tmpEmblem the guild emblems.
+constexpr SaveFolder kSaveFolders[] = {{"Replay", ".rrf"}, {"Chat", ".txt"},     {"Whisper", ".txt"},
+                                       {"Report", ".txt"}, {"SaveData", ".lua"}, {"_tmpEmblem", ".ebm"}};
 
 bool EndsWithFolded(std::string_view name, std::string_view extension)
 {

@@ -39,7 +39,7 @@ function(velkaris_field_use_check)
   set(check ${PROJECT_SOURCE_DIR}/scripts/check-field-use.py)
   add_test(NAME field_use
     COMMAND ${Python3_EXECUTABLE} ${check} ${CMAKE_BINARY_DIR} --plugin $<TARGET_FILE:field_use_plugin> -j 2)
-  # About a minute and a half on two cores: it starts among the first.
+  # About fifty seconds on two cores (a processor-minute and a half): it starts among the first.
   set_tests_properties(field_use PROPERTIES PROCESSORS 2 TIMEOUT 1800 COST 90
     PASS_REGULAR_EXPRESSION "every finding is listed")
   # The check of the check: a small tree with one field of each kind.

@@ -74,7 +74,7 @@ static_assert(EntryCount<GameModeHooks>() == 37, "count every game mode hook bel
 static_assert(EntryCount<SkillActionHooks>() == 10, "count every skill action hook below");
 static_assert(EntryCount<ContentPacketHooks>() == 3, "count every content packet hook below");
 static_assert(EntryCount<WindowPacketHooks>() == 8, "count every window packet hook below");
-static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
+static_assert(EntryCount<ActorOverlayHooks>() == 7, "count every actor overlay hook below");
 static_assert(EntryCount<VelEffectViewHooks>() == 1, "count every launcher view hook below");
 static_assert(EntryCount<UIControlHooks>() == 7, "count every control hook below");
 static_assert(EntryCount<ItemRecordHooks>() == 4, "count every item record hook below");
@@ -364,6 +364,8 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("actorOverlay.", g_actorOverlayHooks, setGaugeHp),
         VK_HOOK("actorOverlay.", g_actorOverlayHooks, setGaugeSp),
         VK_HOOK("actorOverlay.", g_actorOverlayHooks, setCastGaugeValue),
+        VK_HOOK("actorOverlay.", g_actorOverlayHooks, hasPlayerGaugeValues),
+        VK_HOOK("actorOverlay.", g_actorOverlayHooks, bindPlayerGauge),
         VK_HOOK("actorOverlay.", g_actorOverlayHooks, setBalloonText),
 
         // What ground items, skill units and small effect objects ask of the levels above.

@@ -333,7 +333,9 @@ void WireGameMode()
     g.whisperBlockNames = [] { return CWhisperBlockMgr::Instance().Names(); };
     // The chat log of "/autosavechat": on while that switch is, one line at a time.
     g.chatAutoSaveOn = [] { return CCmdSwitchTable::Instance().Get(CCmdSwitchTable::kChatLogCommand) != 0; };
-    g.closeChatLog = [] { CChatLog::Instance().Close(); };
+    // Leaving a map puts the log on the disk; recording goes on in the same file on the
+    // next map (a closed log would be made anew under the next free name).
+    g.closeChatLog = [] { CChatLog::Instance().Flush(); };
     g.writeChatLog = [](const std::string& line) { CChatLog::Instance().WriteLine(line); };
     g_shellHooks.scripts.setCmdOnOff = [](const std::string& name, int value) { CGameMode::SetCmdOnOff(name, value); };
     g_shellHooks.scripts.getCmdOnOff = [](const std::string& name) {

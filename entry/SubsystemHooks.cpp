@@ -29,6 +29,7 @@
 #include "resource/CResMgr.h"
 #include "resource/IGrannyRuntime.h"
 #include "resource/SpriteMotionLayers.h"
+#include "game/mode/ActorSessionValues.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIWindowMgr.h"
@@ -37,6 +38,7 @@
 #include "controls/text/UIMerchantShopTitle.h"
 #include "controls/gauges/UIMonsterGage.h"
 #include "controls/gauges/UIPcGage.h"
+#include "controls/gauges/UIPlayerGage.h"
 #include "controls/gauges/UIRechargeGage.h"
 #include "controls/balloons/UITransBalloonText.h"
 #include "controls/text/UIWordDisplayWnd.h"
@@ -277,6 +279,8 @@ void WireActors()
             return new UIPcGage;
         case ActorOverlayKind::CastGauge:
             return new UIRechargeGage;
+        case ActorOverlayKind::PlayerGauge:
+            return new UIPlayerGage;
         case ActorOverlayKind::EmblemWindow:
             return new UIEmblemWnd;
         case ActorOverlayKind::WordDisplayWindow:
@@ -296,6 +300,43 @@ void WireActors()
     g_actorOverlayHooks.setCastGaugeValue = [](UIWindow* gauge, int current, int maximum) {
         if (auto* bar = dynamic_cast<UIRechargeGage*>(gauge))
             bar->SetValue(current, maximum);
+    };
+    // The thin-bar gauges show what the session keeps for the record: the followed NPC's
+    // hit and spell points (kinds 5 to 8), or an owned object's two values (kinds 5 and
+    // 6). The bars ask on every draw, so a later value shows at the next redraw.
+    g_actorOverlayHooks.hasPlayerGaugeValues = [](int sourceId) {
+        const auto key = static_cast<int64_t>(static_cast<uint32_t>(sourceId));
+        return (sourceId != -1 && sourceId == g_actorSession.trackedNpc.id) ||
+               g_sessionMgr.m_ownedActorMarksB.count(key) != 0;
+    };
+    g_actorOverlayHooks.bindPlayerGauge = [](UIWindow* window, int mode, int sourceId) {
+        auto* gauge = dynamic_cast<UIPlayerGage*>(window);
+        if (!gauge)
+            return;
+        gauge->m_mode = mode;
+        if (sourceId != -1 && sourceId == g_actorSession.trackedNpc.id)
+        {
+            // The values stay the NPC's while it is the one followed; another NPC's
+            // record leaves the bars empty.
+            const auto value = [sourceId](size_t index) {
+                return [sourceId, index]() -> int64_t {
+                    const auto& npc = g_actorSession.trackedNpc;
+                    return npc.id == sourceId ? npc.values[index] : 0;
+                };
+            };
+            gauge->SetSourceA(value(0), value(1));
+            gauge->SetSourceB(value(2), value(3));
+            return;
+        }
+        const auto key = static_cast<int64_t>(static_cast<uint32_t>(sourceId));
+        const auto mark = [key](const std::map<int64_t, int64_t>& marks) {
+            return [key, &marks]() -> int64_t {
+                const auto it = marks.find(key);
+                return it == marks.end() ? 0 : it->second;
+            };
+        };
+        gauge->SetSourceA(mark(g_sessionMgr.m_ownedActorMarks), mark(g_sessionMgr.m_ownedActorMarksB));
+        gauge->SetSourceB({}, {});
     };
     // A said line replaces the balloon's lines, all in the line's colour. Item and place
     // links show as the chat window shows them (the item's name in brackets), never as the

@@ -12,6 +12,7 @@
 #include "contents/emblem/CEmblemDataMgr.h"
 #include "contents/twitter/CTwitterDataMgr.h"
 #include "contents/twitter/IConnectTwitterWnd.h"
+#include "data/social/CGuildEmblemStore.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/GameModeHooks.h"
 #include "session/CSessionMgr.h"
@@ -143,6 +144,8 @@ void WireWebFeatures()
     // work manager refuse to start.
     static const bool registered = [] {
         CEmblemDataMgr::RegisterWorkClasses();
+        // The emblem cache writes its pictures on the same workers.
+        CGuildEmblemStore::RegisterWorkClasses();
         CTwitterDataMgr::RegisterWorkClasses();
         CAdventurerAgencyMgr::RegisterWorkClasses();
         return true;

@@ -1,16 +1,21 @@
 #include "resource/CEmblemRes.h"
 
 #include "foundation/file/CFile.h"
+#include "foundation/text/AsciiCase.h"
 
 #include <zlib.h>
 
 namespace
 {
 
+// The resource manager hands names lower-cased, the guild manager as it makes them (the
+// server's name in its own case): both meet under the lower-cased base name.
 std::string BaseName(const std::string& fileName)
 {
     const size_t slash = fileName.find_last_of('\\');
-    return slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+    std::string base = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+    ToLowerAscii(base);
+    return base;
 }
 
 } // namespace
@@ -39,6 +44,35 @@ void CEmblemRes::MarkBadEmblem(const std::string& fileName)
     BadNames().insert(BaseName(fileName));
 }
 
+std::map<std::string, CEmblemRes::HeldBytes>& CEmblemRes::HeldFiles()
+{
+    static std::map<std::string, HeldBytes> files;
+    return files;
+}
+
+void CEmblemRes::HoldFile(const std::string& fileName, HeldBytes bytes)
+{
+    if (!bytes)
+        return;
+    std::lock_guard<std::mutex> lock(BadMutex());
+    HeldFiles()[BaseName(fileName)] = std::move(bytes);
+}
+
+void CEmblemRes::ReleaseFile(const std::string& fileName, const HeldBytes& bytes)
+{
+    std::lock_guard<std::mutex> lock(BadMutex());
+    const auto it = HeldFiles().find(BaseName(fileName));
+    if (it != HeldFiles().end() && (!bytes || it->second == bytes))
+        HeldFiles().erase(it);
+}
+
+CEmblemRes::HeldBytes CEmblemRes::HeldFile(const std::string& fileName)
+{
+    std::lock_guard<std::mutex> lock(BadMutex());
+    const auto it = HeldFiles().find(BaseName(fileName));
+    return it == HeldFiles().end() ? nullptr : it->second;
+}
+
 void CEmblemRes::Reset()
 {
     m_image.Reset();
@@ -60,6 +94,8 @@ bool CEmblemRes::Load(const char* fileName)
         MakeBlank();
         return true;
     }
+    if (const HeldBytes held = HeldFile(name))
+        return LoadFromMemory(fileName, held->data(), held->size());
     CFile file;
     if (!fileName || !file.Open(fileName, CFile::kModeRead))
         return false;

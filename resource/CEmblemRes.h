@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -39,9 +41,26 @@ public:
     const CGifRes& GetImage() const { return m_image; }
     bool IsBlank() const { return m_blank; }
 
-    // The names of emblems that failed to decode (base names, after the last '\').
+    // The names of emblems that failed to decode (base names, after the last '\', without
+    // regard to ASCII case).
     static bool IsBadEmblem(const std::string& fileName);
     static void MarkBadEmblem(const std::string& fileName);
+
+    // Emblem files stored but not on the disk yet (the cache writes them on a worker
+    // thread): Load takes the held bytes in place of the file. Keyed by base name (without
+    // regard to ASCII case); a
+    // release lets go only of the bytes it names, not of newer ones held since (null:
+    // whatever is held under that name).
+    using HeldBytes = std::shared_ptr<const std::vector<uint8_t>>;
+    static void HoldFile(const std::string& fileName, HeldBytes bytes);
+    static void ReleaseFile(const std::string& fileName, const HeldBytes& bytes);
+    // The bytes held under that name; null when none are.
+    static HeldBytes HeldFile(const std::string& fileName);
+    static size_t HeldFileCount()
+    {
+        std::lock_guard<std::mutex> lock(BadMutex());
+        return HeldFiles().size();
+    }
 
 private:
     template <class> friend struct ::TestAccess;
@@ -50,6 +69,7 @@ private:
     // The map loader thread may ask for resources too.
     static std::mutex& BadMutex();
     static std::set<std::string>& BadNames();
+    static std::map<std::string, HeldBytes>& HeldFiles();
 
     CGifRes m_image;
     bool m_blank = false;

@@ -52,6 +52,7 @@ class Coverage:
     def __init__(self, path):
         self.records = {}  # name -> header
         self.global_paths = []
+        self.record_paths = []
         self.skipped = {}  # record -> reason
         self.allowed = {}  # key -> (kind, reason, line)
         for number, raw in enumerate(open(path, encoding="utf-8"), 1):
@@ -65,6 +66,8 @@ class Coverage:
                 self.records[name] = header.strip()
             elif word == "globals":
                 self.global_paths.append(rest)
+            elif word == "records":
+                self.record_paths.append(rest)
             elif word == "skip":
                 name, _, reason = rest.partition(" ")
                 self.skipped[name] = reason.strip()
@@ -79,7 +82,7 @@ class Coverage:
                 raise SystemExit(f"{path}:{number}: unknown line: {line}")
 
     def folders(self):
-        return [p for p in list(self.records.values()) + self.global_paths if p]
+        return [p for p in list(self.records.values()) + self.global_paths + self.record_paths if p]
 
 
 def units(build, source, levels):
@@ -154,28 +157,45 @@ class Facts:
                     self.resets.setdefault(parts[2], set()).add(parts[3])
 
 
-def checked_keys(facts, coverage):
+def under(path, paths):
+    return any(path == p or (p.endswith("/") and path.startswith(p)) for p in paths)
+
+
+def checked_keys(facts, coverage, levels=None):
     """The keys to check (record::field or a global's name) with their declaration, and the
-    records covered."""
+    records covered. The records of the folders the list covers whole bring in the records
+    they hold only from the levels read (levels, all when None): a lower level's records are
+    its own."""
     covered = {}  # record -> what holds it
-    todo = [(name, "") for name in coverage.records if name not in coverage.skipped]
+    todo = [(name, "", False) for name in coverage.records if name not in coverage.skipped]
+    for name, fields in facts.fields.items():
+        if name in coverage.skipped or name in coverage.records:
+            continue
+        where = next(iter(fields.values()))[0]
+        if under(where.rsplit(":", 1)[0], coverage.record_paths):
+            todo.append((name, "", True))
     keys = {}
     for name, (where, flags, held) in facts.variables.items():
-        path = where.rsplit(":", 1)[0]
-        if not any(path == p or (p.endswith("/") and path.startswith(p)) for p in coverage.global_paths):
+        if not under(where.rsplit(":", 1)[0], coverage.global_paths):
             continue
         if flags == "c":
             continue
-        todo.extend((h, name) for h in held if h not in coverage.skipped)
+        todo.extend((h, name, False) for h in held if h not in coverage.skipped)
         if flags == "-":
             keys[name] = where
     while todo:
-        name, holder = todo.pop()
+        name, holder, bounded = todo.pop()
         if name in covered:
             continue
+        fields = facts.fields.get(name, {})
+        if bounded and levels is not None and fields:
+            top = next(iter(fields.values()))[0].split("/", 1)[0]
+            if top not in levels:
+                continue
         covered[name] = holder
-        for field, (where, flags, held) in facts.fields.get(name, {}).items():
-            todo.extend((h, f"{name}::{field}") for h in held if h not in coverage.skipped and h not in covered)
+        for field, (where, flags, held) in fields.items():
+            todo.extend((h, f"{name}::{field}", bounded) for h in held
+                        if h not in coverage.skipped and h not in covered)
             if flags == "-":
                 keys[f"{name}::{field}"] = where
     return keys, covered
@@ -252,7 +272,7 @@ def main():
             return 1
         # A covered record defined in a lower level (an item record, a text reader) has
         # code of its own there: that level is read too.
-        _, covered = checked_keys(facts, coverage)
+        _, covered = checked_keys(facts, coverage, levels)
         lower = set()
         for name in covered:
             for where, _, _ in facts.fields.get(name, {}).values():
@@ -267,7 +287,7 @@ def main():
         if saved:
             saved.close()
 
-    keys, covered = checked_keys(facts, coverage)
+    keys, covered = checked_keys(facts, coverage, levels)
     for name, header in coverage.records.items():
         if name not in facts.fields:
             print(f"check-field-use: record {name} ({header}) was not found")

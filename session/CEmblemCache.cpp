@@ -3,6 +3,7 @@
 #include "platform/fs/DiskFile.h"
 #include "platform/fs/Path.h"
 #include "platform/fs/ReplacementFile.h"
+#include "resource/CEmblemRes.h"
 #include "session/CSessionMgr.h"
 
 #include <filesystem>
@@ -79,6 +80,14 @@ bool CEmblemCache::IsFileName(const std::string& name)
 
 bool CEmblemCache::Read(const CSessionMgr& session, const std::string& name, std::vector<uint8_t>* out)
 {
+    // A picture whose write has not reached the disk yet reads from memory.
+    if (IsFileName(name))
+        if (const CEmblemRes::HeldBytes held = CEmblemRes::HeldFile(name);
+            held && held->size() <= kMaxFileBytes)
+        {
+            *out = *held;
+            return true;
+        }
     const std::string path = IsFileName(name) ? PathOf(session, name) : std::string();
     platform::DiskFile file;
     if (path.empty() || !file.OpenHost(path, platform::DiskFile::kRead, platform::DiskFile::Disposition::OpenExisting))

@@ -28,8 +28,8 @@ public:
     // "_", a guild number, "_", a version number (plain decimals) and ".ebm".
     static bool IsFileName(const std::string& name);
 
-    // The cached file's bytes; false for a name that is no cache name, a missing file or
-    // one above kMaxFileBytes.
+    // The cached file's bytes (those of a picture still on its way to the disk included);
+    // false for a name that is no cache name, a missing file or one above kMaxFileBytes.
     static bool Read(const CSessionMgr& session, const std::string& name, std::vector<uint8_t>* out);
     // Writes a cache file that is not there yet, crash-safe; a file of that name already
     // there stays as it is. False for a name that is no cache name, too many bytes or a

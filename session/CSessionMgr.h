@@ -928,6 +928,11 @@ public:
     std::string GetAssistAddress() const;
     void LoadOptions();
     bool SaveOptions();
+    // Where a save of the saved file hostPath writes: the file itself, or for one that was
+    // there and did not load as the client's own (a link to another program's file, a
+    // damaged file) the file beside it, "<hostPath>.new", which the first such save of a
+    // run says on standard error.
+    std::string SaveFileTarget(const std::string& hostPath);
     void LoadDamageSkinInfo();
     CSessionOptions* Options() const { return m_options.get(); }
     const char* GetBgmName(const char* mapName) const { return m_mapTables.GetBgmName(mapName); }
@@ -1299,6 +1304,10 @@ public:
     int m_prohibitionCharId = 0;
     std::string m_workingFolder;
     std::string m_emblemFolder;
+    // The saved files (host paths) that were there at start-up and did not load as the
+    // client's own: a save never replaces them but writes beside them; true once the
+    // player has been told so.
+    std::map<std::string, bool> m_unloadedSaveFiles;
 
     // -- The last NPC answer click (the talk's next and close, the menu's OK), shared by
     //    the talk and menu windows: a click within 300 ms of it is dropped. True (and

@@ -332,8 +332,7 @@ bool CSessionMgr::SaveMiniPartyInfo() const
     for (const MiniPartyEntry& e : m_miniPartyInfo)
         text += "{" + name + "," + std::to_string(e.flag) + "," + std::to_string(e.accountId) + "," +
                 std::to_string(e.value) + "}\r\n";
-    return SaveFailures::Note(path, platform::ReplacementFile::WriteWhole(path, text),
-                              platform::ReplacementFile::LastError());
+    return SaveFailures::WriteWhole(path, text);
 }
 
 void CSessionMgr::AddMiniPartyEntry(int accountId, int value)

@@ -9,6 +9,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "maps/CMapInfoMgr.h"
 #include "platform/fs/FileSystem.h"
+#include "platform/fs/Path.h"
 #include "platform/text/Random.h"
 #include "session/COptionGlobals.h"
 #include "session/CSavedLuaData.h"
@@ -18,6 +19,7 @@
 #include "session/LuaFunctionCheck.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -249,7 +251,33 @@ bool CSessionMgr::LoadSavedScript(const char* name)
         data = &SavedOptions();
     const bool loaded = m_sessionLua && data->Load(*m_sessionLua, name);
     LogLoad(loaded ? text : "!" + text);
+    // A file there that is no file of ours (another program's file behind a link, a
+    // damaged save) is never replaced by the next save.
+    platform::PathOptions where;
+    where.base = m_workingFolder;
+    const std::string host = platform::Path::ToHost(text + ".lua", where);
+    if (loaded)
+        m_unloadedSaveFiles.erase(host);
+    else if (m_sessionLua && !host.empty() && platform::FileSystem::Exists(text + ".lua", where))
+        m_unloadedSaveFiles.emplace(host, false);
     return loaded;
+}
+
+std::string CSessionMgr::SaveFileTarget(const std::string& hostPath)
+{
+    const auto it = m_unloadedSaveFiles.find(hostPath);
+    if (it == m_unloadedSaveFiles.end())
+        return hostPath;
+    const std::string beside = hostPath + ".new";
+    if (!it->second)
+    {
+        it->second = true;
+        std::fprintf(stderr,
+                     "velkaris: %s did not load as a file of this client, so it is kept as it is; the client "
+                     "saves it as %s\n",
+                     hostPath.c_str(), beside.c_str());
+    }
+    return beside;
 }
 
 void CSessionMgr::LoadDataScripts(std::initializer_list<const char*> names)
@@ -454,5 +482,6 @@ bool CSessionMgr::SaveOptions()
     m_options->isSimpleSkillWnd = m_isSimpleSkillWnd;
     m_options->showSkillDescript = m_bShowSkillDescript;
     COptionGlobals::Collect(*m_options);
-    return m_options->SaveOptions(CSessionOptions::kOptionFile, m_workingFolder);
+    const std::string host = platform::Path::ToHost(CSessionOptions::kOptionFile, m_workingFolder);
+    return m_options->SaveOptions(CSessionOptions::kOptionFile, m_workingFolder, SaveFileTarget(host));
 }

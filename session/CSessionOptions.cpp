@@ -5,7 +5,6 @@
 #include "foundation/shell/SaveFailures.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/fs/Path.h"
-#include "platform/fs/ReplacementFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -434,7 +433,8 @@ std::string CSessionOptions::KeptLines(const std::string& hostPath, const std::s
     return kept;
 }
 
-bool CSessionOptions::SaveOptions(std::string_view acpPath, const std::string& baseFolder)
+bool CSessionOptions::SaveOptions(std::string_view acpPath, const std::string& baseFolder,
+                                  const std::string& writeHost)
 {
     // The option module runs sandboxed and cannot write files: it hands back the text of
     // its command-toggle part, and the whole file is written here.
@@ -449,10 +449,11 @@ bool CSessionOptions::SaveOptions(std::string_view acpPath, const std::string& b
     if (!content.empty() && content.back() != '\n')
         content += "\r\n";
     content += FormatOptionLines();
-    content += KeptLines(host, content);
+    // Lines are kept only from a file of ours.
+    const bool elsewhere = !writeHost.empty() && writeHost != host;
+    content += KeptLines(elsewhere ? writeHost : host, content);
 
     // Written beside the file and renamed over it, so a crash mid-write never leaves a
     // cut file behind.
-    return SaveFailures::Note(host, platform::ReplacementFile::WriteWhole(host, content),
-                              platform::ReplacementFile::LastError());
+    return SaveFailures::WriteWhole(elsewhere ? writeHost : host, content);
 }

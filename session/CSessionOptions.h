@@ -89,8 +89,10 @@ public:
     void LoadDamageSkinInfo();
     // Lets the option module produce the command-toggle part of the file, then writes
     // that part and one line per option to a temporary file that replaces the option
-    // file only once it is complete. False when nothing was written.
-    bool SaveOptions(std::string_view acpPath = kOptionFile, const std::string& baseFolder = {});
+    // file only once it is complete; writeHost, when given and not the file itself, takes
+    // the content in its place (the file stays as it is). False when nothing was written.
+    bool SaveOptions(std::string_view acpPath = kOptionFile, const std::string& baseFolder = {},
+                     const std::string& writeHost = {});
     // One line for every option of the table whose key resolves, in its order.
     std::string FormatOptionLines() const;
     // The option lines of the file at hostPath whose keys are not in written; read only

@@ -123,6 +123,7 @@ void UIWindowMgr::InitState()
     m_lastKeyDown = 0;
     m_hideState = 0;
     m_hiddenWnds.clear();
+    m_hideClosedMinimapZoom = false;
     m_quickViewFlag = 0;
     m_lastChatText.clear();
     m_letterShortcuts = 1;
@@ -284,6 +285,15 @@ int UIWindowMgr::AddWindowToList(UIWindow* window)
 {
     m_windowList.push_back(window);
     return static_cast<int>(m_windowList.size());
+}
+
+void UIWindowMgr::AddWorldWindow(UIWindow* window)
+{
+    // A layer above the windows' own keeps it beneath them when the list is sorted.
+    window->m_layer = kWorldWindowLayer;
+    const auto under = std::find_if(m_windowList.begin(), m_windowList.end(),
+                                    [](const UIWindow* w) { return w->m_layer < kWorldWindowLayer; });
+    m_windowList.insert(under, window);
 }
 
 bool UIWindowMgr::IsListed(const UIWindow* window) const
@@ -892,10 +902,11 @@ void UIWindowMgr::ResetWindowPointers()
     m_dedicated.fill(nullptr);
     m_dedicated[WID_MACRO_DETECTOR] = detector;
     m_msgBoxList.clear();
-    // A new map starts the hide cycle over, so that its first press does not close the
-    // windows the map entry opened.
+    // A new map starts the hide cycle over, so that its first press works from the windows
+    // the map entry opened, not from the old map's list.
     m_hideState = 0;
     m_hiddenWnds.clear();
+    m_hideClosedMinimapZoom = false;
 }
 
 void UIWindowMgr::RebuildReopenList()

@@ -81,6 +81,11 @@ public:
     // ---- The window list and lookup -------------------------------------------------
     void AddWindow(UIWindow* window);
     int AddWindowToList(UIWindow* window);
+    // A window that stands on the world (a sign, a gauge or a word over an actor, a
+    // board on the map): listed beneath every other window, so that it is drawn under
+    // the interface and takes the mouse only where no window lies over it.
+    void AddWorldWindow(UIWindow* window);
+    static constexpr int32_t kWorldWindowLayer = 5;
     UIWindow* GetWindow(int id);
     void BringToTop(UIWindow* window);
     void SendToBack(UIWindow* window);
@@ -529,6 +534,8 @@ public:
     int m_lastKeyDown = 0;
     int m_hideState = 0;
     std::list<UIWindow*> m_hiddenWnds;
+    // Whether the hide cycle closed the minimap's zoom row, which it opens again then only.
+    bool m_hideClosedMinimapZoom = false;
     int m_quickViewFlag = 0;
     std::string m_lastChatText;
     // The shortcut bar's letter keys: on, and not paused.

@@ -20,6 +20,7 @@
 #include "ui/IUIHotkeyRecorder.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIReplayHooks.h"
+#include "ui/UIFrameWnd.h"
 #include "ui/UIWindow.h"
 
 #include <algorithm>
@@ -183,6 +184,13 @@ UIWindow* NextFocusableSibling(UIWindow* w, bool forward)
     return nullptr;
 }
 
+// The window open under a recent id. The messenger's tab (69) is no window of its own:
+// the party hotkeys make it as the messenger window, which stands for it here.
+UIWindow* RecentWindow(int id)
+{
+    return g_windowMgr.GetWindow(id == WID_MESSENGER_TAB ? WID_MESSENGER_GROUP : id);
+}
+
 } // namespace
 
 bool UIWindowMgr::TakesTypedText()
@@ -337,7 +345,7 @@ void UIWindowMgr::OnEscapeKey()
     // window to close, and left at the front it would keep every Escape from the windows
     // behind it (the navigation window, which waits at the back) and toggle the game menu
     // instead.
-    while (GetMostRecentWindowId() != -1 && !GetWindow(GetMostRecentWindowId()))
+    while (GetMostRecentWindowId() != -1 && !RecentWindow(GetMostRecentWindowId()))
         RemoveRecentWindow(GetMostRecentWindowId());
     const int id = GetMostRecentWindowId();
     const bool playing = UIReplayPlaying();
@@ -360,10 +368,23 @@ void UIWindowMgr::OnEscapeKey()
             break;
         }
     }
-    // 6: nothing open while a route is guided: offer to stop it.
+    // The replay recording bar is a system window, so it is never in the recent list:
+    // with nothing recent left, Escape is its way back (close, or back from its forms)
+    // before the guide's question and the game menu. While it records it has none.
+    if (id == -1 && !playing)
+    {
+        auto* bar = dynamic_cast<UIFrameWnd*>(GetWindow(WID_REPLAY_REC_CONTROL));
+        if (bar && bar->m_show && bar->m_cancelButtonId != WID_NONE)
+        {
+            bar->SendMsg(nullptr, 1);
+            return;
+        }
+    }
+    // 6: nothing open while a route is guided: offer to stop it. Enter answers yes, as the
+    // player who pressed Escape to be rid of the guide means; Escape answers no.
     if (id == -1 && g_uiManagerHooks.navigationActive && g_uiManagerHooks.navigationActive())
     {
-        if (ErrorMsg(MsgStr(2239), 2) == 182)
+        if (ErrorMsg(MsgStr(2239), 2, 1) == 182)
         {
             if (g_uiManagerHooks.stopNavigation)
                 g_uiManagerHooks.stopNavigation();
@@ -528,7 +549,7 @@ bool UIWindowMgr::ExecuteHotkey(int r)
             const int flag = b == 104 ? 0 : 1;
             const bool changed = flag != m_quickViewFlag;
             m_quickViewFlag = flag;
-            if (GetWindow(WID_MESSENGER_TAB))
+            if (RecentWindow(WID_MESSENGER_TAB))
             {
                 DeleteWindow(WID_MESSENGER_TAB);
                 if (changed)
@@ -818,7 +839,9 @@ void UIWindowMgr::ToggleHideInterface()
             for (UIWindow* w : shownTopLevel())
                 m_hiddenWnds.push_back(w);
         m_hideState = 1;
-        break;
+        // The basic window's button 217 changes nothing the player sees in either look, so
+        // the first press goes on to the next step: a press always closes or hides something.
+        [[fallthrough]];
     case 1:
     {
         bool closed = false;
@@ -844,6 +867,8 @@ void UIWindowMgr::ToggleHideInterface()
         }
         for (UIWindow* w : m_windowList)
             w->SetShow(0);
+        // The zoom row comes back with the interface only when it was there before.
+        m_hideClosedMinimapZoom = GetWindow(WID_MINIMAP_ZOOM) != nullptr;
         DeleteWindow(WID_MINIMAP_ZOOM);
         if (g_uiManagerHooks.playerHudEffect)
             g_uiManagerHooks.playerHudEffect(false);
@@ -870,7 +895,9 @@ void UIWindowMgr::ToggleHideInterface()
         for (UIWindow* w : m_hiddenWnds)
             w->SetShow(1);
         ShowShopTitles(m_shopTitlesShown);
-        MakeWindow(WID_MINIMAP_ZOOM);
+        if (m_hideClosedMinimapZoom)
+            MakeWindow(WID_MINIMAP_ZOOM);
+        m_hideClosedMinimapZoom = false;
         if (g_uiManagerHooks.playerHudEffect)
             g_uiManagerHooks.playerHudEffect(true);
         m_hideState = 1;

@@ -25,9 +25,7 @@ public:
         int spriteJob = 0; // the job whose body sprite is drawn
         int level = 0;
         int guildId = 0;
-        int stateKind = 0;      // 3: dead
-        bool hasStatus = false; // HP and SP below are known
-        int hp = 0, maxHp = 0, sp = 0, maxSp = 0;
+        int stateKind = 0; // 3: dead
     };
 
     CGameObject() = default;

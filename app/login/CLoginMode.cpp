@@ -238,8 +238,9 @@ void CLoginMode::DropConnectionAndOfferRetry()
 void CLoginMode::ApplyNameBalloonFlags()
 {
     if (g_serviceType == 6 || g_serviceType == 10 || g_serviceType == 12)
-        g_loginSession.balloonFlag = false;
-    g_clientConfig.SetNameBalloonFlags(g_loginSession.balloonFlag, g_loginSession.balloonFlag);
+        g_loginSession.balloonFlag = 0;
+    const bool shown = g_loginSession.balloonFlag != 0;
+    g_clientConfig.SetNameBalloonFlags(shown, shown);
 }
 
 void CLoginMode::FailToLogin()
@@ -898,6 +899,8 @@ void CLoginMode::OnChangeState(int state)
         break;
     case 7:
     case 19:
+        // A name kept for the making window is given back only after the server refused it.
+        std::memset(m_newCharName, 0, sizeof m_newCharName);
         EnterCharacterSelect(state == 7);
         break;
     case 8:
@@ -1131,7 +1134,8 @@ void CLoginMode::EnterAccountLogin()
     if (!ConnectTo(addr, true, 2))
         return;
     const bool tokenLogin = g_serviceType == 0 || g_serviceType == 12 || g_serviceType == 18;
-    // The password never goes out as it is: such logins use the key-based form instead.
+    // The password goes out as it is only where the configuration turned encryption off:
+    // left unsaid, such logins use the key-based form instead.
     const bool plainPassword = !tokenLogin && g_serviceType != 4 && g_serviceType != 7;
     if (g_loginConfig.passwordEncrypt || (plainPassword && !g_loginConfig.allowPlainPassword))
         Send(CLoginRequest::PasswordKeyRequest());
@@ -1725,7 +1729,9 @@ bool CLoginMode::HandleCharPacket(uint16_t id, const PacketReader& p)
     }
     case 0x006E:
         BoxMsg(LoginMessageTable::MakeRefused(static_cast<int>(p.U8(2))));
-        m_pendingState = 7;
+        // Back to the making window, which shows the name it kept (10015), so that the
+        // player changes the name instead of choosing the slot and typing it again.
+        m_pendingState = 8;
         return true;
     case 0x0B6F:
         if (m_charCount >= kMaxCharacters)

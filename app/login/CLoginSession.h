@@ -33,8 +33,9 @@ public:
     uint8_t webToken[16] = {};
     uint8_t socialByte = 0;
     uint32_t acceptedLoginTime = 0;
-    // Both name-balloon flags of the client configuration take it at an accepted login.
-    bool balloonFlag = false;
+    // The name display ("/showname", which the option scripts keep between runs): both
+    // name-balloon flags of the client configuration take it at an accepted login.
+    int balloonFlag = 0;
     int value0ADE = 0;
     // The inventory's extra places the character server told in this login (0 to 100),
     // -1 while it told none.

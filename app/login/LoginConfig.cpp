@@ -31,6 +31,7 @@ void CopyAddresses(LoginConfig& config)
     config.hideAccountList = g_clientConfig.hideAccountList;
     config.passwordEncrypt = g_clientConfig.passwordEncrypt;
     config.passwordEncrypt2 = g_clientConfig.passwordEncrypt2;
+    config.allowPlainPassword = g_clientConfig.passwordEncryptOff;
 }
 
 } // namespace

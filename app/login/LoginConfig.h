@@ -22,8 +22,9 @@ struct LoginConfig
     std::string agencyAddress;
     uint32_t version = 0;
     // The key-based login: a digest of the password and a server key in place of the
-    // password. Logins that would put the password itself on the wire use it as well,
-    // unless allowPlainPassword is set.
+    // password. Where the configuration does not say, logins that would put the password
+    // itself on the wire use it as well; a configuration that turns it off
+    // (allowPlainPassword) gets the token or account login its service sends.
     bool passwordEncrypt = false;
     bool passwordEncrypt2 = false;
     bool allowPlainPassword = false;

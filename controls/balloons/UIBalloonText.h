@@ -15,7 +15,6 @@ public:
     bool CanHitTest() override { return false; }
     void OnProcess() override { ++m_counter; }
 
-    uint8_t m_flag = 0;
     int32_t m_fontHeight = 12;
     std::vector<std::string> m_lines;
     uint32_t m_textColor = 0xFFFFFF;

@@ -20,7 +20,6 @@ void UITVTextButton::OnLBtnDown(int x, int y)
     if (m_disabled)
         return;
     UIButton::OnLBtnDown(x, y);
-    m_dragging = 1;
     if (m_parent)
         m_parent->SendMsg(this, kPressNodeMsg, reinterpret_cast<intptr_t>(m_node), 0, 0, 0);
 }
@@ -33,6 +32,5 @@ void UITVTextButton::OnLBtnDblClk(int /*x*/, int /*y*/)
 
 void UITVTextButton::OnLBtnUp(int x, int y)
 {
-    m_dragging = 0;
     UIButton::OnLBtnUp(x, y);
 }

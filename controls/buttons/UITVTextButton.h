@@ -18,9 +18,7 @@ public:
     void OnLBtnDblClk(int x, int y) override;
     void OnLBtnUp(int x, int y) override;
 
-    uint8_t m_selected = 0;
     uint8_t m_mouseOver = 0;
-    uint8_t m_dragging = 0;
     uint8_t m_framed = 0;
     int32_t m_fill = 0;
     uint32_t m_frameColor = 0;

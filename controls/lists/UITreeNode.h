@@ -16,7 +16,6 @@ struct UITreeNode
 
     UITreeNode* self = nullptr;
     uint8_t expanded = 0;
-    int32_t word2 = 0;
     std::string name;
     uint8_t draggable = 0;
     uint8_t folder = 0;

@@ -234,9 +234,8 @@ void UITreeView::OnDraw()
     ClearDC(0xFFFFFF);
 }
 
-void UITreeView::OnMouseMove(int x, int y)
+void UITreeView::OnMouseMove(int /*x*/, int /*y*/)
 {
-    m_mouseInside = x >= 0 && y >= 0 && x < m_width && y < m_height ? 1 : 0;
 }
 
 void UITreeView::OnLBtnUp(int /*x*/, int /*y*/)
@@ -244,7 +243,6 @@ void UITreeView::OnLBtnUp(int /*x*/, int /*y*/)
     if (m_dragged && m_dropTarget)
         DropNode(m_dragged, m_dropTarget);
     m_dragged = m_dropTarget = nullptr;
-    m_mouseInside = 0;
 }
 
 void UITreeView::OnWheel(int delta)

@@ -63,7 +63,6 @@ public:
     int32_t m_rowHeight = 20;
     int32_t m_rowCount = 0;
     int32_t m_firstRow = 0;
-    uint8_t m_mouseInside = 0;
 
 private:
     void LayoutNode(UITreeNode* node, int depth, int* row);

@@ -15,7 +15,6 @@ void UISlotBitmap::OnCreate(int cx, int cy)
     button->Move(static_cast<int>((cx - button->m_width) * 0.5), static_cast<int>((cy - button->m_height) * 0.5));
     button->SetId(kAddButtonId);
     AddChild(button);
-    m_addButtonWnd = button;
 }
 
 void UISlotBitmap::OnLBtnDown(int /*x*/, int /*y*/)

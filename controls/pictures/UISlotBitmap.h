@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-class UIBitmapButton;
-
 // A picture used as a selectable slot (a character slot), optionally with an "add" button
 // on it; clicks reach the window as message 13 with the slot value and message 6.
 class UISlotBitmap : public UIStaticBitmap
@@ -25,6 +23,5 @@ public:
                     intptr_t d = 0) override;
 
     uint8_t m_addButton = 0;
-    UIBitmapButton* m_addButtonWnd = nullptr;
     int32_t m_slotValue = 0;
 };

@@ -390,8 +390,6 @@ void UIEditCtrl3::DrawText()
         if (lineLength != m_caretLineLength)
             m_scrolled = 0;
         m_caretLineLength = lineLength;
-        m_caretColumn = column;
-        m_caretToLineEnd = lineLength - column;
         m_caretX = TextWidthOf(line.substr(0, static_cast<size_t>(std::clamp(column, 0, lineLength))));
         const int composition = static_cast<int>(g_language->GetCompositionText().size());
         if (composition > 0)
@@ -405,8 +403,6 @@ void UIEditCtrl3::DrawText()
                      m_textColor, false, false);
         FollowCaret(caretLine);
     }
-    m_previousLine = caretLine > 0 ? m_lines[static_cast<size_t>(caretLine - 1)] : "";
-    m_nextLine = caretLine + 1 < static_cast<int>(m_lines.size()) ? m_lines[static_cast<size_t>(caretLine + 1)] : "";
     UpdateScrollBar();
 }
 

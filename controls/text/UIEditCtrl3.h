@@ -63,8 +63,6 @@ public:
     int32_t m_lineHeight = 14;
     int32_t m_lineCount = 0;
     int32_t m_caretLineLength = 0;
-    int32_t m_caretColumn = 0;
-    int32_t m_caretToLineEnd = 0;
     int32_t m_caretX = 0;
     int32_t m_verticalStep = 0;
     int32_t m_caretAtLastStep = 0;
@@ -72,14 +70,10 @@ public:
     uint8_t m_scrolled = 0;
     uint8_t m_movedUp = 0;
     uint8_t m_movedDown = 0;
-    std::string m_previousLine;
-    std::string m_nextLine;
     std::vector<std::string> m_lines;
     std::vector<bool> m_hardBreaks;
     uint8_t m_endOfLineCaret = 0;
     uint8_t m_extraLine = 0;
-    // The text with the link labels replaced by their raw "<ITEML>" runs.
-    std::string m_linkSourceText;
 
 protected:
     // The shown text wrapped to the width, every line reflowed until it fits.

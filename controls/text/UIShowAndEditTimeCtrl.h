@@ -20,6 +20,4 @@ public:
 
     UIEditCtrlVarId* m_minutes = nullptr;
     UIEditCtrlVarId* m_seconds = nullptr;
-    int32_t m_word1 = 0;
-    int32_t m_word2 = 0;
 };

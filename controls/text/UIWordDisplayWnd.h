@@ -25,6 +25,5 @@ public:
 
     int32_t m_lastX = INT_MIN;
     int32_t m_lastY = INT_MIN;
-    std::string m_text;
     int32_t m_actorId = 0;
 };

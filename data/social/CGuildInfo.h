@@ -39,7 +39,6 @@ public:
     {
         int charId = 0;
         std::string name;
-        std::string secondName;
         std::string reason;
     };
     struct PositionSetting

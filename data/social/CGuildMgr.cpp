@@ -1,6 +1,5 @@
 #include "data/social/CGuildMgr.h"
 
-#include "platform/fs/ReplacementFile.h"
 #include "platform/time/Clock.h"
 #include "resource/CEmblemRes.h"
 #include "resource/CResMgr.h"
@@ -10,9 +9,8 @@
 
 #include <zlib.h>
 
-#include <filesystem>
-#include <string_view>
-#include <system_error>
+#include <algorithm>
+#include <utility>
 
 CGuildMgr g_guildMgr;
 
@@ -57,12 +55,14 @@ void CGuildMgr::AddBadEmblemFile(const std::string& path)
 
 bool CGuildMgr::SaveEmblem(const uint8_t* data, size_t size, uint32_t guildId, int32_t version)
 {
-    namespace fs = std::filesystem;
     // The player's own guild learns its new version with the picture, whichever way it came.
     if (g_sessionMgr.IsOwnGuildId(static_cast<int>(guildId)))
         SetEmblemVersion(static_cast<int>(guildId), version);
     const std::string name = MakeEmblemFileName(guildId, version);
-    std::vector<uint8_t> packed(kMaxPackedSize);
+    // A packed picture never needs more than compressBound; one that needs more than
+    // kMaxPackedSize is not stored.
+    const uLong bound = compressBound(static_cast<uLong>(std::min(size, kMaxPackedSize)));
+    std::vector<uint8_t> packed(std::min(static_cast<size_t>(bound), kMaxPackedSize));
     uLongf packedSize = static_cast<uLongf>(packed.size());
     if ((size > 0 && !data) ||
         compress(packed.data(), &packedSize, data, static_cast<uLong>(size)) != Z_OK)
@@ -70,33 +70,8 @@ bool CGuildMgr::SaveEmblem(const uint8_t* data, size_t size, uint32_t guildId, i
         AddBadEmblemFile(name);
         return false;
     }
-    const fs::path folder = CEmblemCache::Folder(g_sessionMgr);
-    if (folder.empty())
-        return false;
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (!fs::is_directory(folder, ec))
-        return false;
-
-    // The new picture is in place first: a write that fails leaves the guild the picture
-    // it had.
-    if (!platform::ReplacementFile::WriteWhole(
-            (folder / name).string(),
-            std::string_view(reinterpret_cast<const char*>(packed.data()), static_cast<size_t>(packedSize))))
-        return false;
-    // Then every other picture of this guild on this server goes; only names that are
-    // exactly cache names of this server and guild are touched.
-    const std::string prefix = name.substr(0, name.rfind('_') + 1);
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
-    {
-        const std::string other = entry.path().filename().string();
-        if (other == name || !entry.is_regular_file(ec) || other.compare(0, prefix.size(), prefix) != 0 ||
-            !CEmblemCache::IsFileName(other))
-            continue;
-        fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, ec);
-        fs::remove(entry.path(), ec);
-    }
-    return true;
+    packed.resize(static_cast<size_t>(packedSize));
+    return m_store.Store(CEmblemCache::Folder(g_sessionMgr), name, std::move(packed));
 }
 
 bool CGuildMgr::ReceiveEmblemPiece(int kind, uint32_t guildId, int32_t version, const uint8_t* data, size_t size)

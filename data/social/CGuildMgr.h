@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/social/CGuildEmblemReqBundle.h"
+#include "data/social/CGuildEmblemStore.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,9 +10,10 @@
 #include <vector>
 
 // The guilds' emblems: the emblem version of every guild the client has heard of, the
-// cache files that hold the pictures (one per guild and version, zlib-packed), the
-// emblem that arrives in pieces, and the downloads of the pictures that are missing,
-// batched by the request bundle. Main thread only.
+// cache files that hold the pictures (one per guild and server, zlib-packed, in a folder
+// of bounded size: CGuildEmblemStore), the emblem that arrives in pieces, and the
+// downloads of the pictures that are missing, batched by the request bundle. Main thread
+// only.
 class CGuildMgr
 {
 public:
@@ -45,10 +47,10 @@ public:
     // "<server token>_<guild>_<version + 2147483647 in 32-bit unsigned arithmetic>.ebm".
     static std::string MakeEmblemFileName(uint32_t guildId, int32_t version);
 
-    // Packs the picture and writes it into the cache folder in place of every other
-    // picture of that guild on this server. A picture whose packed form passes
-    // kMaxPackedSize is not stored and its name is remembered as bad. False when nothing
-    // was written.
+    // Packs the picture and stores it in the cache folder in place of the picture that
+    // guild had on this server (written on a worker thread; the emblem shows from memory
+    // until then). A picture whose packed form passes kMaxPackedSize is not stored and its
+    // name is remembered as bad. False when nothing is stored.
     bool SaveEmblem(const uint8_t* data, size_t size, uint32_t guildId, int32_t version);
 
     // The names whose picture could not be packed or read back; a path is reduced to the
@@ -66,6 +68,7 @@ public:
     void Process();
     void SetDownloader(Downloader downloader) { m_downloader = std::move(downloader); }
     CGuildEmblemReqBundle& RequestBundle() { return m_requestBundle; }
+    const CGuildEmblemStore& EmblemStore() const { return m_store; }
 
 private:
     std::map<uint32_t, int32_t> m_versions;
@@ -75,6 +78,7 @@ private:
     int32_t m_recvVersion = 0;
     std::vector<uint8_t> m_recvData;
     Downloader m_downloader;
+    CGuildEmblemStore m_store;
 };
 
 extern CGuildMgr g_guildMgr;

@@ -235,6 +235,18 @@ void CLanguage::ReadCandidates()
     m_candidatePageSize = std::clamp(context->candidatePageSize, 0, kMaxCandidatePage);
 }
 
+void CLanguage::SetPasswordMode(bool on)
+{
+    m_passwordMode = on;
+    if (on && !m_compositionText.empty())
+    {
+        m_compositionText.clear();
+        m_compositionCursor = 0;
+        if (platform::InputContext* context = platform::InputContext::Get())
+            context->Cancel();
+    }
+}
+
 int CLanguage::OnImeMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, bool* handled)
 {
     bool dummy = false;
@@ -242,6 +254,15 @@ int CLanguage::OnImeMessage(uint32_t message, uintptr_t wParam, intptr_t lParam,
         handled = &dummy;
     *handled = true;
     platform::InputContext* context = platform::InputContext::Get();
+    // Nothing the input method composes enters a password.
+    if (m_passwordMode && (message == platform::WM_IME_STARTCOMPOSITION || message == platform::WM_IME_COMPOSITION ||
+                           message == platform::WM_IME_ENDCOMPOSITION))
+    {
+        m_compositionText.clear();
+        if (context)
+            context->Cancel();
+        return 0;
+    }
     switch (message)
     {
     case platform::WM_INPUTLANGCHANGE:

@@ -45,7 +45,9 @@ public:
     void SetSelection(int anchor, int caret);
     void GetSelection(int* anchor, int* caret) const;
     void GetTextWithComposition(std::string* out) const;
-    void SetPasswordMode(bool on) { m_passwordMode = on; }
+    // A password has the keys: a copy gives stars, and the input method types plain
+    // letters only: no composition is shown or entered (one running is dropped).
+    void SetPasswordMode(bool on);
     void OnKeyDown(int virtualKey, intptr_t lParam);
     void OnChar(int character);
     void MoveCaretLeft();

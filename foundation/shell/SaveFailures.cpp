@@ -1,5 +1,7 @@
 #include "foundation/shell/SaveFailures.h"
 
+#include "platform/fs/ReplacementFile.h"
+
 #include <algorithm>
 #include <cstring>
 #include <mutex>
@@ -41,6 +43,14 @@ bool SaveFailures::Note(const std::string& file, bool saved, int error)
     std::lock_guard<std::mutex> lock(g_lock);
     std::erase_if(g_failures, [&](const Failure& f) { return f.file == file; });
     return true;
+}
+
+bool SaveFailures::WriteWhole(const std::string& hostPath, std::string_view bytes)
+{
+    // The reason is read only after the write: as arguments of one call the two could be
+    // taken in either order, and the reason would be the one of the write before.
+    const bool saved = platform::ReplacementFile::WriteWhole(hostPath, bytes);
+    return Note(hostPath, saved, platform::ReplacementFile::LastError());
 }
 
 std::vector<SaveFailures::Failure> SaveFailures::Take()

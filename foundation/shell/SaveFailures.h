@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The saves of the user's files that failed on the way out (options, settings store, chat
@@ -24,6 +25,9 @@ public:
     // earlier failure of the same file (only the last save of a file counts at exit).
     // Returns saved.
     static bool Note(const std::string& file, bool saved, int error);
+    // Writes the whole file crash-safe (platform::ReplacementFile::WriteWhole) and notes the
+    // outcome with that write's own reason. Returns saved.
+    static bool WriteWhole(const std::string& hostPath, std::string_view bytes);
     // The failures reported since the last Take, oldest first; the list is emptied.
     static std::vector<Failure> Take();
     // One text naming every failure, a line each: "<file>: <reason>".

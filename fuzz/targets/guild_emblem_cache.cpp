@@ -1,12 +1,13 @@
 // Guild emblem cache: a server name from the login server and a run of emblem-data
 // pieces as the map server or the web service sends them, with files already lying in
 // the cache folder. Whatever the names and pieces, every file stays inside the cache
-// folder, every stored name is a cache name, and no file that is not a picture of the
-// saved guild on this server is deleted.
+// folder, every stored name is a cache name, no file that is not a cache picture is
+// deleted, and the pictures stay within the cache's bounds.
 //
 // Input: one byte n (taken mod 33) and n bytes of server name; then records of
 // [operation 1][guild id 4][version 4][length 2][data], operation mod 5: 0 start, 1 piece,
 // 2 end, 3 a file of that name put into the folder first, 4 the name checks.
+#include "data/social/CGuildEmblemStore.h"
 #include "data/social/CGuildMgr.h"
 #include "fuzz/FuzzTargets.h"
 #include "session/CEmblemCache.h"
@@ -102,11 +103,9 @@ VELKARIS_FUZZ_TARGET(guild_emblem_cache)
         {
             if (!guilds.ReceiveEmblemPiece(op, guildId, version, length ? piece : nullptr, length))
                 break;
-            // Only pictures of this guild on this server went.
-            const std::string saved = CGuildMgr::MakeEmblemFileName(guildId, version);
-            const std::string prefix = saved.substr(0, saved.rfind('_') + 1);
+            // Only cache pictures went (the guild's older one, the oldest past the bounds).
             for (const std::string& name : planted)
-                if (name.compare(0, prefix.size(), prefix) != 0 || !CEmblemCache::IsFileName(name))
+                if (!CEmblemCache::IsFileName(name))
                     CheckEmblemCache(fs::exists(fs::path(folder) / name));
             break;
         }
@@ -115,11 +114,14 @@ VELKARIS_FUZZ_TARGET(guild_emblem_cache)
     // Nothing lies beside the cache folder, and everything in it was planted or stored.
     for (const auto& entry : fs::directory_iterator(work, ec))
         CheckEmblemCache(entry.path().filename() == "_tmpEmblem");
+    size_t pictures = 0;
     for (const auto& entry : fs::directory_iterator(folder, ec))
     {
         const std::string name = entry.path().filename().string();
         CheckEmblemCache(planted.count(name) != 0 || CEmblemCache::IsFileName(name));
+        pictures += CEmblemCache::IsFileName(name) && planted.count(name) == 0 ? 1 : 0;
     }
+    CheckEmblemCache(pictures <= CGuildEmblemStore::kMaxFiles);
     return 0;
 }
 

@@ -18,13 +18,14 @@
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/WindowSessionValues.h"
+#include "platform/fs/Path.h"
+#include "platform/fs/ReplacementFile.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/text/Random.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
-#include "ui/CCooltimerMgr.h"
 #include "ui/IUIChatWindow.h"
 #include "ui/IUIWebBrowser.h"
 #include "ui/UIWindow.h"
@@ -287,7 +288,7 @@ void CChatCommandExecutor::RefreshSettingsWindow()
         settings->SendMsg(nullptr, ChatCommandExecutorRows::kSettingsRefresh, 0, 0, 0, 0);
 }
 
-void CChatCommandExecutor::Execute(int command, const ChatCommandArgs* given)
+bool CChatCommandExecutor::Execute(int command, const ChatCommandArgs* given)
 {
     namespace R = ChatCommandExecutorRows;
     const ChatCommandArgs none;
@@ -295,25 +296,25 @@ void CChatCommandExecutor::Execute(int command, const ChatCommandArgs* given)
     if (g_serviceType == R::kServiceType4 && command == R::kWhoCommand)
         command = R::kUnknownCommand;
     if (command < 0 || command > kLastCommand)
-        return;
+        return false;
 
     switch (command)
     {
     case R::kUnknownCommand:
         ChatLine(MsgStr(R::kUnknownText), kNoticeColour);
-        return;
+        return true;
     case 0:
     case 50:
         SendTypedLine(command);
-        return;
+        return true;
     case 57:
         g_windowMgr.m_lastChatText = args.first;
         ModeMsg(MSG_SEND_GUILD_CHAT);
-        return;
+        return true;
     case 212:
         g_windowMgr.m_lastChatText = args.first;
         ModeMsg(MSG_SEND_CLAN_CHAT);
-        return;
+        return true;
     default:
         break;
     }
@@ -322,12 +323,11 @@ void CChatCommandExecutor::Execute(int command, const ChatCommandArgs* given)
     {
         for (int step : sequence)
             ModeMsg(MSG_RUN_CHAT_COMMAND, step, 0);
-        return;
+        return true;
     }
-    if (RunSpecialToggle(command, args) || RunToggle(command) || RunRequest(command, args) ||
-        RunPacketCommand(command, args) || RunWindowCommand(command, args) || RunPlayerCommand(command, args))
-        return;
-    RunEmotion(command);
+    return RunSpecialToggle(command, args) || RunToggle(command) || RunRequest(command, args) ||
+           RunPacketCommand(command, args) || RunWindowCommand(command, args) || RunPlayerCommand(command, args) ||
+           RunEmotion(command);
 }
 
 void CChatCommandExecutor::SendTypedLine(int command)
@@ -412,6 +412,10 @@ bool CChatCommandExecutor::RunToggle(int command)
     case 60:
         m_mode.ApplyFog(on);
         break;
+    case 106:
+        // The name balloons take the new display at once (where the service has them).
+        g_clientConfig.SetNameBalloonFlags(on, on);
+        break;
     case 165:
         m_mode.m_shopSignClick = static_cast<uint8_t>(value);
         break;
@@ -489,6 +493,18 @@ bool CChatCommandExecutor::RunSpecialToggle(int command, const ChatCommandArgs&)
             ChatLine(MsgStr(943), kReplyColour);
         return true;
     }
+    case 160:
+        // The AI trace: on, it starts from an empty "TraceAI.txt" in the client's folder.
+        table.Flip(160);
+        ChatWindowToFront();
+        if (table.Get(160) != 0)
+        {
+            CreateTraceFile();
+            ChatLine(MsgStr(956), kReplyColour);
+        }
+        else
+            ChatLine(MsgStr(957), kReplyColour);
+        return true;
     case 179:
         // Only a cosmetic gate: what an administrator may do is the server's to decide.
         if (!g_clientConfig.IsAdminAid(g_sessionMgr.m_accountId))
@@ -519,7 +535,8 @@ bool CChatCommandExecutor::RunSpecialToggle(int command, const ChatCommandArgs&)
         m_mode.m_nameBalloonPos = m_mode.m_nameBalloonPos == 0 ? 1 : 0;
         return true;
     case 89:
-        m_mode.m_nameBalloonPos = (m_mode.m_nameBalloonPos + 1) % 5;
+        // The four layouts in turn: below, above, left, right, and below again.
+        m_mode.m_nameBalloonPos = (m_mode.m_nameBalloonPos + 1) % 4;
         return true;
     case 216:
     case 217:
@@ -542,6 +559,19 @@ bool CChatCommandExecutor::RunSpecialToggle(int command, const ChatCommandArgs&)
     default:
         return false;
     }
+}
+
+// The working folder, cut before its first "/data" (a client started inside its data
+// folder traces beside it), holds the trace; an old trace is emptied.
+void CChatCommandExecutor::CreateTraceFile()
+{
+    std::string folder = platform::Path::CurrentHostDirectory();
+    if (folder.empty())
+        return;
+    const size_t data = folder.find("/data");
+    if (data != std::string::npos)
+        folder.resize(data);
+    platform::ReplacementFile::WriteWhole(folder + "/TraceAI.txt", "");
 }
 
 bool CChatCommandExecutor::RunRequest(int command, const ChatCommandArgs& args)
@@ -879,12 +909,10 @@ bool CChatCommandExecutor::RunPlayerCommand(int command, const ChatCommandArgs& 
     }
     if (command == 108)
     {
-        // The head shake has its own cooldown (entry 933 of the cooldown list).
-        constexpr int kHeadShakeCooldown = 933;
-        if (CCooltimerMgr* cooldowns = CCooltimerMgr::GetInstance())
-            if (const CCooltimerMgr::Cooldown* c = cooldowns->FindCooldown(kHeadShakeCooldown))
-                if (c->endTime > static_cast<int64_t>(platform::Clock::Milliseconds()))
-                    return true;
+        // A player held by status 933 (frozen in place) cannot shake the head.
+        constexpr int kHeldStatus = 933;
+        if (g_sessionMgr.HasPlayerStatus(kHeldStatus))
+            return true;
         player->headDir = player->headDir == 2 ? 1 : 2;
         player->angle = std::ceil(player->angle);
         ModeMsg(R::kChangeDirection, CGameMode::DirectionFromAngle(player->angle), player->headDir);

@@ -42,8 +42,9 @@ public:
 
     explicit CChatCommandExecutor(CGameMode& mode) : m_mode(mode) {}
 
-    // Runs one command; a null record stands for three empty texts.
-    void Execute(int command, const ChatCommandArgs* args);
+    // Runs one command; a null record stands for three empty texts. Answers whether the
+    // number has a behaviour (one that needs a missing world or window still counts).
+    bool Execute(int command, const ChatCommandArgs* args);
 
     // The chat mode the chat window chose: 0 normal, 1 party, 2 guild, 3 clan.
     static int s_chatSendMode;
@@ -62,6 +63,7 @@ private:
     bool RunEmotion(int command);
     void SendTypedLine(int command);
     void BlockWhisper(int command, const std::string& name);
+    static void CreateTraceFile();
 
     int ModeMsg(int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0);
     static void ChatLine(const char* text, uint32_t colour);

@@ -26,6 +26,12 @@ void CChatLog::Close()
     m_file.Close();
 }
 
+void CChatLog::Flush()
+{
+    if (m_file.IsOpen())
+        m_file.Sync();
+}
+
 bool CChatLog::PickFileName(const std::string& baseFolder)
 {
     Close();

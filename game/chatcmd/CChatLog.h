@@ -28,6 +28,9 @@ public:
     // Recording ends: the lines written are put on the disk and the file is closed; the
     // name is kept.
     void Close();
+    // A map is left while recording goes on: the lines written are put on the disk and the
+    // file stays this recording's, so the chat of the next map goes on in the same file.
+    void Flush();
 
     const std::string& FileName() const { return m_name; }
 

@@ -3,6 +3,7 @@
 #include "3dlib/RenderGlobals.h"
 #include "3dlib/ViewGlobals.h"
 #include "app/CSoundMgr.h"
+#include "app/login/CLoginSession.h"
 #include "game/handlers/PartyGuildPackets.h"
 #include "game/mode/CFramePacer.h"
 #include "game/mode/GameModeGlobals.h"
@@ -20,6 +21,7 @@ constexpr int kEffect = 8;
 constexpr int kSkip = 10;
 constexpr int kSound = 11;
 constexpr int kFixedCamera = 54;
+constexpr int kShowName = 106;
 constexpr int kSkillFailure = 111;
 constexpr int kNoTalkMessages = 112;
 constexpr int kLightmap = 117;
@@ -80,6 +82,9 @@ int* CCmdSwitchTable::Ref(int id)
     {
     case I::kLightmap:
         return &g_lightmapOn;
+    // The name display: the accepted login gives it to the name balloons.
+    case I::kShowName:
+        return &g_loginSession.balloonFlag;
     case I::kSkillFailure:
         return &g_skillSession.failureDetailOption;
     case I::kNoTalkMessages:

@@ -5,6 +5,8 @@
 #include "game/mode/CGameMode.h"
 #include "app/net/PacketWriter.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 
 #include <string>
@@ -16,13 +18,19 @@ void InstallChatCommandMessages(CGameMsgHandlers& handlers)
                             if (!b)
                             {
                                 mode.ExecuteChatCommand(static_cast<int>(a), nullptr);
-                                return 0;
                             }
-                            const auto text = [](intptr_t p) {
-                                return p ? *reinterpret_cast<const std::string*>(p) : std::string();
-                            };
-                            const ChatCommandArgs args{text(b), text(c), text(d)};
-                            mode.ExecuteChatCommand(static_cast<int>(a), &args);
+                            else
+                            {
+                                const auto text = [](intptr_t p) {
+                                    return p ? *reinterpret_cast<const std::string*>(p) : std::string();
+                                };
+                                const ChatCommandArgs args{text(b), text(c), text(d)};
+                                mode.ExecuteChatCommand(static_cast<int>(a), &args);
+                            }
+                            // The open command list shows the switches as they now stand,
+                            // whoever ran the command (a hotkey, a chat macro, the list).
+                            if (UIWindow* list = g_windowMgr.GetWindow(WID_COMMAND_LIST))
+                                list->Invalidate();
                             return 0;
                         });
     // A broadcast of the pending chat line: kinds 0 and 1 carry the sender's name, 4 and

@@ -94,17 +94,24 @@ void RecvEffectsEnd(CGameMode& mode, int id)
 
 void RefreshTrackedNpc(CGameMode& mode)
 {
-    if (CGameActor* npc = OtherActor(mode, g_actorSession.trackedNpc.id))
-        npc->SendMsg(nullptr, CGameActor::MSG_STATUS_VALUES);
+    // The NPC's gauge is fed from the followed-NPC record, named by the NPC's id.
+    const int id = g_actorSession.trackedNpc.id;
+    if (CGameActor* npc = OtherActor(mode, id))
+        npc->SendMsg(nullptr, CGameActor::MSG_STATUS_VALUES, id);
 }
 
 // 0x081D: the NPC to follow, with its four values.
 void RecvTrackedNpc(CGameMode& mode, const PacketReader& p)
 {
     ActorSessionValues::TrackedNpc& npc = g_actorSession.trackedNpc;
+    const int before = npc.id;
     npc.id = p.I32(2);
     for (size_t i = 0; i < npc.values.size(); ++i)
         npc.values[i] = p.I32(6 + 4 * i);
+    // The NPC followed until now no longer has values to show: its gauge goes.
+    if (before != npc.id && before != -1)
+        if (CGameActor* old = OtherActor(mode, before))
+            old->SendMsg(nullptr, CGameActor::MSG_STATUS_VALUES, before);
     RefreshTrackedNpc(mode);
 }
 

@@ -510,7 +510,7 @@ void RecvExpelledByName(CGameMode& mode, const PacketReader& p)
     if (g_guildInfo.guildStateFlag != 0)
         g_guildInfo.RemoveMemberByName(name);
     GuildDepartureLines(370, name, reason);
-    g_guildInfo.AddExpelledMember({0, name, std::string(), GuildMasked(reason)});
+    g_guildInfo.AddExpelledMember({0, name, GuildMasked(reason)});
 }
 
 void RecvExpelledById(CGameMode& mode, const PacketReader& p)
@@ -529,7 +529,7 @@ void RecvExpelledById(CGameMode& mode, const PacketReader& p)
         g_guildInfo.RemoveMemberById(charId);
     const std::string name = NameFromDictionary(charId);
     GuildDepartureLines(370, name, reason);
-    g_guildInfo.AddExpelledMember({0, name, std::string(), GuildMasked(reason)});
+    g_guildInfo.AddExpelledMember({0, name, GuildMasked(reason)});
 }
 
 void RecvLeftByName(CGameMode& mode, const PacketReader& p)

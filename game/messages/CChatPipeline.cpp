@@ -2,6 +2,7 @@
 
 #include "app/net/PacketWriter.h"
 #include "data/social/CClanInfo.h"
+#include "data/social/CGuildInfo.h"
 #include "foundation/file/CFile.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
@@ -17,7 +18,6 @@
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "world/CWorld.h"
 
 #include <cstring>
 #include <vector>
@@ -95,12 +95,10 @@ std::string CChatPipeline::PacketText(size_t limit)
 
 void CChatPipeline::SendChat(Channel channel)
 {
-    if (channel == GUILD)
-    {
-        int guildId = 0;
-        if (!m_mode.GetWorld() || !m_mode.GetWorld()->GetLocalPlayerGuildId(&guildId) || guildId == 0)
-            return;
-    }
+    // Guild chat goes only while the player's guild record names a guild: a player just
+    // expelled has none, whatever guild mark the actor still wears.
+    if (channel == GUILD && g_guildInfo.guildId == 0)
+        return;
     const std::string line = TakeTypedLine(kLineBuffer);
     if (line.empty())
         return;

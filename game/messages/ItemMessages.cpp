@@ -402,7 +402,8 @@ int ItemSwapAdd(CGameMode& mode, intptr_t a, intptr_t b)
     const bool ammunition = item.index != 0 && (type == 10 || type == 16 || type == 17 || type == 19);
     if (ammunition)
     {
-        if (index == g_itemSession.swapIndex)
+        // The swap set keeps its ammunition as an inventory index.
+        if (index == g_sessionMgr.m_swapAmmoIndex)
             return 0;
     }
     else

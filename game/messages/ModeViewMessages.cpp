@@ -237,7 +237,7 @@ void ToggleHpSpGauge(CGameMode& mode)
     UIWindow* gauge = g_gameModeHooks.makeHpSpGauge();
     if (!gauge)
         return;
-    g_windowMgr.AddWindowToList(gauge);
+    g_windowMgr.AddWorldWindow(gauge);
     mode.m_hpSpGauge = gauge;
     mode.UpdateMapWindows();
 }

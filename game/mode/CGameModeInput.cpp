@@ -20,6 +20,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
+#include "ui/IUIPopupMenu.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
@@ -95,6 +96,8 @@ constexpr int kFreeDistancePrivilege = 5;
 constexpr int kQuickSpellCommand = 118;
 // "/noshift": stands in for holding Shift while a skill is aimed.
 constexpr int kNoShiftCommand = 103;
+// "/noctrl": a click attacks on and on as if Ctrl were held.
+constexpr int kNoCtrlCommand = 107;
 constexpr int kShortcutWindow = 36;
 constexpr int kShortcutUseMsg = 41;
 constexpr int kQuickSpellColumn = 8;
@@ -108,6 +111,12 @@ constexpr int kSiegeUnits[] = {144, 145, 147, 148, 149, 150, 151, 153, 190, 191,
 bool KeyDown(uint32_t key)
 {
     return platform::KeyboardState::IsDown(key);
+}
+
+// A click attacks once unless Ctrl is held or "/noctrl" keeps the attack going.
+bool SingleAttack()
+{
+    return !KeyDown(platform::VK_CONTROL) && CCmdSwitchTable::Instance().Get(kNoCtrlCommand) == 0;
 }
 
 template <size_t N> bool Listed(const int (&list)[N], int value)
@@ -186,8 +195,13 @@ void CGameMode::ProcessInput()
         if (CGameActor* player = Player(m_world))
             player->SendMsg(nullptr, kActorLeftReleased);
         SendMsg(kMsgLeftReleased, x, y);
-        if (g_windowMgr.GetWindow(kMenuWindow))
-            g_windowMgr.DeleteWindow(kMenuWindow);
+        // The release that opened the menu, or one on its separator, leaves it open.
+        if (UIWindow* menu = g_windowMgr.GetWindow(kMenuWindow))
+        {
+            auto* popup = dynamic_cast<IUIPopupMenu*>(menu);
+            if (!popup || !popup->TakeKeepOnce())
+                g_windowMgr.DeleteWindow(kMenuWindow);
+        }
         m_input.pressUsed = 1;
     }
 
@@ -386,8 +400,7 @@ int CGameMode::HandlePickedObject(int f, const CActorPickNode::lcPick& picked)
         if (pressed)
         {
             SendMsg(kMsgTargetChosen, 1);
-            const bool single = !KeyDown(platform::VK_CONTROL);
-            Attack(picked.objectId, single);
+            Attack(picked.objectId, SingleAttack());
             m_input.pressUsed = 1;
         }
         return 1;
@@ -462,7 +475,7 @@ void CGameMode::UseAimedSkillOn(int actorId)
         return;
     SendMsg(kMsgTargetChosen, 1);
     m_input.pressUsed = 0;
-    Attack(actorId, !KeyDown(platform::VK_CONTROL));
+    Attack(actorId, SingleAttack());
 }
 
 bool CGameMode::CheckOverweight()

@@ -34,6 +34,5 @@ public:
     int32_t m_repeatMode;
     uint8_t m_active = 1;
     uint8_t m_paused = 0;
-    int32_t m_reserved = 0;
     int32_t m_tag;
 };

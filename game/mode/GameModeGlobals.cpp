@@ -20,8 +20,6 @@ int g_playerBodyState = 0;
 int g_playerHealthState = 0;
 int g_mapType = 0;
 int g_soundRefreshOff = 0;
-int g_damageSkinNumber = 0;
-std::array<std::string, 3> g_damageSkinNames;
 int g_quickSpellWheel = 0;
 int g_wheelUsed = 0;
 int g_screenShakeOn = 1;

@@ -55,10 +55,6 @@ extern int g_playerHealthState;
 // value), and the switch that keeps the player's map sound from restarting on them.
 extern int g_mapType;
 extern int g_soundRefreshOff;
-// The damage skin the player chose (0: none) and the three resource names of it, set by
-// the equipment window; skin numbers over actors show the second and third names.
-extern int g_damageSkinNumber;
-extern std::array<std::string, 3> g_damageSkinNames;
 // The wheel turns the shortcut bar's slots instead of the camera ("/quickspell2").
 extern int g_quickSpellWheel;
 // Something used the wheel in this frame; the input step clears it every frame.

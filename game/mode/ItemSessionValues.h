@@ -24,7 +24,7 @@ struct GuildStorageLogRow
 };
 
 // Item values of the player's session the item packets and messages keep beside the
-// session's lists: cart fill, storage form and locks, the bank, the swap set's rule and
+// session's lists: cart fill, storage form and locks, the bank, the swap cooldown and
 // the guild storage log. They live as long as the program, across map changes.
 struct ItemSessionValues
 {
@@ -38,9 +38,7 @@ struct ItemSessionValues
     // of its waiting notice.
     uint8_t storageListComplete = 0;
     int64_t bankBalance = 0;
-    // The swap set: the inventory index the ammunition rule compares, and when the last
-    // swap went out.
-    int swapIndex = 0;
+    // When the last swap of the equipment sets went out.
     uint32_t swapCooldownTime = 0;
     // The title of the last shop the player opened (not while a replay plays).
     std::string lastShopTitle;

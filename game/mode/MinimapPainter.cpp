@@ -32,7 +32,9 @@ float Share(int32_t image, uint32_t texture)
 
 void PaintMinimapDraw(const SMinimapDraw& draw)
 {
-    if (draw.kind == kDotKind || draw.kind == kSquareKind)
+    // A dot or a square pulled to the edge shows as the arrow picture of that edge.
+    const bool pulledToEdge = draw.edge != 0 && !draw.picture.empty();
+    if ((draw.kind == kDotKind || draw.kind == kSquareKind) && !pulledToEdge)
     {
         const int side = draw.size > 0 ? draw.size : 1;
         CentredSquare(draw.x, draw.y, side + (draw.kind == kDotKind ? 1 : 2),

@@ -58,7 +58,7 @@ void CGameMode::MakeEmblemWnd(CGameActor* actor, int guildId)
     UIWindow* window = CGameModeActorWindows::Make(ActorOverlayKind::EmblemWindow, "UIEmblemWnd");
     window->Create(CGameModeActorWindows::kEmblemSize, CGameModeActorWindows::kEmblemSize);
     window->SendMsg(nullptr, CGameModeActorWindows::kMsgSetOwner, actor->aid, guildId, 0, 0);
-    g_windowMgr.AddWindowToList(window);
+    g_windowMgr.AddWorldWindow(window);
     actor->emblemWnd = window;
     // Listed so that a guild's new emblem reaches every window showing it.
     AddActorWindow(window);
@@ -71,7 +71,7 @@ void CGameMode::MakeWordDisplayWnd(CGameActor* actor)
     UIWindow* window = CGameModeActorWindows::Make(ActorOverlayKind::WordDisplayWindow, "UIWordDisplayWnd");
     window->Create(CGameModeActorWindows::kWordWidth, CGameModeActorWindows::kWordHeight);
     window->SendMsg(nullptr, CGameModeActorWindows::kMsgSetOwner, actor->aid, 0, 0, 0);
-    g_windowMgr.AddWindow(window);
+    g_windowMgr.AddWorldWindow(window);
     actor->wordDisplayWnd = window;
 }
 

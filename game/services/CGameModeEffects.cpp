@@ -16,6 +16,7 @@
 #include "game/services/MsgEffectKinds.h"
 #include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
 
@@ -38,10 +39,12 @@ constexpr int kNoticeItem = 12563;
 constexpr uint32_t kNoticeColour = 0xFFFF00;
 constexpr int kNoticeKind = 7;
 
-// The file named by the pattern with a damage-skin name (1..3).
+// The file named by the pattern with a damage-skin name (1..3) of the applied skin, as
+// the options keep it from their loading on and the equipment window's Apply sets it.
 std::string SkinFile(const char* pattern, int name)
 {
-    const std::string& base = g_damageSkinNames[static_cast<size_t>(name - 1)];
+    const CSessionOptions* options = g_sessionMgr.Options();
+    const std::string base = options ? options->damageResourceNames[static_cast<size_t>(name - 1)] : std::string();
     std::string out(pattern);
     const size_t at = out.find("%s");
     return at == std::string::npos ? out : out.replace(at, 2, base);
@@ -115,7 +118,8 @@ CMsgEffect* CGameMode::NewMsgEffect(int kind, int64_t anchor, CGameObject* owner
         files.act = GameModeEffects::SkinFile(row.act, row.skinName);
         // The skin number of the third name has no action file of its own until a
         // skin is chosen.
-        if (row.kind == GameModeEffects::kDamageSkinKind && g_damageSkinNumber == 0)
+        const CSessionOptions* options = g_sessionMgr.Options();
+        if (row.kind == GameModeEffects::kDamageSkinKind && (!options || options->damageSkin == 0))
             files.act = platform::AcpLiteral(FindMsgEffectKind(GameModeEffects::kPlainKind).act);
     }
     else

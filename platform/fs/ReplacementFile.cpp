@@ -139,6 +139,17 @@ std::string TempNameFor(const std::string& target)
     return target + "." + std::to_string(::getpid()) + "." + std::to_string(counter++) + ".tmp";
 }
 
+// The path as a real path without a link; empty when it does not resolve.
+std::string RealPathOf(const std::string& path)
+{
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved)
+        return {};
+    std::string real(resolved);
+    std::free(resolved);
+    return real;
+}
+
 // The user's folders, as real paths without a link: the home folder and the settings
 // folder the environment names.
 std::vector<std::string> UserFolders()
@@ -152,36 +163,61 @@ std::vector<std::string> UserFolders()
         named.emplace_back(config);
     std::vector<std::string> real;
     for (const std::string& folder : named)
-        if (char* resolved = ::realpath(folder.c_str(), nullptr))
-        {
-            real.emplace_back(resolved);
-            std::free(resolved);
-        }
+        if (std::string resolved = RealPathOf(folder); !resolved.empty())
+            real.push_back(std::move(resolved));
     return real;
 }
 
-// Where a save of hostPath writes. A symbolic link the user put in a file's place (a
-// settings file kept in a folder of its own) is followed when it ends at a regular file
-// of this user inside the user's folders, so the link stays and its file gets the new
-// content. Any other link is replaced by the file, as before: one leading out of the
-// user's folders could make a save write over a file the user never meant to give the
-// program (a system file, another user's), and a dangling one names no file to keep.
+// The client's own settings folder (where its settings store lies): "velkaris" in
+// $XDG_CONFIG_HOME, else in ~/.config; as a real path, empty when it is not there.
+std::string SettingsFolder()
+{
+    std::string base;
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/')
+        base = config;
+    else if (const char* home = std::getenv("HOME"); home && *home == '/')
+        base = std::string(home) + "/.config";
+    else if (const struct passwd* entry = ::getpwuid(::getuid());
+             entry && entry->pw_dir && *entry->pw_dir == '/')
+        base = std::string(entry->pw_dir) + "/.config";
+    return base.empty() ? std::string() : RealPathOf(base + "/velkaris");
+}
+
+// True when path lies below folder (both real paths).
+bool IsBelow(const std::string& path, const std::string& folder)
+{
+    return !folder.empty() && folder != "/" && path.size() > folder.size() + 1 &&
+           path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/';
+}
+
+// Where a save of hostPath writes. A symbolic link the user put in the place of a file of
+// the client's own settings folder (settings kept in a dotfiles folder) is followed when
+// it ends at a regular file of this user inside the user's folders, so the link stays and
+// its file gets the new content. Any other link is replaced by the file: a link in the
+// data folder (which may come from an unpacked archive or a shared install) could
+// otherwise make a save write over a file of the user's that the client never owned,
+// one leading out of the user's folders over a system file or another user's, and a
+// dangling one names no file to keep.
 std::string SaveTargetOf(const std::string& hostPath)
 {
     struct stat link{};
     if (::lstat(hostPath.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
         return hostPath;
-    char* resolved = ::realpath(hostPath.c_str(), nullptr);
-    if (!resolved)
+    const size_t slash = hostPath.find_last_of('/');
+    const std::string linkFolder = RealPathOf(slash == std::string::npos ? std::string(".")
+                                              : slash == 0               ? std::string("/")
+                                                                         : hostPath.substr(0, slash));
+    const std::string settings = SettingsFolder();
+    if (linkFolder.empty() || settings.empty() || linkFolder != settings)
         return hostPath;
-    const std::string real(resolved);
-    std::free(resolved);
+    const std::string real = RealPathOf(hostPath);
+    if (real.empty())
+        return hostPath;
     struct stat file{};
     if (::stat(real.c_str(), &file) != 0 || !S_ISREG(file.st_mode) || file.st_uid != ::geteuid())
         return hostPath;
     for (const std::string& folder : UserFolders())
-        if (folder != "/" && real.size() > folder.size() + 1 && real.compare(0, folder.size(), folder) == 0 &&
-            real[folder.size()] == '/')
+        if (IsBelow(real, folder))
             return real;
     return hostPath;
 }
@@ -272,6 +308,7 @@ Placement PlaceUnderFreeName(const std::string& from, const std::string& to, Fil
 
 int ReplacementFile::s_linkRefusal = 0;
 int ReplacementFile::s_renameRefusal = 0;
+int ReplacementFile::s_writeRefusal = 0;
 
 ReplacementFile::~ReplacementFile()
 {
@@ -314,6 +351,11 @@ bool ReplacementFile::Write(const void* data, size_t len)
 {
     if (!m_file.IsOpen())
         return false;
+    if (!m_failed && s_writeRefusal != 0)
+    {
+        m_error = s_writeRefusal;
+        m_failed = true;
+    }
     if (!m_failed && !m_file.Write(data, len))
     {
         m_error = errno;
@@ -336,7 +378,7 @@ bool ReplacementFile::Finish(bool keepExisting)
 {
     if (!m_file.IsOpen())
         return false;
-    bool ok = !m_failed && m_file.Sync();
+    bool ok = !m_failed && (!m_sync || m_file.Sync());
     ok = m_file.Close() && ok;
     if (!ok && m_error == 0)
         m_error = errno;
@@ -365,7 +407,8 @@ bool ReplacementFile::Finish(bool keepExisting)
         Discard();
         return false;
     }
-    SyncFolder(folder);
+    if (m_sync)
+        SyncFolder(folder);
     Path::Forget(folder);
     m_temp.clear();
     m_committed = std::move(m_target);
@@ -456,6 +499,16 @@ void ReplacementFile::Discard()
 bool ReplacementFile::WriteWhole(const std::string& hostPath, std::string_view bytes, FileRights rights)
 {
     ReplacementFile file;
+    const bool ok = file.Open(hostPath, rights) && file.Write(bytes.data(), bytes.size()) && file.Commit();
+    t_lastReplacementError = ok ? 0 : (file.m_error != 0 ? file.m_error : EIO);
+    return ok;
+}
+
+bool ReplacementFile::WriteWholeUnsynced(const std::string& hostPath, std::string_view bytes,
+                                         FileRights rights)
+{
+    ReplacementFile file;
+    file.m_sync = false;
     const bool ok = file.Open(hostPath, rights) && file.Write(bytes.data(), bytes.size()) && file.Commit();
     t_lastReplacementError = ok ? 0 : (file.m_error != 0 ? file.m_error : EIO);
     return ok;

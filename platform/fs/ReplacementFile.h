@@ -26,9 +26,11 @@ public:
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
     // Creates the file that will replace hostPath (a file not yet there is created by the
-    // commit). A symbolic link at hostPath that ends at this user's regular file inside the
-    // user's folders (home, the settings folder) is followed: that file is replaced and
-    // the link stays. Any other link is replaced itself. False when the folder is missing
+    // commit). A symbolic link at hostPath in the client's own settings folder
+    // ($XDG_CONFIG_HOME/velkaris or ~/.config/velkaris) that ends at this user's regular
+    // file inside the user's folders (home, $XDG_CONFIG_HOME) is followed: that file is
+    // replaced and the link stays. Any other link, every one in the data folder among
+    // them, is replaced itself. False when the folder is missing
     // or cannot be written to. An open replacement is discarded first.
     bool Open(const std::string& hostPath, FileRights rights = FileRights::Shared);
     bool IsOpen() const { return m_file.IsOpen(); }
@@ -56,6 +58,11 @@ public:
     // The whole content in one call.
     static bool WriteWhole(const std::string& hostPath, std::string_view bytes,
                            FileRights rights = FileRights::Shared);
+    // The whole content of a file that costs no more than a download to make again (a
+    // cached picture): placed by a rename like WriteWhole, so a reader never meets a cut
+    // file, but without waiting for the disk; a crash may lose it.
+    static bool WriteWholeUnsynced(const std::string& hostPath, std::string_view bytes,
+                                   FileRights rights = FileRights::Shared);
     // The whole content as a new file; a file already there is kept (false).
     static bool WriteWholeNew(const std::string& hostPath, std::string_view bytes,
                               FileRights rights = FileRights::Shared);
@@ -84,6 +91,8 @@ private:
     // rename that never replaces (0: the step runs).
     static int s_linkRefusal;
     static int s_renameRefusal;
+    // The error every write of content fails with (a full disk: ENOSPC); 0: writes run.
+    static int s_writeRefusal;
 
     bool Finish(bool keepExisting);
 
@@ -92,6 +101,7 @@ private:
     std::string m_temp;
     std::string m_committed;
     bool m_failed = false;
+    bool m_sync = true;
     int m_error = 0;
     FileRights m_rights = FileRights::Shared;
 };

@@ -278,6 +278,7 @@ void Window::ShowSystemCursor(bool show)
 
 void Window::ConfineCursor(bool confine)
 {
+    m_cursorConfined = confine;
     if (m_sdlWindow)
         SDL_SetWindowGrab(Sdl(m_sdlWindow), confine ? SDL_TRUE : SDL_FALSE);
 }

@@ -73,6 +73,8 @@ public:
     void ShowSystemCursor(bool show);
     bool SystemCursorShown() const { return m_systemCursorShown; }
     void ConfineCursor(bool confine);
+    // Whether the cursor was last asked to stay inside the window.
+    bool CursorConfined() const { return m_cursorConfined; }
     void Capture(bool capture);
     void FocusKeyboard();
     // Takes the keyboard back from another window of the program, without raising the
@@ -116,6 +118,7 @@ private:
     void* m_sdlWindow = nullptr;
     bool m_created = false;
     bool m_systemCursorShown = true;
+    bool m_cursorConfined = false;
     bool m_ownsVideo = false;
     int m_x = 0, m_y = 0, m_width = 0, m_height = 0;
     bool m_minimized = false;

@@ -2,6 +2,8 @@
 
 #include "clang/AST/StmtCXX.h"
 
+#include <algorithm>
+
 using namespace clang;
 
 namespace fielduse
@@ -25,6 +27,21 @@ const llvm::StringSet<> kAccessors = {
     "operator[]", "at", "front", "back", "begin", "end", "rbegin", "rend", "data", "find",
     "lower_bound", "upper_bound", "equal_range", "operator*", "operator->", "value", "get",
     "c_str", "str", "first", "second"};
+
+// Accessors whose result points into the object (a pointer or an iterator): what a callee
+// does through it is not known.
+const llvm::StringSet<> kPointingAccessors = {"data", "begin", "end", "rbegin", "rend", "find", "lower_bound",
+                                              "upper_bound"};
+
+// Whether a value handed to a call lets the callee change the object it came from: a
+// pointer to non-const, or an iterator (a record) given by value.
+bool PointsIntoObject(const Expr* e)
+{
+    QualType t = e->getType();
+    if (const auto* ptr = t->getAs<PointerType>())
+        return !ptr->getPointeeType().isConstQualified();
+    return t->isRecordType();
+}
 
 } // namespace
 
@@ -59,7 +76,7 @@ bool FieldUseVisitor::VisitVarDecl(VarDecl* vd)
 {
     if (!IsTreeVariable(vd) || vd->isStaticDataMember() || vd != vd->getCanonicalDecl())
         return true;
-    Declared("V " + vd->getQualifiedNameAsString(), vd->getLocation(), vd->getType(), vd->isConstexpr());
+    Declared("V " + QualifiedName(vd), vd->getLocation(), vd->getType(), vd->isConstexpr());
     return true;
 }
 
@@ -272,7 +289,7 @@ std::string FieldUseVisitor::RecordName(const RecordDecl* rd) const
     if (const auto* spec = dyn_cast<ClassTemplateSpecializationDecl>(rd))
         rd = spec->getSpecializedTemplate()->getTemplatedDecl();
     if (rd->getIdentifier())
-        return rd->getQualifiedNameAsString();
+        return QualifiedName(rd);
     // An unnamed record is named after its first field's place.
     std::string outer;
     if (const auto* parent = dyn_cast<RecordDecl>(rd->getDeclContext()))
@@ -285,7 +302,23 @@ std::string FieldUseVisitor::VariableKey(const VarDecl* vd) const
     if (vd->isStaticDataMember())
         if (const auto* rd = dyn_cast<RecordDecl>(vd->getDeclContext()))
             return RecordName(rd) + "::" + vd->getName().str();
-    return vd->getQualifiedNameAsString();
+    return QualifiedName(vd);
+}
+
+std::string FieldUseVisitor::QualifiedName(const NamedDecl* d) const
+{
+    std::string name = d->getQualifiedNameAsString();
+    // Two sources may each have an anonymous namespace with a record of the same name:
+    // the file tells them apart, and the name stays one word.
+    static const std::string kAnonymous = "(anonymous namespace)";
+    for (size_t at = name.find(kAnonymous); at != std::string::npos; at = name.find(kAnonymous, at))
+    {
+        std::string file = "(anonymous@" + TreeFile(d->getLocation()) + ")";
+        name.replace(at, kAnonymous.size(), file);
+        at += file.size();
+    }
+    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+    return name;
 }
 
 std::string FieldUseVisitor::Flags(QualType t, bool constexprVar) const
@@ -475,6 +508,8 @@ const FunctionDecl* FieldUseVisitor::EnclosingFunctionReturnType(DynTypedNode no
 unsigned FieldUseVisitor::Classify(const Expr* start) const
 {
     DynTypedNode node = DynTypedNode::create(*start);
+    // Set once the value is a pointer or an iterator into the object (data(), begin(), ...).
+    bool pointing = false;
     for (int guard = 0; guard < 64; ++guard)
     {
         const Stmt* current = node.get<Stmt>();
@@ -503,6 +538,14 @@ unsigned FieldUseVisitor::Classify(const Expr* start) const
             case CK_BaseToDerived:
                 node = parentNode;
                 continue;
+            case CK_BitCast:
+                // A pointer into the object converted for a call (to void*, ...).
+                if (pointing)
+                {
+                    node = parentNode;
+                    continue;
+                }
+                return kRead;
             case CK_ArrayToPointerDecay:
             {
                 DynTypedNode upNode;
@@ -558,6 +601,7 @@ unsigned FieldUseVisitor::Classify(const Expr* start) const
                 unsigned access = ByMethod(method, mc, &passOn);
                 if (!passOn)
                     return access;
+                pointing = kPointingAccessors.contains(method->getNameAsString());
                 node = callNode;
                 continue;
             }
@@ -655,7 +699,11 @@ unsigned FieldUseVisitor::Classify(const Expr* start) const
             return ByCallArgument(op, current);
         }
         if (const auto* call = dyn_cast<CallExpr>(parent))
+        {
+            if (pointing && current && PointsIntoObject(cast<Expr>(current)) && call->getCallee() != current)
+                return kBoth;
             return ByCallArgument(call, current);
+        }
         if (const auto* ctor = dyn_cast<CXXConstructExpr>(parent))
         {
             const CXXConstructorDecl* decl = ctor->getConstructor();

@@ -24,8 +24,9 @@
 //   of an element or a member of it writes it too. A result used further is also a read.
 // - read and written (either may happen): its address taken as a pointer to non-const,
 //   bound to a non-const reference (a variable, a parameter, a range-for variable, a
-//   returned reference), a non-const member function of the tree's own classes, or a
-//   context this plugin does not know.
+//   returned reference), a pointer or an iterator into it (data(), begin(), ...) handed to
+//   a call, a non-const member function of the tree's own classes, or a context this
+//   plugin does not know.
 // - read: everything else (converted to a value, bound to a const reference, a const
 //   member function).
 // Unevaluated operands (sizeof, decltype, noexcept) are no access. A declaration's own
@@ -121,6 +122,9 @@ private:
     bool IsTreeVariable(const VarDecl* vd) const;
 
     std::string RecordName(const RecordDecl* rd) const;
+
+    // The qualified name as one word, an anonymous namespace named after its file.
+    std::string QualifiedName(const NamedDecl* d) const;
 
     // A static member is named as a field of its record, a global by its qualified name.
     std::string VariableKey(const VarDecl* vd) const;

@@ -575,10 +575,6 @@ TEST_F(GameActorTest, StateWordsValuesAndSmallMessages)
     pc->SendMsg(nullptr, CGameActor::MSG_SET_HP, 60, 120, 0);
     pc->SendMsg(nullptr, CGameActor::MSG_SET_HP, -1, -1, 0);
     EXPECT_EQ(std::tie(pc->hp, pc->maxHp), std::make_tuple(60, 120));
-    CGameObject::ActorFacts facts;
-    ASSERT_TRUE(pc->GetActorFacts(facts));
-    EXPECT_TRUE(facts.hasStatus);
-    EXPECT_EQ(facts.hp, 60);
     // Other kinds get an id with 34, not values.
     CGameActor* monster = Spawn(2, 1002, 6, 5);
     monster->SendMsg(nullptr, CGameActor::MSG_STATUS_VALUES, 150001);

@@ -268,6 +268,44 @@ TEST(PcMotionTest, TheBodysActionFileTimesTheCharactersMotions)
     }
 }
 
+// A frozen character (darkened, held, a freezing status) keeps the frame it shows while
+// time runs; unfrozen, it moves on with its motion.
+TEST(PcMotionTest, AFrozenCharacterKeepsItsFrame)
+{
+    ActorTestFiles files;
+    const std::string body = files.Write("still_x", std::vector<int>(104, 6), std::vector<float>(104, 5.0f));
+    struct BodyNames : RecordingPcSpriteNames
+    {
+        std::string act;
+        std::string Body(int kind, int job, int sex, int bodyStyle) override
+        {
+            return kind == 0 ? act : RecordingPcSpriteNames::Body(kind, job, sex, bodyStyle);
+        }
+    } names;
+    names.act = "sprite\\" + body + ".act";
+    ScopedRestore hooks(g_actorHooks);
+    g_actorHooks.frameDelay = [](const std::string&, int) { return 0.0f; };
+    testsupport::ManualClock clock{1000};
+    CPc pc;
+    SActorEntryInfo entry;
+    entry.aid = 7;
+    entry.job = 1;
+    pc.SendMsg(nullptr, CGameActor::MSG_APPEAR, 0, 0, 0, 0, &entry);
+    ASSERT_NE(pc.GetAct(), nullptr);
+    pc.SetAction(0, 0, 1);
+    clock.Advance(120);
+    pc.UpdateMotion();
+    ASSERT_EQ(pc.motionIndex, 1);
+
+    pc.frameFreeze = 1;
+    clock.Advance(120 * 2);
+    pc.UpdateMotion();
+    EXPECT_EQ(pc.motionIndex, 1) << "a frozen character keeps its frame";
+    pc.frameFreeze = 0;
+    pc.UpdateMotion();
+    EXPECT_EQ(pc.motionIndex, 3);
+}
+
 TEST_F(PcLookTest, Value4SendsItsMessageAndTheBitsAreKept)
 {
     pc.SetValue4AndBits(-3, 0x40);

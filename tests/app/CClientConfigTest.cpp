@@ -294,3 +294,34 @@ TEST_F(ClientConfigTest, LanguageTable)
         EXPECT_EQ(config.codePage, c.codePage) << c.service;
     }
 }
+
+// "passwordencrypt" switches the key login on, "passwordencrypt2" as well with its digest
+// order; with the text "off" or "0" it turns the key login off; without it nothing is said.
+TEST_F(ClientConfigTest, ThePasswordSwitchIsOnOffOrUnsaid)
+{
+    const struct
+    {
+        const char* element;
+        bool on, on2, off;
+    } cases[] = {
+        {"", false, false, false},
+        {"<passwordencrypt/>", true, false, false},
+        {"<passwordencrypt>1</passwordencrypt>", true, false, false},
+        {"<passwordencrypt>off</passwordencrypt>", false, false, true},
+        {"<passwordencrypt>OFF</passwordencrypt>", false, false, true},
+        {"<passwordencrypt>0</passwordencrypt>", false, false, true},
+        {"<passwordencrypt2/>", true, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.element);
+        Fresh();
+        files["sclientinfo.xml"] = std::string("<clientinfo><servicetype>korea</servicetype>"
+                                               "<servertype>primary</servertype>") +
+                                   c.element + "<connection><address>1.2.3.4</address></connection></clientinfo>";
+        Load();
+        EXPECT_EQ(config.passwordEncrypt, c.on);
+        EXPECT_EQ(config.passwordEncrypt2, c.on2);
+        EXPECT_EQ(config.passwordEncryptOff, c.off);
+    }
+}

@@ -15,6 +15,7 @@
 #include "tests/support/MessageBoxAccess.h"
 #include "tests/support/RegistryAccess.h"
 
+#include "platform/fs/FileDigest.h"
 #include "platform/fs/Path.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +32,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <thread>
 
 namespace
 {
@@ -261,6 +264,59 @@ TEST_F(StartupTest, AnUpdateFileThatDoesNotMatchThePinnedHashIsRefused)
     EXPECT_TRUE(folder.Exists("VelkarisLauncher.update"));
 }
 
+// The launcher's update, matching the checksum the client information pins: the "Alert"
+// box asks; OK puts the update in the launcher's place, starts it with the launcher's
+// data and ends the client at once with 0; Cancel leaves both files and starts as usual.
+TEST_F(StartupTest, APinnedLauncherUpdateIsAppliedOnOkAndLeftOnCancel)
+{
+    const std::string script = "#!/bin/sh\necho \"$@\" > relaunched.tmp && mv relaunched.tmp relaunched.txt\n";
+    for (const int answer : {platform::IDOK, platform::IDCANCEL})
+    {
+        SCOPED_TRACE(answer == platform::IDOK ? "OK" : "Cancel");
+        std::filesystem::remove(folder / "relaunched.txt");
+        ASSERT_TRUE(folder.Write("VelkarisLauncher", std::string("old")));
+        ASSERT_TRUE(folder.Write("VelkarisLauncher.update", script));
+        std::filesystem::permissions(folder / "VelkarisLauncher.update", std::filesystem::perms::owner_all);
+        const std::string hash = platform::FileDigest::Sha256Hex(folder / "VelkarisLauncher.update");
+        ASSERT_EQ(hash.size(), 64u);
+        std::string info = kClientInfo;
+        info.insert(info.find("</clientinfo>"), "<launcherupdatehash>" + hash + "</launcherupdatehash>");
+        DPakFixture pak;
+        pak.Add("sclientinfo.xml", std::string_view(info), 0);
+        ASSERT_TRUE(pak.WriteTo(folder / "data.dpk"));
+
+        const int code = Run({"1vel1", "-t:tok", "player7", "x", "basic"}, [answer] {
+            TestAccess<platform::MessageBox>::SetHook([answer](const platform::MessageBox::Shown& box) {
+                TraceStep(("box " + box.title + ": " + box.text).c_str());
+                return box.title == "Alert" ? answer : 0;
+            });
+        });
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(Traced("box Alert: VelkarisLauncher is changed. Press ok to restart"))
+            << ::testing::PrintToString(lines);
+        if (answer == platform::IDOK)
+        {
+            EXPECT_FALSE(Traced("sound")) << "the client ends before the rest of the start-up";
+            EXPECT_FALSE(folder.Exists("VelkarisLauncher.update"));
+            const std::vector<uint8_t> launcher = folder.Read("VelkarisLauncher");
+            EXPECT_EQ(std::string(launcher.begin(), launcher.end()), script);
+            // The new launcher runs in the client's folder with the launcher's data.
+            for (int i = 0; i < 500 && !folder.Exists("relaunched.txt"); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            const std::vector<uint8_t> args = folder.Read("relaunched.txt");
+            EXPECT_EQ(std::string(args.begin(), args.end()), "tok player7 x basic\n");
+        }
+        else
+        {
+            EXPECT_TRUE(Traced("window 800x600")) << ::testing::PrintToString(lines);
+            EXPECT_TRUE(Traced("exit"));
+            EXPECT_EQ(folder.Read("VelkarisLauncher").size(), 3u);
+            EXPECT_TRUE(folder.Exists("VelkarisLauncher.update"));
+            EXPECT_FALSE(folder.Exists("relaunched.txt"));
+        }
+    }
+}
+
 // A missing, cut or zeroed archive and a damaged client-information file each end the
 // start-up with one box that names the file, an error exit, and every file as it was.
 TEST_F(StartupTest, BrokenDataIsNamedOnceAndLeavesTheFilesAsTheyWere)
@@ -346,10 +402,14 @@ TEST(StartupRules, TheLoginTakesTheLauncherDataAndThePcEdition)
     for (const bool pc : {false, true})
     {
         g_commandLine = CCommandLine{};
-        g_commandLine.Parse(pc ? "1vel1 pc -t:tok,player7,x,basic" : "1vel1 -t:tok,player7,x,basic");
+        // The launcher's data: "-t:" and the token, the user id, the flag and the edition,
+        // each after a blank.
+        g_commandLine.Parse(pc ? "1vel1 pc -t:tok player7 x basic" : "1vel1 -t:tok player7 x basic");
         CopyLoginConfig();
         EXPECT_EQ(g_loginSession.pcFlag, pc);
-        EXPECT_EQ(g_loginSession.launcherUserId, g_commandLine.UserId());
+        EXPECT_TRUE(g_loginSession.launcherDataPresent);
+        EXPECT_EQ(g_loginSession.launcherUserId, "player7");
+        EXPECT_STREQ(g_loginSession.signInToken, "tok");
     }
 }
 

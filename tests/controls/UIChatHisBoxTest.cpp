@@ -456,6 +456,25 @@ TEST_F(ChatTest, AnItemLinkShowsItsCaptionUnderAButton)
     EXPECT_EQ(box->m_children.size(), 2u) << "only the scroll bars are left";
 }
 
+// A chat message with an item link reaches the box through AddText as every message does:
+// the link stays whole (its code is longer than the box is wide) and shows as its caption
+// under a button, on a line that keeps the speaker's tag.
+TEST_F(ChatTest, AnItemLinkAddedAsAMessageIsNotWrappedApart)
+{
+    KnowKnives();
+    UIChatHisBox* box = MakeChat(100); // 14 characters a line
+    const std::string message = "Get " + ItemLink(1201);
+    ASSERT_GT(message.size(), 14u);
+    box->AddText(message.c_str(), 0x00FF00, "who");
+    ASSERT_EQ(box->LineCount(), 1);
+    EXPECT_EQ(box->m_lines[0], "Get <Knife>");
+    EXPECT_STREQ(box->GetLineTag(0), "who");
+    const auto buttons = ItemButtons(box);
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0]->m_caption, "<Knife>");
+    EXPECT_EQ(buttons[0]->m_item.GetItemId(), 1201);
+}
+
 TEST_F(ChatTest, OnlyLinksOfKnownItemsBecomeCaptions)
 {
     KnowKnives();

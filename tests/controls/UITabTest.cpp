@@ -125,13 +125,16 @@ TEST_F(TabTest, StaticAndSlotPicturesPassOrReportClicks)
 
     auto* slot = Make<UISlotBitmap>(40, 60, 5, uint8_t{1});
     slot->SetId(300);
-    ASSERT_NE(slot->m_addButtonWnd, nullptr);
-    EXPECT_EQ(slot->m_addButtonWnd->m_id, 198);
+    UIWindow* add = nullptr;
+    for (UIWindow* child : slot->m_children)
+        if (dynamic_cast<UIBitmapButton*>(child) && child->m_id == 198)
+            add = child;
+    ASSERT_NE(add, nullptr) << "the slot shows its add button";
     window->messages.clear();
     slot->OnLBtnDown(1, 1);
     slot->OnLBtnDblClk(1, 1);
     slot->OnRBtnDown(1, 1);
-    slot->SendMsg(slot->m_addButtonWnd, 6, 198);
+    slot->SendMsg(add, 6, 198);
     struct Want
     {
         int msg;

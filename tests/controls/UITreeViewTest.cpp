@@ -59,7 +59,6 @@ TEST_F(TreeViewTest, FoldersUnfoldIntoRowsAndReportTheirButtons)
     EXPECT_EQ(leaf->labelButton->m_y, 20);
     EXPECT_EQ(leaf->labelButton->m_x, tree->m_indent + 14) << "one level in";
     leaf->labelButton->OnLBtnDown(1, 1);
-    EXPECT_EQ(tree->m_selected, leaf);
     EXPECT_EQ(Told(), (std::vector<int>{98, 97}));
     EXPECT_EQ(window->messages.back().a, reinterpret_cast<intptr_t>(leaf));
     leaf->labelButton->OnLBtnDblClk(1, 1);
@@ -76,7 +75,7 @@ TEST_F(TreeViewTest, ANodeDroppedOnALeafGoesIntoItsFolder)
     UITreeNode* moving = tree->AddNode(nullptr, "moving", false, true, 0);
     EXPECT_TRUE(tree->DropNode(moving, inB));
     EXPECT_EQ(moving->parent, b);
-    EXPECT_EQ(b->childCount, 2);
+    EXPECT_EQ(b->children.size(), 2u);
     ASSERT_FALSE(window->messages.empty());
     const auto& moved = window->messages.back();
     EXPECT_EQ(moved.msg, 109);

@@ -1,12 +1,19 @@
 #include "entry/GameModeWiring.h"
 
+#include "app/CClientConfig.h"
 #include "app/MainWindow.h"
 #include "foundation/shell/CShellHooks.h"
+#include "game/chatcmd/CChatLog.h"
 #include "game/mode/CFramePacer.h"
+#include "game/chatcmd/CCmdSwitchTable.h"
+#include "game/mode/GameModeHooks.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
+#include "session/CSessionMgr.h"
+#include "tests/game/CChatLogAccess.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,4 +31,33 @@ TEST(GameModeWiring, ComingBackToTheFrontDoesNotCatchUpTheTimeAway)
     MainWndProc(platform::WindowMsg{platform::WM_NCACTIVATE, 1, 0, 0, 0});
     clock.Advance(35);
     EXPECT_EQ(g_framePacer.GetFrameTicks(), 2);
+}
+
+// "/autosavechat" records on across map changes: leaving a map puts the lines on the disk
+// and the next map's chat goes on in the same file, not into a new numbered one.
+TEST(GameModeWiring, TheChatLogGoesOnInTheSameFileAfterAMapChange)
+{
+    constexpr int kAccount = 2000079;
+    ScopedRestore hooks(g_gameModeHooks);
+    ScopedRestore<int> account{g_sessionMgr.m_accountId, kAccount};
+    ScopedRestore<std::vector<int>> admins{g_clientConfig.adminAids, {kAccount}};
+    CCmdSwitchTable& switches = CCmdSwitchTable::Instance();
+    const int wasRecording = switches.Get(CCmdSwitchTable::kChatLogCommand);
+    switches.Set(CCmdSwitchTable::kChatLogCommand, 1);
+    WireGameMode();
+    ScopedTempFolder folder;
+    CChatLog& log = CChatLog::Instance();
+    TestAccess<CChatLog>::Forget(log);
+    ASSERT_TRUE(log.PickFileName(folder.Path()));
+    ASSERT_TRUE(g_gameModeHooks.chatAutoSaveOn());
+    g_gameModeHooks.writeChatLog("Tamsel : on the first map");
+    // What leaving the map does with the log.
+    g_gameModeHooks.closeChatLog();
+    g_gameModeHooks.writeChatLog("Brisk : on the next map");
+    log.Close();
+    const auto bytes = folder.Read("Chat/Chat.txt");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "Tamsel : on the first map\r\nBrisk : on the next map\r\n");
+    EXPECT_FALSE(folder.Exists("Chat/Chat001.txt"));
+    TestAccess<CChatLog>::Forget(log);
+    switches.Set(CCmdSwitchTable::kChatLogCommand, wasRecording);
 }

@@ -14,6 +14,10 @@
 #include "resource/CResMgr.h"
 #include "resource/IGrannyRuntime.h"
 #include "session/CSessionMgr.h"
+#include "actor/CGameActor.h"
+#include "game/mode/ActorSessionValues.h"
+#include "tests/controls/SurfacePixel.h"
+#include "tests/game/CGameModeAccess.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/ActWriter.h"
 #include "tests/support/CWeatherMgrAccess.h"
@@ -35,6 +39,7 @@
 #include "controls/text/UIMerchantShopTitle.h"
 #include "controls/gauges/UIMonsterGage.h"
 #include "controls/gauges/UIPcGage.h"
+#include "controls/gauges/UIPlayerGage.h"
 #include "controls/gauges/UIRechargeGage.h"
 #include "foundation/text/CTagMgr.h"
 #include "controls/balloons/UITransBalloonText.h"
@@ -452,6 +457,80 @@ TEST_F(SubsystemHooks, ActorGaugesAreTheControlsGaugesAndTakeTheirValues)
     hooks.setGaugeHp(&plain, 1, 2);
     hooks.setCastGaugeValue(pc.get(), 1, 2);
     EXPECT_EQ(pcGauge->m_curHp, 30);
+}
+
+// The NPC the server has the client follow (0x081D, then 0x081E by kind) shows its hit and
+// spell points in a thin two-bar gauge under its feet; an owned object (0x0B6B) shows its
+// first pair alone; a monster whose record the session does not keep shows none.
+TEST_F(SubsystemHooks, TheFollowedNpcAndOwnedObjectsShowTheirValuesInAThinBarGauge)
+{
+    constexpr uint32_t kGreen = 0x16EA25, kRed = 0xEA1616, kBlue = 0x1D65DB, kGrey = 0x444444;
+    ScopedRestore keepSession(g_actorSession, ActorSessionValues{});
+    ScopedRestore keepMarks(g_sessionMgr.m_ownedActorMarks, {});
+    ScopedRestore keepMarksB(g_sessionMgr.m_ownedActorMarksB, {});
+    CGameMode mode; // owns the world and deletes it
+    auto* world = new CWorld;
+    TestAccess<CGameMode>::SetWorld(mode, world);
+    const auto spawn = [world](int id, uint8_t objectType) {
+        auto* actor = new CGameActor;
+        actor->aid = id;
+        actor->objectType = objectType;
+        world->AddActor(actor);
+        return actor;
+    };
+    CGameActor* npc = spawn(110005, 6);
+    CGameActor* owned = spawn(120007, 13);
+    CGameActor* monster = spawn(130009, 5);
+    const auto run = [&mode](const std::vector<uint8_t>& bytes) {
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(mode, PacketReader(bytes)));
+    };
+    const auto drawn = [](CGameActor* actor) {
+        auto* gauge = dynamic_cast<UIPlayerGage*>(actor->Overlays().PlayerGauge());
+        if (gauge)
+            gauge->OnDraw();
+        return gauge;
+    };
+
+    // HP 90 of 120 (75 %), SP 10 of 40 (25 %): 45 and 15 of the 60 inner pixels.
+    run(PacketWriter(0x081D).U32(110005).U32(90).U32(120).U32(10).U32(40).Done());
+    UIPlayerGage* gauge = drawn(npc);
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_TRUE(g_windowMgr.IsListed(gauge));
+    EXPECT_EQ(std::make_pair(gauge->m_width, gauge->m_height), std::make_pair(62, 9));
+    EXPECT_EQ(SurfaceRun(*gauge, 1, 1, 61, kGreen), 45);
+    EXPECT_EQ(SurfaceRun(*gauge, 5, 1, 61, kBlue), 15);
+    EXPECT_EQ(SurfaceRun(*gauge, 5, 1, 61, kGrey), 45);
+
+    // Its HP drops to 20 (below a quarter): the same gauge redraws red at 10 pixels.
+    run(PacketWriter(0x081E).U16(5).U32(20).Done());
+    EXPECT_EQ(drawn(npc), gauge);
+    EXPECT_NE(gauge->m_dirty, 0);
+    EXPECT_EQ(SurfaceRun(*gauge, 1, 1, 61, kRed), 10);
+
+    // The gauge hangs centred under the NPC's feet.
+    npc->Overlays().Follow(300.0f, 200.0f, 1.0f);
+    EXPECT_EQ(std::make_pair(gauge->m_x, gauge->m_y), std::make_pair(300 - 31, 200 + 5));
+
+    // An owned object of type 13: one bar of its two values, 5 pixels high.
+    run(PacketWriter(0x0B6B).U32(120007).U32(30).U32(60).Done());
+    UIPlayerGage* ownedGauge = drawn(owned);
+    ASSERT_NE(ownedGauge, nullptr);
+    EXPECT_EQ(std::make_pair(ownedGauge->m_width, ownedGauge->m_height), std::make_pair(62, 5));
+    EXPECT_EQ(SurfaceRun(*ownedGauge, 1, 1, 61, kGreen), 30);
+
+    // A monster's message 34 for a record the session does not keep makes no gauge.
+    monster->SendMsg(nullptr, CGameActor::MSG_STATUS_VALUES, 999999);
+    EXPECT_EQ(monster->Overlays().PlayerGauge(), nullptr);
+
+    // The server follows another NPC: the first one's gauge goes, the new one shows its own.
+    ASSERT_NE(npc->Overlays().PlayerGauge(), nullptr) << "still followed";
+    CGameActor* next = spawn(110006, 6);
+    run(PacketWriter(0x081D).U32(110006).U32(60).U32(60).U32(0).U32(40).Done());
+    EXPECT_EQ(npc->Overlays().PlayerGauge(), nullptr);
+    UIPlayerGage* nextGauge = drawn(next);
+    ASSERT_NE(nextGauge, nullptr);
+    EXPECT_EQ(SurfaceRun(*nextGauge, 1, 1, 61, kGreen), 60);
+    EXPECT_EQ(SurfaceRun(*nextGauge, 5, 1, 61, kGrey), 60);
 }
 
 TEST_F(SubsystemHooks, ActorSignsAndTheSaidLineBalloonAreTheControlsWindows)

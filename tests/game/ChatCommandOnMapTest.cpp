@@ -1,7 +1,10 @@
 #include "game/chatcmd/CChatCommandExecutor.h"
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
 #include "game/chatcmd/ChatCommandArgs.h"
 #include "game/messages/CGameMsgHandlers.h"
 #include "game/mode/CGameMode.h"
+#include "game/packets/CPacketDispatch.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "ui/CCooltimerMgr.h"
@@ -106,22 +109,35 @@ TEST_F(ChatCommandsOnMap, TurningCommandsTurnTheBodyAnEighthAndTheHeadBackAndFor
     EXPECT_EQ(Asked(139).back().b, 1);
 }
 
-TEST_F(ChatCommandsOnMap, TheHeadShakeWaitsForItsCooldown)
+// A player the server holds in place (status 933) cannot shake the head: no turn goes to
+// the server until the status ends. A cooldown of the same number is another list and
+// does not hold it.
+TEST_F(ChatCommandsOnMap, TheHeadShakeWaitsWhileThePlayerIsHeld)
 {
+    ScopedRestore<int> account{g_sessionMgr.m_accountId, 2000001};
+    const auto status = [this](int flag) {
+        const std::vector<uint8_t> bytes = PacketWriter(0x0196).U16(933).U32(2000001).U8(static_cast<uint32_t>(flag)).Done();
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(bytes)));
+    };
     const bool made = CCooltimerMgr::CreateInstance();
-    CCooltimerMgr* cooldowns = CCooltimerMgr::GetInstance();
-    ASSERT_NE(cooldowns, nullptr);
-    cooldowns->SetCooldown(933, 501000, 1000);
+    CCooltimerMgr::GetInstance()->SetCooldown(933, 501000, 1000);
     player->headDir = 0;
     map.mode.ExecuteChatCommand(108, nullptr);
-    EXPECT_EQ(player->headDir, 0);
-    EXPECT_TRUE(Asked(139).empty());
-    clock.Advance(1000);
-    map.mode.ExecuteChatCommand(108, nullptr);
     EXPECT_EQ(player->headDir, 2);
-    cooldowns->Clear();
+    EXPECT_EQ(Asked(139).size(), 1u);
+    CCooltimerMgr::GetInstance()->Clear();
     if (made)
         CCooltimerMgr::DestroyInstance();
+
+    status(1);
+    map.mode.ExecuteChatCommand(108, nullptr);
+    EXPECT_EQ(player->headDir, 2);
+    EXPECT_EQ(Asked(139).size(), 1u);
+    status(0);
+    map.mode.ExecuteChatCommand(108, nullptr);
+    EXPECT_EQ(player->headDir, 1);
+    EXPECT_EQ(Asked(139).size(), 2u);
+    g_sessionMgr.m_playerStatusList.clear();
 }
 
 TEST_F(ChatCommandsOnMap, SetCameraKeepsTheOtherValuesWhenOneIsNamed)

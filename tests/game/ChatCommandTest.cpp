@@ -1,5 +1,6 @@
 #include "3dlib/ViewGlobals.h"
 #include "app/CClientConfig.h"
+#include "app/login/CLoginSession.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "data/social/CClanInfo.h"
@@ -32,6 +33,7 @@
 #include "tests/support/FakeWebPage.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/ScopedWorkingFolder.h"
 #include "tests/support/UIWindowFactoryAccess.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +41,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -155,6 +158,43 @@ TEST_F(ChatCommands, EachToggleFlipsItsValueWithItsOwnTextBothWays)
             EXPECT_EQ(RecordingChatWnd::s_lines.back().second, CChatCommandExecutor::kReplyColour) << row.command;
         }
     }
+}
+
+// The command list as the window manager keeps it: counts the times it draws itself.
+class DrawCountingWnd : public UIWindow
+{
+public:
+    inline static int s_draws = 0;
+    void OnDraw() override { ++s_draws; }
+};
+
+// A switch run from outside the command list (a chat macro, a hotkey) shows its new value
+// in the list when it is open: the list draws itself again.
+TEST_F(ChatCommands, ACommandRunByMessageRedrawsTheOpenCommandList)
+{
+    UIWindowFactory::Register(WID_COMMAND_LIST, [](const UIWindowIdRow&) { return new DrawCountingWnd; });
+    g_windowMgr.DeleteWindow(WID_COMMAND_LIST);
+    UIWindow* list = g_windowMgr.MakeWindow(WID_COMMAND_LIST);
+    ASSERT_NE(list, nullptr);
+    DrawCountingWnd::s_draws = 0;
+    list->DoDraw(0);
+    list->DoDraw(0);
+    EXPECT_EQ(DrawCountingWnd::s_draws, 1); // drawn once, then only when asked
+
+    const int before = CCmdSwitchTable::Instance().Get(219);
+    mode.SendMsg(CChatCommandExecutor::MSG_RUN_CHAT_COMMAND, 219, 0);
+    EXPECT_NE(CCmdSwitchTable::Instance().Get(219), before);
+    list->DoDraw(0);
+    EXPECT_EQ(DrawCountingWnd::s_draws, 2);
+
+    // With arguments too.
+    const std::string first, second, third;
+    mode.SendMsg(CChatCommandExecutor::MSG_RUN_CHAT_COMMAND, 219, reinterpret_cast<intptr_t>(&first),
+                 reinterpret_cast<intptr_t>(&second), reinterpret_cast<intptr_t>(&third));
+    list->DoDraw(0);
+    EXPECT_EQ(DrawCountingWnd::s_draws, 3);
+    g_windowMgr.DeleteWindow(WID_COMMAND_LIST);
+    TestAccess<UIWindowFactory>::Remove(WID_COMMAND_LIST);
 }
 
 TEST_F(ChatCommands, TogglesReachTheValuesOtherPartsRead)
@@ -749,4 +789,120 @@ TEST_F(ChatCommands, EquipmentOpenAndCallFlipTheServersSettings)
         EXPECT_EQ(calls[0].a, 1 - value);
         EXPECT_EQ(sent, (std::vector<Bytes>{{0xD8, 0x02, 1, 0, 0, 0, static_cast<uint8_t>(1 - value), 0, 0, 0}}));
     }
+}
+
+
+// "/traceai" switched on in a client started inside its data folder empties (or makes)
+// "TraceAI.txt" in the client's folder above it and says so; switched off it says that
+// and leaves the file alone.
+TEST_F(ChatCommands, TraceAiStartsAnEmptyTraceBesideTheDataFolderAndSaysEachWay)
+{
+    ASSERT_TRUE(data.Folder().Write("client/data/sprite/keep.txt", std::string("x")));
+    ASSERT_TRUE(data.Folder().Write("client/TraceAI.txt", std::string("an old trace\r\n")));
+    ScopedWorkingFolder working(data.Folder() / "client/data/sprite");
+    ASSERT_TRUE(working.Entered());
+
+    Run(160);
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(Lines()[0], MsgStr(956));
+    EXPECT_EQ(RecordingChatWnd::s_lines[0].second, CChatCommandExecutor::kReplyColour);
+    EXPECT_TRUE(data.Folder().Exists("client/TraceAI.txt"));
+    EXPECT_TRUE(data.Folder().Read("client/TraceAI.txt").empty());
+    EXPECT_FALSE(data.Folder().Exists("client/data/sprite/TraceAI.txt"));
+
+    ASSERT_TRUE(data.Folder().Write("client/TraceAI.txt", std::string("traced\r\n")));
+    Run(160);
+    ASSERT_EQ(Lines().size(), 2u);
+    EXPECT_EQ(Lines()[1], MsgStr(957));
+    EXPECT_EQ(data.Folder().Read("client/TraceAI.txt").size(), 8u);
+}
+
+// A working folder without a data folder in its path gets the trace itself.
+TEST_F(ChatCommands, TraceAiOutsideADataFolderTracesInTheWorkingFolder)
+{
+    ASSERT_TRUE(data.Folder().Write("plain/keep.txt", std::string("x")));
+    ScopedWorkingFolder working(data.Folder() / "plain");
+    ASSERT_TRUE(working.Entered());
+    Run(160);
+    EXPECT_TRUE(data.Folder().Exists("plain/TraceAI.txt"));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{MsgStr(956)}));
+}
+
+// Every number the command tables give, and every number the executor takes, has its
+// behaviour, except the numbers that have none: the words that reach the executor do
+// something, and a number of the list does nothing at all.
+TEST_F(ChatCommands, EveryCommandOfTheTablesHasItsBehaviourAndTheNumbersWithoutOneDoNothing)
+{
+    // 12 and 13 are the volume words ("/v", "/bv"): the parser fills in the volume, the
+    // executor has nothing to do with them.
+    static const std::vector<int> kWithout = {2,   12,  13,  20,  58,  59,  65,  97,  98,  116, 135, 137, 138,
+                                              166, 167, 168, 170, 171, 192, 195, 196, 197, 200, 201, 202, 204,
+                                              210, 213, 214, 220, 230, 231, 232, 233, 234, 236, 240, 242, 243,
+                                              244, 245, 246, 247, 251};
+    ScopedRestore<std::string> folder{g_currentDirectory, data.Folder().Path()};
+    ScopedWorkingFolder working(data.Folder().Path());
+    // "/web" opens its page in a page window of the tests' own.
+    std::vector<std::unique_ptr<FakeWebPage::State>> pages;
+    g_windowMgr.SetWebBrowserMaker([&pages] {
+        pages.push_back(std::make_unique<FakeWebPage::State>());
+        return std::make_unique<UIWebBrowserWindow>(std::make_unique<FakeWebPage>(*pages.back(), 500),
+                                                    CWebBrowser::Hooks{});
+    });
+    const auto without = [](int id) { return std::find(kWithout.begin(), kWithout.end(), id) != kWithout.end(); };
+    std::vector<int> tableIds;
+    for (const auto& command : g_sessionMgr.m_chatCommands.ChatCommands())
+        tableIds.push_back(command.id);
+    for (const auto& command : g_sessionMgr.m_chatCommands.CommandListCommands())
+        tableIds.push_back(command.id);
+    ASSERT_GT(tableIds.size(), 100u);
+    std::vector<int> missing;
+    for (int id : tableIds)
+        if (!without(id) && !CChatCommandExecutor(mode).Execute(id, nullptr))
+            missing.push_back(id);
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+
+    std::vector<int> unlisted;
+    for (int id = 0; id <= CChatCommandExecutor::kLastCommand; ++id)
+        if (CChatCommandExecutor(mode).Execute(id, nullptr) == without(id))
+            unlisted.push_back(id);
+    EXPECT_TRUE(unlisted.empty()) << ::testing::PrintToString(unlisted);
+
+    // The numbers without behaviour leave no line, no request and no packet.
+    RecordingChatWnd::s_lines.clear();
+    CGameMsgHandlers::Instance().ClearStubCalls();
+    sent.clear();
+    for (int id : kWithout)
+        Run(id);
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(sent.empty());
+    g_windowMgr.RemoveAllWindows();
+    g_windowMgr.SetWebBrowserMaker({});
+    g_windowMgr.MakeWindow(WID_NEW_CHAT);
+}
+
+// "/showname" gives the name balloons the new display at once on the services that have
+// the choice (the bigger bold names), and the value the option scripts load is the one an
+// accepted login gives them.
+TEST_F(ChatCommands, ShowNameSwitchesTheNameBalloonsAtOnceWhereTheServiceHasThem)
+{
+    ScopedRestore<bool> a{g_clientConfig.nameBalloonA, false};
+    ScopedRestore<bool> b{g_clientConfig.nameBalloonB, false};
+    ScopedRestore<int> shown{g_loginSession.balloonFlag, 0};
+    Run(106);
+    EXPECT_TRUE(g_clientConfig.nameBalloonA);
+    EXPECT_TRUE(g_clientConfig.nameBalloonB);
+    EXPECT_EQ(Lines().back(), MsgStr(722));
+    Run(106);
+    EXPECT_FALSE(g_clientConfig.nameBalloonA);
+    EXPECT_EQ(Lines().back(), MsgStr(723));
+    g_serviceType = 1;
+    Run(106);
+    EXPECT_FALSE(g_clientConfig.nameBalloonA) << "service type 1 has one name display";
+    g_serviceType = 0;
+
+    CCmdSwitchTable::Instance().SetCmdOnOff("/showname", 0);
+    EXPECT_EQ(g_loginSession.balloonFlag, 0);
+    CCmdSwitchTable::Instance().SetCmdOnOff("/showname", 1);
+    EXPECT_EQ(g_loginSession.balloonFlag, 1);
 }

@@ -1,4 +1,5 @@
 #include "data/social/CClanInfo.h"
+#include "data/social/CGuildInfo.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/shell/AppGlobals.h"
@@ -123,6 +124,7 @@ protected:
     ScopedRestore<int> job{g_sessionMgr.m_jobId, 0};
     ScopedRestore<int> level{g_sessionMgr.m_baseLevel, 1};
     ScopedRestore<uint8_t> clan{g_clanInfo.hasClan, 0};
+    ScopedRestore<int> guild{g_guildInfo.guildId, 0};
     ScopedRestore<int> away{g_sessionMgr.m_autoMessage, 0};
     ScopedRestore<int8_t> silent{g_sessionMgr.m_silentAckCount, 0};
 };
@@ -162,6 +164,16 @@ TEST_F(ChatPipelineTest, EachChannelSendsItsPacketAndEmptiesTheInput)
     Say(289, "for the clan");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], ChatPacketBytes(0x098D, "Tamsin : for the clan", true));
+    // The guild record's guild opens the guild chat, and its loss closes it again.
+    sent.clear();
+    g_guildInfo.guildId = 77;
+    Say(129, "for the guild");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], ChatPacketBytes(0x017E, "Tamsin : for the guild", false));
+    sent.clear();
+    g_guildInfo.guildId = 0;
+    Say(129, "expelled now");
+    EXPECT_TRUE(sent.empty());
     // The clan information forgotten (a restart) takes the clan chat with it.
     sent.clear();
     g_clanInfo.Reset();

@@ -15,6 +15,10 @@
 #include "game/services/ItemUseEffects.h"
 #include "game/services/MsgEffectKinds.h"
 #include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
+#include "resource/CActRes.h"
+#include "resource/CSprRes.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
@@ -23,11 +27,16 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/support/CModeMgrAccess.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/ScopeExit.h"
+#include "tests/support/SprWriter.h"
+#include "tests/support/ActWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -171,7 +180,6 @@ TEST_F(GameModeEffectsTest, AMessageEffectIsFiledBoundToItsOwnerAndStarted)
     CMsgEffect* emotion = map.mode.NewEmotionEffect(1, 9, owner);
     ASSERT_NE(emotion, nullptr);
     EXPECT_EQ(emotion->GetType(), 1);
-    ScopedRestore<std::array<std::string, 3>> names(g_damageSkinNames, {"a", "skin\\two", "skin\\three"});
     CMsgEffect* number = map.mode.NewDamageSkinEffect(2, 1234, owner);
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->GetType(), 13);
@@ -416,4 +424,45 @@ TEST_F(GameModeEffectsTest, ThePlayersCartFollowsTheCartNumberTheSessionKeeps)
     frame();
     EXPECT_EQ(carts(), 0);
     EXPECT_EQ(asked.size(), 4u);
+}
+
+// The skin numbers over actors show the skin the options saved from the first frame on:
+// the names come from the options as they were loaded, before any equipment window ran.
+TEST_F(GameModeEffectsTest, SkinNumbersShowTheSavedSkinAsTheOptionsLoadedIt)
+{
+    auto sprite = [this](const std::string& name) {
+        fixtures::SprWriter spr;
+        fixtures::SprWriter::PaletteImage image;
+        image.width = image.height = 4;
+        image.indexes.assign(16, 1);
+        spr.paletteImages.push_back(image);
+        fixtures::ActWriter act;
+        fixtures::ActWriter::Motion motion;
+        motion.clips.emplace_back();
+        act.actions.assign(8, {motion});
+        act.delays.assign(8, 4.0f);
+        const auto sprBytes = spr.Bytes();
+        const auto actBytes = act.Bytes();
+        map.data.Write("data\\sprite\\" + name + ".spr", std::string(sprBytes.begin(), sprBytes.end()));
+        map.data.Write("data\\sprite\\" + name + ".act", std::string(actBytes.begin(), actBytes.end()));
+    };
+    sprite("crit2");
+    CLuaBridge lua;
+    lua.Open();
+    const char* script = "function GetDamageSkinSize() return 3 end\n"
+                         "function GetDamageResourceName(i) return 'num' .. i, 'crit' .. i, 'miss' .. i end\n"
+                         "function GetDamageMillionUnit(i) return 1000 end\n";
+    ASSERT_TRUE(lua.RunBuffer(script, static_cast<int>(std::strlen(script))));
+    std::unique_ptr<CSessionOptions> saved = std::move(g_sessionMgr.m_options);
+    ScopeExit restore([&saved] { g_sessionMgr.m_options = std::move(saved); });
+    g_sessionMgr.m_options = std::make_unique<CSessionOptions>(lua);
+    // The option file kept skin 2; loading the options reads its names.
+    g_sessionMgr.Options()->damageSkin = 2;
+    g_sessionMgr.Options()->LoadDamageSkinInfo();
+
+    CMsgEffect* number = map.mode.NewDamageSkinEffect(2, 1234, AddActor(701));
+    ASSERT_NE(number, nullptr);
+    ASSERT_NE(number->GetSpr(), nullptr);
+    EXPECT_NE(std::string(number->GetSpr()->GetName()).find("crit2"), std::string::npos);
+    EXPECT_NE(number->GetAct(), nullptr);
 }

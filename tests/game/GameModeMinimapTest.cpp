@@ -6,6 +6,9 @@
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
+#include "game/mode/MinimapPainter.h"
+#include "3dlib/CTexMgr.h"
+#include "3dlib/CTexture.h"
 #include "game/packets/CPacketDispatch.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
@@ -21,6 +24,7 @@
 #include "world/WorldHooks.h"
 #include "maps/CTownInfoMgr.h"
 
+#include "tests/3dlib/RenderTestRig.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
@@ -29,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -335,4 +340,38 @@ TEST_F(GameModeMinimapTest, TheNewerLookDrawsTheMinimapFromTheQuilPictures)
     EXPECT_EQ(picture(1), "");
     map.mode.m_partyMemberCells.clear();
     map.mode.m_minimapMarkers.clear();
+}
+
+// What reaches the screen: a party member past the edge of the part shown is the edge's
+// arrow picture, not the member's square squeezed against the border.
+TEST_F(GameModeMinimapTest, AMemberPastTheEdgeShowsTheEdgeArrowOnTheScreen)
+{
+    RenderRig rig(2, 800, 600);
+    ASSERT_EQ(rig.result, 0);
+    const std::vector<uint32_t> pixels(4 * 4, 0xFF808080u);
+    g_texMgr.SetImageSource([&](const char*, const std::function<void(const TexImage&)>& use) {
+        use(TexImage{4, 4, pixels.data(), false});
+        return true;
+    });
+    g_gameModeHooks.drawMinimap = PaintMinimapDraw;
+    map.mode.m_partyMemberCells[2000002] = {7, 4}; // right of the part around the player
+    map.mode.DrawMinimap();
+
+    auto drawnPicture = [&](const char* tail) {
+        for (const auto& entry : rig.renderer->overlayList)
+        {
+            const CTexture* texture = entry.second->texture;
+            const std::string name = texture ? texture->name : "";
+            if (name.size() >= std::strlen(tail) && name.compare(name.size() - std::strlen(tail), std::string::npos, tail) == 0)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(drawnPicture("quest_arrow2.bmp"));
+    // No square over a light rim: the arrow is all that shows of the member.
+    for (const auto& entry : rig.renderer->customBlendOverlayList)
+        EXPECT_NE(entry.second->vertices[0].diffuse, 0x99FFFFFFu);
+    rig.renderer->ClearRenderLists();
+    g_texMgr.DeleteAll();
+    g_texMgr.SetImageSource({});
 }

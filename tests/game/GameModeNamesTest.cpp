@@ -221,6 +221,40 @@ TEST_F(GameModeNamesTest, BalloonsSitBesideTheActorByLayoutWithinTheScreen)
     }
 }
 
+// The balloon layout command steps the player characters' balloons through the four
+// layouts and back to the first: below, above, left, right, below again, each made in
+// the form of its layout (side by side for below and above, stacked for left and right).
+TEST_F(GameModeNamesTest, TheLayoutCommandStepsThroughTheFourLayoutsAndBack)
+{
+    std::vector<bool> vertical;
+    g_gameModeHooks.makeNameBalloon = [this, &vertical](bool stacked) -> INameBalloon* {
+        vertical.push_back(stacked);
+        balloons.push_back(std::make_unique<NamesTestBalloon>());
+        return balloons.back().get();
+    };
+    CGameActor* pc = AddActor(6001, 1, "Ardent");
+    const struct
+    {
+        bool stacked;
+        int wantX, wantY;
+    } steps[] = {{false, 300, 140}, {true, 270, 205}, {true, 330, 205}, {false, 300, 260}, {false, 300, 140}};
+    map.mode.m_nameBalloonPos = 0;
+    int press = 0;
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(++press);
+        map.mode.ExecuteChatCommand(89, nullptr);
+        map.mode.m_hoverBalloon = nullptr;
+        map.mode.ShowHoverNameBalloon(*pc);
+        ASSERT_NE(Hover(), nullptr);
+        ASSERT_FALSE(vertical.empty());
+        EXPECT_EQ(vertical.back(), step.stacked);
+        EXPECT_EQ(Hover()->m_x, step.wantX);
+        EXPECT_EQ(Hover()->m_y, step.wantY);
+    }
+    map.mode.m_nameBalloonPos = 0;
+}
+
 TEST_F(GameModeNamesTest, MonstersFarAboveOrBelowThePlayerAreColouredByLevel)
 {
     NamesTestHost host(map.mode.GetWorld());

@@ -212,6 +212,61 @@ TEST_F(ItemRequests, TheSwapWaitsTenSecondsAndItsRequestDoesNotRestartTheWait)
     EXPECT_EQ(Sent(), (Bytes{{0xCE, 0x0A, 12, 0}, {0x9C, 0x0A}}));
 }
 
+// The swap set: each refusal in its order with its notice, an item already in the set
+// for its location sends nothing, and ammunition already the set's ammunition neither.
+TEST_F(ItemRequests, TheSwapSetRefusesInItsOrderAndSendsNothingForWhatItHolds)
+{
+    g_sessionMgr.AddInventoryItem(Held(8, 4, 1, 0x02), false);
+    g_sessionMgr.AddInventoryItem(Held(9, 10, 100, 0x8000), false);
+    g_sessionMgr.AddInventoryItem(Held(11, 10, 50, 0x8000), false);
+    ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer,
+                                                            [] { return static_cast<CGameObject*>(new CGameActor); }};
+    CGameObject* made = map.mode.GetWorld()->CreatePlayer();
+    ASSERT_NE(made, nullptr);
+    CGameActor* player = made->AsActor();
+    ASSERT_NE(player, nullptr);
+    ScopedRestore<uint8_t> shop{player->shopState, 1};
+    ScopedRestore<int> trading{map.mode.m_tradingFlag, 1};
+    for (int id : {31, 41, 16})
+        ASSERT_NE(g_windowMgr.MakeWindow(id), nullptr) << id;
+    Lines();
+    const struct
+    {
+        std::function<void()> lift;
+        std::string notice;
+    } steps[] = {
+        {[] { g_windowMgr.DeleteWindow(31); }, "m3001"},
+        {[this] { map.mode.m_tradingFlag = 0; }, "m2999"},
+        {[] { g_windowMgr.DeleteWindow(41); }, "m3002"},
+        {[player] { player->shopState = 0; }, "m3000"},
+        {[] { g_windowMgr.DeleteWindow(16); }, "m3003"},
+    };
+    for (const auto& step : steps)
+    {
+        Msg(302, 8, 0x02);
+        Msg(303, 1, 0);
+        EXPECT_EQ(Lines(), (std::vector<std::string>{step.notice, step.notice}));
+        step.lift();
+    }
+    EXPECT_EQ(Sent(), Bytes{});
+
+    Msg(302, 8, 0x02);
+    EXPECT_EQ(Sent(), (Bytes{{0x97, 0x0A, 8, 0, 2, 0, 0, 0}}));
+    // The server put it in the set: asking again sends nothing; taking it out names it.
+    g_sessionMgr.SetSwapEquipItem(Held(8, 4, 1, 0x02));
+    Msg(302, 8, 0x02);
+    Msg(303, 1, 0);
+    EXPECT_EQ(Sent(), (Bytes{{0x99, 0x0A, 8, 0}}));
+
+    // Arrows: the set's ammunition is not asked for again, other arrows are.
+    g_sessionMgr.SetSwapEquipItem(Held(9, 10, 100, 0x8000));
+    Msg(302, 9, 0x8000);
+    EXPECT_EQ(Sent(), Bytes{});
+    Msg(302, 11, 0x8000);
+    EXPECT_EQ(Sent(), (Bytes{{0x97, 0x0A, 11, 0, 0, 0x80, 0, 0}}));
+    EXPECT_TRUE(Lines().empty());
+}
+
 TEST_F(ItemRequests, StorageMovesUseTheFormOfTheStorageOpenedAndTheCartTheItemGuard)
 {
     // The storage list's start names the storage opened: 2 the ordinary one, 3 its second

@@ -13,6 +13,7 @@
 #include "app/CMouse.h"
 #include "app/net/PacketReader.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/handlers/SkillActionHooks.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/ItemWindowHooks.h"
@@ -256,6 +257,44 @@ TEST_F(WorldClickOrdersTest, ClicksOnTheDrawnNpcMonsterAndItemSendTalkAttackAndP
         EXPECT_EQ(turns, npc ? 1u : 0u);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0], c.bytes);
+    }
+}
+
+// A plain click attacks once (action 0); with Ctrl held or "/noctrl" on (the graphics
+// settings' box sets it) the attack goes on (action 7).
+TEST_F(WorldClickOrdersTest, APlainClickAttacksOnceAndCtrlOrNoCtrlKeepsTheAttackGoing)
+{
+    AddActor(3001, 1002, 4, 1);
+    ScopedChatSwitches switches;
+    const struct
+    {
+        const char* what;
+        int noCtrl;
+        bool ctrl;
+        uint8_t action;
+    } cases[] = {
+        {"plain click", 0, false, 0},
+        {"ctrl held", 0, true, 7},
+        {"noctrl on", 1, false, 7},
+        {"noctrl on and ctrl held", 1, true, 7},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CCmdSwitchTable::Instance().Set(107, c.noCtrl);
+        if (c.ctrl)
+            platform::KeyboardState::SetDown(platform::VK_CONTROL, true);
+        int x = 0, y = 0;
+        ASSERT_TRUE(DrawnAt(3001, &x, &y));
+        Click(x, y);
+        platform::KeyboardState::ReleaseAll();
+        const std::vector<std::vector<uint8_t>> sent = Sent(1);
+        std::vector<std::vector<uint8_t>> attacks;
+        for (const auto& packet : sent)
+            if (packet.size() >= 2 && packet[0] == 0x37 && packet[1] == 0x04)
+                attacks.push_back(packet);
+        ASSERT_EQ(attacks.size(), 1u);
+        EXPECT_EQ(attacks[0], (std::vector<uint8_t>{0x37, 0x04, 0xB9, 0x0B, 0x00, 0x00, c.action}));
     }
 }
 

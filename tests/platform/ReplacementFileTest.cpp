@@ -157,10 +157,12 @@ TEST(ReplacementFileTest, ALinkInTheTargetsPlaceIsReplacedNotFollowed)
     EXPECT_EQ(ReadAll(dir / "elsewhere.txt"), "not ours");
 }
 
-// A settings file the user made a link to a file of their own folders stays a link and
-// its file takes the new content; a link that leads out of them, nowhere or to a folder
+// A file of the client's settings folder that the user made a link to a file of their own
+// folders stays a link and its file takes the new content; a link that leads out of them
+// (into a sibling folder whose name begins with the home folder's among them), nowhere or
+// to a folder, and every link outside the settings folder (the data folder's saved files),
 // is replaced by the file itself, and what it led to stays as it was.
-TEST(ReplacementFileTest, ALinkToAFileInTheUsersFoldersIsFollowedAndAnyOtherIsReplaced)
+TEST(ReplacementFileTest, ALinkOfTheSettingsFolderToAFileInTheUsersFoldersIsFollowedAndAnyOtherIsReplaced)
 {
     TempFolder dir;
     const std::optional<std::string> home =
@@ -173,8 +175,13 @@ TEST(ReplacementFileTest, ALinkToAFileInTheUsersFoldersIsFollowedAndAnyOtherIsRe
     std::filesystem::create_directories(dir / "home/dotfiles");
     std::filesystem::create_directories(dir / "home/.config/velkaris");
     std::filesystem::create_directories(dir / "home/folder");
+    std::filesystem::create_directories(dir / "home/game/SaveData");
+    std::filesystem::create_directories(dir / "home/.config/velkaris2");
+    std::filesystem::create_directories(dir / "home2");
     dir.Write("home/dotfiles/store.json", "old");
     dir.Write("outside.json", "not ours");
+    dir.Write("home/.bashrc", "export PATH\n");
+    dir.Write("home2/store.json", "not ours either");
     const struct
     {
         const char* what;
@@ -182,12 +189,17 @@ TEST(ReplacementFileTest, ALinkToAFileInTheUsersFoldersIsFollowedAndAnyOtherIsRe
         bool followed;
     } cases[] = {
         {"a file in the home folder", "home/.config/velkaris/a.json", dir / "home/dotfiles/store.json", true},
-        {"a relative link in the home folder", "home/.config/velkaris/b.json", "../../dotfiles/store.json", true},
+        {"a relative link in the home folder", "home/.config/velkaris/b.json", "../../dotfiles/store.json",
+         true},
         {"a file out of the user's folders", "home/.config/velkaris/c.json", dir / "outside.json", false},
-        {"a link through the home folder to outside", "home/.config/velkaris/d.json", dir / "home/../outside.json",
-         false},
+        {"a link through the home folder to outside", "home/.config/velkaris/d.json",
+         dir / "home/../outside.json", false},
         {"nothing", "home/.config/velkaris/e.json", dir / "home/missing.json", false},
         {"a folder", "home/.config/velkaris/f.json", dir / "home/folder", false},
+        {"a sibling of the home folder", "home/.config/velkaris/g.json", dir / "home2/store.json", false},
+        {"a data folder's saved file", "home/game/SaveData/OptionInfo.lua", dir / "home/.bashrc", false},
+        {"a folder beside the settings folder", "home/.config/velkaris2/h.json",
+         dir / "home/dotfiles/store.json", false},
     };
     for (const auto& c : cases)
     {
@@ -203,6 +215,9 @@ TEST(ReplacementFileTest, ALinkToAFileInTheUsersFoldersIsFollowedAndAnyOtherIsRe
         }
     }
     EXPECT_EQ(ReadAll(dir / "outside.json"), "not ours");
+    EXPECT_EQ(ReadAll(dir / "home2/store.json"), "not ours either");
+    EXPECT_EQ(ReadAll(dir / "home/dotfiles/store.json"), "new for a relative link in the home folder");
+    EXPECT_EQ(ReadAll(dir / "home/.bashrc"), "export PATH\n");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "home/folder"));
     EXPECT_EQ(ReplacementNames(dir / "home/dotfiles"), std::vector<std::string>{"store.json"}) << "no temporary left";
 

@@ -12,7 +12,9 @@
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedWorkingFolder.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 TEST_F(SessionStartup, OptionsReachTheirKeepersAndSaveTheLiveValues)
 {
@@ -107,4 +109,82 @@ TEST_F(SessionStartup, TheMouseExclusiveOptionConfinesTheCursor)
         session->Init();
         EXPECT_EQ(g_windowOptions.mouseLock, c.confined) << c.file;
     }
+}
+
+// A saved file of the data folder that is no file of the client's (a link planted to the
+// user's shell settings, a file damaged past reading) stays as it is: the options are
+// saved beside it, and standard error says so once a run. The shell settings file is
+// neither replaced through the link nor by a save after the link is gone.
+TEST_F(SessionStartup, ASavedFileThatDidNotLoadStaysAndTheOptionsGoBesideIt)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = data.Folder().Path();
+    const std::optional<std::string> home =
+        std::getenv("HOME") ? std::optional<std::string>(std::getenv("HOME")) : std::nullopt;
+    ScopeExit restoreHome(
+        [&]
+        {
+            if (home)
+                setenv("HOME", home->c_str(), 1);
+            else
+                unsetenv("HOME");
+        });
+    fs::create_directories(folder / "home");
+    setenv("HOME", (folder / "home").c_str(), 1);
+    const std::string bashrc = "alias ll='ls -l'\nexport PATH=\"$HOME/bin:$PATH\"\n";
+    const std::string damaged = "OptionInfoList[\"WIDTH\"] = \x01\x02 {{\n";
+    const struct
+    {
+        const char* what;
+        bool link;
+    } cases[] = {{"a link to the shell settings", true}, {"a damaged file", false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const fs::path options = folder / "SaveData/OptionInfo.lua";
+        fs::remove(options);
+        fs::remove(folder / "SaveData/OptionInfo.lua.new");
+        ASSERT_TRUE(data.Write("home\\.bashrc", bashrc));
+        if (c.link)
+            fs::create_symlink(folder / "home/.bashrc", options);
+        else
+            ASSERT_TRUE(data.Write("SaveData\\OptionInfo.lua", damaged));
+
+        session = std::make_unique<CSessionMgr>();
+        session->SetHost(&host);
+        session->m_workingFolder = folder.string();
+        session->Init();
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(session->SaveOptions());
+        ASSERT_TRUE(session->SaveOptions());
+        const std::string said = testing::internal::GetCapturedStderr();
+
+        const std::vector<uint8_t> shell = data.Folder().Read("home/.bashrc");
+        EXPECT_EQ(std::string(shell.begin(), shell.end()), bashrc);
+        EXPECT_EQ(fs::is_symlink(options), c.link);
+        if (!c.link)
+        {
+            const std::vector<uint8_t> kept = data.Folder().Read("SaveData/OptionInfo.lua");
+            EXPECT_EQ(std::string(kept.begin(), kept.end()), damaged);
+        }
+        const std::vector<uint8_t> beside = data.Folder().Read("SaveData/OptionInfo.lua.new");
+        EXPECT_NE(std::string(beside.begin(), beside.end()).find("OptionInfoList[\"WIDTH\"] = "),
+                  std::string::npos);
+        const std::string line =
+            "velkaris: " + options.string() +
+            " did not load as a file of this client, so it is kept as it is; the client saves "
+            "it as " +
+            options.string() + ".new\n";
+        EXPECT_EQ(said, line) << "said once";
+    }
+    // Without the check at load, the link is still replaced rather than followed.
+    fs::remove(folder / "SaveData/OptionInfo.lua");
+    fs::create_symlink(folder / "home/.bashrc", folder / "SaveData/OptionInfo.lua");
+    EXPECT_EQ(session->SaveFileTarget((folder / "SaveData/OptionInfo.lua").string()),
+              (folder / "SaveData/OptionInfo.lua").string() + ".new");
+    session->m_unloadedSaveFiles.clear();
+    ASSERT_TRUE(session->SaveOptions());
+    const std::vector<uint8_t> shell = data.Folder().Read("home/.bashrc");
+    EXPECT_EQ(std::string(shell.begin(), shell.end()), bashrc);
+    EXPECT_FALSE(fs::is_symlink(folder / "SaveData/OptionInfo.lua"));
 }

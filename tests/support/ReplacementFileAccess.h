@@ -11,4 +11,7 @@ template <> struct TestAccess<platform::ReplacementFile>
         platform::ReplacementFile::s_linkRefusal = linkError;
         platform::ReplacementFile::s_renameRefusal = renameError;
     }
+    // Makes every write of a replacement's content fail with error (ENOSPC for a full
+    // disk); 0 lets writes run.
+    static void RefuseWrites(int error) { platform::ReplacementFile::s_writeRefusal = error; }
 };

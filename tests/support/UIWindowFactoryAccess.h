@@ -23,4 +23,6 @@ template <> struct TestAccess<UIWindowFactory>
         return ids;
     }
     static void Remove(int id) { UIWindowFactory::Creators().erase(id); }
+    // Every registered class, to be kept aside and given back.
+    static std::map<int, UIWindowFactory::Creator>& Creators() { return UIWindowFactory::Creators(); }
 };

@@ -3,6 +3,8 @@
 # and a window level that reads it, with one field of each kind. The check names the
 # fields written and never read, read and never written, and never used, and no other;
 # a list that allows them all passes, and a list entry that is no longer a finding fails.
+# A window's own record, covered with its whole folder, has a field written and never read,
+# and a record of an anonymous namespace is named after its file.
 set -u
 root="$1"
 plugin="$2"
@@ -43,12 +45,15 @@ struct State {
   int sizeOnly = 0;                   // only under sizeof: never used
   int cleared = 0;                    // read; only set back to 0: never written
   int setOn = 0;                      // read; set to 1
+  std::vector<int> copiedInto;        // filled through data() by memcpy, read
+  std::vector<int> lookedAt;          // only handed on as a pointer to const: read, never written
 };
 extern State g_state;
 extern int g_written;
 extern int g_read;
 void Fill(int& value);
 int Look(const int& value);
+int LookAt(const int* values);
 EOF
 cat >"$tree/game/Handlers.cpp" <<'EOF'
 #include "game/State.h"
@@ -74,10 +79,30 @@ void OnPacket(int value) {
   g_state.elsewhere->pointedAt = value;
   g_state.cleared = 0;
   g_state.setOn = 1;
+  __builtin_memcpy(g_state.copiedInto.data(), &value, sizeof value);
 }
+int LookAt(const int* values) { return values[0]; }
+EOF
+cat >"$tree/windows/UIPlantWnd.h" <<'EOF'
+#pragma once
+class UIPlantWnd {
+public:
+  void OnOpen(int count);
+  int Label() const;
+private:
+  int m_count = 0;     // written and shown
+  int m_lastCount = 0; // written, never read
+};
 EOF
 cat >"$tree/windows/Window.cpp" <<'EOF'
 #include "game/State.h"
+#include "windows/UIPlantWnd.h"
+namespace {
+struct Layout { int width = 0; int height = 0; };
+}
+void UIPlantWnd::OnOpen(int count) { m_lastCount = m_count; m_count = count; }
+int UIPlantWnd::Label() const { return m_count; }
+int Place(int w) { Layout l; l.width = w; l.height = w; return l.width; }
 int Draw() {
   int sum = g_state.title + g_state.currentTitle + g_state.kLimit + g_read;
   int* p = &g_state.byAddress;
@@ -86,7 +111,7 @@ int Draw() {
     sum += e.id + e.shownOnly;
   if (g_state.byId.find(sum) != g_state.byId.end())
     sum += static_cast<int>(g_state.name.size());
-  sum += g_state.cleared + g_state.setOn;
+  sum += g_state.cleared + g_state.setOn + g_state.copiedInto[0] + LookAt(g_state.lookedAt.data());
   return sum + *p + static_cast<int>(sizeof(g_state.sizeOnly));
 }
 EOF
@@ -105,42 +130,50 @@ check() {
   python3 "$script" "$tree/build" --plugin "$plugin" --source "$tree" --list "$list" -j 2 2>&1
 }
 
-printf 'globals game/State.h\n' >"$list"
+printf 'globals game/State.h\nrecords windows/\n' >"$list"
 out="$(check)" && fail "findings passed: $out"
 expected=(
   "State::titleCopy (game/State.h:9): written, never read; writes: game/Handlers.cpp:9"
-  "State::currentTitle (game/State.h:10): read, never written; reads: windows/Window.cpp:3"
+  "State::currentTitle (game/State.h:10): read, never written; reads: windows/Window.cpp:10"
   "State::counted (game/State.h:11): written, never read"
   "State::unused (game/State.h:12): never used"
   "State::byConstRef (game/State.h:16): read, never written"
   "State::resetOnly (game/State.h:17): read, never written"
   $'State::pushedOnly (game/State.h:20): written, never read; writes: game/Handlers.cpp:15\n'
   "State::sizeOnly (game/State.h:23): never used"
-  "State::cleared (game/State.h:24): read, never written (only reset to its starting value); writes: game/Handlers.cpp:22; reads: windows/Window.cpp:10"
+  "State::cleared (game/State.h:24): read, never written (only reset to its starting value); writes: game/Handlers.cpp:22; reads: windows/Window.cpp:17"
   "Entry::shownOnly (game/State.h:5): read, never written"
-  "g_written (game/State.h:28): written, never read"
-  "g_read (game/State.h:29): read, never written"
+  "g_written (game/State.h:30): written, never read"
+  "State::lookedAt (game/State.h:27): read, never written"
+  "g_read (game/State.h:31): read, never written"
+  "UIPlantWnd::m_lastCount (windows/UIPlantWnd.h:8): written, never read; writes: windows/Window.cpp:6"
+  "(anonymous@windows/Window.cpp)::Layout::height (windows/Window.cpp:4): written, never read; writes: windows/Window.cpp:8"
 )
 for line in "${expected[@]}"; do
   case "$out" in *"$line"*) ;; *) fail "not reported: $line
 $out" ;; esac
 done
 for key in State::title State::kLimit State::byAddress State::byRef State::name State::entries \
-  State::byId State::elsewhere State::setOn Entry::id Elsewhere::pointedAt; do
+  State::byId State::elsewhere State::setOn Entry::id Elsewhere::pointedAt UIPlantWnd::m_count State::copiedInto \
+  "(anonymous@windows/Window.cpp)::Layout::width"; do
   case "$out" in *"$key ("*) fail "$key is reported: $out" ;; esac
 done
-case "$out" in *"12 fault(s)"*) ;; *) fail "not twelve faults: $out" ;; esac
+case "$out" in *"15 fault(s)"*) ;; *) fail "not fifteen faults: $out" ;; esac
+
+# Without its folder covered, the window's record is not checked.
+printf 'globals game/State.h\n' >"$list"
+case "$(check)" in *"UIPlantWnd::"*) fail "a window record outside the covered folders is checked" ;; esac
 
 # Every finding listed, and one entry that is no longer a finding.
 {
-  printf 'globals game/State.h\n'
+  printf 'globals game/State.h\nrecords windows/\n'
   for line in "${expected[@]}"; do
     printf 'allow %s kept for the check of the check\n' "${line%% (*}"
   done
   printf 'mend State::title waits for nothing\n'
 } >"$list"
 out="$(check)" && fail "a listed field that is no finding passed: $out"
-case "$out" in *"State::title: listed (line 14: waits for nothing) but no longer a finding"*) ;;
+case "$out" in *"State::title: listed (line 18: waits for nothing) but no longer a finding"*) ;;
 *) fail "the entry no longer found is not named: $out" ;; esac
 case "$out" in *"1 fault(s)"*) ;; *) fail "not one fault: $out" ;; esac
 

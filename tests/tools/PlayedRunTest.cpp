@@ -726,8 +726,8 @@ protected:
         return changed;
     }
 
-    // F11 twice hides the interface windows (most of each one's pixels change), a third
-    // time shows them again (few pixels differ from before). False, with the reason added,
+    // F11 hides the interface windows (most of each one's pixels change), a second press
+    // shows them again (few pixels differ from before). False, with the reason added,
     // when a press does not reach that.
     bool InterfaceHideCycle(int wx, int wy)
     {
@@ -748,7 +748,8 @@ protected:
             return true;
         };
         const auto hidden = [](const PlayedWindow& w, int changed) { return changed * 2 > w.w * w.h; };
-        if (!Step("F11 twice: the interface hidden", kStepSeconds, [this] { return Keys({"F11"}) && Keys({"F11"}); },
+        const size_t hiddenAt = Trace().size();
+        if (!Step("F11: the interface hidden", kStepSeconds, [this] { return Keys({"F11"}); },
                   [&] { return all(hidden); }))
             return false;
         // Back: each window looks far more as it did before than as the world without it
@@ -756,14 +757,23 @@ protected:
         std::vector<std::string> without;
         for (const PlayedWindow& w : windows)
             without.push_back(Pixels(wx + w.x, wy + w.y, w.w, w.h));
-        return Step("F11 again: the interface back", kStepSeconds, [this] { return Keys({"F11"}); }, [&] {
-            const std::vector<int> fromBefore = ChangedPixels(wx, wy, windows, before);
-            const std::vector<int> fromWithout = ChangedPixels(wx, wy, windows, without);
-            for (size_t i = 0; i < windows.size(); ++i)
-                if (fromBefore[i] * 2 >= fromWithout[i])
-                    return false;
-            return true;
-        });
+        const bool zoomBefore = Trace().rfind("window 14 made at ", hiddenAt) != std::string::npos;
+        if (!Step("F11 again: the interface back", kStepSeconds, [this] { return Keys({"F11"}); }, [&] {
+                const std::vector<int> fromBefore = ChangedPixels(wx, wy, windows, before);
+                const std::vector<int> fromWithout = ChangedPixels(wx, wy, windows, without);
+                for (size_t i = 0; i < windows.size(); ++i)
+                    if (fromBefore[i] * 2 >= fromWithout[i])
+                        return false;
+                return true;
+            }))
+            return false;
+        // What comes back is what was there: no minimap zoom row that was not.
+        if (!zoomBefore && Trace().find("window 14 made at ", hiddenAt) != std::string::npos)
+        {
+            ADD_FAILURE() << "the interface came back with the minimap's zoom row, which was not open";
+            return false;
+        }
+        return true;
     }
 
     // The file names in the sample's replay folder.
@@ -1155,14 +1165,14 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
                                 HasLine(Requests(), std::string("character: make character ") + kTakenName) &&
                                 at != std::string::npos && err.find(kTakenText, at) != std::string::npos;
                      }));
-    // The box taken with Enter: the character selection again.
+    // The box taken with Enter: the making window again, the refused name standing selected
+    // in its field, so that the name typed next takes its place.
     const size_t refusedAt = Trace().size();
     ASSERT_TRUE(Step("refusal closed", kStepSeconds, [this] { return Keys({"Return"}); },
-                     [&] { return Trace().find("window 277 made at ", refusedAt) != std::string::npos; }));
+                     [&] { return Trace().find("window 278 made at ", refusedAt) != std::string::npos; }));
     m_boxesSeen = ClientErr().size();
     m_expectedBox.clear();
-    ASSERT_TRUE(MadeAt(277, slx, sly, slw, slh)) << Trace();
-    ASSERT_TRUE(makingWindow("making window again"));
+    EXPECT_EQ(Trace().find("window 277 made at ", refusedAt), std::string::npos) << "no way round the selection";
     ASSERT_TRUE(MadeAt(278, mkx, mky, mkw, mkh)) << Trace();
     const size_t makingAt = Trace().size();
     std::string making = "character: make character ";
@@ -1183,8 +1193,8 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
     int wx = 0, wy = 0, ww = 0, wh = 0;
     ASSERT_TRUE(ClientWindow(wx, wy, ww, wh));
 
-    // F11 hides the interface in two presses (the first takes no window away while none
-    // but the interface's own is open) and brings it back with the third: the status
+    // F11 hides the interface at its first press (no window but the interface's own is
+    // open) and brings it back with the second: the status
     // panel, the shortcut bar, the chat and the menu icons show again where they stood.
     // The player stands still, so the world behind their see-through parts stays as it was.
     ASSERT_TRUE(InterfaceHideCycle(wx, wy));

@@ -948,3 +948,43 @@ TEST(SampleData, TheQuickSlotWindowIsAsLargeAsItsPicture)
     EXPECT_EQ(width, pictureWidth);
     EXPECT_EQ(height, pictureHeight);
 }
+
+// The character selection writes its twelve values from x 868 of its window beside the
+// information panel's picture at (809, 26): the picture names each line at its left, its
+// title strip carries a name, and it reaches below the last line without running into
+// the buttons at y 322.
+TEST(SampleData, TheCharacterSelectPanelNamesEveryLineItsWindowWrites)
+{
+    const std::string suffix = "select_character_ver3\\img_info.bmp";
+    std::vector<uint8_t> bmp;
+    for (const SampleData::File& f : SampleData::ArchiveFiles())
+        if (f.name.size() > suffix.size() && f.name.compare(f.name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            bmp = f.bytes;
+    ASSERT_GT(bmp.size(), 54u) << "the sample has the panel";
+    const auto u32 = [&](size_t at) { return static_cast<uint32_t>(bmp[at] | bmp[at + 1] << 8 | bmp[at + 2] << 16 | bmp[at + 3] << 24); };
+    const int width = static_cast<int>(u32(18)), height = static_cast<int>(u32(22));
+    const size_t offset = u32(10), stride = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;
+    ASSERT_EQ(bmp[28], 24);
+    ASSERT_GE(bmp.size(), offset + stride * static_cast<size_t>(height));
+    constexpr int kTop = 26, kValueX = 868 - 809;
+    EXPECT_GE(kTop + height, 133 + 17 * 10 + 15) << "the last line lies on the panel";
+    EXPECT_LE(kTop + height, 322) << "the panel stops above the buttons";
+    const auto pixel = [&](int x, int y) {
+        const size_t at = offset + stride * static_cast<size_t>(height - 1 - y) + static_cast<size_t>(x) * 3;
+        return static_cast<uint32_t>(bmp[at] | bmp[at + 1] << 8 | bmp[at + 2] << 16);
+    };
+    // Pixels in the box unlike its own top-left one: the ink of a word.
+    const auto inked = [&](int x0, int y0, int x1, int y1) {
+        int ink = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                ink += pixel(x, y) != pixel(x0, y0) ? 1 : 0;
+        return ink;
+    };
+    EXPECT_GE(inked(4, 3, width - 4, 16), 10) << "the title strip has its name";
+    std::vector<int> lines = {116};
+    for (int k = 0; k < 11; ++k)
+        lines.push_back(133 + 17 * k);
+    for (const int y : lines)
+        EXPECT_GE(inked(3, y - kTop, kValueX - 2, y - kTop + 13), 10) << "the line at window y " << y << " has its name";
+}

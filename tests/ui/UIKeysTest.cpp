@@ -527,14 +527,54 @@ TEST_F(UIKeysTest, AMapChangeStartsTheHideCycleOver)
     EXPECT_EQ(g_windowMgr.m_hideState, 0);
     EXPECT_TRUE(g_windowMgr.m_hiddenWnds.empty());
     ProbeWindow* basic = Open(WID_BASIC_INFO);
-    ProbeWindow* inventory = Open(WID_ITEM);
+    Open(WID_ITEM);
 
-    // The next press is a first press again: it notes what is shown and closes nothing.
+    // The next press is a first press again: it notes what is shown, closes the bag as a
+    // first press does and hides nothing yet; the stale list of the old map shows nothing.
     g_windowMgr.ToggleHideInterface();
     g_windowMgr.ProcessInput();
-    EXPECT_EQ(g_windowMgr.GetWindow(WID_ITEM), inventory);
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_ITEM), nullptr);
     EXPECT_EQ(g_windowMgr.m_hideState, 1);
-    EXPECT_EQ(Buttons(basic), (std::vector<intptr_t>{217}));
+    EXPECT_TRUE(basic->m_show);
+    EXPECT_EQ(Buttons(basic), (std::vector<intptr_t>{217, 217}));
+}
+
+// F11 as a player meets it: every press changes what is on the screen. The first closes
+// the windows that are no system windows (or, with none open, hides the interface), the
+// next hides the rest, the next brings it back; the minimap's zoom row comes back only
+// when it was there.
+TEST_F(UIKeysTest, EveryPressOfTheHideKeyChangesTheScreenAndTheZoomRowComesBackOnlyWhenItWasThere)
+{
+    ProbeWindow* basic = Open(WID_BASIC_INFO);
+    ProbeWindow* chat = Open(WID_NEW_CHAT);
+    Open(WID_ITEM);
+    auto shown = [&] { return std::vector<bool>{basic->m_show != 0, chat->m_show != 0}; };
+
+    g_windowMgr.ToggleHideInterface();
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_ITEM), nullptr) << "the first press closes the bag";
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true}));
+    g_windowMgr.ToggleHideInterface();
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false})) << "the second hides the rest";
+    g_windowMgr.ToggleHideInterface();
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true})) << "the third brings it back";
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_MINIMAP_ZOOM), nullptr) << "no zoom row that was not there";
+
+    // With only system windows open the first press hides them at once; a zoom row that
+    // was open goes with them and comes back.
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+    basic = Open(WID_BASIC_INFO);
+    chat = Open(WID_NEW_CHAT);
+    ASSERT_NE(g_windowMgr.MakeWindow(WID_MINIMAP_ZOOM), nullptr);
+    g_windowMgr.ToggleHideInterface();
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false}));
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_MINIMAP_ZOOM), nullptr);
+    g_windowMgr.ToggleHideInterface();
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true}));
+    EXPECT_NE(g_windowMgr.GetWindow(WID_MINIMAP_ZOOM), nullptr);
 }
 
 namespace
@@ -838,4 +878,44 @@ TEST_F(UIKeysTest, EscapeOnTheCharacterSelectionAsksByHowTheAccountSignedIn)
     }
     g_loginSession.loginWindowShown = saved;
     g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
+}
+
+// The party hotkeys open the messenger under its tab's id, which has no window of its own:
+// Escape closes the messenger as the newest window (not the game menu, not the guide's
+// question), and the hotkey pressed again closes it too. With nothing open, the guide's
+// question takes Enter as yes.
+TEST_F(UIKeysTest, EscapeClosesThePartyWindowAndEnterOnTheGuidesQuestionStopsTheGuide)
+{
+    Open(WID_BASIC_INFO);
+    int stopped = 0;
+    g_uiManagerHooks.navigationActive = [] { return true; };
+    g_uiManagerHooks.stopNavigation = [&stopped] { ++stopped; };
+
+    // The behaviour runs as Alt+P runs it; the keys then go back to the fixture's script.
+    auto partyKey = [this]
+    {
+        EXPECT_TRUE(RunBehaviour(lua, 105));
+        EXPECT_TRUE(lua.RunBuffer(kScript, static_cast<int>(std::strlen(kScript))));
+    };
+    partyKey();
+    ASSERT_NE(g_windowMgr.GetWindow(WID_MESSENGER_GROUP), nullptr);
+    // A question asked here is answered no, so that the test ends on its failure.
+    mode.step = [] { g_windowMgr.OnKeyDown(27, 1, true); };
+    Press(27);
+    mode.step = nullptr;
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_MESSENGER_GROUP), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_ESC_OPTION), nullptr);
+    EXPECT_EQ(stopped, 0) << "no question while a window was open";
+
+    partyKey();
+    ASSERT_NE(g_windowMgr.GetWindow(WID_MESSENGER_GROUP), nullptr);
+    partyKey();
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_MESSENGER_GROUP), nullptr) << "the hotkey closes it again";
+
+    mode.step = [] { g_windowMgr.OnKeyDown(13, 1, true); };
+    Press(27);
+    mode.step = nullptr;
+    EXPECT_EQ(stopped, 1) << "Enter answers the guide's question with yes";
 }

@@ -50,6 +50,7 @@ public:
     CardMenu(int key, int x, int y) : ProbeWindow(x, y, 40, 40), key(key) {}
     int MenuOwnerId() const override { return WID_MINI_PARTY; }
     int MenuOwnerKey() const override { return key; }
+    bool TakeKeepOnce() override { return false; }
     int key;
 };
 

@@ -49,6 +49,26 @@ TEST_F(UIWindowMgrTest, LayersSortStablyWithLargerLayersAtTheBottom)
                                        WID_REPLAY_CONTROL}));
 }
 
+// A sign or gauge standing on the world goes beneath every window, those opened after it
+// and after a sort included: it is drawn first, and a click where a window lies over it
+// reaches the window.
+TEST_F(UIWindowMgrTest, WorldWindowsStayBeneathTheInterface)
+{
+    ProbeWindow* menu = Open(WID_MENU_ICON, 100, 100, 50, 50);
+    auto* sign = new ProbeWindow(120, 120, 50, 20);
+    g_windowMgr.AddWorldWindow(sign);
+    auto* gauge = new ProbeWindow(300, 300, 20, 5);
+    g_windowMgr.AddWorldWindow(gauge);
+    ProbeWindow* tips = Open(WID_TIP_OF_THE_DAY, 110, 110, 50, 50);
+    g_windowMgr.SortByLayer();
+    const std::vector<UIWindow*> order(g_windowMgr.m_windowList.begin(), g_windowMgr.m_windowList.end());
+    EXPECT_EQ(order, (std::vector<UIWindow*>{sign, gauge, menu, tips}));
+    EXPECT_EQ(g_windowMgr.HitTest(125, 125), tips);
+    EXPECT_EQ(g_windowMgr.HitTest(105, 105), menu);
+    EXPECT_EQ(g_windowMgr.HitTest(165, 125), sign) << "where nothing lies over it";
+    EXPECT_EQ(g_windowMgr.HitTest(305, 302), gauge);
+}
+
 TEST_F(UIWindowMgrTest, ClosingIsDeferredToTheNextInputPass)
 {
     ProbeWindow* item = Open(WID_ITEM);

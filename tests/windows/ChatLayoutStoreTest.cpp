@@ -3,8 +3,10 @@
 #include "windows/chat/ChatLayoutStore.h"
 #include "app/ClientLuaFunctions.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "foundation/shell/SaveFailures.h"
 #include "session/CSavedLuaData.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tools/sampledata/SampleLua.h"
@@ -170,6 +172,46 @@ TEST_F(ChatLayoutStoreTest, SavesBelowTheWorkingFolder)
     ASSERT_TRUE(ChatLayoutStore::Save(folder.Path()));
     const std::vector<uint8_t> bytes = folder.Read("SaveData/ChatWndInfo_U.lua");
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), ChatLayoutStore::WriteText());
+}
+
+// A layout file that was there at start-up and did not load as the client's own is kept:
+// the chat window's save goes beside it.
+TEST_F(ChatLayoutStoreTest, AFileThatDidNotLoadIsKeptAndTheLayoutGoesBesideIt)
+{
+    ScopedTempFolder folder;
+    ASSERT_TRUE(folder.Write("SaveData/ChatWndInfo_U.lua", "not a layout {"));
+    const std::string path = folder.Path() + "/SaveData/ChatWndInfo_U.lua";
+    g_sessionMgr.m_unloadedSaveFiles[path] = true;
+    ChatLayoutStore::Append(true, Make("General", {0}));
+    const bool saved = ChatLayoutStore::Save(folder.Path());
+    g_sessionMgr.m_unloadedSaveFiles.erase(path);
+    ASSERT_TRUE(saved);
+    const std::vector<uint8_t> kept = folder.Read("SaveData/ChatWndInfo_U.lua");
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "not a layout {");
+    const std::vector<uint8_t> beside = folder.Read("SaveData/ChatWndInfo_U.lua.new");
+    EXPECT_EQ(std::string(beside.begin(), beside.end()), ChatLayoutStore::WriteText());
+}
+
+// A full disk keeps the last layout and the exit tells the file with the disk's reason,
+// as it does for every other file; the reason is this save's even when the save before it
+// on the same thread went well.
+TEST_F(ChatLayoutStoreTest, AFullDiskIsToldWithItsReason)
+{
+    ScopedTempFolder folder;
+    ChatLayoutStore::Append(true, Make("General", {0}));
+    ASSERT_TRUE(ChatLayoutStore::Save(folder.Path()));
+    const std::vector<uint8_t> before = folder.Read("SaveData/ChatWndInfo_U.lua");
+    (void)SaveFailures::Take();
+    ChatLayoutStore::Append(false, Make("Trade", {1}, 1, 2, 3, 4));
+    {
+        FullDisk full;
+        EXPECT_FALSE(ChatLayoutStore::Save(folder.Path()));
+    }
+    const std::vector<SaveFailures::Failure> failures = SaveFailures::Take();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(SaveFailures::Line(failures[0]),
+              "could not save " + folder.Path() + "/SaveData/ChatWndInfo_U.lua: No space left on device");
+    EXPECT_EQ(folder.Read("SaveData/ChatWndInfo_U.lua"), before);
 }
 
 } // namespace

@@ -631,8 +631,8 @@ TEST_F(GuildWindowsTest, TheBanishedListPagesItsRowsAndMasksForbiddenReasons)
 
     // Fourteen banished members arrive: eleven rows at a time, three more to scroll to.
     for (int i = 0; i < 14; ++i)
-        g_guildInfo.expelled.push_back({150200 + i, "Exile" + std::to_string(i), "",
-                                        i == 4 ? "a grim deed" : "reason " + std::to_string(i)});
+        g_guildInfo.expelled.push_back(
+            {150200 + i, "Exile" + std::to_string(i), i == 4 ? "a grim deed" : "reason " + std::to_string(i)});
     // A reason past 259 bytes is cut on a whole character.
     g_guildInfo.expelled[1].reason = std::string(258, 'a') + "\xB0\xA1";
     tab->SendMsg(nullptr, 60);

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -146,19 +148,36 @@ TEST_F(GameDialogs, TheLargestWithdrawalIntoAFullPurseIsNoRefusal)
     EXPECT_EQ(bank->StatusText(), "");
 }
 
-TEST_F(GameDialogs, AmountInputSendsItsMessageOnOkOnly)
+namespace
+{
+
+// A window the manager takes away at its next input pass.
+bool QueuedToClose(const UIWindow* window)
+{
+    const auto& queue = g_windowMgr.m_deleteQueue;
+    return std::find(queue.begin(), queue.end(), window) != queue.end();
+}
+
+} // namespace
+
+TEST_F(GameDialogs, AmountInputSendsItsMessageOnOkOnlyAndClosesEitherWay)
 {
     UICntWnd* input = UICntWnd::Open(151, "amount", 1);
+    ASSERT_TRUE(g_windowMgr.IsListed(input));
     EXPECT_EQ(input->NumberField()->GetText(), "1");
     input->NumberField()->SetText("12");
-    input->SendMsg(nullptr, 0);
+    input->SendMsg(nullptr, 0); // Enter
     ASSERT_EQ(mode.Messages(), std::vector<int>{151});
     EXPECT_EQ(mode.sent[0].a, 12);
+    EXPECT_TRUE(QueuedToClose(input)) << "the window closes once it has sent";
 
+    // Another control closes it without sending.
     mode.sent.clear();
     UICntWnd* other = UICntWnd::Open(152, "amount", 3);
+    ASSERT_TRUE(g_windowMgr.IsListed(other));
     other->SendMsg(nullptr, 6, 180);
     EXPECT_TRUE(mode.sent.empty());
+    EXPECT_TRUE(QueuedToClose(other));
 }
 
 TEST_F(GameDialogs, TalkBoxSendsThePendingSkillWithItsTextOrNothing)

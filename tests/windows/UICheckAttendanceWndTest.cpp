@@ -322,3 +322,29 @@ TEST_F(AttendanceWindow, TheTextsStandWhereTheEventAndTheDayPutThem)
             seventh = true;
     EXPECT_TRUE(seventh);
 }
+
+// The message table writes a line break as the two characters \n (a line feed would end
+// its field): the status text breaks there and never shows the backslash.
+TEST_F(AttendanceWindow, TheStatusBreaksItsLineWhereTheTableWritesBackslashN)
+{
+    std::string table;
+    for (int id = 0; id < kMsgStringCount; ++id)
+        table += (id == 3468 ? std::string("Day %d\\nClick") : "m" + std::to_string(id)) + "#";
+    data.Write("data\\msgStringTable.txt", table);
+    {
+        ScopedRestore<int> service{g_serviceType, 1};
+        LoadMsgStringTable();
+    }
+    UICheckAttendanceWnd* window = Open(30);
+    ASSERT_NE(window, nullptr);
+    text.draws.clear();
+    window->OnDraw();
+    std::vector<std::string> status;
+    for (const TextDraw& d : text.draws)
+    {
+        EXPECT_EQ(d.text.find('\\'), std::string::npos) << d.text;
+        if (d.colour == 0x613CA5u)
+            status.push_back(d.text);
+    }
+    EXPECT_EQ(status, (std::vector<std::string>{"Day 4", "Click"}));
+}

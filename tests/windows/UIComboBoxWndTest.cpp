@@ -224,7 +224,6 @@ TEST_F(ComboPopupTest, TheDropDownControlOpensThePopupAndTakesTheChoiceBack)
     combo->SendMsg(nullptr, 6, UINewComboBoxCtrl::kDropButtonId);
     g_windowMgr.ProcessInput();
     EXPECT_EQ(g_windowMgr.GetWindow(WID_COMBO_BOX), nullptr) << "the second press closes it";
-    EXPECT_EQ(combo->m_open, 0);
 
     combo->OnLBtnDblClk(5, 5);
     popup = dynamic_cast<UIComboBoxWnd*>(g_windowMgr.GetWindow(WID_COMBO_BOX));
@@ -233,6 +232,7 @@ TEST_F(ComboPopupTest, TheDropDownControlOpensThePopupAndTakesTheChoiceBack)
     popup->m_list->OnLBtnUp(5, 2 * 16 + 4);
     EXPECT_EQ(combo->m_label->m_fullText, "three");
     EXPECT_EQ(combo->m_selected, 2);
-    EXPECT_EQ(combo->m_open, 0);
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_COMBO_BOX), nullptr) << "the choice closes the pop-up";
     EXPECT_TRUE(Choices(window).empty()) << "the choice is the control's, not its window's";
 }

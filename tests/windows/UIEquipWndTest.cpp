@@ -585,8 +585,6 @@ private:
     CLuaBridge m_lua;
     std::unique_ptr<CSessionOptions> m_savedOptions;
     CLuaBridge* m_savedLua;
-    ScopedRestore<int> m_skinNumber{g_damageSkinNumber, 0};
-    ScopedRestore<std::array<std::string, 3>> m_skinNames{g_damageSkinNames, {}};
 };
 
 constexpr const char* kSixSkins = R"(
@@ -686,10 +684,6 @@ TEST_F(EquipWindow, ACellClickChoosesASkinAndApplyKeepsItWithThePlaceAndTheScrip
     EXPECT_EQ(DamageSkins::options().damageResourceNames[0], "num2");
     EXPECT_EQ(DamageSkins::options().damageResourceNames[2], "miss2");
     EXPECT_EQ(DamageSkins::options().damageMillionUnit, 1002);
-    // The skin numbers over actors follow the applied skin.
-    EXPECT_EQ(g_damageSkinNumber, 2);
-    EXPECT_EQ(g_damageSkinNames[0], "num2");
-    EXPECT_EQ(g_damageSkinNames[1], "crit2");
     EXPECT_EQ(UIEquipWnd::AppliedSkin(), 2);
     EXPECT_TRUE(packets.empty());
 

@@ -8,6 +8,8 @@
 #include "game/mode/CGameMode.h"
 #include "session/CSessionOptions.h"
 #include "tests/game/GameModeOnMap.h"
+#include "tests/support/ScopedRestore.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/windows/PlayBarFixture.h"
 #include "ui/UIReplayHooks.h"
@@ -17,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace
@@ -113,6 +117,58 @@ TEST_F(EscapeMenu, ButtonsSendTheirRequestsAndClose)
     ASSERT_EQ(mode.sent.size(), 1u);
     EXPECT_EQ(mode.sent[0].a, 1);
     EXPECT_EQ(stopped, 1);
+}
+
+// Character selection closes the party-seeking and agency windows with the menu; the
+// graphics and hotkey buttons open their settings window anew (a fresh one, even when one
+// is open) and leave the menu standing.
+TEST_F(EscapeMenu, CharacterSelectionClosesThePartyWindowsAndSettingsOpenAnew)
+{
+    constexpr int kSeekParty = 164, kAgency = 269, kGraphics = 305, kHotkeys = 156;
+    ScopedRestore creators(TestAccess<UIWindowFactory>::Creators());
+    // The settings windows take their size and place from the interface script.
+    CLuaBridge lua;
+    lua.Open();
+    const std::string script = "function GetWindowInfo(id) return 40, 40, 0, 0 end\n"
+                               "function l_GetOptionValue(name) return -1 end\n";
+    lua.RunBuffer(script.c_str(), static_cast<int>(script.size()));
+    ScopedRestore<CLuaBridge*> sessionLua{g_sessionMgr.m_sessionLua, &lua};
+    for (int id : {kSeekParty, kAgency, kGraphics, kHotkeys})
+        UIWindowFactory::Register(id, [](const UIWindowIdRow&) {
+            auto* w = new UIWindow;
+            w->Create(40, 40);
+            return w;
+        });
+    for (int id : {kSeekParty, kAgency})
+    {
+        g_windowMgr.MakeWindow(id);
+        ASSERT_NE(g_windowMgr.GetWindow(id), nullptr) << id;
+    }
+    Open(UIEscOptionWnd::ALIVE)->SendMsg(nullptr, 6, UIEscOptionWnd::kCharSelect);
+    EXPECT_EQ(mode.Messages(), std::vector<int>{25});
+    for (int id : {static_cast<int>(WID_ESC_OPTION), kSeekParty, kAgency})
+        EXPECT_EQ(g_windowMgr.GetWindow(id), nullptr) << id;
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+
+    for (auto [button, window] : {std::pair<int, int>{UIEscOptionWnd::kGraphics, kGraphics},
+                                  std::pair<int, int>{UIEscOptionWnd::kHotkeys, kHotkeys}})
+    {
+        SCOPED_TRACE(button);
+        mode.sent.clear();
+        UIEscOptionWnd* menu = Open(UIEscOptionWnd::ALIVE);
+        menu->SendMsg(nullptr, 6, button);
+        UIWindow* first = g_windowMgr.GetWindow(window);
+        ASSERT_NE(first, nullptr) << "the settings window opens";
+        menu->SendMsg(nullptr, 6, button);
+        UIWindow* second = g_windowMgr.GetWindow(window);
+        ASSERT_NE(second, nullptr);
+        EXPECT_NE(second, first) << "made again, not only brought up";
+        const auto& queue = g_windowMgr.m_deleteQueue;
+        EXPECT_NE(std::find(queue.begin(), queue.end(), first), queue.end()) << "the old one goes";
+        EXPECT_EQ(g_windowMgr.GetWindow(WID_ESC_OPTION), menu);
+        EXPECT_TRUE(mode.Messages().empty());
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+    }
 }
 
 TEST_F(EscapeMenu, TheDeadPlayerIsOfferedRevivalByAnItemTheMapAllowsOrByTheStatus)

@@ -325,9 +325,14 @@ TEST_F(GraphicSettings, TheConfinementBoxShowsAndStoresTheMouseExclusiveOption)
             g_sessionMgr.m_options = std::move(saved);
         });
     ScopedRestore<MainWindowOptions> live(g_windowOptions);
+    const bool wasActive = IsAppActive();
+    ScopeExit activity([wasActive] { OnAppActivate(wasActive); });
     CSessionOptions* o = g_sessionMgr.Options();
     o->mouseExclusive = 1;
     o->lockMouse = 0;
+    g_windowOptions.mouseLock = true;
+    OnAppActivate(true);
+    ASSERT_TRUE(g_mainWindow.CursorConfined());
     AnsweredSettings* settings = Make();
     ASSERT_NE(settings, nullptr);
     settings->SendMsg(nullptr, 22, UIGraphicSettingWnd::ADVANCED);
@@ -343,6 +348,25 @@ TEST_F(GraphicSettings, TheConfinementBoxShowsAndStoresTheMouseExclusiveOption)
     EXPECT_EQ(o->lockMouse, 0);
     EXPECT_FALSE(g_windowOptions.mouseLock);
     EXPECT_TRUE(Away(settings->ApplyButton()));
+    // The cursor is let go at once, and held again at once when the box is ticked again.
+    EXPECT_FALSE(g_mainWindow.CursorConfined());
+    confine->SetCheck(1);
+    AnsweredSettings::answers = {UIGraphicSettingWnd::kYes};
+    settings->SendMsg(nullptr, 6, UIGraphicSettingWnd::kApply);
+    EXPECT_EQ(o->mouseExclusive, 1);
+    EXPECT_TRUE(g_mainWindow.CursorConfined());
+
+    // In the background the cursor stays free until the client comes back.
+    OnAppActivate(false);
+    confine->SetCheck(0);
+    AnsweredSettings::answers = {UIGraphicSettingWnd::kYes};
+    settings->SendMsg(nullptr, 6, UIGraphicSettingWnd::kApply);
+    confine->SetCheck(1);
+    AnsweredSettings::answers = {UIGraphicSettingWnd::kYes};
+    settings->SendMsg(nullptr, 6, UIGraphicSettingWnd::kApply);
+    EXPECT_FALSE(g_mainWindow.CursorConfined());
+    OnAppActivate(true);
+    EXPECT_TRUE(g_mainWindow.CursorConfined());
 }
 
 TEST_F(GraphicSettings, ApplyWithAChangedResolutionAsksRestartsAndQuits)

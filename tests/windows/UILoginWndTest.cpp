@@ -7,6 +7,12 @@
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/text/MsgStringTable.h"
+#include "platform/ime/ImeMessages.h"
+#include "platform/ime/InputContext.h"
+#include "platform/ui/WindowMessages.h"
+#include "foundation/language/CLanguage.h"
+#include "foundation/language/LanguageGlobals.h"
+#include "tests/support/ScopeExit.h"
 #include "platform/registry/RegKey.h"
 #include "platform/system/Shell.h"
 #include "session/CSessionMgr.h"
@@ -320,4 +326,40 @@ TEST_F(UILoginWndTest, JoinOpensTheServicesPageAndQuits)
     g_serviceType = savedService;
     g_clientConfig.registrationWeb = savedPage;
     g_sessionMgr.m_options = std::move(savedOptions);
+}
+
+// While the password box has the keys, what the input method composes does not reach it:
+// the password the login sends is what was typed in plain letters. The ID box takes the
+// composed text as before.
+TEST_F(UILoginWndTest, ThePasswordBoxTakesNoComposedTextAndTheIdBoxDoes)
+{
+    ScopeExit context([] { *platform::InputContext::Get() = platform::InputContext{}; });
+    UILoginWnd* login = Open();
+    ASSERT_NE(login, nullptr);
+    login->OnProcess();
+    const auto composeAndCommit = [](const std::u16string& text) {
+        platform::InputContext* ime = platform::InputContext::Get();
+        ASSERT_NE(ime, nullptr);
+        bool handled = false;
+        ime->composition = text;
+        g_language->OnImeMessage(platform::WM_IME_STARTCOMPOSITION, 0, 0, &handled);
+        g_language->OnImeMessage(platform::WM_IME_COMPOSITION, 0, platform::GCS_COMPSTR, &handled);
+        ime->result = text;
+        g_language->OnImeMessage(platform::WM_IME_COMPOSITION, 0, platform::GCS_RESULTSTR, &handled);
+        g_language->OnImeMessage(platform::WM_IME_ENDCOMPOSITION, 0, 0, &handled);
+    };
+
+    g_windowMgr.SetFocusEdit(login->PasswordEdit());
+    login->OnProcess();
+    g_language->OnChar('a');
+    composeAndCommit(u"\uAC00");
+    g_language->OnChar('b');
+    login->OnProcess();
+    EXPECT_EQ(login->PasswordEdit()->GetText(), "ab");
+
+    g_windowMgr.SetFocusEdit(login->IdEdit());
+    login->OnProcess();
+    composeAndCommit(u"x");
+    login->OnProcess();
+    EXPECT_EQ(login->IdEdit()->GetText(), "x");
 }

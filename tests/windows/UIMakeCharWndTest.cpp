@@ -40,7 +40,7 @@ TEST_F(UIMakeCharWndTest, NamesAreCheckedLinkTagsFirstAndShortNamesAreStillHande
     } cases[] = {
         {"ab<ITEML>", 2812, {}, true},
         {"abc", 21, {10015, 10017}, false},
-        {std::string(24, 'q'), 531, {}, true},
+        {std::string(24, 'q'), 531, {}, false}, // kept, to be shortened
         {" lead", 199, {10015, 10017}, false},
         {"[gm]x", 0, {}, false},
         {"Corvina", 0, {10005, 10015, 10017}, false},

@@ -296,3 +296,37 @@ TEST_F(UINewMakeCharWndTest, ThePictureTheHeadingsAndTheLitSexButton)
     g_loginSession = savedSession;
     CResMgr::GetInstance()->UnloadAll();
 }
+
+// A name too long is refused with its message and stays in the field to be shortened
+// (the field takes more than a name may hold, so it is never cut without a word); a name
+// the server refused comes back in the field of the making window opened again.
+TEST_F(UINewMakeCharWndTest, ATooLongNameIsRefusedAloudAndARefusedNameComesBackInTheField)
+{
+    const std::string thirty = "Abcdefghijklmnopqrstuvwxyzabcd";
+    UINewMakeCharWnd* make = Open();
+    ASSERT_NE(make, nullptr);
+    make->NameEdit()->SetText(thirty.c_str());
+    EXPECT_EQ(make->NameEdit()->GetText(), thirty) << "the field takes all thirty letters";
+    std::vector<std::string> shown;
+    mode.step = [&](int)
+    {
+        shown.push_back(Box()->ShownText());
+        Box()->SendMsg(nullptr, 6, 179);
+    };
+    make->SendMsg(nullptr, 0); // Enter
+    EXPECT_EQ(shown, std::vector<std::string>{MsgStr(531)});
+    EXPECT_EQ(make->NameEdit()->GetText(), thirty);
+    const std::vector<int> sent = mode.Messages();
+    EXPECT_EQ(std::find(sent.begin(), sent.end(), 10005), sent.end()) << "nothing is made";
+
+    // The login mode kept the name when the request went; the window opened after the
+    // server's refusal shows it.
+    TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+    CLoginMode login;
+    login.SendMsg(CLoginMode::LOGIN_MSG_SET_NEW_NAME, reinterpret_cast<intptr_t>("Quillon"));
+    g_modeMgr.SetCurMode(&login, CModeMgr::MODE_LOGIN);
+    UINewMakeCharWnd* again = Open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->NameEdit()->GetText(), "Quillon");
+    g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_LOGIN);
+}

@@ -85,7 +85,12 @@ TEST_F(QuestDetailWindow, TheOngoingPageListsTargetsAndTheDeadline)
     EXPECT_EQ(pane.m_counters[1]->m_fullText, "Dusk Bat Lv.3~Lv.9 ( done )");
     EXPECT_EQ(pane.m_counters[2]->m_fullText.rfind("Wick Imp Lv.7", 0), 0u) << "no counter without a count";
     EXPECT_EQ(pane.m_counters[2]->m_fullText.find('('), std::string::npos);
-    EXPECT_EQ(pane.m_separatorY, 18 + 30 + 18);
+    int firstLine = -1;
+    for (const UIWindow* child : pane.m_children)
+        if (const auto* picture = dynamic_cast<const UIStaticBitmap*>(child);
+            picture && picture->m_bitmapName.ends_with("img_line.bmp") && firstLine < 0)
+            firstLine = picture->m_y;
+    EXPECT_EQ(firstLine, 18 + 30 + 18) << "the first line stands under the description";
     EXPECT_EQ(w->m_deadline, "Due [2027/01/02 03:04]");
 
     // The count moves on; message 23 refreshes the counters.

@@ -89,6 +89,45 @@ TEST_F(ReplayRecordingBar, StatesLayTheBarOutAndRecordingLocksSettingsAndClose)
 
 // The lamp at the bar's left end is a picture control: it needs a surface to draw on,
 // or the bar shows a gap where the lamp should blink.
+// Escape on the bar, which as a system window is never in the recent list: the idle bar
+// closes, its forms go back to the idle bar, a running recording keeps it (only Stop
+// ends it).
+TEST_F(ReplayRecordingBar, EscapeClosesTheIdleBarAndLeavesItsFormsButNotARecording)
+{
+    auto escape = [] { g_windowMgr.OnKeyDown(27, 1, true); g_windowMgr.ProcessInput(); };
+    RecBar* bar = Open();
+    bar->SendMsg(nullptr, 6, RecBar::kSettings);
+    escape();
+    ASSERT_EQ(g_windowMgr.GetWindow(WID_REPLAY_REC_CONTROL), bar);
+    EXPECT_EQ(bar->GetState(), RecBar::IDLE);
+    EXPECT_EQ(bar->m_height, 34);
+
+    bar->SendMsg(nullptr, 6, RecBar::kStart);
+    ASSERT_EQ(bar->GetState(), RecBar::RECORDING);
+    escape();
+    ASSERT_EQ(g_windowMgr.GetWindow(WID_REPLAY_REC_CONTROL), bar);
+    EXPECT_EQ(bar->GetState(), RecBar::RECORDING);
+    EXPECT_NE(g_windowMgr.GetWindow(WID_ESC_OPTION), nullptr) << "the key goes on to the game menu";
+    escape();
+    ASSERT_EQ(g_windowMgr.GetWindow(WID_ESC_OPTION), nullptr);
+    bar->SendMsg(nullptr, 6, RecBar::kStop);
+
+    escape();
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_ESC_OPTION), nullptr) << "the idle bar closes first";
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_REPLAY_REC_CONTROL), nullptr);
+
+    // The name form goes back to the idle bar, and the keys leave its hidden field.
+    g_windowMgr.ProcessInput();
+    CReplayMgr::GetInstance()->SetUseGivenName(true);
+    RecBar* named = Open();
+    named->SendMsg(nullptr, 6, RecBar::kStart);
+    ASSERT_EQ(named->GetState(), RecBar::FILE_NAME);
+    ASSERT_NE(g_windowMgr.GetFocusEdit(), nullptr);
+    escape();
+    EXPECT_EQ(named->GetState(), RecBar::IDLE);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), nullptr);
+}
+
 TEST_F(ReplayRecordingBar, TheLampAtTheLeftEndHasASurfaceToDrawOn)
 {
     RecBar* bar = Open();

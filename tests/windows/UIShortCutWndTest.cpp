@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -38,12 +39,9 @@ void WriteDrag(const UIShortcutSlots::Drag& fields, UIDragInfo* drag)
     SDragState state;
     state.sourceKind = fields.sourceKind;
     state.itemNumber = fields.id;
-    state.count = fields.amount;
     state.slot = fields.sourceSlot;
-    state.typeCode = fields.itemType;
     state.shortcutFlag = fields.isSkill ? 1 : 0;
     state.extra = fields.skillLevel;
-    state.shortcutResourceName = fields.skillIdName;
     state.ToRecord(drag);
 }
 
@@ -68,7 +66,6 @@ protected:
         d.sourceSlot = sourceSlot;
         d.isSkill = true;
         d.skillLevel = level;
-        d.skillIdName = "TS_PULSE";
         UIDragInfo record;
         WriteDrag(d, &record);
         return record;
@@ -290,12 +287,12 @@ TEST_F(ShortcutBar, TheDragRecordCarriesTheGameModesDragFields)
     const UIShortcutSlots::Drag d = UIShortcutSlots::ReadDrag(record);
     EXPECT_EQ(d.sourceKind, UIShortcutSlots::kQuickSlotSource);
     EXPECT_EQ(d.id, 2036);
-    EXPECT_EQ(d.amount, 4);
+    EXPECT_EQ(record.values[4], 4);
     EXPECT_EQ(d.sourceSlot, 1);
-    EXPECT_EQ(d.itemType, 10);
+    EXPECT_EQ(record.values[6], 10);
     EXPECT_TRUE(d.isSkill);
     EXPECT_EQ(d.skillLevel, 3);
-    EXPECT_EQ(d.skillIdName, std::string(99, 'n'));
+    EXPECT_EQ(std::string(record.texts[2], strnlen(record.texts[2], sizeof record.texts[2])), std::string(99, 'n'));
     // The options sit five bytes apart from the option count on.
     EXPECT_EQ(record.values2[0], 5);
     EXPECT_EQ(record.values2[1], 100);

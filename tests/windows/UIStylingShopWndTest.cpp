@@ -14,6 +14,7 @@
 #include "foundation/shell/CShellHooks.h"
 #include "foundation/text/ClientText.h"
 #include "game/handlers/ContentPackets.h"
+#include "tests/controls/SurfacePixel.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/ui/FakeText.h"
 #include "tests/windows/UIStylingShopWndAccess.h"
@@ -384,6 +385,32 @@ TEST_F(StylingShop, EachPageLaysOutItsListAndPreview)
     }
     EXPECT_EQ((std::vector<int>{mine->GetSlot(0)->m_x, mine->GetSlot(0)->m_width}),
               (std::vector<int>{4, 112}));
+}
+
+// The shop and everything on its pages start their draw on opaque white: where no picture
+// lands, the player sees white, not what lies behind the shop.
+TEST_F(StylingShop, TheShopAndItsPagesDrawOnWhite)
+{
+    UIStylingShopWnd* shop = Open();
+    auto* accessories = dynamic_cast<UIAccessoryCusWnd*>(shop->GetPage(492));
+    ASSERT_NE(accessories, nullptr);
+    std::vector<std::pair<const char*, UIWindow*>> windows = {
+        {"shop", shop},
+        {"accessory show case", accessories->GetShowCase()},
+        {"my style", shop->GetMyStylePage()},
+    };
+    for (int tab : {195, 492, 493})
+    {
+        windows.emplace_back("page", shop->GetPage(tab));
+        windows.emplace_back("preview", PreviewOf(shop, tab));
+        windows.emplace_back("purchase list", ListOf(shop, tab));
+    }
+    for (auto& [what, window] : windows)
+    {
+        ASSERT_NE(window, nullptr) << what;
+        window->OnDraw();
+        EXPECT_EQ(SurfacePixel(*window, window->m_width - 1, window->m_height - 1), 0xFFFFFFu) << what;
+    }
 }
 
 TEST_F(StylingShop, ListsTheChangesInTheOrderFoundAndRecollectsAfterARevert)

@@ -7,7 +7,10 @@
 #include "game/mode/ItemSessionValues.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/ui/WindowMessages.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/ui/FakeText.h"
+#include "windows/equipment/UISwapBitmapButton.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
@@ -236,6 +239,41 @@ TEST_F(SwapPanel, ChangeAsksForTheExchangeUnlessTrading)
     EXPECT_TRUE(ModeMessages().empty());
     EXPECT_EQ(g_windowMgr.m_pendingChatLines.size(), 1u);
     mode.m_tradingFlag = 0;
+}
+
+// For ten seconds after an exchange the CHANGE button looks disabled: the grey picture in
+// every state and a grey label; then the brown label and its own pictures come back.
+TEST_F(SwapPanel, TheChangeButtonIsGreyForTenSecondsAfterAnExchange)
+{
+    testsupport::ManualClock clock{500000};
+    ScopedRestore<uint32_t> last{g_itemSession.swapCooldownTime, 500000 - 3000};
+    UISwapEquipmentWnd* panel = Opened();
+    UISwapBitmapButton* change = panel->m_change;
+    ASSERT_NE(change, nullptr);
+    FakeText text;
+    const auto look = [&] {
+        text.draws.clear();
+        change->OnDraw();
+        std::vector<std::string> out;
+        for (int state = UIBitmapButton::NORMAL; state <= UIBitmapButton::PRESSED; ++state)
+        {
+            const std::string& name = change->m_bitmapNames[static_cast<size_t>(state)];
+            out.push_back(name.substr(name.rfind('\\') + 1));
+        }
+        for (const TextDraw& d : text.draws)
+            out.push_back(d.text + " " + std::to_string(d.colour));
+        return out;
+    };
+    const std::string label = change->m_label;
+    EXPECT_EQ(look(), (std::vector<std::string>{"btn_change2_disable.bmp", "btn_change2_disable.bmp",
+                                               "btn_change2_disable.bmp",
+                                               label + " " + std::to_string(UIWindow::TextColour(0x969696))}));
+    clock.Advance(6999);
+    EXPECT_EQ(look()[0], "btn_change2_disable.bmp") << "9.999 s after the exchange";
+    clock.Advance(1);
+    EXPECT_EQ(look(), (std::vector<std::string>{"btn_change2_normal.bmp", "btn_change2_over.bmp",
+                                               "btn_change2_press.bmp",
+                                               label + " " + std::to_string(UIWindow::TextColour(0x422817))}));
 }
 
 TEST_F(SwapPanel, ChangeIsRefusedInTheOrderOfTheSwapRequestsRefusals)

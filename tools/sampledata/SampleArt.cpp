@@ -658,8 +658,7 @@ std::vector<SampleData::File> SampleArt::Files()
             slot.Rect(button.width / 2 - 2, 88, 5, 25, mark);
             files.push_back({ui + button.name + button.states[i] + ".bmp", slot.Bmp()});
         }
-    // The character selection's information panel, behind the selected character's lines.
-    files.push_back({ui + "select_character_ver3\\img_info.bmp", SampleArtPanel(170, 290, 0xFFE8ECF4u, 0xFF506880u)});
+    // The character selection's information panel is the label art's (its lines' names).
     // The shortcut bar's row frame (nine slots from 16, 4) and the quick slots' back (two
     // from 5, 5), each with the places of its icons.
     files.push_back({ui + "Shortcut\\shortcut_frame.bmp", SampleArtSlotBar(290, 33, 16, 4, 9)});
@@ -998,8 +997,8 @@ std::vector<SampleData::File> SampleArt::Files()
     };
     addStates(make + "bt_close", {"_normal", "_over", "_press"}, 16, 16);
     addStates(make + "bt_make", {"_normal", "_over", "_press"}, 150, 30);
-    addStates(make + "bt_male", {"_on", "_off", "_over", "_press"}, 40, 20);
-    addStates(make + "bt_female", {"_on", "_off", "_over", "_press"}, 40, 20);
+    addStates(make + "bt_male", {"_on", "_off", "_over", "_press"}, 58, 20);
+    addStates(make + "bt_female", {"_on", "_off", "_over", "_press"}, 58, 20);
     addStates(make + "bt_leftTurn", {"_normal", "_over", "_press"}, 20, 20);
     addStates(make + "bt_rightTurn", {"_normal", "_over", "_press"}, 20, 20);
     addStates(make + "bt_hairStyle", {"_normal", "_over", "_select"}, 36, 37);

@@ -164,8 +164,9 @@ std::vector<SampleData::File> SampleData::StartUpScripts()
                                 "InsertFreepassNeedItemAndDurationTime(7001, 'Field Notes', 1, 86400)\n"
                                 "function main() return true, \"good\" end\n";
     files.push_back({"System/PrivateAirplane_Zivrak.lub", std::vector<uint8_t>(airship.begin(), airship.end())});
-    // The attendance event: a year of days, a berry a day for three days.
-    const std::string attendance = "InsertCheckAttendanceConfig(20260101, 20261231)\n"
+    // The attendance event: a year of days, a berry a day for three days. It ends late in
+    // 2027, so that the window counts the days left.
+    const std::string attendance = "InsertCheckAttendanceConfig(20261201, 20271130)\n"
                                    "InsertCheckAttendanceReward(1, '501', 1)\n"
                                    "InsertCheckAttendanceReward(2, '501', 2)\n"
                                    "InsertCheckAttendanceReward(3, '1201', 1)\n"

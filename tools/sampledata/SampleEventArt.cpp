@@ -85,6 +85,8 @@ std::vector<uint8_t> AttendanceBackground(bool banner)
     const int t = banner ? 42 : 0;
     ArtCanvas c(488, banner ? 455 : 413, 0xFFFFF8EEu);
     c.Rect(0, 0, 488, 30, 0xFF5A6AA4u);
+    // The window draws no title of its own: its name stands in the picture's title bar.
+    c.Text("Daily Attendance", 13, 0xFFFFFFFFu, 244, 15, true);
     c.Rect(20, 34, 448, 48, 0xFFEFE6F6u);
     for (int slot = 0; slot < 20; ++slot)
     {

@@ -153,6 +153,35 @@ std::vector<SKeyCap> SampleLabelArt::KeyboardCaps()
     return caps;
 }
 
+namespace
+{
+
+// The character selection's information panel, at (809, 26) of its window: a title strip
+// with its name, and the name of each of the twelve lines the window writes from x 868
+// (59 in the panel), the map at the top (window y 116) and the others 17 pixels apart from
+// window y 133. Tall enough for the last line's letters, short of the buttons at y 322.
+std::vector<uint8_t> CharacterInfoPanel()
+{
+    constexpr int kWidth = 170, kHeight = 296, kTop = 26;
+    constexpr uint32_t kEdge = 0xFF506880u;
+    std::vector<uint32_t> pixels(static_cast<size_t>(kWidth) * kHeight, 0xFFE8ECF4u);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (x < 2 || y < 2 || x >= kWidth - 2 || y >= kHeight - 2 || y < 18)
+                pixels[static_cast<size_t>(y) * kWidth + x] = kEdge;
+    SampleCaptions::Write(pixels, kWidth, 8, 3, "Character", 0xFFFFFFu, 12);
+    // A rule under the map's line, between the place and the character's values.
+    for (int x = 6; x < kWidth - 6; ++x)
+        pixels[static_cast<size_t>(116 - kTop + 16) * kWidth + x] = 0xFFB8C4D4u;
+    const char* const names[] = {"Job", "Level", "Exp", "HP", "SP", "STR", "AGI", "VIT", "INT", "DEX", "LUK"};
+    SampleCaptions::Write(pixels, kWidth, 8, 116 - kTop - 1, "Map", kLabelInk, kLabelSize);
+    for (int k = 0; k < 11; ++k)
+        SampleCaptions::Write(pixels, kWidth, 8, 133 + 17 * k - kTop - 1, names[k], kLabelInk, kLabelSize);
+    return fixtures::Bmp24(kWidth, kHeight, pixels);
+}
+
+} // namespace
+
 std::vector<SampleData::File> SampleLabelArt::Files()
 {
     const std::string ui = "data\\texture\\" + platform::AcpLiteral("유저인터페이스") + "\\";
@@ -161,6 +190,7 @@ std::vector<SampleData::File> SampleLabelArt::Files()
             {ui + "basic_interface\\tab_cmd_01.bmp", CommandTabs(0)},
             {ui + "basic_interface\\tab_cmd_02.bmp", CommandTabs(1)},
             {ui + "hotkey_guide\\bg_shortcuts.bmp", KeyboardBack()},
+            {ui + "select_character_ver3\\img_info.bmp", CharacterInfoPanel()},
             {ui + "basic_interface\\tab_item_01.bmp", StorageTabs(0)},
             {ui + "basic_interface\\tab_item_02.bmp", StorageTabs(1)},
             {ui + "basic_interface\\tab_item_03.bmp", StorageTabs(2)},

@@ -173,14 +173,14 @@ void UIAchViewWnd::Refresh()
         viewer->SetShow(1);
         viewer->SetId(condition.value2);
         const LineLook look = LookOf(m_entry.uiType, i, counter, target);
-        if (m_entry.uiType == 1)
+        if (look.gauge)
         {
             char text[512];
             std::snprintf(text, sizeof text, "%s ( %d / %d )", condition.name.c_str(), counter, target);
             AchAddViewerText(viewer, text, 56);
             UICustomGageBar* gauge = m_lineGauges[static_cast<size_t>(i)];
             gauge->SetValues(counter, target);
-            gauge->Move(28, 123 + 36 * i);
+            gauge->Move(LineLook::x, 123 + 36 * i);
             gauge->SetShow(1);
         }
         else

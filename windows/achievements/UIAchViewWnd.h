@@ -32,7 +32,7 @@ public:
         bool struck = false;
         bool gauge = false;
         bool placed = false;
-        int x = 28;
+        static constexpr int x = 28;
         int y = 0;
     };
     static LineLook LookOf(int uiType, int line, int counter, int target);

@@ -26,7 +26,7 @@ void UIEntryQueueHelpWnd::OnCreate(int /*cx*/, int /*cy*/)
     m_viewer = EntryQueueWindows::AddViewer(*this, 10, 22, 270, 225);
     for (int msg = kHelpFirstLineMsg; msg <= kHelpLastLineMsg; ++msg)
         EntryQueueWindows::AddLine(*m_viewer, EntryQueueWindows::Format(msg, {}));
-    m_closeButton = UIDialogParts::AddButton(this, kCloseId, 234, 256, "btn_close", "Close");
+    UIDialogParts::AddButton(this, kCloseId, 234, 256, "btn_close", "Close");
 }
 
 void UIEntryQueueHelpWnd::OnDraw()

@@ -22,5 +22,4 @@ public:
 
 private:
     UITextViewer* m_viewer = nullptr;
-    UIBitmapButton* m_closeButton = nullptr;
 };

@@ -52,8 +52,8 @@ void UIEntryQueueRequestWnd::Build()
     EntryQueueWindows::AddLine(*m_viewer, "");
     for (int msg = kReadyFirstNoteMsg; msg <= kReadyLastNoteMsg; ++msg)
         EntryQueueWindows::AddLine(*m_viewer, MsgStr(msg));
-    m_okButton = UIDialogParts::AddButton(this, kOkId, 209, kReadyButtonY, "btn_ok", "OK");
-    m_cancelButton = UIDialogParts::AddButton(this, kCancelId, 254, kReadyButtonY, "btn_cancel", "Cancel");
+    UIDialogParts::AddButton(this, kOkId, 209, kReadyButtonY, "btn_ok", "OK");
+    UIDialogParts::AddButton(this, kCancelId, 254, kReadyButtonY, "btn_cancel", "Cancel");
     m_countdownLabel = new UIStaticText;
     m_countdownLabel->Create(150, 20);
     m_countdownLabel->Move(10, m_height - 20);

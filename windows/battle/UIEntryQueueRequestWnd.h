@@ -38,8 +38,6 @@ private:
     void ShowCountdown();
 
     UITextViewer* m_viewer = nullptr;
-    UIBitmapButton* m_okButton = nullptr;
-    UIBitmapButton* m_cancelButton = nullptr;
     uint32_t m_tickInterval = kTickInterval;
     uint32_t m_elapsed = 0;
     uint32_t m_lastTick = 0;

@@ -28,8 +28,8 @@ void UIEntryQueueStandByWnd::Build()
     AddSystemButton();
     Move(EntryQueueWindows::CentreX(), EntryQueueWindows::CentreY());
     m_viewer = EntryQueueWindows::AddViewer(*this, 10, 22, 260, 65);
-    m_cancelButton = UIDialogParts::AddButton(this, kCancelId, 159, 96, "cancel_waiting", "Cancel");
-    m_closeButton = UIDialogParts::AddButton(this, kCloseId, 234, 96, "btn_close", "Close");
+    UIDialogParts::AddButton(this, kCancelId, 159, 96, "cancel_waiting", "Cancel");
+    UIDialogParts::AddButton(this, kCloseId, 234, 96, "btn_close", "Close");
 }
 
 void UIEntryQueueStandByWnd::SetQueueInfo(const std::string& queueName, int capacity, int reportedCount)

@@ -38,7 +38,5 @@ private:
     int32_t m_capacity = 0;
     int32_t m_reportedCount = 0;
     UITextViewer* m_viewer = nullptr;
-    UIBitmapButton* m_cancelButton = nullptr;
-    UIBitmapButton* m_closeButton = nullptr;
     std::array<std::string, 3> m_lines;
 };

@@ -111,12 +111,10 @@ void UIEntryQueueWnd::OnCreate(int /*cx*/, int /*cy*/)
     const char* const applyPictures[] = {"apply_individual", "apply_party", "apply_guild"};
     const char* const applyCaptions[] = {"Alone", "Party", "Guild"};
     for (int i = 0; i < 3; ++i)
-        m_applyButtons[static_cast<size_t>(i)] =
-            UIDialogParts::AddButton(this, kApplyAloneId + i, 8 + 93 * i, kQueueHeight - 24,
+        UIDialogParts::AddButton(this, kApplyAloneId + i, 8 + 93 * i, kQueueHeight - 24,
                                      (std::string(kQueuePictureFolder) + applyPictures[i]).c_str(), applyCaptions[i]);
     const std::string helpPicture = std::string(kQueuePictureFolder).append("btn_help");
-    m_helpButton =
-        UIDialogParts::AddButton(this, kHelpId, kQueueWidth - 62, kQueueHeight - 24, helpPicture.c_str(), "?");
+    UIDialogParts::AddButton(this, kHelpId, kQueueWidth - 62, kQueueHeight - 24, helpPicture.c_str(), "?");
 }
 
 void UIEntryQueueWnd::ShowQueue(const EntryQueueRecord& record)

@@ -57,8 +57,6 @@ private:
     // The message id of the first check that refuses the application, 0 when none does.
     int Refusal(int buttonId) const;
 
-    std::array<UIBitmapButton*, 3> m_applyButtons{};
-    UIBitmapButton* m_helpButton = nullptr;
     std::array<UIStaticText*, kRows> m_rowLabels{};
     std::array<UIStaticText*, kRows> m_rowValues{};
     UIEntryQueueListBox* m_list = nullptr;

@@ -78,7 +78,6 @@ private:
     void Release(int index);
     void MoveSelected();
 
-    UIBitmapButton* m_cancelButton = nullptr;
     UIBitmapButton* m_makeButton = nullptr;
     UIBitmapButton* m_moveButton = nullptr;
     UIVorizaBox_IngredientListWnd* m_ingredientList = nullptr;

@@ -31,7 +31,7 @@ void UIVorizaUpgradeBoxWnd::OnCreate(int /*cx*/, int /*cy*/)
     m_ingredientList->Create(150, 204);
     m_ingredientList->Move(241, 17);
     AddChild(m_ingredientList);
-    m_cancelButton = VorizaWindows::AddButton(*this, "btn_cancel", 280, 226, kCloseId);
+    VorizaWindows::AddButton(*this, "btn_cancel", 280, 226, kCloseId);
     m_makeButton = VorizaWindows::AddButton(*this, "btn_make", 340, 226, kMakeId);
     m_moveButton = VorizaWindows::AddButton(*this, "btn_moveitem", 213, 110, kMoveId);
     m_makeButton->m_disabled = true;

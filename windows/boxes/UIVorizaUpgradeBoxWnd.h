@@ -59,7 +59,6 @@ private:
     void Put(int index);
     void Release(int index);
 
-    UIBitmapButton* m_cancelButton = nullptr;
     UIBitmapButton* m_makeButton = nullptr;
     UIBitmapButton* m_moveButton = nullptr;
     UIVorizaUpgradeBox_IngredientListWnd* m_ingredientList = nullptr;

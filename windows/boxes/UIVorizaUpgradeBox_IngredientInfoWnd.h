@@ -29,5 +29,4 @@ public:
     ITEM_RECORD m_item;
     bool m_selected = false;
     std::string m_toolTip;
-    int m_portionSize = 1;
 };

@@ -3,7 +3,6 @@
 #include "foundation/shell/SaveFailures.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/Path.h"
-#include "platform/fs/ReplacementFile.h"
 #include "session/CSessionMgr.h"
 
 #include <cstdio>
@@ -125,6 +124,5 @@ bool ChatLayoutStore::Save(const std::string& workingFolder)
         !platform::FileSystem::MakeDirectory("SaveData", where))
         return false;
     const std::string path = platform::Path::ToHost(kFileName, where);
-    return !path.empty() && SaveFailures::Note(path, platform::ReplacementFile::WriteWhole(path, WriteText()),
-                                               platform::ReplacementFile::LastError());
+    return !path.empty() && SaveFailures::WriteWhole(g_sessionMgr.SaveFileTarget(path), WriteText());
 }

@@ -46,8 +46,8 @@ void UIHomunInfoWnd::OnCreate(int /*cx*/, int /*cy*/)
     UIPlayBarParts::AddBaseButton(this, kSkill, 232, 44, "btn_skill", "Skill");
     UIPlayBarParts::AddBaseButton(this, kFeed, 210, 105, "btn_feed", "Feed");
     UIPlayBarParts::AddBaseButton(this, kRename, 232, 21, "btn_rewrite", "Edit");
-    m_hpBar = AddValueBar<UIBarGraphHomun>(157, 117, 73, homun, &CompanionStatus::hp, &CompanionStatus::maxHp);
-    m_spBar = AddValueBar<UIBarGraphHomun>(157, 117, 88, homun, &CompanionStatus::sp, &CompanionStatus::maxSp);
+    AddValueBar<UIBarGraphHomun>(157, 117, 73, homun, &CompanionStatus::hp, &CompanionStatus::maxHp);
+    AddValueBar<UIBarGraphHomun>(157, 117, 88, homun, &CompanionStatus::sp, &CompanionStatus::maxSp);
     m_expBar = new UIINT64BarGraph;
     m_expBar->Create(102, 6);
     m_expBar->Move(101, 119);

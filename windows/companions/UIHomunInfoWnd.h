@@ -36,8 +36,6 @@ protected:
     void OnControl(UIWindow* sender, intptr_t id, intptr_t value) override;
 
 private:
-    UIBarGraphHomun* m_hpBar = nullptr;
-    UIBarGraphHomun* m_spBar = nullptr;
     UIINT64BarGraph* m_expBar = nullptr;
     UIBarGraph4* m_hungerBar = nullptr;
     UICheckBox* m_autoFeedBox = nullptr;

@@ -46,8 +46,8 @@ void UIMerInfoWnd::OnCreate(int /*cx*/, int /*cy*/)
     UIPlayBarParts::AddBaseButton(this, kDismiss, 187, 44, "btn_fired", "Fire");
     UIPlayBarParts::AddBaseButton(this, kSkill, 232, 44, "btn_skill", "Skill");
     const MercRecord& merc = g_sessionMgr.m_merc;
-    m_hpBar = AddValueBar<UIBarGraphPlayer>(85, 117, 73, merc, &CompanionStatus::hp, &CompanionStatus::maxHp);
-    m_spBar = AddValueBar<UIBarGraphPlayer>(85, 117, 88, merc, &CompanionStatus::sp, &CompanionStatus::maxSp);
+    AddValueBar<UIBarGraphPlayer>(85, 117, 73, merc, &CompanionStatus::hp, &CompanionStatus::maxHp);
+    AddValueBar<UIBarGraphPlayer>(85, 117, 88, merc, &CompanionStatus::sp, &CompanionStatus::maxSp);
 }
 
 void UIMerInfoWnd::OnDraw()

@@ -30,6 +30,4 @@ protected:
     void OnControl(UIWindow* sender, intptr_t id, intptr_t value) override;
 
 private:
-    UIBarGraphPlayer* m_hpBar = nullptr;
-    UIBarGraphPlayer* m_spBar = nullptr;
 };

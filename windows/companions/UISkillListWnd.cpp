@@ -106,7 +106,6 @@ void UISkillListWnd::OnCreate(int cx, int cy)
                                                   "basic_interface\\arw_right.bmp", "basic_interface\\arw_right.bmp",
                                                   "basic_interface\\arw_right.bmp", 11, 11);
     }
-    m_columns = 1;
     m_visibleRows = (cy - 38) / 32;
     SendMsg(this, UIItemBaseWnd::kMsgRefresh);
 }
@@ -243,7 +242,6 @@ void UISkillListWnd::ResizeByGrip(int width, int height)
     if (w != m_width || h != m_height)
     {
         Resize(w, h);
-        m_columns = 1;
         m_visibleRows = std::clamp((h - 38) / 32, 2, 7);
         if (m_resizeGrip)
             m_resizeGrip->Move(w - 15, h - 15);

@@ -93,7 +93,6 @@ private:
     std::array<UIBitmapButton*, kRowButtons> m_useLevelUpButtons{};
     int m_selected = -1;
     int m_firstRow = 0;
-    int m_columns = 1;
     int m_visibleRows = 2;
     int m_scrollable = 0;
     std::vector<CSkillInfo> m_skillList;

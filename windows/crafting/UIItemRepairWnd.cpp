@@ -27,7 +27,6 @@ void UIItemRepairWnd::TakeRecord(const uint8_t* bytes)
     std::copy(bytes, bytes + kEntrySize, entry.begin());
     const int itemId = static_cast<int>(ItemOfferListParts::GetU32(entry.data() + 2));
     m_entries.push_back(entry);
-    m_itemIds.push_back(itemId);
     m_indices.push_back(RepairEntryIndex(entry));
     if (m_list)
         m_list->AddItem(ItemOfferListParts::ItemName(itemId).c_str());

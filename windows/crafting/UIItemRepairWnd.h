@@ -31,7 +31,6 @@ protected:
     void TakeRecord(const uint8_t* record) override;
 
 private:
-    std::vector<int> m_itemIds;
     std::vector<int> m_indices;
     std::vector<RepairEntry> m_entries;
 };

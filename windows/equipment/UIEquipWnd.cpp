@@ -363,10 +363,6 @@ void UIEquipWnd::ApplySkin()
         if (lua->CallFunc("GetDamageMillionUnit", "d>d", m_selectedSkin, &unit))
             options->damageMillionUnit = unit;
     }
-    // The game mode's skin numbers over actors take the same names.
-    g_damageSkinNumber = options->damageSkin;
-    for (size_t i = 0; i < g_damageSkinNames.size(); ++i)
-        g_damageSkinNames[i] = options->damageResourceNames[i];
     Invalidate();
 }
 

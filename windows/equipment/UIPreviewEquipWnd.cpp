@@ -143,7 +143,7 @@ void UIPreviewEquipWnd::OnCreate(int cx, int cy)
     if (!PreviewWorld())
         return;
     m_composer = std::make_unique<CCharacterRender>(cx, cy);
-    m_rotateLeft = AddStateButton(kRotateLeftId, 13, 151, "equip_preview\\chr_arrow_rotate_l", nullptr);
+    AddStateButton(kRotateLeftId, 13, 151, "equip_preview\\chr_arrow_rotate_l", nullptr);
     m_rotateRight = AddStateButton(kRotateRightId, 0, 151, "equip_preview\\chr_arrow_rotate_r", nullptr);
     m_rotateRight->Move(cx - m_rotateRight->m_width - 13, 151);
     m_restore = new UIBasicButton;

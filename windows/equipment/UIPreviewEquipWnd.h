@@ -60,7 +60,6 @@ private:
 
     UIRectInfo* m_layout = nullptr;
     std::unique_ptr<CCharacterRender> m_composer;
-    UIBitmapButton* m_rotateLeft = nullptr;
     UIBitmapButton* m_rotateRight = nullptr;
     UIBasicButton* m_restore = nullptr;
     uint32_t m_startTime = 0;

@@ -11,6 +11,7 @@
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
+#include "foundation/text/StringFormat.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
@@ -159,9 +160,12 @@ void UICheckAttendanceWnd::TakeState(int64_t value)
 std::string UICheckAttendanceWnd::StatusText() const
 {
     using namespace UICheckAttendanceWndLayout;
-    if (m_canCheck)
-        return FormatMsgText(MsgStr(kAttClickTodayMsg), {std::to_string(m_attendedDays + 1)});
-    return FormatMsgText(MsgStr(kAttAttendedMsg), {std::to_string(m_attendedDays)});
+    // The message table cannot hold a line feed, so its texts write the break as the two
+    // characters \n: it becomes the line break the wrapping starts a new line at.
+    std::string text = m_canCheck ? FormatMsgText(MsgStr(kAttClickTodayMsg), {std::to_string(m_attendedDays + 1)})
+                                  : FormatMsgText(MsgStr(kAttAttendedMsg), {std::to_string(m_attendedDays)});
+    UnescapeString(text);
+    return text;
 }
 
 std::string UICheckAttendanceWnd::StampOf(int slot) const

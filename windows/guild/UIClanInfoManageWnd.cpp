@@ -64,7 +64,6 @@ void UIClanInfoManageWnd::OnCreate(int /*cx*/, int /*cy*/)
         AddChild(m_header);
         AddCloseButton("Ctrl+G", 0);
     }
-    m_selectedAlly = m_selectedEnemy = -1;
     if (g_clanInfo.hasClan)
         g_clanInfo.level = 1;
     LoadEmblem();

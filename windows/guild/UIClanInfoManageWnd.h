@@ -34,6 +34,4 @@ private:
 
     UIStaticText* m_header = nullptr;
     const CBitmapRes* m_emblem = nullptr;
-    int m_selectedAlly = -1;
-    int m_selectedEnemy = -1;
 };

@@ -134,7 +134,7 @@ void UIGuildMemberManageWnd::OnCreate(int cx, int cy)
     MakeScrollBar(cx - 16, 43, 241 + kMemberExtraRowHeight);
     MakeOkButton();
     PlaceOkButton(!m_pending.empty());
-    m_sortOnline = AddCheckBox(kSortOnlineId, 240, 12, MsgStr(2864), 12, cy - 18, SortOnline(), nullptr);
+    AddCheckBox(kSortOnlineId, 240, 12, MsgStr(2864), 12, cy - 18, SortOnline(), nullptr);
     UpdateScrollBar();
 }
 

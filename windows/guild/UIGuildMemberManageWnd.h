@@ -87,5 +87,4 @@ private:
     std::vector<std::pair<std::string, int>> m_menuEntries;
     std::array<std::array<UIStaticText*, 3>, 6> m_labels{};
     std::array<UIBitmapButton*, 6> m_dropDowns{};
-    UICheckBox* m_sortOnline = nullptr;
 };

@@ -101,7 +101,6 @@ std::string UIGuild_Storage_Log::PageText() const
 void UIGuild_Storage_Log::StartPage()
 {
     m_nextRow = 1;
-    m_rowY = 0;
     m_rowDirections.clear();
     SendMsg(this, kClearMsg);
 }
@@ -122,7 +121,6 @@ void UIGuild_Storage_Log::FillPage()
                                static_cast<int>((colour >> 16) & 0xFF));
             text->SetTextEllipsis(texts[c].c_str());
         }
-        m_rowY += kLogRowStep;
         ++m_nextRow;
         ++m_nextEntry;
     }

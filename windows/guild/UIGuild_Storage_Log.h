@@ -51,6 +51,5 @@ private:
     int m_page = 1;
     int m_nextEntry = 0;
     int m_nextRow = 1;
-    int m_rowY = 0;
     std::vector<int> m_rowDirections;
 };

@@ -174,7 +174,6 @@ int64_t UIItemParamChangeDisplayWnd::SendMsg(UIWindow* sender, int msg, intptr_t
         return 0;
     }
     case kMsgCandidate:
-        m_candidateFlag = static_cast<int>(b);
         Recount(a ? reinterpret_cast<const char*>(a) : "");
         return 0;
     case kMsgRecount:

@@ -54,6 +54,5 @@ private:
     int m_replacedAttack = 0;
     int m_replacedDefence = 0;
     std::string m_candidateId = "512";
-    int m_candidateFlag = 0;
     UIRectInfo* m_windowInfo = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "windows/hud/UIMenuWnd.h"
 
 #include "app/CMode.h"
+#include "app/CMouse.h"
 #include "app/CModeMgr.h"
 #include "controls/common/ControlBitmaps.h"
 #include "platform/text/CodePage.h"
@@ -20,6 +21,23 @@ bool MenuIsSeparator(const std::string& entry)
 }
 
 } // namespace
+
+UIMenuWnd::UIMenuWnd() : m_keepOnce(g_mouse.GetLBtn() == CMouse::BUTTON_RELEASED) {}
+
+bool UIMenuWnd::TakeKeepOnce()
+{
+    const bool kept = m_keepOnce;
+    m_keepOnce = false;
+    return kept;
+}
+
+void UIMenuWnd::OnProcess()
+{
+    // The flag belongs to the release of this frame: a menu made after the game mode's
+    // look at that release does not keep it into the next one.
+    if (g_mouse.GetLBtn() != CMouse::BUTTON_RELEASED)
+        m_keepOnce = false;
+}
 
 void UIMenuWnd::Move(int x, int y)
 {
@@ -56,8 +74,13 @@ void UIMenuWnd::OnLBtnUp(int x, int y)
 {
     const int index = GetEntryAt(x, y);
     m_hover = index;
-    if (index < 0 || MenuIsSeparator(m_entries[static_cast<size_t>(index)]))
+    if (index < 0)
         return;
+    if (MenuIsSeparator(m_entries[static_cast<size_t>(index)]))
+    {
+        m_keepOnce = true;
+        return;
+    }
     const auto end = m_entries.begin() + std::min(index, static_cast<int>(m_entries.size()) - 1);
     const int separators = static_cast<int>(std::count_if(m_entries.begin(), end, MenuIsSeparator));
     const int item = (index - separators) / 2;

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace UIShortcutSlotsRules
 {
@@ -40,12 +39,9 @@ UIShortcutSlots::Drag UIShortcutSlots::ReadDrag(const UIDragInfo& drag)
     Drag d;
     d.sourceKind = drag.values[0];
     d.id = drag.values[1];
-    d.amount = drag.values[4];
     d.sourceSlot = drag.values[5];
-    d.itemType = drag.values[6];
     d.isSkill = drag.flag2 != 0;
     d.skillLevel = drag.value;
-    d.skillIdName.assign(drag.texts[2], strnlen(drag.texts[2], sizeof drag.texts[2]));
     return d;
 }
 

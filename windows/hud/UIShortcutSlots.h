@@ -45,12 +45,9 @@ public:
     {
         int sourceKind = 0;
         int id = 0;
-        int amount = 0;
         int sourceSlot = -1;
-        int itemType = 0;
         bool isSkill = false;
         int skillLevel = 0;
-        std::string skillIdName;
     };
     static Drag ReadDrag(const UIDragInfo& drag);
 

@@ -80,7 +80,6 @@ void UIBookWnd::OnCreate(int cx, int cy)
         b->m_id = kBookButtons[i].id;
         b->SetToolTip(MsgStr(kBookButtons[i].tooltip));
         AddChild(b);
-        m_buttons[i] = b;
     }
     const uint32_t chip = SkinColorChip(2, 2);
     m_red = static_cast<int>(chip & 0xFF);

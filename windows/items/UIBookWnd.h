@@ -89,5 +89,4 @@ private:
     uint8_t m_autoRead = 0;
     int m_red = 0, m_green = 0, m_blue = 0;
     std::vector<std::string> m_lines;
-    std::array<UISpriteButton*, 4> m_buttons{};
 };

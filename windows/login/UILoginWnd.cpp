@@ -233,6 +233,10 @@ void UILoginWnd::OnProcess()
     // typed is ever drawn in the clear.
     if (m_passwordEdit->HasFocus())
     {
+        // The input method types plain letters here, also while the placeholder is
+        // still shown unmasked.
+        if (g_language)
+            g_language->SetPasswordMode(true);
         m_passwordEdit->SetTextColor(0, 0, 0, -1);
         if (m_passwordPlaceholder && m_passwordEdit->GetText() == kLoginPasswordPlaceholder)
         {

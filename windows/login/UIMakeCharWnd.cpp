@@ -118,7 +118,7 @@ void UIMakeCharWnd::Make()
         UINewMakeCharWnd::HandBack(name, m_record);
         return;
     }
-    if (UINewMakeCharWnd::MakeIfNameFits(this, name, m_record, m_name))
+    if (UINewMakeCharWnd::MakeIfNameFits(this, name, m_record))
         UINewMakeCharWnd::HandBack(name, m_record);
 }
 

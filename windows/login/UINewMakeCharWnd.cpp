@@ -109,9 +109,18 @@ void UINewMakeCharWnd::OnCreate(int /*cx*/, int /*cy*/)
     m_name = new UIEditCtrl2;
     m_name->Create(130, 20);
     m_name->Move(435, 268);
-    m_name->m_maxLength = 23;
+    // The field takes more than a name may hold, so that a name too long is refused with
+    // its message rather than cut without a word.
+    m_name->m_maxLength = kNameFieldLength;
     AddChild(m_name);
     g_windowMgr.SetFocusEdit(m_name);
+    // Opened again after the server refused the name: the name typed is there to change,
+    // selected, so that a new one typed takes its place.
+    if (auto* mode = dynamic_cast<CLoginMode*>(g_modeMgr.GetCurMode()); mode && *mode->GetNewName())
+    {
+        m_name->SetText(mode->GetNewName());
+        m_name->SelectAll();
+    }
     m_male = MakeCharButton<UIBitmapButton>(this, kSex, 437, 59, "bt_male", "_over.bmp", "_press.bmp", 40, 20,
                                             "_off.bmp");
     m_female = MakeCharButton<UIBitmapButton>(this, kSex, 500, 59, "bt_female", "_over.bmp", "_press.bmp", 40, 20,
@@ -240,12 +249,11 @@ void UINewMakeCharWnd::Make()
         MakeCharBox(2812);
         return;
     }
-    if (MakeIfNameFits(this, name, m_record, m_name))
+    if (MakeIfNameFits(this, name, m_record))
         HandBack();
 }
 
-bool UINewMakeCharWnd::MakeIfNameFits(UIWindow* window, const std::string& name, CHARACTER_INFO2& record,
-                                      UIEditCtrl* nameEdit)
+bool UINewMakeCharWnd::MakeIfNameFits(UIWindow* window, const std::string& name, CHARACTER_INFO2& record)
 {
     const bool ascii = g_serviceType != 1 || CSessionMgr::IsAsciiText(name.c_str());
     const bool clean = g_textFilter.IsCleanText(name.c_str()) && !CSessionMgr::ContainsControlChar(name);
@@ -267,8 +275,8 @@ bool UINewMakeCharWnd::MakeIfNameFits(UIWindow* window, const std::string& name,
     }
     if (name.size() >= 24)
     {
+        // The name stays in the field, to be shortened.
         MakeCharBox(531);
-        nameEdit->SetText("");
         return false;
     }
     const std::string lower = MakeCharLower(name);

@@ -10,7 +10,6 @@
 class UIBitmapButton;
 class UIBmpRadioBtn;
 class UIDescriptRace;
-class UIEditCtrl;
 class UIEditCtrl2;
 class UIHairStyleButton;
 
@@ -24,6 +23,8 @@ class UIHairStyleButton;
 class UINewMakeCharWnd : public UIFrameWnd
 {
 public:
+    // The name field holds as much as the login mode keeps of a typed name.
+    static constexpr int kNameFieldLength = 63;
     enum Control
     {
         kMake = 179,
@@ -74,12 +75,11 @@ public:
     // and the account's sex.
     static CHARACTER_INFO2 NewTemplate();
     // The checks after the length and link tests: word filter and control bytes, ASCII
-    // (service type 1), blanks, the 24-byte limit (the edit emptied) and the reserved
+    // (service type 1), blanks, the 24-byte limit (the name kept to be shortened) and the reserved
     // names (refused without a word). A name that passes them all becomes the record's
     // and the shared record's, the login mode is asked to make it (10005) and the window
     // goes. Answers whether the attempt is handed back to the mode (HandBack).
-    static bool MakeIfNameFits(UIWindow* window, const std::string& name, CHARACTER_INFO2& record,
-                               UIEditCtrl* nameEdit);
+    static bool MakeIfNameFits(UIWindow* window, const std::string& name, CHARACTER_INFO2& record);
     // Turns the preview one direction right or left of the eight.
     static void Turn(Preview& preview, bool right);
     // The typed name (10015) and the template (10017) back to the login mode.

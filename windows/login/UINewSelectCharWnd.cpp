@@ -275,7 +275,6 @@ void UINewSelectCharWnd::OnCreate(int cx, int /*cy*/)
                 SelectCharSendMode(2);
                 break;
             }
-            m_slotChars[s] = record->charId;
             if (record->slot < m_entries)
                 m_poseActions[record->slot] = static_cast<int32_t>(record->deleteTime) > 0 ? 16 : 0;
             // The style the figure is drawn with, outside the job's styles the usual one.

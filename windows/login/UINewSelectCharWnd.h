@@ -146,7 +146,6 @@ private:
     UIBitmapButton* m_left = nullptr;
     UIBitmapButton* m_right = nullptr;
     UIStaticText* m_pageLabel = nullptr;
-    std::map<int, uint32_t> m_slotChars;
     std::vector<int> m_poseActions;
     uint32_t m_createdAt = 0;
     bool m_busy = false;

@@ -64,7 +64,6 @@ void UISecondPasswordInputWnd::BuildKeypad(uint32_t seed)
 {
     DeleteChildren();
     m_rowYs = {kKeypadRowY[0], kKeypadRowY[1], kKeypadRowY[2]};
-    m_rowY = m_rowYs[0];
     m_arrangement = KeypadShuffle(seed);
 
     struct LargeRow
@@ -143,7 +142,7 @@ void UISecondPasswordInputWnd::BuildKeypad(uint32_t seed)
         return text;
     };
     m_hint = hint(300, 30, 1905);
-    m_hint2 = hint(320, 50, 1906);
+    hint(320, 50, 1906);
 }
 
 void UISecondPasswordInputWnd::SetEditMode(int flag)

@@ -77,5 +77,4 @@ protected:
     UIBitmapButton* m_reset = nullptr;
     std::array<UIBitmapButton*, 5> m_large{};
     UIStaticText* m_hint = nullptr;
-    UIStaticText* m_hint2 = nullptr;
 };

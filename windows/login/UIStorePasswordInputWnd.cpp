@@ -19,17 +19,12 @@ int UIStorePasswordInputWnd::RowLength(int row) const
 void UIStorePasswordInputWnd::SetStep(int step)
 {
     m_step = step;
-    m_rowY = m_rowYs[static_cast<size_t>(RowOfStep())];
-    m_count = RowLength(RowOfStep());
-    m_markOffset = 5 * m_count;
 }
 
 void UIStorePasswordInputWnd::ClearRows(int from)
 {
     for (int row = from; row < 3; ++row)
         SecureWipe(m_rows[static_cast<size_t>(row)].data(), kRowBytes);
-    m_count = RowLength(RowOfStep());
-    m_markOffset = 5 * m_count;
 }
 
 bool UIStorePasswordInputWnd::RowsMatch(int a, int b) const
@@ -44,7 +39,5 @@ bool UIStorePasswordInputWnd::Append(char c, int limit)
     if (n >= limit || n >= static_cast<int>(kRowBytes) - 1)
         return false;
     m_rows[static_cast<size_t>(row)][static_cast<size_t>(n)] = c;
-    m_count = n + 1;
-    m_markOffset = 5 * m_count;
     return true;
 }

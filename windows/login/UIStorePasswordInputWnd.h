@@ -41,10 +41,7 @@ protected:
     bool Append(char c, int limit);
 
     std::array<std::array<char, kRowBytes>, 3> m_rows{};
-    int m_count = 0;
-    int m_markOffset = 0;
     int m_step = STEP_ENTER;
-    int m_rowY = 0;
     std::array<int, 3> m_rowYs{};
     uint8_t m_changeRequested = 0;
 };

@@ -112,11 +112,11 @@ void UIAdvenPartyBoardWnd::OnCreate(int /*cx*/, int /*cy*/)
     m_searchText->SetHintMode(1);
     AddChild(m_searchText);
 
-    m_search = BoardCaptionButton(
+    BoardCaptionButton(
         this, kSearchId, 354, 22,
         {"btn_search.bmp", "btn_search_over.bmp", "btn_search_press.bmp", "btn_search_disable.bmp"}, 3366, 45,
         20);
-    m_reset = BoardCaptionButton(this, kResetId, 401, 22,
+    BoardCaptionButton(this, kResetId, 401, 22,
                                  {"btn_initialize.bmp", "btn_initialize_over.bmp", "btn_initialize_press.bmp",
                                   "btn_initialize_disable.bmp"},
                                  3367, 49, 20);

@@ -94,8 +94,6 @@ private:
     UIEditCtrl2* m_maxLevel = nullptr;
     std::array<UIJobSlotButton*, 4> m_roles{};
     UIEditCtrl5* m_searchText = nullptr;
-    UIBmpTextButton* m_search = nullptr;
-    UIBmpTextButton* m_reset = nullptr;
     UIBmpTextButton* m_refresh = nullptr;
     UIBitmapButton* m_prev = nullptr;
     UIBitmapButton* m_next = nullptr;

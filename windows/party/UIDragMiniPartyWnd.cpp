@@ -11,9 +11,9 @@ namespace
 
 struct DragRowLayout
 {
-    int iconX, iconY, rowHeight;
+    int iconX, iconY;
 };
-constexpr DragRowLayout kDragRowDragLayouts[2] = {{2, 4, 34}, {1, 0, 27}};
+constexpr DragRowLayout kDragRowDragLayouts[2] = {{2, 4}, {1, 0}};
 
 } // namespace
 

@@ -120,7 +120,5 @@ void UIControlRectWnd::OnLBtnUp(int /*x*/, int /*y*/)
     if (!m_dragging)
         return;
     const float mx = UIControlRectWndParts::MouseX(), my = UIControlRectWndParts::MouseY();
-    m_endX = mx - static_cast<float>(UIControlRectWndParts::Remainder(mx - m_startX));
-    m_endY = my;
     HandOver(ReleaseRect(mx, my));
 }

@@ -32,7 +32,6 @@ public:
 
     bool m_dragging = false;
     float m_startX = 0, m_startY = 0;
-    float m_endX = 0, m_endY = 0;
     int m_done = 0;
     int m_mode = 1;
 

@@ -45,7 +45,6 @@ void UIOngoingQuestScrollWnd::Fill(int questId)
     AddScrollChild(description);
     int y = height + 30 + kLineHeight;
 
-    m_separatorY = y;
     y += AddSeparator(*this, y) + 8;
     AddSection(*this, y, 3402);
     y += 22;

@@ -26,6 +26,4 @@ public:
 
     int m_questId = 0;
     std::vector<UIStaticText*> m_counters;
-    // Where the first separator stands (below the description).
-    int m_separatorY = 0;
 };

@@ -92,7 +92,7 @@ void UIRenewQuestWnd::OnCreate(int cx, int cy)
     m_miniButton = MakeButton("mini", kMiniId, cx - 41, 5);
     m_maxiButton = MakeButton("maxi", kMaxiId, cx - 41, 5);
     m_maxiButton->SetShow(0);
-    m_helpButton = MakeButton("help", kHelpId, 285, 27);
+    MakeButton("help", kHelpId, 285, 27);
     m_activeButton = MakeButton("active", kActiveId, 34, cy - 31);
     m_inactiveButton = MakeButton("inactive", kInactiveId, 34, cy - 31);
     m_closeButton = MakeButton("close", kCloseButtonId, cx - 22, 5);

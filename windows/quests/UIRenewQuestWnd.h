@@ -90,7 +90,6 @@ public:
     UICheckBox* m_simpleViewToggle = nullptr;
     UIBitmapButton* m_miniButton = nullptr;
     UIBitmapButton* m_maxiButton = nullptr;
-    UIBitmapButton* m_helpButton = nullptr;
     UIBitmapButton* m_activeButton = nullptr;
     UIBitmapButton* m_inactiveButton = nullptr;
     UIBitmapButton* m_closeButton = nullptr;

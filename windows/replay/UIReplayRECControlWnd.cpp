@@ -197,6 +197,11 @@ void UIReplayRECControlWnd::ApplyState()
     for (UICheckBox* box : m_categories)
         Place(box, kHidden, kHidden);
     const bool recording = m_state == RECORDING;
+    // Escape is the bar's way back: the settings and the name form go back to the idle
+    // bar, the idle bar closes; a running recording is ended only by its stop button.
+    m_cancelButtonId = m_state == IDLE                                  ? kClose
+                       : m_state == SETTINGS || m_state == FILE_NAME ? kSettingsBack
+                                                                      : WID_NONE;
     switch (m_state)
     {
     case IDLE:
@@ -235,6 +240,10 @@ void UIReplayRECControlWnd::ApplyState()
     default:
         break;
     }
+    // Left the name form (Escape takes it back to the idle bar): the keys no longer go
+    // into the hidden field.
+    if (m_state != FILE_NAME && m_name && g_windowMgr.GetFocusEdit() == m_name)
+        g_windowMgr.SetFocusEdit(nullptr);
     SendMsg(nullptr, 60);
 }
 

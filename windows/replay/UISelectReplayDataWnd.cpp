@@ -70,7 +70,7 @@ void UISelectReplayDataWnd::OnCreate(int cx, int cy)
     AddChild(m_list);
     UIPlayBarParts::AddBaseButton(this, kOk, 189, cy - 25, "btn_ok", "OK");
     UIPlayBarParts::AddBaseButton(this, kCancel, -100, -100, "btn_cancel", "Cancel");
-    m_exit = UIPlayBarParts::AddBaseButton(this, kExit, 234, cy - 25, "login_interface\\btn_exit", "Exit");
+    UIPlayBarParts::AddBaseButton(this, kExit, 234, cy - 25, "login_interface\\btn_exit", "Exit");
     UIPlayBarParts::AddBaseButton(this, kSelectServer, -100, -100, "replay_interface\\btn_selectserver");
     for (int i = 0; i < kLines; ++i)
     {

@@ -51,7 +51,6 @@ private:
     void ToMode(int msg);
 
     UIReplayListBox* m_list = nullptr;
-    UIBitmapButton* m_exit = nullptr;
     std::array<UIStaticText*, kLines> m_lines{};
     std::array<std::string, kLines> m_texts;
 };

@@ -52,7 +52,7 @@ void C3DCooRendering::AttachWindow()
         return;
     // Off the screen until the board has been drawn once.
     window->SetShow(0);
-    g_windowMgr.AddWindowToList(window);
+    g_windowMgr.AddWorldWindow(window);
     m_window = std::make_unique<UIWindowWatch>(g_windowMgr, window);
 }
 

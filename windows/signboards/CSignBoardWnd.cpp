@@ -89,7 +89,6 @@ void CSignBoardWnd::OnCreate(int /*cx*/, int /*cy*/)
 void CSignBoardWnd::SetTexts(const std::string& text, const std::string& colorText)
 {
     m_text = text;
-    m_colorText = colorText;
     if (!m_label)
         return;
     const Colour colour = ColourOf(colorText);

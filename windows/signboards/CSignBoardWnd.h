@@ -39,5 +39,4 @@ private:
     UIStaticText* m_label = nullptr;
     std::string m_text;
     std::string m_iconPath;
-    std::string m_colorText;
 };

@@ -493,7 +493,6 @@ void UINewSkillListWnd::UpdateScrollRange()
         m_scrollRow = 0;
         m_scroll->SetRange(0, m_visibleRows, rows);
     }
-    m_redraw = true;
 }
 
 void UINewSkillListWnd::PlaceControls()
@@ -629,7 +628,6 @@ void UINewSkillListWnd::ChangeTab(int index)
     {
         m_selected = -1;
         m_curTab = index;
-        m_redraw = true;
         if (bundleTab < 0)
         {
             m_tabs->SetTabFlag(index, false);
@@ -652,7 +650,6 @@ void UINewSkillListWnd::PressUseArrow(int id)
     int level = g_sessionMgr.GetSkillUseLevel(skill->skillId) + (left ? -1 : 1);
     level = std::min(std::max(level, 1), skill->level);
     g_sessionMgr.m_playerSkills.SetUseSkillLevel(skill->skillId, level);
-    m_redraw = true;
     Invalidate();
 }
 
@@ -724,7 +721,6 @@ void UINewSkillListWnd::OnLBtnUp(int x, int y)
         BuildPrerequisiteMarks();
     if (RaiseSkill(skill->skillId))
     {
-        m_redraw = true;
         m_pending = true;
         PlaceControls();
         Invalidate();
@@ -764,7 +760,6 @@ void UINewSkillListWnd::OnMouseHover(int x, int y)
         m_selected = index;
         if (!m_pinned)
             BuildPrerequisiteMarks();
-        m_redraw = true;
         Invalidate();
     }
     ShowDescription(x, y);
@@ -791,7 +786,6 @@ void UINewSkillListWnd::OnRBtnUp(int x, int y)
     }
     if (m_pinned)
         m_selected = m_pinnedIndex;
-    m_redraw = true;
     Invalidate();
 }
 
@@ -817,7 +811,6 @@ int64_t UINewSkillListWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr
             return 0;
         case kMiniButtonId:
             SaveInfo();
-            m_redraw = true;
             g_sessionMgr.m_isSimpleSkillWnd = Simple() ? 0 : 1;
             ApplyViewSize();
             UpdateScrollRange();
@@ -869,7 +862,6 @@ int64_t UINewSkillListWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr
             CSkillInfo* skill = SkillAt(m_columns * m_scrollRow + id - kSkillUpFirst);
             if (skill && skill->valid && skill->upgradable && RaiseSkill(skill->skillId))
             {
-                m_redraw = true;
                 m_pending = true;
                 PlaceControls();
                 Invalidate();

@@ -151,7 +151,6 @@ private:
     int m_visibleRows = kTreeRows;
     int m_pointsLeft = 0;
     bool m_canScroll = false;
-    bool m_redraw = true;
     bool m_pending = false;
     uint32_t m_animStart = 0;
     // Strip tab -> bundle tab (-1: the other skills).

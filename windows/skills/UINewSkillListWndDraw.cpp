@@ -126,7 +126,6 @@ void UINewSkillListWnd::OnDraw()
         DrawTree();
         DrawCharacter();
     }
-    m_redraw = false;
 }
 
 void UINewSkillListWnd::DrawList()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class CBitmapRes;
@@ -11,6 +12,10 @@ class UIWindow;
 class StylingShopArt
 {
 public:
+    // The shop, its pages, the previews and the purchase lists start every draw on opaque
+    // white, over which their pictures are drawn.
+    static constexpr uint32_t kPageColour = 0xFFFFFFFF;
+
     static std::string Path(const std::string& name);
     static const CBitmapRes* Bitmap(const std::string& name);
     // The three state pictures (an empty name leaves its state without one), the size of

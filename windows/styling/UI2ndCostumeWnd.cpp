@@ -53,7 +53,7 @@ void UI2ndCostumeWnd::SetBoxesFromPreview()
 
 void UI2ndCostumeWnd::OnDraw()
 {
-    ClearDC(kTransparentKey);
+    ClearDC(StylingShopArt::kPageColour);
     const CBitmapRes* frame = StylingShopArt::Bitmap("checkbox.bmp");
     DrawBitmap(5, 140, frame, 0);
     DrawBitmap(5, 170, frame, 0);

@@ -16,7 +16,7 @@ void UIAccessoryCusWnd::OnCreate(int cx, int cy)
 
 void UIAccessoryCusWnd::OnDraw()
 {
-    ClearDC(kTransparentKey);
+    ClearDC(StylingShopArt::kPageColour);
     DrawBitmap(119, 0, StylingShopArt::Bitmap("line_dotted_2px.bmp"), 0);
 }
 

@@ -84,7 +84,7 @@ void UIAccessoryShowCase::FillAll(int w, int h)
 
 void UIAccessoryShowCase::OnDraw()
 {
-    ClearDC(kTransparentKey);
+    ClearDC(StylingShopArt::kPageColour);
 }
 
 void UIAccessoryShowCase::OnAccessoryClick(UIAccBitmapButton* sender)

@@ -49,7 +49,7 @@ void UIBasicStylingWnd::OnCreate(int cx, int cy)
 
 void UIBasicStylingWnd::OnDraw()
 {
-    ClearDC(kTransparentKey);
+    ClearDC(StylingShopArt::kPageColour);
     DrawBitmap(119, 0, StylingShopArt::Bitmap("line_dotted_2px.bmp"), 0);
     DrawBitmap(4, 129, StylingShopArt::Bitmap("bg_styling_color.bmp"), 0);
 }

@@ -160,7 +160,7 @@ void UIDisplayCharacter::SetSelectedShadow(bool selected)
 
 void UIDisplayCharacter::OnDraw()
 {
-    ClearDC(kTransparentKey);
+    ClearDC(StylingShopArt::kPageColour);
     DrawBitmap(m_shadowX, m_shadowY, StylingShopArt::Bitmap(m_shadowName), 1);
     const int job = g_sessionMgr.GetMountedJob();
     FuncDrawWNDChar(this, m_width / 2 + 1, m_height - 33, g_sessionMgr.GetSex(), job, job,

@@ -193,7 +193,7 @@ int UIMyStyleWnd::SlotOfButton(const std::array<UIBitmapButton*, kSlots>& button
 
 void UIMyStyleWnd::OnDraw()
 {
-    ClearDC(kTransparentKey);
+    ClearDC(StylingShopArt::kPageColour);
     const CBitmapRes* line = StylingShopArt::Bitmap("line_dotted_2px.bmp");
     for (int i = 1; i <= 2; ++i)
         DrawBitmap(static_cast<int>(m_width * 0.33 * i), 0, line, 0);

@@ -376,7 +376,7 @@ void UIShowInfoWnd::FollowBuyButton()
 
 void UIShowInfoWnd::OnDraw()
 {
-    ClearDC(kTransparentKey);
+    ClearDC(StylingShopArt::kPageColour);
     if (!m_preview)
         return;
     if (m_dottedLines)

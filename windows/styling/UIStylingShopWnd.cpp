@@ -257,7 +257,7 @@ void UIStylingShopWnd::RefreshFavoriteButton()
 void UIStylingShopWnd::OnDraw()
 {
     RefreshFavoriteButton();
-    ClearDC(kTransparentKey);
+    ClearDC(StylingShopArt::kPageColour);
     DrawTitleBar(true, MsgStr(kTitleMsg), m_width);
     DrawBitmap(0, 0, StylingShopArt::Bitmap("bg_styling.bmp"), 0);
 }

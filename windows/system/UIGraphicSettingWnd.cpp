@@ -229,7 +229,6 @@ void UIGraphicSettingWnd::MakeControls(int cx, int cy)
     features->SetText(featuresWidth, featuresText);
     features->Create(featuresWidth, 20);
     features->m_id = kCommandList;
-    m_commandList = features;
     Place(features, 5 + m_reset->m_width + 5, cy - 20 - 3, BASIC);
 
     auto dropBox = [this](int id, int tooltip, int x, int y, Tab tab)
@@ -728,6 +727,8 @@ void UIGraphicSettingWnd::Apply()
     {
         o->mouseExclusive = static_cast<uint8_t>(confine);
         g_windowOptions.mouseLock = confine != 0;
+        // The cursor is held or let go at once, not at the next activation.
+        ApplyMouseLock();
     }
     UpdateApplyButton();
     Invalidate();

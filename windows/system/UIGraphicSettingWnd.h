@@ -166,7 +166,6 @@ private:
     UIBitmapButton* m_reset = nullptr;
     UIBitmapButton* m_apply = nullptr;
     UIBitmapButton* m_closeButton = nullptr;
-    UIWindow* m_commandList = nullptr;
     UINoneVisibleButton* m_skinBox = nullptr;
     UINoneVisibleButton* m_apiBox = nullptr;
     UINoneVisibleButton* m_deviceBox = nullptr;

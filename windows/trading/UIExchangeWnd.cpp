@@ -125,7 +125,7 @@ void UIExchangeWnd::OnCreate(int cx, int cy)
     m_seenLength = 1;
     g_windowMgr.SetFocusEdit(m_vodoField);
     m_vodoField->SelectAll();
-    m_screenshotBox = AddCheckBox(kCheckId, 48, 12, "", 105, cy - 19, m_screenshot != 0, "");
+    AddCheckBox(kCheckId, 48, 12, "", 105, cy - 19, m_screenshot != 0, "");
     m_defaultButtonId = kNoDefaultButton;
     LayoutButtons();
     (void)cx;
@@ -328,7 +328,6 @@ const ITEM_RECORD* UIExchangeWnd::ItemUnder(int x, int y) const
 
 void UIExchangeWnd::OnMouseHover(int x, int y)
 {
-    m_hoverX = x;
     const ITEM_RECORD* item = ItemUnder(x, y);
     CMode* mode = g_modeMgr.GetCurMode();
     if (!item || !mode)

@@ -90,8 +90,6 @@ private:
     int32_t m_partnerNumber = 0;
     int16_t m_partnerLevel = 0;
     int16_t m_rowHeight = kRowHeight;
-    int m_hoverX = 0;
-    UICheckBox* m_screenshotBox = nullptr;
     uint8_t m_screenshot = 0;
     int m_seenLength = 0;
     std::string m_lastAccepted;

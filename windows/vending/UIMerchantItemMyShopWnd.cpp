@@ -254,7 +254,6 @@ int64_t UIMerchantItemMyShopWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, 
         }
         return 0;
     case kMyShopLimitMsg:
-        m_limit = static_cast<int>(a);
         ShowLimit(static_cast<int64_t>(a));
         return 0;
     case kMyShopReplayMsg: RestoreState(reinterpret_cast<const uint8_t*>(a), static_cast<size_t>(b)); return 0;

@@ -58,7 +58,6 @@ private:
     void ShowLimit(int64_t limit);
     void RestoreState(const uint8_t* data, size_t size);
 
-    int m_limit = 0;
     UIStaticText* m_title = nullptr;
     UIRectInfo* m_windowInfo = nullptr;
     UIStaticText* m_limitLabel = nullptr;

@@ -27,11 +27,11 @@ void UIMerchantItemPurchaseMSGWnd::OnCreate(int cx, int cy)
     m_title = label(100, 16, 2, "");
     m_title->m_shadow = 1;
     m_title->SetTextEllipsis(MsgStr(2326));
-    m_buyButton = UIDialogParts::AddButton(this, kBuyId, cx - 106, cy - 24, "btn_buy", "Buy");
-    m_cancelButton = UIDialogParts::AddButton(this, kCancelId, cx - 61, cy - 24, "btn_cancel", "Cancel");
-    m_firstLine = label(200, 10, 20, MsgStr(2327));
+    UIDialogParts::AddButton(this, kBuyId, cx - 106, cy - 24, "btn_buy", "Buy");
+    UIDialogParts::AddButton(this, kCancelId, cx - 61, cy - 24, "btn_cancel", "Cancel");
+    label(200, 10, 20, MsgStr(2327));
     m_secondLine = label(200, 10, 40, "");
-    m_thirdLine = label(200, 10, 60, MsgStr(2329));
+    label(200, 10, 60, MsgStr(2329));
 }
 
 void UIMerchantItemPurchaseMSGWnd::OnDraw()

@@ -26,11 +26,7 @@ public:
 
 private:
     UIStaticText* m_title = nullptr;
-    UIStaticText* m_firstLine = nullptr;
-    UIStaticText* m_thirdLine = nullptr;
     UIStaticText* m_secondLine = nullptr;
-    UIBitmapButton* m_buyButton = nullptr;
-    UIBitmapButton* m_cancelButton = nullptr;
     int m_ownerId = 0;
     int m_shopId = 0;
 };

@@ -26,12 +26,13 @@ constexpr int kMirrorPlaybackMode = 6;
 
 struct MirrorMode
 {
-    int windowId, titleMsg, dragKind;
+    int titleMsg, dragKind;
 };
+// Modes 0, 1 and 2: the vending mirror, the buying-store mirror and its sell list.
 constexpr MirrorMode kMirrorModes[3] = {
-    {WID_MERCHANT_MIRROR_ITEM, 232, UIItemBaseWnd::SOURCE_VENDING_MIRROR},
-    {WID_BUYING_STORE_MIRROR_ITEM, 1733, UIItemBaseWnd::SOURCE_BUYING_MIRROR},
-    {WID_BUYING_STORE_MIRROR_SELL_LIST, 1738, UIItemBaseWnd::SOURCE_BUYING_SELL_MIRROR},
+    {232, UIItemBaseWnd::SOURCE_VENDING_MIRROR},
+    {1733, UIItemBaseWnd::SOURCE_BUYING_MIRROR},
+    {1738, UIItemBaseWnd::SOURCE_BUYING_SELL_MIRROR},
 };
 
 const MirrorMode& MirrorModeOf(int mode)

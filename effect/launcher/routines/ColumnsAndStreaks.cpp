@@ -19,11 +19,6 @@ constexpr int kTintMsg = 127;
 constexpr int kUntintMsg = 128;
 constexpr int kLastTintedFrame = 150;
 
-struct Rgb
-{
-    int red, green, blue;
-};
-
 // A thin streak rising around the master (tilted up) or falling (tilted down).
 CEffectPrim* LaunchStreak(CVelEffect& effect, int duration, float speedDivisor, float height)
 {

@@ -239,7 +239,8 @@ bool CEffectPrim::ProcessPrim81()
         if (!prim_steps::IsStateOn(s))
             continue;
         const int c = ++s.frameCounter;
-        if (c < 10)
+        // The rays widen until they are ten times their size, whatever the counter.
+        if (s.scale < 10.0f)
             s.scale *= 1.02f;
         if (c > 500 && s.alpha > 0)
             --s.alpha;

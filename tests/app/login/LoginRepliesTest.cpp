@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{PacketWriter(0x0081).U8(99).Done(), 3, "M3(99)", 3},
         RefusalCase{PacketWriter(0x006C).U8(118).Done(), 3818, "M3818", 6},
         RefusalCase{PacketWriter(0x006C).U8(1).Done(), 208, "M208", 3},
-        RefusalCase{PacketWriter(0x006E).U8(12).Done(), 2018, "M2018", 7},
+        RefusalCase{PacketWriter(0x006E).U8(12).Done(), 2018, "M2018", 8}, // back to the making window
         RefusalCase{PacketWriter(0x0070).U8(0).Done(), 303, "M303", 7},
         RefusalCase{PacketWriter(0x0074).U8(0).Done(), 9, "M9", 3},
         RefusalCase{PacketWriter(0x0AE3).LengthField().U32(600).Text("detail", 20).Zero(2).Done(), 7,

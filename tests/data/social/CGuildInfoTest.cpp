@@ -98,7 +98,7 @@ TEST_F(GuildRecord, ANameAnswerFillsOnlyUnknownNamesAndRenamesTheMaster)
     record.AddMember(Member(1, 11, ""));
     record.AddMember(Member(2, 12, placeholder));
     record.AddMember(Member(3, 13, "Kestrel"));
-    record.AddExpelledMember({14, placeholder, "", "left"});
+    record.AddExpelledMember({14, placeholder, "left"});
     const struct
     {
         int charId;

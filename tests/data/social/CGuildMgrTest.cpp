@@ -150,6 +150,8 @@ TEST_F(GuildEmblems, APictureThatDoesNotPackSmallEnoughIsNotStoredAndShowsBlank)
     EXPECT_FALSE(guilds.SaveEmblem(noise.data(), noise.size(), 3, 1));
     EXPECT_TRUE(Files().empty());
     EXPECT_TRUE(guilds.IsBadEmblemFile("..\\_tmpEmblem\\Rivet_3_2147483648.ebm"));
+    // The resource manager asks by the lower-cased name.
+    EXPECT_TRUE(CEmblemRes::IsBadEmblem("..\\_tmpemblem\\rivet_3_2147483648.ebm"));
     EXPECT_FALSE(guilds.IsBadEmblemFile("Rivet_3_2147483649.ebm"));
 }
 

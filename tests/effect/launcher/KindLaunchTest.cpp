@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace
 {
 
@@ -47,6 +50,33 @@ TEST_F(KindLaunchTest, SpreadingRingsFollowTheirKindAndTheReducedEffects)
     EXPECT_EQ(s.alpha, 0);
     EXPECT_EQ(s.angle, 0);
     EXPECT_FLOAT_EQ(s.profile[3], 3.0f);
+}
+
+// Effect 889 scatters twenty sparks on its first frame, six while effects are reduced;
+// the other two users of the routine keep their counts either way.
+TEST_F(KindLaunchTest, ReducedEffectsThinTheSparksOfEffect889Only)
+{
+    const struct
+    {
+        int id;
+        bool reduced;
+        size_t sparks;
+    } cases[] = {
+        {889, false, 20}, {889, true, 6}, {262, true, 20}, {266, true, 24},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.id) + (c.reduced ? " reduced" : ""));
+        rig.env.minEffect = c.reduced;
+        CVelEffect* effect = Start(c.id, 100);
+        ASSERT_TRUE(Run(effect));
+        const std::vector<CEffectPrim*> prims = Prims(effect);
+        EXPECT_EQ(prims.size(), c.sparks);
+        for (const CEffectPrim* prim : prims)
+            EXPECT_EQ(prim->primId, 44);
+        Reset();
+    }
+    rig.env.minEffect = false;
 }
 
 TEST_F(KindLaunchTest, FannedLaunchesSpreadTheirSegmentsByIndex)

@@ -355,7 +355,7 @@ TEST_F(StrLayerDrawTest, ThunderStormSoundsQueuesItsVisibleLayersAroundTheAnchor
 TEST_F(StrLayerDrawTest, HighRangeAnimationsHangAtTheirOwnHeightsOverTheMaster)
 {
     // How far above the master's projected point each animation is anchored; 1057's ring
-    // also moves by the master's body height (none for this actor's job).
+    // also moves by the master's body height (none for this actor).
     struct Case
     {
         int id;
@@ -366,7 +366,7 @@ TEST_F(StrLayerDrawTest, HighRangeAnimationsHangAtTheirOwnHeightsOverTheMaster)
         {1040, "gc_darkcrow.str", -40.0f},
         {1048, "WL_TELEKINESIS_INTENSE.str", 0.0f},
         {1050, "NC_MAGMA_ERUPTION.str", 25.0f},
-        {1057, "AB_OFFERTORIUM_ring.str", 5.0f + static_cast<float>(rig.master->GetBodyHeightOffset())},
+        {1057, "AB_OFFERTORIUM_ring.str", 5.0f},
         {749, "mil_shield.str", 80.0f},
     };
     float px = 0.0f, py = 0.0f;
@@ -383,6 +383,22 @@ TEST_F(StrLayerDrawTest, HighRangeAnimationsHangAtTheirOwnHeightsOverTheMaster)
         effect->Render(rig.env.view);
         EXPECT_EQ(renderer.QueuedCount(), 1u) << c.id;
     }
+
+    // A master whose body lifts effects by 30: 1057's ring hangs 5 + 30 above it.
+    struct TallMaster : CGameActor
+    {
+        int GetBodyHeightOffset() const override { return 30; }
+    };
+    auto* tall = new TallMaster;
+    tall->aid = 8;
+    tall->position = rig.master->position;
+    rig.env.world.AddActor(tall);
+    rig.master = tall;
+    CVelEffect* ring = Play(FileOf({StrLayerOf({QuadKey(0), QuadKey(9)}), StrLayerOf({QuadKey(0), QuadKey(9)})}),
+                            1057, "AB_OFFERTORIUM_ring.str");
+    ASSERT_NE(ring, nullptr);
+    ASSERT_TRUE(ring->OnProcess());
+    EXPECT_FLOAT_EQ(ring->m_screenPos.y, py - 35.0f);
 }
 
 TEST_F(StrLayerDrawTest, NothingIsDrawnForADeadPlayerOrWithEffectsOffUnlessForced)

@@ -258,7 +258,7 @@ TEST_F(LayerPulseTest, EachIdPulsesAndTurnsItsLayers)
              EXPECT_EQ(p.segments[1].alpha, 60);
              EXPECT_NEAR(p.segments[0].scale, std::pow(1.07f, 10.0f), 1e-4f);
          }},
-        {"81 widens, then turns by its distance", 81, 1,
+        {"81 widens every frame while its scale is below 10, then turns by its distance", 81, 1,
          [](CEffectPrim& p) {
              p.segments[0].scale = 1.0f;
              p.segments[0].distance = 2.6f;
@@ -266,10 +266,12 @@ TEST_F(LayerPulseTest, EachIdPulsesAndTurnsItsLayers)
          },
          20,
          [](const CEffectPrim& p) {
-             EXPECT_NEAR(p.segments[0].scale, std::pow(1.02f, 9.0f), 1e-4f);
+             EXPECT_NEAR(p.segments[0].scale, std::pow(1.02f, 20.0f), 1e-4f) << "past counter 10";
              EXPECT_EQ(p.segments[0].angle2, 40) << "fractions dropped every frame";
              EXPECT_EQ(p.segments[0].alpha, 50);
          }},
+        {"81 stops widening once its scale reaches 10", 81, 1, [](CEffectPrim& p) { p.segments[0].scale = 9.9f; },
+         5, [](const CEffectPrim& p) { EXPECT_NEAR(p.segments[0].scale, 9.9f * 1.02f, 1e-4f); }},
         {"89 kind 3 grows softly", 89, 1, [](CEffectPrim& p) { p.segments[0].profile[4] = 3.0f; }, 14,
          [](const CEffectPrim& p) {
              EXPECT_EQ(p.segments[0].alpha, 57);

@@ -273,6 +273,41 @@ TEST_F(LanguageEditing, CompositionShowsAtTheCaretAndTheResultIsInserted)
     EXPECT_EQ(lang.GetTextLength(), 0);
 }
 
+// A password takes plain letters only: what the input method composes is neither shown
+// nor entered, a composition running when the password takes the keys is dropped, and
+// typed letters still go in.
+TEST_F(LanguageEditing, APasswordTakesNoComposedText)
+{
+    platform::InputContext* context = platform::InputContext::Get();
+    context->composition = u"\uAC00";
+    Ime(platform::WM_IME_STARTCOMPOSITION);
+    Ime(platform::WM_IME_COMPOSITION, 0, platform::GCS_COMPSTR);
+    ASSERT_EQ(lang.GetCompositionText(), kGa);
+    lang.SetPasswordMode(true);
+    EXPECT_EQ(lang.GetCompositionText(), "");
+    EXPECT_TRUE(context->composition.empty());
+
+    context->composition = u"\uB098";
+    Ime(platform::WM_IME_STARTCOMPOSITION);
+    Ime(platform::WM_IME_COMPOSITION, 0, platform::GCS_COMPSTR | platform::GCS_CURSORPOS);
+    std::string shown;
+    lang.GetTextWithComposition(&shown);
+    EXPECT_EQ(shown, "");
+    context->result = u"\uB098";
+    Ime(platform::WM_IME_COMPOSITION, 0, platform::GCS_RESULTSTR);
+    Ime(platform::WM_IME_ENDCOMPOSITION);
+    EXPECT_EQ(lang.GetInputText(), "");
+    lang.OnChar('p');
+    lang.OnChar('w');
+    EXPECT_EQ(lang.GetInputText(), "pw");
+
+    // Out of the password the input method composes again.
+    lang.SetPasswordMode(false);
+    context->result = u"\uB098";
+    Ime(platform::WM_IME_COMPOSITION, 0, platform::GCS_RESULTSTR);
+    EXPECT_EQ(lang.GetInputText(), "pw\xB3\xAA");
+}
+
 TEST_F(LanguageEditing, OverlongResultIsCutAtAWholeCharacter)
 {
     platform::InputContext::Get()->result = std::u16string(200, u'\uAC00');

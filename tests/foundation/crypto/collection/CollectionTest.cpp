@@ -118,6 +118,20 @@ TEST(Safer, MatchesThePublishedK64Example)
     EXPECT_EQ(std::memcmp(back, plain, 8), 0);
 }
 
+// The strengthened key schedule's known answer: SAFER SK-64, six rounds, key and text both
+// 01 02 ... 08. A slip in the schedule's key-byte rotation or bias changes it.
+TEST(Safer, MatchesTheSk64KnownAnswer)
+{
+    const uint8_t bytes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    SaferKey expanded;
+    SaferExpandKey(expanded, bytes, bytes, 6, true);
+    uint8_t out[8], back[8];
+    SaferEncrypt(expanded, bytes, out);
+    EXPECT_EQ(ToHex(out, 8), "5fce9ba2058438c7");
+    SaferDecrypt(expanded, out, back);
+    EXPECT_EQ(std::memcmp(back, bytes, 8), 0);
+}
+
 TEST(Safer, EveryFormRoundTripsAndRoundsAreCapped)
 {
     const uint8_t keyA[8] = {0x10, 0x32, 0x54, 0x76, 0x98, 0xba, 0xdc, 0xfe};
