@@ -209,8 +209,49 @@ void UIWindowMgr::ApplyInterfaceStyle()
     }
     if (UIWindow* items = GetWindow(WID_ITEM))
         items->SendMsg(nullptr, 14, 7, items->m_width, items->m_height);
+    KeepShortcutBarsClear();
+    KeepQuestDisplayClear();
     if (CMode* game = g_modeMgr.GetGameMode())
         game->SendMsg(324);
+}
+
+void UIWindowMgr::KeepQuestDisplayClear()
+{
+    UIWindow* quests = GetWindow(WID_QUEST_DISPLAY);
+    const UIWindow* icons = GetWindow(WID_MENU_ICON);
+    if (!quests || !icons || !icons->m_show || quests->m_x >= icons->m_x + icons->m_width ||
+        icons->m_x >= quests->m_x + quests->m_width || icons->m_y <= quests->m_y ||
+        icons->m_y >= quests->m_y + quests->m_height)
+        return;
+    quests->Resize(quests->m_width, icons->m_y - quests->m_y);
+}
+
+void UIWindowMgr::KeepShortcutBarsClear()
+{
+    const UIWindow* panel = GetWindow(WID_BASIC_INFO);
+    if (IsNewUIQuil() || !panel || !panel->m_show)
+        return;
+    const auto over = [](const UIWindow* a, const UIWindow* b) {
+        return a && b && a->m_show && b->m_show && a->m_x < b->m_x + b->m_width && b->m_x < a->m_x + a->m_width &&
+               a->m_y < b->m_y + b->m_height && b->m_y < a->m_y + a->m_height;
+    };
+    UIWindow* bar = GetWindow(WID_SHORT_CUT);
+    UIWindow* slots = GetWindow(WID_QUIK_SLOT);
+    const UIWindow* icons = GetWindow(WID_MENU_ICON);
+    bool covering = false;
+    for (const UIWindow* w : {static_cast<const UIWindow*>(bar), static_cast<const UIWindow*>(slots)})
+        covering = covering || over(w, panel) || over(w, icons);
+    if (!covering)
+        return;
+    const int W = g_renderer ? g_renderer->GetWidth() : m_screenWidth;
+    const int right = panel->m_x + panel->m_width;
+    int dx = 0;
+    for (const UIWindow* w : {static_cast<const UIWindow*>(bar), static_cast<const UIWindow*>(slots)})
+        if (w && w->m_show)
+            dx = std::max(dx, right - w->m_x);
+    for (UIWindow* w : {bar, slots})
+        if (w && w->m_show && w->m_x + dx + w->m_width <= W)
+            w->Move(w->m_x + dx, w->m_y);
 }
 
 // ---- Dedicated members -----------------------------------------------------------------

@@ -182,6 +182,14 @@ public:
     // corners, the status panel, the chat and map windows, the menu icon bar, the
     // experience strip (new style only), the effect over the player and the inventory.
     void ApplyInterfaceStyle();
+    // In the classic look the status panel is taller and the menu icon bar hangs under
+    // it: a shortcut bar or quick-slot window lying over either moves right, past the
+    // status panel, the two keeping their places to each other, so that SP and the icons
+    // stay in sight.
+    void KeepShortcutBarsClear();
+    // The quest display ends above the menu icon bar where both stand at the right edge
+    // (a small screen), so that no quest line is drawn under the icons.
+    void KeepQuestDisplayClear();
 
     // ---- Per-window flags for replays ----------------------------------------------
     void InitWindowFlags();

@@ -586,6 +586,9 @@ UIWindow* UIWindowMgr::BuildFromTable(int id)
     case WID_RENEW_QUEST:
         DeleteWindow(WID_NOTIFY_QUEST);
         break;
+    case WID_QUEST_DISPLAY:
+        KeepQuestDisplayClear();
+        break;
     default:
         break;
     }
@@ -667,6 +670,8 @@ UIWindow* UIWindowMgr::LoginReopen()
         MakeWindow(WID_MINIMAP_ZOOM);
     ShowWindow(WID_NEW_CHAT, m_switches.chatWndShow);
     ShowWindow(WID_SHORT_CUT, *m_layouts[LAYOUT_SHORTCUT].ShowField());
+    KeepShortcutBarsClear();
+    KeepQuestDisplayClear();
     ShowWindow(WID_ITEM_DROP_CNT, 0);
     return w;
 }

@@ -66,7 +66,7 @@ NDeviceContext::TextWatch NDeviceContext::s_textWatch;
 bool NDeviceContext::TextOut(int32_t x, int32_t y, std::u16string_view text)
 {
     if (s_textWatch)
-        s_textWatch(text);
+        s_textWatch({text, x, y, m_font ? m_font->Measure(text) : NTextSize{}, m_width, m_height});
     if (!m_font || !m_bits)
         return false;
     if (m_bkMode == kOpaque)

@@ -40,8 +40,17 @@ public:
     // dropped. False without a font or a target.
     bool TextOut(int32_t x, int32_t y, std::u16string_view text);
     // Sees every text drawn by any context, before it is drawn (for a program that checks
-    // what the screens show); an empty watch sees nothing.
-    using TextWatch = std::function<void(std::u16string_view)>;
+    // what the screens show): the text, its cell (top-left and size) and the size of the
+    // target it is drawn into, so that a text running past its target's edge is seen
+    // cut. An empty watch sees nothing.
+    struct WatchedText
+    {
+        std::u16string_view text;
+        int32_t x = 0, y = 0;
+        NTextSize size;
+        int32_t targetWidth = 0, targetHeight = 0;
+    };
+    using TextWatch = std::function<void(const WatchedText&)>;
     NTextSize GetTextExtent(std::u16string_view text) const;
     // One entry per character first..last; false without a font or for last < first.
     bool GetCharAbcWidths(char32_t first, char32_t last, NAbcWidth* out) const;

@@ -70,8 +70,8 @@ TEST(LocalSignIn, AWrongPasswordIsRefusedWithTheAccountNameInItsBox)
     {
         std::string account, box;
     } cases[] = {
-        {LocalServers::kDemoAccount, "The password is wrong. (600) [demo]"},
-        {"a_name_of_twenty_four_ch", "The password is wrong. (600) [a_name_of_twenty_fo]"},
+        {LocalServers::kDemoAccount, "The password is wrong. Please try again. Error (600) [demo]"},
+        {"a_name_of_twenty_four_ch", "The password is wrong. Please try again. Error (600) [a_name_of_twenty_fo]"},
     };
     for (const auto& c : cases)
     {

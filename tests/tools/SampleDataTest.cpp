@@ -713,7 +713,7 @@ TEST(SampleData, TheGameMenuTitleSaysItsCodeIsTheCharacters)
     std::string code;
     CSessionMgr::MakeDisplayCode(&code, 150001);
     ASSERT_FALSE(code.empty());
-    EXPECT_EQ(fields[1483] + " (" + code + ")", "Game menu, character code (" + code + ")");
+    EXPECT_EQ(fields[1483] + " (" + code + ")", "Menu, character code (" + code + ")");
 }
 
 // The message table's reader ends a text at a line break: the sample writes its line

@@ -24,8 +24,10 @@
 #include "controls/buttons/UIBmpRadioBtn.h"
 #include "controls/buttons/UIBmpTextButton.h"
 #include "controls/buttons/UIButton.h"
+#include "controls/buttons/UICheckBox.h"
 #include "controls/buttons/UINoneVisibleButton.h"
 #include "controls/lists/UITabControl.h"
+#include "controls/text/UIStaticText.h"
 #include "entry/ClientServices.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
@@ -36,6 +38,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/tools/NDeviceContextAccess.h"
+#include "ui/InterfaceStyle.h"
 #include "ui/UIWindowIdTable.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +46,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cxxabi.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -54,6 +58,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <typeinfo>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -70,6 +75,12 @@ constexpr const char* kCensusSignInVar = "VELKARIS_WINDOW_CENSUS_SIGN_IN";
 // Frames on the map before the census begins, so that the windows the map opens by
 // itself are up.
 constexpr int kSettleFrames = 30;
+
+// The interface's own windows, which lie beside each other and never over one another:
+// the status panel, the chat, the shortcut bar and its quick slots, the menu icons and
+// the quest display.
+constexpr int kInterfaceWindows[] = {WID_BASIC_INFO, WID_NEW_CHAT, WID_SHORT_CUT, WID_QUIK_SLOT, WID_MENU_ICON,
+                                     WID_QUEST_DISPLAY};
 
 // Ids the census does not open, each with the reason a player sees for it.
 const std::map<int, std::string>& NotOpened()
@@ -126,6 +137,43 @@ bool CensusHangulBytes(std::u16string_view text)
     return false;
 }
 
+// A shown text that carries a C escape as its two characters (a backslash and an n, or
+// a backslash, a space and an n once a line break fell between them) or a format's field that nothing filled ("%d", "%s",
+// "%1s"): the player reads the program's own notation. A percent sign before a space, a
+// digit's end or the text's end ("50%", "100 % sure") is no field.
+bool CensusLiteralEscape(std::u16string_view text)
+{
+    // A file's path on a drive ("Z:\\tmp\\...") has its backslashes by right.
+    if (text.find(u":\\") != std::u16string_view::npos)
+        return false;
+    for (size_t i = 0; i + 1 < text.size(); ++i)
+    {
+        const char16_t next = text[i + 1] == u' ' && i + 2 < text.size() ? text[i + 2] : text[i + 1];
+        if (text[i] == u'\\' && (next == u'n' || next == u't' || next == u'r' || next == u'"' || next == u'\\'))
+            return true;
+        if (text[i] == u'%')
+        {
+            size_t j = i + 1;
+            while (j < text.size() && ((text[j] >= u'0' && text[j] <= u'9') || text[j] == u'-' || text[j] == u'.'))
+                ++j;
+            if (j < text.size() && std::u16string_view(u"dsuxfcil").find(text[j]) != std::u16string_view::npos &&
+                (j + 1 == text.size() || !((text[j + 1] >= u'a' && text[j + 1] <= u'z') || (text[j + 1] >= u'A' && text[j + 1] <= u'Z'))))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A text whose cell runs past the left or right edge of the canvas it is drawn into
+// (a control's own face): its first or last letters are lost. A pixel of slack each way
+// for the cell's side bearings; texts of spaces only lose nothing.
+bool CensusTextCut(const platform::NDeviceContext::WatchedText& seen)
+{
+    if (seen.targetWidth <= 0 || seen.size.cx <= 0 || seen.text.find_first_not_of(u' ') == std::u16string_view::npos)
+        return false;
+    return seen.x < -1 || seen.x + seen.size.cx > seen.targetWidth + 1;
+}
+
 std::string CensusUtf8(std::u16string_view text)
 {
     std::string out;
@@ -169,6 +217,40 @@ void CensusSaveCrop(const std::string& path, int x, int y, int w, int h)
     for (int row = y; row < y + h; ++row)
         part.insert(part.end(), screen->Frame().begin() + row * fw + x, screen->Frame().begin() + row * fw + x + w);
     platform::NPngFile::Save(path, part, w, h);
+}
+
+// The controls of the window, one a line, indented by depth: class, place in the window,
+// size, shown or hidden, and the caption or text a player reads; for the log beside the
+// window's picture.
+std::string CensusControls(const UIWindow& window)
+{
+    std::ostringstream out;
+    const std::function<void(const UIWindow&, int, int, int)> walk = [&](const UIWindow& w, int x, int y, int depth) {
+        for (const UIWindow* child : w.m_children)
+        {
+            if (!child)
+                continue;
+            const int cx = x + child->m_x, cy = y + child->m_y;
+            int status = 0;
+            char* name = abi::__cxa_demangle(typeid(*child).name(), nullptr, nullptr, &status);
+            out << std::string(static_cast<size_t>(depth) * 2, ' ') << (status == 0 && name ? name : typeid(*child).name())
+                << " id " << child->m_id << " at " << cx << "," << cy << " " << child->m_width << "x" << child->m_height
+                << (child->m_show ? "" : " hidden");
+            std::free(name);
+            if (const auto* text = dynamic_cast<const UIStaticText*>(child))
+                out << " \"" << platform::CodePage::ToUtf8(text->m_shownText, 949) << "\"";
+            if (const auto* button = dynamic_cast<const UIButton*>(child); button && !button->m_caption.empty())
+                out << " caption \"" << platform::CodePage::ToUtf8(button->m_caption, 949) << "\"";
+            if (const auto* button = dynamic_cast<const UIBmpTextButton*>(child); button && !button->m_text.empty())
+                out << " text \"" << platform::CodePage::ToUtf8(button->m_text, 949) << "\"";
+            if (const auto* button = dynamic_cast<const UIBitmapButton*>(child); button && !button->m_bitmapNames[0].empty())
+                out << " picture " << platform::CodePage::ToUtf8(button->m_bitmapNames[0], 949);
+            out << "\n";
+            walk(*child, cx, cy, depth + 1);
+        }
+    };
+    walk(window, 0, 0, 0);
+    return out.str();
 }
 
 // Tab strips of the window (its children's too) that run past the window's edges: their
@@ -351,14 +433,19 @@ std::string CensusInklessButtons(const UIWindow& window)
                 // picture tabs are radio buttons.
                 auto* button = dynamic_cast<UIButton*>(child);
                 auto* pictureTab = dynamic_cast<UIBmpRadioBtn*>(child);
+                // A check box without a label shows its meaning by its picture alone (a tick
+                // when checked).
+                auto* check = dynamic_cast<UICheckBox*>(child);
                 const bool pressable = (button && !button->m_disabled && !SpareHotSpot(*button)) ||
-                                       (pictureTab && !pictureTab->m_disabled);
+                                       (pictureTab && !pictureTab->m_disabled) ||
+                                       (check && !check->m_inactive && !check->m_hidden && check->m_label.empty());
                 if (pressable && inside && !Inked(*child))
                 {
                     const auto* pictured = dynamic_cast<const UIBitmapButton*>(button);
                     const std::string picture =
                         pictured     ? platform::CodePage::ToUtf8(pictured->m_bitmapNames[0], 949)
                         : pictureTab ? platform::CodePage::ToUtf8(pictureTab->m_stateBitmaps[0], 949)
+                        : check      ? platform::CodePage::ToUtf8(check->m_checkedName, 949)
                                      : std::string();
                     problems += " button at " + where + " (id " + std::to_string(child->m_id) +
                                 (picture.empty() ? std::string() : ", " + picture) + ") shows no text or symbol;";
@@ -474,28 +561,37 @@ public:
 
     void Start() { Note("client starts"); }
 
-    // Every text any window draws; one in another script is kept for the window open.
-    void SeeText(std::u16string_view text)
+    // Every text any window draws; one in another script, one with a literal escape or a
+    // format's unfilled field, and one that runs past the edge of what it is drawn into
+    // are kept for the window open.
+    void SeeText(const platform::NDeviceContext::WatchedText& seen)
     {
+        const std::u16string_view text = seen.text;
         if (std::any_of(text.begin(), text.end(), CensusOtherScript) || CensusHangulBytes(text))
-            m_otherScript.insert(CensusUtf8(text));
+            m_otherScript.insert("text in another script: \"" + CensusUtf8(text) + "\"");
+        if (CensusLiteralEscape(text))
+            m_otherScript.insert("text with a literal escape or an unfilled field: \"" + CensusUtf8(text) + "\"");
+        if (CensusTextCut(seen))
+            m_otherScript.insert("text cut by its box (" + std::to_string(seen.size.cx) + " pixels at " +
+                                 std::to_string(seen.x) + " in " + std::to_string(seen.targetWidth) + "): \"" +
+                                 CensusUtf8(text) + "\"");
     }
 
-    // The texts in another script since the last window, as the census's words.
+    // The texts of those kinds since the last window, as the census's words.
     std::string OtherScriptProblems()
     {
         std::string problems;
         for (const std::string& text : m_otherScript)
-            problems += " text in another script: \"" + text + "\";";
+            problems += " " + text + ";";
         m_otherScript.clear();
         return problems;
     }
 
     // The line of what the login and the map (before) or the way out (after) showed: its
     // texts and the boxes since the last window.
-    void NoteOutside(const char* what)
+    void NoteOutside(const char* what, std::string problems = {})
     {
-        std::string problems = OtherScriptProblems();
+        problems += OtherScriptProblems();
         const std::string boxes = CensusRead(m_folder + "/boxes.txt");
         if (boxes.size() > m_boxesOutside)
         {
@@ -526,6 +622,8 @@ public:
             Note("census begins");
             NoteOutside("login and map");
         }
+        if (Looks())
+            return false;
         // A window is made in one frame and drawn by the window manager in the next, so
         // it is kept and closed in the frame after that, and the next one made then.
         if (m_pending >= 0)
@@ -551,6 +649,62 @@ public:
         std::ofstream(m_folder + "/escapes.txt") << m_escapes.str();
         m_boxesOutside = CensusRead(m_folder + "/boxes.txt").size();
         return true;
+    }
+
+    // Before the windows, the interface in both looks: the newer one the map starts in,
+    // then the classic one as the graphic settings switch it, and back. True while the
+    // looks take their frames.
+    bool Looks()
+    {
+        constexpr int kLookFrames = 10;
+        const int frame = m_frames - kSettleFrames;
+        if (frame == 0)
+        {
+            NoteLook("new look");
+            m_newLook = InterfaceStyle::IsNew();
+            InterfaceStyle::Set(0);
+            g_windowMgr.ApplyInterfaceStyle();
+        }
+        else if (frame == kLookFrames)
+        {
+            NoteLook("classic look");
+            InterfaceStyle::Set(m_newLook ? 1 : 0);
+            g_windowMgr.ApplyInterfaceStyle();
+        }
+        // An even count of frames: the walk after it keeps the rhythm of its two frames a
+        // window.
+        return frame < 2 * kLookFrames;
+    }
+
+    // The line of the interface's own windows in a look: the whole screen kept as a
+    // picture; no two of them over each other (the status panel's SP hidden under a
+    // shortcut bar), and their buttons, tabs and texts checked as a window's are.
+    void NoteLook(const char* look)
+    {
+        CensusSaveCrop(m_shots + "/" + std::string(look) + ".png", 0, 0, 4096, 4096);
+        std::string problems;
+        std::vector<const UIWindow*> shown;
+        for (const int id : kInterfaceWindows)
+            if (const UIWindow* w = g_windowMgr.GetWindow(id); w && w->m_show && w->m_width > 0 && w->m_height > 0)
+            {
+                for (const UIWindow* other : shown)
+                    if (w->m_x < other->m_x + other->m_width && other->m_x < w->m_x + w->m_width &&
+                        w->m_y < other->m_y + other->m_height && other->m_y < w->m_y + w->m_height)
+                    {
+                        const UIWindowIdRow* a = UIWindowIdTable::Find(id);
+                        const UIWindowIdRow* b = UIWindowIdTable::Find(other->m_id);
+                        problems += std::string(" ") + (a ? a->name : "?") + " at " + std::to_string(w->m_x) + "," +
+                                    std::to_string(w->m_y) + " " + std::to_string(w->m_width) + "x" +
+                                    std::to_string(w->m_height) + " lies over " + (b ? b->name : "?") + " at " +
+                                    std::to_string(other->m_x) + "," + std::to_string(other->m_y) + " " +
+                                    std::to_string(other->m_width) + "x" + std::to_string(other->m_height) + ";";
+                    }
+                shown.push_back(w);
+                problems += CensusCutTabStrips(*w);
+                problems += CensusInklessButtons(*w);
+            }
+        m_problems.clear();
+        NoteOutside(look, problems);
     }
 
 private:
@@ -597,6 +751,7 @@ private:
                       std::to_string(w->m_width) + "x" + std::to_string(w->m_height);
             CensusSaveCrop(m_shots + "/window_" + std::to_string(id) + ".png", w->m_x, w->m_y, w->m_width,
                            w->m_height);
+            std::ofstream(m_shots + "/controls_" + std::to_string(id) + ".txt") << CensusControls(*w);
             m_problems += CensusCutTabStrips(*w);
             m_problems += CensusCaptionsTwice(*w);
             m_problems += CensusInklessButtons(*w);
@@ -655,6 +810,7 @@ private:
     size_t m_next = 0;
     int m_pending = -1;
     int m_frames = 0;
+    bool m_newLook = true;
     size_t m_boxesBefore = 0;
     size_t m_boxesOutside = 0;
     std::vector<int> m_missingBefore;
@@ -673,8 +829,8 @@ private:
         folder, signIn, nullptr, [](CGameMode&) { return walk->Frame(); },
         []
         {
-            TestAccess<platform::NDeviceContext>::SetTextWatch([](std::u16string_view text)
-                                                               { walk->SeeText(text); });
+            TestAccess<platform::NDeviceContext>::SetTextWatch(
+                [](const platform::NDeviceContext::WatchedText& seen) { walk->SeeText(seen); });
         },
         [] { walk->NoteOutside("way out"); });
 }
@@ -707,6 +863,46 @@ TEST(WindowCensusScript, KoreanBytesDrawnAsLatinLettersAreCaught)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CensusHangulBytes(c.text), c.caught) << CensusUtf8(c.text);
+}
+
+// A backslash escape or an unfilled format field in a shown text is caught, also with a
+// line break's space between the backslash and its letter; percentages, prices and plain
+// sentences pass.
+TEST(WindowCensusText, LiteralEscapesAndUnfilledFieldsAreCaught)
+{
+    const struct
+    {
+        std::u16string text;
+        bool caught;
+    } cases[] = {
+        {u"Day 1 attendance\\nClick here!", true},
+        {u"Day 1 attendance\\ nClick here!", true},
+        {u"Tab\\there", true},
+        {u"Level %d", true},
+        {u"%s joined the party", true},
+        {u"Vodo: %1s", true},
+        {u"Weight 50%", false},
+        {u"100 % sure", false},
+        {u"5,000 -> 4,500 Z", false},
+        {u"Attack 12 - 14", false},
+        {u"Day 1 attendance", false},
+        {u"Z:\\tmp\\notes\\picture.png", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CensusLiteralEscape(c.text), c.caught) << CensusUtf8(c.text);
+}
+
+// A text is cut when its cell runs past its canvas's left or right edge by more than a
+// pixel; one that fits, or only its spaces past the edge, is not.
+TEST(WindowCensusText, ATextPastItsCanvasEdgeIsCut)
+{
+    using Seen = platform::NDeviceContext::WatchedText;
+    EXPECT_TRUE(CensusTextCut(Seen{u"Publ", 2, 0, {40, 12}, 30, 14}));
+    EXPECT_TRUE(CensusTextCut(Seen{u"Equip", -4, 0, {30, 12}, 60, 14}));
+    EXPECT_FALSE(CensusTextCut(Seen{u"Public", 2, 0, {28, 12}, 30, 14}));
+    EXPECT_FALSE(CensusTextCut(Seen{u"Public", 2, 0, {29, 12}, 30, 14}));
+    EXPECT_FALSE(CensusTextCut(Seen{u"   ", 2, 0, {40, 12}, 30, 14}));
+    EXPECT_FALSE(CensusTextCut(Seen{u"Off", 2, 0, {20, 12}, 0, 0}));
 }
 
 // The census's test of a button face: a plain panel in a rim, a title strip, a gradient
@@ -795,7 +991,7 @@ TEST(WindowCensus, EveryWindowOpensOnTheSampleMapWithItsTextsAndPictures)
     ASSERT_TRUE(ended) << "the client did not end; the census so far:\n" << census;
     EXPECT_TRUE(client.ExitedWith(0)) << "the client ended by " << client.Ending();
     // The login, the map and the way out show no text in another script either.
-    for (const char* outside : {"\nlogin and map: ", "\nway out: "})
+    for (const char* outside : {"\nlogin and map: ", "\nnew look: ", "\nclassic look: ", "\nway out: "})
     {
         const size_t at = ("\n" + census).find(outside);
         ASSERT_NE(at, std::string::npos) << outside + 1 << "is not in the census";

@@ -36,15 +36,17 @@ TEST_F(InterfaceStyleSwitch, ClassicAndBackRelaysTheHudWindows)
         int basicW, basicH;
         bool strip, mapName;
         int menuX, menuY, menuW, menuH;
-        int questX, questY, questW;
+        int questX, questY, questW, questH;
     };
     const struct
     {
         int style;
         Layout expected;
     } steps[] = {
-        {0, {220, 134, false, false, 0, 134, 220, 197, 1024 - 320, 150, 250}},
-        {1, {237, 63, true, true, 639, 471, 374, 286, 1024 - 195, 253, 190}},
+        {0, {220, 134, false, false, 0, 134, 220, 197, 1024 - 320, 150, 250, 400}},
+        // The newer look's quest display ends above the open menu icon bar at the right
+        // edge, which a 768-pixel screen brings up to its 400 pixels.
+        {1, {237, 63, true, true, 639, 471, 374, 286, 1024 - 195, 253, 190, 471 - 253}},
     };
     for (const auto& step : steps)
     {
@@ -67,7 +69,7 @@ TEST_F(InterfaceStyleSwitch, ClassicAndBackRelaysTheHudWindows)
         EXPECT_EQ(quests->m_x, e.questX) << step.style;
         EXPECT_EQ(quests->m_y, e.questY) << step.style;
         EXPECT_EQ(quests->m_width, e.questW) << step.style;
-        EXPECT_EQ(quests->m_height, 400) << step.style;
+        EXPECT_EQ(quests->m_height, e.questH) << step.style;
     }
 }
 

@@ -52,10 +52,12 @@ std::vector<CHARACTER_INFO2> LocalServers::StartCharacters(const std::string& ma
     CHARACTER_INFO2 first = ScriptedCharServer::Character(150001, "Aster", 0, mapName.c_str());
     first.job = 0;
     first.baseLevel = 12;
+    first.jobLevel = 7;
     first.sex = 1;
     CHARACTER_INFO2 second = ScriptedCharServer::Character(150002, "Brindle", 1, mapName.c_str());
     second.job = 1;
     second.baseLevel = 34;
+    second.jobLevel = 21;
     second.sex = 0;
     // The character selection shows the values the map entry gives (the map server keeps
     // one set of them for whoever enters).

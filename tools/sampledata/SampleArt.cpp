@@ -593,7 +593,16 @@ std::vector<SampleData::File> SampleArt::Files()
     // The pictures behind the loading bar while a map loads; they go in turn.
     files.push_back({ui + "loading00.jpg", SampleArtLoading(0, 800, 600)});
     files.push_back({ui + "loading01.jpg", SampleArtLoading(1, 800, 600)});
-    files.push_back({ui + "win_msgbox.bmp", SampleArtPanel(280, 120, 0xFFEAEFF4u, 0xFF7890A8u)});
+    // The back of the question windows (buy or sell, the accept prompts): a framed panel
+    // without a title strip, since those windows write no title.
+    {
+        std::vector<uint32_t> box(280 * 120, 0xFFEAEFF4u);
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 280; ++x)
+                if (x < 2 || y < 2 || x >= 278 || y >= 118)
+                    box[static_cast<size_t>(y) * 280 + x] = 0xFF7890A8u;
+        files.push_back({ui + "win_msgbox.bmp", fixtures::Bmp24(280, 120, box)});
+    }
     files.push_back({ui + "colorchip.bmp", SampleArtColorChips()});
     // The eight pieces of the system box: the frame of the dialog windows (the NPC talk,
     // menu, input and warp windows) and of the boxes drawn over actors (chat-room titles),

@@ -210,7 +210,19 @@ const std::map<std::string, std::string>& CaptionTable()
         {"basic_interface\\skill_up", "+"},
         // The chat window's tab buttons (filters, detach and attach, add, delete), its lock,
         // whisper-list, size and chat-mode buttons and its chat-mode mark.
+        {"basic_interface\\battle_option2", "*"},
+        {"basic_interface\\battle_option", "+"},
+        {"basic_interface\\wnd_mini", "x"},
         {"uirenewal\\chat\\option", "*"},
+        // Check boxes without a label: the shortcut bar's tab (its number), the quest
+        // window's ticks and simple-view toggles, the styling shop's and the macro
+        // report's ticks, each mark on the checked picture only.
+        {"shortcut_1_bts", "1"},
+        {"shortcut_2_bts", "2"},
+        {"uirenewal\\questui\\btn_checka_on", "v"},
+        {"uirenewal\\questui\\btn_toggle_on", "v"},
+        {"styleshop\\check_able", "v"},
+        {"btn_q_active_a", "v"},
         {"uirenewal\\chat\\stickoff", "^"},
         {"uirenewal\\chat\\stickon", "v"},
         {"uirenewal\\chat\\add", "+"},

@@ -202,7 +202,7 @@ local function InterfaceKeys()
   -- The functions without a key, named by what they do; the indexes whose behaviour
   -- the client does nothing for read "Not in use".
   local unbound = {
-    [0] = "Fold the basic information", [4] = "Party list",
+    [0] = "Fold status panel", [4] = "Party list",
     [7] = "Cart", [18] = "Show or hide the chat", [20] = "Gauge under the player",
     [21] = "Screenshot", [22] = "Memorial dungeon", [24] = "Homunculus information",
     [25] = "Mercenary information", [26] = "Homunculus reset", [27] = "Mercenary reset",

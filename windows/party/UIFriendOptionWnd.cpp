@@ -39,7 +39,9 @@ void UIFriendOptionWnd::OnCreate(int cx, int /*cy*/)
     for (int n = 0; n < 3; ++n)
     {
         const char* label = MsgStr(kFriendOptionLabels[n]);
-        const int width = std::min(cx - 15, GetTextWidth(label, 0, 0, 12, false, false) + 12);
+        // The check box writes its label after its 12-pixel box and a 3-pixel gap: the
+        // width holds both, or the label's last letters are cut.
+        const int width = std::min(cx - 15, GetTextWidth(label, 0, 0, 12, false, false) + 15);
         const int* option = Option(n);
         UICheckBox* box = AddCheckBox(UICheckBox::kDefaultId, width, 12, label, 6, kFriendOptionBoxY[n], !option || *option != 0,
                                       nullptr);

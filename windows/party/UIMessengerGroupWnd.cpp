@@ -144,7 +144,10 @@ void UIMessengerGroupWnd::OnCreate(int w, int h)
         const char* label = MsgStr(t == 0 ? 102 : 103);
         auto* radio = new UIRadioBtn;
         radio->SetText(label);
-        const int width = t == 0 ? 48 : GetTextWidth(label, 0, 0, 12, false, false) + 13;
+        // The first tab is 48 wide unless its label needs more, up to the second tab's place:
+        // the radio button writes the label 13 pixels in, and a wider one would be cut.
+        const int labelWidth = GetTextWidth(label, 0, 0, 12, false, false) + 13;
+        const int width = t == 0 ? std::clamp(labelWidth, 48, 60) : labelWidth;
         radio->Create(width, 14);
         radio->Move(t == 0 ? 4 : 64, h - 16);
         radio->m_id = kControlTab;
