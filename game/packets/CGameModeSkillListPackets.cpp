@@ -5,6 +5,7 @@
 #include "game/mode/CGameMode.h"
 
 #include "actor/CGameActor.h"
+#include "actor/CPlayer.h"
 #include "app/net/PacketReader.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/MsgFormat.h"
@@ -439,6 +440,10 @@ void InstallSkillListPacketHandlers(CPacketDispatch& d)
         m.SendMsg(113, reinterpret_cast<intptr_t>(&info), e.level, 1, -1);
     });
     d.SetHandler(0x0110, [](CGameMode& m, P p) {
+        // Whatever the answer, the skill no longer holds the player.
+        CWorld* world = m.GetWorld();
+        if (auto* player = world ? dynamic_cast<CPlayer*>(world->GetPlayer()) : nullptr)
+            player->skillLock = 0;
         if (p.U8(12) != 0)
             return;
         SkillFailureLine(m, static_cast<int>(p.U16(2)), p.I32(4), static_cast<int>(p.U32(8)),

@@ -194,6 +194,21 @@ TEST_F(SkillLists, AFailedSkillWritesTheLineOfItsCause)
     EXPECT_TRUE(Lines().empty());
 }
 
+// Any skill failure, also one whose success flag hides its line, frees the player's skill
+// lock: the attack that the lock held is sent again.
+TEST_F(SkillLists, AFailedSkillFreesThePlayersSkillLock)
+{
+    auto* player = dynamic_cast<CPlayer*>(map.mode.GetWorld()->GetPlayer());
+    ASSERT_NE(player, nullptr);
+    player->skillLock = 1;
+    Msg(137, 0, 3001);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m1885"}));
+    Run(Failure(5, 0, 0, 1, 1));
+    Msg(137, 0, 3001);
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(requests.Sent(map.mode), (Bytes{{0x37, 0x04, 0xB9, 0x0B, 0, 0, 0}}));
+}
+
 // Message 131, the text a ground-writing skill leaves on its cell: packet 0x0367 with the
 // level (0 taking the player's own), the skill, the cell and the text cut to 20 bytes in
 // its field; a cooling-down skill prints its notice and a forbidden word the refusal,
