@@ -240,16 +240,15 @@ void SkillReceiveList(uint16_t id, const std::vector<Entry>& entries)
         if (!((e.id >= 1 && e.id <= 6500) || CSessionMgr::IsHomunSkill(e.id) || CSessionMgr::IsMercSkill(e.id)))
             continue;
         CSkillInfo info = SkillRecord(e);
+        // A raise in flight, of any owner's skill: the record carries the level aimed at
+        // until it arrives.
+        g_sessionMgr.m_playerSkills.UpdateLevelChange(info);
         if (id == 0x0235)
             g_sessionMgr.AddHomunSkill(info, false);
         else if (id == 0x029D)
             g_sessionMgr.AddMercSkill(info, false);
         else
-        {
-            // A raise in flight: the record carries the level aimed at until it arrives.
-            g_sessionMgr.m_playerSkills.UpdateLevelChange(info);
             g_sessionMgr.AddPlayerSkillEx(info, false, true);
-        }
     }
     if (id == 0x0235)
         g_sessionMgr.RefreshHomunSkillWindows();

@@ -470,6 +470,35 @@ TEST_F(SkillLists, EveryOwnersSkillUpdateTakesTheLevelOfARaiseInFlight)
     }
 }
 
+// A skill list tells a raise in flight of its entries whichever owner's list it is: the
+// entry on the way to the level aimed at shows that level.
+TEST_F(SkillLists, EveryOwnersSkillListTakesTheLevelOfARaiseInFlight)
+{
+    ScopedRestore<CPlayerSkillBundle> bundle{g_sessionMgr.m_playerSkills, {}};
+    ScopedRestore<std::list<CSkillInfo>> homunSkills{g_sessionMgr.m_homunSkills, {}};
+    ScopedRestore<std::list<CSkillInfo>> mercSkills{g_sessionMgr.m_mercSkills, {}};
+    const struct
+    {
+        uint16_t packet;
+        int skill;
+    } cases[] = {{0x010F, 28}, {0x0235, 8001}, {0x029D, 8201}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.packet);
+        g_sessionMgr.m_playerSkills = CPlayerSkillBundle{};
+        CSkillInfo tree;
+        tree.skillId = c.skill;
+        tree.level = 2;
+        g_sessionMgr.m_playerSkills.AddTreeSkill(0, tree);
+        CSkillInfo raised = tree;
+        raised.level = 6;
+        g_sessionMgr.m_playerSkills.RecordLevelChange(raised);
+        Run(PacketWriter(c.packet).LengthField().U16(static_cast<uint32_t>(c.skill)).U32(1).U16(4).U16(9).U16(1)
+                .Text("unused", 24).U8(1).Done());
+        EXPECT_EQ(g_sessionMgr.GetSkillInfo(c.skill).level, 6);
+    }
+}
+
 // The update starts from the owner's own record, looked up in that owner's list even for
 // an id outside the owner's usual range: the record keeps the type the list gave it.
 TEST_F(SkillLists, AnOwnersSkillUpdateKeepsTheTypeOfThatOwnersRecord)
