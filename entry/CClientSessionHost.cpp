@@ -278,9 +278,9 @@ std::vector<CSessionHost::GuildMember> CClientSessionHost::GetGuildMembers()
     return out;
 }
 
-std::string CClientSessionHost::GetGuildSecondName()
+std::string CClientSessionHost::GetGuildMasterName()
 {
-    return g_guildInfo.guildName;
+    return g_guildInfo.masterName;
 }
 
 bool CClientSessionHost::HasGuildMemberNamed(const std::string& name)

@@ -52,7 +52,7 @@ public:
     // The guild record and the player-name dictionary answer the session's guild and
     // name questions.
     std::vector<GuildMember> GetGuildMembers() override;
-    std::string GetGuildSecondName() override;
+    std::string GetGuildMasterName() override;
     bool HasGuildMemberNamed(const std::string& name) override;
     void SetEmblemVersion(int guildId, int version) override;
     std::string LookupPlayerName(int charId) override;

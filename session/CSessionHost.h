@@ -128,7 +128,7 @@ public:
 
     // Guild data.
     virtual std::vector<GuildMember> GetGuildMembers() { return {}; }
-    virtual std::string GetGuildSecondName() { return std::string(); }
+    virtual std::string GetGuildMasterName() { return std::string(); }
     virtual bool HasGuildMemberNamed(const std::string& /*name*/) { return false; }
     virtual void SetEmblemVersion(int /*guildId*/, int /*version*/) {}
 

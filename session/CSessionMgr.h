@@ -585,7 +585,7 @@ public:
     bool IsFriendName(const char* name) const;
     bool IsGuildMember(int accountId) const;
     bool IsGuildMemberByCharId(int charId) const;
-    bool IsGuildMemberOrGuildName(const char* name) const;
+    bool IsGuildMemberName(const char* name) const;
     bool IsLikeGuildMemberName(const char* text) const;
     bool IsLikeFriendName(const char* text) const;
     bool IsAccountCharacterName(const std::string& name) const;

@@ -576,14 +576,16 @@ bool CSessionMgr::IsGuildMemberByCharId(int charId) const
     return false;
 }
 
-bool CSessionMgr::IsGuildMemberOrGuildName(const char* name) const
+bool CSessionMgr::IsGuildMemberName(const char* name) const
 {
     if (!name)
         return false;
     for (const CSessionHost::GuildMember& m : m_host->GetGuildMembers())
         if (m.name == name)
             return true;
-    return m_host->GetGuildSecondName() == name;
+    // The master counts while the member list is not loaded yet; no guild has no master.
+    const std::string master = m_host->GetGuildMasterName();
+    return !master.empty() && master == name;
 }
 
 bool CSessionMgr::IsLikeGuildMemberName(const char* text) const

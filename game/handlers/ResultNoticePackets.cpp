@@ -131,7 +131,7 @@ void RecvExpShare(int value)
     if (value == 0 || value == 1)
         line = std::string(MsgStr(291)) + " - " + MsgStr(292) + " : " + MsgStr(value == 0 ? 287 : 288);
     else if (value == 2)
-        line = FormatMsgText(MsgStr(373), {MsgStr(292), MsgStr(288)});
+        line = CutTextAtChar(FormatMsgText(MsgStr(373), {MsgStr(292), MsgStr(288)}), 127); // a 128-byte line
     else
         return;
     WriteChatLine(line, kYellow, 11);

@@ -5,6 +5,7 @@
 #include "game/mode/CGameMode.h"
 
 #include "actor/CGameActor.h"
+#include "actor/CPlayer.h"
 #include "app/net/PacketReader.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/MsgFormat.h"
@@ -239,16 +240,15 @@ void SkillReceiveList(uint16_t id, const std::vector<Entry>& entries)
         if (!((e.id >= 1 && e.id <= 6500) || CSessionMgr::IsHomunSkill(e.id) || CSessionMgr::IsMercSkill(e.id)))
             continue;
         CSkillInfo info = SkillRecord(e);
+        // A raise in flight, of any owner's skill: the record carries the level aimed at
+        // until it arrives.
+        g_sessionMgr.m_playerSkills.UpdateLevelChange(info);
         if (id == 0x0235)
             g_sessionMgr.AddHomunSkill(info, false);
         else if (id == 0x029D)
             g_sessionMgr.AddMercSkill(info, false);
         else
-        {
-            // A raise in flight: the record carries the level aimed at until it arrives.
-            g_sessionMgr.m_playerSkills.UpdateLevelChange(info);
             g_sessionMgr.AddPlayerSkillEx(info, false, true);
-        }
     }
     if (id == 0x0235)
         g_sessionMgr.RefreshHomunSkillWindows();
@@ -439,6 +439,10 @@ void InstallSkillListPacketHandlers(CPacketDispatch& d)
         m.SendMsg(113, reinterpret_cast<intptr_t>(&info), e.level, 1, -1);
     });
     d.SetHandler(0x0110, [](CGameMode& m, P p) {
+        // Whatever the answer, the skill no longer holds the player.
+        CWorld* world = m.GetWorld();
+        if (auto* player = world ? dynamic_cast<CPlayer*>(world->GetPlayer()) : nullptr)
+            player->skillLock = 0;
         if (p.U8(12) != 0)
             return;
         SkillFailureLine(m, static_cast<int>(p.U16(2)), p.I32(4), static_cast<int>(p.U32(8)),

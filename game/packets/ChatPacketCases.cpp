@@ -44,7 +44,7 @@ std::string WhisperChatLine(int senderId, const std::string& name, const std::st
         return "[ Friend " + name + round + " ] : " + text;
     if (notice)
         return "[ " + name + round + " ] : " + text;
-    if (g_sessionMgr.IsGuildMemberOrGuildName(name.c_str()))
+    if (g_sessionMgr.IsGuildMemberName(name.c_str()))
         return "[ Member " + name + round + " ] : " + text;
     return "( From " + name + (senderId != 0 ? " [" + code + "]" : std::string()) + " ) : " + text;
 }
@@ -223,7 +223,7 @@ void RecvWhisperAck(CGameMode& mode, int result, int receiverId)
             return;
         const std::string code = " (" + DisplayCode(receiverId) + ")";
         const bool known = g_windowMgr.IsFriendName(target.c_str()) ||
-                           g_sessionMgr.IsGuildMemberOrGuildName(target.c_str());
+                           g_sessionMgr.IsGuildMemberName(target.c_str());
         const std::string shown = known ? "[ To " + target + code + " ] : " + last : "( To " + target + code + " : " + last;
         ShowAck(shown, target.c_str(), true);
         LogChatLine(shown);

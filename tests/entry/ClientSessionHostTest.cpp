@@ -14,6 +14,8 @@
 #include "game/messages/SkillMessages.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/handlers/CompanionPackets.h"
+#include "game/packets/ChatPacketCases.h"
+#include "data/social/CGuildInfo.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/CAchievementMgrAccess.h"
 #include "tests/support/UIWindowFactoryAccess.h"
@@ -194,6 +196,26 @@ TEST(ClientSessionHostWhisper, GreetingsReachTheGameModeAsWhispersToEveryFriend)
     g_sessionMgr.ClearFriends();
     g_sessionMgr.SetHost(nullptr);
     g_windowMgr.m_lastChatText.clear();
+}
+
+// A whisper from the guild's master is labelled as a member's even before the member list
+// arrived; a stranger who took the guild's name is not.
+TEST(ClientSessionHostWhisper, TheGuildMastersWhisperIsAMembersLineAndTheGuildsNameIsNot)
+{
+    CClientSessionHost host;
+    g_sessionMgr.SetHost(&host);
+    g_sessionMgr.ClearFriends();
+    g_guildInfo.Clear();
+    g_guildInfo.guildName = "Ironveil";
+    g_guildInfo.masterName = "Brannock";
+
+    EXPECT_EQ(WhisperChatLine(0, "Brannock", "hi", false), "[ Member Brannock ] : hi");
+    EXPECT_EQ(WhisperChatLine(0, "Ironveil", "hi", false), "( From Ironveil ) : hi");
+
+    // Out of a guild there is no master to match, not even an empty name.
+    g_guildInfo.Clear();
+    EXPECT_EQ(WhisperChatLine(0, "", "hi", false), "( From  ) : hi");
+    g_sessionMgr.SetHost(nullptr);
 }
 
 TEST(ClientSessionHostActors, AChatBanRecordTakesTheBannedActorsNameCardName)

@@ -195,6 +195,21 @@ TEST_F(SkillLists, AFailedSkillWritesTheLineOfItsCause)
     EXPECT_TRUE(Lines().empty());
 }
 
+// Any skill failure, also one whose success flag hides its line, frees the player's skill
+// lock: the attack that the lock held is sent again.
+TEST_F(SkillLists, AFailedSkillFreesThePlayersSkillLock)
+{
+    auto* player = dynamic_cast<CPlayer*>(map.mode.GetWorld()->GetPlayer());
+    ASSERT_NE(player, nullptr);
+    player->skillLock = 1;
+    Msg(137, 0, 3001);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m1885"}));
+    Run(Failure(5, 0, 0, 1, 1));
+    Msg(137, 0, 3001);
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(requests.Sent(map.mode), (Bytes{{0x37, 0x04, 0xB9, 0x0B, 0, 0, 0}}));
+}
+
 // Message 131, the text a ground-writing skill leaves on its cell: packet 0x0367 with the
 // level (0 taking the player's own), the skill, the cell and the text cut to 20 bytes in
 // its field; a cooling-down skill prints its notice and a forbidden word the refusal,
@@ -452,6 +467,35 @@ TEST_F(SkillLists, EveryOwnersSkillUpdateTakesTheLevelOfARaiseInFlight)
         g_sessionMgr.m_playerSkills.RecordLevelChange(raised);
         // Level 4 lies on the way from 2 to 6: the list shows the level aimed at.
         Run(PacketWriter(c.packet).U16(static_cast<uint32_t>(c.skill)).U16(4).U16(9).U16(1).U8(1).Done());
+        EXPECT_EQ(g_sessionMgr.GetSkillInfo(c.skill).level, 6);
+    }
+}
+
+// A skill list tells a raise in flight of its entries whichever owner's list it is: the
+// entry on the way to the level aimed at shows that level.
+TEST_F(SkillLists, EveryOwnersSkillListTakesTheLevelOfARaiseInFlight)
+{
+    ScopedRestore<CPlayerSkillBundle> bundle{g_sessionMgr.m_playerSkills, {}};
+    ScopedRestore<std::list<CSkillInfo>> homunSkills{g_sessionMgr.m_homunSkills, {}};
+    ScopedRestore<std::list<CSkillInfo>> mercSkills{g_sessionMgr.m_mercSkills, {}};
+    const struct
+    {
+        uint16_t packet;
+        int skill;
+    } cases[] = {{0x010F, 28}, {0x0235, 8001}, {0x029D, 8201}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.packet);
+        g_sessionMgr.m_playerSkills = CPlayerSkillBundle{};
+        CSkillInfo tree;
+        tree.skillId = c.skill;
+        tree.level = 2;
+        g_sessionMgr.m_playerSkills.AddTreeSkill(0, tree);
+        CSkillInfo raised = tree;
+        raised.level = 6;
+        g_sessionMgr.m_playerSkills.RecordLevelChange(raised);
+        Run(PacketWriter(c.packet).LengthField().U16(static_cast<uint32_t>(c.skill)).U32(1).U16(4).U16(9).U16(1)
+                .Text("unused", 24).U8(1).Done());
         EXPECT_EQ(g_sessionMgr.GetSkillInfo(c.skill).level, 6);
     }
 }

@@ -157,6 +157,7 @@ protected:
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     NumberedMsgStrings texts{map.data,
                              {{1628, " %s|%s|%s"},
+                              {373, " %s:%s " + std::string(150, '=')},
                               {1868, " %s|%s"},
                               {3220, " %s"},
                               {3271, " %s|%s|%s"},
@@ -384,7 +385,8 @@ TEST_F(WindowNoticePackets, ResultTablesGiveTheirLinesInTheirColours)
         {PacketWriter(0x013B).U16(1).Done(), {{"m243", 0xFFFF64}}},
         {PacketWriter(0x0223).U32(2).U32(1201).Done(), {{"m913", 0xC8C8FF}}},
         {PacketWriter(0x0101).U32(1).Done(), {{"m291 - m292 : m288", 0x00FFFF}}},
-        {PacketWriter(0x0101).U32(2).Done(), {{"m373", 0x00FFFF}}},
+        // The share line of option 2 is cut to the 127 bytes that fit its 128-byte line.
+        {PacketWriter(0x0101).U32(2).Done(), {{("m373 m292:m288 " + std::string(150, '=')).substr(0, 127), 0x00FFFF}}},
         {PacketWriter(0x0101).U32(3).Done(), {}},
     };
     for (const auto& c : cases)

@@ -22,7 +22,7 @@ public:
     std::map<int, std::set<int>> actorEffects; // account id -> effects it carries
     bool partyMarks = false;
     std::vector<GuildMember> guild;
-    std::string guildSecondName;
+    std::string guildMasterName;
     std::vector<std::string> calls;
     std::vector<std::vector<uint8_t>> packets;
     UtcTime utc;
@@ -124,7 +124,7 @@ public:
     }
     void SendPacket(const std::vector<uint8_t>& bytes) override { packets.push_back(bytes); }
     std::vector<GuildMember> GetGuildMembers() override { return guild; }
-    std::string GetGuildSecondName() override { return guildSecondName; }
+    std::string GetGuildMasterName() override { return guildMasterName; }
     bool HasGuildMemberNamed(const std::string& name) override
     {
         for (const GuildMember& m : guild)

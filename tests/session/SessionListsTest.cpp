@@ -394,11 +394,12 @@ TEST_F(SessionNames, BlankAsciiFriendAndGuildTests)
     EXPECT_FALSE(CSessionMgr::IsAsciiText("a\xB0\xA1"));
     EXPECT_FALSE(s.IsLikeGuildMemberName("Anna"));
     host.guild = {{1, 11, "Anna"}, {2, 22, "Bert"}};
-    host.guildSecondName = "Guild";
+    host.guildMasterName = "Master";
     EXPECT_TRUE(s.IsGuildMember(2));
     EXPECT_TRUE(s.IsGuildMemberByCharId(11));
     EXPECT_FALSE(s.IsGuildMember(3));
-    EXPECT_TRUE(s.IsGuildMemberOrGuildName("Guild"));
+    EXPECT_TRUE(s.IsGuildMemberName("Master"));
+    EXPECT_FALSE(s.IsGuildMemberName("Guild"));
     EXPECT_TRUE(s.IsLikeGuildMemberName("Arma"));
     PARTY_MEMBER f;
     f.name = "Cleo";

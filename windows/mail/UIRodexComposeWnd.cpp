@@ -229,7 +229,7 @@ void UIRodexComposeWnd::CheckName()
         else
         {
             const bool known = g_sessionMgr.IsFriendName(name.c_str()) ||
-                               g_sessionMgr.IsGuildMemberOrGuildName(name.c_str());
+                               g_sessionMgr.IsGuildMemberName(name.c_str());
             UIWindowPackets::Send(MakeCheckRequest(name, known));
         }
         return;
