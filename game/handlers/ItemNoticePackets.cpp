@@ -98,10 +98,12 @@ void NoticeDamagedEquipment(int location, uint32_t accountId)
     std::string text;
     if (accountId == static_cast<uint32_t>(g_sessionMgr.m_accountId))
     {
-        const CSessionMgr::EquipSlots slots = CSessionMgr::GetEquipSlots(location);
-        if (slots.s0 >= 0)
+        // The location's first slot names the item: the lowest slot of its mask, where a
+        // one-slot item lies and a two-slot headgear starts.
+        const int slot = CSessionMgr::GetEquipSlots(location).s2;
+        if (slot >= 0)
         {
-            const ITEM_RECORD worn = g_sessionMgr.GetEquipItem(static_cast<unsigned>(slots.s0));
+            const ITEM_RECORD worn = g_sessionMgr.GetEquipItem(static_cast<unsigned>(slot));
             if (worn.GetItemId() != 0)
                 text = FormatMsgText(MsgStr(1300), {CSessionMgr::GetItemDisplayName(worn)});
         }

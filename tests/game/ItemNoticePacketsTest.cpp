@@ -65,7 +65,8 @@ protected:
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     NumberedMsgStrings texts{map.data,
                              {{1256, " %s %d"}, {1257, " %s"}, {1270, " %s %d"}, {1258, " %s"}, {1613, " %d"},
-                              {2087, " %s"}, {1301, " %s"}, {1276, " %s %s"}, {3278, " %s"}, {700, " %d"}}};
+                              {2087, " %s"}, {1301, " %s"}, {1276, " %s %s"}, {3278, " %s"}, {700, " %d"},
+                              {1300, " %s"}}};
 };
 
 } // namespace
@@ -94,6 +95,37 @@ TEST_F(ItemNoticePackets, AFinishedTimedItemLeavesTheInventory)
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "m1258 " + Name(1201));
     EXPECT_EQ(g_sessionMgr.GetInventoryItem(7).count, 1);
+}
+
+// The player's own damaged equipment is named by the item in the location's first slot: a
+// one-slot weapon, a two-slot headgear named by either of its places, an empty slot says nothing.
+TEST_F(ItemNoticePackets, TheDamagedItemThePlayerWearsIsNamed)
+{
+    ITEM_RECORD weapon;
+    weapon.index = 11;
+    weapon.SetItemId(1202);
+    weapon.identified = true;
+    weapon.locationBits = weapon.wearState = 2;
+    g_sessionMgr.EquipItem(weapon);
+    ITEM_RECORD helm;
+    helm.index = 12;
+    helm.SetItemId(1201);
+    helm.identified = true;
+    helm.locationBits = helm.wearState = 0x300;
+    g_sessionMgr.EquipItem(helm);
+    const struct
+    {
+        uint16_t location;
+        Lines lines;
+    } cases[] = {
+        {2, {"m1300 " + Name(1202)}},
+        {0x100, {"m1300 " + Name(1201)}},
+        {0x300, {"m1300 " + Name(1201)}},
+        {32, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Run(0x02BB, false, [&c](PacketWriter& p) { p.U16(c.location).U32(2000001); }), c.lines)
+            << c.location;
 }
 
 TEST_F(ItemNoticePackets, LinesOfValuesAmountsAndItemLists)
