@@ -89,10 +89,11 @@ void RecvTokenDialog(CGameMode& mode, const PacketReader& p)
     dialog->SendMsg(nullptr, 114);
 }
 
-// 0x00DA: the result of a request.
+// 0x00DA: the server's refusal of a chat-room join (the result says why). The join is
+// answered, so the player may ask again at once.
 void RecvRequestResult(CGameMode& mode, int result)
 {
-    mode.m_mapChangeFlag = 0;
+    mode.m_chatRoomJoinPending = 0;
     static constexpr int kTexts[] = {67, 7, 68, -1, 55, 432, 433, 434};
     if (result < 0 || result >= static_cast<int>(std::size(kTexts)) || kTexts[result] < 0)
         return;

@@ -15,6 +15,8 @@
 #include "tests/game/NpcWindows.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingActor.h"
+#include "tests/game/RequestCapture.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,13 @@ protected:
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     NumberedMsgStrings texts{map.data};
     NpcWindows windows{100, 106, 351, 11};
+};
+
+// The same packets with a map server that keeps the requests the client sends.
+class NpcNoticeRequests : public NpcNoticePacketsTest
+{
+protected:
+    RequestCapture requests;
 };
 
 } // namespace
@@ -159,4 +168,22 @@ TEST_F(NpcNoticePacketsTest, NewerDialogPacketsShorterThanTheirHeadOpenNothingAn
     Run(bytes);
     EXPECT_EQ(map.mode.m_npcDialogId, 78u);
     EXPECT_EQ(windows.Of(351), (NoticeLog{"170(0,0)", "26(,77)", "170(1,0)", "26(Hi,78)"}));
+}
+
+TEST_F(NpcNoticeRequests, ARefusedChatRoomJoinLetsThePlayerAskAgainAtOnce)
+{
+    testsupport::ManualClock clock(500000);
+    ASSERT_TRUE(requests.connected);
+    requests.Sent(map.mode);
+    const std::vector<uint8_t> join = PacketWriter(0x00D9).U32(31).Text("", 8).Done();
+    map.mode.SendMsg(45, 31, 0);
+    EXPECT_EQ(requests.Sent(map.mode), RequestCapture::Bytes{join});
+    // While the first request waits for its answer, a second is held back.
+    map.mode.SendMsg(45, 31, 0);
+    EXPECT_EQ(requests.Sent(map.mode), RequestCapture::Bytes{});
+    // The server refuses the join (a wrong password): the player may try again at once.
+    Run(PacketWriter(0x00DA).U8(1).Done());
+    EXPECT_EQ(NumberedMsgStrings::TakeLines(), (NoticeLog{"m7"}));
+    map.mode.SendMsg(45, 31, 0);
+    EXPECT_EQ(requests.Sent(map.mode), RequestCapture::Bytes{join});
 }
