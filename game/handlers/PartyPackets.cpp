@@ -696,7 +696,10 @@ void SetPartyMember(CGameMode& mode, const SPartyMemberRecord& r, const std::str
     {
         g_partyState.leader = 1;
     }
-    g_partyState.itemOptions = {firstOption != 0 ? 1 : 0, secondOption != 0 ? 1 : 0};
+    // The member packet's two item options are the party's item pickup and distribution
+    // rules: the settings window shows them as the server last said.
+    g_partyState.options[1] = firstOption != 0 ? 1 : 0;
+    g_partyState.options[2] = secondOption != 0 ? 1 : 0;
     PartyKeepLook(r);
     g_sessionMgr.AddPartyMember(PartyEntry(r));
     const PARTY_MEMBER stored = g_sessionMgr.GetPartyMember(r.accountId);

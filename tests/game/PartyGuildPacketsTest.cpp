@@ -318,7 +318,9 @@ TEST_F(PartyGuildPackets, AMemberIsTrackedOnlyOnThePlayersMapButEndsTrackedAsThe
         EXPECT_TRUE(actor->IsTracked());
     EXPECT_EQ(PartyNames(), (std::vector<std::string>{"Here", "Away", "Gone"}));
     EXPECT_EQ(g_sessionMgr.m_partyName, "Ferns");
-    EXPECT_EQ(g_partyState.itemOptions, (std::array<int, 2>{1, 0}));
+    // The member packet's item options are the pickup and distribution rules the party
+    // settings window shows; the experience rule stays.
+    EXPECT_EQ(g_partyState.options, (std::array<int, 3>{0, 1, 0}));
 
     // The player's own entry as leader sets the flag and removes no position.
     CGameMsgHandlers::Instance().ClearStubCalls();
