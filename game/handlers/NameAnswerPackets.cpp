@@ -59,8 +59,6 @@ void RecvPartyMember(CGameMode& mode, const PacketReader& p)
     // This form carries no item rules: the party keeps the ones it has.
     const auto& options = party_packets::g_partyState.options;
     party_packets::SetPartyMember(mode, member, p.Text(15, kNameField), options[1], options[2]);
-    if (member.accountId == g_sessionMgr.m_accountId && member.role == 0)
-        g_sessionMgr.m_partyFlag = 1;
     g_sessionMgr.RefreshPartyWindows();
 }
 

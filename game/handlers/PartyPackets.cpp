@@ -666,7 +666,7 @@ void SetPartyList(CGameMode& mode, const std::string& partyName, const std::vect
     for (const SPartyMemberRecord& r : members)
     {
         if (r.accountId == g_sessionMgr.m_accountId && r.role == 0)
-            g_partyState.leader = 1;
+            PartySetLeader(true);
         PartyKeepLook(r);
         g_sessionMgr.AddPartyMember(PartyEntry(r));
     }
@@ -694,7 +694,7 @@ void SetPartyMember(CGameMode& mode, const SPartyMemberRecord& r, const std::str
     }
     else if (r.role == 0)
     {
-        g_partyState.leader = 1;
+        PartySetLeader(true);
     }
     // The member packet's two item options are the party's item pickup and distribution
     // rules: the settings window shows them as the server last said.

@@ -289,6 +289,8 @@ TEST_F(PartyGuildPackets, ThePartyListFillsEntriesAndTheLeaderFlag)
     EXPECT_EQ(g_partyState.looks[7].job, 7);
     EXPECT_EQ(g_partyState.looks[7].level, 55);
     EXPECT_EQ(g_partyState.leader, 1);
+    // The flag the actor menu tests before it offers a party invitation.
+    EXPECT_EQ(g_sessionMgr.m_partyFlag, 1);
 
     // The player no longer leads in the list: the flag stays until a new leader is named.
     Run(PartyList("Ferns", {{2000001, 1, "Orlen", "cells.gat", 1, 0}, {7, 8, "Wenna", "far.gat", 0, 0}}));
@@ -327,6 +329,7 @@ TEST_F(PartyGuildPackets, AMemberIsTrackedOnlyOnThePlayersMapButEndsTrackedAsThe
     Run(PartyMember(2000001, "Orlen", "far.gat", 0, 0));
     EXPECT_TRUE(GameMessages().empty());
     EXPECT_EQ(g_partyState.leader, 1);
+    EXPECT_EQ(g_sessionMgr.m_partyFlag, 1) << "the actor menu offers the party invitation";
 }
 
 TEST_F(PartyGuildPackets, MemberStateValuesGaugesAndItemNotices)
