@@ -56,10 +56,9 @@ void RecvPartyMember(CGameMode& mode, const PacketReader& p)
     member.state = static_cast<int>(p.U8(14));
     member.name = p.Text(39, kNameField);
     member.mapName = p.Text(63, 16);
-    const auto& options = party_packets::g_partyState.itemOptions;
-    party_packets::SetPartyMember(mode, member, p.Text(15, kNameField), options[0], options[1]);
-    if (member.accountId == g_sessionMgr.m_accountId && member.role == 0)
-        g_sessionMgr.m_partyFlag = 1;
+    // This form carries no item rules: the party keeps the ones it has.
+    const auto& options = party_packets::g_partyState.options;
+    party_packets::SetPartyMember(mode, member, p.Text(15, kNameField), options[1], options[2]);
     g_sessionMgr.RefreshPartyWindows();
 }
 

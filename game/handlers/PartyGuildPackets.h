@@ -46,9 +46,9 @@ struct SPartyMemberLook
 struct SPartyState
 {
     int leader = 0;
-    std::array<int, 2> itemOptions{}; // the two item options of the member packets
     // Experience sharing, item pickup and item distribution (0x07D8; experience sharing
-    // alone also 0x0101).
+    // alone also 0x0101; the two item rules also the member packet 0x0AE4). The party
+    // settings window shows them.
     std::array<int, 3> options{};
     // While not 0, trade and friend requests are refused without a window ("/notrade").
     int refuseRequests = 0;

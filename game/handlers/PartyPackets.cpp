@@ -666,7 +666,7 @@ void SetPartyList(CGameMode& mode, const std::string& partyName, const std::vect
     for (const SPartyMemberRecord& r : members)
     {
         if (r.accountId == g_sessionMgr.m_accountId && r.role == 0)
-            g_partyState.leader = 1;
+            PartySetLeader(true);
         PartyKeepLook(r);
         g_sessionMgr.AddPartyMember(PartyEntry(r));
     }
@@ -694,9 +694,12 @@ void SetPartyMember(CGameMode& mode, const SPartyMemberRecord& r, const std::str
     }
     else if (r.role == 0)
     {
-        g_partyState.leader = 1;
+        PartySetLeader(true);
     }
-    g_partyState.itemOptions = {firstOption != 0 ? 1 : 0, secondOption != 0 ? 1 : 0};
+    // The member packet's two item options are the party's item pickup and distribution
+    // rules: the settings window shows them as the server last said.
+    g_partyState.options[1] = firstOption != 0 ? 1 : 0;
+    g_partyState.options[2] = secondOption != 0 ? 1 : 0;
     PartyKeepLook(r);
     g_sessionMgr.AddPartyMember(PartyEntry(r));
     const PARTY_MEMBER stored = g_sessionMgr.GetPartyMember(r.accountId);

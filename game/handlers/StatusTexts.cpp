@@ -62,6 +62,8 @@ constexpr TextRow kStatusTextRows[] = {
     Pair(276, 1241, 1242), Pair(247, 1243, 1244), Pair(248, 1245, 1246), Pair(249, 1247, 1248),
     Pair(251, 1250, kNoText), Pair(253, 1252, kNoText),
     // Switched on it warns in red, switched off it reports in the colour of good news.
+    // The timed change uses the untimed one's texts, 3248 when it ends, like every other
+    // pair of this table (the warning text again would announce the end as its start).
     {1013, kBoth, 3247, 3248, kRed, kOnColour, false},
     // The plain change shows fixed texts where the timed one computes them from the time.
     {252, kPlain, 1251, kNoText, kOnColour, kOffColour, false},

@@ -579,6 +579,9 @@ TEST_F(ActorEffectFlags, AHiddenActorLosesItsMarksWhateverTheFlagsSayAndBitFiveD
     EXPECT_EQ(frozen->frameFreeze, 1);
     EXPECT_EQ(still->colourOverride, 1);
     EXPECT_EQ(frozen->colourOverride, 1);
+    // What the player sees: both drawn dark grey, their alpha kept.
+    for (EffectFlagActor* dark : {still, frozen})
+        EXPECT_EQ(dark->GetArgb(), 0xFF404040u);
 }
 
 TEST_F(ActorEffectFlags, TheOlderEntryFormsReachTheRulesThroughTheGameModeHook)

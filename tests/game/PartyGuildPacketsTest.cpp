@@ -289,6 +289,8 @@ TEST_F(PartyGuildPackets, ThePartyListFillsEntriesAndTheLeaderFlag)
     EXPECT_EQ(g_partyState.looks[7].job, 7);
     EXPECT_EQ(g_partyState.looks[7].level, 55);
     EXPECT_EQ(g_partyState.leader, 1);
+    // The flag the actor menu tests before it offers a party invitation.
+    EXPECT_EQ(g_sessionMgr.m_partyFlag, 1);
 
     // The player no longer leads in the list: the flag stays until a new leader is named.
     Run(PartyList("Ferns", {{2000001, 1, "Orlen", "cells.gat", 1, 0}, {7, 8, "Wenna", "far.gat", 0, 0}}));
@@ -318,13 +320,16 @@ TEST_F(PartyGuildPackets, AMemberIsTrackedOnlyOnThePlayersMapButEndsTrackedAsThe
         EXPECT_TRUE(actor->IsTracked());
     EXPECT_EQ(PartyNames(), (std::vector<std::string>{"Here", "Away", "Gone"}));
     EXPECT_EQ(g_sessionMgr.m_partyName, "Ferns");
-    EXPECT_EQ(g_partyState.itemOptions, (std::array<int, 2>{1, 0}));
+    // The member packet's item options are the pickup and distribution rules the party
+    // settings window shows; the experience rule stays.
+    EXPECT_EQ(g_partyState.options, (std::array<int, 3>{0, 1, 0}));
 
     // The player's own entry as leader sets the flag and removes no position.
     CGameMsgHandlers::Instance().ClearStubCalls();
     Run(PartyMember(2000001, "Orlen", "far.gat", 0, 0));
     EXPECT_TRUE(GameMessages().empty());
     EXPECT_EQ(g_partyState.leader, 1);
+    EXPECT_EQ(g_sessionMgr.m_partyFlag, 1) << "the actor menu offers the party invitation";
 }
 
 TEST_F(PartyGuildPackets, MemberStateValuesGaugesAndItemNotices)
