@@ -6,6 +6,7 @@
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/SAnnouncement.h"
 #include "game/mode/WindowSessionValues.h"
@@ -41,7 +42,9 @@ void RecvBroadcastText(const PacketReader& p)
         return;
     std::string text = p.Text(kBroadcastTextAt, length - kBroadcastTextAt);
     MaskForbiddenWords(text);
-    if (g_sessionMgr.m_noticeToggle)
+    // "/notalkmsg2" (switch 146) hides these broadcasts; the session's notice toggle only
+    // fades the other players and leaves them shown.
+    if (g_chatSilence[1] != 0)
         return;
     WriteChatLine(text, 0x00B4B4FF, 20);
 }

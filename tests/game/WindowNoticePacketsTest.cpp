@@ -4,6 +4,7 @@
 #include "app/net/PacketWriter.h"
 #include "data/social/CClanInfo.h"
 #include "foundation/shell/AppGlobals.h"
+#include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/handlers/AnnouncementPackets.h"
 #include "game/handlers/ChatNoticePackets.h"
 #include "game/handlers/ClockSoundPackets.h"
@@ -11,6 +12,7 @@
 #include "game/handlers/ResultNoticePackets.h"
 #include "game/handlers/WindowControlPackets.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/ItemSessionValues.h"
 #include "game/mode/WindowSessionValues.h"
@@ -194,10 +196,22 @@ TEST_F(WindowNoticePackets, ABroadcastFillingItsBufferIsShownAndALongerOneDroppe
     EXPECT_EQ(shown[0], std::string(219, 'n'));
     Run(Broadcast(249));
     EXPECT_EQ(TakeLines(), Lines{});
-    // The notice toggle silences broadcasts.
-    ScopedRestore<uint8_t> toggle{g_sessionMgr.m_noticeToggle, 1};
+}
+
+TEST_F(WindowNoticePackets, NoTalkMessagesTwoHidesBroadcastsAndFadedPlayersDoNot)
+{
+    ScopedRestore<int> hidden{g_chatSilence[1], 0};
+    ScopedRestore<uint8_t> faded{g_sessionMgr.m_noticeToggle, 1};
+    // The other players drawn faded: the broadcast still shows.
+    Run(Broadcast(100));
+    EXPECT_EQ(TakeLines().size(), 1u);
+    // "/notalkmsg2" switches 146 on: broadcasts are hidden until it is switched off.
+    CCmdSwitchTable::Instance().Flip(146);
     Run(Broadcast(100));
     EXPECT_EQ(TakeLines(), Lines{});
+    CCmdSwitchTable::Instance().Flip(146);
+    Run(Broadcast(100));
+    EXPECT_EQ(TakeLines().size(), 1u);
 }
 
 TEST_F(WindowNoticePackets, AServerChosenMessageIsFilledOnlyWhenItTakesExactlyOneText)
