@@ -154,6 +154,8 @@ void CGameMode::RecvRestartAnswer(const PacketReader& p)
     CNavigationMgr::Instance().Reset(true);
     CNavigationMgr::Instance().ResetSearch();
     CNavigationMgr::Instance().ClearRouteSearch();
+    // The navigation window comes back in its default layout (the flag is 1 only while the
+    // small layout shows).
     CNavigationMgr::Instance().smallLayout = 0;
     g_clanInfo.Reset();
     if (p.U8(2) != 1)
