@@ -308,6 +308,8 @@ void RecvPacket0156(const PacketReader& p)
             const auto name = g.positionNames.find(position);
             m.positionName = name == g.positionNames.end() ? std::string() : name->second;
         }
+        // The new master is taken even while the member list lacks the record (the list
+        // may not have come yet): the master-only buttons follow the server at once.
         if (position == 0)
         {
             g.masterCharId = cid;
