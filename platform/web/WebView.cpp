@@ -182,7 +182,11 @@ struct WebView::State
                       (error->domain == s->lib->webkit_policy_error_quark() &&
                        error->code == WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE));
         if (!dropped)
+        {
             s->loadFailed = true;
+            // The page's process answered for the address: it is no longer waited for.
+            s->asked.clear();
+        }
         return FALSE; // the engine's own error page shows
     }
 
