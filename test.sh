@@ -79,6 +79,12 @@ for bench in bench_RenderSceneBench bench_PacketFramingBench bench_CodePageBench
 done
 stage_done "benchmarks"
 
+# Every fuzz target is built once (clang with libFuzzer and the sanitizers, in build/fuzz),
+# so that a change to what they link cannot break them unseen; the seed replays above ran
+# their inputs, and scripts/fuzz.sh runs them.
+"$root/scripts/fuzz.sh" build
+stage_done "fuzz build"
+
 # The suites that start threads (names ending in "Threads", tests/README.md) once more
 # under ThreadSanitizer. Every library is built (about six processor-minutes): the whole
 # way into a map and the local servers run there with all their threads.

@@ -635,7 +635,28 @@ function(velkaris_reach_check)
   add_test(NAME unreached_check_reports_findings
     COMMAND ${Python3_EXECUTABLE} ${script} check ${fixture}/removed --layers ${layers}
             --symbols ${fixture}/symbols --source ${fixture}/src --allowed ${fixture}/allowed)
+  # The folder's entry names what it allows in the report. The expression holds no ";":
+  # the property is a list, and each part of it alone would pass the test.
   set_tests_properties(unreached_check_reports_findings PROPERTIES
-    PASS_REGULAR_EXPRESSION "CHeater::Warm\\(int\\)  game/Heater.cpp:1\n.*allowed:3: CHeater::Freeze\n.*3 unreached product function\\(s\\), 1 not allowed; 3 allowed entries, 1 stale"
-    FAIL_REGULAR_EXPRESSION "Cool|Spring|Level|kStep|push_back|MakeScene|__asan")
+    PASS_REGULAR_EXPRESSION "allowed:4: in game/season/ allows:.    CHeater::Spring\\(\\).*CHeater::Warm\\(int\\)  game/Heater.cpp:1.*allowed:3: CHeater::Freeze.*3 unreached product function\\(s\\), 1 not allowed. 3 allowed entries, 1 stale"
+    FAIL_REGULAR_EXPRESSION "Cool|Level|kStep|push_back|MakeScene|__asan")
+  # A link that printed no removed section is said to be one, not a list of stale entries.
+  file(WRITE ${fixture}/nothing_removed "")
+  add_test(NAME unreached_check_needs_removed_sections
+    COMMAND ${Python3_EXECUTABLE} ${script} check ${fixture}/nothing_removed --layers ${layers}
+            --symbols ${fixture}/symbols --source ${fixture}/src --allowed ${fixture}/allowed)
+  set_tests_properties(unreached_check_needs_removed_sections PROPERTIES
+    PASS_REGULAR_EXPRESSION "the link printed no removed sections"
+    FAIL_REGULAR_EXPRESSION "stale|take them off")
+  # GNU ld prints the removed sections on its standard error: a linker that does so, with
+  # a warning of its own that must still show, then the check of what was recorded.
+  file(WRITE ${fixture}/gnu_ld.sh "cat '${fixture}/removed' >&2\necho 'ld: warning: a note of the link' >&2\n")
+  file(WRITE ${fixture}/record_gnu.sh
+    "'${Python3_EXECUTABLE}' '${script}' record '${fixture}/recorded' -- sh '${fixture}/gnu_ld.sh' || exit 1\n"
+    "exec '${Python3_EXECUTABLE}' '${script}' check '${fixture}/recorded' --layers '${layers}'"
+    " --symbols '${fixture}/symbols' --source '${fixture}/src' --allowed '${fixture}/allowed'\n")
+  add_test(NAME unreached_record_reads_both_streams COMMAND sh ${fixture}/record_gnu.sh)
+  set_tests_properties(unreached_record_reads_both_streams PROPERTIES
+    PASS_REGULAR_EXPRESSION "ld: warning: a note of the link.*CHeater::Warm\\(int\\)  game/Heater.cpp:1.*3 unreached product function"
+    FAIL_REGULAR_EXPRESSION "removing unused section|no removed sections")
 endfunction()

@@ -24,6 +24,8 @@ std::string ToEngine(const std::string& text)
 
 // The engine's failure to start is final for the run: said once.
 bool g_engineFailureTold = false;
+// So is running without the engine's sandbox.
+bool g_noSandboxTold = false;
 
 } // namespace
 
@@ -54,6 +56,14 @@ bool CEngineWebPage::Create(Kind kind, int x, int y, int width, int height, Even
         std::fprintf(stderr, "velkaris: %s\n", error.c_str());
     }
     return false;
+}
+
+std::string CEngineWebPage::TakeNotice()
+{
+    if (!m_view.Exists() || platform::WebEngine::Sandboxed() || g_noSandboxTold)
+        return std::string();
+    g_noSandboxTold = true;
+    return kNoSandboxNotice;
 }
 
 bool CEngineWebPage::Navigate(const std::string& address)

@@ -10,7 +10,13 @@
 class CEngineWebPage : public IWebPage
 {
 public:
+    static constexpr const char* kNoSandboxNotice =
+        "The client runs as root: web pages run without the web engine's sandbox. Run the client as a user "
+        "to keep them in it.";
+
     bool Create(Kind kind, int x, int y, int width, int height, Events events, std::string& error) override;
+    // As root the engine's sandbox cannot run: the player is told once a run.
+    std::string TakeNotice() override;
     bool Exists() const override { return m_view.Exists(); }
     intptr_t Handle() const override { return static_cast<intptr_t>(m_view.Handle()); }
     bool Navigate(const std::string& address) override;

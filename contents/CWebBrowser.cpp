@@ -94,10 +94,20 @@ bool CWebBrowser::Make(IWebPage::Kind kind, int x, int y, int width, int height)
     };
     std::string error;
     if (m_page->Create(kind, x, y, width, height, std::move(events), error))
+    {
+        if (const std::string notice = m_page->TakeNotice(); !notice.empty())
+            Tell(notice);
         return true;
-    if (!error.empty() && m_hooks.chatLine)
-        m_hooks.chatLine(error, kChatColour);
+    }
+    if (!error.empty())
+        Tell(error);
     return false;
+}
+
+void CWebBrowser::Tell(const std::string& text) const
+{
+    if (m_hooks.chatLine)
+        m_hooks.chatLine(text, kChatColour);
 }
 
 bool CWebBrowser::Create(int width, int height)
@@ -124,6 +134,12 @@ void CWebBrowser::Close()
 
 void CWebBrowser::OpenNewWindow(const std::string& address)
 {
+    // Refused before a window is made: a hidden window with nothing to load would stay.
+    if (!ParseUrl(WithScheme(address)).ok)
+    {
+        Tell(RefusedAddressText(WithScheme(address)));
+        return;
+    }
     int width = 0, height = 0;
     if (m_hooks.screenSize)
         m_hooks.screenSize(width, height);
@@ -190,6 +206,11 @@ std::string CWebBrowser::WithScheme(const std::string& address)
     return scheme || address.empty() ? address : "http://" + address;
 }
 
+std::string CWebBrowser::RefusedAddressText(const std::string& address)
+{
+    return "Only web addresses (http:// and https://) are shown: \"" + address + "\" is none.";
+}
+
 bool CWebBrowser::Navigate(const std::string& given)
 {
     if (!m_page->Exists())
@@ -197,6 +218,11 @@ bool CWebBrowser::Navigate(const std::string& given)
     const std::string address = WithScheme(given);
     const Url url = ParseUrl(address);
     m_signIn = url.ok && url.port == kSignInPort ? url : Url();
+    if (!url.ok)
+    {
+        Tell(RefusedAddressText(address));
+        return false;
+    }
     // Shown whether or not the view took the address.
     const bool started = m_page->Navigate(address);
     m_page->Show(true);

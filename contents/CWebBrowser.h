@@ -68,6 +68,10 @@ public:
     // The address as the browser loads it: one without a scheme ("example.com/a",
     // "127.0.0.2:3000/") is a web address.
     static std::string WithScheme(const std::string& address);
+    // What the player is told of an address that is no web address (WithScheme, then
+    // ParseUrl): a browser window loads only http and https pages, never a local file
+    // (file:), a script (javascript:) or a page written into its address (data:).
+    static std::string RefusedAddressText(const std::string& address);
 
     CWebBrowser(std::unique_ptr<IWebPage> page, Hooks hooks);
     ~CWebBrowser();
@@ -83,7 +87,9 @@ public:
     bool IsChild() const { return m_child; }
     intptr_t Handle() const { return m_page->Handle(); }
     // Shows the window on the address (WithScheme); arms the sign-in check when the address
-    // is on the sign-in port, disarms it otherwise. False without a window.
+    // is on the sign-in port, disarms it otherwise. False without a window, and false with
+    // RefusedAddressText in the chat for an address that is no web address (nothing loads,
+    // the window stays as it was).
     bool Navigate(const std::string& address);
     void Show(bool show) { m_page->Show(show); }
     void ShowAddressBar(bool show);
@@ -108,6 +114,7 @@ private:
     void EndSignIn();
     bool Make(IWebPage::Kind kind, int x, int y, int width, int height);
     void OpenNewWindow(const std::string& address);
+    void Tell(const std::string& text) const;
     void SwitchCursor();
     void HideSystemCursor();
 

@@ -36,6 +36,9 @@ public:
     // Makes its hidden window, width x height; false when that failed, with what to tell
     // the player in error (empty when the player was told already).
     virtual bool Create(Kind kind, int x, int y, int width, int height, Events events, std::string& error) = 0;
+    // After a Create that made the window: what to tell the player about how its pages
+    // run (once a run), or nothing.
+    virtual std::string TakeNotice() { return std::string(); }
     virtual bool Exists() const = 0;
     virtual intptr_t Handle() const = 0;
     // Starts loading the address; false when the view refused it.

@@ -9,9 +9,10 @@ option(VELKARIS_FUZZ "Build the libFuzzer targets (clang)" OFF)
 
 file(GLOB fuzz_target_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/targets/*.cpp)
 # Test helpers some targets drive the code with (the login mode's headless windows and
-# the reset of its process-wide state, the archive writer). The test build has them in
-# vk_testsupport.
+# the reset of its process-wide state, the archive writer, the in-memory file the archive
+# targets read). The test build has them in vk_testsupport.
 set(fuzz_support_sources
+  ${PROJECT_SOURCE_DIR}/tests/support/CMemBufferFile.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/DPakFixture.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/LoginTestEnvironment.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/RecordingLoginWindows.cpp)

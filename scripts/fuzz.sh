@@ -4,6 +4,7 @@
 # saved findings. New inputs go to build/fuzz/corpus/<target>; a crash, leak or timeout
 # leaves its input in build/fuzz/findings/<target>/ and makes the script fail.
 #   scripts/fuzz.sh [seconds per target, default 60] [target ...]
+#   scripts/fuzz.sh build [target ...]   only builds them (test.sh builds every target so)
 # FUZZ_JOBS=N runs N fuzzing processes per target (default 1).
 # FUZZ_PARALLEL=N fuzzes N targets at a time (default 1).
 # FUZZ_NICE=N runs the fuzzers at that niceness (default 19), so they give way to builds.
@@ -15,11 +16,18 @@
 # stops the script before building), and the sources are compiled in batches as the test
 # build's are: a run of a few targets finishes on a small or busy machine.
 # One line per target (seconds, runs, runs per second, new inputs, peak memory, result)
-# is added to build/fuzz/summary.txt.
+# is added to build/fuzz/summary.txt. FUZZ_BUILD_DIR=DIR builds in DIR instead of build/fuzz.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-seconds="${1:-60}"
-shift || true
+build_only=0
+if [ "${1:-}" = build ]; then
+  build_only=1
+  shift
+  seconds=0
+else
+  seconds="${1:-60}"
+  shift || true
+fi
 
 "$root/scripts/install-deps.sh"
 if ! command -v clang++ >/dev/null 2>&1; then
@@ -28,7 +36,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
   $sudo apt-get install -y clang libclang-rt-dev || $sudo apt-get install -y clang
 fi
 
-build="$root/build/fuzz"
+build="${FUZZ_BUILD_DIR:-$root/build/fuzz}"
 export CCACHE_BASEDIR="$root"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
@@ -50,6 +58,9 @@ done
 build_flags=(-j"${FUZZ_BUILD_JOBS:-$(nproc)}")
 if [ -n "${FUZZ_BUILD_LOAD:-}" ]; then build_flags+=(-l"$FUZZ_BUILD_LOAD"); fi
 cmake --build "$build" --target "${targets[@]/#/fuzz_}" -- "${build_flags[@]}"
+if [ "$build_only" = 1 ]; then
+  exit 0
+fi
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -4,12 +4,17 @@
 record LIST -- LINK...
     Runs the client's reach link (velkaris_reach in cmake/Subsystem.cmake: every level
     linked whole, unreferenced sections removed) and keeps the functions the linker says
-    it removed in LIST.
+    it removed in LIST. The list is read from both of the linker's streams: lld prints it
+    on the standard output, GNU ld on the standard error; the link's other lines are
+    passed on.
 
 check LIST --layers A,B,... --allowed FILE [--nm NM | --symbols FILE] [--source DIR]
     Reads LIST and names every function of the product levels whose section the linker
     removed and that the allowed list does not name, and every allowed entry that no
-    longer names one; it fails when there is either. A function counts when it is
+    longer names one; it fails when there is either, and on a list without a single
+    removed section (a link that printed none has nothing to check). Each "in PATH"
+    entry is printed with the functions it allows, so that one new there is seen in the
+    report though it passes. A function counts when it is
     defined out of line with external linkage (the archive's symbol table says "T"):
     functions of internal linkage (anonymous namespaces, lambdas) and inline and
     template functions are emitted only where some function uses them, so they are
@@ -41,14 +46,19 @@ def record(args):
     if len(args) < 3 or args[1] != "--":
         sys.exit("usage: unreached.py record LIST -- LINK-COMMAND...")
     listing = args[0]
-    link = subprocess.run(args[2:], stdout=subprocess.PIPE)
+    link = subprocess.run(args[2:], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    lines = link.stdout.splitlines() + link.stderr.splitlines()
     if link.returncode != 0:
         sys.stdout.buffer.write(link.stdout)
+        sys.stderr.buffer.write(link.stderr)
         return link.returncode
+    # The link's own messages (warnings) still show; the removed sections are the list.
+    for stream, text in ((sys.stdout.buffer, link.stdout), (sys.stderr.buffer, link.stderr)):
+        stream.writelines(line + b"\n" for line in text.splitlines() if b"removing unused section" not in line)
     # Only the removed functions are wanted: the data sections are most of the list.
     temporary = listing + ".part"
     with open(temporary, "wb") as out:
-        out.writelines(line + b"\n" for line in link.stdout.splitlines() if b":(.text" in line)
+        out.writelines(line + b"\n" for line in lines if b":(.text" in line)
     os.replace(temporary, listing)
     return 0
 
@@ -59,13 +69,16 @@ def product_archive(path, layers):
 
 
 def removed_functions(listing, layers):
-    """(archive, member, symbol) of every removed function section of a product level, and
-    the paths of the product archives the list names."""
+    """(archive, member, symbol) of every removed function section of a product level, the
+    paths of the product archives the list names, and the count of removed sections of
+    any archive."""
     found = set()
     archives = set()
+    sections = 0
     with open(listing, encoding="utf-8", errors="replace") as lines:
         for line in lines:
             match = REMOVED.search(line)
+            sections += 1 if match else 0
             if not match or not product_archive(match.group(1), layers):
                 continue
             archives.add(match.group(1))
@@ -74,7 +87,7 @@ def removed_functions(listing, layers):
                 if section.startswith(prefix):
                     found.add((os.path.basename(match.group(1)), match.group(2), section[len(prefix):]))
                     break
-    return found, archives
+    return found, archives, sections
 
 
 # "archive:member: address T symbol" (llvm-nm -A; GNU nm writes no space after the colon).
@@ -229,7 +242,13 @@ def check(options):
     layers = [layer for layer in re.split(r"[;,]", options.layers) if layer]
     if not os.path.exists(options.listing):
         sys.exit(f"unreached.py: {options.listing} is missing: build the target velkaris_reach first")
-    removed, archives = removed_functions(options.listing, layers)
+    removed, archives, sections = removed_functions(options.listing, layers)
+    if sections == 0:
+        # Every allowed entry would be stale: the fault is the link's, not the list's.
+        print(f"unreached.py: the link printed no removed sections ({options.listing}): it needs"
+              " --gc-sections and --print-gc-sections, and a build that puts each function in a"
+              " section of its own")
+        return 1
     if options.symbols:
         with open(options.symbols, encoding="utf-8") as lines:
             strong = parse_symbols(lines)
@@ -257,6 +276,12 @@ def check(options):
         for entry in entries:
             print(f"{entry.where}: {entry.pattern}")
             for signature in matched.get(entry.where, []):
+                print(f"    {signature}")
+    # What a file or folder entry allows is not named on the list: the report names it.
+    for entry in [] if options.matches else entries:
+        if entry.path is not None and matched.get(entry.where):
+            print(f"{entry.where}: in {entry.path} allows:")
+            for signature in matched[entry.where]:
                 print(f"    {signature}")
     if new:
         print("Product functions the client never reaches, not on the allowed list"

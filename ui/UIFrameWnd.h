@@ -127,11 +127,13 @@ public:
     bool m_noSnap = false;
 
 protected:
+    // An item's count over its icon; 64-bit, as a window may show a product of counts.
+    void DrawItemCount(int x, int y, int64_t count, bool compact);
+
     int m_frameFlag = 0;
 
 private:
     void ShowItemInformation(ITEM_RECORD* item, bool noComparison);
-    void DrawItemCount(int x, int y, int count, bool compact);
 
     bool m_dragging = false;
     int m_dragMouseX = 0;

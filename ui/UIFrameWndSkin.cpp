@@ -271,7 +271,7 @@ void UIFrameWnd::DrawItemIconTintedWithCount(int tint, int x, int y, const ITEM_
         DrawItemCount(x, y, item->count, compact);
 }
 
-void UIFrameWnd::DrawItemCount(int x, int y, int count, bool compact)
+void UIFrameWnd::DrawItemCount(int x, int y, int64_t count, bool compact)
 {
     const std::string text = std::to_string(count);
     constexpr uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF;

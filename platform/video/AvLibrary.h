@@ -58,6 +58,7 @@ namespace platform
     X(2, avformat_free_context)                                                                                     \
     X(2, avformat_new_stream)                                                                                       \
     X(2, avformat_open_input)                                                                                       \
+    X(2, av_probe_input_format3)                                                                                    \
     X(2, avformat_write_header)                                                                                     \
     X(2, avio_alloc_context)                                                                                        \
     X(2, avio_context_free)                                                                                         \

@@ -28,6 +28,38 @@ std::string AvText(int code)
     return text;
 }
 
+// The bytes libavformat looks at to tell a container by its content.
+constexpr size_t kProbeBytes = 4096;
+
+// The name libavformat gives the container it takes the bytes for, when the client does
+// not read that container ("Virtual concatenation script"); empty when they look like one
+// it reads or like nothing at all.
+std::string RefusedContainer(std::vector<uint8_t> head)
+{
+    const size_t size = head.size();
+    head.resize(size + AVPROBE_PADDING_SIZE, 0);
+    AVProbeData probe = {};
+    probe.filename = "";
+    probe.buf = head.data();
+    probe.buf_size = static_cast<int>(size);
+    int score = 0;
+    const AVInputFormat* format = Av().av_probe_input_format3(&probe, 1, &score);
+    if (!format || !format->name)
+        return std::string();
+    // A format's name may list several ("mov,mp4,m4a"); any of them read makes it read.
+    const std::string names = format->name, read = std::string(",") + VideoSource::kContainers + ",";
+    for (size_t start = 0; start <= names.size();)
+    {
+        size_t end = names.find(',', start);
+        if (end == std::string::npos)
+            end = names.size();
+        if (read.find("," + names.substr(start, end - start) + ",") != std::string::npos)
+            return std::string();
+        start = end + 1;
+    }
+    return format->long_name && *format->long_name ? format->long_name : format->name;
+}
+
 struct MemoryInput
 {
     const uint8_t* data = nullptr;
@@ -255,11 +287,8 @@ bool VideoSource::OpenDemuxer()
     const std::string url = s.fromMemory ? std::string() : "file:" + s.path;
     int result = Av().avformat_open_input(&s.format, url.c_str(), nullptr, &options);
     Av().av_dict_free(&options);
-    // libavformat refuses a container outside the list as an invalid argument.
-    if (result == AVERROR(EINVAL))
-        return Fail("The video cannot be read: it is no kind of video file the client plays.");
     if (result < 0)
-        return Fail("The video cannot be read: " + AvText(result) + ".");
+        return Fail(OpenFailure(result));
     result = Av().avformat_find_stream_info(s.format, nullptr);
     if (result < 0)
         return Fail("The video's streams cannot be read: " + AvText(result) + ".");
@@ -272,6 +301,31 @@ bool VideoSource::OpenDemuxer()
     if (!s.video)
         s.audioIndex = Av().av_find_best_stream(s.format, AVMEDIA_TYPE_AUDIO, -1, videoIndex, nullptr, 0);
     return true;
+}
+
+std::string VideoSource::OpenFailure(int result) const
+{
+    // The container is told by what the file holds, not by the error code: libavformat
+    // gives a container outside the list as an invalid argument, but another code may
+    // come first (a list or playlist is read as far as the names it holds).
+    std::vector<uint8_t> head;
+    const State& s = *m_state;
+    if (s.fromMemory)
+        head.assign(s.memory.data, s.memory.data + std::min(s.memory.size, kProbeBytes));
+    else if (FILE* file = std::fopen(s.path.c_str(), "rb"))
+    {
+        head.resize(kProbeBytes);
+        head.resize(std::fread(head.data(), 1, head.size(), file));
+        std::fclose(file);
+    }
+    else
+        return "The video cannot be read: " + std::string(std::strerror(errno)) + ".";
+    const std::string refused = RefusedContainer(std::move(head));
+    if (!refused.empty())
+        return "The video cannot be read: it is no kind of video file the client plays (" + refused + ").";
+    if (result == AVERROR(EINVAL))
+        return "The video cannot be read: it is no kind of video file the client plays.";
+    return "The video cannot be read: " + AvText(result) + ".";
 }
 
 bool VideoSource::OpenMemory(const uint8_t* bytes, size_t size)

@@ -78,6 +78,8 @@ private:
     bool Start();
     bool OpenStreams();
     bool OpenDemuxer();
+    // What the player is told when libavformat refused to open the video with that code.
+    std::string OpenFailure(int result) const;
     bool Fail(const std::string& text);
 
     std::unique_ptr<State> m_state;

@@ -158,6 +158,11 @@ unsigned long WebEngine::FocusedWindow()
     return 0;
 }
 
+bool WebEngine::Sandboxed()
+{
+    return geteuid() != 0;
+}
+
 void* WebEngine::Context()
 {
     EngineState& e = Engine();
@@ -166,7 +171,7 @@ void* WebEngine::Context()
     if (!e.context)
     {
         e.context = e.lib->webkit_web_context_new_ephemeral();
-        e.lib->webkit_web_context_set_sandbox_enabled(e.context, geteuid() != 0 ? TRUE : FALSE);
+        e.lib->webkit_web_context_set_sandbox_enabled(e.context, Sandboxed() ? TRUE : FALSE);
         e.lib->g_signal_connect_data(e.context, "download-started", reinterpret_cast<GCallback>(RefuseDownload),
                                      nullptr, nullptr, static_cast<GConnectFlags>(0));
     }

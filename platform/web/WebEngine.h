@@ -37,6 +37,8 @@ public:
     // The engine's window (its X id) the keyboard is with, a window manager having given
     // it on a click; 0 when none.
     static unsigned long FocusedWindow();
+    // The page processes run in the engine's sandbox: not when the program runs as root.
+    static bool Sandboxed();
 
 private:
     friend class WebView;

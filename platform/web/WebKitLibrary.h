@@ -69,10 +69,12 @@ namespace platform
     X(4, webkit_uri_request_get_uri)                                                                               \
     X(4, webkit_web_context_new_ephemeral)                                                                         \
     X(4, webkit_web_context_set_sandbox_enabled)                                                                   \
+    X(4, webkit_web_view_get_is_web_process_responsive)                                                            \
     X(4, webkit_web_view_get_settings)                                                                             \
     X(4, webkit_web_view_get_uri)                                                                                  \
     X(4, webkit_web_view_load_uri)                                                                                 \
-    X(4, webkit_web_view_new_with_context)
+    X(4, webkit_web_view_new_with_context)                                                                         \
+    X(4, webkit_web_view_terminate_web_process)
 
 // The web engine's libraries (WebKitGTK and the GTK, GDK and GLib it runs on), opened the
 // first time a browser window is made rather than when the program starts: with what they

@@ -34,6 +34,11 @@ struct WebView::State
     GdkWindow* owner = nullptr;
     unsigned long handle = 0;
     bool loadFailed = false;
+    // The address asked last, until its load starts. A page whose process no longer
+    // answers (a script that never ends) never starts it: the process is ended and the
+    // address asked again of a new one.
+    std::string asked;
+    bool ending = false;
     Requests requests;
     std::vector<Pending> pending;
 
@@ -136,8 +141,35 @@ struct WebView::State
 
     static void OnLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data)
     {
-        if (event == WEBKIT_LOAD_STARTED)
-            Of(data)->loadFailed = false;
+        if (event != WEBKIT_LOAD_STARTED)
+            return;
+        Of(data)->loadFailed = false;
+        Of(data)->asked.clear();
+    }
+
+    // The engine marks the page's process unresponsive a few seconds after a request it
+    // sent (a load among them) went unanswered.
+    static void OnResponsivenessChanged(GObject*, GParamSpec*, gpointer data)
+    {
+        State* s = Of(data);
+        if (!s->asked.empty() && !s->ending && !s->Responsive())
+            s->EndPageAndLoad();
+    }
+
+    bool Responsive() const
+    {
+        return lib->webkit_web_view_get_is_web_process_responsive(reinterpret_cast<WebKitWebView*>(view)) != FALSE;
+    }
+
+    void EndPageAndLoad()
+    {
+        auto* webView = reinterpret_cast<WebKitWebView*>(view);
+        // The engine reports the ended process's state as it ends it.
+        ending = true;
+        lib->webkit_web_view_terminate_web_process(webView);
+        ending = false;
+        Post(Event::Failed, "it did not respond, and its process was ended");
+        lib->webkit_web_view_load_uri(webView, asked.c_str());
     }
 
     static gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError* error, gpointer data)
@@ -151,7 +183,11 @@ struct WebView::State
                       (error->domain == s->lib->webkit_policy_error_quark() &&
                        error->code == WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE));
         if (!dropped)
+        {
             s->loadFailed = true;
+            // The page's process answered for the address: it is no longer waited for.
+            s->asked.clear();
+        }
         return FALSE; // the engine's own error page shows
     }
 
@@ -264,6 +300,7 @@ bool WebView::Create(Kind kind, unsigned long owner, int x, int y, int width, in
     s->Connect(s->view, "load-changed", &State::OnLoadChanged);
     s->Connect(s->view, "load-failed", &State::OnLoadFailed);
     s->Connect(s->view, "web-process-terminated", &State::OnPageProcessEnded);
+    s->Connect(s->view, "notify::is-web-process-responsive", &State::OnResponsivenessChanged);
     s->Connect(s->view, "button-press-event", &State::OnPointer);
 
     lib.gtk_widget_show_all(box);
@@ -302,7 +339,11 @@ bool WebView::Navigate(const std::string& address)
     if (!m_state)
         return false;
     m_state->loadFailed = false;
-    m_state->lib->webkit_web_view_load_uri(reinterpret_cast<WebKitWebView*>(m_state->view), address.c_str());
+    m_state->asked = address;
+    if (!m_state->Responsive())
+        m_state->EndPageAndLoad();
+    else
+        m_state->lib->webkit_web_view_load_uri(reinterpret_cast<WebKitWebView*>(m_state->view), address.c_str());
     return true;
 }
 

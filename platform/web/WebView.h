@@ -13,7 +13,9 @@ namespace platform
 // of the engine's own interface: a right click opens no menu, a page's alert, confirm and
 // prompt show no box (they answer as if dismissed; a page's "leave this page?" question is
 // answered yes), printing does nothing, downloads are refused, and a page that asks for a
-// new window gets none: the address is handed on instead. Texts are UTF-8.
+// new window gets none: the address is handed on instead. A page whose process stopped
+// answering (a script that never ends) is ended when a new address is asked of it, and
+// the address loads in a new one. Texts are UTF-8.
 class WebView
 {
 public:
@@ -37,7 +39,8 @@ public:
         std::function<void(const std::string& text)> addressEntered;
         // The pointer came onto the window, or clicked in it.
         std::function<void()> activated;
-        // The page's process ended (it crashed or ran out of memory); the page is gone.
+        // The page's process ended (it crashed, ran out of memory, or did not respond when
+        // a new address was asked and was ended); the page is gone.
         std::function<void(const std::string& why)> failed;
     };
 

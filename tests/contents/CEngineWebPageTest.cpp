@@ -117,9 +117,14 @@ TEST(CEngineWebPage, TheSignInEndsOnTheServicesSuccessPageAsThePageReachesIt)
         out += FramesUntilDeleted(*second, broken) ? broken.lines : "not ended: " + broken.lines + "\n";
         return out;
     });
-    EXPECT_EQ(told, (std::vector<std::string>{"window deleted", "signed in yes",
-                                              "asked /twitter/user-auth?AID=2000001&AuthToken=t", "chat 3233",
-                                              "window deleted"}));
+    // As root the engine's sandbox cannot run: said with the first window only.
+    std::vector<std::string> expected;
+    if (geteuid() == 0)
+        expected.push_back(std::string("chat ") + CEngineWebPage::kNoSandboxNotice);
+    for (const char* line : {"window deleted", "signed in yes", "asked /twitter/user-auth?AID=2000001&AuthToken=t",
+                             "chat 3233", "window deleted"})
+        expected.emplace_back(line);
+    EXPECT_EQ(told, expected);
 }
 
 TEST(CEngineWebPage, AnEngineThatCannotRunIsToldOnceAndNoWindowOpens)

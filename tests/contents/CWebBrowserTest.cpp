@@ -99,13 +99,63 @@ TEST_F(CWebBrowserTest, OnlyAnAddressOnTheSignInPortArmsTheCheck)
         {"ftp://h:3000/", ""},
         {"http://:3000/", ""},
     };
+    size_t webAddresses = 0;
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.address);
-        browser->Navigate(c.address);
+        // Armed by the last web address; an address that is no web address disarms it too.
+        browser->Navigate("http://h:3000/before");
+        webAddresses += browser->Navigate(c.address) ? 1 : 0;
         EXPECT_EQ(TestAccess<CWebBrowser>::SignInPrefix(*browser), c.prefix);
     }
-    EXPECT_EQ(page.navigated.size(), std::size(cases));
+    EXPECT_EQ(page.navigated.size(), std::size(cases) + webAddresses);
+    EXPECT_EQ(webAddresses, 6u) << "\":3000/auth\", ftp and no host are no web addresses";
+}
+
+TEST_F(CWebBrowserTest, OnlyWebAddressesLoadFromTheCommandTheAddressBarOrAPage)
+{
+    ASSERT_TRUE(browser->Create(300, 200));
+    const char* refused[] = {"file:/etc/hostname", "file:///etc/hostname", "FILE:///etc/passwd",
+                             "javascript:alert(1)", "data:text/html,x",      "about:blank",
+                             "view-source:http://h/", "ftp://h/",          "http://",
+                             ""};
+    std::vector<std::string> told;
+    for (const char* address : refused)
+    {
+        SCOPED_TRACE(address);
+        chat.clear();
+        EXPECT_FALSE(browser->Navigate(address));
+        page.events.addressEntered(address);
+        page.events.newWindow(address);
+        const std::string text = CWebBrowser::RefusedAddressText(CWebBrowser::WithScheme(address));
+        EXPECT_EQ(chat, std::vector<std::string>(3, text));
+        EXPECT_NE(text.find(CWebBrowser::WithScheme(address)), std::string::npos);
+    }
+    EXPECT_TRUE(page.navigated.empty());
+    EXPECT_FALSE(page.visible) << "nothing to show";
+    EXPECT_TRUE(newWindows.empty()) << "no window is made for a page's refused address";
+    EXPECT_EQ(CWebBrowser::RefusedAddressText("file:/etc/hostname"),
+              "Only web addresses (http:// and https://) are shown: \"file:/etc/hostname\" is none.");
+
+    // A web address still loads, and a refused one typed later leaves its page as it is.
+    chat.clear();
+    EXPECT_TRUE(browser->Navigate("127.0.0.2:3000/sample/"));
+    page.events.addressEntered("file:/etc/hostname");
+    EXPECT_EQ(page.navigated, std::vector<std::string>{"http://127.0.0.2:3000/sample/"});
+    EXPECT_EQ(page.addressText, "http://127.0.0.2:3000/sample/");
+    EXPECT_TRUE(page.visible);
+    EXPECT_EQ(chat.size(), 1u);
+}
+
+TEST_F(CWebBrowserTest, WhatThePageTellsOfItsWindowGoesToTheChatOnce)
+{
+    page.notice = "pages run without the sandbox";
+    ASSERT_TRUE(browser->Create(300, 200));
+    EXPECT_EQ(chat, std::vector<std::string>{"pages run without the sandbox"});
+    FakeWebPage::State quiet;
+    auto second = Make(quiet, 78);
+    ASSERT_TRUE(second->Create(300, 200));
+    EXPECT_EQ(chat.size(), 1u);
 }
 
 TEST_F(CWebBrowserTest, AnAddressWithoutSchemeIsAWebAddress)

@@ -3,6 +3,7 @@
 #include "contents/IWebPage.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // A page view whose location the test sets, as an embedded browser would report where its
@@ -24,6 +25,8 @@ public:
         // What Create was asked, and whether it makes the window (with that error if not).
         bool creates = true;
         std::string createError;
+        // What the page tells the player once its window is made.
+        std::string notice;
         Kind kind = Kind::Popup;
         int x = 0, y = 0, width = 0, height = 0;
         Events events;
@@ -39,6 +42,7 @@ public:
         error = m_exists ? std::string() : m_state.createError;
         return m_exists;
     }
+    std::string TakeNotice() override { return std::exchange(m_state.notice, std::string()); }
     bool Exists() const override { return m_exists && !m_state.closed; }
     intptr_t Handle() const override { return m_exists ? m_handle : 0; }
     bool Navigate(const std::string& address) override

@@ -20,6 +20,7 @@
 #include "windows/trading/UIExpandedBartermarketWnd.h"
 #include "windows/trading/UIPurchaseButton.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -535,6 +536,25 @@ TEST_F(BarterWindows, RightClickDescribesTheOfferOrWhatItCostsAndPointingShowsTh
     EXPECT_EQ(balloons.texts, (Lines{"+7 m3553 " + first + " 2\nm3553 " + second + " 1",
                                      "+7 m3553 " + first + " 4\nm3553 " + second + " 2"}))
         << "the cart's counts are for its 2 pieces; right of the icon nothing shows";
+}
+
+TEST_F(BarterWindows, TheExpandedCartShowsMaterialTotalsPastTheRangeOfAnInt)
+{
+    // 100,000 of a material per piece, 30,000 pieces wanted: three thousand million.
+    OpenExpanded({Expanded(1, 801, 3, -1, 0, {{7001, 0, 100000, 3}})});
+    Move(xmarket, 0, 64, xcart, "30000");
+    const std::string first = BarterWindowParts::ItemName(7001);
+    text.draws.clear();
+    xcart->OnDraw();
+    const Lines drawn = text.Texts();
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "3000000000"), drawn.end()) << ::testing::PrintToString(drawn);
+    text.draws.clear();
+    xmarket->OnDraw();
+    const Lines market = text.Texts();
+    EXPECT_NE(std::find(market.begin(), market.end(), "100000"), market.end()) << "the market shows one piece's";
+    BalloonRecorder balloons;
+    xcart->OnMouseHover(50, 22);
+    EXPECT_EQ(balloons.texts, (Lines{"m3553 " + first + " 3000000000"}));
 }
 
 TEST_F(BarterWindows, TheExpandedPairClosesTheBankOpensSideBySideAndGoesAsOne)

@@ -9,6 +9,7 @@
 #include "windows/trading/NpcDealParts.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace UIExpandedBarterBaseParts
@@ -20,6 +21,14 @@ constexpr int kXbFontHeight = 12;
 constexpr uint32_t kXbWhite = 0xFFFFFF;
 constexpr uint32_t kXbRefineOutline = 200;
 constexpr int kXbGreyTint = 1;
+
+// A material's count: per piece in the market, times the pieces wanted in the cart. The
+// server's count per piece and the cart's 30,000 pieces pass an int together.
+int64_t MaterialCount(const ExpandedBarterMarketItem::RequiredItem& m, const ExpandedBarterMarketItem& entry,
+                      bool cart)
+{
+    return cart ? static_cast<int64_t>(m.amount) * entry.count : m.amount;
+}
 } // namespace UIExpandedBarterBaseParts
 
 using namespace UIExpandedBarterBaseParts;
@@ -114,8 +123,8 @@ std::string UIExpandedBarterBaseWnd::MaterialLines(const ExpandedBarterMarketIte
     {
         if (!text.empty())
             text += "\n";
-        const int64_t count = m_cart ? static_cast<int64_t>(m.amount) * entry.count : m.amount;
-        text += UIExpandedBarterPurchaseButton::FormatPriceLine(m.refineLevel, BarterWindowParts::ItemName(m.itemId), count);
+        text += UIExpandedBarterPurchaseButton::FormatPriceLine(m.refineLevel, BarterWindowParts::ItemName(m.itemId),
+                                                                MaterialCount(m, entry, m_cart));
     }
     return text;
 }
@@ -168,12 +177,16 @@ void UIExpandedBarterBaseWnd::DrawEntry(const ExpandedBarterMarketItem& entry, i
     {
         const auto& m = entry.required[k];
         ITEM_RECORD material = BarterWindowParts::PriceRecord(m.itemId, m.price, m.refineLevel);
-        material.count = m_cart ? m.amount * entry.count : m.amount;
+        // The icon goes without the record's int count; the count is drawn in 64 bits.
+        material.count = 0;
+        const int64_t count = MaterialCount(m, entry, m_cart);
         const int x = 76 + kMaterialStep * static_cast<int>(k);
         if (soldOut)
             DrawItemIconTintedWithCount(kXbGreyTint, x, y + 28, &material, true, false);
         else
             DrawItemIconWithCount(x, y + 28, &material, true, false);
+        if (count != 0 && (soldOut || count != -1))
+            DrawItemCount(x, y + 28, count, false);
         if (m.refineLevel > 0)
         {
             std::string plus = "+";

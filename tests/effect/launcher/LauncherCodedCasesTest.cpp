@@ -314,7 +314,9 @@ TEST_F(LauncherCodedCasesTest, CastingRingsFollowTheMasterAndPlayTheCastingSound
         Run(effect, 3);
         EXPECT_EQ(rig.env.sounds.size(), c.casts ? 1u : 0u);
         if (c.casts)
+        {
             EXPECT_EQ(effect->position, (Vec3f{-8.0f, 0.0f, 12.0f}));
+        }
     }
 }
 
@@ -394,8 +396,12 @@ TEST_F(LauncherCodedCasesTest, ThePlantIllusionFindsItsKoreanNamedActionFile)
                                     platform::AcpLiteral("sprite\\몬스터\\green_plant.act").c_str()),
               nullptr);
     for (CGameObject* object : rig.env.world.GetGameObjects())
+    {
         if (auto* plant = dynamic_cast<CHalluPlant*>(object))
+        {
             EXPECT_NE(plant->GetAct(), nullptr);
+        }
+    }
     // The plant goes before its files do.
     rig.env.world.ClearObjects();
     rig.env.world.OnFrameFlushed();

@@ -193,8 +193,12 @@ TEST_F(OrbBubbleTest, EachBubbleDriftsByItsOwnPairAndSigns)
         EXPECT_NEAR(s.corners[row.corner].x, row.xSign * step, 1e-6f) << row.corner;
         EXPECT_NEAR(s.corners[row.corner].z, row.zSign * step, 1e-6f) << row.corner;
         for (int other = 0; other < 4; ++other)
+        {
             if (other != row.corner)
+            {
                 EXPECT_FLOAT_EQ(s.corners[other].x, 0.0f) << row.corner << " " << other;
+            }
+        }
     }
 }
 

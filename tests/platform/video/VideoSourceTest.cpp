@@ -246,12 +246,16 @@ TEST(VideoSource, ListsAndPlaylistsThatNameOtherFilesAreNotRead)
     {
         const char* name;
         std::string text;
+        std::string told;
     };
+    const std::string list =
+        "The video cannot be read: it is no kind of video file the client plays (Virtual concatenation script).";
     std::vector<Case> cases = {
         // A list that names itself opened itself again until no descriptor was left.
-        {"self.bik", "ffconcat version 1.0\nfile self.bik\nfile self.bik\n"},
-        {"list.bik", "ffconcat version 1.0\nfile clip.bik\n"},
-        {"playlist.bik", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nclip.bik\n#EXT-X-ENDLIST\n"},
+        {"self.bik", "ffconcat version 1.0\nfile self.bik\nfile self.bik\n", list},
+        {"list.bik", "ffconcat version 1.0\nfile clip.bik\n", list},
+        {"playlist.bik", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nclip.bik\n#EXT-X-ENDLIST\n",
+         "The video cannot be read: it is no kind of video file the client plays (Apple HTTP Live Streaming)."},
     };
     // Four lists that name each other.
     for (int i = 0; i < 4; ++i)
@@ -259,7 +263,7 @@ TEST(VideoSource, ListsAndPlaylistsThatNameOtherFilesAreNotRead)
         std::string text = "ffconcat version 1.0\n";
         for (int k = 0; k < 4; ++k)
             text += "file ring" + std::to_string((i + 1 + k) % 4) + ".bik\n";
-        cases.push_back({i == 0 ? "ring0.bik" : nullptr, text});
+        cases.push_back({i == 0 ? "ring0.bik" : nullptr, text, list});
         ASSERT_TRUE(folder.Write("ring" + std::to_string(i) + ".bik", text));
     }
     const size_t held = OpenDescriptors();
@@ -270,12 +274,17 @@ TEST(VideoSource, ListsAndPlaylistsThatNameOtherFilesAreNotRead)
         ASSERT_TRUE(folder.Write(c.name, c.text));
         platform::VideoSource source;
         EXPECT_FALSE(source.Open(folder / c.name)) << c.name;
-        EXPECT_NE(source.Error().find("cannot be read"), std::string::npos) << c.name << ": " << source.Error();
-        EXPECT_EQ(source.Error().find("Invalid argument"), std::string::npos) << c.name << ": " << source.Error();
+        // The refusal names the kind of file, not an error code's text.
+        EXPECT_EQ(source.Error(), c.told) << c.name;
         EXPECT_EQ(OpenDescriptors(), held) << c.name;
         // The same bytes from memory open nothing either.
         EXPECT_FALSE(source.OpenMemory(reinterpret_cast<const uint8_t*>(c.text.data()), c.text.size())) << c.name;
+        EXPECT_EQ(source.Error(), c.told) << c.name;
     }
+    // A file that is not there is told as such.
+    platform::VideoSource missing;
+    EXPECT_FALSE(missing.Open(folder / "gone.bik"));
+    EXPECT_EQ(missing.Error(), "The video cannot be read: No such file or directory.");
     // The listed video itself still plays.
     platform::VideoSource source;
     EXPECT_TRUE(source.Open(folder / "clip.bik")) << source.Error();

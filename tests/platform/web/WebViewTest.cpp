@@ -193,6 +193,39 @@ TEST_F(WebViewOnDisplay, ALinkToANewWindowHandsItsAddressOnAndTheEngineOpensNone
     EXPECT_EQ(told, (std::vector<std::string>{"asked the next page", "windows 0 more", "still #ready"}));
 }
 
+TEST_F(WebViewOnDisplay, APageInAnEndlessScriptIsEndedWhenANewAddressIsAskedOfIt)
+{
+    const std::vector<std::string> told = InChild([] {
+        std::string out;
+        std::vector<std::string> failed;
+        WebView::Requests requests;
+        requests.failed = [&failed](const std::string& why) { failed.push_back(why); };
+        PageServer pages;
+        pages.AddPage("/", "<html><body><script>location.hash='ready';"
+                           "setTimeout(function(){for(;;){}},200);</script></body></html>");
+        pages.AddPage("/next", "<html><body><script>location.hash='arrived';</script></body></html>");
+        if (!pages.Start())
+            return std::string("no page server\n");
+        WebView view;
+        std::string error;
+        if (!view.Create(WebView::Kind::Popup, 0, 0, 0, 400, 300, "page", std::move(requests), error))
+            return "no window: " + error + "\n";
+        view.Navigate(pages.Base() + "/");
+        view.Show(true);
+        if (!PumpUntil([&] { return EndsWith(view.Location(), "#ready"); }))
+            return std::string("not loaded\n");
+        // The script is in its endless loop now.
+        PumpFor(1000);
+        view.Navigate(pages.Base() + "/next");
+        out += PumpUntil([&] { return EndsWith(view.Location(), "/next#arrived"); }) ? "the next page\n"
+                                                                                     : "held at " + view.Location() + "\n";
+        for (const std::string& why : failed)
+            out += "told " + why + "\n";
+        return out;
+    });
+    EXPECT_EQ(told, (std::vector<std::string>{"the next page", "told it did not respond, and its process was ended"}));
+}
+
 TEST_F(WebViewOnDisplay, InsideItsOwnerTheWindowTakesThePointerTheCloseButtonAndTheAddressBar)
 {
     const std::vector<std::string> told = InChild([] {
