@@ -254,6 +254,10 @@ void ItemReceiveList(const ItemListRow& row, const PacketReader& p)
         for (int i = 0; i < count; ++i)
             g_sessionMgr.AddStorageItem(record(i), row.destination == LIST_STORAGE_REFRESH);
         ItemRefreshWindow(kStorageWindow);
+        // One packet is the whole list: it ends the window's loading notice, as the end of
+        // a framed list does. No end packet follows these lists.
+        if (g_windowMgr.GetWindow(kStorageWindow))
+            g_itemSession.storageListComplete = 1;
         break;
     case LIST_CART:
         for (int i = 0; i < count; ++i)

@@ -31,6 +31,7 @@
 
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
+#include "tests/support/ScopedSessionScript.h"
 #include "tests/game/RecordingActor.h"
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/game/WindowChatSessionHost.h"
@@ -479,12 +480,20 @@ TEST_F(WindowNoticePackets, ServerNavigationTakesItsFlagsFromTheDecimalDigits)
 
 TEST_F(WindowNoticePackets, TheTitleChangesOnlyOnSuccess)
 {
+    const ScopedSessionScript titles{"function GetTitleString(id) return 'Title ' .. id end"};
+    ASSERT_TRUE(titles.Ran());
     g_windowMgr.MakeWindow(10);
+    // The player's name card, as the name over the player shows it.
+    map.mode.GetNameCards().SetNameInfo(g_sessionMgr.m_accountId, "Velna", "", "", "", "", "", 0);
+    const auto shownTitle = [this] { return map.mode.GetNameCard(g_sessionMgr.m_accountId).title; };
     Run(PacketWriter(0x0A2F).U8(1).U32(1001).Done());
     EXPECT_EQ(g_windowSession.currentTitleId, 0);
+    EXPECT_EQ(shownTitle(), "");
     EXPECT_TRUE(Notes(10).empty());
     Run(PacketWriter(0x0A2F).U8(0).U32(1001).Done());
     EXPECT_EQ(g_windowSession.currentTitleId, 1001);
+    // The title shows with the player's name.
+    EXPECT_EQ(shownTitle(), "Title 1001");
     ASSERT_EQ(Notes(10).size(), 1u);
     EXPECT_EQ(Notes(10)[0].msg, 60);
 }

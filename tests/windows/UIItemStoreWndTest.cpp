@@ -221,6 +221,28 @@ TEST_F(Storage, TheServersStorageListsNameTheStorageOnTheTitleLabel)
     EXPECT_EQ(shown(), std::string(24, 'k'));
 }
 
+TEST_F(Storage, AStorageListOfOnePacketShowsItsItemsInPlaceOfTheLoadingNotice)
+{
+    // These lists come whole in one packet and no list end follows them.
+    for (const uint16_t id : {uint16_t{0x00A5}, uint16_t{0x01F0}, uint16_t{0x02EA}, uint16_t{0x0904},
+                              uint16_t{0x0975}, uint16_t{0x0995}, uint16_t{0x00A6}, uint16_t{0x0296},
+                              uint16_t{0x02D1}, uint16_t{0x0905}, uint16_t{0x0976}, uint16_t{0x0996},
+                              uint16_t{0x0A10}})
+    {
+        g_windowMgr.DeleteWindow(WID_ITEM_STORE);
+        g_windowMgr.ProcessInput();
+        const bool titled = id == 0x0975 || id == 0x0995 || id == 0x0976 || id == 0x0996 || id == 0x0A10;
+        PacketWriter list(id);
+        list.LengthField();
+        if (titled)
+            list.Text("Shelf", 24);
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(mode, PacketReader(list.Done())));
+        auto* w = dynamic_cast<UIItemStoreWnd*>(g_windowMgr.GetWindow(WID_ITEM_STORE));
+        ASSERT_NE(w, nullptr) << std::hex << id;
+        EXPECT_TRUE(w->Loaded()) << std::hex << id;
+    }
+}
+
 TEST_F(Storage, AStackOfSevenAsksTheCountAndMovesNoMoreThanItHolds)
 {
     const ITEM_RECORD stones = Hold(4, 909, 3, 7);
