@@ -365,6 +365,9 @@ void CClientConfig::ApplyServiceDefaults(const std::string& edition, bool accoun
             registrationWeb = kRegistrationPage;
             extendedSlot = true;
             domain.clear();
+            // The built-in connection brings its own account lists, for every server type.
+            adminAids.clear();
+            yellowAids.clear();
             const bool dev = edition.find("Dev") != std::string::npos;
             const bool quality = edition.find("QmZivrak") != std::string::npos;
             char agency[129];
@@ -377,22 +380,16 @@ void CClientConfig::ApplyServiceDefaults(const std::string& edition, bool accoun
                 std::snprintf(agency, sizeof agency, "%s:%d", dev ? "agency-dev.velkaris.example" : "agency.velkaris.example",
                               dev ? 6956 + platform::Random::Next() % 3 : 6956);
                 agencyAddress = agency;
-                adminAids.clear();
-                yellowAids.clear();
                 break;
             case 1:
                 version = 29;
                 address = quality ? kQualityHost : kTestHost;
                 domain = address + ":6900";
                 agencyAddress = quality ? "agency-qa.velkaris.example:6956" : "agency-test.velkaris.example:6956";
-                adminAids.clear();
-                yellowAids.clear();
                 break;
             case 2:
                 version = 14;
                 address = kLocalHost;
-                adminAids.clear();
-                yellowAids.clear();
                 break;
             default:
                 break;

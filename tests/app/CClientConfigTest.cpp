@@ -233,6 +233,30 @@ TEST_F(ClientConfigTest, ServiceZeroWithoutAccountFileUsesBuiltInConnection)
     EXPECT_EQ(config.address, "1.2.3.4");
 }
 
+// Without "/account:" the built-in connection of service type 0 has no account lists of the
+// file, whatever the server type: the names of the file's accounts are not drawn yellow and
+// they get no admin rights. A server type without built-in addresses keeps the file's.
+TEST_F(ClientConfigTest, TheBuiltInConnectionOfServiceZeroDropsTheFilesAccountListsForEveryServerType)
+{
+    for (const char* serverType : {"primary", "zivrak", "local", "pk"})
+    {
+        Fresh();
+        files["sclientinfo.xml"] = std::string("<clientinfo><servicetype>korea</servicetype><servertype>") +
+                                   serverType +
+                                   "</servertype><connection><address>1.2.3.4</address><aid><admin>9</admin></aid>"
+                                   "<yellow><admin>8</admin></yellow></connection></clientinfo>";
+        Load("", false);
+        EXPECT_FALSE(config.IsAdminAid(9)) << serverType;
+        EXPECT_FALSE(config.IsYellowAid(8)) << serverType;
+        EXPECT_EQ(config.port, "6900") << serverType;
+        if (std::string(serverType) == "pk")
+        {
+            EXPECT_EQ(config.address, "1.2.3.4");
+            EXPECT_TRUE(config.domain.empty());
+        }
+    }
+}
+
 TEST_F(ClientConfigTest, MissingFileKeepsDefaultsWithoutABox)
 {
     Load("", false);

@@ -1,3 +1,4 @@
+#include "app/CClientConfig.h"
 #include "app/CMouse.h"
 #include "app/MainWindow.h"
 #include "foundation/shell/AppGlobals.h"
@@ -8,6 +9,8 @@
 #include "platform/ui/WindowMessages.h"
 #include "tests/app/WindowAccess.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/ScopedRestore.h"
+#include "tests/support/ShellAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +123,31 @@ TEST_F(MainWindowTest, WindowHasTheOptionsSizeAndCloseOnlySetsTheQuitFlag)
     EXPECT_EQ(g_quitFlag.load(), 1);
     EXPECT_EQ(saves, 1);
     EXPECT_TRUE(g_mainWindow.Exists());
+}
+
+// The client information's exit page opens when the window goes, not when the player
+// closes it; without a page nothing opens.
+TEST_F(MainWindowTest, TheExitPageOfTheClientInformationOpensWhenTheWindowIsDestroyed)
+{
+    std::vector<std::string> opened;
+    TestAccess<platform::Shell>::SetOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    ScopedRestore<std::string> page{g_clientConfig.exitWebPage};
+    for (const std::string& exitPage : {std::string(), std::string("https://page.example/bye")})
+    {
+        opened.clear();
+        if (!g_mainWindow.Exists())
+            ASSERT_TRUE(CreateMainWindow("Velkaris : Quil"));
+        g_clientConfig.exitWebPage = exitPage;
+        Post(platform::WM_CLOSE);
+        PumpWindowMessages();
+        EXPECT_TRUE(opened.empty()) << exitPage;
+        DestroyMainWindow();
+        EXPECT_EQ(opened, exitPage.empty() ? std::vector<std::string>() : std::vector<std::string>({exitPage}));
+    }
+    TestAccess<platform::Shell>::SetOpener(nullptr);
 }
 
 TEST_F(MainWindowTest, MouseMessagesReachTheMouseState)

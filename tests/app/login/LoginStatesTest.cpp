@@ -9,6 +9,7 @@
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
+#include "foundation/text/XmlDocument.h"
 
 #include "tests/support/CLoginModeAccess.h"
 #include "tests/support/LoginTestEnvironment.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -148,6 +150,38 @@ TEST_F(LoginStates, TheArabicServiceTakesItsDataLanguageFromTheAccountServerChos
         EXPECT_EQ(arabicInterface, c.arabicInterface) << c.service << " " << c.server;
         g_multiLanguage = false;
     }
+}
+
+// "hideaccountlist" in the client information keeps the list of account servers from the
+// player: the login window follows at once. Without it the list shows each connection's name.
+TEST_F(LoginStates, TheHiddenAccountListSwitchOfTheClientInformationSkipsTheServerList)
+{
+    ScopedRestore<CClientConfig> config{g_clientConfig, CClientConfig{}};
+    for (const bool hidden : {false, true})
+    {
+        const std::string xml = std::string("<clientinfo><connection><servicetype>korea</servicetype>"
+                                            "<servertype>primary</servertype><display>North</display>") +
+                                (hidden ? "<hideaccountlist/>" : "") +
+                                "</connection><connection><display>South</display></connection></clientinfo>";
+        g_clientConfig = CClientConfig{};
+        ASSERT_TRUE(g_xmlDocument.Parse(xml.data(), xml.data() + xml.size()));
+        g_clientConfig.ReadConnection(0);
+        g_loginConfig = LoginConfig{};
+        g_loginConfig.LoadFromClientConfig();
+        env.windows.made.clear();
+        env.windows.listItems.clear();
+        CLoginMode mode;
+        mode.OnInit("login.rsw");
+        Goto(mode, 2);
+        const bool listShown = std::find(env.windows.made.begin(), env.windows.made.end(),
+                                         CLoginMode::WND_SELECT_SERVER) != env.windows.made.end();
+        EXPECT_EQ(listShown, !hidden) << hidden;
+        const std::vector<std::string> shown =
+            hidden ? std::vector<std::string>() : std::vector<std::string>({"North", "South"});
+        EXPECT_EQ(env.windows.listItems, shown) << hidden;
+        EXPECT_EQ(mode.GetPendingState(), hidden ? 3 : -1) << hidden;
+    }
+    g_xmlDocument.Clear();
 }
 
 TEST_F(LoginStates, LauncherTokenSkipsTheLoginWindowAndARefusalEndsTheProgram)
