@@ -1,5 +1,7 @@
 #include "session/CSessionHost.h"
 
+#include "platform/system/SystemMemory.h"
+
 #include <chrono>
 #include <ctime>
 
@@ -24,4 +26,9 @@ CSessionHost::UtcTime CSessionHost::GetUtcTime()
 uint32_t CSessionHost::GetUnixTime()
 {
     return static_cast<uint32_t>(std::time(nullptr));
+}
+
+uint64_t CSessionHost::GetPhysicalMemoryBytes()
+{
+    return platform::SystemMemory::PhysicalBytes();
 }

@@ -183,4 +183,7 @@ public:
     // Time.
     virtual UtcTime GetUtcTime();
     virtual uint32_t GetUnixTime();
+
+    // The machine's physical memory in bytes (0 when unknown).
+    virtual uint64_t GetPhysicalMemoryBytes();
 };

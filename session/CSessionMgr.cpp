@@ -141,7 +141,10 @@ void CSessionMgr::ResetPlayerState()
     m_stats.fill(0);
     m_battlefieldScoreA = -1;
     m_battlefieldScoreB = -1;
-    m_lowMemory = 0;
+    // A machine of less than 163,000,000 bytes counts as low on memory; one that cannot
+    // say does not.
+    const uint64_t memory = m_host->GetPhysicalMemoryBytes();
+    m_lowMemory = memory != 0 && memory < 163000000u ? 1 : 0;
     m_intTable[231] = 0;
     for (int key = 219; key <= 230; ++key)
         m_intTable[key] = 0;

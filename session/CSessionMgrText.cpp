@@ -102,6 +102,8 @@ int CSessionMgr::GetWeightPercent() const
 bool CSessionMgr::IsSkillReady(int key) const
 {
     const CSessionHost::SkillCooldowns cooldowns = m_host->GetSkillCooldowns();
+    // Every running delay of the skill or of the shared delay 577 holds the skill back, not
+    // only the first one listed: a request the server would refuse is not sent.
     for (const auto& [k, end] : cooldowns.ends)
         if ((k == key || k == 577) && cooldowns.now < end - 100)
             return false;

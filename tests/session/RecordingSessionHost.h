@@ -26,6 +26,7 @@ public:
     std::vector<std::string> calls;
     std::vector<std::vector<uint8_t>> packets;
     UtcTime utc;
+    uint64_t physicalMemory = uint64_t{4} << 30;
     std::map<int, ActorInfo> actorInfo;
     int messageBoxAnswer = 1;
 
@@ -133,6 +134,7 @@ public:
         return false;
     }
     UtcTime GetUtcTime() override { return utc; }
+    uint64_t GetPhysicalMemoryBytes() override { return physicalMemory; }
 };
 
 // A fresh session talking to a recording host.

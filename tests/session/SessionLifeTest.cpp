@@ -139,6 +139,24 @@ TEST_F(SessionLife, CharacterNameRoundTripsAndIsCutAt63Bytes)
     EXPECT_EQ(session->m_battlefieldScoreB, -1);
 }
 
+TEST_F(SessionLife, LowMemoryFlagFollowsThePhysicalMemory)
+{
+    struct Case
+    {
+        uint64_t bytes;
+        int lowMemory;
+    };
+    // 0: the machine cannot say, which does not count as low.
+    const Case cases[] = {{162999999u, 1}, {64u << 20, 1}, {163000000u, 0}, {uint64_t{8} << 30, 0}, {0u, 0}};
+    for (const Case& c : cases)
+    {
+        host.physicalMemory = c.bytes;
+        session->m_lowMemory = 1 - c.lowMemory;
+        session->ResetPlayerState();
+        EXPECT_EQ(session->m_lowMemory, c.lowMemory) << c.bytes << " bytes";
+    }
+}
+
 TEST_F(SessionLife, HpChangesRefreshOnlyInTheGameMode)
 {
     host.openWindows = {0};
