@@ -584,7 +584,7 @@ TEST_F(SkillLists, OneSkillUpdatesTakeThePacketsValuesAndTheSpellListNeedsASkill
     TestAccess<UIWindowFactory>::Remove(99);
 }
 
-TEST_F(SkillLists, UsesAtLevelZeroTakeTheLevelFromTheListThePartNames)
+TEST_F(SkillLists, UsesAtLevelZeroTakeTheLevelFromTheSkillList)
 {
     ASSERT_TRUE(requests.connected);
     ScopedRestore<CPlayerSkillBundle> bundle{g_sessionMgr.m_playerSkills, {}};
