@@ -1,5 +1,6 @@
 #include "session/CSessionSpriteNameTables.h"
 
+#include "session/CJobLookTables.h"
 #include "session/CJobSpriteRules.h"
 #include "session/CSessionMgr.h"
 
@@ -33,7 +34,9 @@ std::string CSessionSpriteNameTables::GetShieldJobName(int jobIndex) const
 
 std::string CSessionSpriteNameTables::GetWeaponJobName(int job) const
 {
-    return m_session.m_jobLooks.GetJobWeaponFolder(job);
+    // The weapon path asks by job id; the folders are kept by job table index like every
+    // other look table, so a job past 3950 would otherwise read the novice's folder.
+    return m_session.m_jobLooks.GetJobWeaponFolder(CJobLookTables::JobTableIndex(job));
 }
 
 std::string CSessionSpriteNameTables::GetHeadStyleName(bool doram, int sex, int style) const

@@ -225,6 +225,29 @@ TEST_F(SessionSpritePaths, WeaponFilesTakeTheClassTheDataMapsTheLookValueTo)
     EXPECT_EQ(paths.GetWeaponName(1, 1, 1, 1102, -1), folder + ".spr") << "no class: no weapon word";
 }
 
+// The weapon folders are kept by job table index like the other look tables: a job past
+// 3950 finds its own folder, not the novice's at the same number.
+TEST_F(SessionSpritePaths, WeaponFilesOfAnAdvancedJobComeFromItsOwnFolder)
+{
+    UseLua("function ReqWeaponName(c) if c == 2 then return '_sword' end end\n"
+           "function GetRealWeaponId(w) return w end\n");
+    session->m_jobLooks.BuildJobSpriteNames(*session->m_sessionLua);
+    session->m_jobLooks.BuildJobWeaponFolders();
+    const CSessionSpriteNameTables tables(*session);
+    CUIResourceMgr paths;
+    paths.SetTables(&tables);
+    const std::string male = platform::AcpLiteral("남");
+    struct Case
+    {
+        int job;
+        const char* folder;
+    };
+    for (const Case& c : {Case{4054, "인간족\\룬나이트\\룬나이트_"}, Case{4008, "인간족\\기사\\기사_"},
+                          Case{4047, "인간족\\권성\\권성_"}, Case{7, "인간족\\기사\\기사_"}})
+        EXPECT_EQ(paths.GetWeaponName(1, c.job, 1, 2, -1), platform::AcpLiteral(c.folder) + male + "_sword.spr")
+            << c.job;
+}
+
 TEST_F(SessionSpritePaths, EmotionCommandsAreTheWordsLuaKnows)
 {
     CSessionMgr& s = *session;
