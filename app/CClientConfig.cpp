@@ -186,6 +186,8 @@ void CClientConfig::ReadClientInfoTypes(XmlNode* element)
         exitWebPage = page->GetText().substr(0, 255);
     if (XmlNode* hash = element->FindChild("launcherupdatehash"))
         launcherUpdateHash = LowerAscii(hash->GetText());
+    if (XmlNode* festival = element->FindChild("festivalmap"))
+        festivalMap = festival->GetText().substr(0, 39);
     if (XmlNode* cipher = element->FindChild("logincipher"))
         ReadLoginCipherKey(cipher);
 }

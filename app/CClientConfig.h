@@ -74,6 +74,9 @@ public:
     // SHA-256 (hex) the launcher update file must have to be applied; empty refuses
     // every update.
     std::string launcherUpdateHash;
+    // The map ("<name>.rsw") whose arrival the festival services light up around the
+    // player; empty lights none.
+    std::string festivalMap;
 
 private:
     void ReadClientInfoTypes(XmlNode* element);

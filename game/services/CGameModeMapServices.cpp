@@ -392,7 +392,8 @@ void CGameMode::ResetMapState()
     // The festival services light the festival town around the player on arrival.
     if ((g_serviceType == GameModeMapServices::kFestivalServiceA ||
          g_serviceType == GameModeMapServices::kFestivalServiceB) &&
-        weatherEffectOn && std::string(m_worldName) == "comodo.rsw" && m_world)
+        weatherEffectOn && !g_clientConfig.festivalMap.empty() &&
+        g_clientConfig.festivalMap == m_worldName && m_world)
         if (CGameObject* object = m_world->GetPlayer(); CGameActor* player = object ? object->AsActor() : nullptr)
         {
             player->LaunchEffect(GameModeMapServices::kFestivalOnceEffect, 0.0f, 0.0f, 0.0f, 0);

@@ -349,3 +349,23 @@ TEST_F(ClientConfigTest, ThePasswordSwitchIsOnOffOrUnsaid)
         EXPECT_EQ(config.passwordEncryptOff, c.off);
     }
 }
+
+// The festival services light up only the map the client-info file names.
+TEST_F(ClientConfigTest, TheFestivalMapIsTheOneTheFileNames)
+{
+    const struct
+    {
+        const char* element;
+        const char* map;
+    } cases[] = {{"", ""}, {"<festivalmap>lanternfair.rsw</festivalmap>", "lanternfair.rsw"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.element);
+        Fresh();
+        files["sclientinfo.xml"] = std::string("<clientinfo><servicetype>korea</servicetype>"
+                                               "<servertype>primary</servertype>") +
+                                   c.element + "<connection><address>1.2.3.4</address></connection></clientinfo>";
+        Load();
+        EXPECT_EQ(config.festivalMap, c.map);
+    }
+}

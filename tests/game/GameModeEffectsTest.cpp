@@ -8,6 +8,7 @@
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/services/CGameSkillEffectHost.h"
+#include "app/CClientConfig.h"
 #include "app/CModeMgr.h"
 #include "app/net/PacketWriter.h"
 #include "app/net/PacketReader.h"
@@ -470,11 +471,13 @@ TEST_F(GameModeEffectsTest, SkinNumbersShowTheSavedSkinAsTheOptionsLoadedIt)
     EXPECT_NE(number->GetAct(), nullptr);
 }
 
-// The festival town lights up around the player on arrival on the two festival services,
-// while the effects switch is on; elsewhere, on other services or with it off, it does not.
+// The festival town the client-info file names lights up around the player on arrival on
+// the two festival services, while the effects switch is on; elsewhere, on other services,
+// with it off or with no town named, it does not.
 TEST_F(GameModeEffectsTest, TheFestivalTownLightsUpAroundThePlayerOnTheFestivalServices)
 {
     ScopedRestore<int> service(g_serviceType, 0);
+    ScopedRestore<std::string> festival(g_clientConfig.festivalMap, "lanternfair.rsw");
     ScopedRestore<decltype(g_shellHooks.scripts.getCmdOnOff)> switches(g_shellHooks.scripts.getCmdOnOff);
     ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] {
                                                                 auto* made = new CGameActor;
@@ -487,18 +490,22 @@ TEST_F(GameModeEffectsTest, TheFestivalTownLightsUpAroundThePlayerOnTheFestivalS
     const struct
     {
         int service;
+        const char* festivalMap;
         const char* map;
         int effectSwitch;
         int once;
         int sparks;
     } cases[] = {
-        {8, "comodo.rsw", 1, 1, 160}, {9, "comodo.rsw", 1, 1, 160}, {0, "comodo.rsw", 1, 0, 0},
-        {10, "comodo.rsw", 1, 0, 0},  {8, "comodo.rsw", 0, 0, 0},   {8, "cells.rsw", 1, 0, 0},
+        {8, "lanternfair.rsw", "lanternfair.rsw", 1, 1, 160}, {9, "lanternfair.rsw", "lanternfair.rsw", 1, 1, 160},
+        {0, "lanternfair.rsw", "lanternfair.rsw", 1, 0, 0},   {10, "lanternfair.rsw", "lanternfair.rsw", 1, 0, 0},
+        {8, "lanternfair.rsw", "lanternfair.rsw", 0, 0, 0},   {8, "lanternfair.rsw", "cells.rsw", 1, 0, 0},
+        {8, "", "lanternfair.rsw", 1, 0, 0},                  {8, "", "", 1, 0, 0},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.service) + " " + c.map + " " + std::to_string(c.effectSwitch));
         g_serviceType = c.service;
+        g_clientConfig.festivalMap = c.festivalMap;
         const int effectSwitch = c.effectSwitch;
         g_shellHooks.scripts.getCmdOnOff = [effectSwitch](const std::string& name) {
             return name == "/effect" ? effectSwitch : -1;
