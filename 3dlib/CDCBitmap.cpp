@@ -338,9 +338,12 @@ void CDCBitmap::DrawMotion(int32_t x, int32_t y, int32_t w, int32_t h, const CSp
     if (!palette)
         return;
     g_motionDrawHooks.forEachLayer(*sprite, *motion, [&](const MotionLayer& layer) {
-        // Images stored at half size are drawn at twice their stored size.
-        const float zoomX = layer.xZoom * scale * static_cast<float>(layer.halvedWidth ? 2 : 1);
-        const float zoomY = layer.yZoom * scale * static_cast<float>(layer.halvedHeight ? 2 : 1);
+        // Images stored at half size are drawn at twice their stored size; the clip's
+        // position counts full-size pixels, so it takes the zoom alone.
+        const float zoomX = layer.xZoom * scale;
+        const float zoomY = layer.yZoom * scale;
+        const float sizeX = zoomX * static_cast<float>(layer.halvedWidth ? 2 : 1);
+        const float sizeY = zoomY * static_cast<float>(layer.halvedHeight ? 2 : 1);
         CTexture* texture = nullptr;
         int32_t srcX = 0;
         int32_t srcY = 0;
@@ -364,7 +367,7 @@ void CDCBitmap::DrawMotion(int32_t x, int32_t y, int32_t w, int32_t h, const CSp
         const uint32_t argb = static_cast<uint32_t>(layer.color[3]) << 24 |
                               static_cast<uint32_t>(layer.color[0]) << 16 |
                               static_cast<uint32_t>(layer.color[1]) << 8 | layer.color[2];
-        DrawTexture(x, y, w, h, texture, layer.view.width, layer.view.height, zoomX, zoomY, argb,
+        DrawTexture(x, y, w, h, texture, layer.view.width, layer.view.height, sizeX, sizeY, argb,
                     (layer.flags & 1) != 0,
                     static_cast<int32_t>(static_cast<float>(layer.x) * zoomX + static_cast<float>(offsetX)),
                     static_cast<int32_t>(static_cast<float>(layer.y) * zoomY + static_cast<float>(offsetY)), srcX,

@@ -163,6 +163,34 @@ TEST_F(CanvasMotionTest, MotionDrawsPaletteFramesThroughTheAtlasAtTheClipsOffset
     EXPECT_EQ(rig.renderer->textureAtlas.KeyCount(), 2u);
 }
 
+// A sheet loaded with the sprite reduction on keeps every second column and row; the
+// motion draws it at its full size where the action file places it (the clip's position
+// counts full-size pixels, as the action's centring used the full size).
+TEST_F(CanvasMotionTest, HalvedImagesDrawAtTheirFullSizeAtTheClipsOwnPosition)
+{
+    RenderRig rig(2, 64, 48);
+    ASSERT_EQ(rig.result, 0);
+    Sheet sheet;
+    SprImg& image = *sheet.sprite.m_sprites[CSprRes::kPaletteImage][0];
+    image.halvedWidth = 1;
+    image.halvedHeight = 1;
+    CSprClip& clip = sheet.AddClip(0);
+    clip.x = 2;
+    clip.y = 1;
+    auto canvas = BlackCanvas(24, 24);
+    canvas->DrawMotion(0, 0, 24, 24, &sheet.sprite, &sheet.motion, 5, 6, 1.0f, nullptr);
+    // Top-left at (5 + 2, 6 + 1); each texel 2 x 2 pixels.
+    ExpectPixels(*canvas, {{6, 7, kBlack}, {7, 6, kBlack}, {7, 7, kRed}, {10, 8, kRed}, {11, 7, kBlue},
+                           {12, 10, kBlue}, {13, 7, kBlack}, {14, 8, kBlack}, {10, 9, kBlack}, {13, 9, kRed},
+                           {14, 10, kRed}, {15, 10, kBlack}, {14, 11, kBlack}});
+
+    // Zoomed by the caller: the position and the size both grow with the scale.
+    canvas = BlackCanvas(24, 24);
+    canvas->DrawMotion(0, 0, 24, 24, &sheet.sprite, &sheet.motion, 5, 6, 2.0f, nullptr);
+    ExpectPixels(*canvas, {{8, 8, kBlack}, {9, 8, kRed}, {9, 7, kBlack}, {16, 8, kRed}, {17, 11, kBlue},
+                           {20, 8, kBlue}, {21, 8, kBlack}, {23, 15, kRed}});
+}
+
 TEST_F(CanvasMotionTest, UnloadedSheetsAndPalettesLeaveNoAtlasEntries)
 {
     RenderRig rig(2, 64, 48);
