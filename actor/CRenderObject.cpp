@@ -425,6 +425,9 @@ void CRenderObject::QueueQuad(const LayerQuad& quad, const SprImg& image, const 
         v.v = vs[i];
     }
     primitive->texture = texture;
+    // On a map drawn in two passes the sprites stay out of the passes that split solid
+    // from translucent texels: they are blended once, after both, over what lies there.
+    primitive->twoPassEligible = g_renderer->twoPassAlpha == 1 ? 0 : 1;
     g_renderer->AddRP(primitive, static_cast<uint32_t>(renderFlags));
 }
 

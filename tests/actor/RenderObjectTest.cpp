@@ -1,3 +1,4 @@
+#include "3dlib/CTexMgr.h"
 #include "actor/ActorFunctions.h"
 #include "actor/ActorHooks.h"
 #include "actor/CRenderObject.h"
@@ -403,6 +404,61 @@ TEST_F(RenderObjectTest, WhileTheScreenWaveIsHeldQuadsAreMirroredAboutTheScreenP
     object.DrawStyledQuad(quad, image, nullptr, CRenderObject::kSpriteRenderFlags, 0);
     EXPECT_EQ(rig.renderer->twoPassList.size(), 4u);
     rig.renderer->ClearRenderLists();
+}
+
+TEST_F(RenderObjectTest, OnAMapDrawnInTwoPassesASpriteShowsOverTheTranslucentFaceBeforeIt)
+{
+    // A white sprite far behind a half-transparent red face that covers the screen. On a
+    // map drawn in two passes the sprite is blended after both passes and shows whole; on
+    // a map drawn in one pass it lies under the face, tinted but drawn.
+    RenderRig rig(1, 64, 48);
+    ASSERT_EQ(rig.result, S_OK);
+    const std::string name = files.Write("twopass", {1});
+    CRenderObject object;
+    object.SetSpr((name + ".spr").c_str());
+    ASSERT_NE(object.GetSpr(), nullptr);
+    const SprImg& image = *object.GetSpr()->GetImage(CSprRes::kPaletteImage, 0);
+    LayerQuad sprite;
+    const float xs[4] = {30, 38, 38, 30};
+    for (int i = 0; i < 4; ++i)
+    {
+        sprite.x[i] = xs[i];
+        sprite.y[i] = i < 2 ? 10.0f : 18.0f;
+        sprite.z[i] = 0.9f;
+    }
+    struct Case
+    {
+        uint8_t twoPassAlpha;
+        bool spriteWhole;
+    };
+    for (const Case c : {Case{1, true}, Case{0, false}})
+    {
+        rig.renderer->twoPassAlpha = c.twoPassAlpha;
+        rig.renderer->ClearBackground();
+        object.DrawQuad(sprite, image, nullptr, RPF_ALPHA, 0, 0, 0);
+        RenderPrimitive* face = rig.renderer->GetPooledQuad();
+        const float fx[4] = {0, 64, 0, 64}, fy[4] = {0, 0, 48, 48};
+        for (int i = 0; i < 4; ++i)
+            face->vertices[i] = TLVertex{fx[i], fy[i], 0.1f, 0.5f, 0x80FF0000, 0xFFFFFFFF, 0, 0};
+        face->texture = GetNullTexture();
+        rig.renderer->AddRP(face, RPF_ALPHA);
+        ASSERT_TRUE(rig.renderer->DrawScene());
+        rig.renderer->Flip(false);
+        const uint32_t centre = rig.Pixel(34, 14);
+        if (c.spriteWhole)
+            EXPECT_EQ(centre, 0xFFFFFFu) << "two passes";
+        else
+        {
+            // Red over white: full red, green and blue halved; not red over the black
+            // background, which would leave green at 0.
+            EXPECT_EQ(centre >> 16, 0xFFu) << std::hex << centre;
+            EXPECT_GT(centre >> 8 & 0xFF, 0x40u) << std::hex << centre;
+            EXPECT_LT(centre >> 8 & 0xFF, 0xC0u) << std::hex << centre;
+        }
+        // Outside the sprite the face lies over the black background.
+        EXPECT_LT(rig.Pixel(2, 2) >> 8 & 0xFF, 0x10u);
+        EXPECT_GT(rig.Pixel(2, 2) >> 16, 0x60u);
+    }
 }
 
 TEST_F(RenderObjectTest, StyleMovesTurnEveryQuadAboutTheScreenPointSoAFigureMovesAsOne)
