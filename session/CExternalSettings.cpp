@@ -170,7 +170,9 @@ std::string CExternalSettings::GetAssistAddress(CLuaBridge& lua, const std::stri
     lua.GetGlobalString(&global, "AssistAddr");
     if (!global.empty())
         return global;
-    const std::string key = (domain.empty() ? address : domain) + ":" + port;
+    // A server reached by its domain is listed under the domain alone; one reached by its
+    // address under the address and the port.
+    const std::string key = domain.empty() ? address + ":" + port : domain;
     const char* text = nullptr;
     if (lua.CallFunc("GetTableStringValueForC", "ss>s", "AssistAddrTbl", key, &text) && text && *text)
         return text;

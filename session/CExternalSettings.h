@@ -40,7 +40,7 @@ public:
 
     // The web assistant's base address: the global "AssistAddr" of the shipped data
     // scripts, else the entry of "AssistAddrTbl" for the client's server
-    // ("domain:port", or "address:port" without a domain); "" when neither is set.
+    // (its domain, or "address:port" without a domain); "" when neither is set.
     static std::string GetAssistAddress(CLuaBridge& lua, const std::string& domain, const std::string& address,
                                         const std::string& port);
 

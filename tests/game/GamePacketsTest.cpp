@@ -350,6 +350,76 @@ TEST_F(GamePackets, MapPropertiesSetTheCurrentMapsRulesAndAreAcknowledged)
     CMapPropertyMgr::DestroyInstance();
 }
 
+// A rider of the jobs that may not ride everywhere is told once per rule that holds when
+// the map's properties lack the riding permission (bit 10); with it nothing is said.
+TEST_F(GamePackets, RidersAreWarnedOnMapsThatForbidRiding)
+{
+    ASSERT_NE(CMapPropertyMgr::CreateInstance(), nullptr);
+    LoopbackServer server;
+    server.SetIdMode(LoopbackServer::IdMode::Raw);
+    server.Start();
+    ASSERT_TRUE(mapclient::Connect(server));
+    ScopedRestore<int> job{g_sessionMgr.m_jobId, 0};
+    ScopedRestore<uint32_t> option{g_sessionMgr.m_playerOption, 0};
+    const struct
+    {
+        int job;
+        uint32_t bits;
+        size_t warnings;
+    } cases[] = {
+        {4302, 0x000, 2}, // its base job and the job itself
+        {4047, 0x000, 1},
+        {4239, 0x000, 2},
+        {4241, 0x000, 2},
+        {4302, 0x400, 0}, // riding allowed here
+        {12, 0x000, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.job);
+        RecordingChatWnd::s_lines.clear();
+        g_sessionMgr.m_jobId = c.job;
+        Run(PacketWriter(0x099B).U16(78).U32(c.bits).Done());
+        ASSERT_EQ(RecordingChatWnd::s_lines.size(), c.warnings);
+        for (const auto& [text, colour] : RecordingChatWnd::s_lines)
+        {
+            EXPECT_EQ(text, MsgStr(2381));
+            EXPECT_EQ(colour, 0xFFFF64u);
+        }
+    }
+    CMapPropertyMgr::DestroyInstance();
+}
+
+// The server's open-window request: kind 0 asks the server for the bank with the player's
+// account, kinds 2 and 3 open the captcha registration and the macro report, and any other
+// kind does nothing.
+TEST_F(GamePackets, TheOpenWindowRequestAsksForTheBankOrOpensItsWindow)
+{
+    LoopbackServer server;
+    server.SetIdMode(LoopbackServer::IdMode::Raw);
+    server.Start();
+    ASSERT_TRUE(mapclient::Connect(server));
+    ScopedRestore<int> account{g_sessionMgr.m_accountId, 0x01020304};
+    Run(PacketWriter(0x0A38).U8(0).Done());
+    LoopbackServer::Packet asked;
+    ASSERT_TRUE(server.WaitForPacket(0x09AB, 2000, &asked));
+    EXPECT_EQ(asked.bytes, (std::vector<uint8_t>{0xAB, 0x09, 0x04, 0x03, 0x02, 0x01}));
+
+    const size_t windows = g_windowMgr.m_windowList.size();
+    Run(PacketWriter(0x0A38).U8(9).Done());
+    EXPECT_EQ(g_windowMgr.m_windowList.size(), windows);
+    // The acknowledgement of a map property packet marks the end: had kind 9 sent
+    // anything, it would stand before it.
+    Run(PacketWriter(0x099B).U16(1).U32(0).Done());
+    ASSERT_TRUE(server.WaitForPacket(0x0447, 2000));
+    EXPECT_EQ(server.Received().size(), 2u);
+
+    for (const int kind : {2, 3})
+        Run(PacketWriter(0x0A38).U8(static_cast<uint32_t>(kind)).Done());
+    EXPECT_NE(g_windowMgr.GetWindow(284), nullptr);
+    EXPECT_NE(g_windowMgr.GetWindow(286), nullptr);
+}
+
 TEST(GamePacketHelpers, UnpackFieldsFoldJobsAndCheckNames)
 {
     const uint8_t all[6] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};

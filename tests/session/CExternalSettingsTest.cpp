@@ -127,7 +127,10 @@ TEST(CExternalSettings, AssistAddressFromTheGlobalOrTheServerKey)
     CLuaBridge lua;
     lua.Open();
     ASSERT_TRUE(lua.RunBuffer(kQueries, static_cast<int>(std::string(kQueries).size())));
-    const std::string table = R"(AssistAddrTbl = { ["10.0.0.1:6900"] = "http://a/", ["game.example:6900"] = "http://b/" })";
+    // A server named by its domain is keyed by the domain alone; one named by its address
+    // by the address and the port.
+    const std::string table = R"(AssistAddrTbl = { ["10.0.0.1:6900"] = "http://a/", ["game.example"] = "http://b/",
+                                                   ["game.example:6900"] = "http://wrong/" })";
     ASSERT_TRUE(lua.RunBuffer(table.c_str(), static_cast<int>(table.size())));
     EXPECT_EQ(CExternalSettings::GetAssistAddress(lua, "", "10.0.0.1", "6900"), "http://a/");
     EXPECT_EQ(CExternalSettings::GetAssistAddress(lua, "game.example", "10.0.0.1", "6900"), "http://b/");

@@ -80,7 +80,7 @@ function GetTableSizeForC(t)
   if type(tb) ~= "table" then return 0 end
   return #tb
 end
-AssistAddrTbl = { ["web.example:7000"] = "http://assist.example/" }
+AssistAddrTbl = { ["web.example"] = "http://assist.example/" }
 local function none(id) return "" end
 ReqJobName, ReqAccName, ReqWeaponName = none, none, none
 ReqPCJobName, ReqPCJobNameMan, ReqPCJobNameWoman = none, none, none
