@@ -763,6 +763,7 @@ bool UIWindowMgr::DeleteWindow(int id)
     case WID_EXPANDED_BARTERMARKET:
     case WID_EXPANDED_BARTER_ITEM_PURCHASE:
     {
+        // As for 335: the end of the purchase goes to the server only when it was open.
         if (id == WID_EXPANDED_BARTER_ITEM_PURCHASE && Dedicated(id))
             SendGameMsg(322);
         result = CloseDedicated(id);
