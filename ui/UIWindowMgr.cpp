@@ -6,6 +6,7 @@
 #include "app/CModeMgr.h"
 #include "app/ClientMain.h"
 #include "app/net/CVelConnection.h"
+#include "foundation/language/LanguageGlobals.h"
 #include "session/CPartyBookingMgr.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
@@ -157,7 +158,8 @@ void UIWindowMgr::InitState()
         m_layouts[i] = UIRectInfo{};
     for (int i = 0; i < LAYOUT_COUNT; ++i)
         m_layouts[i].id = static_cast<UILayoutId>(i);
-    m_japaneseLayout = 0; // the language kind is read when the session starts
+    // Taken from the language kind current when the manager is built.
+    m_japaneseLayout = g_languageType == 2 ? 1 : 0;
     InitWindowFlags();
 }
 
@@ -761,6 +763,7 @@ bool UIWindowMgr::DeleteWindow(int id)
     case WID_EXPANDED_BARTERMARKET:
     case WID_EXPANDED_BARTER_ITEM_PURCHASE:
     {
+        // As for 335: the end of the purchase goes to the server only when it was open.
         if (id == WID_EXPANDED_BARTER_ITEM_PURCHASE && Dedicated(id))
             SendGameMsg(322);
         result = CloseDedicated(id);

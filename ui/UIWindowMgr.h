@@ -46,7 +46,9 @@ struct UIMiniPartyArea
 struct UILayoutSwitches
 {
     float minimapZoom = 1.0f;          // "m_minimapZoomWnd"
-    int32_t isDragAll = 0;             // "M_ISDRAGALL"
+    // "M_ISDRAGALL": set by the NPC-shop lists' check box, stacks move between an NPC-shop
+    // list and a sell list whole, without the count dialog.
+    int32_t isDragAll = 0;
     int32_t isDrawCompass = 1;         // "M_ISDRAWCOMPASS"
     uint32_t minimapArgb = 0xAAFFFFFF; // "M_MINIMAPARGB"
     int32_t chatWndStatus = 1;         // "M_CHATWNDSTATUS"
@@ -480,9 +482,6 @@ public:
     int m_screenWidth = 0;
     int m_screenHeight = 0;
     uint8_t m_shopTitlesShown = 1;
-    // Set by the NPC-shop lists' check box: stacks move between an NPC-shop list and a
-    // sell list whole, without the count dialog.
-    int m_dontAskItemCount = 0;
     CSurface* m_wallpaper = nullptr;
     uint8_t m_chatMode = 0;
     // Whether Enter and the chat hotkey may switch the chat mode: the saved option

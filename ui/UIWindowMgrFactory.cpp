@@ -561,6 +561,8 @@ UIWindow* UIWindowMgr::BuildFromTable(int id)
         MakeWindow(WID_ITEM_PARAM_CHANGE_DISPLAY);
         break;
     case WID_MESSENGER_GROUP:
+        // An open messenger window is reused as it stands (its tab, its list and a member
+        // being dragged out of it stay), not closed through id 69 and built again.
         break;
     case WID_NEW_SKILL_LIST:
         DeleteWindow(WID_NOTIFY_JOB_LEVEL_UP);

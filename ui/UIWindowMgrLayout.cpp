@@ -60,6 +60,8 @@ const RecordRow kRecords[] = {
      {{".ORGHEIGHT"}, {".CURTAB"}, {".CURRADIO1"}, {".CURRADIO2"}, {".CURRADIO3"}, {".SHOW"}}},
     {LAYOUT_QUEST, "QUESTWNDINFO", kRectAll, {{".ORGHEIGHT"}, {".CURTAB"}, {".SHOW"}, {".VIEWNUM"}}},
     {LAYOUT_QUEST_DISPLAY, "QUESTDISPWNDINFO", kRectNone, {{".QUESTDISPLAY"}}},
+    // The status window's expanded mode, which its record keeps, is saved too, so that
+    // the window opens again as the player left it (expanded unless saved otherwise).
     {LAYOUT_STATUS, "STATUSWNDINFO", kRectAll, {{".ORGHEIGHT"}, {".SHOW", kZero}, {".EXPAND", kOne}}},
     {LAYOUT_EQUIP, "EQUIPWNDINFO", kRectAll, {{".ORGHEIGHT"}, {".SHOW", kZero}}},
     {LAYOUT_OPTION, "OPTIONWNDINFO", kRectAll, {{".ORGHEIGHT"}, {".SHOW", kZero}}},

@@ -122,7 +122,7 @@ void CGameMode::DrawMinimap()
     picture.kind = kPictureKind;
     picture.picture = m_minimapName;
     MinimapWindow(static_cast<float>(px) / static_cast<float>(width),
-                  static_cast<float>(height - py) / static_cast<float>(height), g_minimapZoom, &picture.u0,
+                  static_cast<float>(height - py) / static_cast<float>(height), g_windowMgr.m_switches.minimapZoom, &picture.u0,
                   &picture.v0, &picture.u1, &picture.v1);
     picture.x = CGameMode::ScreenWidth() - kMinimapSize - kMargin;
     picture.y = kMargin;

@@ -24,7 +24,6 @@ int g_quickSpellWheel = 0;
 int g_wheelUsed = 0;
 int g_screenShakeOn = 1;
 int g_minimapOn = 1;
-float g_minimapZoom = 1.0f;
 int g_minimapFacilitiesShown = 1;
 int g_disguiseFlag = 0;
 int g_spriteVariantFlag = 0;

@@ -61,11 +61,11 @@ extern int g_quickSpellWheel;
 extern int g_wheelUsed;
 // The camera shakes when the game asks for it ("/quake"; on by default).
 extern int g_screenShakeOn;
-// The minimap: switched on (the minimap option's chat command), its zoom and the town
-// facilities shown (from the start, until the strip's button hides them). It is drawn in
-// the Quil style while the interface's newer look (the option "NewUI_Quil") is on.
+// The minimap: switched on (the minimap option's chat command) and the town facilities
+// shown (from the start, until the strip's button hides them); its zoom is the window
+// layout's (UILayoutSwitches::minimapZoom), saved with it. It is drawn in the Quil style
+// while the interface's newer look (the option "NewUI_Quil") is on.
 extern int g_minimapOn;
-extern float g_minimapZoom;
 extern int g_minimapFacilitiesShown;
 // Values the status changes set until the session holds them: the disguise switch (actors
 // drawn with a monster look of the day), the player's sprite variant, the start tick and

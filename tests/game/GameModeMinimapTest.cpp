@@ -104,7 +104,7 @@ protected:
 
     ScopedRestore<decltype(GameModeHooks::drawMinimap)> hook{g_gameModeHooks.drawMinimap};
     ScopedRestore<int> on{g_minimapOn, 1};
-    ScopedRestore<float> zoom{g_minimapZoom, 2.0f};
+    ScopedRestore<float> zoom{g_windowMgr.m_switches.minimapZoom, 2.0f};
     ScopedRestore<std::function<int()>> width{g_shellHooks.render.screenWidth, [] { return 800; }};
     testsupport::ManualClock clock{100000};
     ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] {
@@ -156,6 +156,17 @@ TEST_F(GameModeMinimapTest, ServerMarkersGoAfter15SecondsUnlessPersistentAndBlin
     map.mode.RemoveMinimapMarker(2);
     map.mode.RemoveMinimapMarker(2);
     EXPECT_TRUE(map.mode.m_minimapMarkers.empty());
+}
+
+// The minimap shows as much of the map as the zoom the window layout keeps (the value the
+// layout loads at start-up): at 4 a quarter of the picture's width.
+TEST_F(GameModeMinimapTest, TheMapPictureIsShownAtTheLayoutsZoom)
+{
+    ScopedRestore<float> layoutZoom{g_windowMgr.m_switches.minimapZoom, 4.0f};
+    map.mode.DrawMinimap();
+    const SMinimapDraw& window = map.mode.m_minimapWindow;
+    EXPECT_FLOAT_EQ(window.u1 - window.u0, 0.25f);
+    EXPECT_FLOAT_EQ(window.v1 - window.v0, 0.25f);
 }
 
 TEST_F(GameModeMinimapTest, IconsOutsideTheShownPartArePulledToTheEdgeTheyCrossed)

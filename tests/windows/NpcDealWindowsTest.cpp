@@ -5,6 +5,7 @@
 #include "controls/buttons/UICheckBox.h"
 #include "controls/text/UIEditCtrl.h"
 #include "controls/text/UIStaticText.h"
+#include "foundation/data/TaggedBlock.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/GameModeGlobals.h"
@@ -60,7 +61,7 @@ protected:
         if (UIWindowMgr::HasDedicated(WID_NEW_CHAT))
             g_windowMgr.Dedicated(WID_NEW_CHAT) = chat;
     }
-    ~NpcDeal() override { g_windowMgr.m_dontAskItemCount = 0; }
+    ~NpcDeal() override { g_windowMgr.m_switches.isDragAll = 0; }
 
     // One of the NPC's goods, as the shop-list packet adds it.
     static void Goods(int itemId, int listPrice, int dealPrice, int type)
@@ -311,7 +312,7 @@ TEST_F(NpcDeal, SellingPartOfAStackGoesThroughTheDialogAndTheWholeStackWithTheOp
 
     // The option set by the check box moves the rest at once, by a double click too.
     shop->SkipCountBox()->OnLBtnDown(1, 1);
-    EXPECT_EQ(g_windowMgr.m_dontAskItemCount, 1);
+    EXPECT_EQ(g_windowMgr.m_switches.isDragAll, 1);
     shop->OnLBtnDblClk(100, UIItemBaseWnd::kGridY + 5);
     EXPECT_EQ(g_sessionMgr.GetSellListAmount(9), 10);
     EXPECT_FALSE(g_sessionMgr.IsInNpcShop(9));
@@ -321,6 +322,33 @@ TEST_F(NpcDeal, SellingPartOfAStackGoesThroughTheDialogAndTheWholeStackWithTheOp
     DragRowTo(sell, 0, shop);
     EXPECT_EQ(g_sessionMgr.GetNpcShopItem(9).count, 10);
     EXPECT_EQ(g_sessionMgr.GetSellListCount(), 0);
+}
+
+// The skip-count option is the window layout's drag-all setting: a replay (and the saved
+// layout) brings it to the deal windows, and what the box is set to is what a recording
+// and the next save carry.
+TEST_F(NpcDeal, TheSkipCountOptionComesFromAndGoesToTheLayoutsDragAllSetting)
+{
+    Sellable(9, 909, 10, 100);
+    std::vector<uint8_t> settings;
+    AppendTaggedMarker(settings, 25000);
+    AppendTaggedValue<int32_t>(settings, 25010, 1);
+    AppendTaggedMarker(settings, 25001);
+    ASSERT_EQ(g_windowMgr.ReadSettingsBlocks(settings), static_cast<int>(settings.size()));
+    OpenSell();
+    ASSERT_NE(sell, nullptr);
+    EXPECT_EQ(shop->SkipCountBox()->GetCheck(), 1) << "the box shows the setting";
+    DragRowTo(shop, 0, sell);
+    EXPECT_EQ(CountPurpose(), -1) << "no count dialog";
+    EXPECT_EQ(g_sessionMgr.GetSellListAmount(9), 10) << "the whole stack moves";
+
+    shop->SkipCountBox()->OnLBtnDown(1, 1);
+    ASSERT_EQ(shop->SkipCountBox()->GetCheck(), 0);
+    const std::vector<uint8_t> written = g_windowMgr.WriteSettingsBlocks();
+    ASSERT_EQ(written.size(), 22u);
+    const int32_t saved = static_cast<int32_t>(written[12] | written[13] << 8 | written[14] << 16 |
+                                               static_cast<uint32_t>(written[15]) << 24);
+    EXPECT_EQ(saved, 0) << "the cleared box is what is recorded and saved";
 }
 
 TEST_F(NpcDeal, APressBesideTheIconKeepsTheDescriptionOpenWhileTheIconOnlyDrags)
@@ -388,7 +416,7 @@ TEST_F(NpcDeal, ARefusedSellListAddLeavesTheShopListAsItWas)
 {
     Sellable(9, 909, 10, 50);
     OpenSell();
-    g_windowMgr.m_dontAskItemCount = 1;
+    g_windowMgr.m_switches.isDragAll = 1;
     // The inventory lost pieces during the deal: ten no longer fit.
     g_sessionMgr.RemoveInventoryItem(9, 4);
     DragRowTo(shop, 0, sell);
@@ -406,7 +434,7 @@ TEST_F(NpcDeal, SellSendsTheSaleOnlyForAListTheInventoryStillHoldsAndSaysSoOther
         chat->notices = 0;
         Sellable(9, 909, 10, 50);
         OpenSell();
-        g_windowMgr.m_dontAskItemCount = 1;
+        g_windowMgr.m_switches.isDragAll = 1;
         DragRowTo(shop, 0, sell);
         ASSERT_EQ(g_sessionMgr.GetSellListAmount(9), 10);
         if (stale)
@@ -436,7 +464,7 @@ TEST_F(NpcDeal, ExchangeAsksFirstAndSendsTheDealTypeEitherWay)
         convert->SendMsg(nullptr, UIItemBaseWnd::kMsgRefresh, 7);
         convert->SendMsg(nullptr, 6, NpcDealParts::kConfirmId);
         EXPECT_TRUE(RequestIds().empty()) << "an empty list asks nothing";
-        g_windowMgr.m_dontAskItemCount = 1;
+        g_windowMgr.m_switches.isDragAll = 1;
         DragRowTo(dynamic_cast<UIItemBaseWnd*>(list), 0, convert);
         mode.modalAnswer = answer;
         convert->SendMsg(nullptr, 6, NpcDealParts::kConfirmId);

@@ -2,6 +2,10 @@
 // places and their navigation, the tool buttons' setting and the facility pictures'
 // style names.
 #include "windows/navigation/UIMinimapZoomWnd.h"
+#include "app/CClientConfig.h"
+#include "foundation/file/CRegistryKey.h"
+#include "platform/registry/Registry.h"
+#include "tests/support/RegistryAccess.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/mode/GameModeGlobals.h"
@@ -15,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -95,7 +100,7 @@ TownInfo = {
     };
     std::vector<Navigation> navigations;
     ScopedRestore<std::string> map{g_sessionMgr.m_currentMapName};
-    ScopedRestore<float> zoom{g_minimapZoom, 1.0f};
+    ScopedRestore<float> zoom{g_windowMgr.m_switches.minimapZoom, 1.0f};
     ScopedRestore<int> facilitiesShown{g_minimapFacilitiesShown, 1};
 };
 
@@ -110,9 +115,30 @@ TEST_F(UIMinimapZoomWndTest, StandsTopRightAndLetsClicksThrough)
     EXPECT_TRUE(w->IsClickThrough());
     EXPECT_EQ(w->ToolButtons().size(), 5u);
     w->SendMsg(nullptr, 6, UIMinimapZoomWnd::kZoomIn);
-    EXPECT_EQ(g_minimapZoom, 1.3333334f);
+    EXPECT_EQ(g_windowMgr.m_switches.minimapZoom, 1.3333334f);
     w->SendMsg(nullptr, 6, UIMinimapZoomWnd::kZoomOut);
-    EXPECT_EQ(g_minimapZoom, 1.0f);
+    EXPECT_EQ(g_windowMgr.m_switches.minimapZoom, 1.0f);
+}
+
+// The zoom the player steps to is the one the window layout writes at shutdown (and so
+// the one the next start draws the minimap with).
+TEST_F(UIMinimapZoomWndTest, TheChosenZoomIsTheOneTheLayoutSaves)
+{
+    ScopedRestore<std::string> registryKey{g_clientConfig.registryKey, "Software\\MinimapZoomTest"};
+    TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
+    UIMinimapZoomWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(nullptr, 6, UIMinimapZoomWnd::kZoomIn);
+    w->SendMsg(nullptr, 6, UIMinimapZoomWnd::kZoomIn);
+    g_windowMgr.SaveWindowInfo();
+    CRegistryKey key;
+    ASSERT_TRUE(key.Open(platform::kHiveLocalMachine, "Software\\MinimapZoomTest\\UIRectInfo"));
+    uint32_t bits = 0;
+    ASSERT_TRUE(key.QueryTyped("m_minimapZoomWnd", platform::kRegDword, &bits, sizeof bits));
+    float saved = 0.0f;
+    std::memcpy(&saved, &bits, sizeof saved);
+    EXPECT_EQ(saved, 1.7777778f);
+    TestAccess<platform::Registry>::Reset(platform::Registry::Instance());
 }
 
 TEST_F(UIMinimapZoomWndTest, FacilityButtonsArePlacedByTheMinimapAndNavigate)

@@ -242,11 +242,13 @@ int64_t UIMinimapZoomWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_
         Invalidate();
         return 0;
     case kZoomIn:
-        g_minimapZoom = ZoomIn(g_minimapZoom);
-        return 0;
     case kZoomOut:
-        g_minimapZoom = ZoomOut(g_minimapZoom);
+    {
+        // The layout's value: what is chosen here is saved with the window layout.
+        float& zoom = g_windowMgr.m_switches.minimapZoom;
+        zoom = a == kZoomIn ? ZoomIn(zoom) : ZoomOut(zoom);
         return 0;
+    }
     case kExtended:
         if (!g_sessionMgr.IsMinimapAllowed())
             g_windowMgr.ErrorMsg(MsgStr(2767), 0, 0, 0, 0, platform::AcpLiteral("메시지").c_str(), 280, 120);

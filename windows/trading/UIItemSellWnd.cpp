@@ -188,7 +188,7 @@ void UIItemSellWnd::OnDrop(int /*x*/, int /*y*/, UIDragInfo* /*drag*/)
         CancelDrag();
         return;
     }
-    if (drag->count == 1 || g_windowMgr.m_dontAskItemCount)
+    if (drag->count == 1 || g_windowMgr.m_switches.isDragAll)
         SendMsg(this, kMsgCompleteMove);
     else
         AskCount(m_conversion ? UIItemDropCntWnd::NPC_SELL2 : UIItemDropCntWnd::NPC_SELL);
@@ -216,7 +216,7 @@ void UIItemSellWnd::OnLBtnDown(int x, int y)
 void UIItemSellWnd::OnLBtnDblClk(int x, int y)
 {
     UIWindow* shop = g_windowMgr.GetWindow(ShopListWindow());
-    if (g_windowMgr.m_dontAskItemCount && shop)
+    if (g_windowMgr.m_switches.isDragAll && shop)
         NpcDealParts::DropOnPartner(*this, x, y, shop, SOURCE_SHOP_SELL);
 }
 

@@ -69,7 +69,7 @@ void UIItemShopWnd::OnCreate(int cx, int cy)
                                   MsgStr(kShopSkipLabelMsg));
     m_skipBox->m_id = NpcDealParts::kSkipCountBoxId;
     m_skipBox->Move(12, cy - 20);
-    m_skipBox->SetCheckNoNotify(g_windowMgr.m_dontAskItemCount ? 1 : 0);
+    m_skipBox->SetCheckNoNotify(g_windowMgr.m_switches.isDragAll ? 1 : 0);
     m_skipBox->m_inactive = 1;
     AddChild(m_skipBox);
     PlaceScrollBar(cx - 15, 14, ListHeight(cy));
@@ -166,7 +166,7 @@ int64_t UIItemShopWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b
                 m_skipBox->SetCheckNoNotify(b != 0 ? 1 : 0);
                 m_skipBox->Invalidate();
             }
-            g_windowMgr.m_dontAskItemCount = b != 0 ? 1 : 0;
+            g_windowMgr.m_switches.isDragAll = b != 0 ? 1 : 0;
         }
         return 0;
     case kMsgResize:
@@ -220,7 +220,7 @@ void UIItemShopWnd::OnLBtnDown(int x, int y)
 void UIItemShopWnd::OnLBtnDblClk(int x, int y)
 {
     UIWindow* partner = g_windowMgr.GetWindow(PartnerSellWindow());
-    if (m_sellMode && g_windowMgr.m_dontAskItemCount && partner)
+    if (m_sellMode && g_windowMgr.m_switches.isDragAll && partner)
         NpcDealParts::DropOnPartner(*this, x, y, partner, SOURCE_SHOP_LIST);
 }
 
@@ -281,7 +281,7 @@ void UIItemShopWnd::OnDrop(int /*x*/, int /*y*/, UIDragInfo* /*drag*/)
         return;
     }
     const int kind = drag->sourceKind;
-    const bool skip = g_windowMgr.m_dontAskItemCount != 0;
+    const bool skip = g_windowMgr.m_switches.isDragAll != 0;
     if (m_conversion)
     {
         if (kind != SOURCE_SHOP_PURCHASE && kind != SOURCE_SHOP_SELL)

@@ -94,7 +94,7 @@ int64_t UIParaItemShopWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr
                 SkipCountBox()->SetCheckNoNotify(b != 0 ? 1 : 0);
                 SkipCountBox()->Invalidate();
             }
-            g_windowMgr.m_dontAskItemCount = b != 0 ? 1 : 0;
+            g_windowMgr.m_switches.isDragAll = b != 0 ? 1 : 0;
         }
         return 0;
     case kMsgResize:
