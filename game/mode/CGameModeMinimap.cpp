@@ -127,6 +127,8 @@ void CGameMode::DrawMinimap()
     picture.x = CGameMode::ScreenWidth() - kMinimapSize - kMargin;
     picture.y = kMargin;
     picture.size = kMinimapSize;
+    // Opaque or half see-through, as the minimap key last chose (kept in the layout).
+    picture.colour = g_windowMgr.m_switches.minimapArgb;
     m_minimapWindow = picture;
     Draw(picture);
     // The walk of the route being followed: every other cell as a dot, its end larger.

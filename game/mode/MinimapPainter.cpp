@@ -52,7 +52,7 @@ void PaintMinimapDraw(const SMinimapDraw& draw)
     const float sv = Share(texture->imageHeight, texture->textureHeight);
     if (draw.kind == kPictureKind)
     {
-        DrawTexturedRectUV(draw.x, draw.y, draw.size, draw.size, kUntinted, draw.u0 * su, draw.v0 * sv,
+        DrawTexturedRectUV(draw.x, draw.y, draw.size, draw.size, draw.colour, draw.u0 * su, draw.v0 * sv,
                            draw.u1 * su, draw.v1 * sv, texture);
         return;
     }

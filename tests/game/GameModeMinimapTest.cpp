@@ -353,6 +353,42 @@ TEST_F(GameModeMinimapTest, TheNewerLookDrawsTheMinimapFromTheQuilPictures)
     map.mode.m_minimapMarkers.clear();
 }
 
+// The minimap hotkey turns the map picture opaque and back to half see-through (the
+// saved "M_MINIMAPARGB"): the picture reaches the screen in that colour, not always whole.
+TEST_F(GameModeMinimapTest, TheMapPictureShowsInTheOpacityTheMinimapKeyChose)
+{
+    RenderRig rig(2, 800, 600);
+    ASSERT_EQ(rig.result, 0);
+    const std::vector<uint32_t> pixels(4 * 4, 0xFF808080u);
+    g_texMgr.SetImageSource([&](const char*, const std::function<void(const TexImage&)>& use) {
+        use(TexImage{4, 4, pixels.data(), false});
+        return true;
+    });
+    g_gameModeHooks.drawMinimap = PaintMinimapDraw;
+    ScopedRestore<uint32_t> argb{g_windowMgr.m_switches.minimapArgb};
+    const std::string& name = map.mode.GetMinimapName();
+    ASSERT_NE(name.find('\\'), std::string::npos);
+    const std::string tail = name.substr(name.rfind('\\') + 1);
+    auto pictureColour = [&]() -> int64_t {
+        for (const auto& entry : rig.renderer->overlayList)
+        {
+            const std::string drawn = entry.second->texture ? entry.second->texture->name : "";
+            if (drawn.size() >= tail.size() && drawn.compare(drawn.size() - tail.size(), std::string::npos, tail) == 0)
+                return entry.second->vertices[0].diffuse;
+        }
+        return -1;
+    };
+    for (const uint32_t chosen : {0xFFFFFFFFu, 0xAAFFFFFFu})
+    {
+        g_windowMgr.m_switches.minimapArgb = chosen;
+        map.mode.DrawMinimap();
+        EXPECT_EQ(pictureColour(), static_cast<int64_t>(chosen)) << std::hex << chosen;
+        rig.renderer->ClearRenderLists();
+    }
+    g_texMgr.DeleteAll();
+    g_texMgr.SetImageSource({});
+}
+
 // What reaches the screen: a party member past the edge of the part shown is the edge's
 // arrow picture, not the member's square squeezed against the border.
 TEST_F(GameModeMinimapTest, AMemberPastTheEdgeShowsTheEdgeArrowOnTheScreen)

@@ -106,6 +106,11 @@ TEST_F(SpritePathTest, BodyPaletteNames)
 {
     tables.jobWords[4005 - 3950] = Cp("검사");
     tables.jobWords[4217 - 3950] = Cp("소환사");
+    // The first and last of the jobs whose plain palette is 1, and their neighbours.
+    tables.jobWords[4000 - 3950] = Cp("앞");
+    tables.jobWords[4001 - 3950] = Cp("첫");
+    tables.jobWords[4007 - 3950] = Cp("끝");
+    tables.jobWords[4008 - 3950] = Cp("뒤");
     struct Case
     {
         int job, sex, palette, costume;
@@ -114,6 +119,10 @@ TEST_F(SpritePathTest, BodyPaletteNames)
     const Case cases[] = {
         {7, 1, 1, 0, "몸\\기사_남_0.pal"},
         {4005, 1, 1, 0, "몸\\검사_남_1.pal"},
+        {4000, 1, 0, 0, "몸\\앞_남_0.pal"},
+        {4001, 1, 0, 0, "몸\\첫_남_1.pal"},
+        {4007, 1, 0, 0, "몸\\끝_남_1.pal"},
+        {4008, 1, 1, 0, "몸\\뒤_남_0.pal"},
         {7, 1, 2, 0, "몸\\기사_남_2.pal"},
         {7, 0, 3, 1, "몸\\costume_1\\기사_여_3_1.pal"},
         {4217, 0, 4, 0, "도람족\\body\\소환사_여_4.pal"},

@@ -109,9 +109,10 @@ public:
     int GetGarmentAlpha() const override { return garmentAlpha; }
     void BeforeLayerQuad(int layer) override { announced.push_back(layer); }
     void FinishRender(bool quadQueued) override { finished.push_back(quadQueued); }
-    void DrawQuad(const LayerQuad& quad, const SprImg&, const uint32_t*, int, int) override
+    void DrawQuad(const LayerQuad& quad, const SprImg&, const uint32_t*, int renderFlags, int) override
     {
         drawn.push_back(static_cast<int>(quad.x[0]));
+        flagsOf[static_cast<int>(quad.x[0])] = renderFlags;
         depths.push_back(quad.z[0]);
         depths.push_back(quad.z[2]);
     }
@@ -138,6 +139,7 @@ public:
     std::vector<int> announced;
     std::vector<bool> finished;
     std::vector<int> drawn;
+    std::map<int, int> flagsOf; // the render flags each layer's quad went out with
     std::vector<float> depths;
 };
 
@@ -186,8 +188,11 @@ TEST_F(BodyLayerTest, StackingOrderByDirection)
     const Case cases[] = {
         {3, {7, 0, 1, 4, 3, 2, 5, 6}},
         {2, {7, 0, 1, 4, 3, 2, 5, 6}},
+        {5, {7, 0, 1, 4, 3, 2, 5, 6}},
         {0, {0, 1, 4, 3, 2, 5, 6, 7}},
+        {1, {0, 1, 4, 3, 2, 5, 6, 7}},
         {6, {0, 1, 4, 3, 2, 5, 6, 7}},
+        {7, {0, 1, 4, 3, 2, 5, 6, 7}},
     };
     for (const Case& c : cases)
     {
@@ -248,6 +253,42 @@ TEST_F(BodyLayerTest, ItemPrioritiesComeFromLua)
     actor.headgear[0] = 500; // layer 2: hidden by the script
     actor.headgear[1] = 600; // layer 3: priority 100, over everything without an item
     EXPECT_EQ(Draw(), (std::vector<int>{0, 1, 4, 5, 6, 7, 3}));
+}
+
+// The render flags each layer goes out with: headgear plain (1), the upper headgear of view
+// 185 with the extra flag (17), body, head and weapons in the ordinary look (257), and an
+// opaque illusion copy's weapon (5) or blur copy's body and head (17).
+TEST_F(BodyLayerTest, RenderFlagsByLayerHeadgearViewAndCopyKind)
+{
+    WriteImf(1, 0);
+    ASSERT_TRUE(Run("function GetLayerPriority(dir, layer, item) return 50 + layer end"));
+    actor.action = 32;
+    for (const int upper : {0, 185, 186})
+    {
+        actor.headgear[0] = 20;
+        actor.headgear[1] = 21;
+        actor.headgear[2] = upper;
+        actor.flagsOf.clear();
+        Draw();
+        EXPECT_EQ(actor.flagsOf[2], 1) << upper;
+        EXPECT_EQ(actor.flagsOf[3], 1) << upper;
+        EXPECT_EQ(actor.flagsOf[4], upper == 185 ? 17 : 1) << upper;
+        for (const int plain : {0, 1, 5, 6, 7})
+            EXPECT_EQ(actor.flagsOf[plain], 257) << plain << " " << upper;
+    }
+    const struct
+    {
+        int copyKind;
+        std::map<int, int> expected;
+    } copies[] = {{1, {{0, 257}, {1, 257}, {5, 5}, {6, 257}}}, {2, {{0, 17}, {1, 17}, {5, 257}, {6, 257}}}};
+    for (const auto& copy : copies)
+    {
+        actor.flagsOf.clear();
+        CResMgr::GetInstance()->UnloadAll();
+        FuncRenderBodyLayer(&actor, &lua).Render(1, copy.copyKind);
+        for (const auto& [layer, flags] : copy.expected)
+            EXPECT_EQ(actor.flagsOf[layer], flags) << "copy kind " << copy.copyKind << " layer " << layer;
+    }
 }
 
 TEST_F(BodyLayerTest, TopLayerGarmentDrawsLastAndSpecialViewHidesTheHead)

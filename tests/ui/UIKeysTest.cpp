@@ -592,6 +592,26 @@ bool RunBehaviour(CLuaBridge& lua, int behaviour)
 
 } // namespace
 
+// Behaviours 0 to 44 are the shortcut bar's slots, nine to a page: the bar hears the slot
+// and then the page.
+TEST_F(UIKeysTest, ShortcutBehavioursNameTheirSlotAndPage)
+{
+    ProbeWindow* bar = Open(WID_SHORT_CUT);
+    const struct
+    {
+        int behaviour, slot, page;
+    } cases[] = {{0, 0, 0}, {8, 8, 0}, {9, 0, 1}, {11, 2, 1}, {25, 7, 2}, {44, 8, 4}};
+    for (const auto& c : cases)
+    {
+        bar->messages.clear();
+        EXPECT_TRUE(RunBehaviour(lua, c.behaviour)) << c.behaviour;
+        ASSERT_EQ(bar->messages.size(), 1u) << c.behaviour;
+        EXPECT_EQ(bar->messages[0].msg, 41) << c.behaviour;
+        EXPECT_EQ(bar->messages[0].a, c.slot) << c.behaviour;
+        EXPECT_EQ(bar->messages[0].b, c.page) << c.behaviour;
+    }
+}
+
 TEST_F(UIKeysTest, EveryButtonBehaviourPressesItsButtonOnItsWindow)
 {
     struct Case

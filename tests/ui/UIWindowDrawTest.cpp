@@ -53,6 +53,15 @@ TEST(UIWindowDrawTest, RoundRectanglesCutTheirCorners)
     EXPECT_TRUE(Set(w, 2, 2));
     EXPECT_TRUE(Set(w, 8, 4)) << "right edge";
     EXPECT_FALSE(Set(w, 8, 8)) << "bottom-right corner cut";
+    // The whole outline of the 8 x 8 box at (1, 1): edges that stop three pixels short of
+    // each corner, each corner closed by three pixels, nothing else.
+    const char* const expected[12] = {
+        "............", "....##......", "..##..##....", "..#....#....", ".#......#...", ".#......#...",
+        "..#....#....", "..##..##....", "....##......", "............", "............", "............",
+    };
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x)
+            EXPECT_EQ(Set(w, x, y), expected[y][x] == '#') << x << ", " << y;
 
     ProbeWindow filled(0, 0, 12, 12);
     filled.FillRoundRect(1, 1, 8, 8, kRed);

@@ -1,14 +1,23 @@
+#include "3dlib/CTexMgr.h"
+#include "3dlib/CTexture.h"
 #include "3dlib/RenderGlobals.h"
 #include "app/CMouse.h"
+#include "foundation/shell/CShellHooks.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/ManualClock.h"
+#include "tests/3dlib/RenderTestRig.h"
+#include "tests/ui/ModalAnswerMode.h"
 #include "tests/ui/UIManagerFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -230,4 +239,79 @@ TEST_F(UIInputTest, EachStepOfDrawingAWindowLeavesItsMarkForTheCrashReporter)
     EXPECT_EQ(lines, (std::vector<int>{3629, 3657, 3661, 3669, 3675, 3681, 3700, 3706, 3716, 3722, 3729, 3733,
                                        3742}));
     EXPECT_EQ(files, std::vector<std::string>(lines.size(), "uiwindowmgr"));
+}
+
+// The login screen's background as the player sees it on an 800 x 600 screen (quarters of
+// 200 across, thirds of 200 down): the picture over the whole screen, four tape strips
+// along the bottom, the grade badge 10 pixels in from the top right corner, and the picture
+// grid in two columns whose first row is a third of the screen high and the next half that.
+TEST_F(UIInputTest, TheLoginBackgroundLaysOutItsPicturesOnTheScreen)
+{
+    RenderRig rig(0, 800, 600);
+    ASSERT_EQ(rig.result, 0);
+    const std::vector<uint32_t> pixels(203 * 115, 0xFF808080u);
+    g_texMgr.SetImageSource([&](const char*, const std::function<void(const TexImage&)>& use) {
+        use(TexImage{203, 115, pixels.data(), false});
+        return true;
+    });
+    ModalAnswerMode mode(0);
+    struct Placed
+    {
+        int left, top, right, bottom;
+        bool operator==(const Placed&) const = default;
+    };
+    std::map<std::string, Placed> placed;
+    const auto savedQuad = g_shellHooks.render.addQuad;
+    g_shellHooks.render.addQuad = [&](const CShellHooks::Quad& q, int, const void* texture) {
+        std::string name = texture ? static_cast<const CTexture*>(texture)->name : "";
+        name = name.substr(name.find_last_of('\\') + 1);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        const auto [minX, maxX] = std::minmax_element(q.x, q.x + 4);
+        const auto [minY, maxY] = std::minmax_element(q.y, q.y + 4);
+        placed[name] = {static_cast<int>(std::lround(*minX)), static_cast<int>(std::lround(*minY)),
+                        static_cast<int>(std::lround(*maxX)), static_cast<int>(std::lround(*maxY))};
+    };
+    g_windowMgr.RenderLoginBackground();
+    g_shellHooks.render.addQuad = savedQuad;
+    g_texMgr.DeleteAll();
+    g_texMgr.SetImageSource({});
+
+    EXPECT_EQ(placed["t_login.jpg"], (Placed{0, 0, 800, 600}));
+    EXPECT_EQ(placed["t_gamegrade.tga"], (Placed{587, 10, 790, 125}));
+    EXPECT_EQ(placed["t_r1.tga"], (Placed{10, -5, 210, 195}));
+    EXPECT_EQ(placed["t_r2.tga"], (Placed{210, -5, 410, 195}));
+    EXPECT_EQ(placed["t_r3.tga"], (Placed{10, 195, 210, 295}));
+    EXPECT_EQ(placed["t_r4.tga"], (Placed{210, 195, 410, 295}));
+    EXPECT_EQ(placed.count("t_r5.tga"), 0u) << "the grid stops two thirds down from its top";
+    int strips = 0;
+    for (const auto& [name, where] : placed)
+        if (name.find(".tga") != std::string::npos && name.rfind("t_r", 0) != 0 && name != "t_gamegrade.tga")
+        {
+            ++strips;
+            EXPECT_EQ(where.top, 500) << name;
+            EXPECT_EQ(where.bottom, 600) << name;
+            EXPECT_EQ(where.right - where.left, 200) << name;
+        }
+    EXPECT_EQ(strips, 4);
+}
+
+// The focused field repaints every pass (its caret blinks), and so does the window that
+// holds it, except the guild position window, whose field alone repaints.
+TEST_F(UIInputTest, TheFocusedFieldRepaintsWithItsWindowButNotInTheGuildPositionWindow)
+{
+    for (const int id : {900, static_cast<int>(WID_GUILD_POSITION_MANAGE)})
+    {
+        ProbeWindow* window = Open(id, 10, 10, 60, 60);
+        auto* field = new ProbeWindow(5, 5, 20, 10);
+        window->AddChild(field);
+        g_windowMgr.SetFocusEdit(field);
+        window->DoDraw(0);
+        const int windowDraws = window->draws, fieldDraws = field->draws;
+        Pass();
+        window->DoDraw(0);
+        EXPECT_EQ(field->draws, fieldDraws + 1) << id;
+        EXPECT_EQ(window->draws, windowDraws + (id == WID_GUILD_POSITION_MANAGE ? 0 : 1)) << id;
+        g_windowMgr.SetFocusEdit(nullptr);
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+    }
 }

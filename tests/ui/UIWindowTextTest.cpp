@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <list>
+#include <utility>
 
 namespace
 {
@@ -168,6 +169,28 @@ TEST_F(UIWindowTextTest, AlignedAndOutlinedDrawing)
     window.TextOutPerCharOutlined(50, 0, "abcd", 0, 6, 0, 0, 0, 12, false, false);
     ASSERT_EQ(text.draws.size(), 1u) << "width 0 draws only the first character";
     EXPECT_EQ(text.draws[0].x, 38);
+}
+
+// The doubled and shadowed looks: the second colour one pixel to the left (doubled, not
+// bold), the shadow one pixel right and down and under the text.
+TEST_F(UIWindowTextTest, DoubledAndShadowedTextDrawTheirSecondColourBesideTheText)
+{
+    window.TextOutBold(20, 5, "ab", 0x0000FF, 0x00FF00, 0, 0, 12);
+    ASSERT_EQ(text.draws.size(), 2u);
+    EXPECT_EQ(text.draws[0].x, 20);
+    EXPECT_EQ(text.draws[0].colour, 0x0000FFu);
+    EXPECT_EQ(text.draws[1].x, 19);
+    EXPECT_EQ(text.draws[1].y, 5);
+    EXPECT_EQ(text.draws[1].colour, 0x00FF00u);
+    EXPECT_FALSE(text.draws[0].bold || text.draws[1].bold);
+
+    text.draws.clear();
+    window.TextOutWithShadow(20, 5, "ab", 0, 0x0000FF, 0x000000, 0, 12, false);
+    ASSERT_EQ(text.draws.size(), 2u);
+    EXPECT_EQ(std::pair(text.draws[0].x, text.draws[0].y), std::pair(21, 6));
+    EXPECT_EQ(text.draws[0].colour, 0x000000u);
+    EXPECT_EQ(std::pair(text.draws[1].x, text.draws[1].y), std::pair(20, 5));
+    EXPECT_EQ(text.draws[1].colour, 0x0000FFu);
 }
 
 TEST_F(UIWindowTextTest, ColourCodesSplitRunsAndLeaveTheLastColour)
