@@ -9,6 +9,7 @@
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/packets/CPacketDispatch.h"
+#include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
 #include "ui/ICollectionPetView.h"
 #include "ui/IItemPickList.h"
@@ -349,6 +350,35 @@ TEST_F(PetPackets, PetTalkShowsEmotionsAndTableLines)
     talk(kPetId, 1241);
     talk(7999, 52);
     EXPECT_TRUE(pet->messages.empty());
+}
+
+TEST_F(PetPackets, OnlyATalkKeyEndingInZeroTurnsTheOwnersAddressWords)
+{
+    const std::string& father = platform::AcpLiteral("아빠");
+    const std::string& mother = platform::AcpLiteral("엄마");
+    ASSERT_TRUE(map.data.Write("data\\PetTalkTable.xml", "<monster_talk_table><ruroze><full><danger>Hello " +
+                                                             father + "</danger></full></ruroze></monster_talk_table>"));
+    ScopedRestore<int> service{g_serviceType, 1};
+    g_sessionMgr.LoadTalkTables();
+    g_sessionMgr.m_petId = kPetId;
+    g_sessionMgr.m_petName = "Pipkin";
+    // Class 1, hunger level 3, situation 2; the last digit is the owner's sex (0 female).
+    const struct
+    {
+        int value;
+        std::string line;
+    } cases[] = {
+        {1230, "Pipkin : Hello " + mother},
+        {1231, "Pipkin : Hello " + father},
+        {1233, "Pipkin : Hello " + father},
+        {1239, "Pipkin : Hello " + father},
+    };
+    for (const auto& c : cases)
+    {
+        NumberedMsgStrings::TakeLines();
+        Run(PacketWriter(0x01AA).U32(static_cast<uint32_t>(kPetId)).U32(static_cast<uint32_t>(c.value)).Done());
+        EXPECT_EQ(NumberedMsgStrings::TakeLines(), std::vector<std::string>{c.line}) << c.value;
+    }
 }
 
 TEST_F(PetPackets, PetActionResults)
