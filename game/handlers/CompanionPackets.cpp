@@ -267,14 +267,15 @@ void RecvPetInfo(CGameMode& mode, const PacketReader& p)
 
 void RecvPetStatus(const PacketReader& p)
 {
-    g_sessionMgr.m_petClass = p.I16(35);
-    // A level of 10000 or more describes a collection entry, not the player's pet.
+    // A level of 10000 or more describes a collection entry (an egg asked about), not the
+    // player's pet: the own pet's kind stays, for its food, its talk and its picture.
     const int level = p.I16(27);
     if (level > 9999)
     {
         ShowCollectionPet(p, level - kCollectionLevelBase);
         return;
     }
+    g_sessionMgr.m_petClass = p.I16(35);
     g_sessionMgr.m_petName = p.Text(2, 24);
     g_sessionMgr.m_petPrevHunger = g_sessionMgr.m_petHunger;
     g_sessionMgr.m_petHunger = p.I16(29);

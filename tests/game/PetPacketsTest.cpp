@@ -315,6 +315,25 @@ TEST_F(PetPackets, FoodResults)
     EXPECT_EQ(homun->messages[0].a, 4);
 }
 
+TEST_F(PetPackets, AnEggsAnswerLeavesTheOwnPetsKindAsItWas)
+{
+    AddItem(2, 537, 4);
+    g_sessionMgr.m_petClass = kPetJob;
+    // The answer about an egg in the bag: another pet's kind, level 10003.
+    PacketWriter egg(0x01A2);
+    egg.Text("Mossling", 24).U8(1).U16(10003).U16(60).U16(700).U16(0).U16(1100);
+    Run(egg.Done());
+    ASSERT_TRUE(FakeCollection::s_entry.has_value());
+
+    // The own pet, fed, still speaks as its own kind.
+    Run(PacketWriter(0x01A3).U8(1).U32(537).Done());
+    const auto acts = TakeGameMessages();
+    ASSERT_FALSE(acts.empty());
+    EXPECT_EQ(acts[0].first, 148);
+    EXPECT_EQ(acts[0].second / 1000, kPetJob) << acts[0].second;
+    NumberedMsgStrings::TakeLines();
+}
+
 TEST_F(PetPackets, PetTalkShowsEmotionsAndTableLines)
 {
     ASSERT_TRUE(map.data.Write("data\\PetTalkTable.xml",
