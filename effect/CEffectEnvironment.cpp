@@ -181,7 +181,7 @@ std::string CEffectEnvironment::GetWorldName()
 
 int CEffectEnvironment::GetMapType()
 {
-    return g_mapType;
+    return g_sessionMgr.m_mapPropertyType;
 }
 
 bool CEffectEnvironment::LaunchPlayerEffectAt(int effectId, const Vec3f& target)

@@ -75,7 +75,7 @@ void ResetForCharacterSelect(bool wholeCharacter)
 {
     CSessionMgr& session = g_sessionMgr;
     g_screenWave.counter = 0;
-    g_mapType = 0;
+    session.m_mapPropertyType = 0;
     session.SetAmmoIndex(0);
     if (!wholeCharacter)
         return;

@@ -725,8 +725,11 @@ bool UIWindowMgr::ExecuteHotkey(int r)
         return true;
     case 159:
     {
-        const uint8_t on = g_sessionMgr.m_noticeToggle;
-        g_sessionMgr.SetNoticeToggle(on == 0 ? 1 : 0);
+        // The other players fade only on maps of property types 0 and 1; elsewhere the
+        // key can only switch the fading off.
+        const int type = g_sessionMgr.m_mapPropertyType;
+        const bool mayFade = type == 0 || type == 1;
+        g_sessionMgr.SetNoticeToggle(mayFade && g_sessionMgr.m_noticeToggle == 0 ? 1 : 0);
         return true;
     }
     default:

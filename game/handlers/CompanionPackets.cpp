@@ -267,14 +267,15 @@ void RecvPetInfo(CGameMode& mode, const PacketReader& p)
 
 void RecvPetStatus(const PacketReader& p)
 {
-    g_sessionMgr.m_petClass = p.I16(35);
-    // A level of 10000 or more describes a collection entry, not the player's pet.
+    // A level of 10000 or more describes a collection entry (an egg asked about), not the
+    // player's pet: the own pet's kind stays, for its food, its talk and its picture.
     const int level = p.I16(27);
     if (level > 9999)
     {
         ShowCollectionPet(p, level - kCollectionLevelBase);
         return;
     }
+    g_sessionMgr.m_petClass = p.I16(35);
     g_sessionMgr.m_petName = p.Text(2, 24);
     g_sessionMgr.m_petPrevHunger = g_sessionMgr.m_petHunger;
     g_sessionMgr.m_petHunger = p.I16(29);
@@ -439,8 +440,8 @@ void RecvPetTalk(CGameMode& mode, const PacketReader& p)
     CGameActor* actor = ActorOf(mode, aid);
     if (!actor)
         return;
-    // The last digit tells an emotion (2) from a line of the talk table (0 or 1: whether
-    // the owner's address words stay as written).
+    // The last digit tells an emotion (2) from a line of the talk table; it is the owner's
+    // sex, and only 0 (female) turns the address words of the line.
     const int last = value % 10;
     if (last == 2)
     {
@@ -450,7 +451,7 @@ void RecvPetTalk(CGameMode& mode, const PacketReader& p)
     const std::string text = g_sessionMgr.GetPetTalkText(value / 1000, (value / 10) % 10, (value / 100) % 10);
     if (text.empty())
         return;
-    const std::string line = g_sessionMgr.FormatTalkLine(text, aid, 1 - last != 0);
+    const std::string line = g_sessionMgr.FormatTalkLine(text, aid, last == 0);
     if (line.empty())
         return;
     STextInfo said;

@@ -495,6 +495,8 @@ public:
     bool CheckOverweight();
     // Whether the picked object may be attacked by the player (map rules and monsters).
     bool MayAttack(const CActorPickNode::lcPick& picked) const;
+    // Another player character the current map's rule counts as the player's opponent.
+    bool IsOpponentCharacter(int aid) const;
     // The balloons of one frame: the hover and target name balloons follow their actors
     // while something shows them and go the frame nothing does; the play-time notice and
     // the announcements go after their time; the aimed skill's name and a hint show while

@@ -8,6 +8,7 @@
 #include "app/CMouse.h"
 #include "app/CSoundMgr.h"
 #include "app/net/CVelConnection.h"
+#include "data/social/CGuildInfo.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/handlers/SkillActionHooks.h"
@@ -34,6 +35,9 @@
 
 namespace GameModeInput
 {
+
+// The kind of a guild relation that makes the other guild an ally.
+constexpr int kAllyRelation = 0;
 
 // Game-mode messages the input sends.
 constexpr int kMsgFollowPosition = 4;
@@ -319,10 +323,39 @@ bool CGameMode::MayAttack(const CActorPickNode::lcPick& picked) const
         // A companion wears a monster's job but is fought only where players fight.
         if (picked.kind == CActorPickNode::kActor && CSessionMgr::IsMonsterJob(picked.jobOrUnit))
             return true;
-        // Other characters only where the map lets players fight.
-        return picked.pvp != 0 || (m_world && (m_world->pvpFlag != 0 || m_world->siegeFlag != 0));
+        return picked.pvp != 0 || IsOpponentCharacter(picked.objectId);
     }
     return false;
+}
+
+bool CGameMode::IsOpponentCharacter(int aid) const
+{
+    // Other characters only where the map lets players fight, and there only those the
+    // map's rule sets against the player.
+    if (!m_world)
+        return false;
+    const CGameActor* other = m_world->GetGameActorByAID(aid);
+    const int guildId = other ? other->GetGuildId() : 0;
+    const CSessionMgr& session = g_sessionMgr;
+    const auto notInParty = [&] { return !session.IsPartyMember(aid, true); };
+    const auto notInGuild = [&] { return !session.IsOwnGuildId(guildId); };
+    if (m_world->battlefieldFlag != 0)
+        return other && other->team != g_playerTeam;
+    if (m_world->pvpFlag != 0)
+        return true;
+    if (session.HasMapProperty7() != 0)
+        return notInParty();
+    if (session.HasMapProperty8() != 0)
+        return notInGuild();
+    if (m_world->siegeFlag != 0)
+    {
+        const bool allied = guildId != 0 && std::any_of(g_guildInfo.relations.begin(), g_guildInfo.relations.end(),
+                                                        [guildId](const CGuildInfo::Relation& r) {
+                                                            return r.kind == GameModeInput::kAllyRelation && r.guildId == guildId;
+                                                        });
+        return notInGuild() && !allied;
+    }
+    return session.m_mapPartyOpponents != 0 && notInParty();
 }
 
 int CGameMode::HandleWorldClick(int f, const CActorPickNode::lcPick* picked)

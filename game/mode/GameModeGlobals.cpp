@@ -18,7 +18,6 @@ uint8_t g_playerFontByte = 0;
 int g_progressBarActive = 0;
 int g_playerBodyState = 0;
 int g_playerHealthState = 0;
-int g_mapType = 0;
 int g_soundRefreshOff = 0;
 int g_quickSpellWheel = 0;
 int g_wheelUsed = 0;

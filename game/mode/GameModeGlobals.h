@@ -51,9 +51,8 @@ extern uint8_t g_playerFontByte;
 extern int g_progressBarActive;
 extern int g_playerBodyState;
 extern int g_playerHealthState;
-// The map type the map-rule packets set (their rule mark is the session's minimal-effect
-// value), and the switch that keeps the player's map sound from restarting on them.
-extern int g_mapType;
+// The switch that keeps the player's map sound from restarting on the map-rule packets
+// (their map type is the session's, their rule mark its minimal-effect value).
 extern int g_soundRefreshOff;
 // The wheel turns the shortcut bar's slots instead of the camera ("/quickspell2").
 extern int g_quickSpellWheel;

@@ -245,7 +245,8 @@ void CGameMode::RecvPacket01D6(const PacketReader& p)
     CSessionMgr& session = g_sessionMgr;
     const int type = static_cast<int>(p.U16(2));
     CGameModeNoticePackets::ResetRuleMark();
-    g_mapType = type;
+    // The map's property type, the same the map-property packet 0x099B brings.
+    session.m_mapPropertyType = type;
     if (type != 0 && type != 1)
         session.SetNoticeToggle(0);
     CWorld* world = m_world;

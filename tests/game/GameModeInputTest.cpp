@@ -20,7 +20,11 @@
 #include "platform/ime/KeyboardState.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
+#include "data/social/CGuildInfo.h"
+#include "maps/CMapPropertyMgr.h"
+#include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
+#include "session/PARTY_MEMBER.h"
 #include "session/CSessionOptions.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UIWindow.h"
@@ -1146,4 +1150,108 @@ TEST_F(GameModeInputTest, WithQuickSpellTheRightButtonUsesTheShortcutBarsNinthSl
     g_sessionMgr.SetStateFlag({4, count, 0});
     g_windowMgr.DeleteWindow(36);
     TestAccess<UIWindowFactory>::Remove(36);
+}
+
+TEST_F(GameModeInputTest, AnotherCharacterIsAttackedOnlyWhereTheMapsRuleSetsItAgainstThePlayer)
+{
+    // The player's guild is 40; guild 60 is its ally, guild 50 neither.
+    class GuildHost : public CSessionHost
+    {
+    public:
+        bool GetLocalPlayerGuildId(int* guildId) override
+        {
+            *guildId = 40;
+            return true;
+        }
+    };
+    GuildHost host;
+    CSessionHost& savedHost = g_sessionMgr.Host();
+    g_sessionMgr.SetHost(&host);
+    const bool ownProperties = CMapPropertyMgr::GetInstance() == nullptr;
+    CMapPropertyMgr* properties = ownProperties ? CMapPropertyMgr::CreateInstance() : CMapPropertyMgr::GetInstance();
+    ASSERT_NE(properties, nullptr);
+    const int savedTeam = g_playerTeam;
+    const std::vector<CGuildInfo::Relation> savedRelations = g_guildInfo.relations;
+    g_guildInfo.relations = {{60, 0, "ally"}, {50, 1, "rival"}};
+    const ScopeExit restore([&] {
+        g_sessionMgr.ClearParty();
+        properties->Clear();
+        g_sessionMgr.SetMapPropertyType(0);
+        if (ownProperties)
+            CMapPropertyMgr::DestroyInstance();
+        g_playerTeam = savedTeam;
+        g_guildInfo.relations = savedRelations;
+        g_sessionMgr.SetHost(&savedHost);
+    });
+
+    constexpr int kOther = 3007;
+    CGameActor* other = AddActor(kOther, 7, 6, 6);
+    constexpr int kMapType = 9;
+    enum Party
+    {
+        kNoParty,
+        kLoggedIn,
+        kLoggedOut
+    };
+    const struct
+    {
+        const char* what;
+        std::vector<int> mapProperties;
+        int siege, battlefield, pvp;
+        int guild, team, playerTeam;
+        Party party;
+        bool attacked;
+    } cases[] = {
+        {"no rule", {}, 0, 0, 0, 50, 0, 0, kNoParty, false},
+        {"battle map", {}, 0, 0, 1, 40, 0, 0, kLoggedIn, true},
+        {"party rule, a stranger", {7}, 0, 0, 0, 40, 0, 0, kNoParty, true},
+        {"party rule, a member", {7}, 0, 0, 0, 50, 0, 0, kLoggedIn, false},
+        {"party rule, a member logged out", {7}, 0, 0, 0, 50, 0, 0, kLoggedOut, true},
+        {"guild rule, another guild", {8}, 0, 0, 0, 50, 0, 0, kLoggedIn, true},
+        {"guild rule, the own guild", {8}, 0, 0, 0, 40, 0, 0, kNoParty, false},
+        {"siege, another guild", {}, 1, 0, 0, 50, 0, 0, kNoParty, true},
+        {"siege, the own guild", {}, 1, 0, 0, 40, 0, 0, kNoParty, false},
+        {"siege, an allied guild", {}, 1, 0, 0, 60, 0, 0, kNoParty, false},
+        {"battlefield, the other team", {7}, 0, 1, 0, 40, 2, 1, kLoggedIn, true},
+        {"battlefield, the own team", {7}, 0, 1, 0, 50, 1, 1, kNoParty, false},
+        {"party map flag, a stranger", {16}, 0, 0, 0, 40, 0, 0, kNoParty, true},
+        {"party map flag, a member", {16}, 0, 0, 0, 50, 0, 0, kLoggedIn, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        properties->Clear();
+        for (int id : c.mapProperties)
+            properties->SetProperty(kMapType, id, 1);
+        g_sessionMgr.SetMapPropertyType(kMapType);
+        CWorld& world = *Mode().GetWorld();
+        world.siegeFlag = c.siege;
+        world.battlefieldFlag = c.battlefield;
+        world.pvpFlag = c.pvp;
+        other->SetGuildId(c.guild);
+        other->team = c.team;
+        g_playerTeam = c.playerTeam;
+        g_sessionMgr.ClearParty();
+        if (c.party != kNoParty)
+        {
+            PARTY_MEMBER member;
+            member.accountId = kOther;
+            member.state = c.party == kLoggedIn ? 0 : 1;
+            g_sessionMgr.AddPartyMember(member);
+        }
+
+        g_actorPickNode.Clear();
+        AddPick(kOther, CActorPickNode::kActor, 7);
+        playerLog.clear();
+        LeftClick(320, 230);
+        EXPECT_EQ(Mode().GetCursorType() == CGameMode::CURSOR_ATTACK, c.attacked);
+        const bool attackSent = std::find(playerLog.begin(), playerLog.end(), "10(3007,1,0,0)") != playerLog.end();
+        EXPECT_EQ(attackSent, c.attacked);
+        InputTestMouse(platform::WM_LBUTTONUP, 320, 230);
+        Mode().ProcessInput();
+        clock.Advance(1000);
+    }
+    Mode().GetWorld()->siegeFlag = 0;
+    Mode().GetWorld()->battlefieldFlag = 0;
+    Mode().GetWorld()->pvpFlag = 0;
 }

@@ -7,6 +7,7 @@
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/packets/CPacketDispatch.h"
+#include "maps/CMapPropertyMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIManagerHooks.h"
@@ -314,13 +315,36 @@ TEST_F(NoticePackets, TheNewerNpcDialogTakesItsTextAndMarksTheDialogOpen)
     EXPECT_NE(g_windowMgr.GetWindow(351), nullptr);
 }
 
+TEST_F(NoticePackets, TheMapTypePacketMakesTheMapsPropertiesThoseOfItsType)
+{
+    // Type 3 maps are siege maps by the table (property 9); type 4 maps are not.
+    const bool ownProperties = CMapPropertyMgr::GetInstance() == nullptr;
+    CMapPropertyMgr* properties = ownProperties ? CMapPropertyMgr::CreateInstance() : CMapPropertyMgr::GetInstance();
+    ASSERT_NE(properties, nullptr);
+    properties->SetProperty(3, 9, 1);
+    ScopedRestore<int> type{g_sessionMgr.m_mapPropertyType, 0};
+    CWorld& world = *map.mode.GetWorld();
+    for (const int mapType : {3, 4})
+    {
+        world.siegeFlag = 0;
+        g_sessionMgr.m_mapPropertyType = 0;
+        Run(PacketWriter(0x01D6).U16(static_cast<uint32_t>(mapType)).Done());
+        EXPECT_EQ(world.siegeFlag, mapType == 3 ? 1 : 0) << mapType;
+        EXPECT_EQ(g_sessionMgr.HasMapProperty9(), mapType == 3 ? 1 : 0) << mapType;
+    }
+    world.siegeFlag = 0;
+    properties->Clear();
+    if (ownProperties)
+        CMapPropertyMgr::DestroyInstance();
+}
+
 TEST_F(NoticePackets, MapRulesSetTheWorldsFlagsAndTheRuleMark)
 {
     // The rule mark is the minimal-effect value; each packet starts it from the player's
     // own choice (off here).
     ScopedRestore<int> mark{g_sessionMgr.m_isMinEffect, 0};
     ScopedRestore<int> choice{g_sessionMgr.m_minEffectOption, 0};
-    ScopedRestore<int> type{g_mapType, 0};
+    ScopedRestore<int> type{g_sessionMgr.m_mapPropertyType, 0};
     ScopedRestore<uint8_t> toggle{g_sessionMgr.m_noticeToggle, 1};
     const struct
     {
@@ -354,6 +378,6 @@ TEST_F(NoticePackets, MapRulesSetTheWorldsFlagsAndTheRuleMark)
             EXPECT_TRUE(RecordingChatWnd::s_lines.empty());
         }
     }
-    EXPECT_EQ(g_mapType, 11);
+    EXPECT_EQ(g_sessionMgr.m_mapPropertyType, 11);
     EXPECT_EQ(g_sessionMgr.m_noticeToggle, 0);
 }

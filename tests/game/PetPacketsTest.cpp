@@ -9,6 +9,7 @@
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/packets/CPacketDispatch.h"
+#include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
 #include "ui/ICollectionPetView.h"
 #include "ui/IItemPickList.h"
@@ -314,6 +315,25 @@ TEST_F(PetPackets, FoodResults)
     EXPECT_EQ(homun->messages[0].a, 4);
 }
 
+TEST_F(PetPackets, AnEggsAnswerLeavesTheOwnPetsKindAsItWas)
+{
+    AddItem(2, 537, 4);
+    g_sessionMgr.m_petClass = kPetJob;
+    // The answer about an egg in the bag: another pet's kind, level 10003.
+    PacketWriter egg(0x01A2);
+    egg.Text("Mossling", 24).U8(1).U16(10003).U16(60).U16(700).U16(0).U16(1100);
+    Run(egg.Done());
+    ASSERT_TRUE(FakeCollection::s_entry.has_value());
+
+    // The own pet, fed, still speaks as its own kind.
+    Run(PacketWriter(0x01A3).U8(1).U32(537).Done());
+    const auto acts = TakeGameMessages();
+    ASSERT_FALSE(acts.empty());
+    EXPECT_EQ(acts[0].first, 148);
+    EXPECT_EQ(acts[0].second / 1000, kPetJob) << acts[0].second;
+    NumberedMsgStrings::TakeLines();
+}
+
 TEST_F(PetPackets, PetTalkShowsEmotionsAndTableLines)
 {
     ASSERT_TRUE(map.data.Write("data\\PetTalkTable.xml",
@@ -349,6 +369,35 @@ TEST_F(PetPackets, PetTalkShowsEmotionsAndTableLines)
     talk(kPetId, 1241);
     talk(7999, 52);
     EXPECT_TRUE(pet->messages.empty());
+}
+
+TEST_F(PetPackets, OnlyATalkKeyEndingInZeroTurnsTheOwnersAddressWords)
+{
+    const std::string& father = platform::AcpLiteral("아빠");
+    const std::string& mother = platform::AcpLiteral("엄마");
+    ASSERT_TRUE(map.data.Write("data\\PetTalkTable.xml", "<monster_talk_table><ruroze><full><danger>Hello " +
+                                                             father + "</danger></full></ruroze></monster_talk_table>"));
+    ScopedRestore<int> service{g_serviceType, 1};
+    g_sessionMgr.LoadTalkTables();
+    g_sessionMgr.m_petId = kPetId;
+    g_sessionMgr.m_petName = "Pipkin";
+    // Class 1, hunger level 3, situation 2; the last digit is the owner's sex (0 female).
+    const struct
+    {
+        int value;
+        std::string line;
+    } cases[] = {
+        {1230, "Pipkin : Hello " + mother},
+        {1231, "Pipkin : Hello " + father},
+        {1233, "Pipkin : Hello " + father},
+        {1239, "Pipkin : Hello " + father},
+    };
+    for (const auto& c : cases)
+    {
+        NumberedMsgStrings::TakeLines();
+        Run(PacketWriter(0x01AA).U32(static_cast<uint32_t>(kPetId)).U32(static_cast<uint32_t>(c.value)).Done());
+        EXPECT_EQ(NumberedMsgStrings::TakeLines(), std::vector<std::string>{c.line}) << c.value;
+    }
 }
 
 TEST_F(PetPackets, PetActionResults)

@@ -4,6 +4,7 @@
 #include "3dlib/CTexMgr.h"
 #include "3dlib/DisplaySettings.h"
 #include "app/CSkinMgr.h"
+#include "app/CSoundMgr.h"
 #include "app/MainWindow.h"
 #include "resource/SpriteReduction.h"
 #include "3dlib/ViewGlobals.h"
@@ -187,4 +188,29 @@ TEST_F(SessionStartup, ASavedFileThatDidNotLoadStaysAndTheOptionsGoBesideIt)
     const std::vector<uint8_t> shell = data.Folder().Read("home/.bashrc");
     EXPECT_EQ(std::string(shell.begin(), shell.end()), bashrc);
     EXPECT_FALSE(fs::is_symlink(folder / "SaveData/OptionInfo.lua"));
+}
+
+// The volumes of the option file are what the player hears: the music volume and its
+// limit, the effects in 2D and in 3D, each within the sound range. Saving writes the limit
+// and the 2D effect volume the settings window left.
+TEST_F(SessionStartup, TheSavedVolumesAreHeardAndTheSettingsVolumesSaved)
+{
+    ASSERT_TRUE(CSoundMgr::CreateInstance());
+    ScopeExit sound([] { CSoundMgr::DestroyInstance(); });
+    data.Write("SaveData\\OptionInfo.lua",
+               "OptionInfoList[\"Bgm_Volume\"] = 200\r\nOptionInfoList[\"Effect_Volume\"] = 60\r\n");
+    session->Init();
+    EXPECT_EQ(g_soundMgr->GetStreamVolume(), 127);
+    EXPECT_EQ(g_soundMgr->GetStreamVolumeLimit(), 127);
+    EXPECT_EQ(g_soundMgr->GetSoundVolume(), 60);
+    EXPECT_EQ(g_soundMgr->Get3DSoundVolume(), 60);
+
+    g_soundMgr->SetStreamVolumeLimit(30);
+    g_soundMgr->SetSoundVolume(20);
+    g_soundMgr->Set3DSoundVolume(90);
+    ASSERT_TRUE(session->SaveOptions());
+    const std::vector<uint8_t> bytes = data.Folder().Read("SaveData/OptionInfo.lua");
+    const std::string saved(bytes.begin(), bytes.end());
+    EXPECT_NE(saved.find("OptionInfoList[\"Bgm_Volume\"] = 30\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("OptionInfoList[\"Effect_Volume\"] = 20\r\n"), std::string::npos) << saved;
 }

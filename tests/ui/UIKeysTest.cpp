@@ -9,6 +9,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/registry/Registry.h"
+#include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/RegistryAccess.h"
 #include "tests/support/UIWindowMgrAccess.h"
@@ -938,4 +939,57 @@ TEST_F(UIKeysTest, EscapeClosesThePartyWindowAndEnterOnTheGuidesQuestionStopsThe
     Press(27);
     mode.step = nullptr;
     EXPECT_EQ(stopped, 1) << "Enter answers the guide's question with yes";
+}
+
+namespace
+{
+
+// The session's chat lines, as the chat window would get them.
+class ChatLineHost : public CSessionHost
+{
+public:
+    void AddChatLine(const std::string& text, uint32_t, int) override { lines.push_back(text); }
+    std::vector<std::string> lines;
+};
+
+} // namespace
+
+TEST_F(UIKeysTest, TheFadeKeyFadesThePlayersOnlyOnMapsOfPropertyTypesZeroAndOne)
+{
+    CSessionHost& savedHost = g_sessionMgr.Host();
+    ChatLineHost host;
+    g_sessionMgr.SetHost(&host);
+    const int savedType = g_sessionMgr.m_mapPropertyType;
+    const std::string on = MsgStr(3852);
+    const std::string off = MsgStr(3853);
+    constexpr int kFadeKey = 159;
+
+    struct Case
+    {
+        int mapType;
+        uint8_t before;
+        uint8_t after;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {0, 0, 1, {on}},
+        {1, 0, 1, {on}},
+        {1, 1, 0, {off}},
+        {3, 0, 0, {}},
+        {3, 1, 0, {off}},
+        {5, 0, 0, {}},
+    };
+    for (const Case& c : cases)
+    {
+        g_sessionMgr.m_mapPropertyType = c.mapType;
+        g_sessionMgr.m_noticeToggle = c.before;
+        host.lines.clear();
+        EXPECT_TRUE(RunBehaviour(lua, kFadeKey));
+        EXPECT_EQ(host.lines, c.lines) << "map type " << c.mapType << ", fading " << int(c.before);
+        // The players' drawing follows the switch: only the value 1 fades them.
+        EXPECT_EQ(g_sessionMgr.m_noticeToggle == 1, c.after == 1) << "map type " << c.mapType;
+    }
+
+    g_sessionMgr.m_noticeToggle = 0;
+    g_sessionMgr.m_mapPropertyType = savedType;
+    g_sessionMgr.SetHost(&savedHost);
 }

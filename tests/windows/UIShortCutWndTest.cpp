@@ -476,6 +476,42 @@ TEST_F(ShortcutBar, SharedCooldownCoversEverySkillButTheHomunculusAndFollowsRota
     EXPECT_EQ(mgr->FindCooldown(UIShortcutSlots::kSharedCooldown), nullptr);
 }
 
+TEST_F(ShortcutBar, AGuildSkillThatLeavesTheBarTakesEveryCooldownOverlayOfItsSlot)
+{
+    // A guild skill with its own cooldown running and the shared one over every skill.
+    CSkillInfo guildSkill;
+    guildSkill.skillId = 10010;
+    guildSkill.level = 1;
+    guildSkill.idName = "TS_GUILD_CALL";
+    ASSERT_TRUE(g_sessionMgr.AddGuildSkill(guildSkill));
+    Learn(5, 10);
+    Tab(0)[0] = {1, 10010, 1};
+    Tab(0)[1] = {1, 5, 10};
+    UIShortCutWnd* bar = Bar();
+    CCooltimerMgr* mgr = CCooltimerMgr::GetInstance();
+    mgr->SetCooldown(10010, int64_t{clock.Now()} + 8000, 8000);
+    mgr->SetCooldown(UIShortcutSlots::kSharedCooldown, int64_t{clock.Now()} + 5000, 5000);
+    bar->OnDraw();
+    // The overlays the bar draws, by slot.
+    const auto overlaysAt = [mgr](int slot) {
+        int n = 0;
+        for (const CCooltimerMgr::Cooldown& c : mgr->Cooldowns())
+            for (const CCoolTimeGauge& g : c.shortcutGauges)
+                n += g.GetPlace()[0] == slot ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(overlaysAt(0), 2);
+    ASSERT_EQ(overlaysAt(1), 1);
+
+    // Leaving the guild empties its skills' slots, and nothing stays drawn over them.
+    g_sessionMgr.ClearGuildSkillShortcuts();
+    EXPECT_EQ(Tab(0)[0].id, 0);
+    bar->OnDraw();
+    EXPECT_EQ(overlaysAt(0), 0);
+    EXPECT_EQ(overlaysAt(1), 1) << "the other skill keeps its overlay";
+    g_sessionMgr.m_guildSkills.clear();
+}
+
 TEST_F(ShortcutBar, TurningTheTabNotShownLeavesTheOverlaysOverTheirIcons)
 {
     Learn(5, 10);

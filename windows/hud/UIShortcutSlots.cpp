@@ -69,8 +69,15 @@ void UIShortcutSlots::SetQuickSlot(uint8_t isSkill, int id, int count, int slot)
 
 void UIShortcutSlots::RemoveShortcutGauge(int skillId, int displayIndex)
 {
+    // An emptied slot loses the overlay of every cooldown drawn over it: a skill's own
+    // and the shared one run together.
     if (skillId == 0)
-        return RemoveFirstOverlayAt(false, displayIndex);
+    {
+        if (CCooltimerMgr* mgr = Cooldowns())
+            for (Cooldown& entry : mgr->Cooldowns())
+                RemoveOverlayAt(&entry, false, displayIndex);
+        return;
+    }
     Cooldown* running = Cooldowns() ? Cooldowns()->FindCooldown(skillId) : nullptr;
     if (running && IsRunning(*running, Now()))
         RemoveOverlayAt(running, false, displayIndex);

@@ -58,8 +58,8 @@ public:
     // through the session, which keeps the tables and announces each change.
     static void SetShortcutSlot(uint8_t isSkill, int id, int count, int displayIndex, int tab);
     static void SetQuickSlot(uint8_t isSkill, int id, int count, int slot);
-    // The overlay the session's storing drops: the first at the index in any cooldown
-    // (skill id 0), or the skill's own while its cooldown runs.
+    // The overlays the session's storing drops: every cooldown's at the index (skill id
+    // 0), or the skill's own while its cooldown runs.
     static void RemoveShortcutGauge(int skillId, int displayIndex);
 
     // A skill record the session holds for the id (its lists answer an empty record).
