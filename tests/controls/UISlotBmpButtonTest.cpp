@@ -166,7 +166,7 @@ TEST_F(SlotButtonTest, TheJobIconFollowsTheCharacterOfTheSlot)
     EXPECT_EQ(slot->m_jobIcon->m_show, 0);
 }
 
-TEST_F(SlotButtonTest, DeletionDatesAreBlueAheadAndRedOncePassed)
+TEST_F(SlotButtonTest, DeletionDatesAreRedAheadAndBlueOncePassed)
 {
     const auto now = static_cast<uint32_t>(std::time(nullptr));
     struct Case
