@@ -120,7 +120,7 @@ void UISlotBmpButton::DrawCharacterMarks(const CHARACTER_INFO2& info)
     if (info.deleteTime == 0)
         return;
     CTime32 when(static_cast<int64_t>(static_cast<int32_t>(info.deleteTime)));
-    // Blue while the deletion lies ahead, red once it may go through.
+    // Red (COLORREF 0x0000FF) while the deletion lies ahead, blue once it may go through.
     const uint32_t colour = when.IsPast() ? 0xFF0000 : 0x0000FF;
     const CTime32Parts parts = when.GetParts();
     const auto n = [](int16_t v) { return std::to_string(v); };

@@ -1,5 +1,6 @@
 #include "controls/text/UIDescriptRace.h"
 
+#include "app/login/CLoginSession.h"
 #include "controls/buttons/UISpriteButton.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/text/TextSplit.h"
@@ -107,7 +108,8 @@ void UIDescriptRace::DrawPreview()
 {
     using UIDescriptRaceParts::Layer;
     const int job = m_race == 0 ? 0 : UIDescriptRaceParts::kDoramJob;
-    const int sex = g_sessionMgr.m_sex;
+    // The account's sex: no character has been played yet on the creation screen.
+    const int sex = g_loginSession.accountSex;
     const int action = m_selected ? 9 : 1;
     std::string act, spr, imf;
     const Layer body = UIDescriptRaceParts::LoadLayer(*g_sessionMgr.GetBodyActName(&act, job, sex, 0, 0),

@@ -1,5 +1,6 @@
 #include "controls/buttons/UISlotBmpButton.h"
 #include "app/login/CHARACTER_INFO2.h"
+#include "app/login/CLoginSession.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/pictures/UIStaticBitmap.h"
 #include "controls/text/UIDescriptRace.h"
@@ -165,7 +166,7 @@ TEST_F(SlotButtonTest, TheJobIconFollowsTheCharacterOfTheSlot)
     EXPECT_EQ(slot->m_jobIcon->m_show, 0);
 }
 
-TEST_F(SlotButtonTest, DeletionDatesAreBlueAheadAndRedOncePassed)
+TEST_F(SlotButtonTest, DeletionDatesAreRedAheadAndBlueOncePassed)
 {
     const auto now = static_cast<uint32_t>(std::time(nullptr));
     struct Case
@@ -303,17 +304,29 @@ namespace
 {
 
 // Names every race's preview files "race\body.*", "race\head.*" and "race.imf".
+// With a sex given, the files exist only for that sex (the other's names load nothing).
 class RacePreviewNames : public ISpritePathBuilder
 {
 public:
-    std::string BodyName(int kind, int, int, int, int) override { return kind ? "race\\body.spr" : "race\\body.act"; }
+    explicit RacePreviewNames(int onlySex = -1) : m_onlySex(onlySex) {}
+    std::string BodyName(int kind, int, int sex, int, int) override
+    {
+        return Other(sex) ? "race\\other.act" : kind ? "race\\body.spr" : "race\\body.act";
+    }
     std::string BodyPaletteName(int, int, int, int, int) override { return ""; }
-    std::string HeadName(int kind, int, int, int&) override { return kind ? "race\\head.spr" : "race\\head.act"; }
+    std::string HeadName(int kind, int, int sex, int&) override
+    {
+        return Other(sex) ? "race\\other.act" : kind ? "race\\head.spr" : "race\\head.act";
+    }
     std::string HeadPaletteName(int, int, int, int) override { return ""; }
     std::string AccessoryName(int, int, int, int) override { return ""; }
     std::string ShieldName(int, int, int, int) override { return ""; }
     std::string RobeName(int, int, int, int, bool) override { return ""; }
     std::string ImfName(int, int) override { return "race.imf"; }
+
+private:
+    bool Other(int sex) const { return m_onlySex >= 0 && sex != m_onlySex; }
+    int m_onlySex;
 };
 
 // The preview's files: a red 4 x 4 body and a green 2 x 2 head. Action 1 has one motion
@@ -323,7 +336,7 @@ public:
 class RacePreviewFiles
 {
 public:
-    explicit RacePreviewFiles(int headAttachAttr)
+    explicit RacePreviewFiles(int headAttachAttr, int onlySex = -1) : m_names(onlySex)
     {
         CResMgr::GetInstance()->UnloadAll();
         g_sessionMgr.SetSpritePathBuilder(&m_names);
@@ -478,4 +491,30 @@ TEST_F(SlotButtonTest, TheRaceHeadFollowsTheBodyOnlyWhenTheirAttachPointsMatch)
     human->OnDraw();
     EXPECT_EQ(RaceCorner(*human, 0xFF0000), (std::pair{60, 140}));
     EXPECT_EQ(RaceCorner(*human, 0x00FF00), (std::pair{61, 120})) << "other attributes: the offset file alone";
+}
+
+// The preview shows the account's sex, known from the login before any character has been
+// played (the session's character sex is still the default then, or the last played one's).
+TEST_F(SlotButtonTest, TheRacePreviewShowsTheAccountsSex)
+{
+    RenderRig rig(1, 64, 48);
+    ASSERT_EQ(rig.result, 0);
+    testsupport::ManualClock clock(1000);
+    ScopedRestore<int> accountSex{g_loginSession.accountSex};
+    ScopedRestore<int> characterSex{g_sessionMgr.m_sex};
+    ScopedRestore<int> characterSexValue{g_sessionMgr.m_sexValue};
+    ProbeWindow* creation = Open(UIDescriptRace::kMakeCharWnd, 0, 0, 400, 300);
+    auto* human = new UIDescriptRace(0);
+    human->Create(300, 160);
+    creation->AddChild(human);
+    for (const int sex : {1, 0})
+    {
+        RacePreviewFiles files(1, sex);
+        g_loginSession.accountSex = sex;
+        g_sessionMgr.m_sex = g_sessionMgr.m_sexValue = 1 - sex;
+        human->ClearDC(0xFFFFFF);
+        human->OnDraw();
+        EXPECT_EQ(RaceCorner(*human, 0xFF0000), (std::pair{60, 140})) << "account sex " << sex;
+        EXPECT_EQ(RaceCorner(*human, 0x00FF00), (std::pair{64, 120})) << "account sex " << sex;
+    }
 }
