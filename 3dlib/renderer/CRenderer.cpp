@@ -172,6 +172,9 @@ bool CRenderer::SaveScreenShotRect(const char* fileName, const RECT& rect, const
     return ScreenShot::SaveRect(back.get(), fileName, rect);
 }
 
+// The logo goes into the saved picture only, whichever device is chosen: the later device
+// drew it into the back buffer before saving, so it flashed on the screen for the frame of
+// the shot; the picture in the file is the same either way.
 bool CRenderer::SaveScreenShotWithLogo(const char* fileName)
 {
     const std::shared_ptr<CSurface> back = CRenderSystem::GetInstance().GetBackBuffer();
