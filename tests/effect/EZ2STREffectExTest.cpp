@@ -3,7 +3,9 @@
 #include "effect/CEZ2STRParticle.h"
 #include "effect/CEffectMemoryMgr.h"
 #include "effect/CEffectMgr.h"
+#include "effect/EffectUtility.h"
 #include "foundation/data/JsonCppLoader.h"
+#include "tests/3dlib/RenderTestRig.h"
 #include "tests/effect/EffectTestEnvironment.h"
 #include "tests/support/BsonWriter.h"
 #include "tests/support/StrWriter.h"
@@ -147,6 +149,47 @@ TEST_F(EZ2STREffectExTest, EffectsEndByClipByOwnerOrByFading)
     EXPECT_FALSE(orphan.IsAlive());
     orphan.Update();
     orphan.Render();
+}
+
+// The listed animation is drawn over its owner only while the owner shows: a hidden owner
+// (either show flag clear) or one whose state hides it (state flag 0x4) draws nothing.
+TEST_F(EZ2STREffectExTest, NothingIsDrawnWhileTheOwnerIsHidden)
+{
+    RenderRig rig(2, 160, 120);
+    ASSERT_EQ(rig.result, 0);
+    fixtures::StrLayer layer;
+    layer.keys = {fixtures::StrKey{}, fixtures::StrKey{200, 0}};
+    fixtures::StrFile file;
+    file.layers = {layer, layer};
+    env.AddClip("loop.str", fixtures::StrBytes(file));
+    CEZ2STREffectEx* looping = Launch("loop");
+    ASSERT_NE(looping, nullptr);
+    ASSERT_NE(looping->GetParticle(), nullptr);
+    int drawn = 0;
+    looping->GetParticle()->submit = [&drawn](RenderPrimitive*, int) { ++drawn; };
+    CGameActor* owner = dynamic_cast<CGameActor*>(FindEffectOwner(7));
+    ASSERT_NE(owner, nullptr);
+    struct Step
+    {
+        const char* name;
+        uint8_t shown, shown2;
+        int stateFlags;
+        bool drawn;
+    } steps[] = {{"shown", 1, 1, 0, true},
+                 {"hidden", 0, 1, 0, false},
+                 {"second flag clear", 1, 0, 0, false},
+                 {"state hides", 1, 1, 0x4, false},
+                 {"other state", 1, 1, 0x2, true}};
+    for (const Step& step : steps)
+    {
+        owner->isVisible = step.shown;
+        owner->isVisible2 = step.shown2;
+        env.facts[owner].stateFlags = step.stateFlags;
+        drawn = 0;
+        g_effectMgr->ProcessAll();
+        g_effectMgr->RenderAll();
+        EXPECT_EQ(drawn > 0, step.drawn) << step.name;
+    }
 }
 
 } // namespace

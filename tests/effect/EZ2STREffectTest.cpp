@@ -248,6 +248,35 @@ TEST_F(EZ2STREffectTest, HatsTakeLuaOffsetsAndDoramHeadsSitLower)
     EXPECT_TRUE(hat->IsAlive());
 }
 
+// A hat is drawn over its owner's head while the owner shows and not at all while the
+// owner is hidden, though it lives on to show again with the owner.
+TEST_F(EZ2STREffectTest, AHatIsNotDrawnWhileItsOwnerIsHidden)
+{
+    RenderRig rig(2, 160, 120);
+    ASSERT_EQ(rig.result, 0);
+    env.AddClip("hat1.str", QuadClip(200));
+    g_effectMgr->DeleteAllEffects();
+    CEZ2STREffect* hat = Launch(2413);
+    ASSERT_NE(hat, nullptr);
+    int drawn = 0;
+    hat->SetCallback([&drawn](RenderPrimitive*, int) { ++drawn; });
+    env.view.MakeTranslate(0.0f, 0.0f, rig.renderer->focalX / 7.0f);
+    struct Step
+    {
+        uint8_t shown;
+        bool drawn;
+    } steps[] = {{1, true}, {0, false}, {1, true}};
+    for (const Step& step : steps)
+    {
+        owner->isVisible2 = step.shown;
+        drawn = 0;
+        g_effectMgr->ProcessAll();
+        g_effectMgr->RenderAll();
+        EXPECT_EQ(drawn > 0, step.drawn) << "owner shown " << int{step.shown};
+        EXPECT_TRUE(hat->IsAlive());
+    }
+}
+
 TEST_F(EZ2STREffectTest, LifeEndsByOwnerOrByTheClip)
 {
     env.AddClip("test_effect\\00\\00.str", QuadClip(2));

@@ -144,6 +144,18 @@ TEST_F(UIMessageBoxTest, TheCountdownFillsItsPlaceholderAndEndsTheBox)
     box->Setup("closing in %d s (%s)", 0, 0, 5000, "", 280, 120, 1, nullptr);
     g_windowMgr.AddWindow(box);
     EXPECT_EQ(box->ShownText(), "closing in 5 s (%s)") << "one placeholder, never a format";
+    // What the box's text viewer draws: the line the player reads.
+    auto drawnText = [&] {
+        text.draws.clear();
+        box->TextViewer()->Invalidate();
+        box->TextViewer()->DoDraw(0);
+        std::string drawn;
+        for (const std::string& piece : text.Texts())
+            drawn += piece;
+        return drawn;
+    };
+    ASSERT_NE(box->TextViewer(), nullptr);
+    EXPECT_EQ(drawnText(), "closing in 5 s (%s)");
     // The whole seconds left, rounded up, at each step.
     for (const char* shown : {"closing in 5 s (%s)", "closing in 4 s (%s)", "closing in 3 s (%s)",
                               "closing in 2 s (%s)", "closing in 1 s (%s)"})
@@ -151,6 +163,7 @@ TEST_F(UIMessageBoxTest, TheCountdownFillsItsPlaceholderAndEndsTheBox)
         clock.Advance(999);
         box->OnProcess();
         EXPECT_EQ(box->ShownText(), shown);
+        EXPECT_EQ(drawnText(), shown);
         clock.Advance(1);
     }
     EXPECT_EQ(g_windowMgr.m_modalResult, 0);

@@ -352,6 +352,33 @@ TEST_F(UINewSelectCharWndTest, StartGoesToTheModeAndAnEmptyCreatableSlotOpensCre
     EXPECT_EQ(g_workCharInfo.slot, 5);
 }
 
+// A slot past those a character may be made in shows the lock and takes no new
+// character, whether it is clicked or chosen with the keys and started with Enter.
+TEST_F(UINewSelectCharWndTest, ALockedEmptySlotOpensNoCreationWindow)
+{
+    Slots(9, 3, 0, 9, 12);
+    struct Case
+    {
+        uint32_t slot;
+        bool opens;
+    } cases[] = {{8, true}, {9, false}, {11, false}};
+    for (const Case& c : cases)
+    {
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        RememberSlot(c.slot);
+        UINewSelectCharWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->SelectedSlot(), static_cast<int>(c.slot));
+        w->SendMsg(nullptr, 0); // Enter
+        EXPECT_EQ(g_windowMgr.GetWindow(WID_NEW_MAKE_CHAR) != nullptr, c.opens) << "slot " << c.slot;
+        EXPECT_EQ(Closed(WID_NEW_SELECT_CHAR), c.opens) << "slot " << c.slot;
+        if (c.opens)
+            continue;
+        w->SendMsg(w->SlotButton(static_cast<int>(c.slot) % 15), 6, UINewSelectCharWnd::kSlot, 0);
+        EXPECT_EQ(g_windowMgr.GetWindow(WID_NEW_MAKE_CHAR), nullptr) << "slot " << c.slot;
+    }
+}
+
 // Each slot button shows the job icon, the marks and the deletion date of the character
 // in it, page after page.
 TEST_F(UINewSelectCharWndTest, SlotButtonsShowTheCharactersOfTheirPage)

@@ -728,8 +728,10 @@ int64_t UINewSelectCharWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intpt
             SelectIndex(static_cast<int>(b));
             SendMsg(m_slots[static_cast<size_t>(b)], 6, kSlot, 0);
         }
-        // The selection above may have opened the creation window already.
-        if (IsEmpty(SelectedSlot()) && SelectedSlot() < g_loginSession.slotUsable && SelectedSlot() <= kMaxSlot &&
+        // The selection above may have opened the creation window already. Only a slot a
+        // character may be made in opens it: Enter on a locked slot (usable, but past the
+        // slots the server lets a character be made in) leaves the selection as it is.
+        if (IsCreatable(SelectedSlot()) && SelectedSlot() <= kMaxSlot &&
             !g_windowMgr.GetWindow(WID_NEW_MAKE_CHAR) && g_windowMgr.MakeWindow(WID_NEW_MAKE_CHAR))
             g_windowMgr.DeleteWindow(WID_NEW_SELECT_CHAR);
         break;
