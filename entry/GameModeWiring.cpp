@@ -42,7 +42,7 @@
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/LoginHandOver.h"
 #include "game/mode/MinimapPainter.h"
-#include "game/packets/CPingLog.h"
+#include "session/CPingLog.h"
 #include "game/replay/CReplayStream.h"
 #include "session/CSessionMgr.h"
 #include "ui/CBinkPlayer.h"

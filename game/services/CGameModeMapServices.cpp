@@ -23,7 +23,7 @@
 #include "game/messages/CChatPipeline.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
-#include "game/packets/CPingLog.h"
+#include "session/CPingLog.h"
 #include "game/services/GameMapNames.h"
 #include "platform/registry/Registry.h"
 #include "platform/time/Clock.h"
