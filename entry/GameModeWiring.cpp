@@ -144,6 +144,7 @@ void WireGameMode()
     g.showPlayTimeNotice = ShowPlayTimeNotice;
     g.showAnnouncement = ShowAnnouncement;
     g.showTextBalloon = ShowGameTextBalloon;
+    g.showTopLines = ShowTopLines;
     g.makeStatusTooltip = []() -> IStatusTooltip* { return UIStatusIconTooltip::Make(); };
     // The picture gauge under the player, fed the session's HP and SP.
     g.makeHpSpGauge = []() -> UIWindow* {

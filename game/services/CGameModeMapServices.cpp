@@ -210,6 +210,7 @@ void CGameMode::ResetMapState()
     m_playTimeBalloon = nullptr;
     m_noticeBalloon = nullptr;
     m_broadcastBalloon = nullptr;
+    m_rateBalloon = nullptr;
     m_statusTooltip = nullptr;
     m_statusTooltipWindow = nullptr;
     m_statusTooltipShown = -1;
