@@ -3,6 +3,7 @@
 #include "app/CClientConfig.h"
 #include "app/CModeMgr.h"
 #include "app/MainWindow.h"
+#include "app/login/CLoginMode.h"
 #include "data/social/CGuildInfo.h"
 #include "foundation/shell/CShellHooks.h"
 #include "game/chatcmd/CChatLog.h"
@@ -12,6 +13,7 @@
 #include "game/mode/GameModeHooks.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
+#include "session/CPingLog.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIManagerHooks.h"
 #include "world/CWorld.h"
@@ -19,6 +21,9 @@
 #include "tests/game/CChatLogAccess.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/RecordingActor.h"
+#include "tests/session/CPingLogAccess.h"
+#include "tests/support/ScopeExit.h"
+#include "tests/support/ScopedWorkingFolder.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
@@ -98,4 +103,31 @@ TEST(GameModeWiring, AChatMacroInGuildModeGoesToTheGuildOnlyWhileTheGuildRecordN
         EXPECT_EQ(g_uiManagerHooks.chatMessage(), c.msg) << "mark " << c.mark << " record " << c.record;
     }
     g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
+}
+
+// The login's map entry writes its block to the ping log while the log is on, and forgets
+// the tick requests still waiting.
+TEST(GameModeWiring, TheLoginsMapEntryGoesToThePingLogWhileItIsOn)
+{
+    ScopedRestore login(g_loginServices);
+    WireGameMode();
+    ASSERT_TRUE(g_loginServices.noteMapEntry);
+    ScopedTempFolder folder;
+    ScopedWorkingFolder inside(folder.Path());
+    ASSERT_TRUE(inside.Entered());
+    CPingLog& log = CPingLog::Instance();
+    ScopeExit off([&log] {
+        log.SetOn(false);
+        TestAccess<CPingLog>::Reset(log);
+    });
+    TestAccess<CPingLog>::Reset(log);
+    g_loginServices.noteMapEntry("Velkaris", "127.0.0.1", "dunmar"); // off: nothing
+    EXPECT_FALSE(folder.Exists(CPingLog::kFileName));
+    log.SetOn(true);
+    log.NoteRequest(1000);
+    g_loginServices.noteMapEntry("Velkaris", "127.0.0.1", "dunmar");
+    EXPECT_EQ(log.Pending(), 0u);
+    const auto bytes = folder.Read(CPingLog::kFileName);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()).rfind("\nserver:Velkaris\nip:127.0.0.1\nmap:dunmar.gat\ntime:", 0),
+              0u);
 }
