@@ -59,7 +59,9 @@ void OnKeyDown(const platform::WindowMsg& msg)
     const bool firstPress = (msg.lParam & (1u << 30)) == 0;
     if (win.onKeyDown && win.onKeyDown(static_cast<int>(msg.wParam), msg.lParam, firstPress))
         return;
-    if (!(win.textInputActive && win.textInputActive()))
+    // A key the window manager kept from the text (a hotkey, or any key while the chat
+    // line is closed) edits nothing: the chat line it was typed into is emptied.
+    if (win.passCharToEdit && !win.passCharToEdit())
     {
         if (win.resetChatInput)
             win.resetChatInput();

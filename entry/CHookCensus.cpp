@@ -70,7 +70,7 @@ static_assert(EntryCount<WorldHooks>() == 13, "count every world hook below");
 static_assert(EntryCount<ActorHooks>() == 23, "count every actor hook below");
 static_assert(EntryCount<ObjectHooks>() == 9, "count every object hook below");
 static_assert(EntryCount<ActorEffectHooks>() == 16, "count every actor effect hook below");
-static_assert(EntryCount<GameModeHooks>() == 37, "count every game mode hook below");
+static_assert(EntryCount<GameModeHooks>() == 38, "count every game mode hook below");
 static_assert(EntryCount<SkillActionHooks>() == 10, "count every skill action hook below");
 static_assert(EntryCount<ContentPacketHooks>() == 3, "count every content packet hook below");
 static_assert(EntryCount<WindowPacketHooks>() == 8, "count every window packet hook below");
@@ -305,6 +305,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("gameMode.", g_gameModeHooks, makeNameBalloon),
         VK_HOOK("gameMode.", g_gameModeHooks, makeStatusTooltip),
         VK_HOOK("gameMode.", g_gameModeHooks, showTextBalloon),
+        VK_HOOK("gameMode.", g_gameModeHooks, showTopLines),
         VK_HOOK("gameMode.", g_gameModeHooks, drawMinimap),
         VK_HOOK("gameMode.", g_gameModeHooks, showWaitMessage),
         VK_HOOK("gameMode.", g_gameModeHooks, tipsAtStartup),

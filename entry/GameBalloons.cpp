@@ -94,3 +94,17 @@ UIWindow* ShowGameTextBalloon(UIWindow* balloon, const std::string& line, uint32
     text->m_textColor = colour;
     return text;
 }
+
+UIWindow* ShowTopLines(UIWindow* balloon, const std::vector<std::string>& lines, uint32_t colour)
+{
+    UITransBalloonText* text = TransBalloon(balloon);
+    for (size_t i = 0; i < lines.size(); ++i)
+    {
+        if (i == 0)
+            text->SetColorLine(lines[i].c_str(), colour);
+        else
+            text->AddColorLine(lines[i].c_str(), colour);
+    }
+    PlaceAtTop(*text);
+    return text;
+}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct SAnnouncement;
 class UIWindow;
@@ -18,3 +19,5 @@ UIWindow* ShowPlayTimeNotice(UIWindow* balloon, int hours);
 UIWindow* ShowAnnouncement(UIWindow* balloon, const SAnnouncement& announcement);
 // A line in a colour (the aimed skill's name and hint).
 UIWindow* ShowGameTextBalloon(UIWindow* balloon, const std::string& line, uint32_t colour);
+// Lines in a colour, each whole, near the top of the screen (the server's rates).
+UIWindow* ShowTopLines(UIWindow* balloon, const std::vector<std::string>& lines, uint32_t colour);

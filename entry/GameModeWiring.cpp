@@ -20,6 +20,7 @@
 #include "contents/CRodexMailStore.h"
 #include "data/quest/CRenewQuestMgr.h"
 #include "data/social/CClanInfo.h"
+#include "data/social/CGuildInfo.h"
 #include "data/social/CWhisperBlockMgr.h"
 #include "effect/CEffectMgr.h"
 #include "effect/launcher/CRollingCutterVelEffect.h"
@@ -42,7 +43,7 @@
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/LoginHandOver.h"
 #include "game/mode/MinimapPainter.h"
-#include "game/packets/CPingLog.h"
+#include "session/CPingLog.h"
 #include "game/replay/CReplayStream.h"
 #include "session/CSessionMgr.h"
 #include "ui/CBinkPlayer.h"
@@ -143,6 +144,7 @@ void WireGameMode()
     g.showPlayTimeNotice = ShowPlayTimeNotice;
     g.showAnnouncement = ShowAnnouncement;
     g.showTextBalloon = ShowGameTextBalloon;
+    g.showTopLines = ShowTopLines;
     g.makeStatusTooltip = []() -> IStatusTooltip* { return UIStatusIconTooltip::Make(); };
     // The picture gauge under the player, fed the session's HP and SP.
     g.makeHpSpGauge = []() -> UIWindow* {
@@ -161,13 +163,11 @@ void WireGameMode()
             illust->ShowForCode(picture, code, g_windowMgr.m_screenWidth, g_windowMgr.m_screenHeight);
     };
     // Typed chat goes by the chat window's mode: guild, party or clan chat while the
-    // player has one, otherwise normal chat.
+    // player has one, otherwise normal chat. The guild is the player's guild record's: an
+    // expelled player keeps the guild's mark over the head until the next look packet.
     g_uiManagerHooks.chatMessage = [] {
         const int chatMode = CChatCommandExecutor::s_chatSendMode;
-        auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode());
-        int guildId = 0;
-        if (chatMode == 2 && mode && mode->GetWorld() && mode->GetWorld()->GetLocalPlayerGuildId(&guildId) &&
-            guildId != 0)
+        if (chatMode == 2 && g_guildInfo.guildId != 0)
             return 129;
         if (chatMode == 1 && g_sessionMgr.GetPartyMemberCount() != 0)
             return 66;

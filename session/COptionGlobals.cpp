@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "resource/SpriteReduction.h"
 #include "session/CDisplayOptionBridge.h"
+#include "session/CPingLog.h"
 #include "session/CSessionOptions.h"
 #include "3dlib/ViewGlobals.h"
 
@@ -43,6 +44,7 @@ void COptionGlobals::Apply(const CSessionOptions& o)
         g_soundMgr->Set3DSoundVolume(o.effectVolume);
     }
     g_skinMgr.m_currentName = o.skinName;
+    CPingLog::Instance().SetOn(o.pingLog != 0);
 
     g_windowOptions.screenWidth = o.display.width;
     g_windowOptions.screenHeight = o.display.height;
@@ -81,6 +83,7 @@ void COptionGlobals::Collect(CSessionOptions& o)
     }
     // The skin selected now (the settings window may have changed it), or the basic one.
     o.skinName = g_skinMgr.GetCurrentName();
+    o.pingLog = CPingLog::Instance().IsOn() ? 1 : 0;
     if (g_mainWindow.Exists())
     {
         const platform::WindowRect rect = g_mainWindow.GetRect();

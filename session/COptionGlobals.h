@@ -4,8 +4,8 @@ class CSessionOptions;
 
 // The values of the option file that other parts of the client keep: the render
 // system's display settings and texture reduction, the sprite reduction, the sound
-// manager's volumes, the skin manager's current skin, the camera's zoom-out limit and
-// the main window's size, mode and position.
+// manager's volumes, the skin manager's current skin, the camera's zoom-out limit, the
+// ping log's switch and the main window's size, mode and position.
 class COptionGlobals
 {
 public:

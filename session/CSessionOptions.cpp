@@ -167,6 +167,7 @@ const CSessionOptions::Option kOptions[] = {
     {"NewUI_Quil", 0, K::Int, 1, nullptr, At<&O::newUiQuil>, nullptr},
     {"DamageSkin", 0, K::Int, 0, nullptr, At<&O::damageSkin>, nullptr},
     {"DamageDir", 0, K::Int, 0, nullptr, At<&O::damageDir>, nullptr},
+    {"PingLog", 0, K::Bool, 0, nullptr, At<&O::pingLog>, nullptr},
 };
 
 } // namespace

@@ -164,6 +164,8 @@ public:
     int damageSkinCount = 0;
     std::string damageResourceNames[3];
     int damageMillionUnit = 0;
+    // 1: the map entries and the server tick round trips go to "PingLog.txt".
+    uint8_t pingLog = 0;
     // The main window's top-left corner, written as "Window_XPos" and "Window_YPos".
     int windowX = 0;
     int windowY = 0;

@@ -9,6 +9,7 @@
 #include "app/login/CLoginSession.h"
 #include "app/net/CConnection.h"
 #include "app/net/CVelConnection.h"
+#include "data/social/CGuildInfo.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
@@ -114,10 +115,10 @@ IUIChatWindow* KeysChatOf(UIWindow* w)
     return dynamic_cast<IUIChatWindow*>(w);
 }
 
+// The player's guild record names a guild (an expelled player's record no longer does).
 bool PlayerInGuild()
 {
-    int guild = 0;
-    return g_sessionMgr.Host().GetLocalPlayerGuildId(&guild) && guild != 0;
+    return g_guildInfo.guildId != 0;
 }
 
 // The text cut to the buffer at whole characters.

@@ -8,6 +8,7 @@
 #include "app/net/CVelConnection.h"
 #include "app/net/PacketWriter.h"
 #include "data/social/CClanInfo.h"
+#include "data/social/CGuildInfo.h"
 #include "data/social/CWhisperBlockMgr.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
@@ -351,8 +352,8 @@ void CChatCommandExecutor::SendTypedLine(int command)
         return;
     }
     const bool hasParty = g_sessionMgr.GetPartyMemberCount() != 0;
-    int guildId = 0;
-    const bool inGuild = m_mode.GetWorld() && m_mode.GetWorld()->GetLocalPlayerGuildId(&guildId) && guildId != 0;
+    // The player's guild record decides, not the guild mark the player's actor carries.
+    const bool inGuild = g_guildInfo.guildId != 0;
     int msg = MSG_SEND_PUBLIC_CHAT;
     if (CCmdSwitchTable::Instance().Get(184) != 0)
         msg = MSG_SEND_CHAT_02DB;

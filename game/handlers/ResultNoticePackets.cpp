@@ -11,7 +11,6 @@
 #include "game/handlers/PartyGuildPackets.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
-#include "game/mode/SAnnouncement.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/GamePacketHelpers.h"
 #include "platform/time/Clock.h"
@@ -189,19 +188,10 @@ void RecvRates(CGameMode& mode, const PacketReader& p)
         FormatRateLine(std::string(MsgStr(1934)) + rateText, p.I32(12) * 0.001, server, bonus[2] * 0.001),
         FormatRateLine(std::string(MsgStr(1935)) + rateText, p.I32(8) * 0.001, server, bonus[1] * 0.001),
     };
-    // The rates share the mode's announcement balloon, which goes after its time and with
-    // the map's windows.
-    mode.m_noticeBalloonTime = platform::Clock::Milliseconds();
-    if (g_gameModeHooks.showAnnouncement)
-    {
-        // One balloon line each: the announcement cuts its text at 72 bytes.
-        SAnnouncement announcement;
-        for (const std::string& line : lines)
-            announcement.text += line.substr(0, 72) + std::string(72 - std::min<size_t>(line.size(), 72), ' ');
-        announcement.colour = kYellow;
-        announcement.colourLines = true;
-        mode.m_noticeBalloon = g_gameModeHooks.showAnnouncement(mode.m_noticeBalloon, announcement);
-    }
+    // The rates have a balloon of their own at the top of the screen, one whole line each.
+    mode.m_rateBalloonTime = platform::Clock::Milliseconds();
+    if (g_gameModeHooks.showTopLines)
+        mode.m_rateBalloon = g_gameModeHooks.showTopLines(mode.m_rateBalloon, {lines[0], lines[1], lines[2]}, kYellow);
     const std::string rule(66, '=');
     const uint32_t colour = Rgb(255, 176, 98);
     WriteChatLine(rule, colour, 0);

@@ -672,6 +672,10 @@ public:
     void DismissOldNotice(uint32_t now);
     UIWindow* m_broadcastBalloon = nullptr;
     uint32_t m_broadcastBalloonTime = 0;
+    // The server's experience, drop and death rates at the top of the screen (0x08CB,
+    // 0x097B), taken away after the notice time like the other timed notices.
+    UIWindow* m_rateBalloon = nullptr;
+    uint32_t m_rateBalloonTime = 0;
     // Cells of the party and guild members the server reports, by actor id; an actor
     // whose id is listed is tracked and moves its entry along.
     std::map<int, std::pair<int, int>> m_partyMemberCells;

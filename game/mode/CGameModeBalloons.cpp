@@ -126,6 +126,8 @@ void CGameMode::UpdateBalloons()
         Drop(m_noticeBalloon);
     if (m_broadcastBalloon && now - m_broadcastBalloonTime >= kBroadcastBalloonMs)
         Drop(m_broadcastBalloon);
+    if (m_rateBalloon && now - m_rateBalloonTime >= kNoticeBalloonMs)
+        Drop(m_rateBalloon);
 
     // The aimed skill's name at the top and the hint near the bottom, while aiming.
     if (m_targeting.mode == 0)

@@ -63,6 +63,11 @@ struct GameModeHooks
     // A translucent text balloon (made when null and added to the window manager's list)
     // shows the text in the colour; answers the balloon, which the window manager owns.
     std::function<UIWindow*(UIWindow* balloon, const std::string& text, uint32_t colour)> showTextBalloon;
+    // A translucent text balloon (made when null and added to the window manager's list)
+    // shows the lines whole in the colour, at the top centre of the screen; answers the
+    // balloon, which the window manager owns.
+    std::function<UIWindow*(UIWindow* balloon, const std::vector<std::string>& lines, uint32_t colour)>
+        showTopLines;
     // The renderer draws one picture or icon of the minimap.
     std::function<void(const SMinimapDraw& draw)> drawMinimap;
     // The wait window (made when missing) shows a message string by number.

@@ -24,7 +24,7 @@
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/WindowPacketHooks.h"
 #include "game/packets/CPacketDispatch.h"
-#include "game/packets/CPingLog.h"
+#include "session/CPingLog.h"
 #include "game/packets/GamePacketHelpers.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "platform/text/Random.h"

@@ -23,7 +23,7 @@
 #include "game/messages/CChatPipeline.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
-#include "game/packets/CPingLog.h"
+#include "session/CPingLog.h"
 #include "game/services/GameMapNames.h"
 #include "platform/registry/Registry.h"
 #include "platform/time/Clock.h"
@@ -210,6 +210,7 @@ void CGameMode::ResetMapState()
     m_playTimeBalloon = nullptr;
     m_noticeBalloon = nullptr;
     m_broadcastBalloon = nullptr;
+    m_rateBalloon = nullptr;
     m_statusTooltip = nullptr;
     m_statusTooltipWindow = nullptr;
     m_statusTooltipShown = -1;

@@ -204,12 +204,15 @@ TEST_F(MainWindowTest, KeysGoToTheWindowManagerThenToTextInput)
 {
     std::vector<uint32_t> managerKeys, textKeys;
     int resets = 0;
+    // The window manager's own text-input flag decides, whether or not a control has
+    // the focus.
     bool textInput = false;
     g_shellHooks.windows.onKeyDown = [&](int vk, uint32_t, bool) {
         managerKeys.push_back(static_cast<uint32_t>(vk));
         return vk == platform::VK_ESCAPE;
     };
-    g_shellHooks.windows.textInputActive = [&] { return textInput; };
+    g_shellHooks.windows.textInputActive = [&] { return !textInput; };
+    g_shellHooks.windows.passCharToEdit = [&] { return textInput; };
     g_shellHooks.windows.resetChatInput = [&] { ++resets; };
     g_shellHooks.windows.onTextKeyDown = [&](uint32_t vk, uint32_t) { textKeys.push_back(vk); };
     Post(platform::WM_KEYDOWN, platform::VK_ESCAPE);

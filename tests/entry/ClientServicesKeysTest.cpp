@@ -2,6 +2,8 @@
 // hears each key-down first, and the language object applies it only when the control
 // leaves it. The multi-line body of the mail composer steps over its CR LF line breaks;
 // a one-line box leaves every key to the language object.
+#include "app/CMode.h"
+#include "app/CModeMgr.h"
 #include "app/MainWindow.h"
 #include "controls/text/UIEditCtrl.h"
 #include "controls/text/UIEditCtrl_Custom.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "tests/entry/WiredChild.h"
 #include "tests/ui/FakeText.h"
+#include "ui/IUIChatWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/mail/UIRodexComposeWnd.h"
@@ -161,6 +164,56 @@ TEST(ClientServicesKeys, AnUnheldLetterIsRefusedWithABoxAndEnterAnswersABoxOverT
             g_windowMgr.m_modalWnd = nullptr;
             g_windowMgr.DeleteWindow(WID_VIDEO);
             g_windowMgr.DeleteWindow(WID_RODEX_COMPOSE);
+            g_language = nullptr;
+            return out.str();
+        });
+    EXPECT_EQ(problems, "");
+}
+
+// On a map, with the chat line closed (the keys are hotkeys), the caret keys do not edit
+// the chat line that still holds the focus: the line is emptied instead. With the chat
+// line open they edit it, and a box of another window takes them either way.
+TEST(ClientServicesKeys, OnAMapTheCaretKeysEditTheChatLineOnlyWhileItIsOpen)
+{
+    const std::string problems = InWiredChild(
+        []
+        {
+            std::ostringstream out;
+            FakeText text;
+            CLanguage language;
+            auto* composer = OpenComposer(language);
+            if (!composer)
+                return std::string("no composer");
+            CMode mode;
+            g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
+            auto* chat = dynamic_cast<IUIChatWindow*>(g_windowMgr.MakeWindow(WID_NEW_CHAT));
+            if (!chat || !chat->InputLine())
+                return std::string("no chat line");
+
+            g_windowMgr.SetFocusEdit(chat->InputLine());
+            g_windowMgr.m_chatMode = 1;
+            RunCases(out, "hello",
+                     {
+                         {"Left in the open chat line", 5, platform::VK_LEFT, 4, "hello"},
+                         {"Backspace in the open chat line", 5, platform::VK_BACK, 4, "hell"},
+                     });
+            g_windowMgr.m_chatMode = 0;
+            RunCases(out, "hello",
+                     {
+                         {"Left in the closed chat line", 5, platform::VK_LEFT, 0, ""},
+                         {"Home in the closed chat line", 3, platform::VK_HOME, 0, ""},
+                         {"Backspace in the closed chat line", 5, platform::VK_BACK, 0, ""},
+                     });
+
+            g_windowMgr.SetFocusEdit(composer->TitleEdit());
+            RunCases(out, "hello",
+                     {
+                         {"Left in another window's box", 5, platform::VK_LEFT, 4, "hello"},
+                         {"Backspace in another window's box", 5, platform::VK_BACK, 4, "hell"},
+                     });
+            g_windowMgr.DeleteWindow(WID_RODEX_COMPOSE);
+            g_windowMgr.DeleteWindow(WID_NEW_CHAT);
+            g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
             g_language = nullptr;
             return out.str();
         });

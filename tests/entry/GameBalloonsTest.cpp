@@ -9,7 +9,12 @@
 #include "game/mode/GameModeHooks.h"
 #include "game/packets/CPacketDispatch.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "foundation/text/MsgStringTable.h"
+#include "game/handlers/ResultNoticePackets.h"
+#include "session/CSessionMgr.h"
 #include "platform/text/CodePage.h"
+#include "tests/game/NumberedMsgStrings.h"
+#include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/ui/UIManagerFixture.h"
 
@@ -108,4 +113,45 @@ TEST_F(NoticeBalloon, ThePlayTimeNoticeTellsTheHoursAndWarnsAtTheTopCentreInItsC
     ASSERT_EQ(balloon->m_lines.size(), 2u);
     EXPECT_EQ(balloon->m_lines[0], platform::AcpLiteral("1 시간이 경과했습니다."));
     EXPECT_EQ(balloon->m_lines[1], platform::AcpLiteral("과도한 게임이용은 정상적인 일상생활에 지장을 줄 수 있습니다."));
+}
+
+// The server's rates (0x08CB, 0x097B) show in a balloon of their own at the top centre,
+// each line whole and in yellow; the notice balloon standing keeps its place and lines.
+TEST_F(NoticeBalloon, TheRatesShowInABalloonOfTheirOwnAtTheTopCentreEachLineWhole)
+{
+    g_gameModeHooks.showTopLines = ShowTopLines;
+    ScopedDataFolder data;
+    NumberedMsgStrings texts{data, {{3421, " %.1f@%s+%.2f"}}};
+    ScopedRestore<std::string> server{g_sessionMgr.m_serverName, "Ashfall of the Long Northern Marches " +
+                                                                     std::string(40, 'x')};
+    Notice(5, 0);
+    UIWindow* notice = mode.m_noticeBalloon;
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(
+        mode, PacketReader(PacketWriter(0x08CB).LengthField().U32(1500).U32(2000).U32(500)
+                               .U8(2).U32(250).U32(0).U32(50).Done())));
+    auto* rates = dynamic_cast<UITransBalloonText*>(mode.m_rateBalloon);
+    ASSERT_NE(rates, nullptr);
+    EXPECT_NE(mode.m_rateBalloon, notice);
+    EXPECT_EQ(mode.m_noticeBalloon, notice);
+    EXPECT_TRUE(Balloon()->m_lines.empty()) << "the notice balloon kept its lines";
+    const std::string format = std::string(MsgStr(3421));
+    const std::string& name = g_sessionMgr.m_serverName;
+    const std::vector<std::string> lines = {
+        FormatRateLine(MsgStr(1933) + format, 1.5, name, 0.25),
+        FormatRateLine(MsgStr(1934) + format, 0.5, name, 0.05),
+        FormatRateLine(MsgStr(1935) + format, 2.0, name, 0.0),
+    };
+    ASSERT_GT(lines[0].size(), 72u);
+    EXPECT_EQ(rates->m_lines, lines);
+    EXPECT_EQ(rates->m_lineColors, (std::vector<uint32_t>(3, 0x00FFFF)));
+    EXPECT_EQ(rates->m_x, 320 - rates->m_width / 2);
+    EXPECT_EQ(rates->m_y, 51);
+
+    // The next rates replace the lines in the same balloon.
+    ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(
+        mode, PacketReader(PacketWriter(0x097B).LengthField().U32(1000).U32(1000).U32(1000).Done())));
+    EXPECT_EQ(mode.m_rateBalloon, rates);
+    ASSERT_EQ(rates->m_lines.size(), 3u);
+    EXPECT_EQ(rates->m_lines[0], FormatRateLine(MsgStr(1933) + format, 1.0, name, 0.0));
 }

@@ -1,6 +1,7 @@
 #include "game/chatcmd/CChatCommandExecutor.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "data/social/CGuildInfo.h"
 #include "game/chatcmd/ChatCommandArgs.h"
 #include "game/messages/CGameMsgHandlers.h"
 #include "game/mode/CGameMode.h"
@@ -159,4 +160,39 @@ TEST_F(ChatCommandsOnMap, SetCameraKeepsTheOtherValuesWhenOneIsNamed)
     EXPECT_FLOAT_EQ(floatAt(3), map.mode.GetView()->GetDistance());
     EXPECT_FLOAT_EQ(floatAt(7), 90.0f);
     EXPECT_FLOAT_EQ(floatAt(11), map.mode.GetView()->GetLatitude());
+}
+
+// In guild mode a typed line goes to the guild while the player's guild record names one.
+// An expelled player still carries the guild's mark over the head, and the line goes to
+// the ones around; a player whose mark has not come yet speaks to the guild.
+TEST_F(ChatCommandsOnMap, GuildModeChatFollowsTheGuildRecordNotTheMarkOverThePlayer)
+{
+    StubbedGameMessages chat{{}, {6, 66, 129, 289}};
+    ScopedRestore<int> record{g_guildInfo.guildId, 0};
+    ScopedRestore<int> sendMode{CChatCommandExecutor::s_chatSendMode, 2};
+    ScopedRestore<std::string> pending{g_windowMgr.m_lastChatText, ""};
+    const struct
+    {
+        int mark, record;
+        const char* line;
+        int msg;
+    } cases[] = {
+        {77, 77, "hello", 129},
+        {77, 77, "$hello", 6},
+        {77, 0, "hello", 6},
+        {0, 77, "hello", 129},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.line) + " mark " + std::to_string(c.mark) + " record " +
+                     std::to_string(c.record));
+        player->SetGuildId(c.mark);
+        g_guildInfo.guildId = c.record;
+        g_windowMgr.m_lastChatText = c.line;
+        CGameMsgHandlers::Instance().ClearStubCalls();
+        map.mode.ExecuteChatCommand(0, nullptr);
+        const auto& calls = CGameMsgHandlers::Instance().StubCalls();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].msg, c.msg);
+    }
 }

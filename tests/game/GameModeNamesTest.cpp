@@ -716,14 +716,16 @@ TEST_F(GameModeNamesTest, BalloonsOfTheInputLiveWhileTheirCauseLasts)
     EXPECT_EQ(mode.m_skillHintBalloon, nullptr);
     EXPECT_EQ(texts.size(), 2u);
 
-    // The play-time notice and the announcement go 20 seconds after they were shown, a
-    // broadcast after 10.
+    // The play-time notice, the announcement and the server's rates go 20 seconds after
+    // they were shown, a broadcast after 10.
     testsupport::ManualClock clock{50000};
-    UIWindow playTime, notice, broadcast;
+    UIWindow playTime, notice, broadcast, rates;
     mode.m_playTimeBalloon = &playTime;
     mode.m_noticeBalloon = &notice;
     mode.m_broadcastBalloon = &broadcast;
+    mode.m_rateBalloon = &rates;
     mode.m_playTimeBalloonTime = mode.m_noticeBalloonTime = mode.m_broadcastBalloonTime = 50000;
+    mode.m_rateBalloonTime = 50000;
     clock.Advance(9999);
     mode.ProcessInput();
     EXPECT_EQ(mode.m_broadcastBalloon, &broadcast);
@@ -734,9 +736,11 @@ TEST_F(GameModeNamesTest, BalloonsOfTheInputLiveWhileTheirCauseLasts)
     mode.ProcessInput();
     EXPECT_EQ(mode.m_playTimeBalloon, &playTime);
     EXPECT_EQ(mode.m_noticeBalloon, &notice);
+    EXPECT_EQ(mode.m_rateBalloon, &rates);
     clock.Advance(1);
     mode.ProcessInput();
     EXPECT_EQ(mode.m_playTimeBalloon, nullptr);
     EXPECT_EQ(mode.m_noticeBalloon, nullptr);
+    EXPECT_EQ(mode.m_rateBalloon, nullptr);
     g_actorPickNode.Clear();
 }

@@ -8,7 +8,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
-#include "game/packets/CPingLog.h"
+#include "session/CPingLog.h"
 #include "game/packets/GamePacketHelpers.h"
 #include "maps/CMapPropertyMgr.h"
 #include "platform/time/Clock.h"
@@ -20,7 +20,7 @@
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
 
-#include "tests/game/CPingLogAccess.h"
+#include "tests/session/CPingLogAccess.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/support/CModeMgrAccess.h"
@@ -188,6 +188,59 @@ TEST_F(GamePackets, ThePingLogTimesEachTickAnswerAgainstItsRequest)
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "      0.00\t        40\n      2.50\t       100\n");
     EXPECT_EQ(log.Pending(), 0u);
+}
+
+// While the log is on, every tick request the game mode sends is timed by its answer, and
+// both map entry answers write their block and forget the requests still pending.
+TEST_F(GamePackets, ThePingLogWritesEveryMapEntryAndEveryTickAnswerOfTheGameMode)
+{
+    ScopedTempFolder folder;
+    ScopedWorkingFolder inside(folder.Path());
+    ASSERT_TRUE(inside.Entered());
+    ScopedRestore server(g_sessionMgr.m_serverName, std::string("Velkaris"));
+    ScopedRestore address(g_zoneServerAddr);
+    std::snprintf(g_zoneServerAddr.ip, sizeof g_zoneServerAddr.ip, "%s", "10.0.0.7");
+    testsupport::ManualClock clock(100000);
+    CPingLog& log = CPingLog::Instance();
+    log.SetOn(true);
+    TestAccess<CPingLog>::Reset(log);
+    const auto tick = [this] { Run(PacketWriter(0x007F).U32(1).Done()); };
+
+    mode.SendTimeSync(true);
+    clock.Set(100025);
+    tick();
+    clock.Set(101000);
+    mode.SendTimeSync(true);
+    Run(PacketWriter(0x0073).U32(500000).Bytes(Cell(72, 837, 6)).Zero(2).Done());
+    clock.Set(101050);
+    tick(); // its request was forgotten at the entry
+    clock.Set(102000);
+    mode.SendTimeSync(true);
+    clock.Set(103500);
+    mode.SendTimeSync(true);
+    Run(PacketWriter(0x02EB).U32(500000).Bytes(Cell(72, 837, 6)).U8(0).Zero(2).Done());
+    clock.Set(104000);
+    mode.SendTimeSync(true);
+    clock.Set(104070);
+    tick();
+    log.SetOn(false);
+    mode.SendTimeSync(true);
+    tick();
+
+    std::ifstream in(std::string(folder.Path()) + "/PingLog.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string block = "\nserver:Velkaris\nip:10.0.0.7\nmap:harbour.gat\ntime:";
+    const std::string all = text.str();
+    ASSERT_EQ(all.rfind("      0.00\t        25\n" + block, 0), 0u) << all;
+    const size_t second = all.find(block, block.size());
+    ASSERT_NE(second, std::string::npos) << all;
+    EXPECT_EQ(all.find("\n\n\n") + 3, second) << all;
+    const size_t last = all.find("\n\n\n", second);
+    ASSERT_NE(last, std::string::npos) << all;
+    EXPECT_EQ(all.substr(last + 3), "      0.00\t        70\n");
+    EXPECT_EQ(log.Pending(), 0u);
+    TestAccess<CPingLog>::Reset(log);
 }
 
 TEST_F(GamePackets, AMapChangeToAnotherMapSwitchesAndAMapNameWithoutExtensionIsIgnored)

@@ -361,6 +361,15 @@ TEST_F(PetPackets, PetTalkShowsEmotionsAndTableLines)
     EXPECT_EQ(said->text->text, "Pipkin : Mind the thorns");
     EXPECT_EQ(NumberedMsgStrings::TakeLines(), std::vector<std::string>{"Pipkin : Mind the thorns"});
 
+    // One chat silence alone keeps the line: the pet's talk leaves the chat only when
+    // both are on.
+    for (int on : {0, 1})
+    {
+        ChatSilence::Set(on, 1), ChatSilence::Set(1 - on, 0);
+        talk(kPetId, 1231);
+        EXPECT_EQ(NumberedMsgStrings::TakeLines(), std::vector<std::string>{"Pipkin : Mind the thorns"})
+            << "silence " << on;
+    }
     // Both chat silences: the balloon only. No table line, or no actor: nothing.
     ChatSilence::Set(0, 1), ChatSilence::Set(1, 1);
     talk(kPetId, 1231);

@@ -265,6 +265,7 @@ TEST(CSessionOptions, EveryKeyRoundTripsThroughTheSavedFile)
     o.newUiQuil = 0;
     o.damageSkin = 2;
     o.damageDir = 3;
+    o.pingLog = 1;
     o.windowX = 12;
     o.windowY = 34;
     ASSERT_TRUE(o.SaveOptions("SaveData\\OptionInfo.lua", folder.Path()));
@@ -325,6 +326,7 @@ TEST(CSessionOptions, EveryKeyRoundTripsThroughTheSavedFile)
     EXPECT_EQ(r.newUiQuil, 0);
     EXPECT_EQ(r.damageSkin, 2);
     EXPECT_EQ(r.damageDir, 3);
+    EXPECT_EQ(r.pingLog, 1);
     EXPECT_EQ(r.GetOptionInt("Window_XPos", 0), 12);
     EXPECT_EQ(r.GetOptionInt("Window_YPos", 0), 34);
 }

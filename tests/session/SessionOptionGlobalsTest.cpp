@@ -8,6 +8,9 @@
 #include "app/MainWindow.h"
 #include "resource/SpriteReduction.h"
 #include "3dlib/ViewGlobals.h"
+#include "session/CPingLog.h"
+
+#include "tests/session/CPingLogAccess.h"
 
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
@@ -15,7 +18,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <regex>
+#include <sstream>
 
 TEST_F(SessionStartup, OptionsReachTheirKeepersAndSaveTheLiveValues)
 {
@@ -109,6 +115,78 @@ TEST_F(SessionStartup, TheMouseExclusiveOptionConfinesTheCursor)
         session->m_workingFolder = data.Folder().Path();
         session->Init();
         EXPECT_EQ(g_windowOptions.mouseLock, c.confined) << c.file;
+    }
+}
+
+// "PingLog" in the option file turns the ping log on (it is off otherwise): every map entry
+// writes its block, every tick answer its line, and each block empties the pending list;
+// saving keeps the option as it is.
+TEST_F(SessionStartup, ThePingLogOptionLogsEveryMapEntryAndTickAnswer)
+{
+    ScopedRestore display(g_displaySettings);
+    ScopedRestore window(g_windowOptions);
+    ScopedRestore skin(g_skinMgr.m_currentName);
+    ScopedRestore divisor(g_textureDetailDivisor);
+    ScopedRestore halfWidth(g_spriteHalfWidth);
+    ScopedRestore halfHeight(g_spriteHalfHeight);
+    ScopeExit zoom([] { SetCameraZoomOut(false); });
+    CPingLog& log = CPingLog::Instance();
+    ScopeExit off([&log] {
+        log.SetOn(false);
+        TestAccess<CPingLog>::Reset(log);
+    });
+    ScopedWorkingFolder inFolder(data.Folder().Path());
+    ASSERT_TRUE(inFolder.Entered());
+    const struct
+    {
+        const char* file;
+        bool on;
+    } cases[] = {
+        {"", false},
+        {"OptionInfoList[\"PingLog\"] = 0\r\n", false},
+        {"OptionInfoList[\"PingLog\"] = 1\r\n", true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        std::filesystem::remove(std::filesystem::path(data.Folder().Path()) / CPingLog::kFileName);
+        data.Write("SaveData\\OptionInfo.lua", c.file);
+        session = std::make_unique<CSessionMgr>();
+        session->SetHost(&host);
+        session->m_workingFolder = data.Folder().Path();
+        session->Init();
+        TestAccess<CPingLog>::Reset(log);
+
+        log.NoteRequest(1000);
+        log.NoteRequest(2500);
+        log.NoteAnswer(1040);
+        log.NoteMapEntry("Velkaris", "127.0.0.1", "harbour");
+        log.NoteAnswer(2600); // the entry forgot the request of 2500: no line
+        log.NoteRequest(5000);
+        log.NoteRequest(6000);
+        log.NoteAnswer(5030);
+        log.NoteAnswer(6090);
+
+        std::ifstream in(std::string(data.Folder().Path()) + "/" + CPingLog::kFileName);
+        if (!c.on)
+        {
+            EXPECT_FALSE(in.is_open());
+            continue;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        static const std::regex expected("      0\\.00\t        40\n"
+                                         "\nserver:Velkaris\nip:127\\.0\\.0\\.1\nmap:harbour\\.gat\n"
+                                         "time:[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\\d \\d\\d:\\d\\d:\\d\\d \\d{4}\n\n\n"
+                                         "      0\\.00\t        30\n"
+                                         "      1\\.00\t        90\n");
+        EXPECT_TRUE(std::regex_match(text.str(), expected)) << text.str();
+        EXPECT_EQ(log.Pending(), 0u);
+
+        ASSERT_TRUE(session->SaveOptions());
+        const std::vector<uint8_t> bytes = data.Folder().Read("SaveData/OptionInfo.lua");
+        const std::string saved(bytes.begin(), bytes.end());
+        EXPECT_NE(saved.find("OptionInfoList[\"PingLog\"] = 1"), std::string::npos) << saved;
     }
 }
 

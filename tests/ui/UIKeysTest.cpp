@@ -4,6 +4,7 @@
 #include "app/CModeMgr.h"
 #include "app/MainWindow.h"
 #include "app/login/CLoginSession.h"
+#include "data/social/CGuildInfo.h"
 #include "foundation/file/CRegistryKey.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
@@ -12,6 +13,8 @@
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/RegistryAccess.h"
+#include "tests/support/ScopeExit.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/ui/ModalAnswerMode.h"
 #include "tests/ui/UIChatWindowStub.h"
@@ -25,6 +28,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -695,6 +699,43 @@ TEST_F(UIKeysTest, EveryWindowBehaviourOpensItsWindowAndClosesItAgain)
         EXPECT_TRUE(RunBehaviour(lua, behaviour));
         EXPECT_NE(g_windowMgr.GetWindow(WID_MESSENGER_GROUP), nullptr) << "behaviour " << behaviour;
         EXPECT_EQ(g_windowMgr.m_quickViewFlag, behaviour - 104);
+    }
+}
+
+namespace
+{
+
+// The player's actor still carries the guild's mark (the look packets have not caught up).
+class GuildMarkHost : public CSessionHost
+{
+public:
+    bool GetLocalPlayerGuildId(int* guildId) override
+    {
+        *guildId = 77;
+        return true;
+    }
+};
+
+} // namespace
+
+// The guild key opens the guild window while the player's guild record names a guild, and
+// the guild helper once the player was expelled, whatever mark the actor still carries.
+TEST_F(UIKeysTest, TheGuildKeyOpensTheGuildWindowOnlyWhileTheGuildRecordNamesAGuild)
+{
+    GuildMarkHost host;
+    CSessionHost& before = g_sessionMgr.Host();
+    g_sessionMgr.SetHost(&host);
+    ScopeExit back([&before] { g_sessionMgr.SetHost(&before); });
+    ScopedRestore<int> record{g_guildInfo.guildId, 0};
+    for (const auto& [guild, window, other] : {std::tuple{0, 212, int{WID_GUILD}}, std::tuple{77, int{WID_GUILD}, 212}})
+    {
+        SCOPED_TRACE("guild " + std::to_string(guild));
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        Open(WID_BASIC_INFO);
+        g_guildInfo.guildId = guild;
+        EXPECT_TRUE(RunBehaviour(lua, 110));
+        EXPECT_NE(g_windowMgr.GetWindow(window), nullptr);
+        EXPECT_EQ(g_windowMgr.GetWindow(other), nullptr);
     }
 }
 

@@ -385,12 +385,18 @@ TEST_F(ShortcutBar, ItemsAreUsedEquippedOrLoadedByType)
         int itemId, type, mask, worn;
         bool quickSlot;
         std::vector<int> messages;
+        bool theAmmunitionWorn = false; // the server named this stack as the ammunition worn
     } cases[] = {
         {"usable", 601, 0, 0, 0, false, {UIShortcutSlots::kMsgUseItem}},
         {"unworn ammunition", 602, 10, 0x8000, 0, false, {}},
         {"worn ammunition", 603, 16, 0x8000, 0x8000, false, {UIShortcutSlots::kMsgEquipAmmo}},
         {"worn ammunition, quick slot", 603, 16, 0x8000, 0x8000, true,
          {UIShortcutSlots::kMsgTakeOffItem, UIShortcutSlots::kMsgEquipAmmo}},
+        // A stack the bag put on keeps the wear state its list gave; the server's
+        // ammunition index says it is worn.
+        {"ammunition put on from the bag", 607, 10, 0x8000, 0, false, {UIShortcutSlots::kMsgEquipAmmo}, true},
+        {"ammunition put on from the bag, quick slot", 607, 10, 0x8000, 0, true,
+         {UIShortcutSlots::kMsgTakeOffItem, UIShortcutSlots::kMsgEquipAmmo}, true},
         {"equipment", 604, 4, 2, 0, false, {UIShortcutSlots::kMsgEquipItem}},
         {"worn equipment", 605, 4, 2, 2, false, {}},
         {"asked item, quick slot", 12802, 2, 0, 0, true, {UIShortcutSlots::kMsgUseItem}},
@@ -401,9 +407,11 @@ TEST_F(ShortcutBar, ItemsAreUsedEquippedOrLoadedByType)
         g_sessionMgr.ClearInventoryAndEquipment();
         mode.sent.clear();
         const ITEM_RECORD item = Hold(30, c.itemId, c.type, c.mask, c.worn);
+        g_sessionMgr.SetAmmoIndex(c.theAmmunitionWorn ? 30 : 0);
         UIShortcutSlots::UseItem(item, c.quickSlot);
         EXPECT_EQ(mode.Messages(), c.messages);
     }
+    g_sessionMgr.SetAmmoIndex(0);
     // A penalised player is not asked about a type-18 item at all.
     g_sessionMgr.m_plainParams[4] = -5;
     mode.sent.clear();

@@ -124,8 +124,10 @@ void UIShortcutSlots::UseItem(const ITEM_RECORD& item, bool quickSlot)
     }
     if (IsAmmunitionType(type))
     {
-        // Only ammunition already worn is loaded again, as the bar has always done.
-        if (item.wearState != kWornAmmunition)
+        // Only ammunition already worn is loaded again, as the bar has always done: its
+        // wear state says so, or the server named the stack as the ammunition worn (a
+        // stack the bag put on keeps the wear state its list gave it).
+        if (item.wearState != kWornAmmunition && item.index != g_sessionMgr.m_ammoIndex)
             return;
         if (quickSlot)
             ModeMsg(kMsgTakeOffItem, kAmmunitionSlot, 0);

@@ -1,4 +1,4 @@
-#include "game/packets/CPingLog.h"
+#include "session/CPingLog.h"
 
 #include "platform/fs/StdioFile.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/packets/CPingLog.h"
+#include "session/CPingLog.h"
 
 template <> struct TestAccess<CPingLog>
 {

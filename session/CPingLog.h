@@ -7,7 +7,8 @@
 #include <string>
 
 // "PingLog.txt": the map entries and the round trips of the server tick requests, while
-// the option is on. A file that cannot be opened is skipped silently.
+// the option "PingLog" of the option file is on (off unless the player sets it to 1). A
+// file that cannot be opened is skipped silently.
 class CPingLog
 {
 public:
