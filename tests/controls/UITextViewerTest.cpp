@@ -155,6 +155,23 @@ TEST_F(UITextViewerTest, ScrollingHidesButtonsThatLeaveTheViewAndMovesTheRestUp)
     EXPECT_EQ(second->m_y, 3);
 }
 
+TEST_F(UITextViewerTest, ALinkOnTheLineBelowTheViewStaysHiddenUntilItsLineScrollsIn)
+{
+    auto* viewer = Make<UITextViewer>(300, 18 * 3);
+    Add(viewer, "a\\nb\\nc\\n<TIPBOX>low<INFO>3</INFO></TIPBOX>\\ne");
+    ASSERT_EQ(viewer->LineCount(), 5);
+    ASSERT_EQ(viewer->m_linkButtons.size(), 1u);
+    UITextButton* low = viewer->m_linkButtons[0];
+    EXPECT_EQ(low->m_lineNumber, 3);
+    EXPECT_EQ(low->m_show, 0) << "the fourth line lies below the three rows shown";
+    EXPECT_TRUE(low->m_disabled) << "a hidden link takes no click";
+
+    viewer->SendMsg(nullptr, 7, 1);
+    EXPECT_EQ(low->m_show, 1);
+    EXPECT_FALSE(low->m_disabled);
+    EXPECT_EQ(low->m_y, 2 * 18 + 3) << "on the last row";
+}
+
 TEST_F(UITextViewerTest, WebLinksReachOnlyTheOpenerAndOnlyForWebAddresses)
 {
     std::vector<std::string> opened;
