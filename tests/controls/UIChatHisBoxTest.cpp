@@ -551,6 +551,37 @@ TEST_F(ChatTest, ACaptionThatWouldBeCutMovesWholeToTheNextLine)
     EXPECT_EQ(box->GetLineTag(1), nullptr);
 }
 
+// A message of up to 23 wrapped lines has a caption that the wrap cut moved whole to the
+// next line; from 24 lines on the lines stay as the wrap gave them, and the cut caption
+// gets no button.
+TEST_F(ChatTest, OnlyMessagesOfFewerThanTwentyFourLinesAreReflowed)
+{
+    KnowKnives();
+    for (const int fillers : {21, 22})
+    {
+        SCOPED_TRACE(fillers);
+        UIChatHisBox* box = MakeChat(100); // 84 pixels: 14 characters
+        std::string message;
+        for (int i = 0; i < fillers; ++i)
+            message += std::string(14, 'a'); // one whole line each
+        // The wrap cuts "<Knife>" after its first two characters.
+        message += "abcdefghijkl" + ItemLink(1201);
+        box->AddLine(message.c_str(), 0, nullptr);
+        ASSERT_EQ(box->LineCount(), fillers + 2);
+        EXPECT_EQ(box->m_lines[static_cast<size_t>(fillers)].substr(0, 12), "abcdefghijkl");
+        if (fillers + 2 <= 23)
+        {
+            EXPECT_EQ(box->m_lines[static_cast<size_t>(fillers) + 1], "<Knife>");
+            EXPECT_EQ(ItemButtons(box).size(), 1u);
+        }
+        else
+        {
+            EXPECT_NE(box->m_lines[static_cast<size_t>(fillers) + 1], "<Knife>");
+            EXPECT_TRUE(ItemButtons(box).empty());
+        }
+    }
+}
+
 TEST_F(ChatTest, AWholeMapLinkShowsTheMapNameAloneAndGuidesToTheWholeMap)
 {
     std::vector<std::tuple<std::string, int, int>> asked;
