@@ -422,6 +422,8 @@ TEST_F(ChatTest, AMemberNameReachingUnderTheScrollBarShowsInABalloon)
     members->OnMouseHover(5, 6);
     ASSERT_EQ(balloons.size(), 1u);
     EXPECT_EQ(balloons[0].text, "ninechars");
+    EXPECT_EQ(balloons[0].x, 5 - 4);
+    EXPECT_EQ(balloons[0].y, 5) << "level with the top of the name's row";
 }
 
 TEST_F(ChatTest, ARightClickOnALogBoxReachesItsWindowWhereItHappened)
