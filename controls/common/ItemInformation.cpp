@@ -16,6 +16,9 @@ void ShowItemInformation(const ITEM_RECORD* item, intptr_t noCompare)
 {
     if (!item)
         return;
+    // The no-comparison flag goes with the item: the information window opens the
+    // comparison with the worn item by itself unless it is told not to, which would undo
+    // a request made without it.
     if (UIWindow* info = g_windowMgr.MakeWindow(WID_ITEM_COLLECTION))
         info->SendMsg(nullptr, kShowItemMsg, reinterpret_cast<intptr_t>(item), 0, 0, noCompare != 0 ? 1 : 0);
     if (!g_windowMgr.GetWindow(WID_ITEM_COLLECTION))

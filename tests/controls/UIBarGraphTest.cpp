@@ -112,6 +112,28 @@ TEST_F(BarGraphTest, WideBarTakesSplitHalvesAndShowsATruncatedShare)
     ASSERT_EQ(balloons.size(), 2u);
     EXPECT_EQ(balloons[0].text, "33.3 %");
     EXPECT_EQ(balloons[1].text, "66.6 %");
+
+    // The fill turns red below a quarter, unless the owner keeps red off.
+    g_shellHooks.resources.bitmapPixel = [](const std::string&, int x, int y, uint32_t& rgb)
+    {
+        rgb = x == 26 && y == 2 ? 0x101010 : x == 30 && y == 2 ? 0x808080 : 0x0000FF;
+        return true;
+    };
+    struct Case
+    {
+        int64_t cur, max;
+        uint8_t noLow;
+        int red, blue; // pixels of the fill on row 1, 48 inside
+    } cases[] = {{24, 100, 0, 11, 0}, {25, 100, 0, 0, 12}, {24, 100, 1, 0, 11}};
+    for (const Case& c : cases)
+    {
+        child->m_curValue = c.cur;
+        child->m_maxValue = c.max;
+        child->m_noLowColor = c.noLow;
+        child->OnDraw();
+        EXPECT_EQ(SurfaceRun(*child, 1, 1, 49, 0xFF0000), c.red) << c.cur << " " << int{c.noLow};
+        EXPECT_EQ(SurfaceRun(*child, 1, 1, 49, 0x0000FF), c.blue) << c.cur << " " << int{c.noLow};
+    }
 }
 
 TEST_F(BarGraphTest, CallableBarsWithoutCallablesDrawNothing)
@@ -166,7 +188,9 @@ TEST_F(BarGraphTest, PointerBarReadsItsOwnersValuesAtEveryDraw)
         int red, blue; // pixels of the fill on row 1
     };
     // 20 pixels inside: 10 % fills 2 in red unless the owner keeps red off.
-    const Case cases[] = {{1, 10, 0, 2, 0}, {1, 10, 1, 0, 2}, {0, 0, 0, 0, 0}, {5, 10, 0, 0, 10}};
+    // Red stops at a quarter: 24 % is red, 25 % already the chip's colour.
+    const Case cases[] = {{1, 10, 0, 2, 0},   {1, 10, 1, 0, 2}, {0, 0, 0, 0, 0},
+                          {5, 10, 0, 0, 10}, {24, 100, 0, 4, 0}, {1, 4, 0, 0, 5}};
     for (const Case& c : cases)
     {
         cur = c.cur;

@@ -156,6 +156,31 @@ TEST_F(ChatEditTest, ItemLinksGoInWhileTheyFitAndAreEncodedForSending)
     EXPECT_EQ(Buttons(edit).size(), 1u);
 }
 
+// In a line scrolled sideways the button follows the caption by the text still shown in
+// front of it, and stands aside once the caption starts left of the shown part.
+TEST_F(ChatEditTest, ALinkButtonFollowsItsCaptionWhenTheLineIsScrolledSideways)
+{
+    g_uiControlHooks.itemName = [](int) { return std::string("Sword"); };
+    UIChatEditCtrl* edit = MakeEdit();
+    edit->m_maxLength = 40;
+    g_windowMgr.SetFocusEdit(edit);
+    language.InsertText("look ");
+    const ITEM_RECORD sword = Item("Sword", 1201);
+    edit->InsertItemLink(&sword);
+    ASSERT_EQ(Buttons(edit).size(), 1u);
+    UIItemTagButton* button = Buttons(edit)[0];
+
+    edit->m_scrollOffset = 2;
+    edit->OnDraw();
+    ASSERT_EQ(edit->m_scrollOffset, 2);
+    EXPECT_EQ(button->m_x, FakeText::Width("ok ", 12, false) + 2) << "\"lo\" has scrolled off";
+
+    edit->m_scrollOffset = 7;
+    edit->OnDraw();
+    ASSERT_EQ(edit->m_scrollOffset, 7);
+    EXPECT_EQ(button->m_x, 1000) << "the caption starts left of the shown part";
+}
+
 // The button over a caption in the line names the item in brackets while the mouse rests
 // on it, the caption shown whole or not.
 TEST_F(ChatEditTest, ALinkButtonInTheLineShowsTheBracketedNameWhileTheMouseRestsOnIt)

@@ -404,6 +404,50 @@ TEST_F(ChatTest, MemberListsHighlightTheSelectionReportRightClicksAndShowLongNam
     EXPECT_EQ(window->messages.back().sender, nullptr);
 }
 
+TEST_F(ChatTest, AMemberNameReachingUnderTheScrollBarShowsInABalloon)
+{
+    // 60 pixels wide: a nine-letter name (54 pixels) fits while the list does not scroll and
+    // runs under the vertical bar once it does.
+    auto* members = MakeChat<UIMemberListBox>(60);
+    members->AddLine("ann", 0, nullptr);
+    members->AddLine("ninechars", 0, nullptr);
+    members->OnMouseHover(5, 14 + 5);
+    EXPECT_TRUE(balloons.empty()) << "the whole width is free while nothing scrolls";
+
+    for (int i = 0; i < 4; ++i)
+        members->AddLine("x", 0, nullptr);
+    ASSERT_EQ(members->m_canScroll, 1);
+    // The list followed its newest line: the name now stands on the top row.
+    ASSERT_EQ(members->m_firstLine, 1);
+    members->OnMouseHover(5, 6);
+    ASSERT_EQ(balloons.size(), 1u);
+    EXPECT_EQ(balloons[0].text, "ninechars");
+    EXPECT_EQ(balloons[0].x, 5 - 4);
+    EXPECT_EQ(balloons[0].y, 5) << "level with the top of the name's row";
+}
+
+TEST_F(ChatTest, ARightClickOnALogBoxReachesItsWindowWhereItHappened)
+{
+    struct Holder : UIWindow
+    {
+        int x = -1, y = -1;
+        void OnRBtnUp(int px, int py) override
+        {
+            x = px;
+            y = py;
+        }
+    };
+    auto* holder = new Holder;
+    holder->Create(300, 200);
+    g_windowMgr.AddWindow(holder);
+    auto* box = new UIChatHisBox2;
+    box->Create(5, 30, 200, 70, 0);
+    holder->AddChild(box);
+    box->OnRBtnUp(7, 9);
+    EXPECT_EQ(holder->x, 5 + 7);
+    EXPECT_EQ(holder->y, 30 + 9);
+}
+
 namespace
 {
 
@@ -507,6 +551,37 @@ TEST_F(ChatTest, ACaptionThatWouldBeCutMovesWholeToTheNextLine)
     EXPECT_EQ(box->m_lineColors, (std::vector<uint32_t>{0x0000FF, 0x0000FF}));
     EXPECT_STREQ(box->GetLineTag(0), "who");
     EXPECT_EQ(box->GetLineTag(1), nullptr);
+}
+
+// A message of up to 23 wrapped lines has a caption that the wrap cut moved whole to the
+// next line; from 24 lines on the lines stay as the wrap gave them, and the cut caption
+// gets no button.
+TEST_F(ChatTest, OnlyMessagesOfFewerThanTwentyFourLinesAreReflowed)
+{
+    KnowKnives();
+    for (const int fillers : {21, 22})
+    {
+        SCOPED_TRACE(fillers);
+        UIChatHisBox* box = MakeChat(100); // 84 pixels: 14 characters
+        std::string message;
+        for (int i = 0; i < fillers; ++i)
+            message += std::string(14, 'a'); // one whole line each
+        // The wrap cuts "<Knife>" after its first two characters.
+        message += "abcdefghijkl" + ItemLink(1201);
+        box->AddLine(message.c_str(), 0, nullptr);
+        ASSERT_EQ(box->LineCount(), fillers + 2);
+        EXPECT_EQ(box->m_lines[static_cast<size_t>(fillers)].substr(0, 12), "abcdefghijkl");
+        if (fillers + 2 <= 23)
+        {
+            EXPECT_EQ(box->m_lines[static_cast<size_t>(fillers) + 1], "<Knife>");
+            EXPECT_EQ(ItemButtons(box).size(), 1u);
+        }
+        else
+        {
+            EXPECT_NE(box->m_lines[static_cast<size_t>(fillers) + 1], "<Knife>");
+            EXPECT_TRUE(ItemButtons(box).empty());
+        }
+    }
 }
 
 TEST_F(ChatTest, AWholeMapLinkShowsTheMapNameAloneAndGuidesToTheWholeMap)

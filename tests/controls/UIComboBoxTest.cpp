@@ -199,6 +199,17 @@ TEST_F(ComboTest, ComboWindowOpensChoosesAndCloses)
     combo->SendMsg(nullptr, 57, 4);
     EXPECT_EQ(combo->GetText(), "entry4");
     EXPECT_EQ(Choices(window).size(), 1u) << "neither tells the parent";
+    combo->SendMsg(nullptr, 57, 0);
+    EXPECT_EQ(combo->GetText(), "entry0") << "the first entry is an entry like the others";
+
+    // Choosing the first entry is a choice, not the lack of one.
+    combo->SetCurSel(2);
+    combo->SendMsg(nullptr, 6, 268);
+    combo->SendMsg(combo->m_list, 39, 0);
+    EXPECT_EQ(combo->GetText(), "entry0");
+    EXPECT_EQ(combo->m_height, closed);
+    ASSERT_EQ(Choices(window).size(), 2u);
+    EXPECT_EQ(Choices(window)[1].a, 0);
 
     combo->OnLBtnUp(3, 3);
     combo->OnLBtnUp(3, 3);

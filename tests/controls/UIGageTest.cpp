@@ -242,3 +242,35 @@ TEST_F(GageTest, EmptySpellPointsAndMissingSourcesLeaveTheRowsEmpty)
     EXPECT_EQ(SurfaceRun(player, 1, 1, 61, kGageGreen), 60) << "mode 13 draws the first pair alone";
     EXPECT_EQ(SurfaceRun(player, 5, 0, 62, kGageFrame), 62);
 }
+
+// With every pair set, each display mode shows its own rows: 9 and 10 leave out the fourth
+// pair that the default mode adds, 13 and 14 show the first pair alone.
+TEST_F(GageTest, EachPlayerGaugeModeShowsItsOwnRows)
+{
+    struct Case
+    {
+        int mode;
+        bool second, third, fourth;
+    } cases[] = {
+        {0, true, false, true}, {8, true, true, false},   {9, true, false, false},
+        {10, true, false, false}, {13, false, false, false}, {14, false, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.mode);
+        UIPlayerGage g;
+        g.Create(62, 13);
+        g.m_mode = c.mode;
+        const auto full = [] { return int64_t{60}; };
+        g.SetSourceA(full, full);
+        g.SetSourceB(full, full);
+        g.SetSourceC(full, full);
+        g.SetSourceD(full, full);
+        g.OnDraw();
+        EXPECT_EQ(SurfaceRun(g, 1, 1, 61, kGageGreen), 60) << "the first pair";
+        EXPECT_EQ(SurfaceRun(g, 5, 1, 61, kGageBlue), c.second ? 60 : 0);
+        // The third row is the third pair in mode 8 and the fourth pair in the others.
+        EXPECT_EQ(SurfaceRun(g, 9, 1, 61, kGagePink), c.third ? 60 : 0);
+        EXPECT_EQ(SurfaceRun(g, 9, 1, 61, kGageOrange), c.fourth ? 60 : 0);
+    }
+}

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -491,9 +493,28 @@ TEST_F(ListTest, ServerTooltipsFollowTheHoveredLine)
     servers->OnMouseHover(5, 5);
     EXPECT_NE(servers->m_tooltipWnd, nullptr) << "rebuilt while the mouse rests";
     UIWindow* second = servers->m_tooltipWnd;
+    // A balloon the player sees: listed by the window manager and not on its way out.
+    const auto shown = [&](UIWindow* balloon) {
+        const auto& list = g_windowMgr.m_windowList;
+        const auto& going = g_windowMgr.m_deleteQueue;
+        return std::find(list.begin(), list.end(), balloon) != list.end() &&
+               std::find(going.begin(), going.end(), balloon) == going.end();
+    };
+    EXPECT_TRUE(shown(second));
+    // The second server has an empty tooltip, the third none at all: the first server's
+    // balloon must not stay beside them.
     servers->OnMouseHover(5, 20);
+    EXPECT_EQ(servers->m_tooltipWnd, nullptr) << "a line with an empty tooltip takes the balloon away";
+    EXPECT_FALSE(shown(second));
+    servers->OnMouseHover(5, 5);
+    UIWindow* third = servers->m_tooltipWnd;
+    ASSERT_NE(third, nullptr);
     servers->OnMouseHover(5, 40);
-    EXPECT_EQ(servers->m_tooltipWnd, second) << "lines without a tooltip leave it";
+    EXPECT_EQ(servers->m_tooltipWnd, nullptr) << "a line past the tooltips takes the balloon away";
+    EXPECT_FALSE(shown(third));
+    servers->OnMouseHover(5, 5);
+    UIWindow* fourth = servers->m_tooltipWnd;
     servers->OnMouseHover(5, 70);
     EXPECT_EQ(servers->m_tooltipWnd, nullptr) << "off the lines it goes";
+    EXPECT_FALSE(shown(fourth));
 }

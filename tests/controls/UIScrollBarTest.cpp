@@ -151,6 +151,13 @@ TEST_F(ScrollBarTest, PressesSendOneMessageAndLeaveThePositionToTheOwner)
     side->OnLBtnDown(40, 5);
     side->OnLBtnDown(95, 5);
     EXPECT_EQ(Sent(), (Sends{{8, -1}, {11, 0}, {8, 1}}));
+    // A sideways bar steps by its own horizontal step, whatever the vertical one is.
+    owner.messages.clear();
+    side->m_hStep = 7;
+    side->m_vStep = 2;
+    side->OnLBtnDown(3, 5);
+    side->OnLBtnDown(95, 5);
+    EXPECT_EQ(Sent(), (Sends{{8, -7}, {8, 7}}));
     EXPECT_EQ(side->m_height, 13);
 }
 

@@ -82,6 +82,20 @@ TEST_F(UITextViewerTest, WrapsAtThirtyFiveBytesOrThirtyEightInTheSplitMode)
     }
 }
 
+// Wrapped by pixels (d set), a line takes the viewer's width less 4, and less the vertical
+// bar and 2 more pixels when c asks to keep clear of the bar.
+TEST_F(UITextViewerTest, PixelWrappingKeepsClearOfTheScrollBarWhenAsked)
+{
+    // 300 pixels: 296 are 49 letters of 6 pixels; 296 - 13 - 2 = 281 are 46.
+    const std::string text(47, 'a');
+    auto* open = Make<UITextViewer>(300);
+    Add(open, text, 0, 0, 1);
+    EXPECT_EQ(open->m_lines, (std::vector<std::string>{text}));
+    auto* clear = Make<UITextViewer>(300);
+    Add(clear, text, 0, 1, 1);
+    EXPECT_EQ(clear->m_lines, (std::vector<std::string>{std::string(46, 'a'), "a"}));
+}
+
 TEST_F(UITextViewerTest, TheSplitModeDrawsBlackOutlinedTextWithItsCodesShown)
 {
     auto* viewer = Make<UITextViewer>();
@@ -155,6 +169,23 @@ TEST_F(UITextViewerTest, ScrollingHidesButtonsThatLeaveTheViewAndMovesTheRestUp)
     EXPECT_EQ(second->m_y, 3);
 }
 
+TEST_F(UITextViewerTest, ALinkOnTheLineBelowTheViewStaysHiddenUntilItsLineScrollsIn)
+{
+    auto* viewer = Make<UITextViewer>(300, 18 * 3);
+    Add(viewer, "a\\nb\\nc\\n<TIPBOX>low<INFO>3</INFO></TIPBOX>\\ne");
+    ASSERT_EQ(viewer->LineCount(), 5);
+    ASSERT_EQ(viewer->m_linkButtons.size(), 1u);
+    UITextButton* low = viewer->m_linkButtons[0];
+    EXPECT_EQ(low->m_lineNumber, 3);
+    EXPECT_EQ(low->m_show, 0) << "the fourth line lies below the three rows shown";
+    EXPECT_TRUE(low->m_disabled) << "a hidden link takes no click";
+
+    viewer->SendMsg(nullptr, 7, 1);
+    EXPECT_EQ(low->m_show, 1);
+    EXPECT_FALSE(low->m_disabled);
+    EXPECT_EQ(low->m_y, 2 * 18 + 3) << "on the last row";
+}
+
 TEST_F(UITextViewerTest, WebLinksReachOnlyTheOpenerAndOnlyForWebAddresses)
 {
     std::vector<std::string> opened;
@@ -204,6 +235,8 @@ TEST_F(UITextViewerTest, NavigationLinksTurnTheirFlagDigitsIntoBits)
         {"town,120,80,3,10,0,7", 3, 2},
         {"town,120,80,3,111,0,7", 3, 7},
         {"town,120,80,3,0,0,7", 3, 0},
+        // Four parameters already take the kind from the fourth; the missing flags are 0.
+        {"town,120,80,4", 4, 0},
     };
     for (const Case& c : cases)
     {
