@@ -295,17 +295,22 @@ struct WeightInputs
     const __m256 vq0 = _mm256_set1_ps(in.q0), vq1 = _mm256_set1_ps(in.q1), vq2 = _mm256_set1_ps(in.q2);
     const __m256d vd0 = _mm256_set1_pd(in.d0), vd1 = _mm256_set1_pd(in.d1);
     const __m256d vs0 = _mm256_set1_pd(in.s0), vs1 = _mm256_set1_pd(in.s1);
+    // The edge values of the first eight pixels, stepped by eight pixels a group: whole
+    // numbers below 2^52, so every step is exact and each value the one d - s * i gives.
+    const __m256d k0 = _mm256_set_pd(3, 2, 1, 0), k1 = _mm256_set_pd(7, 6, 5, 4), eight = _mm256_set1_pd(8);
+    __m256d e0lo = _mm256_sub_pd(vd0, _mm256_mul_pd(vs0, k0)), e0hi = _mm256_sub_pd(vd0, _mm256_mul_pd(vs0, k1));
+    __m256d e1lo = _mm256_sub_pd(vd1, _mm256_mul_pd(vs1, k0)), e1hi = _mm256_sub_pd(vd1, _mm256_mul_pd(vs1, k1));
+    const __m256d step0 = _mm256_mul_pd(vs0, eight), step1 = _mm256_mul_pd(vs1, eight);
     // The runs' arrays are aligned for SSE2 only.
     int i = 0;
     for (; i < n; i += 8)
     {
-        const __m256d k0 = _mm256_set_pd(i + 3, i + 2, i + 1, i), k1 = _mm256_set_pd(i + 7, i + 6, i + 5, i + 4);
-        const __m256 b0 = _mm256_mul_ps(_mm256_set_m128(_mm256_cvtpd_ps(_mm256_sub_pd(vd0, _mm256_mul_pd(vs0, k1))),
-                                                        _mm256_cvtpd_ps(_mm256_sub_pd(vd0, _mm256_mul_pd(vs0, k0)))),
-                                        via);
-        const __m256 b1 = _mm256_mul_ps(_mm256_set_m128(_mm256_cvtpd_ps(_mm256_sub_pd(vd1, _mm256_mul_pd(vs1, k1))),
-                                                        _mm256_cvtpd_ps(_mm256_sub_pd(vd1, _mm256_mul_pd(vs1, k0)))),
-                                        via);
+        const __m256 b0 = _mm256_mul_ps(_mm256_set_m128(_mm256_cvtpd_ps(e0hi), _mm256_cvtpd_ps(e0lo)), via);
+        const __m256 b1 = _mm256_mul_ps(_mm256_set_m128(_mm256_cvtpd_ps(e1hi), _mm256_cvtpd_ps(e1lo)), via);
+        e0lo = _mm256_sub_pd(e0lo, step0);
+        e0hi = _mm256_sub_pd(e0hi, step0);
+        e1lo = _mm256_sub_pd(e1lo, step1);
+        e1hi = _mm256_sub_pd(e1hi, step1);
         const __m256 b2 = _mm256_sub_ps(_mm256_sub_ps(one, b0), b1);
         const __m256 zv =
             _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(b0, vz0), _mm256_mul_ps(b1, vz1)), _mm256_mul_ps(b2, vz2));
