@@ -840,3 +840,60 @@ TEST(NRasterPipelineThreads, AGlowIsShadedOnlyWhereItsTextureShows)
     EXPECT_LE(twins.dev[0].PixelsWritten(), 44u * 44u);
     EXPECT_GE(twins.dev[0].PixelsWritten(), 32u * 32u);
 }
+
+// The same state drawn frame after frame while its texture's pixels, colour key and size
+// change and its target is made anew at another size: each frame shows what the
+// surfaces hold then, as the generic path draws it.
+TEST(NRasterPipelineThreads, AStateDrawnAgainShowsWhatItsSurfacesHoldNow)
+{
+    std::mt19937 random(5);
+    platform::NRasterSurface texture;
+    ASSERT_TRUE(texture.Create(8, 8, platform::NPixelFormat::R5G6B5));
+    FillRandom(texture, random);
+    TwinDevices twins(platform::NPixelFormat::X8R8G8B8);
+    auto remake = [&](int w, int h) {
+        for (int i = 0; i < 2; ++i)
+        {
+            twins.target[i].Create(w, h, platform::NPixelFormat::X8R8G8B8);
+            twins.depth[i].Create(w, h, platform::NPixelFormat::D32F);
+            twins.dev[i].SetRenderTarget(&twins.target[i]);
+            twins.dev[i].SetDepthBuffer(&twins.depth[i]);
+        }
+    };
+    const std::function<void(platform::NRasterSurface&)> changes[] = {
+        [](platform::NRasterSurface&) {},
+        [&](platform::NRasterSurface& t) { t.SetRaw(3, 4, 0x1234); },
+        [&](platform::NRasterSurface& t) { t.SetColorKey(true, t.GetRaw(1, 1)); },
+        [&](platform::NRasterSurface& t) { t.SetColorKey(false, 0); },
+        [&](platform::NRasterSurface& t) {
+            ASSERT_TRUE(t.Create(16, 4, platform::NPixelFormat::A8R8G8B8));
+            FillRandom(t, random);
+        },
+        [&](platform::NRasterSurface&) { remake(40, 30); },
+        // Made anew at the size it has: its pixels lie elsewhere.
+        [&](platform::NRasterSurface&) { remake(40, 30); },
+        [&](platform::NRasterSurface& t) { t.Fill(nullptr, 0x80FF8040u); },
+    };
+    int frame = 0;
+    for (const auto& change : changes)
+    {
+        change(texture);
+        twins.Both(
+            [&](platform::NRasterDevice& d)
+            {
+                LinearTexturedState(d, &texture, platform::D3DTADDRESS_WRAP, platform::D3DTADDRESS_CLAMP);
+                d.SetRenderState(platform::D3DRS_COLORKEYENABLE, 1);
+                d.SetRenderState(platform::D3DRS_ALPHABLENDENABLE, 1);
+                d.SetRenderState(platform::D3DRS_SRCBLEND, platform::D3DBLEND_SRCALPHA);
+                d.SetRenderState(platform::D3DRS_DESTBLEND, platform::D3DBLEND_INVSRCALPHA);
+                PipelineLmTL v[4] = {{1.5f, 2.5f, 0.5f, 1, 0xFFFFFFFF, 0, -0.2f, -0.1f, 0, 0},
+                                     {35.3f, 2.5f, 0.5f, 1, 0xFFC0FFFF, 0, 1.3f, -0.1f, 0, 0},
+                                     {1.5f, 27.7f, 0.5f, 1, 0xFFFFFFFF, 0, -0.2f, 1.2f, 0, 0},
+                                     {35.3f, 27.7f, 0.5f, 1, 0x80FFFFFF, 0, 1.3f, 1.2f, 0, 0}};
+                d.Draw(platform::D3DPT_TRIANGLESTRIP, platform::kFvfLmTLVertex, v, 4, nullptr, 0);
+                d.PixelsWritten();
+            });
+        EXPECT_EQ(PipelineBytes(twins.target[0]), PipelineBytes(twins.target[1])) << "frame " << frame;
+        ++frame;
+    }
+}
