@@ -650,11 +650,100 @@ void NRasterDevice::Bin(uint32_t command, int32_t left, int32_t top, int32_t rig
     m_queuedArea += static_cast<uint64_t>(right - left + 1) * static_cast<uint64_t>(bottom - top + 1);
 }
 
+namespace
+{
+
+bool SameStage(const NRasterState::Stage& a, const NRasterState::Stage& b)
+{
+    return a.colorOp == b.colorOp && a.colorArg1 == b.colorArg1 && a.colorArg2 == b.colorArg2 &&
+           a.alphaOp == b.alphaOp && a.alphaArg1 == b.alphaArg1 && a.alphaArg2 == b.alphaArg2 &&
+           a.texCoordIndex == b.texCoordIndex && a.texture == b.texture && a.addressU == b.addressU &&
+           a.addressV == b.addressV && a.borderColor == b.borderColor && a.magFilter == b.magFilter &&
+           a.minFilter == b.minFilter && a.mipFilter == b.mipFilter;
+}
+
+// Every field a pipeline is prepared from (of the stages, those that run).
+bool SameState(const NRasterState& a, const NRasterState& b)
+{
+    return a.target == b.target && a.depth == b.depth && a.viewport.left == b.viewport.left &&
+           a.viewport.top == b.viewport.top && a.viewport.right == b.viewport.right &&
+           a.viewport.bottom == b.viewport.bottom && a.zEnable == b.zEnable && a.zWrite == b.zWrite &&
+           a.zFunc == b.zFunc && a.alphaTest == b.alphaTest && a.alphaFunc == b.alphaFunc &&
+           a.alphaRef == b.alphaRef && a.blend == b.blend && a.srcBlend == b.srcBlend &&
+           a.destBlend == b.destBlend && a.blendOp == b.blendOp && a.cullMode == b.cullMode && a.fog == b.fog &&
+           a.fogColor == b.fogColor && a.fogTableMode == b.fogTableMode &&
+           std::bit_cast<uint32_t>(a.fogStart) == std::bit_cast<uint32_t>(b.fogStart) &&
+           std::bit_cast<uint32_t>(a.fogEnd) == std::bit_cast<uint32_t>(b.fogEnd) && a.colorKey == b.colorKey &&
+           a.textureFactor == b.textureFactor && a.stageCount == b.stageCount &&
+           (a.stageCount < 1 || SameStage(a.stages[0], b.stages[0])) &&
+           (a.stageCount < 2 || SameStage(a.stages[1], b.stages[1]));
+}
+
+} // namespace
+
+bool NRasterDevice::PreparePipeline(const NRasterState& st, NRasterPipeline& out)
+{
+    // What of the surfaces a pipeline holds on to: where the target's and depth's pixels
+    // lie, and which texels of each texture it read (a texture's version moves on with
+    // every change of its pixels, colour key or levels).
+    auto mark = [](const NRasterSurface* s, bool texture) {
+        SurfaceMark m;
+        if (!s)
+            return m;
+        m.serial = s->Serial();
+        if (texture)
+            m.version = s->Version();
+        else
+        {
+            m.bits = s->DeviceBits();
+            m.pitch = s->Pitch();
+            m.width = s->Width();
+            m.height = s->Height();
+            m.format = s->Format();
+        }
+        return m;
+    };
+    // The stages past those that run hold nothing.
+    auto texture = [&st](int i) { return i < st.stageCount ? st.stages[i].texture : nullptr; };
+    const SurfaceMark marks[4] = {mark(st.target, false), mark(st.depth, false), mark(texture(0), true),
+                                  mark(texture(1), true)};
+    KeyMixer k{3};
+    for (const SurfaceMark& m : marks)
+    {
+        k.Add(m.serial);
+        k.Add(m.version);
+    }
+    for (const uint32_t v : {st.zFunc, st.alphaFunc, st.alphaRef, st.srcBlend, st.destBlend, st.blendOp,
+                             st.cullMode, st.fogColor, st.textureFactor, static_cast<uint32_t>(st.stageCount)})
+        k.Add(v);
+    for (int i = 0; i < std::min(st.stageCount, 2); ++i)
+        for (const uint32_t v : {st.stages[i].colorOp, st.stages[i].alphaOp, st.stages[i].addressU,
+                                 st.stages[i].addressV, st.stages[i].minFilter})
+            k.Add(v);
+    k.Add(st.zEnable | st.zWrite << 1 | st.alphaTest << 2 | st.blend << 3 | st.fog << 4 | st.colorKey << 5);
+    const auto found = m_prepared.find(k.key);
+    if (found != m_prepared.end() && SameState(found->second.state, st) &&
+        std::equal(std::begin(marks), std::end(marks), std::begin(found->second.surfaces)))
+    {
+        out = found->second.pipeline;
+        return true;
+    }
+    if (!out.Prepare(st))
+        return false;
+    // Preparing settles queued drawing into a texture, which moves its version on: the
+    // pipeline holds the texels of the version after.
+    PreparedState kept{st, {marks[0], marks[1], mark(texture(0), true), mark(texture(1), true)}, out};
+    if (m_prepared.size() >= kPreparedStates)
+        m_prepared.clear();
+    m_prepared.insert_or_assign(k.key, kept);
+    return true;
+}
+
 template <typename VertexAt>
 bool NRasterDevice::Queue(const NRasterState& st, uint32_t type, uint32_t count, VertexAt vertexAt, uint64_t key)
 {
     NRasterPipeline pipeline;
-    if (!pipeline.Prepare(st))
+    if (!PreparePipeline(st, pipeline))
         return true;
     UseSurfaces(st.target, pipeline.depthBits ? st.depth : nullptr);
     Mark(st.target, true);

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace platform
@@ -192,6 +193,26 @@ private:
     std::vector<std::vector<uint32_t>> m_bins;
     std::vector<uint64_t> m_tileWritten;
     std::vector<NRasterPipeline> m_pipelines;
+    // Pipelines prepared for the states drawn lately, kept across frames: a state drawn
+    // again into the same surfaces, with textures that did not change since, takes its
+    // pipeline as it was prepared. Emptied when it grows past kPreparedStates.
+    struct SurfaceMark
+    {
+        uint64_t serial = 0, version = 0;
+        const uint8_t* bits = nullptr;
+        int32_t pitch = 0, width = 0, height = 0;
+        NPixelFormat format = NPixelFormat::Unknown;
+        bool operator==(const SurfaceMark&) const = default;
+    };
+    struct PreparedState
+    {
+        NRasterState state;
+        SurfaceMark surfaces[4]; // target, depth, the stages' textures
+        NRasterPipeline pipeline;
+    };
+    static constexpr size_t kPreparedStates = 256;
+    std::unordered_map<uint64_t, PreparedState> m_prepared;
+    bool PreparePipeline(const NRasterState& st, NRasterPipeline& out);
     std::vector<NRasterState> m_states;
     std::vector<NRasterTriangle> m_triangles;
     std::vector<GenericPrimitive> m_generic;

@@ -295,17 +295,22 @@ struct WeightInputs
     const __m256 vq0 = _mm256_set1_ps(in.q0), vq1 = _mm256_set1_ps(in.q1), vq2 = _mm256_set1_ps(in.q2);
     const __m256d vd0 = _mm256_set1_pd(in.d0), vd1 = _mm256_set1_pd(in.d1);
     const __m256d vs0 = _mm256_set1_pd(in.s0), vs1 = _mm256_set1_pd(in.s1);
+    // The edge values of the first eight pixels, stepped by eight pixels a group: whole
+    // numbers below 2^52, so every step is exact and each value the one d - s * i gives.
+    const __m256d k0 = _mm256_set_pd(3, 2, 1, 0), k1 = _mm256_set_pd(7, 6, 5, 4), eight = _mm256_set1_pd(8);
+    __m256d e0lo = _mm256_sub_pd(vd0, _mm256_mul_pd(vs0, k0)), e0hi = _mm256_sub_pd(vd0, _mm256_mul_pd(vs0, k1));
+    __m256d e1lo = _mm256_sub_pd(vd1, _mm256_mul_pd(vs1, k0)), e1hi = _mm256_sub_pd(vd1, _mm256_mul_pd(vs1, k1));
+    const __m256d step0 = _mm256_mul_pd(vs0, eight), step1 = _mm256_mul_pd(vs1, eight);
     // The runs' arrays are aligned for SSE2 only.
     int i = 0;
     for (; i < n; i += 8)
     {
-        const __m256d k0 = _mm256_set_pd(i + 3, i + 2, i + 1, i), k1 = _mm256_set_pd(i + 7, i + 6, i + 5, i + 4);
-        const __m256 b0 = _mm256_mul_ps(_mm256_set_m128(_mm256_cvtpd_ps(_mm256_sub_pd(vd0, _mm256_mul_pd(vs0, k1))),
-                                                        _mm256_cvtpd_ps(_mm256_sub_pd(vd0, _mm256_mul_pd(vs0, k0)))),
-                                        via);
-        const __m256 b1 = _mm256_mul_ps(_mm256_set_m128(_mm256_cvtpd_ps(_mm256_sub_pd(vd1, _mm256_mul_pd(vs1, k1))),
-                                                        _mm256_cvtpd_ps(_mm256_sub_pd(vd1, _mm256_mul_pd(vs1, k0)))),
-                                        via);
+        const __m256 b0 = _mm256_mul_ps(_mm256_set_m128(_mm256_cvtpd_ps(e0hi), _mm256_cvtpd_ps(e0lo)), via);
+        const __m256 b1 = _mm256_mul_ps(_mm256_set_m128(_mm256_cvtpd_ps(e1hi), _mm256_cvtpd_ps(e1lo)), via);
+        e0lo = _mm256_sub_pd(e0lo, step0);
+        e0hi = _mm256_sub_pd(e0hi, step0);
+        e1lo = _mm256_sub_pd(e1lo, step1);
+        e1hi = _mm256_sub_pd(e1hi, step1);
         const __m256 b2 = _mm256_sub_ps(_mm256_sub_ps(one, b0), b1);
         const __m256 zv =
             _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(b0, vz0), _mm256_mul_ps(b1, vz1)), _mm256_mul_ps(b2, vz2));
@@ -1656,6 +1661,188 @@ BlendKind PickBlend(const NRasterState& st)
     return kBlendGeneric;
 }
 
+// The kinds of clear texel of a draw's cut (one or two): texels of alpha 0, black texels,
+// or texels 0 in every channel. For each, the rectangle of a level's texels that are not
+// of the kind and whether a border colour is.
+int ClearKinds(NRasterPipeline::TexelCut cut, const NRasterSurface::TexelBounds& b, uint32_t border, NRect (&shows)[2],
+               bool (&borderClear)[2])
+{
+    const bool clearAlpha = (border >> 24) == 0, clearColour = (border & 0x00FFFFFFu) == 0;
+    switch (cut)
+    {
+    case NRasterPipeline::kCutAlpha:
+        shows[0] = b.alpha, borderClear[0] = clearAlpha;
+        return 1;
+    case NRasterPipeline::kCutColour:
+        shows[0] = b.colour, borderClear[0] = clearColour;
+        return 1;
+    case NRasterPipeline::kCutAlphaOrColour:
+        // A footprint all of alpha 0 or all black adds nothing; one that mixes both may.
+        shows[0] = b.alpha, borderClear[0] = clearAlpha;
+        shows[1] = b.colour, borderClear[1] = clearColour;
+        return 2;
+    default:
+        if (b.alpha.IsEmpty() || b.colour.IsEmpty())
+            shows[0] = b.alpha.IsEmpty() ? b.colour : b.alpha;
+        else
+            shows[0] = NRect{std::min(b.alpha.left, b.colour.left), std::min(b.alpha.top, b.colour.top),
+                             std::max(b.alpha.right, b.colour.right), std::max(b.alpha.bottom, b.colour.bottom)};
+        borderClear[0] = clearAlpha && clearColour;
+        return 1;
+    }
+}
+
+enum AxisCut
+{
+    kAxisFree,  // every coordinate can reach a texel that shows
+    kAxisBound, // only those from lo to hi (either may be infinite)
+    kAxisEmpty, // none can
+};
+
+// The coordinates along one axis of a level whose taps can reach a shown texel, the texels
+// first..end-1 along it: a bilinear tap at t reads the texels floor(t * size - 1/2 + 1/512)
+// and the one after it, a point tap the texel floor(t * size); a texel more on each side
+// covers the rounding of the pixels' coordinates (kept below 2^16 texels, where it stays
+// far under one). corners: the coordinates of the triangle's corners, between which
+// every pixel's lies.
+AxisCut VisibleAxis(int32_t first, int32_t end, int32_t size, uint32_t mode, const float (&corners)[3], double& lo,
+                    double& hi)
+{
+    const double sz = static_cast<double>(size);
+    const double cmin = std::min({corners[0], corners[1], corners[2]});
+    const double cmax = std::max({corners[0], corners[1], corners[2]});
+    if (!std::isfinite(cmin) || !std::isfinite(cmax) || std::max(std::fabs(cmin), std::fabs(cmax)) * sz > 65536.0)
+        return kAxisFree;
+    if (end <= first)
+        return mode == D3DTADDRESS_CLAMP || mode == D3DTADDRESS_WRAP || mode == D3DTADDRESS_BORDER ? kAxisEmpty
+                                                                                                  : kAxisFree;
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    lo = (static_cast<double>(first) - 2.5) / sz;
+    hi = (static_cast<double>(end - 1) + 2.5) / sz;
+    switch (mode)
+    {
+    case D3DTADDRESS_CLAMP:
+        // Taps past the edges read the edge texels.
+        if (first == 0)
+            lo = -kInfinity;
+        if (end == size)
+            hi = kInfinity;
+        break;
+    case D3DTADDRESS_BORDER:
+        break;
+    case D3DTADDRESS_WRAP:
+    {
+        // The shown texels repeat every 1: the triangle must meet one repeat only.
+        if (hi - lo >= 1.0)
+            return kAxisFree;
+        const double from = cmin - 1.0 / sz, to = cmax + 1.0 / sz;
+        const double j0 = std::ceil(from - hi), j1 = std::floor(to - lo);
+        if (j1 < j0)
+            return kAxisEmpty;
+        if (j1 > j0)
+            return kAxisFree;
+        lo += j0;
+        hi += j0;
+        break;
+    }
+    default:
+        return kAxisFree;
+    }
+    return std::isinf(lo) && std::isinf(hi) ? kAxisFree : kAxisBound;
+}
+
+// Limits the triangle to the pixels whose first-stage taps can reach a texel that shows:
+// for each kind of clear texel, those whose taps reach a texel not of the kind (a tap
+// of texels all of one kind leaves the pixel as it is). The coordinate t of a pixel is
+// sum(w_i * t_i) / sum(w_i) with w_i = q_i * N_i, N_i its edge value opposite corner i
+// (all of them >= 0 on the triangle), so t >= lo where sum(q_i * (t_i - lo) * N_i) >= 0,
+// a line across the screen; the same for t <= hi.
+void CutToShownTexels(const NRasterPipeline& p, NRasterTriangle& t)
+{
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const NRasterTap& tap = t.taps[0];
+    const NRasterSampler& s = p.samplers[0];
+    const int set = p.texSet[0];
+    double lo[2] = {-kInfinity, -kInfinity}, hi[2] = {kInfinity, kInfinity};
+    for (int kind = 0; kind < p.cutKinds; ++kind)
+    {
+        // A tap past the edge of an axis with a border reads the border colour, whatever
+        // the other axis: one not of the kind leaves the kind no cut on either.
+        if (!p.cutBorderClear[kind] && (s.addressU == D3DTADDRESS_BORDER || s.addressV == D3DTADDRESS_BORDER))
+            continue;
+        for (int axis = 0; axis < 2; ++axis)
+        {
+            const float(&corners)[3] = axis == 0 ? t.u[set] : t.v[set];
+            const uint32_t mode = axis == 0 ? s.addressU : s.addressV;
+            double from = 0, to = 0;
+            AxisCut cut = kAxisEmpty;
+            // A tap between two levels reads both.
+            const int levels = tap.blend >= 0 && tap.level1 != tap.level0 ? 2 : 1;
+            for (int n = 0; n < levels; ++n)
+            {
+                const NRasterSampler::Level& l = s.levels[n == 0 ? tap.level0 : tap.level1];
+                const NRect& shows = l.shows[kind];
+                double a = 0, b = 0;
+                const AxisCut c = VisibleAxis(axis == 0 ? shows.left : shows.top, axis == 0 ? shows.right : shows.bottom,
+                                              axis == 0 ? l.width : l.height, mode, corners, a, b);
+                if (c == kAxisFree)
+                {
+                    cut = kAxisFree;
+                    break;
+                }
+                if (c == kAxisBound)
+                {
+                    from = cut == kAxisBound ? std::min(from, a) : a;
+                    to = cut == kAxisBound ? std::max(to, b) : b;
+                    cut = kAxisBound;
+                }
+            }
+            if (cut == kAxisEmpty)
+            {
+                t.hidden = true;
+                return;
+            }
+            if (cut == kAxisBound)
+            {
+                lo[axis] = std::max(lo[axis], from);
+                hi[axis] = std::min(hi[axis], to);
+            }
+        }
+    }
+    for (int axis = 0; axis < 2; ++axis)
+    {
+        if (lo[axis] > hi[axis])
+        {
+            t.hidden = true;
+            return;
+        }
+        const float(&corners)[3] = axis == 0 ? t.u[set] : t.v[set];
+        for (int side = 0; side < 2; ++side)
+        {
+            const double bound = side == 0 ? lo[axis] : hi[axis];
+            if (std::isinf(bound))
+                continue;
+            NRasterTriangle::Cut& c = t.cuts[t.cutCount++];
+            c = NRasterTriangle::Cut{0, 0, 0, 0};
+            double size = 0;
+            for (int i = 0; i < 3; ++i)
+            {
+                const double k = static_cast<double>(t.q[i]) *
+                                 (side == 0 ? static_cast<double>(corners[i]) - bound
+                                            : bound - static_cast<double>(corners[i]));
+                const double dx = static_cast<double>(t.edgeDx[i]), dy = static_cast<double>(t.edgeDy[i]);
+                const double rest = static_cast<double>(t.edgeDy[i] * t.originX[i] - t.edgeDx[i] * t.originY[i]);
+                c.a -= k * dy * 256.0;
+                c.b += k * dx * 256.0;
+                c.c += k * rest;
+                size += std::fabs(k) * ((std::fabs(dx) + std::fabs(dy)) * 256.0 * 65536.0 + std::fabs(rest));
+            }
+            // Far more than the rounding of the sums, and of the pixels' coordinates.
+            c.slack = size * 1e-9;
+        }
+    }
+}
+
 } // namespace
 
 std::atomic<bool> NRasterPipeline::s_eightWide{true};
@@ -1734,6 +1921,31 @@ bool NRasterPipeline::Prepare(const NRasterState& st)
     span = kSpans.fn[combine][blend];
     // Every blend has a routine for four pixels at once on 32-bit targets.
     specialised = combine != kCombineGeneric && (blend != kBlendGeneric || target32);
+
+    // Texels that sample to alpha 0 make a texture-times-diffuse (or texture) colour of
+    // alpha 0, which alpha blending adds nothing of and an alpha test that drops alpha 0
+    // drops; black ones a black colour, which adding blends add nothing of (what is added
+    // to the fourth byte of an X8R8G8B8 pixel reads 255 either way). Depth written for
+    // such pixels would still change the target.
+    cutClear = kCutNone;
+    cutFillsPad = false;
+    cutKinds = 0;
+    const bool dropsClear = alphaTest && !alphaPass[0];
+    const bool x8 = targetFormat == NPixelFormat::X8R8G8B8;
+    if (target32 && needTexture[0] && (combine == kCombineModulate || combine == kCombineSelect) &&
+        (dropsClear || !depthWrite))
+    {
+        if (dropsClear || blend == kBlendSrcAlpha)
+            cutClear = kCutAlpha;
+        else if (blend == kBlendGlow)
+            cutClear = x8 && !fog ? kCutAlphaOrColour : kCutAlpha;
+        else if (blend == kBlendAdd && !fog)
+            cutClear = x8 ? kCutColour : kCutAll;
+        cutFillsPad = cutClear != kCutNone && x8 && !dropsClear;
+        for (int l = 0; cutClear != kCutNone && l < samplers[0].count; ++l)
+            cutKinds = ClearKinds(cutClear, st.stages[0].texture->Bounds(l, st.colorKey), samplers[0].border,
+                                  samplers[0].levels[l].shows, cutBorderClear);
+    }
     return true;
 }
 
@@ -1802,6 +2014,12 @@ bool NRasterPipeline::Setup(const NRasterVertex& a, const NRasterVertex& b, cons
     for (int i = 0; i < stageCount; ++i)
         if (needTexture[i])
             out.taps[i].inside = TapsBounded(samplers[i], out.taps[i], out.u[texSet[i]], out.v[texSet[i]]);
+    if (cutClear != kCutNone)
+    {
+        CutToShownTexels(*this, out);
+        if (out.hidden && !cutFillsPad)
+            return false;
+    }
     // A value shared by the three vertices interpolates to itself: the weights sum to
     // one within a few units in the last place, far inside the rounding to 8 bits.
     out.flatDiffuse = v[0]->diffuse == v[1]->diffuse && v[1]->diffuse == v[2]->diffuse;
@@ -1832,10 +2050,84 @@ uint64_t NRasterPipeline::Draw(const NRasterTriangle& t, const NRect& tile) cons
             else if (c < 0)
                 hi = lo - 1;
         }
-        if (lo <= hi)
+        if (lo > hi)
+            continue;
+        if (t.cutCount == 0 && !t.hidden)
+        {
             written += span(*this, t, y, static_cast<int32_t>(lo), static_cast<int32_t>(hi) + 1);
+            continue;
+        }
+        // The part of the row whose taps can reach a texel that shows, a pixel wider on
+        // each side than the cuts' lines.
+        int64_t from = t.hidden ? hi + 1 : lo, to = hi;
+        for (int k = 0; k < t.cutCount && from <= to; ++k)
+        {
+            const NRasterTriangle::Cut& c = t.cuts[k];
+            const double rest = c.b * static_cast<double>(y) + c.c + c.slack;
+            if (c.a > 0.0)
+            {
+                const double x = -rest / c.a;
+                if (x > static_cast<double>(to) + 1.0)
+                    from = to + 1;
+                else if (x > static_cast<double>(from) + 1.0)
+                    from = static_cast<int64_t>(std::floor(x)) - 1;
+            }
+            else if (c.a < 0.0)
+            {
+                const double x = rest / -c.a;
+                if (x < static_cast<double>(from) - 1.0)
+                    to = from - 1;
+                else if (x < static_cast<double>(to) - 1.0)
+                    to = static_cast<int64_t>(std::ceil(x)) + 1;
+            }
+            else if (rest < 0.0)
+                to = from - 1;
+        }
+        if (from > to)
+            from = hi + 1, to = hi;
+        if (cutFillsPad)
+        {
+            FillPad(t, y, static_cast<int32_t>(lo), static_cast<int32_t>(from));
+            FillPad(t, y, static_cast<int32_t>(to) + 1, static_cast<int32_t>(hi) + 1);
+        }
+        if (from <= to)
+            written += span(*this, t, y, static_cast<int32_t>(from), static_cast<int32_t>(to) + 1);
     }
     return written;
+}
+
+void NRasterPipeline::FillPad(const NRasterTriangle& t, int32_t y, int32_t x0, int32_t x1) const
+{
+    if (x0 >= x1)
+        return;
+    uint32_t* out =
+        reinterpret_cast<uint32_t*>(targetBits + static_cast<size_t>(y) * static_cast<size_t>(targetPitch));
+    bool opaque = true;
+    for (int32_t x = x0; x < x1 && opaque; ++x)
+        opaque = (out[x] >> 24) == 0xFF;
+    if (opaque)
+        return;
+    if (!depthTest)
+    {
+        for (int32_t x = x0; x < x1; ++x)
+            out[x] |= 0xFF000000u;
+        return;
+    }
+    // The pixels' depth as the span routines work it out, in the same order.
+    const float* depthRow =
+        reinterpret_cast<const float*>(depthBits + static_cast<size_t>(y) * static_cast<size_t>(depthPitch));
+    const int64_t n0 = t.edgeDx[0] * (int64_t{y} * 256 - t.originY[0]);
+    const int64_t n1 = t.edgeDx[1] * (int64_t{y} * 256 - t.originY[1]);
+    for (int32_t x = x0; x < x1; ++x)
+    {
+        const float b0 = static_cast<float>(n0 - t.edgeDy[0] * (int64_t{x} * 256 - t.originX[0])) * t.invArea;
+        const float b1 = static_cast<float>(n1 - t.edgeDy[1] * (int64_t{x} * 256 - t.originX[1])) * t.invArea;
+        const float b2 = 1.0f - b0 - b1;
+        const float zv = b0 * t.z[0] + b1 * t.z[1] + b2 * t.z[2];
+        const float z = zv < 0.0f ? 0.0f : (1.0f < zv ? 1.0f : zv);
+        if (zFunc == D3DCMP_LESSEQUAL ? z <= depthRow[x] : Compare(zFunc, z, depthRow[x]))
+            out[x] |= 0xFF000000u;
+    }
 }
 
 } // namespace platform

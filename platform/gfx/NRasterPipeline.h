@@ -18,6 +18,9 @@ struct NRasterSampler
         const uint32_t* texels = nullptr;
         int32_t width = 0, height = 0;
         int32_t maskU = -1, maskV = -1; // wrap by mask (power-of-two sides), else -1
+        // For each kind of clear texel of the draw's cut (NRasterPipeline::cutClear), the
+        // rectangle of the texels not of that kind.
+        NRect shows[2];
     };
     static constexpr int kMaxLevels = 16;
     Level levels[kMaxLevels];
@@ -54,6 +57,16 @@ struct NRasterTriangle
     int32_t fog[3];
     float u[2][3], v[2][3];
     NRasterTap taps[2];
+    // Where the first stage's taps can reach a texel that shows, as lines across the
+    // screen: a pixel at (x, y) can change only where a * x + b * y + c >= -slack for
+    // every cut (slack covers the rounding). hidden: no pixel can change.
+    struct Cut
+    {
+        double a, b, c, slack;
+    };
+    int cutCount = 0;
+    bool hidden = false;
+    Cut cuts[4];
 };
 
 class NRasterPipeline;
@@ -112,9 +125,30 @@ public:
     raster::Color factor{};
     NRect area;
     uint32_t cullMode = 0;
+    // Whether taps whose texels are all clear leave the target as it is, so that the
+    // pixels away from the first stage's visible texels need not be shaded, and which
+    // texels are clear for this draw's blend.
+    enum TexelCut
+    {
+        kCutNone,
+        kCutAlpha,          // alpha 0
+        kCutAlphaOrColour,  // alpha 0, or black with any alpha
+        kCutColour,         // black, any alpha
+        kCutAll,            // 0 in every channel
+    };
+    TexelCut cutClear = kCutNone;
+    // A skipped pixel of an X8R8G8B8 target still gets its fourth byte set to 255 where
+    // the draw would have written it.
+    bool cutFillsPad = false;
+    int cutKinds = 0;                            // kinds of clear texel the cut knows
+    bool cutBorderClear[2] = {false, false};     // the border colour is of the kind
 
 private:
     template <class> friend struct ::TestAccess;
+
+    // Sets the fourth byte of the X8R8G8B8 pixels x0..x1-1 of row y that the triangle
+    // would have written had they been shaded.
+    void FillPad(const NRasterTriangle& t, int32_t y, int32_t x0, int32_t x1) const;
 
     static std::atomic<bool> s_eightWide;
 };

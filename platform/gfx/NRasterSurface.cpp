@@ -163,6 +163,47 @@ const uint32_t* NRasterSurface::Texels(int32_t level, bool keyed) const
     return m_texels[k][static_cast<size_t>(level)].data();
 }
 
+const NRasterSurface::TexelBounds& NRasterSurface::Bounds(int32_t level, bool keyed) const
+{
+    static const TexelBounds kNone{};
+    if (!GetLevel(level))
+        return kNone;
+    keyed = keyed && m_hasKey;
+    const int k = keyed ? 1 : 0;
+    // Texels settles queued drawing into the surface, which moves the version on.
+    const uint32_t* first = Texels(0, keyed);
+    if (m_boundsVersion[k] != m_version || m_bounds[k].size() != m_levels.size())
+    {
+        m_bounds[k].assign(m_levels.size(), TexelBounds{});
+        for (size_t i = 0; i < m_levels.size(); ++i)
+        {
+            const uint32_t* texels = i == 0 ? first : Texels(static_cast<int32_t>(i), keyed);
+            const int32_t w = m_levels[i].width, h = m_levels[i].height;
+            NRect alpha{w, h, 0, 0}, colour{w, h, 0, 0};
+            auto take = [](NRect& r, int32_t x, int32_t y) {
+                r.left = std::min(r.left, x);
+                r.right = std::max(r.right, x + 1);
+                r.top = std::min(r.top, y);
+                r.bottom = std::max(r.bottom, y + 1);
+            };
+            for (int32_t y = 0; y < h; ++y)
+            {
+                const uint32_t* row = texels + static_cast<size_t>(y) * static_cast<size_t>(w);
+                for (int32_t x = 0; x < w; ++x)
+                {
+                    if ((row[x] >> 24) != 0)
+                        take(alpha, x, y);
+                    if ((row[x] & 0x00FFFFFFu) != 0)
+                        take(colour, x, y);
+                }
+            }
+            m_bounds[k][i] = TexelBounds{alpha.IsEmpty() ? NRect{} : alpha, colour.IsEmpty() ? NRect{} : colour};
+        }
+        m_boundsVersion[k] = m_version;
+    }
+    return m_bounds[k][static_cast<size_t>(level)];
+}
+
 bool NRasterSurface::Lock(const NRect* rect, LockInfo& out, int32_t level)
 {
     Touch();

@@ -131,6 +131,14 @@ public:
     // after every change; keyed replaces texels equal to the colour key with 0. The
     // pointer stays valid until the surface changes.
     const uint32_t* Texels(int32_t level, bool keyed) const;
+    // Where a level's texels (as Texels gives them) can show: the smallest rectangles
+    // holding every texel whose alpha is not 0 and every texel whose colour is not black,
+    // empty when there is none. Worked out once after every change, with the texels.
+    struct TexelBounds
+    {
+        NRect alpha, colour;
+    };
+    const TexelBounds& Bounds(int32_t level, bool keyed) const;
 
 private:
     struct Level
@@ -169,6 +177,9 @@ private:
     // Converted texels per level, plain and keyed, and the version they were made from.
     mutable std::vector<std::vector<uint32_t>> m_texels[2];
     mutable uint64_t m_texelVersion[2] = {0, 0};
+    // The bounds of every level, plain and keyed, and the version they were found in.
+    mutable std::vector<TexelBounds> m_bounds[2];
+    mutable uint64_t m_boundsVersion[2] = {0, 0};
 };
 
 } // namespace platform

@@ -655,3 +655,245 @@ TEST(NRasterPipelineThreads, WrappedClampedAndInsideTapsDrawTheBitsOfTheGenericP
         TestAccess<platform::NRasterPipeline>::AllowEightWide(was);
     }
 }
+
+namespace
+{
+
+// A texture whose texels show only inside a rectangle: around it they are clear in the
+// ways the case asks (the channels each clear texel keeps: alpha 0 with some colour, black
+// with some alpha, or 0), picked texel by texel, each level of its chain made from the one
+// above as the renderer makes them.
+void FillWithClearBorder(platform::NRasterSurface& t, std::mt19937& random, const platform::NRect& shows,
+                         const std::vector<uint32_t>& clears)
+{
+    for (int y = 0; y < t.Height(); ++y)
+        for (int x = 0; x < t.Width(); ++x)
+        {
+            const bool inside = x >= shows.left && x < shows.right && y >= shows.top && y < shows.bottom;
+            const uint32_t texel = static_cast<uint32_t>(random()) | 0x01010101u;
+            t.SetArgb(x, y, inside ? texel : texel & clears[random() % clears.size()]);
+        }
+    if (t.LevelCount() > 1)
+        t.GenerateMips();
+}
+
+} // namespace
+
+// Quads over textures with clear borders, drawn with the blends and alpha tests that leave
+// the target as it is where every texel a tap reads is clear: the pixels away from the
+// visible texels are not shaded, and every pixel (the fourth byte of an X8R8G8B8 target
+// included) and depth come out as the generic path draws them.
+TEST(NRasterPipelineThreads, QuadsOverClearTexelsDrawTheBitsOfTheGenericPath)
+{
+    std::mt19937 random(4242);
+    uint64_t specialisedPixels = 0, genericPixels = 0;
+    for (platform::NPixelFormat format : {platform::NPixelFormat::X8R8G8B8, platform::NPixelFormat::A8R8G8B8})
+    {
+        TwinDevices twins(format);
+        for (int round = 0; round < 300; ++round)
+        {
+            // Now and then the target is filled afresh, so that its fourth bytes are not
+            // all 255 from the draws before, and the depth cleared at random.
+            if (round % 20 == 0)
+            {
+                FillRandomTarget(twins, random);
+                const float z = Uniform(random, 0.3f, 1.0f);
+                twins.Both([&](platform::NRasterDevice& d) { d.Clear(nullptr, platform::D3DCLEAR_ZBUFFER, 0, z); });
+            }
+            platform::NRasterSurface texture;
+            const int w = 4 << (random() % 4), h = 4 << (random() % 4);
+            ASSERT_TRUE(texture.Create(w, h, platform::NPixelFormat::A8R8G8B8, random() % 2 == 0 ? 0 : 1));
+            const int left = static_cast<int>(random() % static_cast<uint32_t>(w));
+            const int top = static_cast<int>(random() % static_cast<uint32_t>(h));
+            // Now and then nothing of the texture shows at all.
+            const platform::NRect shows = random() % 10 == 0
+                                              ? platform::NRect{}
+                                              : platform::NRect{left, top,
+                                                                left + 1 + static_cast<int>(random() % static_cast<uint32_t>(w - left)),
+                                                                top + 1 + static_cast<int>(random() % static_cast<uint32_t>(h - top))};
+            const std::vector<std::vector<uint32_t>> clearKinds = {
+                {0x00FFFFFFu}, {0xFF000000u}, {0u}, {0x00FFFFFFu, 0xFF000000u}};
+            const std::vector<uint32_t>& clear = clearKinds[random() % clearKinds.size()];
+            FillWithClearBorder(texture, random, shows, clear);
+            // SRCALPHA with INVSRCALPHA or ONE, ONE with ONE, or no blend with an alpha test
+            // that drops alpha 0 (or one that keeps it, which must shade every pixel).
+            const int blend = static_cast<int>(random() % 4);
+            const uint32_t src = blend == 2 ? platform::D3DBLEND_ONE : platform::D3DBLEND_SRCALPHA;
+            const uint32_t dest = blend == 0 ? platform::D3DBLEND_INVSRCALPHA : platform::D3DBLEND_ONE;
+            const uint32_t address[2] = {
+                Pick(random, {platform::D3DTADDRESS_WRAP, platform::D3DTADDRESS_CLAMP, platform::D3DTADDRESS_BORDER,
+                              platform::D3DTADDRESS_MIRROR}),
+                Pick(random, {platform::D3DTADDRESS_WRAP, platform::D3DTADDRESS_CLAMP, platform::D3DTADDRESS_BORDER})};
+            const uint32_t border = Pick(random, {0u, 0xFF000000u, 0x00FFFFFFu, 0xFF20E040u});
+            const uint32_t filter = Pick(random, {platform::D3DTEXF_LINEAR, platform::D3DTEXF_LINEAR, platform::D3DTEXF_POINT});
+            const uint32_t mip = Pick(random, {platform::D3DTEXF_NONE, platform::D3DTEXF_POINT, platform::D3DTEXF_LINEAR});
+            const bool select = random() % 4 == 0;
+            const uint32_t zEnable = Bit(random), zWrite = Bit(random), fog = random() % 4 == 0 ? 1u : 0u;
+            const uint32_t alphaTest = blend == 3 || random() % 4 == 0 ? 1u : 0u;
+            const uint32_t alphaFunc = Pick(random, {platform::D3DCMP_GREATER, platform::D3DCMP_GREATER,
+                                                     platform::D3DCMP_GREATEREQUAL});
+            const uint32_t colorKey = Bit(random);
+            if (colorKey)
+                texture.SetColorKey(true, texture.GetRaw(0, 0));
+            // A quad, a little turned, over or past the texture's edges, flat or seen
+            // in perspective.
+            const float u0 = Uniform(random, -1.5f, 0.5f), u1 = Uniform(random, 0.5f, 2.5f);
+            const float v0 = Uniform(random, -1.5f, 0.5f), v1 = Uniform(random, 0.5f, 2.5f);
+            const bool perspective = random() % 2 == 0;
+            PipelineLmTL v[4];
+            const float corners[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+            const float x0 = Uniform(random, -8, 20), y0 = Uniform(random, -8, 16);
+            const float sx = Uniform(random, 10, 40), sy = Uniform(random, 10, 36), skew = Uniform(random, -6, 6);
+            const uint32_t diffuse = random() % 2 == 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(random());
+            for (int i = 0; i < 4; ++i)
+            {
+                const float cx = corners[i][0], cy = corners[i][1];
+                v[i] = PipelineLmTL{x0 + cx * sx + cy * skew,
+                                    y0 + cy * sy - cx * skew,
+                                    Uniform(random, 0.1f, 0.9f),
+                                    perspective ? Uniform(random, 0.2f, 2.0f) : 1.0f,
+                                    diffuse,
+                                    0xFF000000u,
+                                    cx == 0 ? u0 : u1,
+                                    cy == 0 ? v0 : v1,
+                                    0,
+                                    0};
+            }
+            twins.Both(
+                [&](platform::NRasterDevice& d)
+                {
+                    d.SetRenderState(platform::D3DRS_CULLMODE, platform::D3DCULL_NONE);
+                    d.SetRenderState(platform::D3DRS_ZENABLE, zEnable);
+                    d.SetRenderState(platform::D3DRS_ZWRITEENABLE, zWrite);
+                    d.SetRenderState(platform::D3DRS_ZFUNC, platform::D3DCMP_LESSEQUAL);
+                    d.SetRenderState(platform::D3DRS_ALPHABLENDENABLE, blend == 3 ? 0u : 1u);
+                    d.SetRenderState(platform::D3DRS_SRCBLEND, src);
+                    d.SetRenderState(platform::D3DRS_DESTBLEND, dest);
+                    d.SetRenderState(platform::D3DRS_BLENDOP, platform::D3DBLENDOP_ADD);
+                    d.SetRenderState(platform::D3DRS_ALPHATESTENABLE, alphaTest);
+                    d.SetRenderState(platform::D3DRS_ALPHAFUNC, alphaFunc);
+                    d.SetRenderState(platform::D3DRS_ALPHAREF, 0);
+                    d.SetRenderState(platform::D3DRS_FOGENABLE, fog);
+                    d.SetRenderState(platform::D3DRS_FOGCOLOR, 0xFF4080C0u);
+                    d.SetRenderState(platform::D3DRS_COLORKEYENABLE, colorKey);
+                    const uint32_t op = select ? platform::D3DTOP_SELECTARG1 : platform::D3DTOP_MODULATE;
+                    d.SetTextureStageState(0, platform::D3DTSS_COLOROP, op);
+                    d.SetTextureStageState(0, platform::D3DTSS_COLORARG1, platform::D3DTA_TEXTURE);
+                    d.SetTextureStageState(0, platform::D3DTSS_COLORARG2, platform::D3DTA_DIFFUSE);
+                    d.SetTextureStageState(0, platform::D3DTSS_ALPHAOP, op);
+                    d.SetTextureStageState(0, platform::D3DTSS_ALPHAARG1, platform::D3DTA_TEXTURE);
+                    d.SetTextureStageState(0, platform::D3DTSS_ALPHAARG2, platform::D3DTA_DIFFUSE);
+                    d.SetTextureStageState(1, platform::D3DTSS_COLOROP, platform::D3DTOP_DISABLE);
+                    d.SetSamplerState(0, platform::D3DSAMP_ADDRESSU, address[0]);
+                    d.SetSamplerState(0, platform::D3DSAMP_ADDRESSV, address[1]);
+                    d.SetSamplerState(0, platform::D3DSAMP_BORDERCOLOR, border);
+                    d.SetSamplerState(0, platform::D3DSAMP_MAGFILTER, filter);
+                    d.SetSamplerState(0, platform::D3DSAMP_MINFILTER, filter);
+                    d.SetSamplerState(0, platform::D3DSAMP_MIPFILTER, mip);
+                    d.SetTexture(0, &texture);
+                    d.Draw(platform::D3DPT_TRIANGLESTRIP, platform::kFvfLmTLVertex, v, 4, nullptr, 0);
+                    d.SetTexture(0, nullptr);
+                });
+            ASSERT_EQ(PipelineBytes(twins.target[0]), PipelineBytes(twins.target[1]))
+                << "round " << round << ", format " << static_cast<int>(format) << ", blend " << blend
+                << ", address " << address[0] << " " << address[1] << ", border " << border << ", filter " << filter
+                << ", mip " << mip << ", select " << select << ", z " << zEnable << zWrite << ", fog " << fog
+                << ", alpha test " << alphaTest << " " << alphaFunc << ", key " << colorKey << ", clear kinds " << clear.size()
+                << ", shows " << shows.left << "," << shows.top << "-" << shows.right << "," << shows.bottom
+                << " of " << w << "x" << h << ", u " << u0 << ".." << u1 << ", v " << v0 << ".." << v1
+                << ", perspective " << perspective;
+            ASSERT_EQ(PipelineBytes(twins.depth[0]), PipelineBytes(twins.depth[1])) << "round " << round;
+        }
+        specialisedPixels += twins.dev[0].PixelsWritten();
+        genericPixels += twins.dev[1].PixelsWritten();
+    }
+    // The pixels away from the visible texels were left out.
+    EXPECT_LT(specialisedPixels * 10, genericPixels * 9);
+}
+
+// A glow over the whole target whose texture shows only in its middle quarter: only the
+// pixels around that quarter are shaded, and they come out as the generic path draws them.
+TEST(NRasterPipelineThreads, AGlowIsShadedOnlyWhereItsTextureShows)
+{
+    std::mt19937 random(17);
+    platform::NRasterSurface texture;
+    ASSERT_TRUE(texture.Create(32, 32, platform::NPixelFormat::A8R8G8B8));
+    FillWithClearBorder(texture, random, platform::NRect{8, 8, 24, 24}, {0x00FFFFFFu});
+    TwinDevices twins(platform::NPixelFormat::X8R8G8B8, 64, 64);
+    twins.Both(
+        [&](platform::NRasterDevice& d)
+        {
+            LinearTexturedState(d, &texture, platform::D3DTADDRESS_WRAP, platform::D3DTADDRESS_WRAP);
+            d.SetRenderState(platform::D3DRS_ZWRITEENABLE, 0);
+            d.SetRenderState(platform::D3DRS_ALPHABLENDENABLE, 1);
+            d.SetRenderState(platform::D3DRS_SRCBLEND, platform::D3DBLEND_SRCALPHA);
+            d.SetRenderState(platform::D3DRS_DESTBLEND, platform::D3DBLEND_ONE);
+            PipelineLmTL v[4] = {{0, 0, 0.5f, 1, 0xFFFFFFFF, 0, 0, 0, 0, 0},
+                                 {64, 0, 0.5f, 1, 0xFFFFFFFF, 0, 1, 0, 0, 0},
+                                 {0, 64, 0.5f, 1, 0xFFFFFFFF, 0, 0, 1, 0, 0},
+                                 {64, 64, 0.5f, 1, 0xFFFFFFFF, 0, 1, 1, 0, 0}};
+            d.Draw(platform::D3DPT_TRIANGLESTRIP, platform::kFvfLmTLVertex, v, 4, nullptr, 0);
+        });
+    EXPECT_EQ(PipelineBytes(twins.target[0]), PipelineBytes(twins.target[1]));
+    EXPECT_EQ(twins.dev[1].PixelsWritten(), 64u * 64u);
+    // The middle 32 x 32 pixels and a few texels' worth around them.
+    EXPECT_LE(twins.dev[0].PixelsWritten(), 44u * 44u);
+    EXPECT_GE(twins.dev[0].PixelsWritten(), 32u * 32u);
+}
+
+// The same state drawn frame after frame while its texture's pixels, colour key and size
+// change and its target is made anew at another size: each frame shows what the
+// surfaces hold then, as the generic path draws it.
+TEST(NRasterPipelineThreads, AStateDrawnAgainShowsWhatItsSurfacesHoldNow)
+{
+    std::mt19937 random(5);
+    platform::NRasterSurface texture;
+    ASSERT_TRUE(texture.Create(8, 8, platform::NPixelFormat::R5G6B5));
+    FillRandom(texture, random);
+    TwinDevices twins(platform::NPixelFormat::X8R8G8B8);
+    auto remake = [&](int w, int h) {
+        for (int i = 0; i < 2; ++i)
+        {
+            twins.target[i].Create(w, h, platform::NPixelFormat::X8R8G8B8);
+            twins.depth[i].Create(w, h, platform::NPixelFormat::D32F);
+            twins.dev[i].SetRenderTarget(&twins.target[i]);
+            twins.dev[i].SetDepthBuffer(&twins.depth[i]);
+        }
+    };
+    const std::function<void(platform::NRasterSurface&)> changes[] = {
+        [](platform::NRasterSurface&) {},
+        [&](platform::NRasterSurface& t) { t.SetRaw(3, 4, 0x1234); },
+        [&](platform::NRasterSurface& t) { t.SetColorKey(true, t.GetRaw(1, 1)); },
+        [&](platform::NRasterSurface& t) { t.SetColorKey(false, 0); },
+        [&](platform::NRasterSurface& t) {
+            ASSERT_TRUE(t.Create(16, 4, platform::NPixelFormat::A8R8G8B8));
+            FillRandom(t, random);
+        },
+        [&](platform::NRasterSurface&) { remake(40, 30); },
+        // Made anew at the size it has: its pixels lie elsewhere.
+        [&](platform::NRasterSurface&) { remake(40, 30); },
+        [&](platform::NRasterSurface& t) { t.Fill(nullptr, 0x80FF8040u); },
+    };
+    int frame = 0;
+    for (const auto& change : changes)
+    {
+        change(texture);
+        twins.Both(
+            [&](platform::NRasterDevice& d)
+            {
+                LinearTexturedState(d, &texture, platform::D3DTADDRESS_WRAP, platform::D3DTADDRESS_CLAMP);
+                d.SetRenderState(platform::D3DRS_COLORKEYENABLE, 1);
+                d.SetRenderState(platform::D3DRS_ALPHABLENDENABLE, 1);
+                d.SetRenderState(platform::D3DRS_SRCBLEND, platform::D3DBLEND_SRCALPHA);
+                d.SetRenderState(platform::D3DRS_DESTBLEND, platform::D3DBLEND_INVSRCALPHA);
+                PipelineLmTL v[4] = {{1.5f, 2.5f, 0.5f, 1, 0xFFFFFFFF, 0, -0.2f, -0.1f, 0, 0},
+                                     {35.3f, 2.5f, 0.5f, 1, 0xFFC0FFFF, 0, 1.3f, -0.1f, 0, 0},
+                                     {1.5f, 27.7f, 0.5f, 1, 0xFFFFFFFF, 0, -0.2f, 1.2f, 0, 0},
+                                     {35.3f, 27.7f, 0.5f, 1, 0x80FFFFFF, 0, 1.3f, 1.2f, 0, 0}};
+                d.Draw(platform::D3DPT_TRIANGLESTRIP, platform::kFvfLmTLVertex, v, 4, nullptr, 0);
+                d.PixelsWritten();
+            });
+        EXPECT_EQ(PipelineBytes(twins.target[0]), PipelineBytes(twins.target[1])) << "frame " << frame;
+        ++frame;
+    }
+}
