@@ -3,6 +3,7 @@
 #include "windows/companions/CompanionWindows.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "controls/buttons/UICheckBox.h"
 #include "controls/gauges/UIBarGraph4.h"
 #include "controls/gauges/UIPetInfoBarGraph.h"
 #include "controls/text/UIEditCtrl.h"
@@ -293,6 +294,36 @@ TEST_F(CompanionWindowTest, RenameRefusalsAndTheNameWaitsForTheServer)
         EXPECT_EQ(g_sessionMgr.m_homunName, "Tumblewick") << "the server's answer brings the new name";
     }
     mode.step = nullptr;
+}
+
+// The switch asks the server (0x02D8, kind 3) and shows what the server answers (0x02D9,
+// setting 3), not the click.
+TEST_F(CompanionWindowTest, TheAutomaticFeedingSwitchShowsTheServersAnswer)
+{
+    struct Capture : PlayBarSessionHost
+    {
+        std::vector<std::vector<uint8_t>> sent;
+        void SendPacket(const std::vector<uint8_t>& bytes) override { sent.push_back(bytes); }
+    } host;
+    g_sessionMgr.SetHost(&host);
+    g_sessionMgr.m_homunAutoFeed = 0;
+    auto* homun = Make<UIHomunInfoWnd>(WID_HOMUN_INFO);
+    ASSERT_NE(homun, nullptr);
+    UICheckBox* box = homun->AutoFeedBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetCheck(), 0);
+    homun->SendMsg(box, 6, UIHomunInfoWnd::kAutoFeed, 1);
+    ASSERT_EQ(host.sent.size(), 1u);
+    EXPECT_EQ(host.sent[0], PacketWriter(0x02D8).U32(3).U32(1).Done());
+    EXPECT_EQ(box->GetCheck(), 0) << "nothing is on before the server says so";
+    CGameMode game;
+    for (const uint32_t on : {1u, 0u})
+    {
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(game, PacketReader(PacketWriter(0x02D9).U32(3).U32(on).Done())));
+        EXPECT_EQ(box->GetCheck(), static_cast<int>(on));
+    }
+    g_sessionMgr.m_homunAutoFeed = 0;
+    g_sessionMgr.SetHost(&sessionHost);
 }
 
 TEST_F(CompanionWindowTest, ReleaseOnlyOnOk)

@@ -98,7 +98,9 @@ void UISelectReplayDataWnd::OnDraw()
 
 int UISelectReplayDataWnd::SelectedRow() const
 {
-    // A selection made on an empty list (message 40 with row 0) names no row.
+    // A selection made on an empty list (message 40 with row 0) names no row: an empty
+    // replay folder shows empty header lines and OK does nothing, where taking row 0 at its
+    // word would tell the player that a file which does not exist cannot be read.
     if (!m_list || m_list->m_selected < 0 || m_list->m_selected >= m_list->LineCount())
         return -1;
     return m_list->m_selected;
