@@ -164,6 +164,25 @@ TEST_F(PartyBookingWindows, RowsScrollByPagesAndAnswerThePointer)
     EXPECT_EQ(list->SelectedRow(), 3);
 }
 
+TEST_F(PartyBookingWindows, TheBottomEdgeOfTheListWhispersToNoRowOffTheScreen)
+{
+    g_sessionMgr.SetCharName("Me");
+    UISeekPartyListWnd* list = OpenList();
+    const char* names[] = {"Ann", "Bea", "Cid", "Dan", "Eve", "Fay", "Gus"};
+    std::vector<PARTY_BOOKING_ENTRY> page;
+    for (int i = 0; i < 7; ++i)
+        page.push_back(ListEntry(i + 1, names[i]));
+    g_partyBookingMgr.AddSearchResults(page.data(), 7, false);
+    list->UpdateScrollBar();
+
+    // Five rows show; the last pixel line of the list area lies below the fifth.
+    list->OnLBtnDblClk(30, 320);
+    EXPECT_EQ(g_windowMgr.m_whisperWndByName.count("Fay"), 0u) << "the sixth booking is not on the screen";
+    EXPECT_EQ(list->SelectedRow(), -1);
+    list->OnLBtnDblClk(30, 319);
+    EXPECT_EQ(g_windowMgr.m_whisperWndByName.count("Eve"), 1u);
+}
+
 TEST_F(PartyBookingWindows, DoubleClickWhispersOthersAndFetchesTheNextPageFromTheMoreRow)
 {
     g_sessionMgr.SetCharName("Me");

@@ -271,6 +271,28 @@ TEST_F(GraphicSettings, TheThemeBoxSwitchesTheInterfaceStyle)
     InterfaceStyle::Set(-1);
 }
 
+TEST_F(GraphicSettings, OpeningOrResettingLeavesTheInterfaceWindowsWhereThePlayerPutThem)
+{
+    InterfaceStyle::Set(1);
+    const ScopeExit style([] { InterfaceStyle::Set(-1); });
+    UIWindow* mail = g_windowMgr.MakeWindow(WID_OPEN_MAIL_BOX);
+    ASSERT_NE(mail, nullptr);
+    mail->Move(300, 310);
+    ASSERT_EQ(mail->m_x, 300);
+    AnsweredSettings* settings = Make();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->ThemeBox()->GetCheck(), 1);
+    EXPECT_EQ(mail->m_x, 300) << "showing the style in the theme box does not lay the interface out again";
+    EXPECT_EQ(mail->m_y, 310);
+    AnsweredSettings::answers = {UIGraphicSettingWnd::kYes};
+    settings->SendMsg(nullptr, 6, UIGraphicSettingWnd::kReset);
+    EXPECT_EQ(mail->m_x, 300);
+    EXPECT_EQ(mail->m_y, 310);
+    // Turning the theme lays it out for the style chosen.
+    settings->ThemeBox()->SetCheck(0);
+    EXPECT_NE(mail->m_x, 300);
+}
+
 TEST_F(GraphicSettings, TheMailSwitchOnlyAsksTheServer)
 {
     AnsweredSettings* settings = Make();

@@ -98,7 +98,9 @@ std::vector<MinimapMemoFile::Note> MinimapMemoFile::Parse(std::string_view bytes
         Note note;
         note.x = MemoNumber(fields[0]);
         note.y = MemoNumber(fields[1]);
-        // A bad line is passed over: the notes after it stay.
+        // A bad line is passed over and the notes after it stay: a deletion writes the
+        // file back from the marks on the map, so reading stopped at a bad line would
+        // drop every later note from the file for good.
         if (note.x <= 0 || note.x > width || note.y <= 0 || note.y > height)
             continue;
         for (size_t i = 2; i < fields.size() && note.text.size() <= kTextRoom; ++i)

@@ -288,7 +288,11 @@ int UISeekPartyListWnd::RowAtPoint(int x, int y) const
 {
     if (x < 20 || x > m_width - 20 || y < 120 || y > m_height - 30)
         return -1;
-    const int index = m_firstRow + (y - 120) / kRowHeight;
+    // The list area reaches one pixel line below the fifth row: no row is drawn there.
+    const int line = (y - 120) / kRowHeight;
+    if (line >= kVisibleLines)
+        return -1;
+    const int index = m_firstRow + line;
     return index < g_partyBookingMgr.RowCount() ? index : -1;
 }
 

@@ -324,6 +324,9 @@ void UIGraphicSettingWnd::LoadValues()
     // Loading prints no chat line: the emblem frame box is set without its report.
     m_boxes[EMBLEM_FRAME]->SetCheckNoNotify(o && o->emblemFrame != 0);
     m_boxes[EMBLEM_FRAME]->Invalidate();
+    // The theme box only shows the style: its report would lay the whole interface out
+    // again and put every window the player moved back in its default place each time
+    // this window opens or resets.
     m_theme->SetCheckNoNotify(Gsp::NewInterfaceFlag());
     m_theme->Invalidate();
     Invalidate();

@@ -243,6 +243,9 @@ void UISerachStoreInfoWnd::ShowStatus(int server)
 void UISerachStoreInfoWnd::Refresh()
 {
     const int count = static_cast<int>(g_storeSearchMgr.results.size());
+    // "No results yet" is shown only over an empty status line: a search refused before
+    // it was sent keeps its reason (an empty item name, no item found, a bad price)
+    // where the player looks for it, though the list is empty and the search still set.
     if (count == 0 && m_searching && m_status.empty())
         m_status = MsgStr(1102);
     m_previous->m_disabled = m_page == 1;
