@@ -161,12 +161,14 @@ std::vector<uint8_t> CaptchaPicture(const char* word, uint8_t ink)
     return fixtures::Bmp8(kWidth, kHeight, indexes, palette, 256);
 }
 
-std::vector<uint8_t> Banner(uint32_t a, uint32_t b)
+// An attendance banner: bands of colour with a light stripe that carries its words.
+std::vector<uint8_t> Banner(uint32_t a, uint32_t b, const std::string& words)
 {
     ArtCanvas c(441, 41, a);
     for (int x = 0; x < 441; x += 30)
         c.Rect(x, 0, 15, 41, b);
     c.Rect(14, 10, 180, 20, 0xFFFFF6E0u);
+    c.Text(words, 12, 0xFF2A3A6Au, 104, 20, true);
     return c.Bmp();
 }
 
@@ -196,8 +198,8 @@ std::vector<SampleData::File> SampleEventArt::Files()
     files.push_back({attendance + "bt_slot_complete.tga", Stamp(0xFFD03A3Au, true)});
     files.push_back({attendance + "btn_ad_off.bmp", EventPlate(8, 8, 0xFFB0B0B0u)});
     files.push_back({attendance + "btn_ad_on.bmp", EventPlate(8, 8, 0xFF4A7AD0u)});
-    files.push_back({attendance + "ad_lanterns.bmp", Banner(0xFF6A5AA4u, 0xFF8A7AC4u)});
-    files.push_back({attendance + "ad_meadow.bmp", Banner(0xFF5A9A6Au, 0xFF7ABA8Au)});
+    files.push_back({attendance + "ad_lanterns.bmp", Banner(0xFF6A5AA4u, 0xFF8A7AC4u, "Lantern night: see the page")});
+    files.push_back({attendance + "ad_meadow.bmp", Banner(0xFF5A9A6Au, 0xFF7ABA8Au, "Meadow goods in the shop")});
 
     // The social-posting window's buttons (normal, under the mouse, pressed), its notice
     // pictures and the comment box's thumb.
