@@ -190,6 +190,14 @@ public:
     // The quest display ends above the menu icon bar where both stand at the right edge
     // (a small screen), so that no quest line is drawn under the icons.
     void KeepQuestDisplayClear();
+    // A window the player opens does not cover the status panel, the shortcut bar, the
+    // quick slots or the menu icons: when it is made over one of them and fits somewhere
+    // on the screen clear of all of them, it moves the shortest way there; otherwise it
+    // stays where it was made. Windows tied to another place (the input method's, the
+    // status panel's buttons, a field at the mouse), the interface's own windows and those
+    // as wide or as tall as the screen keep their places. Only a window just made is
+    // moved: one the player shows again, or drags, stays where the player had it.
+    void KeepClearOfInterface(UIWindow* window, int id);
 
     // ---- Per-window flags for replays ----------------------------------------------
     void InitWindowFlags();
