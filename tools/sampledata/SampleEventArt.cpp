@@ -206,12 +206,13 @@ std::vector<SampleData::File> SampleEventArt::Files()
     const std::string sns = ui + "sns\\";
     const std::pair<const char*, uint32_t> snsButtons[] = {
         {"btn_capture", 0xFF8AB4E0u}, {"btn_capturePart", 0xFF8AD0B4u}, {"btn_send", 0xFFE0B46Au}};
-    // The three stand side by side at one width, wide enough for their words.
+    // The three stand side by side at one width, wide enough for their words, and low
+    // enough to stay inside the button bar, under the picture in the corner above it.
     for (const auto& [name, fill] : snsButtons)
     {
-        files.push_back({sns + name + "_normal.bmp", EventPlate(44, 20, fill)});
-        files.push_back({sns + name + "_over.bmp", EventPlate(44, 20, fill | 0x00202020u)});
-        files.push_back({sns + name + "_press.bmp", EventPlate(44, 20, fill & 0xFFD0D0D0u)});
+        files.push_back({sns + name + "_normal.bmp", EventPlate(44, 17, fill)});
+        files.push_back({sns + name + "_over.bmp", EventPlate(44, 17, fill | 0x00202020u)});
+        files.push_back({sns + name + "_press.bmp", EventPlate(44, 17, fill & 0xFFD0D0D0u)});
     }
     files.push_back({sns + "ico_caution.bmp", CautionSign(14)});
     files.push_back({sns + "img_ruroze1.bmp", Puffling(30, 26, 0xFFE8A0B0u)});

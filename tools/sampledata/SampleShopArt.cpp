@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -137,10 +138,13 @@ std::vector<SampleData::File> SampleShopArt::Files()
         add(base + "_on.bmp", CashArtPlate(56, 26, 0xFFFFF4DEu, 0xFFB0402Au));
         add(base + "_disable.bmp", CashArtPlate(56, 26, 0xFFBDB5AAu, 0xFF8C8478u));
     }
-    for (const char* arrow : {"bt_arrowL2", "bt_arrowL", "bt_arrowR", "bt_arrowR2"})
+    // The page arrows; the previous-page one is narrower, as it ends where the page
+    // number's line begins.
+    for (const auto& [arrow, width] : {std::pair{"bt_arrowL2", 14}, std::pair{"bt_arrowL", 11},
+                                       std::pair{"bt_arrowR", 14}, std::pair{"bt_arrowR2", 14}})
     {
-        add(std::string(arrow) + "_off.bmp", CashArtPlate(14, 14, 0xFFD9C6A8u));
-        add(std::string(arrow) + "_on.bmp", CashArtPlate(14, 14, 0xFFF2E2C6u));
+        add(std::string(arrow) + "_off.bmp", CashArtPlate(width, 14, 0xFFD9C6A8u));
+        add(std::string(arrow) + "_on.bmp", CashArtPlate(width, 14, 0xFFF2E2C6u));
     }
     const struct
     {
