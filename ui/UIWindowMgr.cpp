@@ -140,6 +140,7 @@ void UIWindowMgr::InitState()
     m_chatMode = 0;
     m_canSetChatModeWithoutOptions = 1;
     m_macroReportFlag = 0;
+    m_shortcutBarsShift = m_shortcutBarShiftedX = 0;
     m_macroReportEntries.clear();
     m_skillDescribeShown = 0;
     m_roundBoxTooltipShown = 0;
@@ -230,8 +231,18 @@ void UIWindowMgr::KeepQuestDisplayClear()
 
 void UIWindowMgr::KeepShortcutBarsClear()
 {
+    if (IsNewUIQuil())
+    {
+        UIWindow* bar = GetWindow(WID_SHORT_CUT);
+        if (m_shortcutBarsShift != 0 && bar && bar->m_x == m_shortcutBarShiftedX)
+            for (UIWindow* w : {bar, GetWindow(WID_QUIK_SLOT)})
+                if (w)
+                    w->Move(std::max(0, w->m_x - m_shortcutBarsShift), w->m_y);
+        m_shortcutBarsShift = 0;
+        return;
+    }
     const UIWindow* panel = GetWindow(WID_BASIC_INFO);
-    if (IsNewUIQuil() || !panel || !panel->m_show)
+    if (!panel || !panel->m_show)
         return;
     const auto over = [](const UIWindow* a, const UIWindow* b) {
         return a && b && a->m_show && b->m_show && a->m_x < b->m_x + b->m_width && b->m_x < a->m_x + a->m_width &&
@@ -251,9 +262,18 @@ void UIWindowMgr::KeepShortcutBarsClear()
     for (const UIWindow* w : {static_cast<const UIWindow*>(bar), static_cast<const UIWindow*>(slots)})
         if (w && w->m_show)
             dx = std::max(dx, right - w->m_x);
+    bool moved = false;
     for (UIWindow* w : {bar, slots})
         if (w && w->m_show && w->m_x + dx + w->m_width <= W)
+        {
             w->Move(w->m_x + dx, w->m_y);
+            moved = true;
+        }
+    if (moved && bar)
+    {
+        m_shortcutBarsShift += dx;
+        m_shortcutBarShiftedX = bar->m_x;
+    }
 }
 
 void UIWindowMgr::KeepClearOfInterface(UIWindow* window, int id)

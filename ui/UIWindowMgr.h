@@ -185,7 +185,7 @@ public:
     // In the classic look the status panel is taller and the menu icon bar hangs under
     // it: a shortcut bar or quick-slot window lying over either moves right, past the
     // status panel, the two keeping their places to each other, so that SP and the icons
-    // stay in sight.
+    // stay in sight. Back in the newer look they return to where they stood.
     void KeepShortcutBarsClear();
     // The quest display ends above the menu icon bar where both stand at the right edge
     // (a small screen), so that no quest line is drawn under the icons.
@@ -500,6 +500,11 @@ public:
     uint8_t m_canSetChatModeWithoutOptions = 1;
     int m_macroDetectorValue = 0;
     uint8_t m_macroReportFlag = 0;
+    // How far the classic look moved the shortcut bar and its quick slots right of its
+    // status panel, and where the bar stood then: back in the newer look they return by as
+    // much, unless the player has moved the bar since.
+    int m_shortcutBarsShift = 0;
+    int m_shortcutBarShiftedX = 0;
     // The macro reporter's list, kept with its layout record (active flag in extra 0)
     // between openings until the client ends.
     std::vector<MacroReportEntry> m_macroReportEntries;

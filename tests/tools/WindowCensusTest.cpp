@@ -798,6 +798,8 @@ public:
             InterfaceStyle::Set(m_newLook ? 1 : 0);
             g_windowMgr.ApplyInterfaceStyle();
         }
+        else if (frame == 2 * kLookFrames - 1)
+            NoteLook("new look again");
         // An even count of frames: the walk after it keeps the rhythm of its two frames a
         // window.
         return frame < 2 * kLookFrames;
@@ -810,6 +812,24 @@ public:
     {
         CensusSaveCrop(m_shots + "/" + std::string(look) + ".png", 0, 0, 4096, 4096);
         std::string problems;
+        // Back in the look the map started in, the interface's windows stand where they
+        // stood before the other look moved them.
+        const bool first = m_placesBefore.empty();
+        for (const int id : kInterfaceWindows)
+            if (const UIWindow* w = g_windowMgr.GetWindow(id); w && std::string(look) != "classic look")
+            {
+                const std::pair<int, int> place{w->m_x, w->m_y};
+                if (first)
+                    m_placesBefore[id] = place;
+                else if (m_placesBefore.count(id) && m_placesBefore[id] != place)
+                {
+                    const UIWindowIdRow* row = UIWindowIdTable::Find(id);
+                    problems += std::string(" ") + (row ? row->name : "?") + " stands at " + std::to_string(place.first) +
+                                "," + std::to_string(place.second) + ", not back at " +
+                                std::to_string(m_placesBefore[id].first) + "," +
+                                std::to_string(m_placesBefore[id].second) + ";";
+                }
+            }
         std::vector<const UIWindow*> shown;
         for (const int id : kInterfaceWindows)
             if (const UIWindow* w = g_windowMgr.GetWindow(id); w && w->m_show && w->m_width > 0 && w->m_height > 0)
@@ -935,6 +955,7 @@ public:
 
 private:
     std::ostringstream m_escapes;
+    std::map<int, std::pair<int, int>> m_placesBefore;
     std::string m_folder, m_shots;
     std::vector<int> m_ids;
     size_t m_next = 0;
@@ -1136,7 +1157,7 @@ TEST(WindowCensus, EveryWindowOpensOnTheSampleMapWithItsTextsAndPictures)
     ASSERT_TRUE(ended) << "the client did not end; the census so far:\n" << census;
     EXPECT_TRUE(client.ExitedWith(0)) << "the client ended by " << client.Ending();
     // The login, the map and the way out show no text in another script either.
-    for (const char* outside : {"\nlogin and map: ", "\nnew look: ", "\nclassic look: ", "\nway out: "})
+    for (const char* outside : {"\nlogin and map: ", "\nnew look: ", "\nclassic look: ", "\nnew look again: ", "\nway out: "})
     {
         const size_t at = ("\n" + census).find(outside);
         ASSERT_NE(at, std::string::npos) << outside + 1 << "is not in the census";
