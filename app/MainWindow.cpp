@@ -35,15 +35,17 @@ bool Fullscreen()
 // Where the game's mouse goes while the cursor is outside the client area.
 constexpr int kMouseAway = -100;
 
-// The cursor over the window, windowed: inside the client area the mode draws its own
-// and the system's arrow hides (always with the mouse lock); outside the arrow shows and
-// the game's cursor leaves the screen, so that no pointer is left standing on the map.
-// Full screen the system's cursor stays hidden from start-up.
+// The cursor over the window, windowed: inside the client area the mode draws its own and
+// the system's arrow hides (always with the mouse lock while the window is in front, where
+// the lock holds the pointer in it); outside the arrow shows and the game's cursor leaves
+// the screen, so that no pointer is left standing on the map. A window in the background
+// holds no pointer: there the lock does not keep the game's arrow where the pointer got
+// out. Full screen the system's cursor stays hidden from start-up.
 void OnSetCursor(bool inClientArea)
 {
     if (Fullscreen())
         return;
-    if (MouseLockApplies() || inClientArea)
+    if ((MouseLockApplies() && IsAppActive()) || inClientArea)
     {
         g_mainWindow.ShowSystemCursor(false);
         return;

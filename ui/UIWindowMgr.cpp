@@ -18,9 +18,11 @@
 #include "ui/UISnapHooks.h"
 #include "ui/IUIWebBrowser.h"
 #include "ui/UIWindow.h"
+#include "ui/UIWindowIdTable.h"
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 UIWindowMgr g_windowMgr;
 int g_keepWindowRects = 0;
@@ -139,6 +141,7 @@ void UIWindowMgr::InitState()
     m_chatMode = 0;
     m_canSetChatModeWithoutOptions = 1;
     m_macroReportFlag = 0;
+    m_shortcutBarsShift = m_shortcutBarShiftedX = 0;
     m_macroReportEntries.clear();
     m_skillDescribeShown = 0;
     m_roundBoxTooltipShown = 0;
@@ -230,8 +233,18 @@ void UIWindowMgr::KeepQuestDisplayClear()
 
 void UIWindowMgr::KeepShortcutBarsClear()
 {
+    if (IsNewUIQuil())
+    {
+        UIWindow* bar = GetWindow(WID_SHORT_CUT);
+        if (m_shortcutBarsShift != 0 && bar && bar->m_x == m_shortcutBarShiftedX)
+            for (UIWindow* w : {bar, GetWindow(WID_QUIK_SLOT)})
+                if (w)
+                    w->Move(std::max(0, w->m_x - m_shortcutBarsShift), w->m_y);
+        m_shortcutBarsShift = 0;
+        return;
+    }
     const UIWindow* panel = GetWindow(WID_BASIC_INFO);
-    if (IsNewUIQuil() || !panel || !panel->m_show)
+    if (!panel || !panel->m_show)
         return;
     const auto over = [](const UIWindow* a, const UIWindow* b) {
         return a && b && a->m_show && b->m_show && a->m_x < b->m_x + b->m_width && b->m_x < a->m_x + a->m_width &&
@@ -251,9 +264,81 @@ void UIWindowMgr::KeepShortcutBarsClear()
     for (const UIWindow* w : {static_cast<const UIWindow*>(bar), static_cast<const UIWindow*>(slots)})
         if (w && w->m_show)
             dx = std::max(dx, right - w->m_x);
+    bool moved = false;
     for (UIWindow* w : {bar, slots})
         if (w && w->m_show && w->m_x + dx + w->m_width <= W)
+        {
             w->Move(w->m_x + dx, w->m_y);
+            moved = true;
+        }
+    if (moved && bar)
+    {
+        m_shortcutBarsShift += dx;
+        m_shortcutBarShiftedX = bar->m_x;
+    }
+}
+
+void UIWindowMgr::KeepClearOfInterface(UIWindow* window, int id)
+{
+    constexpr int kInterface[] = {WID_BASIC_INFO, WID_SHORT_CUT, WID_QUIK_SLOT, WID_MENU_ICON};
+    constexpr int kTiedElsewhere[] = {WID_CANDIDATE,     WID_COMPOSITION, WID_SUB_CHAT_MINI,
+                                      WID_BUTTONS_OF_BASIC, WID_EDITCTRL, WID_TRANS_MENU};
+    const int W = m_screenWidth, H = m_screenHeight;
+    if (!window || window->m_width <= 0 || window->m_height <= 0 || window->m_width >= W || window->m_height >= H ||
+        std::find(std::begin(kInterface), std::end(kInterface), id) != std::end(kInterface) ||
+        std::find(std::begin(kTiedElsewhere), std::end(kTiedElsewhere), id) != std::end(kTiedElsewhere))
+        return;
+    // A place the player gave the window (its saved record away from both defaults: a drag,
+    // a guild tab switched where the last one stood) is kept.
+    if (const UIWindowIdRow* row = UIWindowIdTable::Find(id); row && row->layout != LAYOUT_NONE)
+    {
+        const UIRectInfo& record = m_layouts[row->layout];
+        UIRectInfo fallback, startup;
+        fallback.id = startup.id = record.id;
+        fallback.SetDefault();
+        startup.SetStartupDefault();
+        if ((record.x != fallback.x || record.y != fallback.y) && (record.x != startup.x || record.y != startup.y))
+            return;
+    }
+    struct Box
+    {
+        int x, y, w, h;
+    };
+    std::vector<Box> shown;
+    for (const int other : kInterface)
+        if (const UIWindow* o = GetWindow(other); o && o != window && o->m_show && o->m_width > 0 && o->m_height > 0)
+            shown.push_back({o->m_x, o->m_y, o->m_width, o->m_height});
+    const int w = window->m_width, h = window->m_height;
+    const auto clear = [&](int x, int y) {
+        return std::none_of(shown.begin(), shown.end(), [&](const Box& b) {
+            return x < b.x + b.w && b.x < x + w && y < b.y + b.h && b.y < y + h;
+        });
+    };
+    const int x0 = window->m_x, y0 = window->m_y;
+    if (clear(x0, y0))
+        return;
+    // The places worth trying: where the window is, against a screen edge, or against a
+    // side of one of the interface's windows; the nearest one that covers none wins.
+    std::vector<int> xs = {x0, 0, W - w}, ys = {y0, 0, H - h};
+    for (const Box& b : shown)
+    {
+        xs.insert(xs.end(), {b.x + b.w, b.x - w});
+        ys.insert(ys.end(), {b.y + b.h, b.y - h});
+    }
+    bool found = false;
+    int bestX = x0, bestY = y0;
+    long long best = 0;
+    for (const int x : xs)
+        for (const int y : ys)
+        {
+            if (x < 0 || y < 0 || x + w > W || y + h > H || !clear(x, y))
+                continue;
+            const long long d = 1LL * (x - x0) * (x - x0) + 1LL * (y - y0) * (y - y0);
+            if (!found || d < best)
+                found = true, best = d, bestX = x, bestY = y;
+        }
+    if (found)
+        window->Move(bestX, bestY);
 }
 
 // ---- Dedicated members -----------------------------------------------------------------

@@ -187,11 +187,19 @@ public:
     // In the classic look the status panel is taller and the menu icon bar hangs under
     // it: a shortcut bar or quick-slot window lying over either moves right, past the
     // status panel, the two keeping their places to each other, so that SP and the icons
-    // stay in sight.
+    // stay in sight. Back in the newer look they return to where they stood.
     void KeepShortcutBarsClear();
     // The quest display ends above the menu icon bar where both stand at the right edge
     // (a small screen), so that no quest line is drawn under the icons.
     void KeepQuestDisplayClear();
+    // A window the player opens does not cover the status panel, the shortcut bar, the
+    // quick slots or the menu icons: when it is made over one of them and fits somewhere
+    // on the screen clear of all of them, it moves the shortest way there; otherwise it
+    // stays where it was made. Windows tied to another place (the input method's, the
+    // status panel's buttons, a field at the mouse), the interface's own windows and those
+    // as wide or as tall as the screen keep their places. Only a window just made is
+    // moved: one the player shows again, or drags, stays where the player had it.
+    void KeepClearOfInterface(UIWindow* window, int id);
 
     // ---- Per-window flags for replays ----------------------------------------------
     void InitWindowFlags();
@@ -491,6 +499,11 @@ public:
     uint8_t m_canSetChatModeWithoutOptions = 1;
     int m_macroDetectorValue = 0;
     uint8_t m_macroReportFlag = 0;
+    // How far the classic look moved the shortcut bar and its quick slots right of its
+    // status panel, and where the bar stood then: back in the newer look they return by as
+    // much, unless the player has moved the bar since.
+    int m_shortcutBarsShift = 0;
+    int m_shortcutBarShiftedX = 0;
     // The macro reporter's list, kept with its layout record (active flag in extra 0)
     // between openings until the client ends.
     std::vector<MacroReportEntry> m_macroReportEntries;

@@ -83,9 +83,12 @@ UIWindow* UIWindowMgr::MakeWindow(int windowId)
     }
     // Before the id is looked at: ids without an entry count as recent too.
     PushRecentWindow(windowId);
+    const bool wasOpen = GetWindow(windowId) || DedicatedOrNull(windowId);
     UIWindow* w = Build(windowId);
     if (!w)
         return nullptr;
+    if (!wasOpen)
+        KeepClearOfInterface(w, windowId);
     w->SetId(windowId);
     m_windowById[windowId] = w;
     m_lastMadeWnd = w->GetRoot();

@@ -169,7 +169,8 @@ TEST_F(MainWindowTest, MouseMessagesReachTheMouseState)
 // Windowed, the client draws its own cursor: over the client area the system's arrow
 // hides; once the cursor leaves, the arrow shows and the game's mouse goes off the screen,
 // so that the drawn pointer does not stay behind on the map. The mouse lock keeps the
-// arrow hidden, and full screen leaves the cursor as start-up set it.
+// arrow hidden while the window is in front (and holds the pointer), not once it is in
+// the background; full screen leaves the cursor as start-up set it.
 TEST_F(MainWindowTest, TheSystemArrowShowsOnlyOutsideTheClientAreaWhereTheGameMouseLeaves)
 {
     const auto cross = [](uint32_t where, int x, int y) {
@@ -190,8 +191,18 @@ TEST_F(MainWindowTest, TheSystemArrowShowsOnlyOutsideTheClientAreaWhereTheGameMo
     EXPECT_EQ(g_mouse.GetX(), 320) << "back over the client area the mouse follows again";
 
     g_windowOptions.mouseLock = true;
+    OnAppActivate(true);
     cross(platform::HTNOWHERE, 10, 10);
     EXPECT_FALSE(g_mainWindow.SystemCursorShown()) << "the mouse lock shows no cursor";
+    // In the background the lock lets the pointer go: it leaves over another window, and
+    // the game's arrow must not stay behind where it got out.
+    cross(platform::HTCLIENT, 300, 200);
+    OnAppActivate(false);
+    cross(platform::HTNOWHERE, 639, 10);
+    EXPECT_TRUE(g_mainWindow.SystemCursorShown());
+    EXPECT_EQ(g_mouse.GetX(), -100) << "no arrow left standing at the edge";
+    EXPECT_EQ(g_mouse.GetY(), -100);
+    cross(platform::HTCLIENT, 300, 200);
     g_windowOptions.mouseLock = false;
     g_windowOptions.fullScreen = true;
     cross(platform::HTNOWHERE, 10, 10);

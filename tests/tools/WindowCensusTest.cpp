@@ -26,6 +26,7 @@
 #include "controls/buttons/UIButton.h"
 #include "controls/buttons/UICheckBox.h"
 #include "controls/buttons/UINoneVisibleButton.h"
+#include "controls/gauges/UIScrollBar.h"
 #include "controls/lists/UITabControl.h"
 #include "controls/text/UIStaticText.h"
 #include "entry/ClientServices.h"
@@ -44,6 +45,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cxxabi.h>
@@ -94,6 +96,84 @@ const std::map<int, std::string>& NotOpened()
         {7, "the loading bar, shown while a map loads"},
     };
     return reasons;
+}
+
+// The interface's windows a window the player opens may not cover: the status panel, the
+// shortcut bar, its quick slots and the menu icons.
+constexpr int kUncovered[] = {WID_BASIC_INFO, WID_SHORT_CUT, WID_QUIK_SLOT, WID_MENU_ICON};
+
+// Ids that may stand over those, each with the reason.
+const std::map<int, std::string>& MayCoverTheInterface()
+{
+    static const std::map<int, std::string> reasons = {
+        {WID_CANDIDATE, "the input method's candidates stand by the text being typed"},
+        {WID_COMPOSITION, "the input method's composition stands at the caret"},
+        {WID_SUB_CHAT_MINI, "the chat's small button stands where the chat puts it"},
+        {WID_BUTTONS_OF_BASIC, "the status panel's own buttons"},
+        {WID_EDITCTRL, "a field opened at the mouse"},
+        {WID_TRANS_MENU, "a menu its button places"},
+        {WID_ITEM_COLLECTION_COMPARISON, "the worn item's description, placed beside the one it is compared with"},
+        {WID_QUIL_NEW_DIALOG, "the newer look's talk band, as wide as the screen"},
+    };
+    return reasons;
+}
+
+// Where on the screen (W x H) a window of w x h covers none of the rectangles: the place
+// nearest to (x0, y0) among those in line with where it stands or against an edge of the
+// screen or of a rectangle (any clear place slides up and left against one of them, so
+// none is missed); false when there is none.
+bool CensusClearPlace(const std::vector<std::array<int, 4>>& covered, int W, int H, int x0, int y0, int w, int h,
+                      int& cx, int& cy)
+{
+    std::vector<int> xs = {0, x0, W - w}, ys = {0, y0, H - h};
+    for (const std::array<int, 4>& b : covered)
+    {
+        xs.insert(xs.end(), {b[0] + b[2], b[0] - w});
+        ys.insert(ys.end(), {b[1] + b[3], b[1] - h});
+    }
+    bool found = false;
+    long long best = 0;
+    for (const int y : ys)
+        for (const int x : xs)
+        {
+            const auto over = [&](const std::array<int, 4>& b) {
+                return x < b[0] + b[2] && b[0] < x + w && y < b[1] + b[3] && b[1] < y + h;
+            };
+            if (x < 0 || y < 0 || x + w > W || y + h > H || std::any_of(covered.begin(), covered.end(), over))
+                continue;
+            const long long d = 1LL * (x - x0) * (x - x0) + 1LL * (y - y0) * (y - y0);
+            if (!found || d < best)
+                found = true, best = d, cx = x, cy = y;
+        }
+    return found;
+}
+
+// A window the census opened that lies over one of the interface's windows though it
+// would fit clear of them all: the player loses sight of the status panel, a shortcut or
+// the menu. Named with what it covers and where it would fit.
+std::string CensusCoversTheInterface(const UIWindow& window, int id)
+{
+    if (MayCoverTheInterface().count(id))
+        return {};
+    std::vector<std::array<int, 4>> covered;
+    std::string over;
+    for (const int other : kUncovered)
+        if (const UIWindow* o = g_windowMgr.GetWindow(other);
+            o && o != &window && o->m_show && o->m_width > 0 && o->m_height > 0)
+        {
+            covered.push_back({o->m_x, o->m_y, o->m_width, o->m_height});
+            if (window.m_x < o->m_x + o->m_width && o->m_x < window.m_x + window.m_width &&
+                window.m_y < o->m_y + o->m_height && o->m_y < window.m_y + window.m_height)
+            {
+                const UIWindowIdRow* row = UIWindowIdTable::Find(other);
+                over += std::string(over.empty() ? "" : ", ") + (row ? row->name : "?");
+            }
+        }
+    int cx = 0, cy = 0;
+    if (over.empty() || !CensusClearPlace(covered, g_windowMgr.m_screenWidth, g_windowMgr.m_screenHeight, window.m_x,
+                                          window.m_y, window.m_width, window.m_height, cx, cy))
+        return {};
+    return " lies over " + over + " though it fits clear at " + std::to_string(cx) + "," + std::to_string(cy) + ";";
 }
 
 // Ids the factory makes nothing for on the sample map, with the reason a player sees.
@@ -439,7 +519,13 @@ std::string CensusInklessButtons(const UIWindow& window)
                 const bool pressable = (button && !button->m_disabled && !SpareHotSpot(*button)) ||
                                        (pictureTab && !pictureTab->m_disabled) ||
                                        (check && !check->m_inactive && !check->m_hidden && check->m_label.empty());
-                if (pressable && inside && !Inked(*child))
+                // A check box of the window itself with no label, its meaning only in its
+                // tooltip (the boxes of a list's rows have the row's words beside them),
+                // has only its picture to say what it does: in either state, the empty box
+                // included.
+                const bool everyState =
+                    check && &w == &top && check->m_label.empty() && !check->m_toolTip.empty();
+                if (pressable && inside && !Inked(*child, everyState))
                 {
                     const auto* pictured = dynamic_cast<const UIBitmapButton*>(button);
                     const std::string picture =
@@ -474,11 +560,13 @@ std::string CensusInklessButtons(const UIWindow& window)
             look(top);
             return given;
         }
-        bool Inked(UIWindow& button)
+        // Whether the control shows a text or a symbol in one of its three states (a check
+        // box with everyState: in both its states, unticked and ticked).
+        bool Inked(UIWindow& button, bool everyState = false)
         {
             const int saved = button.m_state;
             bool ink = false, drawn = false;
-            for (int state = 0; state < 3 && !ink; ++state)
+            for (int state = 0; state < (everyState ? 2 : 3) && (everyState || !ink); ++state)
             {
                 button.m_state = state;
                 button.ClearDC(UIWindow::kTransparentKey);
@@ -486,7 +574,8 @@ std::string CensusInklessButtons(const UIWindow& window)
                 const std::vector<uint32_t> face = CensusCanvas(button);
                 drawn = drawn || std::any_of(face.begin(), face.end(),
                                              [](uint32_t p) { return p != UIWindow::kTransparentKey; });
-                ink = CensusFaceHasInk(face, button.m_width, button.m_height);
+                const bool inked = CensusFaceHasInk(face, button.m_width, button.m_height);
+                ink = everyState ? (state == 0 || ink) && inked : inked;
             }
             button.m_state = saved;
             button.ClearDC(UIWindow::kTransparentKey);
@@ -507,6 +596,44 @@ std::string CensusInklessButtons(const UIWindow& window)
         }
     } walk{window, problems};
     walk.Over(const_cast<UIWindow&>(window), 0, 0);
+    return problems;
+}
+
+// Scroll bars of the window (its children's too) with something to scroll that draw
+// nothing where they stand: no track, arrow or thumb, so the list beside them looks as if
+// it could not scroll (a bar with nothing to scroll draws nothing by right). Each is named
+// with its place and its class.
+std::string CensusBlankScrollBars(const UIWindow& window)
+{
+    std::string problems;
+    const std::function<void(UIWindow&, int, int)> walk = [&](UIWindow& w, int x, int y) {
+        for (UIWindow* child : w.m_children)
+        {
+            if (!child || !child->m_show)
+                continue;
+            const int cx = x + child->m_x, cy = y + child->m_y;
+            if (const auto* bar = dynamic_cast<UIScrollBar*>(child); bar && bar->m_maxPos != 0 && child->m_width >= 5 && child->m_height >= 5 && cx >= 0 &&
+                cy >= 0 && cx + child->m_width <= window.m_width && cy + child->m_height <= window.m_height)
+            {
+                child->ClearDC(UIWindow::kTransparentKey);
+                child->OnDraw();
+                const std::vector<uint32_t> face = CensusCanvas(*child);
+                child->Invalidate();
+                if (!face.empty() &&
+                    std::all_of(face.begin(), face.end(), [](uint32_t p) { return p == UIWindow::kTransparentKey; }))
+                {
+                    int status = 0;
+                    char* name = abi::__cxa_demangle(typeid(*child).name(), nullptr, nullptr, &status);
+                    problems += " scroll bar at " + std::to_string(cx) + "," + std::to_string(cy) + " " +
+                                std::to_string(child->m_width) + "x" + std::to_string(child->m_height) + " (" +
+                                (status == 0 && name ? name : "?") + ") draws nothing;";
+                    std::free(name);
+                }
+            }
+            walk(*child, cx, cy);
+        }
+    };
+    walk(const_cast<UIWindow&>(window), 0, 0);
     return problems;
 }
 
@@ -671,6 +798,8 @@ public:
             InterfaceStyle::Set(m_newLook ? 1 : 0);
             g_windowMgr.ApplyInterfaceStyle();
         }
+        else if (frame == 2 * kLookFrames - 1)
+            NoteLook("new look again");
         // An even count of frames: the walk after it keeps the rhythm of its two frames a
         // window.
         return frame < 2 * kLookFrames;
@@ -683,6 +812,24 @@ public:
     {
         CensusSaveCrop(m_shots + "/" + std::string(look) + ".png", 0, 0, 4096, 4096);
         std::string problems;
+        // Back in the look the map started in, the interface's windows stand where they
+        // stood before the other look moved them.
+        const bool first = m_placesBefore.empty();
+        for (const int id : kInterfaceWindows)
+            if (const UIWindow* w = g_windowMgr.GetWindow(id); w && std::string(look) != "classic look")
+            {
+                const std::pair<int, int> place{w->m_x, w->m_y};
+                if (first)
+                    m_placesBefore[id] = place;
+                else if (m_placesBefore.count(id) && m_placesBefore[id] != place)
+                {
+                    const UIWindowIdRow* row = UIWindowIdTable::Find(id);
+                    problems += std::string(" ") + (row ? row->name : "?") + " stands at " + std::to_string(place.first) +
+                                "," + std::to_string(place.second) + ", not back at " +
+                                std::to_string(m_placesBefore[id].first) + "," +
+                                std::to_string(m_placesBefore[id].second) + ";";
+                }
+            }
         std::vector<const UIWindow*> shown;
         for (const int id : kInterfaceWindows)
             if (const UIWindow* w = g_windowMgr.GetWindow(id); w && w->m_show && w->m_width > 0 && w->m_height > 0)
@@ -755,6 +902,9 @@ private:
             m_problems += CensusCutTabStrips(*w);
             m_problems += CensusCaptionsTwice(*w);
             m_problems += CensusInklessButtons(*w);
+            m_problems += CensusBlankScrollBars(*w);
+            if (!m_wasOpen)
+                m_problems += CensusCoversTheInterface(*w, id);
         }
         else if (m_line == "opened")
             m_line += ", not shown";
@@ -805,6 +955,7 @@ public:
 
 private:
     std::ostringstream m_escapes;
+    std::map<int, std::pair<int, int>> m_placesBefore;
     std::string m_folder, m_shots;
     std::vector<int> m_ids;
     size_t m_next = 0;
@@ -905,6 +1056,21 @@ TEST(WindowCensusText, ATextPastItsCanvasEdgeIsCut)
     EXPECT_FALSE(CensusTextCut(Seen{u"Off", 2, 0, {20, 12}, 0, 0}));
 }
 
+// The nearest place clear of the interface's windows is found, and none where the
+// window cannot fit beside them.
+TEST(WindowCensusPlace, TheNearestClearPlaceIsFoundAndNoneWhereTheWindowCannotFit)
+{
+    const std::vector<std::array<int, 4>> bars = {{0, 0, 240, 60}, {0, 70, 290, 70}};
+    int x = -1, y = -1;
+    ASSERT_TRUE(CensusClearPlace(bars, 1024, 768, 0, 120, 280, 270, x, y));
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 140);
+    ASSERT_TRUE(CensusClearPlace(bars, 1024, 768, 200, 30, 100, 100, x, y));
+    EXPECT_EQ(x, 290);
+    EXPECT_EQ(y, 30);
+    EXPECT_FALSE(CensusClearPlace(bars, 1024, 768, 0, 0, 1000, 700, x, y));
+}
+
 // The census's test of a button face: a plain panel in a rim, a title strip, a gradient
 // or a lone dot has no ink; a caption's strokes, a mark on a clear face or a swatch inset in the panel
 // have.
@@ -991,7 +1157,7 @@ TEST(WindowCensus, EveryWindowOpensOnTheSampleMapWithItsTextsAndPictures)
     ASSERT_TRUE(ended) << "the client did not end; the census so far:\n" << census;
     EXPECT_TRUE(client.ExitedWith(0)) << "the client ended by " << client.Ending();
     // The login, the map and the way out show no text in another script either.
-    for (const char* outside : {"\nlogin and map: ", "\nnew look: ", "\nclassic look: ", "\nway out: "})
+    for (const char* outside : {"\nlogin and map: ", "\nnew look: ", "\nclassic look: ", "\nnew look again: ", "\nway out: "})
     {
         const size_t at = ("\n" + census).find(outside);
         ASSERT_NE(at, std::string::npos) << outside + 1 << "is not in the census";

@@ -238,3 +238,44 @@ TEST_F(UIWindowMgrTest, TheScreenClampPullsAWindowOntoTheInnerEdges)
     EXPECT_EQ(dx, 0);
     EXPECT_EQ(dy, 0);
 }
+
+// A window made over the status panel, the shortcut bar or its quick slots moves the
+// shortest way to a place clear of them; one that fits nowhere else, and one the player
+// shows again after moving it, stay where they stand; a hidden bar is no obstacle.
+TEST_F(UIWindowMgrTest, AWindowMadeOverTheShortcutBarsMovesClearWhenItFits)
+{
+    const auto interface = [this](bool menuAcrossTheScreen) {
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        g_windowMgr.SetScreenSize(1024, 768);
+        g_windowMgr.SetDefaultWindowInfo();
+        Open(WID_BASIC_INFO, 0, 0, 237, 63);
+        Open(WID_SHORT_CUT, 0, 70, 290, 67);
+        Open(WID_QUIK_SLOT, 0, 139, 70, 36);
+        if (menuAcrossTheScreen)
+            Open(WID_MENU_ICON, 0, 180, 1024, 588);
+    };
+    interface(false);
+    UIWindow* bag = g_windowMgr.MakeWindow(WID_ITEM);
+    ASSERT_NE(bag, nullptr);
+    EXPECT_EQ(std::pair(bag->m_x, bag->m_y), std::pair(0, 175)) << "below the quick slots, the nearest clear place";
+    UIWindow* help = g_windowMgr.MakeWindow(WID_NAVIGATION_HELP);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(std::pair(help->m_x, help->m_y), std::pair(100, 137)) << "below the bar, beside the quick slots";
+    // The player puts the bag back over the bar, closes and opens it again.
+    bag->Move(0, 120);
+    bag->SetShow(0);
+    EXPECT_EQ(g_windowMgr.MakeWindow(WID_ITEM), bag);
+    EXPECT_EQ(std::pair(bag->m_x, bag->m_y), std::pair(0, 120)) << "where the player had it";
+
+    interface(true);
+    help = g_windowMgr.MakeWindow(WID_NAVIGATION_HELP);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(std::pair(help->m_x, help->m_y), std::pair(100, 100)) << "no clear place: it stays";
+
+    interface(false);
+    g_windowMgr.GetWindow(WID_SHORT_CUT)->SetShow(0);
+    g_windowMgr.GetWindow(WID_QUIK_SLOT)->SetShow(0);
+    help = g_windowMgr.MakeWindow(WID_NAVIGATION_HELP);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(std::pair(help->m_x, help->m_y), std::pair(100, 100)) << "the hidden bars cover nothing";
+}

@@ -297,8 +297,10 @@ TEST_F(GuildWindowsTest, AnInvalidRecordIsResetAndTheStripIgnoresClicksPastTheSi
     UIGuildWnd* tab = OpenTab();
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->GetTabIndex(), 0);
+    // The default place (0, 34), moved down clear of the status panel it would cover.
+    ASSERT_NE(g_windowMgr.GetWindow(WID_BASIC_INFO), nullptr);
     EXPECT_EQ(tab->m_x, 0);
-    EXPECT_EQ(tab->m_y, 34);
+    EXPECT_EQ(tab->m_y, g_windowMgr.GetWindow(WID_BASIC_INFO)->m_height);
     tab->OnLBtnDown(396, 30);
     g_windowMgr.ProcessInput();
     EXPECT_EQ(OpenTab()->GetTabIndex(), 0) << "x / 66 = 6 is no tab";

@@ -435,6 +435,34 @@ TEST_F(GraphicSettings, ARestartKeepsTheDeviceNamesWithinTheirFields)
     EXPECT_EQ(std::string(g_displaySettings.dx9DeviceName), std::string(31, 'N'));
 }
 
+// A device name longer than its box is cut with an ellipsis before the box's arrow; a
+// short one is shown whole.
+TEST_F(GraphicSettings, ALongDeviceNameEndsWithAnEllipsisBeforeTheArrow)
+{
+    SetDX9AdaptersForTest(
+        {{std::string(60, 'A'), GUID{3}, "Card", {{1024, 768, 32, "1024 x 768"}}}});
+    AnsweredSettings* settings = Make();
+    ASSERT_NE(settings, nullptr);
+    settings->SendMsg(nullptr, 22, UIGraphicSettingWnd::ADVANCED);
+    settings->SendMsg(nullptr, 6, UIGraphicSettingWnd::kApiBox);
+    settings->SendMsg(nullptr, 39, 1);
+    ASSERT_EQ(settings->ChosenDevice(), 0);
+    text.draws.clear();
+    settings->OnDraw();
+    SetDX9AdaptersForTest({});
+    std::vector<std::string> names;
+    for (const TextDraw& d : text.draws)
+        if (d.text.find("AAAA") != std::string::npos)
+            names.push_back(d.text);
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(names[0].ends_with("...")) << names[0];
+    EXPECT_LE(FakeText::Width(names[0], 12, false), 181 - 3 - 16 - 2) << names[0];
+    bool mode = false;
+    for (const TextDraw& d : text.draws)
+        mode = mode || d.text == "1024 x 768";
+    EXPECT_TRUE(mode) << "a short name whole";
+}
+
 TEST_F(GraphicSettings, ResetAsksThenRestoresTheDefaultsAndTheFirstSkin)
 {
     AnsweredSettings* settings = Make();

@@ -297,6 +297,31 @@ TEST_F(UINewMakeCharWndTest, ThePictureTheHeadingsAndTheLitSexButton)
     CResMgr::GetInstance()->UnloadAll();
 }
 
+// A cell past the last style shows the "no style" picture where a style's cells show
+// their frame and style, and takes no press; one with a style shows that style's picture.
+TEST_F(UINewMakeCharWndTest, TheCellPastTheLastStyleShowsTheNoStylePicture)
+{
+    ScopedDataFolder data;
+    CResMgr::GetInstance()->UnloadAll();
+    ASSERT_TRUE(data.WriteUIPicture("make_character_ver2\\bt_hairStyle_normal.bmp", 36, 37, 0xFFD0DCE8));
+    ASSERT_TRUE(data.WriteUIPicture("make_character_ver2\\img_hairStyle_none.bmp", 36, 37, 0xFF909090));
+    ASSERT_TRUE(data.WriteUIPicture("make_character_ver2\\img_hairStyle23.bmp", 36, 37, 0xFF5A3820));
+    const CLoginSession savedSession = g_loginSession;
+    g_loginSession.accountSex = 1;
+    UINewMakeCharWnd* make = Open();
+    ASSERT_NE(make, nullptr);
+    UIWindow* last = make->HairStyleButton(23);
+    last->OnDraw();
+    EXPECT_EQ(SurfacePixel(*last, 18, 18), 0x909090u) << "the no-style picture, not the blank frame";
+    make->SendMsg(last, 6, UINewMakeCharWnd::kHairStyle);
+    EXPECT_EQ(make->NewCharacter().hairStyle, 1);
+    auto* styled = static_cast<UIHairStyleButton*>(make->HairStyleButton(22));
+    styled->Picture()->OnDraw();
+    EXPECT_EQ(SurfacePixel(*styled->Picture(), 18, 18), 0x5A3820u);
+    g_loginSession = savedSession;
+    CResMgr::GetInstance()->UnloadAll();
+}
+
 // A name too long is refused with its message and stays in the field to be shortened
 // (the field takes more than a name may hold, so it is never cut without a word); a name
 // the server refused comes back in the field of the making window opened again.

@@ -176,9 +176,11 @@ TEST_F(OlderCashShop, OpensAtItsPlaceWithTheKeptCategoryAndTurnsPages)
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->m_width, 640);
     EXPECT_EQ(shop->m_height, 540);
-    // Made in the middle, then moved to the place its window-info record keeps.
+    // Made in the middle, then moved to the place its window-info record keeps (0, 30),
+    // and from there down clear of the status panel it would cover.
+    ASSERT_NE(g_windowMgr.GetWindow(WID_BASIC_INFO), nullptr);
     EXPECT_EQ(shop->m_x, 0);
-    EXPECT_EQ(shop->m_y, 30);
+    EXPECT_EQ(shop->m_y, g_windowMgr.GetWindow(WID_BASIC_INFO)->m_height);
     EXPECT_TRUE(shop->WantsCharacterRefresh());
     EXPECT_EQ(shop->Category(), 4);
     EXPECT_TRUE(shop->Button(4)->m_disabled) << "the chosen category shows as selected";

@@ -199,6 +199,31 @@ std::vector<uint8_t> SampleArtPanel(int width, int height, uint32_t fill, uint32
     return fixtures::Bmp24(width, height, pixels);
 }
 
+// The bag's two toggles, 16 x 16: a padlock (dropping items locked) and two bars of
+// different heights (compare with what is worn), drawn on a white box while off and in
+// white on the ticked box's blue while on, so that either state shows what it does.
+std::vector<uint8_t> SampleArtBagToggle(bool lock, bool on)
+{
+    constexpr uint32_t kEdge = 0xFF506880u;
+    const uint32_t fill = on ? 0xFF4070C0u : 0xFFFFFFFFu, ink = on ? 0xFFFFFFFFu : 0xFF506880u;
+    ArtCanvas c(16, 16, fill);
+    c.Frame(0, 0, 16, 16, kEdge);
+    c.Frame(1, 1, 14, 14, kEdge);
+    if (lock)
+    {
+        // The shackle over the body, and the body's keyhole.
+        c.Frame(5, 3, 6, 6, ink);
+        c.Rect(4, 7, 8, 6, ink);
+        c.Rect(7, 9, 2, 2, fill);
+    }
+    else
+    {
+        c.Rect(4, 7, 3, 6, ink);
+        c.Rect(9, 4, 3, 9, ink);
+    }
+    return c.Bmp();
+}
+
 // The recording bar's lamp: a panel with a round light in its middle in the colour given.
 std::vector<uint8_t> SampleArtLamp(int size, uint32_t light)
 {
@@ -786,14 +811,17 @@ std::vector<SampleData::File> SampleArt::Files()
         {"inventory\\bt_itemDeal_lock_press", 16, 16}, {"inventory\\bt_sort", 16, 16},
         {"inventory\\bt_sort_over", 16, 16},           {"inventory\\bt_sort_press", 16, 16},
         {"inventory\\icon_num", 12, 12},               {"inventory\\icon_weight", 12, 12},
-        {"inventory\\item_compare_off", 16, 16},       {"inventory\\item_compare_on", 16, 16},
-        {"inventory\\item_drop_lock_off", 16, 16},     {"inventory\\item_drop_lock_on", 16, 16},
         {"inventory\\itemwin_mid_lock", 32, 32},        {"inventory\\itemwin_new_lock", 8, 8},
         {"inventory\\bt_itemDeal_lock_on", 16, 16},    {"inventory\\bt_itemDeal_lock_on_over", 16, 16},
         {"inventory\\bt_itemDeal_lock_on_press", 16, 16},
     };
     for (const auto& part : itemParts)
         addPart(part.name, part.width, part.height);
+    for (const bool on : {false, true})
+    {
+        files.push_back({ui + "inventory\\item_drop_lock_" + (on ? "on" : "off") + ".bmp", SampleArtBagToggle(true, on)});
+        files.push_back({ui + "inventory\\item_compare_" + (on ? "on" : "off") + ".bmp", SampleArtBagToggle(false, on)});
+    }
     // The skill window: its title and bottom bars, the skill-up button, the empty cell,
     // the mark of levels an item grants, and the made-up skills' icons.
     const struct
@@ -1004,7 +1032,16 @@ std::vector<SampleData::File> SampleArt::Files()
     addStates(make + "bt_hairStyle", {"_normal", "_over", "_select"}, 36, 37);
     for (const char* race : {"img_human_on", "img_human_off", "img_doram_on", "img_doram_off", "img_doram_comingSoon"})
         files.push_back({ui + make + race + ".bmp", SampleArtPanel(390, 160, 0xFFE4E8D8u, 0xFF7A8A5Au)});
-    files.push_back({ui + make + "img_hairStyle_none.bmp", SampleArtPanel(36, 37, 0xFFF0F0F0u, 0xFFA0A0A0u)});
+    {
+        // The cell past the last style: a grey "not available" sign, a ring with a stroke.
+        ArtCanvas none(36, 37, 0xFFF0F0F0u);
+        none.Frame(0, 0, 36, 37, 0xFFA0A0A0u);
+        none.Disc(17.5, 18, 11, 11, 0xFFA0A0A0u);
+        none.Disc(17.5, 18, 8.5, 8.5, 0xFFF0F0F0u);
+        for (int i = -7; i <= 7; ++i)
+            none.Rect(17 + i, 18 + i, 2, 2, 0xFFA0A0A0u);
+        files.push_back({ui + make + "img_hairStyle_none.bmp", none.Bmp()});
+    }
     // Each hair style's picture: a face under its hair, the hair's height and length
     // growing with the style's number, longer for the girls' styles.
     for (int style = 1; style <= 23; ++style)

@@ -144,13 +144,11 @@ const std::map<std::string, std::string>& CaptionTable()
         {"basic_interface\\btn_e_off", "Off"},
         {"basic_interface\\bt_shopinfo", "Info"},
         {"inventory\\bt_sort", "Sort"},
-        // The bag's expansion and sell-lock buttons, and the tick of its drop-lock and
-        // compare boxes (their unticked pictures stay plain).
+        // The bag's expansion and sell-lock buttons (its drop-lock and compare boxes carry
+        // symbols of their own).
         {"inventory\\icon_num", "+"},
         {"inventory\\bt_itemdeal_lock", "L"},
         {"inventory\\bt_itemdeal_lock_on", "L"},
-        {"inventory\\item_drop_lock_on", "v"},
-        {"inventory\\item_compare_on", "v"},
         {"swap_equipment\\btn_change2", "Swap"},
         // The other windows' buttons.
         {"tipbox\\bt_arrowl", "<"},
@@ -216,11 +214,13 @@ const std::map<std::string, std::string>& CaptionTable()
         {"uirenewal\\chat\\option", "*"},
         // Check boxes without a label: the shortcut bar's tab (its number), the quest
         // window's ticks and simple-view toggles, the styling shop's and the macro
-        // report's ticks, each mark on the checked picture only.
+        // report's ticks, each mark on the checked picture only; the quest window's own
+        // toggle, which has no words beside it, shows a dash while the list is hidden.
         {"shortcut_1_bts", "1"},
         {"shortcut_2_bts", "2"},
         {"uirenewal\\questui\\btn_checka_on", "v"},
         {"uirenewal\\questui\\btn_toggle_on", "v"},
+        {"uirenewal\\questui\\btn_toggle_off", "-"},
         {"styleshop\\check_able", "v"},
         {"btn_q_active_a", "v"},
         {"uirenewal\\chat\\stickoff", "^"},
@@ -270,7 +270,7 @@ const std::map<std::string, std::string>& CaptionTable()
         {"basic_interface\\btn_close", "Close"},
         {"basic_interface\\reset-", "Reset"},
         // Character making's race picture while that race cannot be made.
-        {"make_character_ver2\\img_doram_comingsoon", "Coming soon"},
+        {"make_character_ver2\\img_doram_comingsoon", "No Doram characters on this server"},
         // The quest window: its title buttons, the state switches, the combo's drop button
         // and the search button.
         {"uirenewal\\questui\\btn_mini", "_"},

@@ -161,12 +161,14 @@ std::vector<uint8_t> CaptchaPicture(const char* word, uint8_t ink)
     return fixtures::Bmp8(kWidth, kHeight, indexes, palette, 256);
 }
 
-std::vector<uint8_t> Banner(uint32_t a, uint32_t b)
+// An attendance banner: bands of colour with a light stripe that carries its words.
+std::vector<uint8_t> Banner(uint32_t a, uint32_t b, const std::string& words)
 {
     ArtCanvas c(441, 41, a);
     for (int x = 0; x < 441; x += 30)
         c.Rect(x, 0, 15, 41, b);
     c.Rect(14, 10, 180, 20, 0xFFFFF6E0u);
+    c.Text(words, 12, 0xFF2A3A6Au, 104, 20, true);
     return c.Bmp();
 }
 
@@ -196,20 +198,21 @@ std::vector<SampleData::File> SampleEventArt::Files()
     files.push_back({attendance + "bt_slot_complete.tga", Stamp(0xFFD03A3Au, true)});
     files.push_back({attendance + "btn_ad_off.bmp", EventPlate(8, 8, 0xFFB0B0B0u)});
     files.push_back({attendance + "btn_ad_on.bmp", EventPlate(8, 8, 0xFF4A7AD0u)});
-    files.push_back({attendance + "ad_lanterns.bmp", Banner(0xFF6A5AA4u, 0xFF8A7AC4u)});
-    files.push_back({attendance + "ad_meadow.bmp", Banner(0xFF5A9A6Au, 0xFF7ABA8Au)});
+    files.push_back({attendance + "ad_lanterns.bmp", Banner(0xFF6A5AA4u, 0xFF8A7AC4u, "Lantern night: see the page")});
+    files.push_back({attendance + "ad_meadow.bmp", Banner(0xFF5A9A6Au, 0xFF7ABA8Au, "Meadow goods in the shop")});
 
     // The social-posting window's buttons (normal, under the mouse, pressed), its notice
     // pictures and the comment box's thumb.
     const std::string sns = ui + "sns\\";
     const std::pair<const char*, uint32_t> snsButtons[] = {
         {"btn_capture", 0xFF8AB4E0u}, {"btn_capturePart", 0xFF8AD0B4u}, {"btn_send", 0xFFE0B46Au}};
-    // The three stand side by side at one width, wide enough for their words.
+    // The three stand side by side at one width, wide enough for their words, and low
+    // enough to stay inside the button bar, under the picture in the corner above it.
     for (const auto& [name, fill] : snsButtons)
     {
-        files.push_back({sns + name + "_normal.bmp", EventPlate(44, 20, fill)});
-        files.push_back({sns + name + "_over.bmp", EventPlate(44, 20, fill | 0x00202020u)});
-        files.push_back({sns + name + "_press.bmp", EventPlate(44, 20, fill & 0xFFD0D0D0u)});
+        files.push_back({sns + name + "_normal.bmp", EventPlate(44, 17, fill)});
+        files.push_back({sns + name + "_over.bmp", EventPlate(44, 17, fill | 0x00202020u)});
+        files.push_back({sns + name + "_press.bmp", EventPlate(44, 17, fill & 0xFFD0D0D0u)});
     }
     files.push_back({sns + "ico_caution.bmp", CautionSign(14)});
     files.push_back({sns + "img_ruroze1.bmp", Puffling(30, 26, 0xFFE8A0B0u)});

@@ -1,6 +1,7 @@
 #include "tools/sampledata/SampleMail.h"
 
 #include "platform/text/CodePage.h"
+#include "tools/sampledata/SampleCaptions.h"
 #include "tests/support/ImageWriters.h"
 
 #include <algorithm>
@@ -56,6 +57,8 @@ std::vector<uint8_t> SampleMailBackground()
         SampleMailRect(pixels, w, 10, 158 + 44 * i, w - 20, 1, 0xFFD8C8B0u);
     SampleMailRect(pixels, w, 0, 386, w, h - 386, 0xFFE0D2BAu);
     SampleMailFrame(pixels, w, 0, 0, w, h, kSampleMailInk);
+    // The window draws no title of its own over its picture: the band carries it.
+    SampleCaptions::Write(pixels, w, 19, 3, "Mailbox", 0xFF2A2018u, 12);
     return fixtures::Bmp24(w, h, pixels);
 }
 

@@ -96,6 +96,30 @@ std::vector<SampleData::File> SampleNavigationArt::Files()
                  {"icon_list_Riute.bmp", 0xFFA0A030u}, {"icon_list_Target.bmp", 0xFFC06020u}};
     for (const auto& icon : icons)
         files.push_back({n3 + icon.name, NaviArtIcon(10, 10, icon.colour)});
+    // The lists' narrow scroll bar: the track with its two arrows, then the thumb's top,
+    // its body (repeated down its length) and its bottom.
+    {
+        constexpr uint32_t kTrack = 0xFFE4E8F0u, kArrow = 0xFF506880u, kThumb = 0xFF8494B4u;
+        for (const bool up : {true, false})
+        {
+            NaviArtCanvas arrow(7, 7, kTrack);
+            for (int row = 0; row < 3; ++row)
+                arrow.Rect(3 - row, up ? 2 + row : 4 - row, 1 + 2 * row, 1, kArrow);
+            files.push_back({n3 + (up ? "Navi_scroll_up.bmp" : "Navi_scroll_down.bmp"), arrow.Bmp()});
+        }
+        NaviArtCanvas track(7, 7, kTrack);
+        track.Rect(3, 0, 1, 7, 0xFFC8D0DCu);
+        files.push_back({n3 + "Navi_scroll_mid.bmp", track.Bmp()});
+        NaviArtCanvas top(7, 2, kNaviArtKey), body(7, 1, kNaviArtKey), bottom(7, 2, kNaviArtKey);
+        top.Rect(2, 0, 3, 1, kThumb);
+        top.Rect(1, 1, 5, 1, kThumb);
+        body.Rect(1, 0, 5, 1, kThumb);
+        bottom.Rect(1, 0, 5, 1, kThumb);
+        bottom.Rect(2, 1, 3, 1, kThumb);
+        files.push_back({n3 + "Navi_bar_up.bmp", top.Bmp()});
+        files.push_back({n3 + "Navi_bar_down.bmp", body.Bmp()});
+        files.push_back({n3 + "Navi_bar_mid.bmp", bottom.Bmp()});
+    }
     // The road icons: eight buttons and the picker's background and frame.
     for (int icon = 1; icon <= 8; ++icon)
         states(n3 + "btn_roadIocn_select" + std::to_string(icon), 30, 18,

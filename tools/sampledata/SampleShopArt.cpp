@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -55,13 +56,14 @@ std::vector<uint8_t> CashArtCell(int h, bool limited)
     return c.Bmp();
 }
 
-// A banner: bands of colour with a lighter stripe.
-std::vector<uint8_t> CashArtBanner(uint32_t a, uint32_t b)
+// A banner: bands of colour with a lighter stripe that carries its words.
+std::vector<uint8_t> CashArtBanner(uint32_t a, uint32_t b, const std::string& words)
 {
     CashArtCanvas c(531, 51, a);
     for (int x = 0; x < 531; x += 40)
         c.Rect(x, 0, 20, 51, b);
     c.Rect(20, 14, 200, 22, 0xFFFFF6E0u);
+    c.Text(words, 12, kCashArtInk, 120, 25, true);
     return c.Bmp();
 }
 
@@ -136,10 +138,13 @@ std::vector<SampleData::File> SampleShopArt::Files()
         add(base + "_on.bmp", CashArtPlate(56, 26, 0xFFFFF4DEu, 0xFFB0402Au));
         add(base + "_disable.bmp", CashArtPlate(56, 26, 0xFFBDB5AAu, 0xFF8C8478u));
     }
-    for (const char* arrow : {"bt_arrowL2", "bt_arrowL", "bt_arrowR", "bt_arrowR2"})
+    // The page arrows; the previous-page one is narrower, as it ends where the page
+    // number's line begins.
+    for (const auto& [arrow, width] : {std::pair{"bt_arrowL2", 14}, std::pair{"bt_arrowL", 11},
+                                       std::pair{"bt_arrowR", 14}, std::pair{"bt_arrowR2", 14}})
     {
-        add(std::string(arrow) + "_off.bmp", CashArtPlate(14, 14, 0xFFD9C6A8u));
-        add(std::string(arrow) + "_on.bmp", CashArtPlate(14, 14, 0xFFF2E2C6u));
+        add(std::string(arrow) + "_off.bmp", CashArtPlate(width, 14, 0xFFD9C6A8u));
+        add(std::string(arrow) + "_on.bmp", CashArtPlate(width, 14, 0xFFF2E2C6u));
     }
     const struct
     {
@@ -174,8 +179,8 @@ std::vector<SampleData::File> SampleShopArt::Files()
         add(std::string(piece) + ".bmp", CashArtPlate(7, 4, 0xFF8A5A44u, 0xFF8A5A44u));
     add("btn_ad_off.bmp", CashArtPlate(8, 8, 0xFFD0C0A8u));
     add("btn_ad_on.bmp", CashArtPlate(8, 8, 0xFFC05A3Au));
-    add("img_banner_meadow.bmp", CashArtBanner(0xFF7FB069u, 0xFF92C27Au));
-    add("img_banner_lantern.bmp", CashArtBanner(0xFFE0A040u, 0xFFEAB45Cu));
+    add("img_banner_meadow.bmp", CashArtBanner(0xFF7FB069u, 0xFF92C27Au, "Meadow week: new goods"));
+    add("img_banner_lantern.bmp", CashArtBanner(0xFFE0A040u, 0xFFEAB45Cu, "Lantern night: see the page"));
     std::vector<SampleData::File> voriza = VorizaArtFiles();
     files.insert(files.end(), std::make_move_iterator(voriza.begin()), std::make_move_iterator(voriza.end()));
     return files;

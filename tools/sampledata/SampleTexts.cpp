@@ -242,7 +242,7 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {170, " is put on."},
         {171, " is taken off."},
         {1362, "Show my equipment"},
-        {1805, "Equipment"},
+        {1805, "Gear"},
         {2419, "Costume"},
         {2685, "Titles"},
         {2686, "No title"},

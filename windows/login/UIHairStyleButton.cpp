@@ -33,6 +33,9 @@ void UIHairStyleButton::OnCreate(int cx, int cy)
 {
     UIBitmapButton::OnCreate(cx, cy);
     SetFrame();
+    // A cell past the race's last style cannot be pressed; it shows the "no style" picture
+    // in place of its blank frame, so that the player sees why.
+    SetBitmapName(HairStylePicture("img_hairStyle_none.bmp").c_str(), DISABLED, true);
     m_picture = new UIHairBitmap;
     m_picture->Create(36, 37);
     AddChild(m_picture);

@@ -7,7 +7,7 @@ class UIHairBitmap;
 // A hair-style button of the creation window: the frame pictures, shown selected or not
 // (message 13), and over them the picture of its style for the race and sex it has
 // (message 40 reloads it). Human styles run 1 to 23 and Doram styles 1 to 6: the buttons
-// beyond show no picture.
+// beyond show the "no style" picture and take no press.
 class UIHairStyleButton : public UIBitmapButton
 {
 public:

@@ -905,7 +905,11 @@ void UIGraphicSettingWnd::DrawBox(UIWindow* box, const std::string& text)
     const CBitmapRes* arrow = GetUIBitmap(UIPath("basic_interface\\txtbox_btn_a.bmp"));
     if (arrow)
         DrawBitmap(box->m_x + Gsp::kBoxWidth - 16, box->m_y + 1, arrow, 1);
-    TextOutA(box->m_x + 3, box->m_y + 4, text.c_str(), -1, 0, 12, Gsp::kBlack, false, false);
+    // A long device name is cut with an ellipsis before the arrow, not drawn over it and
+    // past the box.
+    std::string shown;
+    GetEllipsisTextEx(shown, Gsp::kBoxWidth - 3 - 16 - 2, text.c_str(), 0, 12, false);
+    TextOutA(box->m_x + 3, box->m_y + 4, shown.c_str(), -1, 0, 12, Gsp::kBlack, false, false);
 }
 
 void UIGraphicSettingWnd::OnDraw()
