@@ -11,4 +11,6 @@ template <> struct TestAccess<CWorldViewData>
         CWorldViewData::IconIndex(&icon, number);
         return icon;
     }
+    // The settings as the scripts left them, for a test to colour.
+    static CWorldViewData::Settings& Settings(CWorldViewData& data) { return data.m_settings; }
 };

@@ -379,6 +379,25 @@ TEST_F(WorldMapWindow, FacesGroupThePartyByMap)
     EXPECT_TRUE(map->Faces().empty()) << "off any map the player has no face";
 }
 
+// With the names shown, every field map is framed in the scripts' box-line colour, given
+// as red, green and blue: a red setting frames the maps in red, not in blue.
+TEST_F(WorldMapWindow, TheNamedMapsAreFramedInTheBoxLineColourAsTheScriptsGiveIt)
+{
+    ScopedRestore<uint32_t> boxLine{TestAccess<CWorldViewData>::Settings(g_worldViewData).boxLineColor,
+                                    0xC80000u};
+    UIVqMapWnd* map = Open();
+    ASSERT_NE(map, nullptr);
+    map->SendMsg(nullptr, 6, 187);
+    map->OnDraw();
+    ASSERT_TRUE(map->m_surface && map->m_surface->bits);
+    const CDCBitmap& surface = *map->m_surface;
+    const auto pixel = [&surface](int x, int y)
+    { return surface.bits[static_cast<size_t>(y) * surface.width + x] & 0xFFFFFF; };
+    // The meadow's box spans (80, 134) to (160, 250); its top edge runs from x 83.
+    EXPECT_EQ(pixel(100, 134), 0xC80000u);
+    EXPECT_EQ(pixel(80, 200), 0xC80000u);
+}
+
 TEST_F(WorldMapWindow, TheListButtonOpensTheRouteFinderLargeAndAPickedMapBecomesItsTarget)
 {
     UIVqMapWnd* map = Open();

@@ -38,6 +38,13 @@ uint32_t VqMapText(uint32_t colour)
     return colour & 0xFFFFFF;
 }
 
+// The box-line setting is kept as red << 16 | green << 8 | blue; the surface routines
+// take the text routines' order, blue first.
+uint32_t VqMapSurfaceFromRgb(uint32_t rgb)
+{
+    return (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
+}
+
 } // namespace
 
 UIVqMapWnd::UIVqMapWnd()
@@ -460,7 +467,7 @@ void UIVqMapWnd::DrawLabels()
             if (item.displayName.empty())
                 continue;
             const CWorldViewData::Rect& r = item.rect;
-            DrawRoundRect(r[0], r[1], r[2] - r[0], r[3] - r[1], settings.boxLineColor);
+            DrawRoundRect(r[0], r[1], r[2] - r[0], r[3] - r[1], VqMapSurfaceFromRgb(settings.boxLineColor));
             // Labels alternate between the bottom and the top edge so neighbours don't meet.
             const int nameY = top ? r[1] + 3 : r[3] - f - 3;
             const int levelY = top ? r[1] + f + 6 : r[3] - f - l - 6;
