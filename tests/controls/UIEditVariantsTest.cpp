@@ -125,6 +125,31 @@ TEST_F(EditVariantsTest, OldEntriesWrapBothWaysAndWaitForTheFirstEntry)
     EXPECT_EQ(box->m_entries, (std::vector<std::string>{"b", "c", "d", "e", "f"}));
 }
 
+TEST_F(EditVariantsTest, TurningTheWheelOverAnUnfocusedOldListBoxLeavesTheTypedLineAlone)
+{
+    auto* box = Add<UIEditCtrl_OldList>(11);
+    auto* line = Add<UIEditCtrl2>(12);
+    for (const char* entry : {"a", "b"})
+    {
+        box->SetText(entry);
+        box->AddEntry();
+    }
+    g_windowMgr.SetFocusEdit(line);
+    language.InsertText("hello");
+    box->OnWheel(-120);
+    EXPECT_EQ(box->GetText(), "b") << "the box under the wheel shows the next entry";
+    EXPECT_EQ(line->GetText(), "hello") << "what the player types in the focused line stays";
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), line);
+
+    // The focused box itself takes the entry into what is typed, all of it selected.
+    g_windowMgr.SetFocusEdit(box);
+    box->OnWheel(-120);
+    EXPECT_EQ(box->GetText(), "a");
+    EXPECT_EQ(language.GetInputText(), "a");
+    EXPECT_EQ(language.GetAnchor(), 0);
+    EXPECT_EQ(language.GetCaret(), 1);
+}
+
 TEST_F(EditVariantsTest, LeavingAVarIdBoxAlwaysTellsTheWindow)
 {
     auto* box = Add<UIEditCtrlVarId>(179);
