@@ -238,6 +238,34 @@ TEST_F(EditTest, NavigationLinksShowAsBracketedLabelsWithAButton)
     EXPECT_EQ(edit->m_children.size(), 1u) << "the old button is gone";
 }
 
+TEST_F(EditTest, ALinkShownInAnUnfocusedBoxLeavesTheCaretOfTheFocusedOneAlone)
+{
+    // A letter with a place link opens in a read-only box while the player types a line.
+    UIEditCtrl* letter = MakeEdit(200);
+    letter->m_readOnly = 1;
+    auto* line = new UIEditCtrl;
+    line->Create(200, 18);
+    window->AddChild(line);
+    g_windowMgr.SetFocusEdit(line);
+    language.InsertText("hello there");
+    language.SetSelection(2, 2);
+
+    const std::string link = NaviLink("harbour", 12, 34);
+    letter->SendMsg(nullptr, UIEditCtrl::kInsertNaviLinkMsg, reinterpret_cast<intptr_t>(link.c_str()));
+    EXPECT_EQ(letter->m_text, "<harbour 12,34>");
+    EXPECT_EQ(letter->m_caret, static_cast<int>(letter->m_text.size()));
+    line->OnDraw();
+    EXPECT_EQ(line->GetText(), "hello there");
+    EXPECT_EQ(language.GetCaret(), 2) << "the caret stays where the player put it";
+    EXPECT_EQ(language.GetAnchor(), 2);
+
+    // In the focused box the caret goes to the end of the text with the link.
+    line->SendMsg(nullptr, UIEditCtrl::kInsertNaviLinkMsg, reinterpret_cast<intptr_t>(link.c_str()));
+    EXPECT_EQ(line->GetText(), "hello there<harbour 12,34>");
+    EXPECT_EQ(language.GetCaret(), static_cast<int>(line->GetText().size()));
+    EXPECT_EQ(language.GetAnchor(), language.GetCaret());
+}
+
 TEST_F(EditTest, PlacesFarOffShowOnlyTheirName)
 {
     UIEditCtrl* edit = MakeEdit(200);
