@@ -328,6 +328,16 @@ TEST_F(ButtonTest, BasicButtonsTileTheirMiddlePiece)
     EXPECT_EQ(text.draws[1].x, (60 - 12) / 2);
     EXPECT_EQ(text.draws[1].y, (20 - 12) / 2);
     EXPECT_EQ(text.draws[0].x, text.draws[1].x + 1);
+
+    // A width that is no multiple of the piece still shows no gap before the last middle
+    // piece, which stands at width - 12.
+    ASSERT_TRUE(b.SetText(63, "OK"));
+    b.OnDraw();
+    for (int x = 0; x < 63; ++x)
+    {
+        const uint32_t want = x < 6 ? 0xFF0000 : x < 57 ? 0x00FF00 : 0x0000FF;
+        EXPECT_EQ(Pixel(b, x, 10), want) << x;
+    }
 }
 
 TEST_F(ButtonTest, StyledCaptionsKeepTheFirstStylePerState)

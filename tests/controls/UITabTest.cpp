@@ -106,7 +106,9 @@ TEST_F(TabTest, GripSendsTheSizeItsModeGives)
         EXPECT_EQ(window->messages[0].msg, 14);
         EXPECT_EQ(window->messages[0].a, c.mode);
         EXPECT_EQ(window->messages[0].b, c.width) << c.mode;
+        EXPECT_EQ(window->messages[0].c, c.height) << c.mode;
         EXPECT_EQ(window->messages[1].b, 200) << "back at the start: the size at the start";
+        EXPECT_EQ(window->messages[1].c, 100);
         grip->OnLBtnUp(500, 500);
         EXPECT_EQ(g_windowMgr.GetCapture(), nullptr) << "a release anywhere ends the drag";
         grip->OnMouseMove(40, 40);
