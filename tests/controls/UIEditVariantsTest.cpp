@@ -58,6 +58,13 @@ TEST_F(EditVariantsTest, PlaceholderEmptiesOnFocusAndShowsItsHintWhenEmpty)
     EXPECT_EQ(text.draws.back().text, "name");
     EXPECT_EQ(text.draws.back().colour, 0x808080u);
     box->SetText("typed");
+    box->OnDraw();
+    EXPECT_EQ(text.draws.back().text, "typed");
+    EXPECT_EQ(text.draws.back().colour, 0x808080u) << "hint mode 1 draws the text in the hint colour too";
+    box->SetHintMode(0);
+    box->SetTextColor(10, 20, 30, -1);
+    box->OnDraw();
+    EXPECT_EQ(text.draws.back().colour, 0x1E140Au) << "hint mode 0 keeps the text colour";
     g_windowMgr.SetFocusEdit(box);
     EXPECT_EQ(language.GetInputText(), "") << "gaining the focus empties the box";
 }
