@@ -6,6 +6,7 @@
 #include "tests/support/ScopedRestore.h"
 #include "tests/controls/ControlFixture.h"
 #include "controls/buttons/UINaviLinkButton.h"
+#include "tests/controls/SurfacePixel.h"
 
 #include <gtest/gtest.h>
 
@@ -266,6 +267,38 @@ TEST_F(EditTest, ALinkShownInAnUnfocusedBoxLeavesTheCaretOfTheFocusedOneAlone)
     EXPECT_EQ(language.GetAnchor(), language.GetCaret());
 }
 
+// The box the player sees: filled plainly or framed, darker while read-only.
+TEST_F(EditTest, TheBackgroundIsPlainOrFramedAndDarkerWhileReadOnly)
+{
+    struct Case
+    {
+        const char* what;
+        int plain;
+        uint8_t readOnly;
+        uint32_t edge, inside; // 0xRRGGBB
+    } cases[] = {
+        {"plain", 1, 0, 0xC86414, 0xC86414},
+        {"framed", 0, 0, 0x0A141E, 0xC86414},
+        {"plain, read-only: each part above 30 lowered by 30", 1, 1, 0xAA4614, 0xAA4614},
+        {"framed, read-only: the frame keeps its colour", 0, 1, 0x0A141E, 0xAA4614},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        UIEditCtrl* edit = MakeEdit(40, 18);
+        edit->m_plainBackground = c.plain;
+        edit->m_readOnly = c.readOnly;
+        edit->SetBackColor(200, 100, 20);
+        edit->SetBorderColor(10, 20, 30);
+        edit->OnDraw();
+        EXPECT_EQ(SurfacePixel(*edit, 0, 0), c.edge);
+        EXPECT_EQ(SurfacePixel(*edit, 39, 17), c.edge);
+        EXPECT_EQ(SurfacePixel(*edit, 1, 1), c.inside);
+        EXPECT_EQ(SurfacePixel(*edit, 38, 16), c.inside);
+        EXPECT_EQ(edit->m_bgRed, 200) << "the darkening is for the drawing only";
+    }
+}
+
 TEST_F(EditTest, PlacesFarOffShowOnlyTheirName)
 {
     UIEditCtrl* edit = MakeEdit(200);
@@ -302,6 +335,15 @@ TEST_F(EditTest, ACaretMovedIntoALinkTagLandsOutsideIt)
     language.MoveCaretLeft();
     edit->OnDraw();
     EXPECT_EQ(language.GetCaret(), tagStart) << "moved left: before it";
+
+    // A caret put inside the tag "<harbour 12,34>" (a label of 13 bytes) goes out of it:
+    // up to six bytes into the label after the tag, from seven on before it.
+    language.SetSelection(tagStart + 6, tagStart + 6);
+    edit->OnDraw();
+    EXPECT_EQ(language.GetCaret(), tagEnd);
+    language.SetSelection(tagStart + 7, tagStart + 7);
+    edit->OnDraw();
+    EXPECT_EQ(language.GetCaret(), tagStart);
 }
 
 TEST_F(EditTest, DeletingABracketWithTheCaretThereErasesTheTag)
