@@ -337,7 +337,7 @@ TEST_F(EditTest, ACaretMovedIntoALinkTagLandsOutsideIt)
     EXPECT_EQ(language.GetCaret(), tagStart) << "moved left: before it";
 
     // A caret put inside the tag "<harbour 12,34>" (a label of 13 bytes) goes out of it:
-    // up to six bytes into the label after the tag, from seven on before it.
+    // up to six bytes past the tag's "<" it goes after the tag, from seven on before it.
     language.SetSelection(tagStart + 6, tagStart + 6);
     edit->OnDraw();
     EXPECT_EQ(language.GetCaret(), tagEnd);
