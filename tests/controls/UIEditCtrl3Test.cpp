@@ -1,5 +1,6 @@
 #include "controls/text/UIEditCtrl3.h"
 #include "controls/buttons/UIItemTagButton.h"
+#include "controls/gauges/UIScrollBar.h"
 #include "controls/text/ItemLinkCode.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "platform/ime/KeyboardState.h"
