@@ -231,6 +231,17 @@ TEST_F(EditTest, NavigationLinksShowAsBracketedLabelsWithAButton)
     EXPECT_EQ(button->m_x, 2 + 3 * 6);
     EXPECT_EQ(button->m_y, 1);
 
+    // Scrolled sideways the button follows what is left of the text before the tag, and
+    // leaves the box once the tag's start is scrolled out.
+    edit->m_scrollOffset = 1;
+    edit->OnDraw();
+    EXPECT_EQ(button->m_x, 2 + 2 * 6);
+    edit->m_scrollOffset = 3;
+    edit->OnDraw();
+    EXPECT_EQ(button->m_x, 1000);
+    edit->m_scrollOffset = 0;
+    edit->OnDraw();
+
     // A second link replaces the first in place.
     const std::string other = NaviLink("mill", 1, 2);
     edit->SendMsg(nullptr, UIEditCtrl::kInsertNaviLinkMsg, reinterpret_cast<intptr_t>(other.c_str()));
