@@ -162,7 +162,8 @@ TEST_F(MultiLineTest, TheWheelScrollsAWholeLongTextAndTheBarShowsItsExcess)
     edit->OnWheel(-120);
     text.draws.clear();
     edit->OnDraw();
-    EXPECT_EQ(DrawnTexts(text), (std::vector<std::string>{"3", "4", "5"})) << "turned towards the player: down";
+    EXPECT_EQ(DrawnTexts(text), (std::vector<std::string>{"3", "4", "5"}))
+        << "turned towards the player: down";
     EXPECT_EQ(edit->m_scrollBar->m_pos, 2);
     edit->OnWheel(120);
     text.draws.clear();

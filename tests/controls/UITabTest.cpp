@@ -125,7 +125,8 @@ TEST_F(TabTest, StaticAndSlotPicturesPassOrReportClicks)
     ASSERT_FALSE(window->events.empty());
     EXPECT_EQ(window->events.back(), "down 13,24") << "invisible, still passes the click in parent coordinates";
     picture->OnMouseHover(3, 4);
-    EXPECT_EQ(window->events.back(), "down 13,24") << "hovering stays with the picture unless it passes it on";
+    EXPECT_EQ(window->events.back(), "down 13,24")
+        << "hovering stays with the picture unless it passes it on";
     picture->m_passHover = 1;
     picture->OnMouseHover(3, 4);
     EXPECT_EQ(window->events.back(), "hover 3,4") << "passed on as the point came";
