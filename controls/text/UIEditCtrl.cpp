@@ -200,7 +200,9 @@ void UIEditCtrl::SetCaretPos(int pos)
     if (static_cast<unsigned>(pos) > m_text.size())
         pos = static_cast<int>(m_text.size());
     m_anchor = m_caret = pos;
-    if (g_language)
+    // The language object holds the focused control's text: an unfocused box (a letter
+    // shown read-only) must not move the caret of the line the player is typing in.
+    if (HasFocus())
         g_language->SetSelection(pos, pos);
 }
 

@@ -332,6 +332,9 @@ void UIEditCtrl3::DrawText()
         SyncFromInput();
     BuildLines();
     const int visible = VisibleLines();
+    // Lines always start at x 3: the sideways scrolling of the one-line box measures the
+    // whole text up to the caret, which here spans every line before it and would push
+    // all lines out of sight in a box whose owner leaves the start free.
     const int startX = 3;
     const int lineDrop = (m_id == 499 || m_id == 486) ? 1 : 0;
     const int tag = g_language ? static_cast<int>(std::string(g_language->GetCharsetTag(false)).size()) : 0;

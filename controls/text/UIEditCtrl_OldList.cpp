@@ -41,7 +41,10 @@ void UIEditCtrl_OldList::Step(int delta)
     else if (m_entryPos >= count)
         m_entryPos = 0;
     SetText(m_entries[static_cast<size_t>(m_entryPos)].c_str());
-    OnSetFocus();
+    // The wheel reaches the box without the focus: the language object then holds what is
+    // typed into another control, and only the focused box reloads it.
+    if (HasFocus())
+        OnSetFocus();
     Invalidate();
 }
 

@@ -328,6 +328,16 @@ TEST_F(ButtonTest, BasicButtonsTileTheirMiddlePiece)
     EXPECT_EQ(text.draws[1].x, (60 - 12) / 2);
     EXPECT_EQ(text.draws[1].y, (20 - 12) / 2);
     EXPECT_EQ(text.draws[0].x, text.draws[1].x + 1);
+
+    // A width that is no multiple of the piece still shows no gap before the last middle
+    // piece, which stands at width - 12.
+    ASSERT_TRUE(b.SetText(63, "OK"));
+    b.OnDraw();
+    for (int x = 0; x < 63; ++x)
+    {
+        const uint32_t want = x < 6 ? 0xFF0000 : x < 57 ? 0x00FF00 : 0x0000FF;
+        EXPECT_EQ(Pixel(b, x, 10), want) << x;
+    }
 }
 
 TEST_F(ButtonTest, StyledCaptionsKeepTheFirstStylePerState)
@@ -350,6 +360,22 @@ TEST_F(ButtonTest, StyledCaptionsKeepTheFirstStylePerState)
     EXPECT_EQ(text.draws[0].x, 51);
     EXPECT_EQ(text.draws[1].colour, 0x0000FFu);
     EXPECT_EQ(text.draws[1].x, 50);
+
+    // Disabled with a bold style of its own: the light pass at the place, never bold, the
+    // caption in the style's colour one pixel down and right.
+    b.SetStateTextStyle(3, 12, 0x00FF00, true, true, 10, 4);
+    b.SetActive(false);
+    b.m_show = 1;
+    text.draws.clear();
+    b.OnDraw();
+    ASSERT_EQ(text.draws.size(), 2u);
+    EXPECT_EQ(text.draws[0].colour, 0xE2E2E2u);
+    EXPECT_FALSE(text.draws[0].bold);
+    EXPECT_EQ(text.draws[0].x, 10);
+    EXPECT_EQ(text.draws[1].colour, 0x00FF00u);
+    EXPECT_TRUE(text.draws[1].bold);
+    EXPECT_EQ(text.draws[1].x, 11);
+    EXPECT_EQ(text.draws[1].y, 5);
 }
 
 TEST_F(ButtonTest, DisabledTextLinesTurnGreyAndStayInStateThree)

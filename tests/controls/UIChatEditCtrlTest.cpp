@@ -141,7 +141,7 @@ TEST_F(ChatEditTest, ItemLinksGoInWhileTheyFitAndAreEncodedForSending)
     UIItemTagButton* button = Buttons(edit)[0];
     EXPECT_EQ(button->m_id, 459);
     EXPECT_EQ(button->m_caption, "<Sword>");
-    EXPECT_EQ(button->m_normalColor, UIItemTagCtrl::kChatLinkColour);
+    EXPECT_EQ(button->m_normalColor, 0x12B8A4u) << "red 164, green 184, blue 18";
     EXPECT_EQ(button->m_item.GetItemId(), 1201);
 
     edit->OnDraw();

@@ -1,5 +1,6 @@
 #include "controls/text/UIEditCtrl3.h"
 #include "controls/buttons/UIItemTagButton.h"
+#include "controls/gauges/UIScrollBar.h"
 #include "controls/text/ItemLinkCode.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "platform/ime/KeyboardState.h"
@@ -132,6 +133,62 @@ TEST_F(MultiLineTest, WheelDoesNothingWhileTheLinesFit)
     EXPECT_EQ(edit->m_scrolled, 0);
 }
 
+// The lines drawn at the box's top, as the player sees them.
+static std::vector<std::string> DrawnTexts(const FakeText& text)
+{
+    std::vector<std::string> out;
+    for (const TextDraw& d : text.draws)
+        if (d.text != "|")
+            out.push_back(d.text);
+    return out;
+}
+
+TEST_F(MultiLineTest, TheWheelScrollsAWholeLongTextAndTheBarShowsItsExcess)
+{
+    UIEditCtrl3* edit = MakeEdit("");
+    g_windowMgr.SetFocusEdit(nullptr);
+    // One line more than the three that fit, nothing scrolled yet: no bar to use.
+    edit->SetText("1\r\n2\r\n3\r\n4");
+    edit->OnDraw();
+    EXPECT_EQ(edit->m_scrollBar->m_maxPos, 0);
+    edit->OnWheel(-120);
+    text.draws.clear();
+    edit->OnDraw();
+    EXPECT_EQ(DrawnTexts(text), (std::vector<std::string>{"1", "2", "3"}));
+
+    edit->SetText("1\r\n2\r\n3\r\n4\r\n5");
+    edit->OnDraw();
+    EXPECT_EQ(edit->m_scrollBar->m_maxPos, 2) << "five lines, three shown";
+    edit->OnWheel(-120);
+    text.draws.clear();
+    edit->OnDraw();
+    EXPECT_EQ(DrawnTexts(text), (std::vector<std::string>{"3", "4", "5"}))
+        << "turned towards the player: down";
+    EXPECT_EQ(edit->m_scrollBar->m_pos, 2);
+    edit->OnWheel(120);
+    text.draws.clear();
+    edit->OnDraw();
+    EXPECT_EQ(DrawnTexts(text), (std::vector<std::string>{"1", "2", "3"}));
+}
+
+TEST_F(MultiLineTest, TheMailBodiesDrawTheirLinesOnePixelLower)
+{
+    for (const int id : {0, 486, 499})
+    {
+        UIEditCtrl3* edit = MakeEdit("");
+        g_windowMgr.SetFocusEdit(nullptr);
+        edit->SetId(id);
+        edit->SetText("one\r\ntwo");
+        text.draws.clear();
+        edit->OnDraw();
+        const int drop = id == 0 ? 0 : 1;
+        ASSERT_EQ(text.draws.size(), 2u) << id;
+        EXPECT_EQ(text.draws[0].y, drop) << id;
+        EXPECT_EQ(text.draws[1].y, 14 + drop) << id;
+        window->RemoveChild(edit, true);
+    }
+}
+
 TEST_F(MultiLineTest, ItemLinksBecomeLabelsWithButtonsAndTheLetterKeepsTheText)
 {
     g_uiControlHooks.itemName = [](int id) { return id == 1201 ? std::string("Sword") : std::string(); };
@@ -156,6 +213,12 @@ TEST_F(MultiLineTest, ItemLinksBecomeLabelsWithButtonsAndTheLetterKeepsTheText)
     EXPECT_EQ(edit->m_text.substr(0, 11), "see <Sword>");
     ASSERT_EQ(edit->m_linkGroups.size(), 1u);
     EXPECT_EQ(edit->m_linkGroups.front()[0].x, FakeText::Width("see ", 12, false));
+    edit->OnDraw();
+    UIItemTagButton* label = edit->m_linkGroups.front()[0].button;
+    EXPECT_EQ(label->m_x, FakeText::Width("see ", 12, false) + 2) << "the button lies over its label";
+    EXPECT_EQ(label->m_y, 0);
+    EXPECT_EQ(label->m_normalColor, 0x82F2E1u) << "red 225, green 242, blue 130";
+    EXPECT_EQ(label->m_hoverColor, 0x82F2E1u);
 
     // Lines never drawn still reach the letter.
     const std::string body = edit->TakeDrawnText();

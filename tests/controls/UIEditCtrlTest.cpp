@@ -6,6 +6,7 @@
 #include "tests/support/ScopedRestore.h"
 #include "tests/controls/ControlFixture.h"
 #include "controls/buttons/UINaviLinkButton.h"
+#include "tests/controls/SurfacePixel.h"
 
 #include <gtest/gtest.h>
 
@@ -230,12 +231,83 @@ TEST_F(EditTest, NavigationLinksShowAsBracketedLabelsWithAButton)
     EXPECT_EQ(button->m_x, 2 + 3 * 6);
     EXPECT_EQ(button->m_y, 1);
 
+    // Scrolled sideways the button follows what is left of the text before the tag, and
+    // leaves the box once the tag's start is scrolled out.
+    edit->m_scrollOffset = 1;
+    edit->OnDraw();
+    EXPECT_EQ(button->m_x, 2 + 2 * 6);
+    edit->m_scrollOffset = 3;
+    edit->OnDraw();
+    EXPECT_EQ(button->m_x, 1000);
+    edit->m_scrollOffset = 0;
+    edit->OnDraw();
+
     // A second link replaces the first in place.
     const std::string other = NaviLink("mill", 1, 2);
     edit->SendMsg(nullptr, UIEditCtrl::kInsertNaviLinkMsg, reinterpret_cast<intptr_t>(other.c_str()));
     EXPECT_EQ(edit->m_text, "go <mill 1,2>");
     ASSERT_EQ(edit->m_naviLinks.size(), 1u);
     EXPECT_EQ(edit->m_children.size(), 1u) << "the old button is gone";
+}
+
+TEST_F(EditTest, ALinkShownInAnUnfocusedBoxLeavesTheCaretOfTheFocusedOneAlone)
+{
+    // A letter with a place link opens in a read-only box while the player types a line.
+    UIEditCtrl* letter = MakeEdit(200);
+    letter->m_readOnly = 1;
+    auto* line = new UIEditCtrl;
+    line->Create(200, 18);
+    window->AddChild(line);
+    g_windowMgr.SetFocusEdit(line);
+    language.InsertText("hello there");
+    language.SetSelection(2, 2);
+
+    const std::string link = NaviLink("harbour", 12, 34);
+    letter->SendMsg(nullptr, UIEditCtrl::kInsertNaviLinkMsg, reinterpret_cast<intptr_t>(link.c_str()));
+    EXPECT_EQ(letter->m_text, "<harbour 12,34>");
+    EXPECT_EQ(letter->m_caret, static_cast<int>(letter->m_text.size()));
+    line->OnDraw();
+    EXPECT_EQ(line->GetText(), "hello there");
+    EXPECT_EQ(language.GetCaret(), 2) << "the caret stays where the player put it";
+    EXPECT_EQ(language.GetAnchor(), 2);
+
+    // In the focused box the caret goes to the end of the text with the link.
+    line->SendMsg(nullptr, UIEditCtrl::kInsertNaviLinkMsg, reinterpret_cast<intptr_t>(link.c_str()));
+    EXPECT_EQ(line->GetText(), "hello there<harbour 12,34>");
+    EXPECT_EQ(language.GetCaret(), static_cast<int>(line->GetText().size()));
+    EXPECT_EQ(language.GetAnchor(), language.GetCaret());
+}
+
+// The box the player sees: filled plainly or framed, darker while read-only.
+TEST_F(EditTest, TheBackgroundIsPlainOrFramedAndDarkerWhileReadOnly)
+{
+    struct Case
+    {
+        const char* what;
+        int plain;
+        uint8_t readOnly;
+        uint32_t edge, inside; // 0xRRGGBB
+    } cases[] = {
+        {"plain", 1, 0, 0xC86414, 0xC86414},
+        {"framed", 0, 0, 0x0A141E, 0xC86414},
+        {"plain, read-only: each part above 30 lowered by 30", 1, 1, 0xAA4614, 0xAA4614},
+        {"framed, read-only: the frame keeps its colour", 0, 1, 0x0A141E, 0xAA4614},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        UIEditCtrl* edit = MakeEdit(40, 18);
+        edit->m_plainBackground = c.plain;
+        edit->m_readOnly = c.readOnly;
+        edit->SetBackColor(200, 100, 20);
+        edit->SetBorderColor(10, 20, 30);
+        edit->OnDraw();
+        EXPECT_EQ(SurfacePixel(*edit, 0, 0), c.edge);
+        EXPECT_EQ(SurfacePixel(*edit, 39, 17), c.edge);
+        EXPECT_EQ(SurfacePixel(*edit, 1, 1), c.inside);
+        EXPECT_EQ(SurfacePixel(*edit, 38, 16), c.inside);
+        EXPECT_EQ(edit->m_bgRed, 200) << "the darkening is for the drawing only";
+    }
 }
 
 TEST_F(EditTest, PlacesFarOffShowOnlyTheirName)
@@ -274,6 +346,15 @@ TEST_F(EditTest, ACaretMovedIntoALinkTagLandsOutsideIt)
     language.MoveCaretLeft();
     edit->OnDraw();
     EXPECT_EQ(language.GetCaret(), tagStart) << "moved left: before it";
+
+    // A caret put inside the tag "<harbour 12,34>" (a label of 13 bytes) goes out of it:
+    // up to six bytes past the tag's "<" it goes after the tag, from seven on before it.
+    language.SetSelection(tagStart + 6, tagStart + 6);
+    edit->OnDraw();
+    EXPECT_EQ(language.GetCaret(), tagEnd);
+    language.SetSelection(tagStart + 7, tagStart + 7);
+    edit->OnDraw();
+    EXPECT_EQ(language.GetCaret(), tagStart);
 }
 
 TEST_F(EditTest, DeletingABracketWithTheCaretThereErasesTheTag)

@@ -58,6 +58,13 @@ TEST_F(EditVariantsTest, PlaceholderEmptiesOnFocusAndShowsItsHintWhenEmpty)
     EXPECT_EQ(text.draws.back().text, "name");
     EXPECT_EQ(text.draws.back().colour, 0x808080u);
     box->SetText("typed");
+    box->OnDraw();
+    EXPECT_EQ(text.draws.back().text, "typed");
+    EXPECT_EQ(text.draws.back().colour, 0x808080u) << "hint mode 1 draws the text in the hint colour too";
+    box->SetHintMode(0);
+    box->SetTextColor(10, 20, 30, -1);
+    box->OnDraw();
+    EXPECT_EQ(text.draws.back().colour, 0x1E140Au) << "hint mode 0 keeps the text colour";
     g_windowMgr.SetFocusEdit(box);
     EXPECT_EQ(language.GetInputText(), "") << "gaining the focus empties the box";
 }
@@ -123,6 +130,31 @@ TEST_F(EditVariantsTest, OldEntriesWrapBothWaysAndWaitForTheFirstEntry)
         box->AddEntry();
     }
     EXPECT_EQ(box->m_entries, (std::vector<std::string>{"b", "c", "d", "e", "f"}));
+}
+
+TEST_F(EditVariantsTest, TurningTheWheelOverAnUnfocusedOldListBoxLeavesTheTypedLineAlone)
+{
+    auto* box = Add<UIEditCtrl_OldList>(11);
+    auto* line = Add<UIEditCtrl2>(12);
+    for (const char* entry : {"a", "b"})
+    {
+        box->SetText(entry);
+        box->AddEntry();
+    }
+    g_windowMgr.SetFocusEdit(line);
+    language.InsertText("hello");
+    box->OnWheel(-120);
+    EXPECT_EQ(box->GetText(), "b") << "the box under the wheel shows the next entry";
+    EXPECT_EQ(line->GetText(), "hello") << "what the player types in the focused line stays";
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), line);
+
+    // The focused box itself takes the entry into what is typed, all of it selected.
+    g_windowMgr.SetFocusEdit(box);
+    box->OnWheel(-120);
+    EXPECT_EQ(box->GetText(), "a");
+    EXPECT_EQ(language.GetInputText(), "a");
+    EXPECT_EQ(language.GetAnchor(), 0);
+    EXPECT_EQ(language.GetCaret(), 1);
 }
 
 TEST_F(EditVariantsTest, LeavingAVarIdBoxAlwaysTellsTheWindow)

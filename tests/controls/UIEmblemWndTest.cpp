@@ -232,4 +232,13 @@ TEST_F(ActorFollowTest, TheEmblemFrameOptionFramesTheEmblemFromTheNextFrameOn)
     emblem->OnDraw();
     EXPECT_EQ(std::pair(emblem->m_width, emblem->m_height), std::pair(24, 24));
     EXPECT_EQ(SurfacePixel(*emblem, 0, 0), 0x00FF00u);
+
+    // The same emblem on a map without emblems, and on a battlefield, is not shown.
+    host.mapFlag = 0;
+    emblem->OnDraw();
+    EXPECT_EQ(SurfacePixel(*emblem, 5, 5), 0xFF00FFu);
+    host.mapFlag = 1;
+    host.battlefield = 1;
+    emblem->OnDraw();
+    EXPECT_EQ(SurfacePixel(*emblem, 5, 5), 0xFF00FFu);
 }

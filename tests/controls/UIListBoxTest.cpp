@@ -313,6 +313,15 @@ TEST_F(ListTest, SidewaysScrollingStopsAtTheExtentAndANegativeBoundWins)
     EXPECT_EQ(box->SendMsg(nullptr, 8, 1000), 300 + 16 - 100 - 15);
     EXPECT_EQ(box->SendMsg(nullptr, 11), -15);
     EXPECT_EQ(box->m_hScrollBar->m_maxPos, 0) << "the sideways bar never gets a range";
+
+    // The lines are drawn shifted by what was scrolled sideways.
+    box->SendMsg(nullptr, 8, -1000);
+    box->SendMsg(nullptr, 12);
+    text.draws.clear();
+    box->OnDraw();
+    ASSERT_FALSE(text.draws.empty());
+    EXPECT_EQ(text.draws[0].text, "abc");
+    EXPECT_EQ(text.draws[0].x, 3 - 15);
 }
 
 TEST_F(ListTest, SelectionMessagesStepAndScrollOneLineAtMost)

@@ -151,6 +151,20 @@ TEST_F(TabControlTest, OutlinesCutTheCornersOnTheClosedSideForEveryOrientation)
     }
 }
 
+TEST_F(TabControlTest, ColoursLeftAtZeroDrawWhiteTabsWithGreyOutlines)
+{
+    auto* tabs = MakeTabs(600); // every colour given as 0
+    tabs->AddTab("", "");
+    tabs->AddTab("", "");
+    tabs->m_tabSizes = {30, 30};
+    tabs->UpdateLayout();
+    tabs->OnDraw();
+    EXPECT_EQ(SurfacePixel(*tabs, 2, 0), 0xC3C3C3u) << "the selected tab's outline";
+    EXPECT_EQ(SurfacePixel(*tabs, 15, 20), 0xFFFFFFu) << "the selected tab's body";
+    EXPECT_EQ(SurfacePixel(*tabs, 29 + 2, 1), 0xC3C3C3u) << "the other tab's outline";
+    EXPECT_EQ(SurfacePixel(*tabs, 29 + 15, 10), 0xFFFFFFu) << "the other tab's body";
+}
+
 TEST_F(TabControlTest, UnselectedTabsAreClosedTowardsTheContent)
 {
     auto* tabs = MakeTabs(600);

@@ -106,7 +106,9 @@ TEST_F(TabTest, GripSendsTheSizeItsModeGives)
         EXPECT_EQ(window->messages[0].msg, 14);
         EXPECT_EQ(window->messages[0].a, c.mode);
         EXPECT_EQ(window->messages[0].b, c.width) << c.mode;
+        EXPECT_EQ(window->messages[0].c, c.height) << c.mode;
         EXPECT_EQ(window->messages[1].b, 200) << "back at the start: the size at the start";
+        EXPECT_EQ(window->messages[1].c, 100);
         grip->OnLBtnUp(500, 500);
         EXPECT_EQ(g_windowMgr.GetCapture(), nullptr) << "a release anywhere ends the drag";
         grip->OnMouseMove(40, 40);
@@ -122,6 +124,12 @@ TEST_F(TabTest, StaticAndSlotPicturesPassOrReportClicks)
     picture->OnLBtnDown(3, 4);
     ASSERT_FALSE(window->events.empty());
     EXPECT_EQ(window->events.back(), "down 13,24") << "invisible, still passes the click in parent coordinates";
+    picture->OnMouseHover(3, 4);
+    EXPECT_EQ(window->events.back(), "down 13,24")
+        << "hovering stays with the picture unless it passes it on";
+    picture->m_passHover = 1;
+    picture->OnMouseHover(3, 4);
+    EXPECT_EQ(window->events.back(), "hover 3,4") << "passed on as the point came";
 
     auto* slot = Make<UISlotBitmap>(40, 60, 5, uint8_t{1});
     slot->SetId(300);

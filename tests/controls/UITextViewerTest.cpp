@@ -154,19 +154,29 @@ TEST_F(UITextViewerTest, LinkButtonsStandOverTheirSpans)
 TEST_F(UITextViewerTest, ScrollingHidesButtonsThatLeaveTheViewAndMovesTheRestUp)
 {
     auto* viewer = Make<UITextViewer>(300, 18 * 3);
-    Add(viewer, "<TIPBOX>first<INFO>1</INFO></TIPBOX>\\n<TIPBOX>second<INFO>2</INFO></TIPBOX>\\nc\\nd\\ne\\nf");
-    ASSERT_EQ(viewer->m_linkButtons.size(), 2u);
+    Add(viewer, "<TIPBOX>first<INFO>1</INFO></TIPBOX>\\n<TIPBOX>second<INFO>2</INFO></TIPBOX>\\nc\\n"
+                "<TIPBOX>fourth<INFO>4</INFO></TIPBOX>\\ne\\nf");
+    ASSERT_EQ(viewer->m_linkButtons.size(), 3u);
     UITextButton* first = viewer->m_linkButtons[0];
     UITextButton* second = viewer->m_linkButtons[1];
+    UITextButton* fourth = viewer->m_linkButtons[2];
     EXPECT_EQ(second->m_y, 18 + 3);
     EXPECT_EQ(second->m_x, 2) << "the dropped line break does not shift the link";
     EXPECT_EQ(first->m_show, 1);
+    EXPECT_EQ(fourth->m_show, 0) << "the line just below the three shown";
 
     viewer->SendMsg(nullptr, 7, 1);
     EXPECT_EQ(first->m_show, 0);
     EXPECT_TRUE(first->m_disabled);
     EXPECT_EQ(second->m_show, 1);
     EXPECT_EQ(second->m_y, 3);
+    EXPECT_EQ(fourth->m_show, 1);
+    EXPECT_EQ(fourth->m_y, 2 * 18 + 3);
+
+    // Sideways the buttons go with the text.
+    viewer->SendMsg(nullptr, 8, 40);
+    ASSERT_NE(viewer->m_scrollX, 0);
+    EXPECT_EQ(second->m_x, 2 - viewer->m_scrollX);
 }
 
 TEST_F(UITextViewerTest, ALinkOnTheLineBelowTheViewStaysHiddenUntilItsLineScrollsIn)

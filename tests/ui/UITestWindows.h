@@ -37,7 +37,7 @@ public:
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
                     intptr_t d = 0) override
     {
-        messages.push_back({sender, msg, a, b});
+        messages.push_back({sender, msg, a, b, c});
         return UIWindow::SendMsg(sender, msg, a, b, c, d);
     }
 
@@ -51,6 +51,7 @@ public:
         UIWindow* sender;
         int msg;
         intptr_t a, b;
+        intptr_t c = 0;
     };
     int draws = 0;
     bool hittable = true;

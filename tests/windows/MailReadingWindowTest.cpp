@@ -8,6 +8,9 @@
 #include "contents/CRodexMailStore.h"
 #include "controls/buttons/UIBasicButton.h"
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UIItemTagButton.h"
+#include "controls/common/UIControlHooks.h"
+#include "controls/text/ItemLinkCode.h"
 #include "controls/text/UIRodexEditCtrl3.h"
 #include "foundation/data/ItemRecordHooks.h"
 #include "foundation/math/NSystemTime.h"
@@ -385,6 +388,26 @@ TEST_F(MailReading, CloseForgetsTheOpenLetterAndFreesTheInbox)
 
 // The body keeps a blank line under the letter, so a letter one line longer than the body
 // shows still scrolls: the wheel brings its last line into view.
+TEST_F(MailReading, AnItemLinkInALetterShowsInTheReadingColour)
+{
+    ScopedRestore name(g_uiControlHooks.itemName);
+    g_uiControlHooks.itemName = [](int id) { return id == 1201 ? std::string("Lantern") : std::string(); };
+    ITEM_RECORD lantern;
+    lantern.SetItemId(1201);
+    Letter(0, 8, 0, 1);
+    UIRodexContentsWnd* w = Read(0, 8, "take <ITEML>" + ItemLinkCode::Encode(lantern, 0) + "</ITEML> along");
+    ASSERT_NE(w, nullptr);
+    std::vector<UIItemTagButton*> links;
+    for (UIWindow* child : w->Body()->m_children)
+        if (auto* link = dynamic_cast<UIItemTagButton*>(child))
+            links.push_back(link);
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0]->m_caption, "<Lantern>");
+    EXPECT_EQ(links[0]->m_normalColor, 0xD630A9u);
+    EXPECT_EQ(links[0]->m_hoverColor, 0xD630A9u);
+    EXPECT_EQ(links[0]->m_curColor, 0xD630A9u) << "the colour the caption is drawn in";
+}
+
 TEST_F(MailReading, TheWheelBringsTheLastLineOfALetterOneLineTooLongIntoView)
 {
     Letter(0, 6, 0, 1);

@@ -85,12 +85,13 @@ void UIRodexContentsWnd::ShowMail(const std::string& sender, const std::string& 
     m_body->m_extraLine = 1;
     m_body->SetBackColor(189, 206, 247);
     m_body->SetTextColor(49, 49, 49, -1);
-    m_body->SetLinkColor(kReadLinkColour);
     AddChild(m_body);
     if (text.find("<NAVIL>") != std::string::npos || text.find("</NAVIL>") != std::string::npos)
         m_body->SendMsg(nullptr, UIEditCtrl::kInsertNaviLinkMsg, reinterpret_cast<intptr_t>(text.c_str()));
     else
         m_body->SetText(text.c_str());
+    // The item-link buttons are made by setting the text: they are coloured afterwards.
+    m_body->SetLinkColor(kReadLinkColour);
 
     const std::string folder = std::string(MW::kFolder);
     if (itemCount != 0)
