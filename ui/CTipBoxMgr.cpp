@@ -94,22 +94,33 @@ void CTipBoxMgr::ShowError(const std::string& text) const
 
 bool CTipBoxMgr::LoadTipBox()
 {
-    LuaScriptSource::File file;
-    const char* name = kScript;
-    if (!LuaScriptSource::Current().Load(kScript, false, true, &file))
+    // The plain script first; the other file is read only when the plain one cannot be
+    // read or does not compile. Precompiled chunks are trusted only from the packed
+    // archives, never from a loose file.
+    const auto reader = [](const char* name)
     {
-        name = kCompiledScript;
-        if (!LuaScriptSource::Current().Load(kCompiledScript, false, true, &file))
+        return [name](ScriptFile* out)
         {
-            ShowError(std::string("cannot open ") + kCompiledScript);
-            return false;
-        }
-    }
-    // Precompiled chunks are trusted only from the packed archives, never from a loose file.
-    return LoadTipScript(file.bytes, name, file.fromArchive);
+            LuaScriptSource::File file;
+            if (!LuaScriptSource::Current().Load(name, false, true, &file))
+                return false;
+            *out = {std::move(file.bytes), name, file.fromArchive};
+            return true;
+        };
+    };
+    return RunTipScript({reader(kScript), reader(kCompiledScript)});
 }
 
 bool CTipBoxMgr::LoadTipScript(const std::vector<char>& bytes, const char* chunkName, bool allowBinary)
+{
+    return RunTipScript({[&](ScriptFile* out)
+                         {
+                             *out = {bytes, chunkName, allowBinary};
+                             return true;
+                         }});
+}
+
+bool CTipBoxMgr::RunTipScript(const std::vector<ScriptReader>& readers)
 {
     NLuaState state;
     if (!state.IsOk())
@@ -134,8 +145,26 @@ bool CTipBoxMgr::LoadTipScript(const std::vector<char>& bytes, const char* chunk
     lua_sethook(L, StopLongScript, LUA_MASKCOUNT, kInstructionBudget);
     if (m_prepareState)
         m_prepareState(L);
-    const std::string chunk = std::string("@") + chunkName;
-    int status = LuaSandbox::LoadChunk(L, bytes.data(), bytes.size(), chunk.c_str(), allowBinary);
+    int status = -1;
+    for (const ScriptReader& read : readers)
+    {
+        ScriptFile file;
+        if (!read(&file))
+            continue;
+        // The error of a file that did not compile gives way to the next file's attempt.
+        if (status != -1)
+            lua_pop(L, 1);
+        const std::string chunk = std::string("@") + file.name;
+        status =
+            LuaSandbox::LoadChunk(L, file.bytes.data(), file.bytes.size(), chunk.c_str(), file.allowBinary);
+        if (status == 0)
+            break;
+    }
+    if (status == -1)
+    {
+        ShowError(std::string("cannot open ") + kCompiledScript);
+        return false;
+    }
     if (status == 0)
         status = lua_pcall(L, 0, 0, 0);
     if (status == 0)

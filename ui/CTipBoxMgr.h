@@ -106,6 +106,20 @@ public:
     STipInfo emptyTip;
 
 private:
+    // One script file read for the loader: its bytes, its name and whether a compiled
+    // chunk may stand in it.
+    struct ScriptFile
+    {
+        std::vector<char> bytes;
+        const char* name = "";
+        bool allowBinary = false;
+    };
+    // Reads one file for the loader; false when it cannot be read.
+    using ScriptReader = std::function<bool(ScriptFile* out)>;
+    // Runs the first file that can be read and compiles, with its main; the files after it
+    // are not read.
+    bool RunTipScript(const std::vector<ScriptReader>& readers);
+
     static int LuaAddTip(lua_State* L);
     static int LuaAddPage(lua_State* L);
     static int LuaAddImgcoord(lua_State* L);

@@ -81,7 +81,9 @@ constexpr uint32_t kDX7NoUsableDevice = 0x81000003;
 // kMaxDX7Devices; further accepted devices are left out.
 uint32_t EnumerateDevices(const DX7ConfirmDevice& confirm);
 // The desktop rectangle of the monitor of the stored DirectX 7 driver (all 0 when the
-// enumeration did not meet it); window coordinates are measured from its origin.
+// enumeration did not meet it). Frames are presented into the client's own window, whose
+// place on the desktop the window system chooses, so nothing offsets by its origin: it is
+// kept with the table for the settings that name that driver.
 struct DX7MonitorRect
 {
     int left = 0, top = 0, right = 0, bottom = 0;

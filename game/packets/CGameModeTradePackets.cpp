@@ -182,6 +182,9 @@ void InstallTradePacketHandlers(CPacketDispatch& d)
     d.SetHandler(0x0137, [](CGameMode&, P p) {
         TradeShopSale(static_cast<uint32_t>(platform::CalendarClock::Seconds()), static_cast<int>(p.U16(2)), static_cast<int>(p.U16(4)), 0, 0);
     });
+    // 0x081B carries a shop item index, the count sold and the sale's value: a sale of the
+    // player's own vending shop, logged with the other sales in the sale log (257), not in
+    // the buying store's purchase log.
     d.SetHandler(0x081B, [](CGameMode&, P p) {
         TradeShopSale(static_cast<uint32_t>(platform::CalendarClock::Seconds()), p.I32(2), p.I16(6), p.I32(8), 0);
     });

@@ -199,6 +199,33 @@ TEST_F(TipBox, TheLoaderReadsTheScriptFromTheDiskAndReportsWhatMainSays)
     EXPECT_EQ(mgr.tips.at(9).text, "kept");
 }
 
+TEST_F(TipBox, AScriptThatDoesNotCompileGivesWayToTheOtherFile)
+{
+    // The plain script is there but broken: the tips come from the other file, and no box
+    // is shown.
+    source.files["System\\tipbox.lua"] = "this is not lua";
+    source.files["System\\tipbox.lub"] =
+        "AddTip(4, 'from the other file', 1, '') function main() return true, '' end";
+    EXPECT_TRUE(mgr.LoadTipBox());
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(mgr.GetTipText(4), "from the other file");
+
+    // Neither compiles: one box, with the compiler's own words about the last one tried.
+    source.files["System\\tipbox.lub"] = "neither is this";
+    boxes.clear();
+    EXPECT_FALSE(mgr.LoadTipBox());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("tipbox.lub"), std::string::npos) << boxes[0];
+
+    // A plain script that compiles but fails as it runs is not replaced by the other.
+    source.files["System\\tipbox.lua"] = "error('stops here')";
+    source.files["System\\tipbox.lub"] = "function main() return true, '' end";
+    boxes.clear();
+    EXPECT_FALSE(mgr.LoadTipBox());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("stops here"), std::string::npos) << boxes[0];
+}
+
 TEST_F(TipBox, RandomPicksStayBelow1000AndListedAndFallBackToTheEmptyTip)
 {
     EXPECT_EQ(mgr.PickRandomTip().text, "");
