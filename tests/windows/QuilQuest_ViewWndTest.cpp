@@ -227,3 +227,32 @@ TEST_F(QuilQuest_ViewWndTest, ARewardClickOpensTheItemsDescriptionAndASecondClic
     TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     TestAccess<UIWindowFactory>::Remove(WID_ITEM_COLLECTION);
 }
+
+TEST_F(QuilQuest_ViewWndTest, ThePagesDrawTheirTextsInTheirOwnColours)
+{
+    // The texts of a view are drawn word by word by its line windows: the colour of a line
+    // is the one its first word was drawn in.
+    const auto colourOf = [this](const std::string& line) -> int64_t {
+        for (const TextDraw& d : text.draws)
+            if (!d.text.empty() && line.rfind(d.text, 0) == 0)
+                return d.colour;
+        return -1;
+    };
+    RECOMMENDED_QUEST_INFO r;
+    r.title = "The Old Ferry";
+    r.infoLists[0] = {"Ferry"};
+    r.infoLists[2] = {"Mind the tide"};
+    g_renewQuestMgr.StoreRecommendedQuestInfo(40, r);
+    pane->ShowQuest(40, true, false);
+    text.draws.clear();
+    pane->DoDraw(1);
+    // Red as the text service takes it, red in the lowest byte.
+    EXPECT_EQ(colourOf("Mind the tide"), 0x0000FF) << "the warning under the picture is red";
+    EXPECT_EQ(colourOf("Ferry"), 0x000000);
+
+    g_renewQuestMgr.SetOngoingQuestInfo(7, Ongoing(0, {}));
+    pane->ShowQuest(7, false, false);
+    text.draws.clear();
+    pane->DoDraw(1);
+    EXPECT_EQ(colourOf("Cut reeds for the ferryman."), 0x38302E) << "slate grey, red 2E, green 30, blue 38";
+}

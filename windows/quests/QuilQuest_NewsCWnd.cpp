@@ -13,7 +13,7 @@ namespace
 struct NewsView
 {
     int width, minHeight;
-    uint32_t colour;
+    uint32_t colour; // red, green, blue
     bool boldOutlined;
 };
 constexpr NewsView kNewsViews[QuilQuest_NewsCWnd::kViews] = {
@@ -38,8 +38,8 @@ void QuilQuest_NewsCWnd::OnCreate(int /*cx*/, int /*cy*/)
         view->Create(v.width, v.minHeight);
         view->Move(5, y);
         view->m_fontSize = 12;
-        view->m_bgColor = 0xFF00FF;
-        view->m_textColor = v.colour;
+        view->m_bgColor = UIWindow::TextColour(0xFF00FF);
+        view->m_textColor = UIWindow::TextColour(v.colour);
         view->m_style = v.boldOutlined ? 1 : 0;
         view->m_outline = v.boldOutlined ? 1 : 0;
         view->m_outlineColor = 0xFFFFFF;

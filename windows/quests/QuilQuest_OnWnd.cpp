@@ -15,7 +15,8 @@
 namespace
 {
 
-constexpr uint32_t kOngoingTextColour = 0x2E3038;
+// Slate grey, red 2E, green 30, blue 38, as the text service takes it.
+constexpr uint32_t kOngoingTextColour = UIWindow::TextColour(0x2E3038);
 constexpr int kOngoingNpcWidth = 75, kOngoingNpcHeight = 145;
 
 void FillDescription(UITagTextViewer& view, const std::vector<std::string>& lines)

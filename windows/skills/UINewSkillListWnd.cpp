@@ -309,6 +309,8 @@ void UINewSkillListWnd::ResetWorkingCopies()
     }
     m_other.assign(bundle.extraSkills.begin(), bundle.extraSkills.end());
     m_pendingRaises.clear();
+    // The bundle's level-change entries carry no mark of having been shown, so a reset
+    // leaves them as they are: they retire themselves when the server's levels arrive.
 }
 
 bool UINewSkillListWnd::RaiseSkill(int skillId)
