@@ -281,7 +281,9 @@ void UIWindowMgr::KeepShortcutBarsClear()
 void UIWindowMgr::KeepClearOfInterface(UIWindow* window, int id)
 {
     constexpr int kInterface[] = {WID_BASIC_INFO, WID_SHORT_CUT, WID_QUIK_SLOT, WID_MENU_ICON};
-    constexpr int kTiedElsewhere[] = {WID_CANDIDATE,     WID_COMPOSITION, WID_SUB_CHAT_MINI,
+    // The chat window is part of the interface the player places: it stays where its own
+    // layout puts it, as the status panel and the bars do.
+    constexpr int kTiedElsewhere[] = {WID_CANDIDATE,     WID_COMPOSITION, WID_SUB_CHAT_MINI, WID_NEW_CHAT,
                                       WID_BUTTONS_OF_BASIC, WID_EDITCTRL, WID_TRANS_MENU};
     const int W = m_screenWidth, H = m_screenHeight;
     if (!window || window->m_width <= 0 || window->m_height <= 0 || window->m_width >= W || window->m_height >= H ||

@@ -373,6 +373,12 @@ TEST_F(CWebBrowserTest, TheCursorIsFreeWhileAnyBrowserWindowLives)
 {
     browser.reset();
     ScopedRestore<bool> lock{g_windowOptions.mouseLock, true};
+    // The lock holds the pointer only while the game's window is in front.
+    struct Behind
+    {
+        ~Behind() { OnAppActivate(false); }
+    } behind;
+    OnAppActivate(true);
     ASSERT_FALSE(ArrowShowsOutsideTheGame());
     auto first = Make(page, 77);
     EXPECT_TRUE(ArrowShowsOutsideTheGame());
