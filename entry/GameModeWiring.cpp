@@ -38,6 +38,7 @@
 #include "game/mode/CGameMode.h"
 #include "game/mode/CPartialShutDownSchedule.h"
 #include "game/mode/CTimeScheduler.h"
+#include "game/mode/ItemSessionValues.h"
 #include "game/mode/CTimerClock.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
@@ -87,6 +88,8 @@ void ResetForCharacterSelect(bool wholeCharacter)
         g_rodexMailStore->Clear();
     session.ClearStoreSearchResults();
     session.ClearCarriedItems();
+    // The next character's bag opens its personal tab in the order of its items.
+    g_itemSession.personalTabSorted = 0;
 }
 
 } // namespace

@@ -52,10 +52,9 @@ struct ItemSessionValues
     // whether they changed since the item windows last looked.
     std::array<int, 3> itemCountLimits{};
     uint8_t itemCountLimitChanged = 0;
-    // The inventory window's switches: drop lock, sell lock (the personal tab's items stay
-    // out of the NPC sell list), the personal tab sorted by kind and name, and the
-    // inventory expansions bought (capacity 100 + count).
-    uint8_t dropLock = 0;
+    // The inventory window's switches: sell lock (the personal tab's items stay out of
+    // the NPC sell list), the personal tab sorted by kind and name, and the inventory
+    // expansions bought (capacity 100 + count).
     uint8_t sellLock = 0;
     uint8_t personalTabSorted = 0;
     // Places added to the inventory's 100 (0 to 100), as the server last said (0x0B18).

@@ -14,8 +14,10 @@ struct SItemActionState
     uint32_t lastUnequipTime = 0;
     int itemUsePending = 0;
     int dropPending = 0;
-    // A storage or cart entry moved.
-    int itemMovedFlag = 0;
+    // No quick move (Alt with a click) is waiting for its answer: the item windows send
+    // one only while this is set and clear it; the answers that remove an entry set it
+    // again. A game starts with none in flight.
+    int itemMovedFlag = 1;
     // The inventory index of the card the compose dialog was opened for.
     int cardIndex = 0;
     // Replayed drop events moved an item: the drag is kept until they are done.

@@ -7,6 +7,7 @@
 #include "data/quest/CRenewQuestMgr.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/data/ITEM_RECORD.h"
+#include "game/mode/ItemSessionValues.h"
 #include "session/CSessionMgr.h"
 #include "tests/entry/WiredChild.h"
 
@@ -30,6 +31,8 @@ void LeaveTheLastCharactersThings()
     item.count = 3;
     g_sessionMgr.AddInventoryItem(item, false);
     g_screenWave.counter = 40;
+    // The bag's personal tab was sorted by kind and name.
+    g_itemSession.personalTabSorted = 1;
 }
 
 void EnterState(int state)
@@ -55,6 +58,8 @@ TEST(CharacterSelectReset, TheSelectWindowComesBackWithoutTheLastCharactersThing
             return "the inventory kept the last character's item";
         if (g_screenWave.counter != 0)
             return "the screen still waves";
+        if (g_itemSession.personalTabSorted != 0)
+            return "the next character's personal tab would open sorted";
         return "";
     });
     EXPECT_EQ(failure, "");

@@ -649,6 +649,7 @@ TEST_F(ItemPackets, ItemsTakenOutCloseTheMailBeingWrittenEndTheExchangeListAndRe
     g_windowMgr.MakeWindow(264);
     map.mode.m_tradingFlag = 1;
     s.dropPending = 1;
+    s.itemMovedFlag = 0; // a quick move waits for its answer
     const int held = g_sessionMgr.GetInventoryItem(4).count;
     Run(PacketWriter(0x07FA).U16(0).U16(4).U16(3).Done());
     EXPECT_FALSE(g_windowMgr.GetWindow(264));

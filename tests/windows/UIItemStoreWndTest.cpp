@@ -318,6 +318,21 @@ TEST_F(Storage, AltRightClickTakesAnItemOutOnceUntilAnswered)
     EXPECT_EQ(mode.Requests()[0].b, 4);
 }
 
+// A game that has just begun has no move in flight: the first quick move goes out.
+TEST_F(Storage, TheFirstQuickMoveOfAFreshGameGoesOut)
+{
+    Keep(2, 909, 3, "Stone", 4);
+    UIItemStoreWnd* w = OpenStorage();
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(nullptr, 22, 7);
+    UIManagerFixture::Open(WID_ITEM, 0, 120);
+    platform::KeyboardState::SetDown(platform::VK_MENU, true);
+    w->OnRBtnDown(50, 25);
+    ASSERT_EQ(mode.Requests().size(), 1U);
+    EXPECT_EQ(mode.Requests()[0].msg, 56);
+    EXPECT_EQ(mode.Requests()[0].a, 2);
+}
+
 TEST_F(Storage, AnItemWhoseMoveIsUnansweredStartsNoDragUntilTheServerTakesIt)
 {
     Keep(2, 909, 3, "Stone", 4);

@@ -7,6 +7,7 @@
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UICheckBox.h"
 #include "controls/gauges/UIResizer.h"
 #include "controls/gauges/UIScrollBar.h"
 #include "controls/lists/UITabControl.h"
@@ -14,6 +15,7 @@
 #include "controls/text/UIStaticText.h"
 #include "data/barter/CBarterMarketItemMgr.h"
 #include "data/barter/CExpandedBarterMarketItemMgr.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/mode/SDragState.h"
@@ -26,6 +28,7 @@
 #include "tests/controls/SurfacePixel.h"
 #include "tests/support/ImageWriters.h"
 #include "resource/CResMgr.h"
+#include "session/CSessionOptions.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "ui/InterfaceStyle.h"
 #include "ui/UIRectInfo.h"
@@ -269,6 +272,31 @@ protected:
 
     ScopedDataFolder data;
 };
+
+// The drop-lock box shows and sets the option kept in the options file, so the lock the
+// player set is there again after a restart.
+TEST_F(Inventory, TheDropLockBoxShowsAndSetsTheSavedOption)
+{
+    CLuaBridge lua;
+    lua.Open();
+    std::unique_ptr<CSessionOptions> kept = std::move(g_sessionMgr.m_options);
+    g_sessionMgr.m_options = std::make_unique<CSessionOptions>(lua);
+    g_sessionMgr.m_options->lockItemDropFromItemWnd = 1;
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    UICheckBox* box = nullptr;
+    for (UIWindow* child : w->m_children)
+        if (child->m_id == 208)
+            box = dynamic_cast<UICheckBox*>(child);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetCheck(), 1);
+    box->SetCheck(0);
+    EXPECT_EQ(g_sessionMgr.m_options->lockItemDropFromItemWnd, 0);
+    box->SetCheck(1);
+    EXPECT_EQ(g_sessionMgr.m_options->lockItemDropFromItemWnd, 1);
+    g_windowMgr.DeleteWindow(WID_ITEM);
+    g_sessionMgr.m_options = std::move(kept);
+}
 
 TEST_F(Inventory, OpensAtItsPlaceWithTheGridAndTheTabs)
 {

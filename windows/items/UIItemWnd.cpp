@@ -20,6 +20,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "resource/CBitmapRes.h"
 #include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
 #include "ui/CSnapMgr.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIRectInfo.h"
@@ -250,7 +251,9 @@ void UIItemWnd::OnCreate(int cx, int cy)
     m_dropLockCheck->Create(14, 11);
     m_dropLockCheck->SetBitmaps(UIPath("inventory\\item_drop_lock_on.bmp").c_str(),
                                 UIPath("inventory\\item_drop_lock_off.bmp").c_str());
-    m_dropLockCheck->SetCheckNoNotify(g_itemSession.dropLock);
+    // The lock is an option of the options file: it stays as the player left it.
+    const CSessionOptions* options = g_sessionMgr.Options();
+    m_dropLockCheck->SetCheckNoNotify(options ? options->lockItemDropFromItemWnd : 0);
     m_dropLockCheck->SetToolTip(MsgStr(2843));
     AddChild(m_dropLockCheck);
 
@@ -495,7 +498,8 @@ int64_t UIItemWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, in
             RollUp();
             return 0;
         case kDropLockId:
-            g_itemSession.dropLock = g_itemSession.dropLock ? 0 : 1;
+            if (CSessionOptions* options = g_sessionMgr.Options())
+                options->lockItemDropFromItemWnd = options->lockItemDropFromItemWnd ? 0 : 1;
             return 0;
         case kSortId:
             if (m_currentTab == kPersonalTab)
