@@ -577,4 +577,16 @@ TEST_F(Storage, ASearchClosedByEscapeLeavesTheSortChoiceWorking)
     EXPECT_EQ(Indexes(find), (std::vector<int>{3, 2}));
     w->SendMsg(combo, 39, 2);
     EXPECT_EQ(Indexes(find), (std::vector<int>{2, 3}));
+
+    // The same for a sub-window closed by Escape: its box is unticked and the sort goes on.
+    g_windowMgr.DeleteWindow(WID_ITEM_STORE_FIND);
+    g_windowMgr.ProcessInput();
+    w->TabBox(7)->SetCheck(1);
+    ASSERT_NE(g_windowMgr.GetWindow(ItemStoreList::SubWindowId(7)), nullptr);
+    g_windowMgr.OnKeyDown(27, 1, true);
+    g_windowMgr.ProcessInput();
+    ASSERT_EQ(g_windowMgr.GetWindow(ItemStoreList::SubWindowId(7)), nullptr);
+    EXPECT_EQ(w->TabBox(7)->GetCheck(), 0);
+    w->SendMsg(combo, 39, 1);
+    EXPECT_EQ(Indexes(w), (std::vector<int>{3, 2}));
 }
