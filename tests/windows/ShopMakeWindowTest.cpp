@@ -483,4 +483,45 @@ TEST_F(ShopMakeWindow, ReplayBlocksAreReadOnlyWithinTheirBytes)
     EXPECT_NE(g_windowMgr.GetWindow(WID_MERCHANT_MIRROR_ITEM), nullptr);
 }
 
+// The set-up window opens again where the player left it, at its own size; a place where it
+// would stand off the screen (a smaller screen since) gives way to the default place.
+TEST_F(ShopMakeWindow, TheSetUpOpensAgainWhereItWasLeftWhileItFitsTheScreen)
+{
+    for (bool buying : {false, true})
+    {
+        SCOPED_TRACE(buying);
+        g_windowMgr.SetScreenSize(1024, 768);
+        const int id = buying ? WID_BUYING_STORE_MAKE : WID_MERCHANT_SHOP_MAKE;
+        const auto reopen = [&] {
+            g_windowMgr.DeleteWindow(id);
+            g_windowMgr.ProcessInput();
+            return Open(3, buying);
+        };
+        UIMerchantShopMakeWnd* make = Open(3, buying);
+        ASSERT_NE(make, nullptr);
+        make->Move(300, 200);
+        make = reopen();
+        ASSERT_NE(make, nullptr);
+        EXPECT_EQ(make->m_x, 300);
+        EXPECT_EQ(make->m_y, 200);
+        const struct
+        {
+            int x, y, screenWidth, screenHeight;
+        } offScreen[] = {{600, 200, 800, 768}, {100, 450, 1024, 600}};
+        for (const auto& c : offScreen)
+        {
+            g_windowMgr.SetScreenSize(1024, 768);
+            make->Move(c.x, c.y);
+            g_windowMgr.DeleteWindow(id);
+            g_windowMgr.ProcessInput();
+            g_windowMgr.SetScreenSize(c.screenWidth, c.screenHeight);
+            make = Open(3, buying);
+            ASSERT_NE(make, nullptr);
+            EXPECT_EQ(make->m_x, 0) << c.x << "," << c.y;
+            EXPECT_EQ(make->m_y, 240) << c.x << "," << c.y;
+        }
+        g_windowMgr.DeleteWindow(id);
+        g_windowMgr.ProcessInput();
+    }
+}
 } // namespace

@@ -562,3 +562,46 @@ TEST_F(Storage, ReplayBlocksAreReadOnlyWithinTheirBytes)
 }
 
 } // namespace
+
+TEST_F(Storage, ASearchClosedByEscapeLeavesTheSortChoiceWorking)
+{
+    Keep(2, 909, 3, "Beta stone");
+    Keep(3, 910, 3, "Alpha stone");
+    UIItemStoreWnd* w = OpenStorage();
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(nullptr, 22, 7);
+    w->SearchEdit()->SetText("stone");
+    w->SendMsg(nullptr, 6, UIItemStoreWnd::kSearchId);
+    ASSERT_NE(g_windowMgr.GetWindow(WID_ITEM_STORE_FIND), nullptr);
+    // Escape closes the newest window, the search, without its close button.
+    g_windowMgr.OnKeyDown(27, 1, true);
+    g_windowMgr.ProcessInput();
+    ASSERT_EQ(g_windowMgr.GetWindow(WID_ITEM_STORE_FIND), nullptr);
+    UIWindow* combo = nullptr;
+    for (UIWindow* child : w->m_children)
+        if (child->m_x == 214 && child->m_width == 62)
+            combo = child;
+    ASSERT_NE(combo, nullptr);
+    w->SendMsg(combo, 39, 1);
+    EXPECT_EQ(Indexes(w), (std::vector<int>{3, 2}));
+    // A new search opens the window again, in the new order, and follows the next choice.
+    w->SearchEdit()->SetText("stone");
+    w->SendMsg(nullptr, 6, UIItemStoreWnd::kSearchId);
+    auto* find = dynamic_cast<UIItemStoreFindWnd*>(g_windowMgr.GetWindow(WID_ITEM_STORE_FIND));
+    ASSERT_NE(find, nullptr);
+    EXPECT_EQ(Indexes(find), (std::vector<int>{3, 2}));
+    w->SendMsg(combo, 39, 2);
+    EXPECT_EQ(Indexes(find), (std::vector<int>{2, 3}));
+
+    // The same for a sub-window closed by Escape: its box is unticked and the sort goes on.
+    g_windowMgr.DeleteWindow(WID_ITEM_STORE_FIND);
+    g_windowMgr.ProcessInput();
+    w->TabBox(7)->SetCheck(1);
+    ASSERT_NE(g_windowMgr.GetWindow(ItemStoreList::SubWindowId(7)), nullptr);
+    g_windowMgr.OnKeyDown(27, 1, true);
+    g_windowMgr.ProcessInput();
+    ASSERT_EQ(g_windowMgr.GetWindow(ItemStoreList::SubWindowId(7)), nullptr);
+    EXPECT_EQ(w->TabBox(7)->GetCheck(), 0);
+    w->SendMsg(combo, 39, 1);
+    EXPECT_EQ(Indexes(w), (std::vector<int>{3, 2}));
+}

@@ -1405,4 +1405,37 @@ TEST_F(Cart, TheTitleIsALabelWithItsShadow)
     EXPECT_EQ(title->m_width, 90);
 }
 
+// The server's cart status is what the count line shows, each number in red once it has
+// reached its own maximum and in dark grey below it, the maximum beside it in black.
+TEST_F(Cart, TheCountLineShowsTheServersStatusEachNumberByItsOwnMaximum)
+{
+    UIMerchantItemWnd* cart = OpenCart();
+    ASSERT_NE(cart, nullptr);
+    const auto shown = [&] {
+        text.draws.clear();
+        cart->OnDraw();
+        std::vector<std::pair<std::string, uint32_t>> out;
+        for (const auto& d : text.draws)
+            if (d.y == cart->m_height - 19)
+                out.emplace_back(d.text, d.colour);
+        return out;
+    };
+    const struct
+    {
+        uint16_t count, maxCount;
+        uint32_t weight, maxWeight;
+        std::vector<std::pair<std::string, uint32_t>> line;
+    } cases[] = {
+        {3, 100, 1234, 80000, {{"3", 0x232323}, {"/100", 0}, {"123", 0x232323}, {"/8000", 0}}},
+        {100, 100, 1234, 80000, {{"100", 0x0000FF}, {"/100", 0}, {"123", 0x232323}, {"/8000", 0}}},
+        {3, 100, 80000, 80000, {{"3", 0x232323}, {"/100", 0}, {"8000", 0x0000FF}, {"/8000", 0}}},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(
+            mode, PacketReader(PacketWriter(0x0121).U16(c.count).U16(c.maxCount).U32(c.weight).U32(c.maxWeight).Done())));
+        EXPECT_EQ(shown(), c.line) << c.count << " " << c.weight;
+    }
+}
+
 } // namespace

@@ -189,6 +189,9 @@ void UIItemStoreWnd::ChooseSort(int index)
     for (UIWindow* sub : m_subWnds)
         if (sub)
             sub->SendMsg(this, kMsgFollowSort);
+    // The search can go without its close button (Escape, a delete by id): only the window
+    // that is still there follows the choice.
+    m_findWnd = g_windowMgr.GetWindow(WID_ITEM_STORE_FIND);
     if (m_findWnd)
         m_findWnd->SendMsg(this, kMsgFollowSort);
     Invalidate();

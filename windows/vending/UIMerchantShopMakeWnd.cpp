@@ -514,7 +514,9 @@ void UIMerchantShopMakeWnd::OnOk()
         if (m_isPlacedStall)
             ModeMsg(m_isBuyingStore ? 299 : 297);
         else
-            // The form's own window goes, through the path Cancel takes.
+            // The form's own window goes (the buying store's too), through the path Cancel
+            // takes: the server hears that the set-up is given up, as on Cancel, rather than
+            // keep waiting for a shop that will not open.
             OnCancel();
         return;
     }
