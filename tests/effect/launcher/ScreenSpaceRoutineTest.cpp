@@ -92,7 +92,8 @@ TEST_F(ScreenSpaceRoutineTest, RayBurstEndsInOnePuffOfSmokeAtTheMaster)
     std::vector<std::pair<int, int>> puffs; // (frame, owner)
     CVelEffect* effect = nullptr;
     ScopedRestore<decltype(ActorHooks::newMsgEffect)> hook{
-        g_actorHooks.newMsgEffect, [&](int kind, int64_t, CGameObject* owner, uint8_t) -> CMsgEffect*
+        g_actorHooks.newMsgEffect,
+        [&](int kind, int64_t, CGameObject* owner, uint8_t) -> CMsgEffect*
         {
             if (kind == 5)
                 puffs.emplace_back(effect->m_frame, owner ? owner->aid : 0);
