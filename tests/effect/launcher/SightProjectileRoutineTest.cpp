@@ -81,6 +81,19 @@ TEST_F(SightProjectileRoutineTest, SightBurstFliesOutInEightDirectionsOnFourFram
     EXPECT_FLOAT_EQ(last[8]->relPos.y, 0.0f); // the shadows lie on the ground
 }
 
+// The burst takes over from the circling fire balls: those of the master end at once.
+TEST_F(SightProjectileRoutineTest, SightBurstEndsTheMastersCirclingFireBalls)
+{
+    Reset();
+    CVelEffect* circling = Start(22, 9999);
+    ASSERT_TRUE(Run(circling, 6));
+    ASSERT_NE(rig.master->FindEffect(22), nullptr);
+    CVelEffect* burst = Start(62, 100);
+    ASSERT_TRUE(Run(burst));
+    EXPECT_EQ(rig.master->FindEffect(22), nullptr);
+    EXPECT_NE(rig.master->FindEffect(62), nullptr);
+}
+
 TEST_F(SightProjectileRoutineTest, TorchSanitisesItsParameters)
 {
     Reset();
