@@ -131,9 +131,33 @@ TEST_F(PulseBurstTest, PulsesComeEveryHundredFramesAndWavesOnZeroAndTen)
         EXPECT_EQ(prim->segments[2].param, 4);
         EXPECT_EQ(prim->segments[1].pointDone[20], 1);
     }
+    // The pulse's height and its fourth segment's kind by the routine's kind.
+    struct Pulse
+    {
+        int id;
+        float height;
+        int lastAngle;
+    };
+    for (const Pulse& c : {Pulse{822, 4.0f, 4}, Pulse{827, 8.0f, 4}, Pulse{829, 6.0f, 4}, Pulse{1569, 28.0f, 1}})
+    {
+        SCOPED_TRACE(c.id);
+        Reset();
+        const Launches kind = LaunchesOf(Start(c.id, 50), 63, 1);
+        ASSERT_EQ(kind.prims.size(), 1u);
+        EXPECT_FLOAT_EQ(kind.prims[0]->height, c.height);
+        EXPECT_EQ(kind.prims[0]->segments[3].angle, c.lastAngle);
+    }
     Reset();
     const Launches waves = LaunchesOf(Start(867, 100), 132, 30);
     EXPECT_EQ(waves.frames, (std::vector<int>{0, 10}));
+    for (int i = 0; i < 4; ++i)
+    {
+        const SPrimSegment& s = waves.prims[0]->segments[i];
+        EXPECT_EQ(s.alpha, 100);
+        EXPECT_FLOAT_EQ(s.distance, 10.0f);
+        EXPECT_FLOAT_EQ(s.profile[3], static_cast<float>(i)); // value4: the shard's place
+        EXPECT_FLOAT_EQ(s.profile[4], 10.0f);
+    }
     EXPECT_FLOAT_EQ(waves.prims[0]->segments[3].profile[5], 4.0f); // value6: the colour
     EXPECT_EQ(waves.prims[0]->segments[3].frameCounter, -60);
 }

@@ -132,6 +132,13 @@ TEST_F(StreakTest, BoltsComeEveryTenFramesAndArcsFollowTheFacing)
             frames.push_back(frame);
     }
     EXPECT_EQ(frames, expected);
+    // They go on every tenth frame up to frame 990 and stop there.
+    Reset();
+    CVelEffect* storm = Start(857, 1100);
+    ASSERT_TRUE(Run(storm, 991));
+    EXPECT_EQ(PrimsOf(storm, 157).size(), 100u);
+    ASSERT_TRUE(Run(storm, 50));
+    EXPECT_EQ(PrimsOf(storm, 157).size(), 100u);
     Reset();
     rig.master->angle = 30.0f;
     CVelEffect* arcs = Start(794, 20);
