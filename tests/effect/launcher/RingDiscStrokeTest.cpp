@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -359,6 +360,107 @@ TEST_F(RingDiscStrokeTest, GustsWaterfallsAndCountersTakeTheLookOfTheirKind)
         EXPECT_FLOAT_EQ(marks[0]->segments[0].scale, c.scale);
         EXPECT_EQ(marks[0]->segments[0].pointDone[4], c.look);
         EXPECT_EQ(marks[0]->segments[1].state, 0);
+    }
+}
+
+TEST_F(RingDiscStrokeTest, DiscsWingsSlashesAndIvyKeepTheirShapes)
+{
+    // The glittering disc: two halves of one wide quad.
+    CVelEffect* glitter = Start(650, 50);
+    ASSERT_TRUE(Run(glitter));
+    const std::vector<const CEffectPrim*> discs = PrimsWithId(glitter, 28);
+    ASSERT_EQ(discs.size(), 1u);
+    for (int k = 0; k < 2; ++k)
+    {
+        EXPECT_FLOAT_EQ(discs[0]->segments[k].scale, 46.0f);
+        EXPECT_EQ(discs[0]->segments[k].param, 180 * k);
+        EXPECT_EQ(discs[0]->segments[k].alpha, 25);
+        EXPECT_FLOAT_EQ(discs[0]->segments[k].profile[0], -1.0f);
+    }
+    EXPECT_EQ(discs[0]->segments[2].state, 0);
+    // The glow faces the camera: its turn is the camera's longitude taken from a turn.
+    Reset();
+    rig.env.longitude = 30.0f;
+    CVelEffect* glow = Start(410, 50);
+    ASSERT_TRUE(Run(glow));
+    const std::vector<const CEffectPrim*> glows = PrimsWithId(glow, 93);
+    ASSERT_EQ(glows.size(), 1u);
+    EXPECT_FLOAT_EQ(glows[0]->segments[0].scale, 50.0f);
+    EXPECT_EQ(glows[0]->segments[0].angle, 330);
+    EXPECT_EQ(glows[0]->segments[0].param, 330);
+    EXPECT_EQ(glows[0]->segments[1].state, 0);
+    // The healing clouds thin out ring by ring.
+    Reset();
+    CVelEffect* heal = Start(224, 50);
+    ASSERT_TRUE(Run(heal));
+    const std::vector<const CEffectPrim*> clouds = PrimsWithId(heal, 62);
+    ASSERT_EQ(clouds.size(), 1u);
+    for (int k = 0; k < 4; ++k)
+    {
+        EXPECT_EQ(clouds[0]->segments[k].angle2, 90 - 20 * k);
+        EXPECT_FLOAT_EQ(clouds[0]->segments[k].scale, 3.0f + 0.2f * static_cast<float>(k));
+        EXPECT_FLOAT_EQ(clouds[0]->segments[k].profile[20], 3.0f - 0.5f * static_cast<float>(k));
+    }
+    // Gusts and waves: their speed, their start delays and their kind.
+    struct Gust
+    {
+        int id, primId;
+        int firstDelay;
+        float speed;
+        int mode, mode2;
+    };
+    for (const Gust& c : {Gust{547, 119, -3, 0.8f, 0, 0}, Gust{555, 120, -3, 0.8f, 1, 0}, Gust{1204, 120, -3, 0.8f, 99, 0},
+                          Gust{361, 86, -28, 0.8f, 0, 0}, Gust{720, 86, -28, 0.8f, 0, 1}})
+    {
+        SCOPED_TRACE(c.id);
+        Reset();
+        CVelEffect* effect = Start(c.id, 100);
+        ASSERT_TRUE(Run(effect));
+        const std::vector<const CEffectPrim*> gusts = PrimsWithId(effect, c.primId);
+        ASSERT_EQ(gusts.size(), 1u);
+        for (int i = 0; i < 4; ++i)
+        {
+            const SPrimSegment& s = gusts[0]->segments[i];
+            EXPECT_EQ(s.frameCounter, c.firstDelay + i);
+            EXPECT_FLOAT_EQ(s.profile[1], c.speed);
+            EXPECT_EQ(s.pointDone[0], c.mode);
+            if (c.primId == 86)
+                EXPECT_EQ(s.pointDone[1], c.mode2);
+        }
+        if (c.id == 720)
+            EXPECT_EQ(gusts[0]->textureCount, 4);
+    }
+    // The wing's two halves.
+    Reset();
+    CVelEffect* wing = Start(345, 50);
+    ASSERT_TRUE(Run(wing));
+    const std::vector<const CEffectPrim*> wings = PrimsWithId(wing, 76);
+    ASSERT_EQ(wings.size(), 1u);
+    for (int k = 0; k < 2; ++k)
+    {
+        EXPECT_EQ(wings[0]->segments[k].alpha, 200);
+        EXPECT_FLOAT_EQ(wings[0]->segments[k].distance, 10.0f);
+        EXPECT_FLOAT_EQ(wings[0]->segments[k].profile[0], -8.0f);
+    }
+    EXPECT_EQ(wings[0]->segments[2].state, 0);
+    // Fire ivy bends more gently than the blue, and waits a little.
+    for (const auto& [id, primId, bend, scale] :
+         std::vector<std::tuple<int, int, float, float>>{{408, 91, -10.0f, 5.0f}, {346, 77, -14.0f, 14.0f}})
+    {
+        SCOPED_TRACE(id);
+        Reset();
+        CVelEffect* effect = Start(id, 50);
+        ASSERT_TRUE(Run(effect));
+        const std::vector<const CEffectPrim*> ivy = PrimsWithId(effect, primId);
+        ASSERT_EQ(ivy.size(), 5u);
+        for (const CEffectPrim* prim : ivy)
+            for (const SPrimSegment& s : prim->segments)
+            {
+                EXPECT_FLOAT_EQ(s.profile[0], bend);
+                EXPECT_FLOAT_EQ(s.scale, scale);
+                EXPECT_LE(s.frameCounter, 0);
+                EXPECT_GT(s.frameCounter, -20);
+            }
     }
 }
 

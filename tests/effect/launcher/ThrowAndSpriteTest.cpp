@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -395,6 +396,118 @@ TEST_F(ThrowAndSpriteTest, MarksFiguresAndIconsTakeTheLookOfTheirKind)
         EXPECT_EQ(rings[0]->segments[k].angleStep, 90 * k);
         EXPECT_FLOAT_EQ(rings[0]->segments[k].scale, static_cast<float>(k + 1));
     }
+}
+
+TEST_F(ThrowAndSpriteTest, TossesIconsAndColumnsKeepTheirOwnLook)
+{
+    const auto launched = [](const CVelEffect* effect, int primId)
+    {
+        std::vector<const CEffectPrim*> out;
+        for (const CEffectPrim* prim : effect->m_prims)
+            if (prim->primId == primId)
+                out.push_back(prim);
+        return out;
+    };
+    // The shield boomerang, the ivy tendrils and their tosses.
+    struct Toss
+    {
+        int id, primId;
+        int delay;
+        float scale;
+        int alpha, style;
+    };
+    for (const Toss& c : {Toss{249, 42, 0, 7.0f, 255, 0}, Toss{412, 97, -15, 2.0f, 5, 1}, Toss{265, 42, -15, 2.0f, 5, 1}})
+    {
+        SCOPED_TRACE(c.id);
+        Reset();
+        CVelEffect* effect = Start(c.id, 50);
+        ASSERT_TRUE(Run(effect));
+        const std::vector<const CEffectPrim*> tosses = launched(effect, c.primId);
+        ASSERT_EQ(tosses.size(), 1u);
+        const SPrimSegment& s = tosses[0]->segments[0];
+        EXPECT_EQ(s.frameCounter, c.delay);
+        EXPECT_FLOAT_EQ(s.scale, c.scale);
+        EXPECT_EQ(s.alpha, c.alpha);
+        EXPECT_EQ(s.pointDone[2], c.style);
+        EXPECT_FLOAT_EQ(s.profile[1], 2.0f);
+    }
+    // The boomerang storm: one every third frame to frame 12, each starting 37.5 behind.
+    Reset();
+    CVelEffect* storm = Start(520, 50);
+    ASSERT_TRUE(Run(storm, 20));
+    const std::vector<const CEffectPrim*> shields = launched(storm, 116);
+    ASSERT_EQ(shields.size(), 5u);
+    for (const CEffectPrim* shield : shields)
+    {
+        const SPrimSegment& s = shield->segments[0];
+        EXPECT_FLOAT_EQ(s.profile[1], 2.5f);
+        EXPECT_NEAR(std::hypot(s.corners[0].x - storm->position.x, s.corners[0].z - storm->position.z), 37.5f,
+                    1e-3f);
+    }
+    // Icon sprays: the shield and sword spin slower than the coins.
+    for (const auto& [id, spin, speed] : std::vector<std::tuple<int, float, float>>{{495, 1.0f, 5.0f}, {274, 1.5f, 3.5f}})
+    {
+        SCOPED_TRACE(id);
+        Reset();
+        CVelEffect* effect = Start(id, 50);
+        ASSERT_TRUE(Run(effect));
+        const std::vector<const CEffectPrim*> icons = launched(effect, 43);
+        ASSERT_FALSE(icons.empty());
+        EXPECT_FLOAT_EQ(icons[0]->segments[0].profile[0], spin);
+        EXPECT_FLOAT_EQ(icons[0]->segments[0].profile[1], speed);
+    }
+    // The thunder sparks around the target.
+    Reset();
+    CVelEffect* thunder = Start(264, 50);
+    ASSERT_TRUE(Run(thunder));
+    const std::vector<const CEffectPrim*> sparks = launched(thunder, 45);
+    ASSERT_EQ(sparks.size(), 5u);
+    for (const SPrimSegment& s : sparks[0]->segments)
+    {
+        EXPECT_EQ(s.pointDone[2], 2);
+        EXPECT_GE(s.frameCounter, -40);
+        EXPECT_LE(s.frameCounter, -31);
+    }
+    // Streak bundles: each effect's trail length.
+    for (const auto& [id, trail] : std::vector<std::pair<int, float>>{{388, 2.0f}, {393, 3.0f}, {329, 0.0f}})
+    {
+        SCOPED_TRACE(id);
+        Reset();
+        CVelEffect* effect = Start(id, 50);
+        ASSERT_TRUE(Run(effect));
+        const std::vector<const CEffectPrim*> streaks = launched(effect, 69);
+        ASSERT_EQ(streaks.size(), 1u);
+        for (const SPrimSegment& s : streaks[0]->segments)
+            EXPECT_FLOAT_EQ(s.profile[4], trail);
+    }
+    // Fire and bubble columns tilt their layers inward; the notes rise in a narrower arc.
+    Reset();
+    CVelEffect* column = Start(840, 50);
+    ASSERT_TRUE(Run(column));
+    const std::vector<const CEffectPrim*> fire = launched(column, 149);
+    ASSERT_EQ(fire.size(), 1u);
+    const int tilts[4] = {75, 63, 52, 40};
+    for (int k = 0; k < 4; ++k)
+    {
+        EXPECT_EQ(fire[0]->segments[k].param, tilts[k]);
+        EXPECT_EQ(fire[0]->segments[k].angle, 3);
+    }
+    Reset();
+    CVelEffect* music = Start(1286, 150);
+    ASSERT_TRUE(Run(music));
+    const std::vector<const CEffectPrim*> notes = launched(music, 173);
+    ASSERT_EQ(notes.size(), 4u);
+    EXPECT_EQ(notes[0]->segments[2].angle2, 120);
+    EXPECT_FLOAT_EQ(notes[3]->segments[2].scale, 8.0f);
+    EXPECT_EQ(notes[0]->textureCount, 9);
+    // The casting rings of 911: two ring walls with their sound.
+    Reset();
+    CVelEffect* casting = Start(911, 100);
+    ASSERT_TRUE(Run(casting));
+    const std::vector<const CEffectPrim*> walls = launched(casting, 30);
+    ASSERT_EQ(walls.size(), 2u);
+    EXPECT_EQ(walls[0]->segments[3].alpha, 45);
+    EXPECT_EQ(walls[1]->segments[3].alpha, 25);
 }
 
 } // namespace
