@@ -174,6 +174,20 @@ TEST_F(GroundColumnTest, StandingPiecesTakeTheirShapeByKind)
     EXPECT_FLOAT_EQ(trees[0]->segments[0].scale, 36.0f);
     EXPECT_EQ(trees[0]->segments[0].pointDone[2], 19);
     EXPECT_EQ(trees[0]->segments[0].pointDone[4], 30);
+    // The white glow of 796 drifts up slowly from the master.
+    Reset();
+    CVelEffect* whiteGlow = Start(796, 10);
+    ASSERT_TRUE(Run(whiteGlow));
+    const std::vector<const CEffectPrim*> whiteGlows = PrimsOf(Prims(whiteGlow), 136);
+    ASSERT_EQ(whiteGlows.size(), 1u);
+    const SPrimSegment& g = whiteGlows[0]->segments[0];
+    EXPECT_EQ(g.pointDone[1], 1);
+    EXPECT_EQ(g.pointDone[2], 1);
+    EXPECT_EQ(g.angle2, 45);
+    EXPECT_GE(g.profile[2], 0.1f - 1e-6f);
+    EXPECT_LE(g.profile[2], 0.29f + 1e-6f);
+    EXPECT_FLOAT_EQ(g.corners[0].x, whiteGlow->position.x);
+    EXPECT_EQ(whiteGlows[0]->segments[1].state, 0);
     // The freezing sticks start 10 frames apart, each 10 lower.
     Reset();
     CVelEffect* sticks = Start(811, 10);

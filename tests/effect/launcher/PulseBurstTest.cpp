@@ -105,6 +105,23 @@ TEST_F(PulseBurstTest, RingBurstsTakeTheirHeightAndRingsByKind)
         EXPECT_FLOAT_EQ(std::hypot(prim->segments[0].corners[0].x, prim->segments[0].corners[0].z), 5.0f);
         EXPECT_FLOAT_EQ(prim->segments[0].corners[3].x, 0.0f);
     }
+    // 718 (kind 11): faint rings spread 20 apart, their speed 6 to 9.
+    Reset();
+    const Launches white = LaunchesOf(Start(718, 20), 137, 1);
+    ASSERT_EQ(white.prims.size(), 3u);
+    for (const CEffectPrim* prim : white.prims)
+    {
+        EXPECT_FLOAT_EQ(prim->height, 5.0f);
+        for (int i = 0; i < 4; ++i)
+        {
+            const SPrimSegment& s = prim->segments[i];
+            EXPECT_EQ(s.alpha, 50);
+            EXPECT_FLOAT_EQ(s.distance, static_cast<float>(60 + 20 * i));
+            const float speed = std::hypot(s.corners[0].x, s.corners[0].z);
+            EXPECT_GE(speed, 6.0f - 1e-4f);
+            EXPECT_LE(speed, 9.0f + 1e-4f);
+        }
+    }
     // 804's bursts carry the way to the target.
     Reset();
     CVelEffect* effect = Start(804, 20);
@@ -131,9 +148,33 @@ TEST_F(PulseBurstTest, PulsesComeEveryHundredFramesAndWavesOnZeroAndTen)
         EXPECT_EQ(prim->segments[2].param, 4);
         EXPECT_EQ(prim->segments[1].pointDone[20], 1);
     }
+    // The pulse's height and its fourth segment's kind by the routine's kind.
+    struct Pulse
+    {
+        int id;
+        float height;
+        int lastAngle;
+    };
+    for (const Pulse& c : {Pulse{822, 4.0f, 4}, Pulse{827, 8.0f, 4}, Pulse{829, 6.0f, 4}, Pulse{1569, 28.0f, 1}})
+    {
+        SCOPED_TRACE(c.id);
+        Reset();
+        const Launches kind = LaunchesOf(Start(c.id, 50), 63, 1);
+        ASSERT_EQ(kind.prims.size(), 1u);
+        EXPECT_FLOAT_EQ(kind.prims[0]->height, c.height);
+        EXPECT_EQ(kind.prims[0]->segments[3].angle, c.lastAngle);
+    }
     Reset();
     const Launches waves = LaunchesOf(Start(867, 100), 132, 30);
     EXPECT_EQ(waves.frames, (std::vector<int>{0, 10}));
+    for (int i = 0; i < 4; ++i)
+    {
+        const SPrimSegment& s = waves.prims[0]->segments[i];
+        EXPECT_EQ(s.alpha, 100);
+        EXPECT_FLOAT_EQ(s.distance, 10.0f);
+        EXPECT_FLOAT_EQ(s.profile[3], static_cast<float>(i)); // value4: the shard's place
+        EXPECT_FLOAT_EQ(s.profile[4], 10.0f);
+    }
     EXPECT_FLOAT_EQ(waves.prims[0]->segments[3].profile[5], 4.0f); // value6: the colour
     EXPECT_EQ(waves.prims[0]->segments[3].frameCounter, -60);
 }
@@ -159,6 +200,8 @@ TEST_F(PulseBurstTest, OrbitingBallsAreCountedByTheTargetsX)
         for (const CEffectPrim* prim : balls.prims)
         {
             spacing.push_back(prim->segments[0].profile[6]);
+            EXPECT_FLOAT_EQ(prim->segments[0].profile[7], -15.0f); // value8: the orbit's height
+            EXPECT_EQ(prim->segments[0].pointDone[0], 1);
             EXPECT_EQ(prim->segments[1].state, 0);
             EXPECT_EQ(prim->segments[1].param, 200);
         }

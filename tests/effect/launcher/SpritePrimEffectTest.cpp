@@ -193,6 +193,7 @@ TEST_F(SpritePrimEffectTest, FourSegmentSpriteSetsItsSegmentsAroundItInTwoFrames
                 EXPECT_EQ(s.angleStep, angle);
                 EXPECT_NEAR(s.corners[0].x, CosDeg(angle) * 5.0f, 1e-5f);
                 EXPECT_FLOAT_EQ(s.corners[0].y, -5.0f);
+                EXPECT_FLOAT_EQ(s.profile[0], 0.3f);
                 EXPECT_EQ(s.pointDone[0], mode);
                 EXPECT_EQ(prims[p]->duration, 30);
                 EXPECT_EQ(prims[p]->loopFrames, 0);

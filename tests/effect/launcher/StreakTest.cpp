@@ -132,6 +132,13 @@ TEST_F(StreakTest, BoltsComeEveryTenFramesAndArcsFollowTheFacing)
             frames.push_back(frame);
     }
     EXPECT_EQ(frames, expected);
+    // They go on every tenth frame up to frame 990 and stop there.
+    Reset();
+    CVelEffect* storm = Start(857, 1100);
+    ASSERT_TRUE(Run(storm, 991));
+    EXPECT_EQ(PrimsOf(storm, 157).size(), 100u);
+    ASSERT_TRUE(Run(storm, 50));
+    EXPECT_EQ(PrimsOf(storm, 157).size(), 100u);
     Reset();
     rig.master->angle = 30.0f;
     CVelEffect* arcs = Start(794, 20);
@@ -147,6 +154,31 @@ TEST_F(StreakTest, BoltsComeEveryTenFramesAndArcsFollowTheFacing)
             EXPECT_EQ(s.alpha, i == 0 ? 250 : 140 - 30 * i);
             EXPECT_FLOAT_EQ(s.corners[0].y, -10.0f);
         }
+}
+
+TEST_F(StreakTest, TheSingleLineAndTheNoteTakeTheirOwnLook)
+{
+    CVelEffect* line = Start(863, 50);
+    ASSERT_TRUE(Run(line));
+    const std::vector<const CEffectPrim*> lines = PrimsOf(line, 154);
+    ASSERT_EQ(lines.size(), 1u);
+    const SPrimSegment& s = lines[0]->segments[0];
+    EXPECT_FLOAT_EQ(s.profile[0], 50.0f);
+    EXPECT_FLOAT_EQ(s.profile[2], 80.0f);
+    EXPECT_FLOAT_EQ(s.distance, 5.0f);
+    EXPECT_EQ(s.pointDone[0], 2);
+    EXPECT_EQ(lines[0]->segments[1].state, 0);
+    Reset();
+    CVelEffect* note = Start(860, 50);
+    ASSERT_TRUE(Run(note));
+    const std::vector<const CEffectPrim*> notes = PrimsOf(note, 156);
+    ASSERT_EQ(notes.size(), 1u);
+    const SPrimSegment& n = notes[0]->segments[0];
+    EXPECT_EQ(n.alpha, 120);
+    EXPECT_FLOAT_EQ(n.scale, 6.0f);
+    EXPECT_EQ(n.angle2, 45);
+    EXPECT_EQ(n.pointDone[1], 1);
+    EXPECT_FLOAT_EQ(n.corners[2].y, note->position.y - 6.0f);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace
@@ -265,6 +267,247 @@ TEST_F(ThrowAndSpriteTest, LayeredRingsKeepTheirFloorsDelaysAndFans)
         notes += prim->primId == 173;
     EXPECT_EQ(notes, 4);
     EXPECT_EQ(music->m_duration, 120);
+}
+
+TEST_F(ThrowAndSpriteTest, MarksFiguresAndIconsTakeTheLookOfTheirKind)
+{
+    const auto launched = [](const CVelEffect* effect, int primId)
+    {
+        std::vector<const CEffectPrim*> out;
+        for (const CEffectPrim* prim : effect->m_prims)
+            if (prim->primId == primId)
+                out.push_back(prim);
+        return out;
+    };
+    // The stop sign stands a little higher and plays faster; the confinement holds its
+    // last motion.
+    struct Mark
+    {
+        int id;
+        int interval;
+        float alpha, lift;
+        bool holds;
+    };
+    for (const Mark& c : {Mark{453, 4, 200.0f, 7.0f, false}, Mark{604, 12, 100.0f, 0.0f, true}})
+    {
+        SCOPED_TRACE(c.id);
+        Reset();
+        CVelEffect* effect = Start(c.id, 50);
+        ASSERT_TRUE(Run(effect));
+        const std::vector<const CEffectPrim*> marks = launched(effect, 51);
+        ASSERT_EQ(marks.size(), 1u);
+        EXPECT_EQ(marks[0]->frameInterval, c.interval);
+        EXPECT_FLOAT_EQ(marks[0]->alpha, c.alpha);
+        EXPECT_FLOAT_EQ(marks[0]->segments[0].corners[2].y, effect->position.y - c.lift);
+        EXPECT_EQ((marks[0]->flags & 0x800) != 0, c.holds);
+        EXPECT_NE(marks[0]->renderFlags & 0x200, 0);
+    }
+    // The valentine figures: the first three play every second frame, the others every fourth.
+    for (const auto& [id, interval] : std::vector<std::pair<int, int>>{{363, 2}, {509, 2}, {519, 4}, {545, 4}})
+    {
+        SCOPED_TRACE(id);
+        Reset();
+        CVelEffect* effect = Start(id, 50);
+        ASSERT_TRUE(Run(effect));
+        const std::vector<const CEffectPrim*> figures = launched(effect, 5);
+        ASSERT_EQ(figures.size(), 1u);
+        EXPECT_EQ(figures[0]->frameInterval, interval);
+        EXPECT_EQ((figures[0]->renderFlags & 0x200) != 0, id == 545);
+    }
+    // Floating item icons: the cross and the spears start higher, the potions tint by kind.
+    struct Icon
+    {
+        int id;
+        float scale, highest, lowest;
+        int style, tint, kind;
+    };
+    for (const Icon& c : {Icon{365, 12.0f, -115.0f, -115.0f, 7, -1, 0}, Icon{497, 8.0f, -80.0f, -80.0f, 9, 1, 1},
+                          Icon{498, 8.0f, -80.0f, -80.0f, 9, 3, 2}, Icon{499, 8.0f, -80.0f, -80.0f, 9, 4, 3},
+                          Icon{930, 14.0f, -170.0f, -115.0f, 7, -1, 4}})
+    {
+        SCOPED_TRACE(c.id);
+        Reset();
+        CVelEffect* effect = Start(c.id, 50);
+        ASSERT_TRUE(Run(effect));
+        const std::vector<const CEffectPrim*> icons = launched(effect, 87);
+        ASSERT_FALSE(icons.empty());
+        for (const CEffectPrim* icon : icons)
+        {
+            const SPrimSegment& s = icon->segments[0];
+            EXPECT_FLOAT_EQ(s.scale, c.scale);
+            EXPECT_GE(s.corners[2].y, c.highest);
+            EXPECT_LE(s.corners[2].y, c.lowest);
+            EXPECT_EQ(s.pointDone[2], c.style);
+            if (c.tint >= 0)
+                EXPECT_EQ(s.pointDone[3], c.tint);
+            EXPECT_EQ(s.pointDone[4], c.kind);
+        }
+    }
+    // Lens flecks: the late ones wait longer and live shorter.
+    struct Fleck
+    {
+        int id;
+        int earliest, latest, life, kind;
+        float spin;
+    };
+    for (const Fleck& c : {Fleck{262, -34, -10, 24, 0, 3.0f}, Fleck{276, -29, -20, 16, 2, 2.0f}})
+    {
+        SCOPED_TRACE(c.id);
+        Reset();
+        CVelEffect* effect = Start(c.id, 50);
+        ASSERT_TRUE(Run(effect));
+        const std::vector<const CEffectPrim*> flecks = launched(effect, 44);
+        ASSERT_FALSE(flecks.empty());
+        for (const CEffectPrim* fleck : flecks)
+            for (const SPrimSegment& s : fleck->segments)
+            {
+                EXPECT_GE(s.frameCounter, c.earliest);
+                EXPECT_LE(s.frameCounter, c.latest);
+                EXPECT_EQ(s.pointDone[1], c.life);
+                EXPECT_EQ(s.pointDone[0], c.kind);
+                EXPECT_FLOAT_EQ(s.profile[0], c.spin);
+            }
+    }
+    // White ring layers high above the master, and the fighter's rings turning by a quarter.
+    Reset();
+    CVelEffect* layers = Start(884, 50);
+    ASSERT_TRUE(Run(layers));
+    const std::vector<const CEffectPrim*> white = launched(layers, 60);
+    ASSERT_EQ(white.size(), 1u);
+    EXPECT_FLOAT_EQ(white[0]->height, 16.0f);
+    const float distances[3] = {74.0f, 77.0f, 80.0f};
+    const float scales[3] = {1.3f, 1.0f, 0.7f};
+    for (int k = 0; k < 3; ++k)
+    {
+        EXPECT_FLOAT_EQ(white[0]->segments[k].distance, distances[k]);
+        EXPECT_FLOAT_EQ(white[0]->segments[k].scale, scales[k]);
+        EXPECT_EQ(white[0]->segments[k].angle, 3080);
+    }
+    EXPECT_EQ(white[0]->segments[3].state, 0);
+    Reset();
+    CVelEffect* fighter = Start(2338, 50);
+    ASSERT_TRUE(Run(fighter));
+    const std::vector<const CEffectPrim*> rings = launched(fighter, 31);
+    ASSERT_EQ(rings.size(), 1u);
+    EXPECT_FLOAT_EQ(rings[0]->scaleSpeed, 99.0f);
+    for (int k = 0; k < 4; ++k)
+    {
+        EXPECT_EQ(rings[0]->segments[k].angle, 5);
+        EXPECT_EQ(rings[0]->segments[k].angleStep, 90 * k);
+        EXPECT_FLOAT_EQ(rings[0]->segments[k].scale, static_cast<float>(k + 1));
+    }
+}
+
+TEST_F(ThrowAndSpriteTest, TossesIconsAndColumnsKeepTheirOwnLook)
+{
+    const auto launched = [](const CVelEffect* effect, int primId)
+    {
+        std::vector<const CEffectPrim*> out;
+        for (const CEffectPrim* prim : effect->m_prims)
+            if (prim->primId == primId)
+                out.push_back(prim);
+        return out;
+    };
+    // The shield boomerang, the ivy tendrils and their tosses.
+    struct Toss
+    {
+        int id, primId;
+        int delay;
+        float scale;
+        int alpha, style;
+    };
+    for (const Toss& c : {Toss{249, 42, 0, 7.0f, 255, 0}, Toss{412, 97, -15, 2.0f, 5, 1}, Toss{265, 42, -15, 2.0f, 5, 1}})
+    {
+        SCOPED_TRACE(c.id);
+        Reset();
+        CVelEffect* effect = Start(c.id, 50);
+        ASSERT_TRUE(Run(effect));
+        const std::vector<const CEffectPrim*> tosses = launched(effect, c.primId);
+        ASSERT_EQ(tosses.size(), 1u);
+        const SPrimSegment& s = tosses[0]->segments[0];
+        EXPECT_EQ(s.frameCounter, c.delay);
+        EXPECT_FLOAT_EQ(s.scale, c.scale);
+        EXPECT_EQ(s.alpha, c.alpha);
+        EXPECT_EQ(s.pointDone[2], c.style);
+        EXPECT_FLOAT_EQ(s.profile[1], 2.0f);
+    }
+    // The boomerang storm: one every third frame to frame 12, each starting 37.5 behind.
+    Reset();
+    CVelEffect* storm = Start(520, 50);
+    ASSERT_TRUE(Run(storm, 20));
+    const std::vector<const CEffectPrim*> shields = launched(storm, 116);
+    ASSERT_EQ(shields.size(), 5u);
+    for (const CEffectPrim* shield : shields)
+    {
+        const SPrimSegment& s = shield->segments[0];
+        EXPECT_FLOAT_EQ(s.profile[1], 2.5f);
+        EXPECT_NEAR(std::hypot(s.corners[0].x - storm->position.x, s.corners[0].z - storm->position.z), 37.5f,
+                    1e-3f);
+    }
+    // Icon sprays: the shield and sword spin slower than the coins.
+    for (const auto& [id, spin, speed] : std::vector<std::tuple<int, float, float>>{{495, 1.0f, 5.0f}, {274, 1.5f, 3.5f}})
+    {
+        SCOPED_TRACE(id);
+        Reset();
+        CVelEffect* effect = Start(id, 50);
+        ASSERT_TRUE(Run(effect));
+        const std::vector<const CEffectPrim*> icons = launched(effect, 43);
+        ASSERT_FALSE(icons.empty());
+        EXPECT_FLOAT_EQ(icons[0]->segments[0].profile[0], spin);
+        EXPECT_FLOAT_EQ(icons[0]->segments[0].profile[1], speed);
+    }
+    // The thunder sparks around the target.
+    Reset();
+    CVelEffect* thunder = Start(264, 50);
+    ASSERT_TRUE(Run(thunder));
+    const std::vector<const CEffectPrim*> sparks = launched(thunder, 45);
+    ASSERT_EQ(sparks.size(), 5u);
+    for (const SPrimSegment& s : sparks[0]->segments)
+    {
+        EXPECT_EQ(s.pointDone[2], 2);
+        EXPECT_GE(s.frameCounter, -40);
+        EXPECT_LE(s.frameCounter, -31);
+    }
+    // Streak bundles: each effect's trail length.
+    for (const auto& [id, trail] : std::vector<std::pair<int, float>>{{388, 2.0f}, {393, 3.0f}, {329, 0.0f}})
+    {
+        SCOPED_TRACE(id);
+        Reset();
+        CVelEffect* effect = Start(id, 50);
+        ASSERT_TRUE(Run(effect));
+        const std::vector<const CEffectPrim*> streaks = launched(effect, 69);
+        ASSERT_EQ(streaks.size(), 1u);
+        for (const SPrimSegment& s : streaks[0]->segments)
+            EXPECT_FLOAT_EQ(s.profile[4], trail);
+    }
+    // Fire and bubble columns tilt their layers inward; the notes rise in a narrower arc.
+    Reset();
+    CVelEffect* column = Start(840, 50);
+    ASSERT_TRUE(Run(column));
+    const std::vector<const CEffectPrim*> fire = launched(column, 149);
+    ASSERT_EQ(fire.size(), 1u);
+    const int tilts[4] = {75, 63, 52, 40};
+    for (int k = 0; k < 4; ++k)
+    {
+        EXPECT_EQ(fire[0]->segments[k].param, tilts[k]);
+        EXPECT_EQ(fire[0]->segments[k].angle, 3);
+    }
+    Reset();
+    CVelEffect* music = Start(1286, 150);
+    ASSERT_TRUE(Run(music));
+    const std::vector<const CEffectPrim*> notes = launched(music, 173);
+    ASSERT_EQ(notes.size(), 4u);
+    EXPECT_EQ(notes[0]->segments[2].angle2, 120);
+    EXPECT_FLOAT_EQ(notes[3]->segments[2].scale, 8.0f);
+    EXPECT_EQ(notes[0]->textureCount, 9);
+    // The casting rings of 911: two ring walls with their sound.
+    Reset();
+    CVelEffect* casting = Start(911, 100);
+    ASSERT_TRUE(Run(casting));
+    const std::vector<const CEffectPrim*> walls = launched(casting, 30);
+    ASSERT_EQ(walls.size(), 2u);
+    EXPECT_EQ(walls[0]->segments[3].alpha, 45);
+    EXPECT_EQ(walls[1]->segments[3].alpha, 25);
 }
 
 } // namespace
