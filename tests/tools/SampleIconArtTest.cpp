@@ -126,3 +126,25 @@ TEST(SampleIconArt, TheCashShopsCallButtonShowsAPurse)
     EXPECT_TRUE(KeyedCorners(call));
     EXPECT_GE(Colours(call).size(), 8u) << "the cloth, its light and shade, the tie, the coin and its sign";
 }
+
+// An open drop-down list (the resolution list of the game settings among them) draws its
+// four corner pictures over its own fill: they carry only the list's fill and frame
+// colours, so no framed box stands in the list where a player reads a check box or a
+// slider's end of the window beneath.
+TEST(SampleIconArt, TheDropDownListsCornersAreTheListsOwnColours)
+{
+    const DecodedImage chips = Picture("colorchip.bmp");
+    ASSERT_GE(chips.width, 7);
+    const auto chip = [&](int x, int y) { return chips.pixels[static_cast<size_t>(y * chips.width + x)] & 0xFFFFFFu; };
+    const std::set<uint32_t> listColours = {chip(2, 2), chip(6, 6)};
+    for (const char* corner : {"lu", "ld", "ru", "rd"})
+    {
+        const DecodedImage picture = Picture(std::string("basic_interface\\sysboxs_") + corner + ".bmp");
+        ASSERT_GT(picture.width, 0) << corner;
+        std::set<uint32_t> colours;
+        for (uint32_t p : picture.pixels)
+            colours.insert(p & 0xFFFFFFu);
+        for (uint32_t c : colours)
+            EXPECT_TRUE(listColours.count(c) == 1) << corner << " has " << std::hex << c;
+    }
+}

@@ -6,6 +6,9 @@
 #include "3dlib/DisplaySettings.h"
 #include "3dlib/renderer/DX7DeviceTable.h"
 #include "3dlib/rendererdx9/CDisplayDeviceDX9.h"
+#include "3dlib/RenderGlobals.h"
+#include "3dlib/renderer/CRenderer.h"
+#include "app/CMouse.h"
 #include "app/CSkinMgr.h"
 #include "app/CSoundMgr.h"
 #include "app/MainWindow.h"
@@ -17,6 +20,7 @@
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "platform/fs/Path.h"
 #include "platform/gfx/NMemoryPresentTarget.h"
+#include "platform/ui/WindowMessages.h"
 #include "resource/CResMgr.h"
 #include "resource/SpriteReduction.h"
 #include "session/CSessionMgr.h"
@@ -28,6 +32,7 @@
 #include "tests/windows/SmallHudFixture.h"
 #include "ui/InterfaceStyle.h"
 #include "ui/UIRectInfo.h"
+#include "windows/common/UIComboBoxWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -531,3 +536,104 @@ TEST_F(GraphicSettings, TheSavedPlaceIsKeptForTheWindowsRealSize)
 }
 
 } // namespace
+
+namespace
+{
+
+// The settings window on a whole 1024 x 768 screen, drawn by the renderer as the client's
+// frame draws it.
+class GraphicSettingsOnScreen : public GraphicSettings
+{
+protected:
+    GraphicSettingsOnScreen() : screen(1024, 768)
+    {
+        CRenderSystem::GetInstance().Release();
+        CRenderSystem::GetInstance().Init(1, &screen);
+        renderer = CRenderSystem::GetInstance().CreateRenderer();
+        g_renderer = renderer;
+        UIWindowFactory::Register(WID_COMBO_BOX, [](const UIWindowIdRow&) -> UIWindow* { return new UIComboBoxWnd; });
+        g_mouse.ClearButtons();
+    }
+    ~GraphicSettingsOnScreen() override
+    {
+        TestAccess<UIWindowMgr>::Reset(g_windowMgr);
+        TestAccess<UIWindowFactory>::Remove(WID_COMBO_BOX);
+        CRenderSystem::GetInstance().DestroyRenderer(renderer);
+        g_renderer = nullptr;
+        g_mouse.ClearButtons();
+        CResMgr::GetInstance()->UnloadAll();
+    }
+
+    // One frame of the client: the input pass, then the windows drawn and shown.
+    void Frame()
+    {
+        clock.Advance(20);
+        g_mouse.Update();
+        g_windowMgr.ProcessInput();
+        g_windowMgr.OnProcess();
+        renderer->SetBackgroundColor(0xFF000000);
+        renderer->ClearBackground();
+        g_windowMgr.Render();
+        ASSERT_TRUE(renderer->DrawScene());
+        renderer->Flip(false);
+    }
+    void Click(int x, int y)
+    {
+        g_mouse.OnMessage(platform::WM_MOUSEMOVE, 0, x, y);
+        g_mouse.OnMessage(platform::WM_LBUTTONDOWN, 0, x, y);
+        Frame();
+        g_mouse.OnMessage(platform::WM_LBUTTONUP, 0, x, y);
+        Frame();
+    }
+    uint32_t Pixel(int x, int y) const
+    {
+        return screen.Frame()[static_cast<size_t>(y) * screen.FrameWidth() + x] & 0xFFFFFF;
+    }
+
+    platform::NMemoryPresentTarget screen;
+    CRenderer* renderer = nullptr;
+};
+
+} // namespace
+
+// The open list of a drop-down box lies over the settings window: where it hangs over the
+// sliders and the check boxes below the box, the player sees the list's lines, not them.
+TEST_F(GraphicSettingsOnScreen, TheOpenResolutionListCoversTheSlidersBelowIt)
+{
+    // Slider and check box pictures in green; the list's skin colour stays the default red.
+    for (const char* name : {"scroll1left.bmp", "scroll1mid.bmp", "scroll1right.bmp", "scroll1bar_left.bmp",
+                             "scroll1bar_mid.bmp", "scroll1bar_right.bmp", "checkbox_0.bmp", "checkbox_1.bmp"})
+        ASSERT_TRUE(data.WriteUIPicture(name, 13, 13, 0xFF00FF00u));
+    CResMgr::GetInstance()->UnloadAll();
+    AnsweredSettings* settings = Make();
+    ASSERT_NE(settings, nullptr);
+    settings->Move(100, 100);
+    settings->SendMsg(nullptr, 22, UIGraphicSettingWnd::ADVANCED);
+    Frame();
+    const UIWindow* box = nullptr;
+    for (const UIWindow* child : settings->m_children)
+        if (child->m_id == UIGraphicSettingWnd::kResolutionBox)
+            box = child;
+    ASSERT_NE(box, nullptr);
+    Click(settings->m_x + box->m_x + 40, settings->m_y + box->m_y + 8);
+    const UIWindow* list = g_windowMgr.GetWindow(WID_COMBO_BOX);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(g_windowMgr.m_windowList.back(), list) << "the list is the topmost window";
+    Frame();
+    // The list hangs over the sprite slider, whose pictures lie under its right half.
+    const UIWindow* slider = settings->SpriteSlider();
+    ASSERT_LT(list->m_y, settings->m_y + slider->m_y);
+    ASSERT_GT(list->m_y + list->m_height, settings->m_y + slider->m_y + slider->m_height);
+    int green = 0, other = 0;
+    for (int y = list->m_y + 2; y < list->m_y + list->m_height - 2; ++y)
+        for (int x = list->m_x + 120; x < list->m_x + list->m_width - 4; ++x)
+        {
+            const uint32_t p = Pixel(x, y);
+            if ((p >> 8 & 0xFF) > 0x80 && (p >> 16 & 0xFF) < 0x40)
+                ++green;
+            else if ((p >> 16 & 0xFF) < 0xC0)
+                ++other;
+        }
+    EXPECT_EQ(green, 0) << "slider pieces over the list";
+    EXPECT_EQ(other, 0) << "the list is see-through";
+}

@@ -1125,8 +1125,12 @@ std::vector<SampleData::File> SampleArt::Files()
     // The world map: its close and search buttons, the menu corners and the scroll bars.
     addStates("basic_interface\\world_close", {"_off", "_on"}, 16, 16);
     addStates("navigation_interface\\NaviSearch", {"_A", "_B", "_C"}, 36, 18);
+    // The corners of the drop-down lists and menus: the list's own fill edged in its frame
+    // colour (the colour chip's (2, 2) and (6, 6)), so that they round the list off rather
+    // than stand in it as boxes a player takes for the controls under the list.
     for (const char* corner : {"lu", "ld", "ru", "rd"})
-        addPart((std::string("basic_interface\\sysboxs_") + corner).c_str(), 14, 14);
+        files.push_back({ui + "basic_interface\\sysboxs_" + corner + ".bmp",
+                         SampleArtBoxPiece(corner, 0xFFFFFFFFu, 0xFFF8F8F8u)});
     for (const char* bar : {"scroll0up", "scroll0mid", "scroll0down", "scroll0bar_up", "scroll0bar_mid",
                             "scroll0bar_down", "scroll1left", "scroll1mid", "scroll1right"})
         addPart(bar, 12, 12);
