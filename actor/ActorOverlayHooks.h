@@ -46,5 +46,6 @@ extern ActorOverlayHooks g_actorOverlayHooks;
 // The switch that lets shop signs show (the window manager's hide cycle reads it too).
 extern uint8_t g_shopTitleSwitch;
 // Set while the pending cooldown-gauge drawings of the status icons are to be dropped;
-// the effect primitives read it.
+// the effect primitives read it. Nothing sets it yet (no state of the actors asks for the
+// gauges to be hidden), so the gauges of running statuses always show.
 extern int32_t g_gaugeSuppressFlag;

@@ -239,6 +239,10 @@ private:
 
     // Passes that reached an id without a routine (83, above 173), counted over the run.
     static int64_t& IllegalIdPasses();
+    // Whether the id of each slot was reported already: ids 0..255 have a slot each, the
+    // last slot stands for every id outside them.
+    static constexpr int kIllegalReportSlots = 257;
+    static bool* IllegalIdReports();
 
     using ProcessRoutine = bool (CEffectPrim::*)();
     using RenderRoutine = void (CEffectPrim::*)(const Matrix&);

@@ -13,14 +13,13 @@
 namespace
 {
 
-// Ids above the table are reported once each.
-std::array<bool, 256> g_illegalReported{};
-bool g_farIdReported = false; // ids outside the table share one report
-
-void ReportIllegalId(int32_t id)
+// An id without a routine is reported once, on standard error and in the trace: a box on
+// every pass would stop the game each frame the primitive lives.
+void ReportIllegalId(bool* reports, int slots, int32_t id)
 {
-    const bool inTable = id >= 0 && id < static_cast<int32_t>(g_illegalReported.size());
-    bool& reported = inTable ? g_illegalReported[static_cast<size_t>(id)] : g_farIdReported;
+    const int farSlot = slots - 1;
+    const bool inTable = id >= 0 && id < farSlot;
+    bool& reported = reports[inTable ? id : farSlot];
     if (reported)
         return;
     reported = true;
@@ -36,6 +35,12 @@ int64_t& CEffectPrim::IllegalIdPasses()
 {
     static int64_t passes = 0;
     return passes;
+}
+
+bool* CEffectPrim::IllegalIdReports()
+{
+    static std::array<bool, kIllegalReportSlots> reports{};
+    return reports.data();
 }
 
 bool CEffectPrim::ResultCounts(int32_t id)
@@ -239,7 +244,8 @@ CEffectPrim::ProcessRoutine CEffectPrim::ProcessRoutineOf(int32_t id)
     default:
         if (id < 0 || id > kMaxPrimId)
             return nullptr;
-        // The routines of the families step without effect until they are built.
+        // Id 138 is the one id left here: it has a place among the ids whose result
+        // counts, but no step and no drawing of its own, and no launcher makes it.
         return &CEffectPrim::ProcessNothing;
     }
 }
@@ -366,7 +372,7 @@ CEffectPrim::RenderRoutine CEffectPrim::RenderRoutineOf(int32_t id)
     case 165: return &CEffectPrim::RenderPrim165;
     case 166: return &CEffectPrim::RenderPrim166;
     default:
-        // Ids 17, 18 and 83 draw nothing; the other families draw nothing until built.
+        // Ids 17, 18 and 83 draw nothing, and neither does 138, which has no drawing.
         return &CEffectPrim::RenderNothing;
     }
 }
@@ -408,7 +414,7 @@ bool CEffectPrim::OnProcess()
         // An id without a routine counts its frames until its duration ends it; the
         // report goes out once per id, not on every pass.
         ++IllegalIdPasses();
-        ReportIllegalId(primId);
+        ReportIllegalId(IllegalIdReports(), kIllegalReportSlots, primId);
     }
     ++frameCounter;
     return frameCounter <= duration;

@@ -12,6 +12,7 @@
 #include <list>
 #include <memory>
 #include <set>
+#include <string>
 
 namespace
 {
@@ -329,6 +330,34 @@ TEST(EffectPrimDispatch, IdsWithoutARoutineCountTheirFramesAndReportOnce)
     EXPECT_TRUE(quiet->OnProcess());
     EXPECT_EQ(quiet->frameCounter, 1);
     EXPECT_EQ(TestAccess<CEffectPrim>::IllegalIdPasses() - before, 9);
+}
+
+// The line a user finds on standard error for an id the client has no routine for: once
+// per id however many primitives of it run and however long, never for the quiet ids.
+TEST(EffectPrimDispatch, AnIdWithoutARoutineIsNamedOnceOnStandardError)
+{
+    TickScope ticks(1);
+    FakePrimLauncher launcher;
+    TestAccess<CEffectPrim>::ForgetIllegalReports();
+    testing::internal::CaptureStderr();
+    for (int id : {83, 200, 83, 17, 138})
+    {
+        std::unique_ptr<CEffectPrim> prim(launcher.Launch(id));
+        prim->duration = 2;
+        for (int pass = 0; pass < 3; ++pass)
+            prim->OnProcess();
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    TestAccess<CEffectPrim>::ForgetIllegalReports();
+    const auto count = [&err](const std::string& line) {
+        size_t n = 0;
+        for (size_t at = err.find(line); at != std::string::npos; at = err.find(line, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("Illegal Effect PrimitiveId 83\n"), 1u) << err;
+    EXPECT_EQ(count("Illegal Effect PrimitiveId 200\n"), 1u) << err;
+    EXPECT_EQ(count("Illegal Effect PrimitiveId"), 2u) << err;
 }
 
 TEST(EffectPrimDispatch, ResultsCountForTheListedIdsOnly)
