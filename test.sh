@@ -72,10 +72,11 @@ stage_done "sanitizer tests"
 
 # The drawing, framing, code-page, archive-table, map-frame and start-up benchmarks run once
 # each, so that they keep building and running; their figures come from a Release build on a
-# quiet machine.
+# quiet machine. The map's windowed client stands still for a second only.
 for bench in bench_RenderSceneBench bench_PacketFramingBench bench_CodePageBench bench_ArchiveTableBench \
   bench_MapFrameBench bench_StartUpBench; do
-  SDL_VIDEODRIVER=dummy VELKARIS_HEADLESS=1 TZ=UTC "$build/$bench" --benchmark_min_time=0.001 >/dev/null
+  SDL_VIDEODRIVER=dummy VELKARIS_HEADLESS=1 TZ=UTC VELKARIS_BENCH_WINDOWED_SECONDS=1 "$build/$bench" \
+    --benchmark_min_time=0.001 >/dev/null
 done
 stage_done "benchmarks"
 

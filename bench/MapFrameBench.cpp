@@ -13,10 +13,19 @@
 // the "effects" counter is the average number running. The CPU time is the whole
 // process's (drawing threads included; the local servers' threads wait on their sockets).
 // A last benchmark keeps the map at rest one tick a pass, for the share of a core a
-// resting client takes.
+// resting client takes; beside it stand the same client's figures windowed, measured
+// before the headless client starts: this program again, in its child mode, on a virtual
+// display at 1024 x 768 with the guide and the monster walking as the local servers walk
+// them, standing still on the map for VELKARIS_BENCH_WINDOWED_SECONDS (10 by default; 0
+// leaves the windowed run out): "windowed_core", its share of a core, and "windowed_rss_mb",
+// its resident memory on the map. That client then shows the sample web service's page in
+// a browser window ("/web") and closes the window as its close button does:
+// "page_rss_mb" is its memory with the page, "page_closed_rss_mb" a few seconds after the
+// window closed (the engine's processes have ended by then).
 
 #include "tests/tools/SampleLoginPlayer.h"
 #include "tools/localserver/LocalServers.h"
+#include "tools/localserver/SampleWebService.h"
 #include "tools/sampledata/SampleData.h"
 
 #include "3dlib/CRenderSystem.h"
@@ -32,6 +41,7 @@
 #include "effect/CEffectMgr.h"
 #include "entry/ClientServices.h"
 #include "game/chatcmd/CChatCommandExecutor.h"
+#include "game/chatcmd/ChatCommandArgs.h"
 #include "game/mode/CFramePacer.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
@@ -39,6 +49,8 @@
 #include "platform/time/Clock.h"
 #include "platform/ui/MessageBox.h"
 #include "session/CSessionMgr.h"
+#include "ui/IUIWebBrowser.h"
+#include "ui/UIWindowMgr.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/MessageBoxAccess.h"
 #include "tests/support/NRasterDeviceAccess.h"
@@ -48,16 +60,25 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <iostream>
+#include <poll.h>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace
 {
@@ -82,6 +103,26 @@ constexpr int kAskAgainAfter = 20;
 
 CGameMode* g_benchMode = nullptr;
 bool g_inBenchmark = false;
+
+// The windowed child: the file it writes its figures into names it.
+constexpr const char* kWindowedVar = "VELKARIS_MAP_BENCH_WINDOWED";
+// Seconds the windowed client stands on the map before it is measured: the map's name
+// stands over it at first, as in the headless warm-up.
+constexpr int kWindowedWarmUpSeconds = 4;
+constexpr int kWindowedSecondsDefault = 10;
+constexpr const char* kBenchName = "BM_MapAtRestTickByTick";
+
+// What the windowed client at rest measured: its share of a core and its resident memory
+// on the map; core stays negative when no windowed run was made.
+struct WindowedFigures
+{
+    double core = -1;
+    double rssMb = 0;
+    // With a browser window open on the map and after it closed; negative when not shown.
+    double pageMb = -1;
+    double closedMb = -1;
+};
+WindowedFigures g_windowed;
 
 platform::NRasterDevice* DrawingDevice()
 {
@@ -257,6 +298,16 @@ void BM_MapAtRestTickByTick(benchmark::State& state)
     state.counters["cpu_ms"] = perPass;
     state.counters["core"] = perPass / static_cast<double>(tick);
     state.counters["rss_mb"] = ResidentMegabytes();
+    if (g_windowed.core >= 0)
+    {
+        state.counters["windowed_core"] = g_windowed.core;
+        state.counters["windowed_rss_mb"] = g_windowed.rssMb;
+        if (g_windowed.closedMb >= 0)
+        {
+            state.counters["page_rss_mb"] = g_windowed.pageMb;
+            state.counters["page_closed_rss_mb"] = g_windowed.closedMb;
+        }
+    }
     TestAccess<platform::NRasterDevice>::SetThreads(*device, 0);
 }
 
@@ -282,10 +333,321 @@ void SetScreenSize(const std::string& folder)
     }
 }
 
+int WindowedSeconds()
+{
+    const char* text = std::getenv("VELKARIS_BENCH_WINDOWED_SECONDS");
+    if (!text || !*text)
+        return kWindowedSecondsDefault;
+    const int seconds = std::atoi(text);
+    return seconds < 0 ? 0 : seconds;
+}
+
+// Whether the benchmarks asked for include the resting map's, beside which the windowed
+// figures stand (a filter starting with '-' names what is left out).
+bool WindowedWanted()
+{
+    if (WindowedSeconds() == 0)
+        return false;
+    std::string filter = benchmark::GetBenchmarkFilter();
+    if (filter.empty() || filter == "all" || filter == ".")
+        return true;
+    const bool leftOut = filter[0] == '-';
+    if (leftOut)
+        filter.erase(0, 1);
+    try
+    {
+        const std::regex wanted(filter);
+        const bool matches = std::regex_search(std::string(kBenchName) + "/threads:1/", wanted) ||
+                             std::regex_search(std::string(kBenchName) + "/threads:4/", wanted);
+        return matches != leftOut;
+    }
+    catch (const std::regex_error&)
+    {
+        return false;
+    }
+}
+
+// A virtual X server on a display number it picks itself; its process id and the display
+// name, or an empty name when none started.
+std::string StartVirtualDisplay(const std::string& folder, pid_t& server)
+{
+    server = -1;
+    int fds[2];
+    if (access("/usr/bin/Xvfb", X_OK) != 0 || pipe(fds) != 0)
+        return {};
+    const std::string log = folder + "/Xvfb.log";
+    const std::string screen = std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+    const std::string fd = std::to_string(fds[1]);
+    server = fork();
+    if (server == 0)
+    {
+        close(fds[0]);
+        const int err = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (err >= 0)
+            dup2(err, 2);
+        execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+              "-noreset", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string line;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server > 0 && line.find('\n') == std::string::npos)
+    {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        pollfd p{fds[0], POLLIN, 0};
+        char chunk[16];
+        if (left <= 0 || poll(&p, 1, static_cast<int>(left)) != 1)
+            break;
+        const ssize_t got = read(fds[0], chunk, sizeof chunk);
+        if (got <= 0)
+            break;
+        line.append(chunk, static_cast<size_t>(got));
+    }
+    // The pipe stays open while the server runs: a late write of its meets no closed pipe.
+    if (line.find('\n') == std::string::npos || line[0] < '0' || line[0] > '9')
+        return {};
+    return ":" + std::to_string(std::atoi(line.c_str()));
+}
+
+void StopProcess(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR)
+    {
+    }
+}
+
+// Runs the client windowed in a child process of this program on a virtual display, the
+// local servers walking their NPCs every 100 ms as the local server program does, and
+// reads what the child measured.
+WindowedFigures RunWindowed(const std::string& folder, LocalServers& servers, const std::string& page)
+{
+    WindowedFigures figures;
+    pid_t server = -1;
+    const std::string display = StartVirtualDisplay(folder, server);
+    if (display.empty())
+    {
+        std::cerr << "MapFrameBench: no virtual display started; the windowed figures are left out\n";
+        StopProcess(server);
+        return figures;
+    }
+    const std::string result = folder + "/windowed.txt";
+    const std::string log = folder + "/windowed.log";
+    std::vector<std::string> env;
+    for (char** at = environ; *at; ++at)
+    {
+        const std::string entry = *at;
+        const std::string name = entry.substr(0, entry.find('='));
+        if (name != "VELKARIS_HEADLESS" && name != "SDL_VIDEODRIVER" && name != "DISPLAY" && name != kWindowedVar &&
+            name != "VELKARIS_MAP_BENCH_PAGE")
+            env.push_back(entry);
+    }
+    env.push_back("DISPLAY=" + display);
+    env.push_back("SDL_VIDEODRIVER=x11");
+    env.push_back(std::string(kWindowedVar) + "=" + result);
+    if (!page.empty())
+        env.push_back("VELKARIS_MAP_BENCH_PAGE=" + page);
+    std::vector<char*> envp;
+    for (std::string& entry : env)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out >= 0)
+        {
+            dup2(out, 1);
+            dup2(out, 2);
+        }
+        char self[] = "/proc/self/exe";
+        char* argv[] = {self, nullptr};
+        if (chdir(folder.c_str()) == 0)
+            execve(self, argv, envp.data());
+        _exit(127);
+    }
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + kMaxLoginTime + std::chrono::seconds(WindowedSeconds() + 60);
+    bool ended = child < 0;
+    while (!ended && std::chrono::steady_clock::now() < deadline)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        servers.Tick(true);
+        servers.TakeRequests();
+        ended = waitpid(child, &status, WNOHANG) == child;
+    }
+    if (!ended)
+        StopProcess(child);
+    StopProcess(server);
+    std::ifstream in(result);
+    if (!ended || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || !(in >> figures.core >> figures.rssMb >> figures.pageMb >> figures.closedMb))
+    {
+        std::ifstream text(log);
+        std::cerr << "MapFrameBench: the windowed client did not measure the map at rest; its output:\n"
+                  << text.rdbuf() << "\n";
+        figures = {};
+    }
+    return figures;
+}
+
+void ShowBoxesOnStandardError()
+{
+    TestAccess<platform::MessageBox>::SetHook([](const platform::MessageBox::Shown& box) {
+        std::cerr << "MapFrameBench: box " << box.title << ": " << box.text << "\n";
+        return platform::IDOK;
+    });
+}
+
+// VELKARIS_BENCH_SMAPS names a file for the process's memory by mapping, to see what the
+// resident figures hold: on the map at rest, then with ".page" with a browser window open
+// and with ".closed" after it closed.
+void CopyMemoryMap(const char* suffix)
+{
+    if (const char* smaps = std::getenv("VELKARIS_BENCH_SMAPS"))
+    {
+        std::ifstream map("/proc/self/smaps");
+        std::ofstream copy(std::string(smaps) + suffix, std::ios::trunc);
+        copy << map.rdbuf();
+    }
+}
+
+// How long the page is given to show, and the engine to end its processes once the
+// window closed.
+constexpr std::chrono::seconds kPageSeconds{6};
+constexpr std::chrono::seconds kPageMaxSeconds{40};
+constexpr std::chrono::seconds kClosedSeconds{6};
+
+// The child mode: the client windowed on the display it was given, logged in at the
+// keyboard; once it stood on the map past its warm-up, the processor time of the whole
+// process over the measured seconds of wall time is its share of a core. Then, with a web
+// service named, the page of "/web" is shown in a browser window, which is closed as its
+// close button closes it: the resident memory before the page, with it and after it.
+int WindowedChildMain(const std::string& result)
+{
+    char folder[4096];
+    if (!getcwd(folder, sizeof folder))
+        return 1;
+    SetScreenSize(folder);
+    ShowBoxesOnStandardError();
+    WireClientServices();
+    static SampleRunPlayer* player =
+        new SampleRunPlayer(*g_loginServices.windows, std::string(folder) + "/steps-windowed.txt", false);
+    g_loginServices.windows = player;
+    static const std::string resultFile = result;
+    static const int seconds = WindowedSeconds();
+    static const char* const page = std::getenv("VELKARIS_MAP_BENCH_PAGE");
+    enum class Phase
+    {
+        kLogin,
+        kWarmUp,
+        kRest,
+        kPage,
+        kClosed,
+        kDone
+    };
+    static Phase phase = Phase::kLogin;
+    static int onMap = 0;
+    static std::chrono::steady_clock::time_point since;
+    static double cpuAtStart = 0;
+    static double core = -1, mapMb = 0, pageMb = -1, closedMb = -1;
+    static const auto deadline = std::chrono::steady_clock::now() + kMaxLoginTime;
+    const auto finish = [] {
+        std::ofstream out(resultFile, std::ios::trunc);
+        out << core << " " << mapMb << " " << pageMb << " " << closedMb << "\n";
+        phase = out.flush() ? Phase::kDone : Phase::kLogin;
+        g_modeMgr.Quit();
+    };
+    auto inner = g_gameModeHooks.processInput;
+    g_gameModeHooks.processInput = [inner, finish](CGameMode& mode) {
+        if (inner)
+            inner(mode);
+        const auto now = std::chrono::steady_clock::now();
+        switch (phase)
+        {
+        case Phase::kLogin:
+            if (now > deadline)
+                g_modeMgr.Quit();
+            if (mode.GetWorld() && mode.GetWorld()->GetPlayer() && ++onMap == 2 * kSettleFrames)
+            {
+                phase = Phase::kWarmUp;
+                since = now;
+            }
+            return;
+        case Phase::kWarmUp:
+            if (now - since < std::chrono::seconds(kWindowedWarmUpSeconds))
+                return;
+            phase = Phase::kRest;
+            since = now;
+            cpuAtStart = ProcessCpuMs();
+            return;
+        case Phase::kRest: {
+            if (now - since < std::chrono::seconds(seconds))
+                return;
+            const double wallMs = std::chrono::duration<double, std::milli>(now - since).count();
+            core = (ProcessCpuMs() - cpuAtStart) / wallMs;
+            mapMb = ResidentMegabytes();
+            CopyMemoryMap("");
+            if (!page)
+                return finish();
+            const ChatCommandArgs args{page, "", ""};
+            CChatCommandExecutor(mode).Execute(206, &args);
+            phase = Phase::kPage;
+            since = now;
+            return;
+        }
+        case Phase::kPage:
+            if (now - since < kPageSeconds || (g_windowMgr.IsAnyWebBrowserBusy() && now - since < kPageMaxSeconds))
+                return;
+            pageMb = ResidentMegabytes();
+            CopyMemoryMap(".page");
+            if (IUIWebBrowser* browser = g_windowMgr.GetDedicatedWebBrowser(kScreenWidth, kScreenHeight))
+                g_windowMgr.QueueWebBrowserClose(browser->Handle());
+            phase = Phase::kClosed;
+            since = now;
+            return;
+        case Phase::kClosed:
+            if (now - since < kClosedSeconds)
+                return;
+            closedMb = ResidentMegabytes();
+            CopyMemoryMap(".closed");
+            return finish();
+        case Phase::kDone:
+            return;
+        }
+    };
+    auto innerLogin = g_loginServices.processAsyncWork;
+    g_loginServices.processAsyncWork = [innerLogin] {
+        if (innerLogin)
+            innerLogin();
+        if (std::chrono::steady_clock::now() > deadline)
+            g_modeMgr.Quit();
+    };
+    std::string name = "velkaris", token = "1vel1", account = "/account:sclientinfo.xml";
+    char* clientArgv[] = {name.data(), token.data(), account.data(), nullptr};
+    ClientMain(3, clientArgv);
+    if (phase != Phase::kDone)
+    {
+        std::ifstream steps(std::string(folder) + "/steps-windowed.txt");
+        std::cerr << "the windowed client did not reach the sample map; its login steps:\n" << steps.rdbuf();
+        std::cerr.flush();
+        std::_Exit(1);
+    }
+    // Ended without the exit handlers: the web engine's threads still run, and the leak
+    // check of a sanitizer build cannot stop them (the tests check the client's leaks).
+    std::_Exit(0);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (const char* result = std::getenv(kWindowedVar))
+        return WindowedChildMain(result);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -312,11 +674,22 @@ int main(int argc, char** argv)
     setenv("VELKARIS_AGENCY", servers.SignInAddress().c_str(), 1);
     setenv("VELKARIS_REGISTRY_FILE", (path + "/registry.json").c_str(), 1);
     SetScreenSize(path);
-    TestAccess<platform::MessageBox>::SetHook([](const platform::MessageBox::Shown& box) {
-        std::cerr << "MapFrameBench: box " << box.title << ": " << box.text << "\n";
-        return platform::IDOK;
-    });
+    ShowBoxesOnStandardError();
     servers.Start();
+    if (WindowedWanted())
+    {
+        // The sample pages for the browser window, as "/web" is typed (two slashes would
+        // begin a comment of the chat line).
+        SampleWebService web(LocalServers::kWebToken, path + "/webservice.json");
+        std::string page;
+        if (web.Listening())
+        {
+            web.Start();
+            const std::string base = web.BaseAddress();
+            page = base.substr(base.find("//") + 2) + "/sample/";
+        }
+        g_windowed = RunWindowed(path, servers, page);
+    }
     WireClientServices();
     static SampleRunPlayer* player = new SampleRunPlayer(*g_loginServices.windows, path + "/steps.txt", false);
     g_loginServices.windows = player;

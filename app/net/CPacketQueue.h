@@ -36,6 +36,14 @@ public:
         m_read += len;
         return true;
     }
+    // Skip of len bytes the caller has checked are there (0 <= len <= GetSize()).
+    void Consume(int len)
+    {
+        if (!m_batchedWipe)
+            SkipAndWipe(len);
+        else
+            m_read += len;
+    }
     bool PushFront(int len, const void* src);
 
     // When on, reads and skips leave the consumed bytes for WipeConsumed to clear.

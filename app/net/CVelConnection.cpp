@@ -70,30 +70,10 @@ bool CVelConnection::SendPacket(int len, void* packet)
     return true;
 }
 
-bool CVelConnection::RecvOther(void* dst, uint16_t* length, int id, CPacketLengthTable::LookupResult entry)
+bool CVelConnection::RefuseLength()
 {
-    const int available = m_recvQueue.GetSize();
-    const CByteReader queued(m_recvQueue.Front(), static_cast<size_t>(available));
-    const size_t at = CPacketLengthTable::LengthOffset(id);
-    uint16_t stated = 0;
-    if (!queued.U16At(at, stated))
-        return false;
-    const int size = stated;
-    // A length that can't hold its own header, or is below the smallest packet of its
-    // id, would loop on empty packets or hand stale bytes to a handler.
-    const int minimum = entry.kind == CPacketLengthTable::KIND_VARIABLE ? entry.length : 4;
-    if (size < static_cast<int>(at + 2) || size < minimum)
-    {
-        BreakStream();
-        return false;
-    }
-    if (size > available)
-        return false;
-    std::memcpy(dst, m_recvQueue.Front(), static_cast<size_t>(size));
-    m_recvQueue.Skip(size);
-    if (length)
-        *length = static_cast<uint16_t>(size);
-    return true;
+    BreakStream();
+    return false;
 }
 
 int CVelConnection::GetPacketSize(int packetId)

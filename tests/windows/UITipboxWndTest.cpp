@@ -207,6 +207,74 @@ TEST_F(UITipboxWndTest, IconsTravelAndBlinkOnTheClock)
     EXPECT_FLOAT_EQ(w->Icons()[0].x, 0.0f + 100.0f * 1.0f / 2.0f); // back at its source, then on
 }
 
+// The box is drawn again only when a marker looks different: a travelling icon that moved
+// by a whole pixel, a blinking one that went out or came back, a dot that lit; a standing
+// icon, or time alone, asks for nothing.
+TEST_F(UITipboxWndTest, TheBoxIsDrawnAgainOnlyWhenAMarkerLooksDifferent)
+{
+    source.tips[6] = {"Markers",
+                      {"p"},
+                      {{1, 0, 0, 0, 100, 0, 2.0f}, {2, 1, 50, 50, 50, 50, 0.0f}, {3, 0, 10, 10, 10, 10, 0.0f}}};
+    source.tips[7] = {"Standing", {"p"}, {{3, 0, 10, 10, 10, 10, 0.0f}}};
+    source.tips[8] = {"Path", {"p"}, {{6, 0, 0, 0, 30, 0, 3.0f}}};
+    UITipboxWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    const auto redrawn = [w] {
+        w->m_dirty = 0;
+        w->OnProcess();
+        return w->m_dirty != 0;
+    };
+
+    w->ShowTip(7);
+    EXPECT_TRUE(redrawn()) << "a new tip";
+    EXPECT_FALSE(redrawn()) << "nothing changed";
+    clock.Advance(5000);
+    EXPECT_FALSE(redrawn()) << "a standing icon in time alone";
+
+    w->ShowTip(6);
+    EXPECT_TRUE(redrawn()) << "another tip";
+    clock.Advance(10); // the travelling icon half a pixel on
+    EXPECT_FALSE(redrawn());
+    clock.Advance(10);
+    EXPECT_TRUE(redrawn()) << "the icon a pixel on";
+    EXPECT_EQ(static_cast<int>(w->Icons()[0].x), 1);
+    clock.Advance(10);
+    EXPECT_FALSE(redrawn());
+
+    w->ShowTip(8);
+    EXPECT_TRUE(redrawn()) << "the path's tip";
+    clock.Advance(299);
+    EXPECT_FALSE(redrawn()) << "no dot lit yet";
+    clock.Advance(1);
+    EXPECT_TRUE(redrawn()) << "the first dot lit";
+    EXPECT_FALSE(redrawn());
+}
+
+// A blinking icon asks for the box to be drawn when it goes out and when it comes back.
+TEST_F(UITipboxWndTest, ABlinkingIconRedrawsTheBoxAtEachBlink)
+{
+    source.tips[9] = {"Blink", {"p"}, {{2, 1, 50, 50, 50, 50, 0.0f}}};
+    UITipboxWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    const auto redrawn = [w] {
+        w->m_dirty = 0;
+        w->OnProcess();
+        return w->m_dirty != 0;
+    };
+    w->ShowTip(9);
+    redrawn();
+    clock.Advance(999);
+    EXPECT_FALSE(redrawn());
+    clock.Advance(1);
+    EXPECT_TRUE(redrawn()) << "out";
+    EXPECT_FALSE(w->Icons()[0].visible);
+    clock.Advance(499);
+    EXPECT_FALSE(redrawn());
+    clock.Advance(1);
+    EXPECT_TRUE(redrawn()) << "back";
+    EXPECT_TRUE(w->Icons()[0].visible);
+}
+
 TEST_F(UITipboxWndTest, ATipLinkOrPacketOpensTheBoxAtTheTip)
 {
     SocialDialogWindows::InstallHooks();

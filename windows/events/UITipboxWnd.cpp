@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace UITipboxParts
 {
@@ -334,8 +335,6 @@ void UITipboxWnd::OnProcess()
         }
         Invalidate();
     }
-    if (!m_icons.empty() || !m_dots.empty())
-        Invalidate();
     if (now - m_lastDotStep >= kDotStepMs && !m_dots.empty())
     {
         m_lastDotStep = now;
@@ -352,6 +351,29 @@ void UITipboxWnd::OnProcess()
     }
     AnimateMarkers(now);
     m_lastFrame = now;
+    // The box is drawn again only when its markers look different: an icon moved by a
+    // whole pixel or blinked, or a dot lit or went out.
+    std::vector<int> look = MarkerLook();
+    if (look != m_drawnMarkers)
+    {
+        m_drawnMarkers = std::move(look);
+        Invalidate();
+    }
+}
+
+std::vector<int> UITipboxWnd::MarkerLook() const
+{
+    std::vector<int> look;
+    look.reserve(m_icons.size() * 3 + m_dots.size());
+    for (const MovingIcon& icon : m_icons)
+    {
+        look.push_back(icon.visible ? icon.kind : -1);
+        look.push_back(icon.visible ? static_cast<int>(icon.x) : 0);
+        look.push_back(icon.visible ? static_cast<int>(icon.y) : 0);
+    }
+    for (const PathDot& dot : m_dots)
+        look.push_back(dot.lit ? 1 : 0);
+    return look;
 }
 
 void UITipboxWnd::DrawMarkers()

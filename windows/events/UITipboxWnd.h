@@ -81,6 +81,8 @@ private:
     void Step(int delta);
     static void SetArrow(UIBitmapButton* arrow, bool enabled);
     void DrawMarkers();
+    // What DrawMarkers shows: each icon's kind and drawn place (or hidden), each dot lit.
+    std::vector<int> MarkerLook() const;
 
     UIEditCtrl4* m_search = nullptr;
     UIListBoxID* m_results = nullptr;
@@ -93,6 +95,8 @@ private:
     UICheckBox* m_startupBox = nullptr;
     std::vector<MovingIcon> m_icons;
     std::vector<PathDot> m_dots;
+    // The markers' look when the box was last asked to be drawn.
+    std::vector<int> m_drawnMarkers;
     uint32_t m_lastDotStep = 0;
     uint32_t m_lastFrame = 0;
     bool m_refreshText = false;

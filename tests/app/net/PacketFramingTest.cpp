@@ -200,3 +200,46 @@ TEST(PacketFraming, FramedPacketsAreClearedByTheNextPoll)
     EXPECT_EQ(conn.GetRecvSize(), 54);
     EXPECT_EQ(conn.Count(0x64), 1); // the waiting packet's id
 }
+
+// Packets of every size up to a few hundred bytes, fixed ids of each size the table has and
+// an unknown id of each length, back to back: each arrives byte for byte, and nothing past
+// its length is written into the caller's buffer.
+TEST(PacketFraming, EveryByteOfEachPacketSizeArrivesAndNothingPastIt)
+{
+    std::vector<std::vector<uint8_t>> packets;
+    std::vector<bool> fixedSeen(300, false);
+    for (const auto& [id, e] : g_packetLengthTable.Entries())
+        if (e.length >= 2 && e.length < 300 && id <= 0xFFFF && !fixedSeen[static_cast<size_t>(e.length)] &&
+            CVelConnection::IsFixedLength(id) && CVelConnection::GetPacketSize(id) == e.length)
+        {
+            fixedSeen[static_cast<size_t>(e.length)] = true;
+            packets.push_back(PacketWriter(static_cast<uint16_t>(id)).Zero(static_cast<size_t>(e.length) - 2).Done());
+        }
+    for (size_t length = 4; length < 300; ++length)
+        packets.push_back(PacketWriter(0x0C00).LengthField().Zero(length - 4).Done());
+    std::vector<uint8_t> stream;
+    uint8_t fill = 1;
+    for (std::vector<uint8_t>& p : packets)
+    {
+        const size_t from = CVelConnection::IsFixedLength(CVelConnection::GetPacketId(p.data())) ? 2 : 4;
+        for (size_t i = from; i < p.size(); ++i)
+            p[i] = fill = static_cast<uint8_t>(fill % 250 + 1);
+        stream.insert(stream.end(), p.begin(), p.end());
+    }
+    ASSERT_GT(packets.size(), 330u);
+    Framer f;
+    f.Feed(stream);
+    for (const std::vector<uint8_t>& p : packets)
+    {
+        std::fill(f.buffer.begin(), f.buffer.end(), 0xEE);
+        uint16_t len = 0;
+        ASSERT_TRUE(f.Next(len)) << p.size();
+        ASSERT_EQ(len, p.size());
+        EXPECT_TRUE(std::equal(p.begin(), p.end(), f.buffer.begin())) << "a packet of " << p.size() << " bytes";
+        EXPECT_TRUE(std::all_of(f.buffer.begin() + len, f.buffer.begin() + len + 64, [](uint8_t b) { return b == 0xEE; }))
+            << "written past a packet of " << p.size() << " bytes";
+    }
+    uint16_t len = 0;
+    EXPECT_FALSE(f.Next(len));
+    EXPECT_EQ(f.conn.GetRecvSize(), 0);
+}
