@@ -357,6 +357,20 @@ TEST(NRasterSurface, APictureUpdatedFromTheWrittenTilesAloneShowsEveryWrite)
         EXPECT_TRUE(show());
         EXPECT_FALSE(sent.empty());
     }
+    // A frame shown while a rectangle stands locked, and the write made through the lock
+    // after it, reach the picture at the next show.
+    {
+        NRasterSurface::LockInfo l;
+        const NRect part{120, 2, 122, 4};
+        ASSERT_TRUE(rig.target.Lock(&part, l));
+        EXPECT_TRUE(show());
+        l.bits[1] ^= 0xFF;
+        rig.target.Unlock();
+        EXPECT_TRUE(show());
+    }
+    // Drawn over the writes made outside the device: every tile is drawn anew.
+    rig.Frame(kPlain);
+    EXPECT_TRUE(show());
     // The same frame again: its tiles are left as they were, so nothing is compared and a
     // mark in the picture that no write made stays.
     rig.Frame(kPlain);
