@@ -22,6 +22,12 @@
 // a browser window ("/web") and closes the window as its close button does:
 // "page_rss_mb" is its memory with the page, "page_closed_rss_mb" a few seconds after the
 // window closed (the engine's processes have ended by then).
+//
+// The tip of the day the map opens with is picked at random by the client, and which one
+// shows decides the figures at rest: the icons of the sample's tip 1 travel over its
+// picture and draw the box again nearly every frame, tip 2 is text alone. Both clients
+// show one tip chosen here as soon as they stand on the map: VELKARIS_BENCH_TIP names it,
+// 1 (the dearer kind) by default, and "none" closes the box.
 
 #include "tests/tools/SampleLoginPlayer.h"
 #include "tools/localserver/LocalServers.h"
@@ -50,12 +56,14 @@
 #include "platform/ui/MessageBox.h"
 #include "session/CSessionMgr.h"
 #include "ui/IUIWebBrowser.h"
+#include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/MessageBoxAccess.h"
 #include "tests/support/NRasterDeviceAccess.h"
 #include "tests/support/RegistryAccess.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "windows/events/UITipboxWnd.h"
 #include "world/CWorld.h"
 
 #include <benchmark/benchmark.h>
@@ -132,6 +140,21 @@ platform::NRasterDevice* DrawingDevice()
     if (auto* dx7 = dynamic_cast<CRenderSystemDX7*>(backEnd); dx7 && dx7->Device())
         return &dx7->Device()->Device();
     return nullptr;
+}
+
+// The tip of the day as VELKARIS_BENCH_TIP asks (see the top of the file).
+void PinTipOfTheDay()
+{
+    const char* asked = std::getenv("VELKARIS_BENCH_TIP");
+    const std::string tip = asked && *asked ? asked : "1";
+    if (tip == "none")
+    {
+        if (g_windowMgr.GetWindow(WID_TIPBOX))
+            g_windowMgr.DeleteWindow(WID_TIPBOX);
+        return;
+    }
+    if (auto* box = dynamic_cast<UITipboxWnd*>(g_windowMgr.GetWindow(WID_TIPBOX)))
+        box->ShowTip(std::atoi(tip.c_str()));
 }
 
 void SayOnMap(const std::string& line)
@@ -574,6 +597,7 @@ int WindowedChildMain(const std::string& result)
                 g_modeMgr.Quit();
             if (mode.GetWorld() && mode.GetWorld()->GetPlayer() && ++onMap == 2 * kSettleFrames)
             {
+                PinTipOfTheDay();
                 phase = Phase::kWarmUp;
                 since = now;
             }
@@ -707,6 +731,7 @@ int main(int argc, char** argv)
         // Two input calls a pass.
         if (mode.GetWorld() && mode.GetWorld()->GetPlayer() && ++onMap == 2 * kSettleFrames)
         {
+            PinTipOfTheDay();
             g_benchMode = &mode;
             g_inBenchmark = true;
             benchmark::RunSpecifiedBenchmarks();

@@ -406,6 +406,9 @@ bool NRasterDevice::Draw(uint32_t type, uint32_t fvf, const void* vertices, uint
     Flush();
     m_frameKeyed = false;
     m_tileRecord.targetSerial = 0;
+    // Drawn at once through the target's bits: anywhere in the viewport may change.
+    if (st.target)
+        st.target->MarkWritten(st.viewport);
     uint64_t pixels = 0;
     switch (type)
     {
@@ -921,6 +924,13 @@ void NRasterDevice::Flush()
         m_pixels += m_tileWritten[i];
         m_tileWritten[i] = 0;
         m_tilesReused += m_tileReused[i];
+        // The target knows which of its tiles were drawn: the rest are shown as they were.
+        if (m_queueTarget && !m_tileReused[i] && !m_bins[i].empty())
+        {
+            const int32_t tx = static_cast<int32_t>(i) % m_tilesX, ty = static_cast<int32_t>(i) / m_tilesX;
+            m_queueTarget->MarkWritten(
+                NRect{tx * kTileSize, ty * kTileSize, (tx + 1) * kTileSize, (ty + 1) * kTileSize});
+        }
     }
     m_tileRecord.keys.swap(m_newTileKeys);
     m_tileRecord.targetSerial = m_queueTarget ? m_queueTarget->Serial() : 0;

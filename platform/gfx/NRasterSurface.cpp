@@ -12,8 +12,6 @@ namespace platform
 namespace
 {
 
-constexpr int32_t kMaxSide = 16384;
-
 uint32_t LoadRaw(const uint8_t* p, int bytes) { return NPixel::Load(p, bytes); }
 void StoreRaw(uint8_t* p, int bytes, uint32_t raw) { NPixel::Store(p, bytes, raw); }
 
@@ -66,13 +64,50 @@ bool NRasterSurface::Create(int32_t width, int32_t height, NPixelFormat format, 
         h = std::max(1, h / 2);
     }
     m_format = format;
+    m_tilesX = (width + kWrittenTile - 1) / kWrittenTile;
+    m_tileWrites.assign(static_cast<size_t>(m_tilesX) * static_cast<size_t>((height + kWrittenTile - 1) / kWrittenTile),
+                        0);
+    MarkWritten(NRect{0, 0, width, height});
     return true;
+}
+
+void NRasterSurface::MarkWritten(const NRect& rect)
+{
+    const Level* l = GetLevel(0);
+    if (!l)
+        return;
+    const NRect r{std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, l->width),
+                  std::min(rect.bottom, l->height)};
+    if (r.IsEmpty())
+        return;
+    const uint64_t stamp = ++m_writeCount;
+    for (int32_t ty = r.top / kWrittenTile; ty <= (r.bottom - 1) / kWrittenTile; ++ty)
+        for (int32_t tx = r.left / kWrittenTile; tx <= (r.right - 1) / kWrittenTile; ++tx)
+            m_tileWrites[static_cast<size_t>(ty) * static_cast<size_t>(m_tilesX) + static_cast<size_t>(tx)] = stamp;
+}
+
+bool NRasterSurface::WrittenSince(const NRect& rect, uint64_t since) const
+{
+    const Level* l = GetLevel(0);
+    if (!l)
+        return false;
+    const NRect r{std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, l->width),
+                  std::min(rect.bottom, l->height)};
+    if (r.IsEmpty())
+        return false;
+    for (int32_t ty = r.top / kWrittenTile; ty <= (r.bottom - 1) / kWrittenTile; ++ty)
+        for (int32_t tx = r.left / kWrittenTile; tx <= (r.right - 1) / kWrittenTile; ++tx)
+            if (m_tileWrites[static_cast<size_t>(ty) * static_cast<size_t>(m_tilesX) + static_cast<size_t>(tx)] > since)
+                return true;
+    return false;
 }
 
 void NRasterSurface::Release()
 {
     Touch();
     m_levels.clear();
+    m_tileWrites.clear();
+    m_tilesX = 0;
     m_format = NPixelFormat::Unknown;
 }
 
@@ -206,7 +241,7 @@ const NRasterSurface::TexelBounds& NRasterSurface::Bounds(int32_t level, bool ke
 
 bool NRasterSurface::Lock(const NRect* rect, LockInfo& out, int32_t level)
 {
-    Touch();
+    Touch(level, rect);
     out = LockInfo{};
     Level* l = GetLevel(level);
     if (!l || l->locked)
@@ -216,6 +251,7 @@ bool NRasterSurface::Lock(const NRect* rect, LockInfo& out, int32_t level)
         return false;
     int bytes = NPixel::BytesPerPixel(m_format);
     l->locked = true;
+    l->lockRect = r;
     out.bits = l->bits.data() + static_cast<size_t>(r.top) * l->pitch + static_cast<size_t>(r.left) * bytes;
     out.pitch = l->pitch;
     out.width = r.Width();
@@ -226,8 +262,10 @@ bool NRasterSurface::Lock(const NRect* rect, LockInfo& out, int32_t level)
 
 bool NRasterSurface::Unlock(int32_t level)
 {
-    Touch();
     Level* l = GetLevel(level);
+    // What was written through the lock is stamped again: a frame shown while the
+    // rectangle was locked may not hold it yet.
+    Touch(level, l && l->locked ? &l->lockRect : nullptr);
     if (!l || !l->locked)
         return false;
     l->locked = false;
@@ -259,7 +297,8 @@ uint32_t NRasterSurface::GetRaw(int32_t x, int32_t y, int32_t level) const
 
 void NRasterSurface::SetRaw(int32_t x, int32_t y, uint32_t raw, int32_t level)
 {
-    Touch();
+    const NRect pixel{x, y, x + 1, y + 1};
+    Touch(level, &pixel);
     Level* l = GetLevel(level);
     if (!l || x < 0 || y < 0 || x >= l->width || y >= l->height)
         return;
@@ -274,7 +313,7 @@ void NRasterSurface::SetArgb(int32_t x, int32_t y, uint32_t argb, int32_t level)
 
 bool NRasterSurface::Fill(const NRect* rect, uint32_t raw, int32_t level)
 {
-    Touch();
+    Touch(level, rect);
     Level* l = GetLevel(level);
     if (!l)
         return false;
@@ -313,7 +352,7 @@ bool NRasterSurface::FillDepth(const NRect* rect, float depth)
 bool NRasterSurface::Blt(const NRect* dstRect, const NRasterSurface& src, const NRect* srcRect, uint32_t flags,
                          int32_t dstLevel, int32_t srcLevel)
 {
-    Touch();
+    Touch(dstLevel, dstRect);
     src.Settle();
     Level* d = GetLevel(dstLevel);
     const Level* s = src.GetLevel(srcLevel);
@@ -475,7 +514,7 @@ void NRasterSurface::CopyArgbRows(const NRasterSurface& frame, const NRect& rect
 }
 
 void NRasterSurface::UpdateArgbBlocks(const NRasterSurface& frame, const NRect& rect, uint32_t* out, size_t pitch,
-                                      int32_t block, bool whole, std::vector<NRect>& changed)
+                                      int32_t block, bool whole, std::vector<NRect>& changed, uint64_t writtenSince)
 {
     frame.Settle();
     const Level* l = frame.GetLevel(0);
@@ -528,7 +567,12 @@ void NRasterSurface::UpdateArgbBlocks(const NRasterSurface& frame, const NRect& 
         {
             const int32_t width = std::min(block, rect.Width() - bx);
             bool differs = whole;
-            for (int32_t y = by; y < by + rows && !differs; ++y)
+            // A block nothing wrote since the picture took the frame still holds it.
+            const bool written =
+                whole || writtenSince == 0 ||
+                frame.WrittenSince(NRect{rect.left + bx, rect.top + by, rect.left + bx + width, rect.top + by + rows},
+                                   writtenSince);
+            for (int32_t y = by; y < by + rows && !differs && written; ++y)
                 differs = rowDiffers(sourceRow(rect.left + bx, rect.top + y),
                                      out + static_cast<size_t>(y) * pitch + static_cast<size_t>(bx), width);
             if (differs)

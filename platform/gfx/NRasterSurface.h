@@ -96,9 +96,21 @@ public:
     // picture holds: square blocks of block pixels from the rectangle's corner are compared
     // and those that differ written, or all of them when whole is set. The blocks written
     // are added to changed, relative to the rectangle, runs of them along a row of blocks
-    // joined into one.
+    // joined into one. Only blocks the frame wrote after its write count was writtenSince
+    // are compared: the picture already holds the others (0 compares every block).
     static void UpdateArgbBlocks(const NRasterSurface& frame, const NRect& rect, uint32_t* out, size_t pitch,
-                                 int32_t block, bool whole, std::vector<NRect>& changed);
+                                 int32_t block, bool whole, std::vector<NRect>& changed,
+                                 uint64_t writtenSince = 0);
+
+    // Which parts of level 0 were written, in square tiles of kWrittenTile pixels: every
+    // write stamps the tiles it touched with the next write count. Every access above that
+    // writes stamps what it wrote; a device that writes through DeviceBits stamps what it
+    // drew with MarkWritten. A surface made again has all its tiles written.
+    static constexpr int32_t kWrittenTile = 64;
+    void MarkWritten(const NRect& rect);
+    uint64_t WriteCount() const { return m_writeCount; }
+    // Some tile the rectangle (of level 0) overlaps was written after the write count since.
+    bool WrittenSince(const NRect& rect, uint64_t since) const;
 
     // For the device that draws with this surface. Queued work marks the surface; every
     // other access above settles that work first. DeviceBits skips the settling.
@@ -147,6 +159,7 @@ private:
         int32_t height = 0;
         int32_t pitch = 0;
         bool locked = false;
+        NRect lockRect;
         std::vector<uint8_t> bits;
     };
 
@@ -154,17 +167,20 @@ private:
     const Level* GetLevel(int32_t level) const;
     Level* GetLevel(int32_t level);
     // Finishes queued work before the pixels are read or written; Touch also marks the
-    // converted texels stale.
+    // converted texels stale and stamps what of level 0 is written (all of it for null).
     void Settle() const
     {
         if (m_pending)
             m_pending->Settle();
     }
-    void Touch()
+    void Touch(int32_t level = 0, const NRect* written = nullptr)
     {
         Settle();
         ++m_version;
+        if (level == 0)
+            MarkWritten(written ? *written : NRect{0, 0, kMaxSide, kMaxSide});
     }
+    static constexpr int32_t kMaxSide = 16384;
 
     NPixelFormat m_format = NPixelFormat::Unknown;
     std::vector<Level> m_levels;
@@ -180,6 +196,10 @@ private:
     // The bounds of every level, plain and keyed, and the version they were found in.
     mutable std::vector<TexelBounds> m_bounds[2];
     mutable uint64_t m_boundsVersion[2] = {0, 0};
+    // The write count each tile of level 0 was last written at, a row of tiles after another.
+    std::vector<uint64_t> m_tileWrites;
+    int32_t m_tilesX = 0;
+    uint64_t m_writeCount = 0;
 };
 
 } // namespace platform

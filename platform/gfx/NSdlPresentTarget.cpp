@@ -90,10 +90,18 @@ bool NSdlPresentTarget::Show(const NRasterSurface& frame, const NRect& source)
                        surface->h != m_surfaceHeight;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
         return false;
+    // The window holds the frame as this surface's picture stood at its last write count
+    // shown: only the blocks written since are compared.
+    const bool sameFrame = frame.Serial() == m_frameSerial && r.left == m_source.left && r.top == m_source.top &&
+                           r.right == m_source.right && r.bottom == m_source.bottom;
     NRasterSurface::UpdateArgbBlocks(frame, r, static_cast<uint32_t*>(surface->pixels),
-                                     static_cast<size_t>(surface->pitch) / 4, kBlock, whole, m_changed);
+                                     static_cast<size_t>(surface->pitch) / 4, kBlock, whole, m_changed,
+                                     sameFrame ? m_frameWrites : 0);
     if (SDL_MUSTLOCK(surface))
         SDL_UnlockSurface(surface);
+    m_frameSerial = frame.Serial();
+    m_frameWrites = frame.WriteCount();
+    m_source = r;
     m_surface = surface;
     m_surfaceWidth = surface->w;
     m_surfaceHeight = surface->h;

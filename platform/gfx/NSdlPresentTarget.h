@@ -16,7 +16,8 @@ namespace platform
 // surface in memory (no GL driver). A frame of the window's size is written straight into
 // that surface, and only the blocks that differ from the frame shown before are written
 // and sent to the display, so a map at rest with a little water moving costs the water
-// and not the whole screen. A frame of another size is stretched over the client area.
+// and not the whole screen. Of those, only the blocks the frame's surface wrote since it
+// was last shown are compared at all. A frame of another size is stretched over the client area.
 class NSdlPresentTarget : public NPresentTarget
 {
 public:
@@ -47,6 +48,11 @@ private:
     SDL_Surface* m_surface = nullptr;
     int32_t m_surfaceWidth = 0;
     int32_t m_surfaceHeight = 0;
+    // The frame surface the window surface holds (by serial), the part of it shown and its
+    // write count when it was shown.
+    uint64_t m_frameSerial = 0;
+    uint64_t m_frameWrites = 0;
+    NRect m_source;
     // The display lost the window's pixels (uncovered, resized, shown again): the next
     // frame is sent whole. Set from the event watch.
     std::atomic<bool> m_sendWhole{true};

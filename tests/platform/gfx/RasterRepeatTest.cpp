@@ -294,4 +294,100 @@ TEST(NRasterSurface, SerialsTellSurfacesApartAndVersionsGrowWithEveryChange)
     EXPECT_EQ(a.Version(), read);
 }
 
+// A window's picture kept up by comparing only the tiles the target wrote since it was
+// last shown: after every frame and every other write into the target it holds what the
+// target holds, and a frame drawn again the same sends nothing.
+TEST(NRasterSurface, APictureUpdatedFromTheWrittenTilesAloneShowsEveryWrite)
+{
+    Rig rig;
+    std::vector<uint32_t> picture(static_cast<size_t>(kSide) * kSide, 0);
+    uint64_t shown = 0;
+    std::vector<NRect> sent;
+    const NRect all{0, 0, kSide, kSide};
+    auto show = [&] {
+        sent.clear();
+        NRasterSurface::UpdateArgbBlocks(rig.target, all, picture.data(), kSide, NRasterDevice::kTileSize, false,
+                                         sent, shown);
+        shown = rig.target.WriteCount();
+        std::vector<uint32_t> expected(picture.size());
+        NRasterSurface::CopyArgbRows(rig.target, all, expected.data());
+        return picture == expected;
+    };
+    NRasterSurface other;
+    other.Create(8, 8, NPixelFormat::X8R8G8B8);
+    other.Fill(nullptr, 0x00C0FFEE);
+    const struct
+    {
+        const char* name;
+        std::function<void(Rig&)> write;
+    } writes[] = {
+        {"the first frame", [](Rig& r) { r.Frame(kPlain); }},
+        {"the quad moved", [](Rig& r) { r.Frame(With([](Scene& s) { s.quadLeft = 70; })); }},
+        {"the quad tinted", [](Rig& r) { r.Frame(With([](Scene& s) {
+             s.quadLeft = 70;
+             s.tint = 0xFF8080FF;
+         })); }},
+        {"a fill", [](Rig& r) {
+             const NRect square{100, 10, 110, 20};
+             r.target.Fill(&square, 0x00FFFFFF);
+         }},
+        {"a pixel", [](Rig& r) { r.target.SetArgb(127, 127, 0xFF00FF00); }},
+        {"a blit", [&other](Rig& r) {
+             const NRect to{60, 60, 68, 68};
+             r.target.Blt(&to, other, nullptr);
+         }},
+        {"a write through a lock", [](Rig& r) {
+             NRasterSurface::LockInfo l;
+             const NRect part{2, 100, 4, 102};
+             ASSERT_TRUE(r.target.Lock(&part, l));
+             l.bits[0] ^= 0xFF;
+             r.target.Unlock();
+         }},
+        {"a clear of a corner", [](Rig& r) {
+             const NRect part{0, 0, 10, 10};
+             r.dev->Clear(&part, D3DCLEAR_TARGET, 0xFF0000FF, 1.0f);
+             r.dev->Flush();
+         }},
+        {"the first frame again", [](Rig& r) { r.Frame(kPlain); }},
+    };
+    for (const auto& w : writes)
+    {
+        SCOPED_TRACE(w.name);
+        w.write(rig);
+        EXPECT_TRUE(show());
+        EXPECT_FALSE(sent.empty());
+    }
+    // A frame shown while a rectangle stands locked, and the write made through the lock
+    // after it, reach the picture at the next show.
+    {
+        NRasterSurface::LockInfo l;
+        const NRect part{120, 2, 122, 4};
+        ASSERT_TRUE(rig.target.Lock(&part, l));
+        EXPECT_TRUE(show());
+        l.bits[1] ^= 0xFF;
+        rig.target.Unlock();
+        EXPECT_TRUE(show());
+    }
+    // Drawn over the writes made outside the device: every tile is drawn anew.
+    rig.Frame(kPlain);
+    EXPECT_TRUE(show());
+    // The same frame again: its tiles are left as they were, so nothing is compared and a
+    // mark in the picture that no write made stays.
+    rig.Frame(kPlain);
+    picture[static_cast<size_t>(kSide) * 70 + 70] ^= 0x00FFFFFFu;
+    sent.clear();
+    NRasterSurface::UpdateArgbBlocks(rig.target, all, picture.data(), kSide, NRasterDevice::kTileSize, false, sent,
+                                     shown);
+    EXPECT_TRUE(sent.empty());
+    // A frame that draws one tile anew compares that tile alone.
+    shown = rig.target.WriteCount();
+    rig.Frame(With([](Scene& s) { s.tint = 0xFF808080; }));
+    EXPECT_FALSE(show()); // the mark is in another tile and stays
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].left, 0);
+    EXPECT_EQ(sent[0].top, 0);
+    EXPECT_EQ(sent[0].right, NRasterDevice::kTileSize);
+    EXPECT_EQ(sent[0].bottom, NRasterDevice::kTileSize);
+}
+
 } // namespace raster_repeat
