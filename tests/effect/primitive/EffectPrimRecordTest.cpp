@@ -1,3 +1,4 @@
+#include "actor/CPc.h"
 #include "effect/primitive/CEffectPrim.h"
 #include "game/mode/CFramePacer.h"
 #include "session/CSessionMgr.h"
@@ -6,6 +7,7 @@
 #include "tests/effect/primitive/FakePrimLauncher.h"
 #include "tests/effect/primitive/PrimTestRenderer.h"
 #include "tests/support/ScopedRestore.h"
+#include "world/WorldHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -499,6 +501,27 @@ TEST(EffectPrimDispatch, RemovedCarriersAndPartyMembersOnPartyMapsStillShow)
     member.accountId = 6;
     g_sessionMgr.AddPartyMember(member);
     env.world.siegeFlag = 1;
+    EXPECT_EQ(FacesOfASquare(launcher, renderer), 2u);
+}
+
+// Effect 232 whose second actor is the local player shows on a shown carrier, even on a
+// map without party marks and with the player drawn hidden.
+TEST(EffectPrimDispatch, ASecondActorThatIsThePlayerKeepsThePrimitiveShown)
+{
+    PrimTestRenderer renderer;
+    FakeEffectEnvironment env;
+    ScopedRestore<decltype(g_worldHooks.makePlayer)> makePlayer{g_worldHooks.makePlayer};
+    g_worldHooks.makePlayer = [] {
+        auto* pc = new CPc();
+        pc->aid = 7;
+        pc->isVisible2 = 0;
+        return pc;
+    };
+    ASSERT_NE(env.world.CreatePlayer(), nullptr);
+    FakePrimLauncher launcher;
+    launcher.carrier = FileActor(env, 5);
+    launcher.effectId = 232;
+    launcher.targetActorId = 7;
     EXPECT_EQ(FacesOfASquare(launcher, renderer), 2u);
 }
 

@@ -49,9 +49,13 @@ TEST_F(FacingFlashTest, FallingSquareDrawsItsColourUnderARedHalo)
         EXPECT_EQ(Colour(halo), Rgb(255, 1, 1));
         EXPECT_EQ(Alpha(halo), 0u);
         EXPECT_FLOAT_EQ(halo.vertices[0].rhw, 1.0f);
+        // The halo is the square grown by a tenth, on the same base point.
+        const float r = 10.0f * CosDeg(45);
+        ExpectAt(halo.vertices[0], p->position + s.corners[0] + Vec3f{1.1f * r, 0.0f, 1.1f * r});
         if (row.faces == 4)
         {
             EXPECT_EQ(Colour(Face(*p, 0)), row.main);
+            ExpectAt(Face(*p, 0).vertices[0], p->position + s.corners[0] + Vec3f{r, 0.0f, r});
         }
     }
 }

@@ -1,6 +1,8 @@
 #include "foundation/math/DegreeTables.h"
 #include "tests/effect/primitive/PrimStepDrawFixture.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -45,6 +47,10 @@ TEST_F(FlaredRingTest, SweepsWalkTheirStationsAndAFullRingCloses)
         const SPrimFace& end = Face(*p, static_cast<int>(2 * row.quads - 2));
         ExpectAt(end.vertices[1], {3.5f * CosDeg(last), 5.0f, 3.5f * SinDeg(last)});
         ExpectAt(end.vertices[2], {13.5f * CosDeg(last), 5.0f, 13.5f * SinDeg(last)});
+        // The last quad starts one step before its end station.
+        const int step = std::max(1, row.sweep / 20);
+        const int before = row.start + (row.lastStation == 0 ? 360 : row.lastStation) - step;
+        ExpectAt(end.vertices[0], {3.5f * CosDeg(before), 5.0f, 3.5f * SinDeg(before)});
         // Stations past 20 keep the last texture column.
         EXPECT_NEAR(end.vertices[0].u, row.quads >= 20 ? 19.0f / 21.0f : (row.quads - 1) / 21.0f, 1e-5f);
         EXPECT_EQ(end.texture, FakeTexture(1));

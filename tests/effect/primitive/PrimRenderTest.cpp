@@ -493,6 +493,23 @@ TEST_F(SpriteTrailTest, CopiesAtEachRecordSkipEmptyAndOffScreenClips)
     EXPECT_EQ(drawn[1]->vertices[0].diffuse, 0x800AFFFFu);
 }
 
+TEST_F(SpriteTrailTest, EachCopyLiesDeeperTowardItsFootWithItsOwnDepthBias)
+{
+    prim->trail[0].height = 1.0f;
+    const auto drawn = Drawn();
+    ASSERT_EQ(drawn.size(), 2u);
+    const RenderPrimitive* q = drawn[0];
+    const float depth = rig.renderer->focalX / 7.0f;
+    const float top = q->vertices[0].y;
+    const float bottom = q->vertices[2].y;
+    // The clip stands centred on the record's screen point: 4 sprite pixels either way.
+    const float anchor = (top + bottom) * 0.5f;
+    EXPECT_NEAR(q->vertices[0].z,
+                CalcZFromRhw(1.0f / ((top - anchor) * g_spriteDepthSlope + depth) + 0.0001f), 1e-7f);
+    EXPECT_NEAR(q->vertices[2].z,
+                CalcZFromRhw(1.0f / ((bottom - anchor) * g_spriteDepthSlope + depth) + 0.0001f), 1e-7f);
+}
+
 TEST_F(SpriteTrailTest, SpinTurnsEveryCopyByItsDegrees)
 {
     prim->trail[0].height = 1.0f;

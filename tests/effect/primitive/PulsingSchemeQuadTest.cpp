@@ -247,6 +247,34 @@ TEST_F(PulsingSchemeQuadTest, OrbitersDrawThreeSizesOfFourEvenWithoutAlpha)
     ExpectAt(p->faces[4].vertices[0], Vec3f{-4.0f - half, -6.0f, half});
 }
 
+TEST_F(PulsingSchemeQuadTest, AnOrbiterTurnsItsPictureOverOnlyInsideItsFacingBounds)
+{
+    // An orbiter of kind 0 seen from the front (its angle from the camera's above 69 or
+    // below -79, within -270..270) shows q2 first; otherwise q1. The camera angle is 0 here.
+    struct Case
+    {
+        int orbit;
+        bool turned;
+    };
+    const Case cases[] = {{69, false}, {70, true}, {-79, false}, {-80, true}, {270, true}, {271, false}};
+    const float half = 2.0f * CosDeg(45);
+    for (const Case& c : cases)
+    {
+        auto p = Prim(99, 3);
+        SPrimSegment& s = Live(*p, 0, 0, 2.0f);
+        s.frameCounter = 40;
+        for (int o = 0; o < 4; ++o)
+            s.profile[4 * o + 1] = 90.0f;
+        s.profile[3] = static_cast<float>(c.orbit);
+        ASSERT_EQ(Draw(*p), 24u) << c.orbit;
+        const float ax = 4.0f * CosDeg(c.orbit);
+        const float az = 4.0f * SinDeg(c.orbit);
+        // q1 sits at 45 degrees, q2 at 135.
+        const Vec3f first = c.turned ? Vec3f{ax - half, 0.0f, az + half} : Vec3f{ax + half, 0.0f, az + half};
+        ExpectAt(p->faces[0].vertices[0], first);
+    }
+}
+
 TEST_F(PulsingSchemeQuadTest, GrowingSquaresStepOutwardWithOutlinesByKind)
 {
     struct Case

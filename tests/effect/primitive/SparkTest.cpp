@@ -132,6 +132,12 @@ TEST_F(SparkTest, NeedlesSwirlOnceCloseThenDrift)
     EXPECT_FLOAT_EQ(t.corners[0].x, 50.0f);
     Run(*q, 1);
     EXPECT_FLOAT_EQ(t.corners[0].x, 48.0f);
+    // At 12 it is not yet close: it flies on.
+    auto r = Prim(159);
+    SPrimSegment& u = Live(*r, 0, 100, 10.0f);
+    u.corners[0] = {12.0f, 0.0f, 0.0f};
+    Run(*r, 1);
+    EXPECT_EQ(u.pointDone[0], 0);
 }
 
 TEST_F(SparkTest, NeedlesCrossAThinAndAWideQuad)
@@ -154,7 +160,17 @@ TEST_F(SparkTest, NeedlesCrossAThinAndAWideQuad)
         ASSERT_EQ(Draw(*p), 4u);
         EXPECT_EQ(Colour(Face(*p, 0)), row.thin);
         EXPECT_EQ(Colour(Face(*p, 2)), row.wide);
-        ExpectAt(Face(*p, 0).vertices[0], {1.0f + 10.0f * CosDeg(-2), 2.0f, 3.0f + 10.0f * SinDeg(-2)});
+        // Each needle runs through its base point: 2 and 8 degrees either side of its tilt
+        // at one end, of the tilt's opposite at the other.
+        const auto at = [](int a) { return Vec3f{1.0f + 10.0f * CosDeg(a), 2.0f, 3.0f + 10.0f * SinDeg(a)}; };
+        ExpectAt(Face(*p, 0).vertices[0], at(-2));
+        ExpectAt(Face(*p, 0).vertices[1], at(2));
+        ExpectAt(Face(*p, 0).vertices[2], at(178));
+        ExpectAt(Face(*p, 1).vertices[0], at(182));
+        ExpectAt(Face(*p, 2).vertices[0], at(-8));
+        ExpectAt(Face(*p, 2).vertices[1], at(8));
+        ExpectAt(Face(*p, 2).vertices[2], at(172));
+        ExpectAt(Face(*p, 3).vertices[0], at(188));
     }
     auto p = Prim(159);
     Live(*p, 0, 100, 10.0f).pointDone[2] = 4;

@@ -468,8 +468,14 @@ TEST_F(SpritePrimTest, GroundSpriteStandsOnTheGroundUnderItsLauncherRaisedByItsL
     EXPECT_NEAR(box[3], 63.0f, 0.05f);
     // The primitive's alpha share of the piece's alpha, in the piece's colour.
     EXPECT_EQ(d.zwrite[0]->vertices[0].diffuse, 0x7FFFFFFFu);
-    // The picture leans back: its top lies deeper than its foot.
+    // The picture leans back: its top lies deeper than its foot, by the slope per pixel
+    // from the anchor's line, with a bias of 0.00001 on the rhw.
     EXPECT_GT(d.zwrite[0]->vertices[0].z, d.zwrite[0]->vertices[2].z);
+    const float depth = rig.renderer->focalX / 7.0f;
+    EXPECT_NEAR(d.zwrite[0]->vertices[0].z,
+                CalcZFromRhw(1.0f / (depth - (54.0f - 67.0f) * g_spriteDepthSlope) + 0.00001f), 1e-7f);
+    EXPECT_NEAR(d.zwrite[0]->vertices[2].z,
+                CalcZFromRhw(1.0f / (depth - (63.0f - 67.0f) * g_spriteDepthSlope) + 0.00001f), 1e-7f);
     // Only the low byte of the alpha's whole part counts.
     p.alpha = 300.0f;
     EXPECT_EQ(Alpha(Draw().zwrite.at(0)), 44u);

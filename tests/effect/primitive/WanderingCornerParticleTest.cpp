@@ -300,6 +300,22 @@ TEST_F(WanderingCornerParticleTest, MotesBrightenDimOutsideTheirSquareAndTwinkle
     EXPECT_GE(static_cast<int8_t>(s.pointDone[11]), 110);
 }
 
+TEST_F(WanderingCornerParticleTest, TheSecondMoteLeavesItsSquareAtThirtyTheLastTwoAtThirtyOne)
+{
+    // Three motes 30.5 out in x (whole magnitude 30): the one on corner 0 is outside its
+    // square and dims, those on corners 3 and 1 are still inside and only brighten.
+    auto p = Prim(130, 4);
+    SPrimSegment& s = p->segments[0];
+    for (int corner : {0, 3, 1})
+        s.corners[corner] = Vec3f{30.5f, 0.0f, 0.0f};
+    for (int b = 12; b <= 14; ++b)
+        s.pointDone[b] = 50;
+    p->OnProcess();
+    EXPECT_EQ(static_cast<int8_t>(s.pointDone[12]), 49) << "corner 0: +1, then -2 outside";
+    EXPECT_EQ(static_cast<int8_t>(s.pointDone[13]), 51) << "corner 3 is inside below 31";
+    EXPECT_EQ(static_cast<int8_t>(s.pointDone[14]), 51) << "corner 1 is inside below 31";
+}
+
 TEST_F(WanderingCornerParticleTest, ABobbingMoteEndsThePassAndStartsAgainAfterThreeThousandFrames)
 {
     auto p = Prim(130, 4);
