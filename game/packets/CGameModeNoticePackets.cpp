@@ -277,6 +277,9 @@ void CGameMode::RecvPacket01D6(const PacketReader& p)
         }
     }
     CGameModeNoticePackets::MarkByProperty15();
+    // The player's status visuals are not laid again here: the player made for the map laid
+    // them already, and they stay on it while the map type changes, so a second laying
+    // would show every aura twice.
     if (!g_soundRefreshOff && world)
         if (auto* player = dynamic_cast<CPlayer*>(world->GetPlayer()))
             player->PlayMapSound();

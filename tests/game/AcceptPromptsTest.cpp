@@ -349,3 +349,19 @@ TEST_F(AcceptPrompts, AnItemBoundByWearingItIsNotAskedAboutAgainWhenItComesBack)
     EXPECT_EQ(requests.Sent(map.mode), Bytes{equip}) << "worn again at once";
     EXPECT_EQ(Prompt(138), nullptr);
 }
+
+TEST_F(AcceptPrompts, ARestoredBoundItemPromptWearsNothingItWasNotToldOf)
+{
+    auto* prompt = dynamic_cast<UIExchangeAcceptWnd*>(g_windowMgr.MakeWindow(138));
+    ASSERT_NE(prompt, nullptr);
+    prompt->SendMsg(nullptr, 91, 7, 0x10);
+    const std::vector<uint8_t> state = prompt->GetReplayState();
+    prompt->SendMsg(nullptr, 123, reinterpret_cast<intptr_t>(state.data()), static_cast<intptr_t>(state.size()));
+    EXPECT_EQ(prompt->m_viewer->m_lines, (std::vector<std::string>{"m1327"}));
+    requests.Sent(map.mode);
+    prompt->SendMsg(nullptr, 0); // Enter: OK
+    // The record holds no item: the prompt asks for slot 0 at no place, never for a place
+    // made of the record's bytes.
+    const std::vector<uint8_t> equip = PacketWriter(0x0998).U16(0).U32(0).Done();
+    EXPECT_EQ(requests.Sent(map.mode), Bytes{equip});
+}

@@ -351,6 +351,8 @@ void UIExchangeAcceptWnd::Restore(const uint8_t* state, size_t size)
         }
         else if (m_windowId == 109)
             SetUp(0, 0, text);
+        else if (m_windowId == 138)
+            SetUp(0, 0, 0); // its set-up takes no name: the slot and the place stay 0
         else
             SetUp(0, text, 0);
     }
