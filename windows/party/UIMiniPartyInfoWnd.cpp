@@ -41,6 +41,7 @@ std::string UIMiniPartyInfoWnd::WholeRowText() const
         return m.name;
     char line[160];
     const std::string map = m.MapDisplayName();
+    // A member whose map is not known yet shows no empty brackets after the name.
     if (map.empty())
         std::snprintf(line, sizeof line, "Lv.%d %s", m.level, m.name.c_str());
     else
