@@ -547,7 +547,7 @@ TEST_F(GuildWindowsTest, TheNoticeCountsItsBytesAndSendsOneHundredEightySixBytes
     tab->Body()->SetText(std::string(130, 'q').c_str());
     EXPECT_EQ(tab->CounterText(), "[119/119]") << "the box holds the packet's 119 bytes";
     tab->Subject()->SetText(std::string(70, 's').c_str());
-    EXPECT_EQ(tab->Subject()->GetText().size(), 59u);
+    EXPECT_EQ(tab->Subject()->GetText().size(), 60u) << "the subject box takes 60 bytes; the packet keeps 59";
     Sent();
     tab->SendMsg(nullptr, 6, UIGuildNoticeWnd::kSendId);
     const std::vector<Bytes> sent = WithId(Sent(), 0x016E);
