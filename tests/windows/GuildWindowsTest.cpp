@@ -547,7 +547,7 @@ TEST_F(GuildWindowsTest, TheNoticeCountsItsBytesAndSendsOneHundredEightySixBytes
     tab->Body()->SetText(std::string(130, 'q').c_str());
     EXPECT_EQ(tab->CounterText(), "[119/119]") << "the box holds the packet's 119 bytes";
     tab->Subject()->SetText(std::string(70, 's').c_str());
-    EXPECT_EQ(tab->Subject()->GetText().size(), 59u);
+    EXPECT_EQ(tab->Subject()->GetText().size(), 60u) << "the subject box takes 60 bytes; the packet keeps 59";
     Sent();
     tab->SendMsg(nullptr, 6, UIGuildNoticeWnd::kSendId);
     const std::vector<Bytes> sent = WithId(Sent(), 0x016E);
@@ -738,21 +738,27 @@ TEST_F(GuildWindowsTest, AnActiveGuildSkillIsDraggedAsAShortcutButNotDuringARepl
     {
         bool replay;
         int row;
+        int dy; // pixels below the row's top
         int dragKind;
     };
-    const Case cases[] = {{false, 0, UIGuildSkillWnd::kSkillDragKind}, {false, 1, 0}, {true, 0, 0}};
+    // The row's top pixel belongs to the row: a press there drags as well.
+    const Case cases[] = {{false, 0, 10, UIGuildSkillWnd::kSkillDragKind},
+                          {false, 0, 0, UIGuildSkillWnd::kSkillDragKind},
+                          {false, 1, 10, 0},
+                          {true, 0, 10, 0}};
     for (const Case& c : cases)
     {
         map.mode.m_drag = {};
         g_uiReplayHooks.isPlaying = [&c] { return c.replay; };
-        tab->OnLBtnDown(120, 41 + UIGuildSkillWnd::kRowHeight * c.row + 10);
+        const int y = 41 + UIGuildSkillWnd::kRowHeight * c.row + c.dy;
+        tab->OnLBtnDown(120, y);
         EXPECT_EQ(tab->Selected(), c.row) << "a click selects in every case";
-        EXPECT_EQ(map.mode.m_drag.sourceKind, c.dragKind) << "replay " << c.replay << " row " << c.row;
+        EXPECT_EQ(map.mode.m_drag.sourceKind, c.dragKind) << "replay " << c.replay << " y " << y;
         if (c.dragKind != 0)
         {
             EXPECT_EQ(map.mode.m_drag.itemNumber, 10010);
         }
-        tab->OnLBtnUp(120, 41 + UIGuildSkillWnd::kRowHeight * c.row + 10);
+        tab->OnLBtnUp(120, y);
     }
     g_uiReplayHooks = UIReplayHooks{};
     g_sessionMgr.m_guildSkills.clear();

@@ -15,7 +15,7 @@ class UIGuildNoticeWnd : public UIGuildWnd
 public:
     static constexpr int kSendId = 272;
     static constexpr int kSubjectId = 276;
-    static constexpr int kSubjectBytes = 59;
+    static constexpr int kSubjectBytes = 60;
     static constexpr int kBodyBytes = 119;
     static constexpr int kGameMsgSendNotice = 118;
 

@@ -151,7 +151,7 @@ void UIGuildSkillWnd::OnLBtnDown(int x, int y)
     if (!UIReplayPlaying())
     {
         const CSkillInfo skill = GetSkill(m_selected);
-        if (skill.valid && skill.level > 0 && skill.type != 0 && y > 41)
+        if (skill.valid && skill.level > 0 && skill.type != 0)
             if (auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode()))
                 mode->StartShortcutItemDrag(kSkillDragKind, skill.skillId, skill.idName, GuildSkillUseLevel(skill), -1);
     }
