@@ -2,13 +2,17 @@
 // reforms accept, the result preview (refine change, random options, kept cards and
 // grade), the materials with the notices and the reform button, the requests it sends
 // byte for byte, a rebuilt list under a kept choice, and the server's refusal left unshown.
+#include "controls/buttons/UIBasicButton.h"
 #include "controls/gauges/UIScrollBar.h"
 #include "data/item/CItemDBToIDMgr.h"
 #include "data/itemreform/CItemReformMgr.h"
 #include "foundation/data/ItemRecordHooks.h"
+#include "foundation/text/MsgStringTable.h"
+#include "platform/text/CodePage.h"
 #include "tests/support/CItemDBToIDMgrAccess.h"
 #include "tests/support/CItemReformMgrAccess.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/windows/ItemWindowFixture.h"
@@ -160,6 +164,41 @@ TEST_F(ItemReform, AToolWithoutCandidatesShowsTheNoticeAndKeepsTheButtonOff)
     EXPECT_TRUE(w->List()->Candidates().empty());
     EXPECT_EQ(w->Notice(), "m3856");
     EXPECT_FALSE(w->ReformEnabled());
+}
+
+// On the first service the texts come from the client's own set, whatever the data's
+// table holds: the buttons, the notices and the details link read as the player's
+// language, not as "NO MSG".
+TEST_F(ItemReform, OnTheFirstServiceTheButtonsAndNoticesHaveTheirOwnTexts)
+{
+    ScopedRestore<int> service{g_serviceType, 0};
+    // A data table without those numbers: only the built-in texts can fill them.
+    data.Write("data\\msgStringTable.txt", "");
+    LoadMsgStringTable();
+    const auto text = [](const char* utf8) { return platform::AcpLiteral(utf8); };
+    const auto caption = [](const UIWindow* w, int id) {
+        for (const UIWindow* child : w->m_children)
+            if (const auto* button = dynamic_cast<const UIBasicButton*>(child); button && button->m_id == id)
+                return button->m_text;
+        return std::string("no button");
+    };
+
+    Put(Knife(4, 5, 1));
+    Put(HeldItemRecord(2, kRing, 5, 1));
+    auto* w = Open(kTool);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(caption(w, UIItemReformWnd::kCancelId), text("취소"));
+    EXPECT_EQ(caption(w, UIItemReformWnd::kReformId), text("제작"));
+    ClickRow(w, 0);
+    EXPECT_EQ(w->Notice(), text("조합에 필요한 재료가 부족합니다."));
+    ClickRow(w, 1);
+    EXPECT_EQ(w->Notice(), text("세부 내용을 확인해주세요."));
+    // The link the player holds the mouse over to read the details.
+    EXPECT_STREQ(MsgStr(3854), text("세부 내용 확인").c_str());
+
+    w->SendMsg(nullptr, UIItemReformWnd::kToolMsg, kTool + 1);
+    EXPECT_EQ(w->Notice(), text("조합 가능한 아이템이 없습니다."));
+    LoadNumberedMessages(data);
 }
 
 TEST_F(ItemReform, TheResultPreviewFollowsTheReformsRules)
