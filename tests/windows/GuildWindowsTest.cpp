@@ -909,7 +909,8 @@ TEST_F(GuildWindowsTest, TheJobColumnNamesEachMembersJobForTheMembersOwnSex)
 
 // A member list whose names never reached the client's name dictionary (the oldest list
 // form) shows those members as nameless, as for any character the client has no name
-// for, and their actions wait for the name; a name the dictionary holds is shown.
+// for, and their actions wait for the name, which is asked of the map server; a name the
+// dictionary holds is shown.
 TEST_F(GuildWindowsTest, AMemberWhoseNameTheClientLacksIsShownNamelessAndItsActionsWait)
 {
     g_playerNameDictionary.AddName(150102, "Wrenna");
@@ -926,6 +927,12 @@ TEST_F(GuildWindowsTest, AMemberWhoseNameTheClientLacksIsShownNamelessAndItsActi
     tab->DoDraw(0);
     EXPECT_EQ(MemberLabelAt(tab, 43, 83 - 4), "Wrenna");
     EXPECT_EQ(MemberLabelAt(tab, 43, 83 + UIGuildMemberManageWnd::kRowHeight - 4), "m581");
+    // The map server is asked for the missing name (0x0369), and only for it.
+    std::vector<std::vector<uint8_t>> requests;
+    for (uint32_t now : {7000u, 7016u})
+        g_playerNameDictionary.Process(now, [&requests](const std::vector<uint8_t>& packet) { requests.push_back(packet); });
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0], (std::vector<uint8_t>{0x69, 0x03, 0x57, 0x4A, 0x02, 0x00})) << "character 150103";
 
     tab->OnLBtnDown(100, 66 + UIGuildMemberManageWnd::kRowHeight + 10);
     tab->BuildMenuEntries();
