@@ -93,8 +93,9 @@ void CGuildInfo::RecomputeShares()
     {
         m.share = total == 0 ? 0.0f
                              : static_cast<float>(static_cast<double>(m.contribution) * 100.0 / static_cast<double>(total));
-        const auto name = positionNames.find(m.positionId);
-        m.positionName = name == positionNames.end() ? std::string() : name->second;
+        // A position without a name enters the table with an empty one, so that the
+        // member window's position list offers it too.
+        m.positionName = PositionName(m.positionId);
     }
 }
 

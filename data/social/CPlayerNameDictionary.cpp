@@ -25,10 +25,19 @@ void CPlayerNameDictionary::AddName(int charId, const std::string& name, uint32_
     entry.stamp = now;
 }
 
-std::string CPlayerNameDictionary::GetPlayerName(int charId) const
+void CPlayerNameDictionary::Queue(int charId)
+{
+    if (std::find(m_pendingIds.begin(), m_pendingIds.end(), charId) == m_pendingIds.end())
+        m_pendingIds.push_back(charId);
+}
+
+std::string CPlayerNameDictionary::GetPlayerName(int charId)
 {
     const auto it = m_names.find(charId);
-    return it == m_names.end() ? std::string() : it->second.name;
+    if (it != m_names.end())
+        return it->second.name;
+    Queue(charId);
+    return std::string();
 }
 
 std::string CPlayerNameDictionary::GetName(int charId)
@@ -36,8 +45,7 @@ std::string CPlayerNameDictionary::GetName(int charId)
     const auto it = m_names.find(charId);
     if (it != m_names.end())
         return it->second.name;
-    if (std::find(m_pendingIds.begin(), m_pendingIds.end(), charId) == m_pendingIds.end())
-        m_pendingIds.push_back(charId);
+    Queue(charId);
     return MsgStr(581);
 }
 

@@ -22,8 +22,9 @@ public:
     // Stores or replaces the name of the id (an empty one too) and ends its request.
     void AddName(int charId, const std::string& name);
     void AddName(int charId, const std::string& name, uint32_t now);
-    // The name known for the id, empty when none.
-    std::string GetPlayerName(int charId) const;
+    // The name known for the id, empty while none is known; an unknown id is queued once
+    // for a request, as GetName queues it, so that the name comes.
+    std::string GetPlayerName(int charId);
     // The name known for the id; otherwise the placeholder (message 581), with the id
     // queued once for a request.
     std::string GetName(int charId);
@@ -51,6 +52,7 @@ private:
     };
 
     bool InFlight(int charId) const;
+    void Queue(int charId);
 
     std::map<int, lcNameEntry> m_names;
     std::deque<int> m_pendingIds;

@@ -305,8 +305,7 @@ void RecvPacket0156(const PacketReader& p)
             if (m.accountId != aid || m.charId != cid)
                 continue;
             m.positionId = position;
-            const auto name = g.positionNames.find(position);
-            m.positionName = name == g.positionNames.end() ? std::string() : name->second;
+            m.positionName = g.PositionName(position);
         }
         // The new master is taken even while the member list lacks the record (the list
         // may not have come yet): the master-only buttons follow the server at once.

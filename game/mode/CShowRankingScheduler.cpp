@@ -26,7 +26,8 @@ constexpr char kRule[] = "===========================================";
 constexpr Kind kUnknownKind = {kRule, 0, 0};
 constexpr uint32_t kWaitColour = 0x00FFFF;
 
-// The name the player-name dictionary knows for a character; empty while it is not known.
+// The name the player-name dictionary knows for a character; empty while it is not known
+// (the dictionary then asks the map server for it).
 std::string NameOf(int32_t charId)
 {
     return charId != 0 ? g_playerNameDictionary.GetPlayerName(charId) : std::string();

@@ -168,7 +168,16 @@ TEST(ServerSchedules, RankingPrintsOnceNamesAreKnownOrTheWaitEnds)
     waiting.m_waitLimit = 3;
     waiting.SetRanking(record.data());
     waiting.OnTime(100);
+    // The wait asks the map server for the name, once.
+    std::vector<Bytes> requests;
+    const auto frame = [&requests](uint32_t now)
+    { g_playerNameDictionary.Process(now, [&requests](const Bytes& packet) { requests.push_back(packet); }); };
+    frame(5000);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0], (Bytes{0x69, 0x03, 11, 0, 0, 0})) << "0x0369 for character 11";
     waiting.OnTime(101);
+    frame(5016);
+    EXPECT_EQ(requests.size(), 1u) << "the request is in flight";
     EXPECT_EQ(ScheduleChat::Lines(), 2u); // "waiting for names" twice
     EXPECT_TRUE(waiting.m_active);
     waiting.m_lastTime = 100;

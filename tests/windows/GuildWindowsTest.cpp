@@ -36,6 +36,7 @@
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/SprWriter.h"
+#include "tests/support/UIWindowFactoryAccess.h"
 #include "tests/support/UIWindowMgrAccess.h"
 #include "tests/support/WindowClassTeardown.h"
 #include "tests/ui/ModalAnswerMode.h"
@@ -43,6 +44,7 @@
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
+#include "windows/common/UIComboBoxWnd.h"
 #include "windows/guild/UIAgitMessageBox.h"
 #include "windows/guild/UIGuildBanReasonDescWnd.h"
 #include "windows/guild/UIGuildBanishedMemberWnd.h"
@@ -61,6 +63,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -344,6 +347,57 @@ TEST_F(GuildWindowsTest, TheMaskIsAskedWhileUnknownAndEachTabAsksForItsData)
     const std::vector<Bytes> second = Sent();
     EXPECT_TRUE(WithId(second, 0x014D).empty()) << "a known mask is not asked again";
     EXPECT_EQ(g_guildInfo.requestFlags[CGuildInfo::kPositionsRequest], 1) << "the position changes are taken now";
+}
+
+// A member list can bring a position the position names do not hold yet: the drop-down
+// then offers it too, with an empty title, so that it can be given like the others.
+TEST_F(GuildWindowsTest, AMembersPositionWithoutANameJoinsTheDropDownWithAnEmptyTitle)
+{
+    UIWindowFactory::Register(WID_COMBO_BOX, [](const UIWindowIdRow&) -> UIWindow* { return new UIComboBoxWnd; });
+    const ScopeExit unregister([] {
+        g_windowMgr.DeleteWindow(WID_COMBO_BOX);
+        TestAccess<UIWindowFactory>::Remove(WID_COMBO_BOX);
+    });
+    PacketWriter list(0x0154);
+    list.LengthField();
+    const std::tuple<uint32_t, const char*, uint32_t> members[] = {{150001, "Aster", 0}, {150102, "Wren", 6}};
+    for (const auto& [charId, name, position] : members)
+    {
+        g_playerNameDictionary.AddName(static_cast<int>(charId), name);
+        list.U32(charId + 1850000).U32(charId).U16(0).U16(0).U16(0).U16(7).U16(40).U32(0).U32(1).U32(position)
+            .Text("note", 50)
+            .Text(name, 24);
+    }
+    ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(list.Done())));
+    auto* tab = dynamic_cast<UIGuildMemberManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_MEMBER_MANAGE));
+    ASSERT_NE(tab, nullptr);
+    std::vector<UIWindow*> dropDowns;
+    for (UIWindow* child : tab->m_children)
+        if (child->m_id == UIGuildMemberManageWnd::kDropDownId)
+            dropDowns.push_back(child);
+    ASSERT_GE(dropDowns.size(), 2u);
+    tab->SendMsg(dropDowns[1], 6, UIGuildMemberManageWnd::kDropDownId);
+    auto* combo = dynamic_cast<UIComboBoxWnd*>(g_windowMgr.GetWindow(WID_COMBO_BOX));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NE(combo->m_list, nullptr);
+    EXPECT_EQ(combo->m_list->m_lines,
+              (std::vector<std::string>{"Rank0", "Rank1", "Rank2", "Rank3", "Rank4", "Rank5", ""}));
+
+    // The server moving the member to another unnamed position brings that one in too.
+    g_windowMgr.DeleteWindow(WID_COMBO_BOX);
+    g_windowMgr.OnProcess();
+    ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(
+        map.mode, PacketReader(PacketWriter(0x0156).LengthField().U32(150102 + 1850000).U32(150102).U32(7).Done())));
+    dropDowns.clear();
+    for (UIWindow* child : tab->m_children)
+        if (child->m_id == UIGuildMemberManageWnd::kDropDownId)
+            dropDowns.push_back(child);
+    ASSERT_GE(dropDowns.size(), 2u);
+    tab->SendMsg(dropDowns[1], 6, UIGuildMemberManageWnd::kDropDownId);
+    combo = dynamic_cast<UIComboBoxWnd*>(g_windowMgr.GetWindow(WID_COMBO_BOX));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NE(combo->m_list, nullptr);
+    EXPECT_EQ(combo->m_list->m_lines.size(), 8u);
 }
 
 TEST_F(GuildWindowsTest, TheMasterSendsPositionChangesAsOneRequestOfTwelveBytesAMember)
@@ -909,7 +963,8 @@ TEST_F(GuildWindowsTest, TheJobColumnNamesEachMembersJobForTheMembersOwnSex)
 
 // A member list whose names never reached the client's name dictionary (the oldest list
 // form) shows those members as nameless, as for any character the client has no name
-// for, and their actions wait for the name; a name the dictionary holds is shown.
+// for, and their actions wait for the name, which is asked of the map server; a name the
+// dictionary holds is shown.
 TEST_F(GuildWindowsTest, AMemberWhoseNameTheClientLacksIsShownNamelessAndItsActionsWait)
 {
     g_playerNameDictionary.AddName(150102, "Wrenna");
@@ -926,6 +981,12 @@ TEST_F(GuildWindowsTest, AMemberWhoseNameTheClientLacksIsShownNamelessAndItsActi
     tab->DoDraw(0);
     EXPECT_EQ(MemberLabelAt(tab, 43, 83 - 4), "Wrenna");
     EXPECT_EQ(MemberLabelAt(tab, 43, 83 + UIGuildMemberManageWnd::kRowHeight - 4), "m581");
+    // The map server is asked for the missing name (0x0369), and only for it.
+    std::vector<std::vector<uint8_t>> requests;
+    for (uint32_t now : {7000u, 7016u})
+        g_playerNameDictionary.Process(now, [&requests](const std::vector<uint8_t>& packet) { requests.push_back(packet); });
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0], (std::vector<uint8_t>{0x69, 0x03, 0x57, 0x4A, 0x02, 0x00})) << "character 150103";
 
     tab->OnLBtnDown(100, 66 + UIGuildMemberManageWnd::kRowHeight + 10);
     tab->BuildMenuEntries();

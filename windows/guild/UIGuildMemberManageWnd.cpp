@@ -197,7 +197,8 @@ bool UIGuildMemberManageWnd::DrawMemberRow(Member& member, int index, int row)
     if (at < m_paging.first * m_paging.perRow)
         return false;
     // In the game the row shows only the name the client holds for the character: a list
-    // whose names never reached the dictionary shows its members as nameless.
+    // whose names never reached the dictionary shows its members as nameless until the
+    // name requests the look-up queues are answered.
     if (g_modeMgr.GetGameMode())
         member.name = g_playerNameDictionary.GetPlayerName(member.charId);
     if (member.name.empty())

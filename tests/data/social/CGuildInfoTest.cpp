@@ -74,8 +74,8 @@ TEST_F(GuildRecord, SharesArePercentsOfTheWholeAndPositionsWithoutANameGetAnEmpt
     EXPECT_EQ(shares, (std::vector<float>{50, 30, 20}));
     EXPECT_EQ(record.members[0].positionName, "Warden");
     EXPECT_EQ(record.members[1].positionName, "");
-    EXPECT_EQ(record.PositionName(7), "");
-    EXPECT_EQ(record.positionNames.count(7), 1u);
+    EXPECT_EQ(record.positionNames.count(7), 1u) << "the position enters the table";
+    EXPECT_EQ(record.positionNames.at(7), "");
 
     for (auto& m : record.members)
         m.contribution = 0;

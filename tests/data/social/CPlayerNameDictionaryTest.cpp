@@ -52,6 +52,21 @@ TEST_F(NameRequests, UnknownIdsAreQueuedOnceAndAskedOneAFrame)
     EXPECT_EQ(Frame(1080), (std::vector<uint32_t>{3000000000u}));
 }
 
+// The form that answers empty for an unknown id (ranking notices, guild and friend lists)
+// asks for the name as well: without it the name would never come.
+TEST_F(NameRequests, TheEmptyFormAsksForAnUnknownNameToo)
+{
+    EXPECT_EQ(names.GetPlayerName(60), "");
+    EXPECT_EQ(names.GetPlayerName(60), "");
+    EXPECT_FALSE(names.HasName(60)) << "nothing is stored for the id";
+    EXPECT_EQ(Frame(3000), (std::vector<uint32_t>{60}));
+    EXPECT_EQ(names.GetPlayerName(60), "");
+    EXPECT_TRUE(Frame(3016).empty()) << "in flight";
+    names.AddName(60, "Hazel", 3020);
+    EXPECT_EQ(names.GetPlayerName(60), "Hazel");
+    EXPECT_TRUE(Frame(3040).empty());
+}
+
 TEST_F(NameRequests, ARequestInFlightIsNotRepeatedForTenSeconds)
 {
     names.GetName(80);
