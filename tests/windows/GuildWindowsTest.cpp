@@ -10,6 +10,7 @@
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/lists/UIListBoxAgit.h"
 #include "controls/lists/UIListBoxAgitMenu.h"
+#include "controls/buttons/UICheckBox.h"
 #include "controls/text/UIEditCtrl3.h"
 #include "controls/text/UIEditCtrlVarId.h"
 #include "controls/text/UIStaticText.h"
@@ -60,6 +61,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,21 @@ public:
     std::string ShieldName(int, int, int, int) override { return ""; }
     std::string RobeName(int, int, int, int, bool) override { return ""; }
     std::string ImfName(int, int) override { return ""; }
+};
+
+// The client's options as a freshly started client holds them, in place while the object
+// lives; the session has none before and after.
+class ScopedDefaultOptions
+{
+public:
+    ScopedDefaultOptions() { g_sessionMgr.m_options = std::make_unique<CSessionOptions>(m_lua); }
+    ~ScopedDefaultOptions() { g_sessionMgr.m_options.reset(); }
+    ScopedDefaultOptions(const ScopedDefaultOptions&) = delete;
+    ScopedDefaultOptions& operator=(const ScopedDefaultOptions&) = delete;
+    CSessionOptions& Get() { return *g_sessionMgr.m_options; }
+
+private:
+    CLuaBridge m_lua;
 };
 
 class GuildWindowsTest : public UIManagerFixture
@@ -413,12 +430,15 @@ TEST_F(GuildWindowsTest, NamesSortByTheirWideCharactersStablyAndOnlineMembersCan
     for (const Case& c : cases)
         EXPECT_EQ(UIGuildMemberManageWnd::CompareNamesWide(c.a, c.b), c.less) << c.a << " / " << c.b;
 
-    if (CSessionOptions* options = g_sessionMgr.Options())
-        options->guildMemberListSort = 0;
+    ScopedDefaultOptions options;
+    options.Get().guildMemberListSort = 0;
     g_guildInfo.AddMember(MadeMember(1, 11, ha, 1, 30, 0));
     g_guildInfo.AddMember(MadeMember(2, 12, "Corvin", 1, 30, 1));
     g_guildInfo.AddMember(MadeMember(3, 13, ga, 1, 50, 1));
     g_guildInfo.AddMember(MadeMember(4, 14, "Brin", 1, 30, 0));
+    // The rows show the names the client holds for the characters.
+    for (const auto& m : g_guildInfo.members)
+        g_playerNameDictionary.AddName(m.charId, m.name);
     auto* tab = dynamic_cast<UIGuildMemberManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_MEMBER_MANAGE));
     ASSERT_NE(tab, nullptr);
     const auto names = [tab] {
@@ -434,13 +454,9 @@ TEST_F(GuildWindowsTest, NamesSortByTheirWideCharactersStablyAndOnlineMembersCan
     // Level column: equal levels keep their order (stable).
     tab->SortByColumn(3);
     EXPECT_EQ(names(), (std::vector<std::string>{ha, "Corvin", "Brin", ga}));
-    if (CSessionOptions* options = g_sessionMgr.Options())
-    {
-        options->guildMemberListSort = 1;
-        tab->OnDraw();
-        EXPECT_EQ(names(), (std::vector<std::string>{"Corvin", ga, ha, "Brin"})) << "online first, level order kept";
-        options->guildMemberListSort = 0;
-    }
+    options.Get().guildMemberListSort = 1;
+    tab->OnDraw();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Corvin", ga, ha, "Brin"})) << "online first, level order kept";
 }
 
 TEST_F(GuildWindowsTest, TheMemberMenuOffersWhatThePlayerMayDo)
@@ -869,6 +885,35 @@ std::string MemberLabelAt(const UIWindow* tab, int x, int y)
         if (const auto* label = dynamic_cast<const UIStaticText*>(child); label && label->m_x == x && label->m_y == y)
             return label->m_shownText;
     return "(none)";
+}
+
+// The check box under the list puts the members online at the top of the rows as soon as
+// it is ticked, and the choice stays with the client's options.
+TEST_F(GuildWindowsTest, TickingSortOnlineBringsTheMembersOnlineToTheTopRows)
+{
+    ScopedDefaultOptions scoped;
+    CSessionOptions* options = &scoped.Get();
+    options->guildMemberListSort = 0;
+    g_guildInfo.AddMember(MadeMember(2000103, 150103, "Pike", 2, 40, 0));
+    g_guildInfo.AddMember(MadeMember(2000102, 150102, "Wren", 2, 40, 1));
+    g_playerNameDictionary.AddName(150102, "Wren");
+    g_playerNameDictionary.AddName(150103, "Pike");
+    auto* tab = dynamic_cast<UIGuildMemberManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_MEMBER_MANAGE));
+    ASSERT_NE(tab, nullptr);
+    tab->DoDraw(0);
+    EXPECT_EQ(MemberLabelAt(tab, 43, 83 - 4), "Pike");
+    UICheckBox* box = nullptr;
+    for (UIWindow* child : tab->m_children)
+        if (auto* b = dynamic_cast<UICheckBox*>(child); b && b->m_id == UIGuildMemberManageWnd::kSortOnlineId)
+            box = b;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->m_x, 12);
+    EXPECT_EQ(box->m_y, tab->m_height - 18);
+    box->OnLBtnDown(2, 2);
+    tab->DoDraw(0);
+    EXPECT_EQ(MemberLabelAt(tab, 43, 83 - 4), "Wren") << "the member online comes first";
+    EXPECT_EQ(MemberLabelAt(tab, 43, 83 + UIGuildMemberManageWnd::kRowHeight - 4), "Pike");
+    EXPECT_EQ(options->guildMemberListSort, 1);
 }
 
 // Each row names the member's job as the member's own sex has it. A click on the job
