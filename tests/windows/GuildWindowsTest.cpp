@@ -552,6 +552,40 @@ TEST_F(GuildWindowsTest, ATaxPastFiftyIsReportedAndStoredAsFiftyAndOkSendsTheWho
     EXPECT_TRUE(tab->PendingChanges().empty());
 }
 
+// The master ticks a position's rights as a player does; a right ticked and unticked again
+// still goes out, and the request carries each right in its own bit beside the rank, the
+// tax and the title.
+TEST_F(GuildWindowsTest, TickedRightsGoOutInTheirOwnBitsWithTheRankTaxAndTitle)
+{
+    ASSERT_TRUE(requests.connected);
+    CGuildInfo::PositionSetting p;
+    p.rankValue = 3, p.positionId = 4, p.name = "Warden", p.secondValue = 10;
+    g_guildInfo.positionSettings = {p};
+    auto* tab = dynamic_cast<UIGuildPositionManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_POSITION_MANAGE));
+    ASSERT_NE(tab, nullptr);
+    tab->DoDraw(0);
+    Sent();
+    const auto click = [tab](int right) {
+        UICheckBox* box = tab->RightBox(0, right);
+        ASSERT_NE(box, nullptr);
+        box->OnLBtnDown(2, 2);
+    };
+    click(0); // invite on
+    click(0); // and off again
+    EXPECT_EQ(tab->PendingChanges().count(4), 1u) << "the entry stays pending";
+    click(1); // punish
+    click(2); // storage
+    tab->SendMsg(nullptr, 6, UIGuildPositionManageWnd::kOkId);
+    const std::vector<Bytes> sent = WithId(Sent(), 0x0161);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 44u);
+    EXPECT_EQ(U32At(sent[0], 4), 4u) << "position id";
+    EXPECT_EQ(U32At(sent[0], 8), 0x110u) << "punish and storage, not invite";
+    EXPECT_EQ(U32At(sent[0], 12), 3u) << "rank";
+    EXPECT_EQ(U32At(sent[0], 16), 10u) << "tax";
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data()) + 20), "Warden");
+}
+
 TEST_F(GuildWindowsTest, TheNoticeCountsItsBytesAndSendsOneHundredEightySixBytes)
 {
     ASSERT_TRUE(requests.connected);
