@@ -216,7 +216,7 @@ void UploadEmblem(intptr_t a, intptr_t b)
     SendWholeRequest(p);
 }
 
-// More changes than one packet holds go out in several packets.
+// More changes than one packet holds go out in several packets rather than not at all.
 void SendMemberPositions()
 {
     auto& pending = g_guildInfo.pendingMemberPositions;

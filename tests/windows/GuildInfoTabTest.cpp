@@ -53,6 +53,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,20 @@ TEST_F(GuildInfoTabTest, OnlyATwentyFourSquarePictureOfAtMost51200BytesIsUploade
     EXPECT_EQ(uploader.uploads.back().second, 77);
     tab->SendMsg(nullptr, 39, 9);
     EXPECT_EQ(uploader.uploads.size(), 3u) << "an index past the list does nothing";
+}
+
+TEST_F(GuildInfoTabTest, AnEmblemFileGoneSinceTheListingIsRefusedAsNoPicture)
+{
+    data.Write("emblem\\crest.bmp", EmblemFile(24, 24, 2000));
+    auto* tab = dynamic_cast<UIGuildInfoManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_INFO_MANAGE));
+    ASSERT_NE(tab, nullptr);
+    tab->SendMsg(nullptr, 6, UIGuildInfoManageWnd::kEmblemButtonId);
+    ASSERT_EQ(tab->EmblemFiles(), std::vector<std::string>{"crest.bmp"});
+    // The player deletes the file while the choice is open, then picks it.
+    ASSERT_EQ(std::remove((data.Folder() / "emblem/crest.bmp").c_str()), 0);
+    tab->SendMsg(nullptr, 39, 0);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"m3587"}) << "no picture to register is said, not passed over";
+    EXPECT_TRUE(uploader.uploads.empty());
 }
 
 TEST_F(GuildInfoTabTest, AnEmptyEmblemFolderIsSaidAndANonMasterHasNoButtons)

@@ -10,6 +10,7 @@
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/lists/UIListBoxAgit.h"
 #include "controls/lists/UIListBoxAgitMenu.h"
+#include "controls/buttons/UICheckBox.h"
 #include "controls/text/UIEditCtrl3.h"
 #include "controls/text/UIEditCtrlVarId.h"
 #include "controls/text/UIStaticText.h"
@@ -62,6 +63,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -117,6 +119,21 @@ public:
     std::string ShieldName(int, int, int, int) override { return ""; }
     std::string RobeName(int, int, int, int, bool) override { return ""; }
     std::string ImfName(int, int) override { return ""; }
+};
+
+// The client's options as a freshly started client holds them, in place while the object
+// lives; the session has none before and after.
+class ScopedDefaultOptions
+{
+public:
+    ScopedDefaultOptions() { g_sessionMgr.m_options = std::make_unique<CSessionOptions>(m_lua); }
+    ~ScopedDefaultOptions() { g_sessionMgr.m_options.reset(); }
+    ScopedDefaultOptions(const ScopedDefaultOptions&) = delete;
+    ScopedDefaultOptions& operator=(const ScopedDefaultOptions&) = delete;
+    CSessionOptions& Get() { return *g_sessionMgr.m_options; }
+
+private:
+    CLuaBridge m_lua;
 };
 
 class GuildWindowsTest : public UIManagerFixture
@@ -467,12 +484,15 @@ TEST_F(GuildWindowsTest, NamesSortByTheirWideCharactersStablyAndOnlineMembersCan
     for (const Case& c : cases)
         EXPECT_EQ(UIGuildMemberManageWnd::CompareNamesWide(c.a, c.b), c.less) << c.a << " / " << c.b;
 
-    if (CSessionOptions* options = g_sessionMgr.Options())
-        options->guildMemberListSort = 0;
+    ScopedDefaultOptions options;
+    options.Get().guildMemberListSort = 0;
     g_guildInfo.AddMember(MadeMember(1, 11, ha, 1, 30, 0));
     g_guildInfo.AddMember(MadeMember(2, 12, "Corvin", 1, 30, 1));
     g_guildInfo.AddMember(MadeMember(3, 13, ga, 1, 50, 1));
     g_guildInfo.AddMember(MadeMember(4, 14, "Brin", 1, 30, 0));
+    // The rows show the names the client holds for the characters.
+    for (const auto& m : g_guildInfo.members)
+        g_playerNameDictionary.AddName(m.charId, m.name);
     auto* tab = dynamic_cast<UIGuildMemberManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_MEMBER_MANAGE));
     ASSERT_NE(tab, nullptr);
     const auto names = [tab] {
@@ -488,13 +508,9 @@ TEST_F(GuildWindowsTest, NamesSortByTheirWideCharactersStablyAndOnlineMembersCan
     // Level column: equal levels keep their order (stable).
     tab->SortByColumn(3);
     EXPECT_EQ(names(), (std::vector<std::string>{ha, "Corvin", "Brin", ga}));
-    if (CSessionOptions* options = g_sessionMgr.Options())
-    {
-        options->guildMemberListSort = 1;
-        tab->OnDraw();
-        EXPECT_EQ(names(), (std::vector<std::string>{"Corvin", ga, ha, "Brin"})) << "online first, level order kept";
-        options->guildMemberListSort = 0;
-    }
+    options.Get().guildMemberListSort = 1;
+    tab->OnDraw();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Corvin", ga, ha, "Brin"})) << "online first, level order kept";
 }
 
 TEST_F(GuildWindowsTest, TheMemberMenuOffersWhatThePlayerMayDo)
@@ -588,6 +604,40 @@ TEST_F(GuildWindowsTest, ATaxPastFiftyIsReportedAndStoredAsFiftyAndOkSendsTheWho
     EXPECT_EQ(U32At(sent[0], 4), 1u);
     EXPECT_EQ(U32At(sent[0], 16), 0u) << "the last tax typed was no number";
     EXPECT_TRUE(tab->PendingChanges().empty());
+}
+
+// The master ticks a position's rights as a player does; a right ticked and unticked again
+// still goes out, and the request carries each right in its own bit beside the rank, the
+// tax and the title.
+TEST_F(GuildWindowsTest, TickedRightsGoOutInTheirOwnBitsWithTheRankTaxAndTitle)
+{
+    ASSERT_TRUE(requests.connected);
+    CGuildInfo::PositionSetting p;
+    p.rankValue = 3, p.positionId = 4, p.name = "Warden", p.secondValue = 10;
+    g_guildInfo.positionSettings = {p};
+    auto* tab = dynamic_cast<UIGuildPositionManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_POSITION_MANAGE));
+    ASSERT_NE(tab, nullptr);
+    tab->DoDraw(0);
+    Sent();
+    const auto click = [tab](int right) {
+        UICheckBox* box = tab->RightBox(0, right);
+        ASSERT_NE(box, nullptr);
+        box->OnLBtnDown(2, 2);
+    };
+    click(0); // invite on
+    click(0); // and off again
+    EXPECT_EQ(tab->PendingChanges().count(4), 1u) << "the entry stays pending";
+    click(1); // punish
+    click(2); // storage
+    tab->SendMsg(nullptr, 6, UIGuildPositionManageWnd::kOkId);
+    const std::vector<Bytes> sent = WithId(Sent(), 0x0161);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 44u);
+    EXPECT_EQ(U32At(sent[0], 4), 4u) << "position id";
+    EXPECT_EQ(U32At(sent[0], 8), 0x110u) << "punish and storage, not invite";
+    EXPECT_EQ(U32At(sent[0], 12), 3u) << "rank";
+    EXPECT_EQ(U32At(sent[0], 16), 10u) << "tax";
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data()) + 20), "Warden");
 }
 
 TEST_F(GuildWindowsTest, TheNoticeCountsItsBytesAndSendsOneHundredEightySixBytes)
@@ -923,6 +973,35 @@ std::string MemberLabelAt(const UIWindow* tab, int x, int y)
         if (const auto* label = dynamic_cast<const UIStaticText*>(child); label && label->m_x == x && label->m_y == y)
             return label->m_shownText;
     return "(none)";
+}
+
+// The check box under the list puts the members online at the top of the rows as soon as
+// it is ticked, and the choice stays with the client's options.
+TEST_F(GuildWindowsTest, TickingSortOnlineBringsTheMembersOnlineToTheTopRows)
+{
+    ScopedDefaultOptions scoped;
+    CSessionOptions* options = &scoped.Get();
+    options->guildMemberListSort = 0;
+    g_guildInfo.AddMember(MadeMember(2000103, 150103, "Pike", 2, 40, 0));
+    g_guildInfo.AddMember(MadeMember(2000102, 150102, "Wren", 2, 40, 1));
+    g_playerNameDictionary.AddName(150102, "Wren");
+    g_playerNameDictionary.AddName(150103, "Pike");
+    auto* tab = dynamic_cast<UIGuildMemberManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_MEMBER_MANAGE));
+    ASSERT_NE(tab, nullptr);
+    tab->DoDraw(0);
+    EXPECT_EQ(MemberLabelAt(tab, 43, 83 - 4), "Pike");
+    UICheckBox* box = nullptr;
+    for (UIWindow* child : tab->m_children)
+        if (auto* b = dynamic_cast<UICheckBox*>(child); b && b->m_id == UIGuildMemberManageWnd::kSortOnlineId)
+            box = b;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->m_x, 12);
+    EXPECT_EQ(box->m_y, tab->m_height - 18);
+    box->OnLBtnDown(2, 2);
+    tab->DoDraw(0);
+    EXPECT_EQ(MemberLabelAt(tab, 43, 83 - 4), "Wren") << "the member online comes first";
+    EXPECT_EQ(MemberLabelAt(tab, 43, 83 + UIGuildMemberManageWnd::kRowHeight - 4), "Pike");
+    EXPECT_EQ(options->guildMemberListSort, 1);
 }
 
 // Each row names the member's job as the member's own sex has it. A click on the job

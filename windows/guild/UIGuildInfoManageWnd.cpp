@@ -366,9 +366,13 @@ void UIGuildInfoManageWnd::UploadEmblem(int index)
     // Both the picture and the file are read from the client's own "emblem" folder,
     // the one the choice listed.
     const std::string path = "emblem\\" + name;
+    // A file that cannot be read (gone since the listing) has no picture to register.
     CFile file;
     if (!file.Open(path.c_str(), CFile::kModeRead, false, true))
+    {
+        InfoBox(3587);
         return;
+    }
     // A GIF picture (the listing offers them too) decodes as a GIF, any other by its name.
     auto picture = std::make_unique<CGifRes>();
     const bool image = picture->LoadFromMemory(path.c_str(), reinterpret_cast<const uint8_t*>(file.GetBuffer()),

@@ -253,7 +253,8 @@ void UIGuildMemberManageWnd::DrawHead(const Member& member, int row)
     if (!action || !sprite)
         return;
     // The head is clip 1 of the first frame of the first action. A head that cannot be
-    // drawn leaves the row without one; the row itself stays.
+    // drawn leaves the row without one; the row itself stays, so the member can still be
+    // seen and chosen and the rows keep to the places a click picks.
     const CMotion& motion = action->GetMotion(0, 0);
     if (motion.sprClips.size() < 2)
         return;

@@ -24,7 +24,8 @@ struct SoulTier
     int16_t red, green, blue;
     int alphaCap;
 };
-// Tiers of five souls; the fifth and later keep the look of the fourth.
+// Tiers of five souls; the fifth and later keep the look of the fourth (left to themselves,
+// a core would lose half its size on every tick and vanish).
 constexpr SoulTier kSoulTiers[] = {
     {2.0f, 0, 255, 0, 150}, {3.5f, 0, 255, 0, 150}, {3.5f, 255, 0, 0, 255}, {5.5f, 255, 0, 0, 255}};
 

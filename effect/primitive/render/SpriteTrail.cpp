@@ -99,7 +99,7 @@ void CEffectPrim::RenderPrim5(const Matrix& view)
                               look.colour = (flags & 0x200) ? PieceArgb(clip.color[3], clip.color[0], clip.color[1],
                                                                         clip.color[2])
                                                             : record.argb;
-                              look.angleDegrees = static_cast<float>(clip.angle + Whole(spin));
+                              look.angleDegrees = static_cast<float>(clip.angle) + spin;
                               look.rhwBias = 0.0001f;
                               look.slope = g_spriteDepthSlope;
                               look.renderFlags = renderFlags;

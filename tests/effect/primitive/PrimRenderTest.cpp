@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -524,6 +525,27 @@ TEST_F(SpriteTrailTest, SpinTurnsEveryCopyByItsDegrees)
     EXPECT_NEAR(turned[0]->vertices[0].x, rightTop.x, 0.01f);
     EXPECT_NEAR(turned[0]->vertices[0].y, rightTop.y, 0.01f);
     EXPECT_NEAR(turned[0]->vertices[0].y, leftTop.y, 0.01f);
+}
+
+TEST_F(SpriteTrailTest, ASpinBetweenWholeDegreesTurnsByItsFractionToo)
+{
+    prim->trail[0].height = 1.0f;
+    const auto plain = Drawn();
+    ASSERT_EQ(plain.size(), 2u);
+    const SPrimVertex leftTop = plain[0]->vertices[0];
+    const SPrimVertex rightBottom = plain[0]->vertices[3]; // the strip ends at the right-bottom corner
+    const float cx = (leftTop.x + rightBottom.x) * 0.5f;
+    const float cy = (leftTop.y + rightBottom.y) * 0.5f;
+    // A spin that grows by a fraction of a degree a frame turns the copy by all of it,
+    // not by the whole degrees alone.
+    prim->spin = 30.9f;
+    const auto turned = Drawn();
+    ASSERT_EQ(turned.size(), 2u);
+    const double a = 30.9 * 3.14159265358979 / 180.0;
+    const double dx = leftTop.x - cx;
+    const double dy = leftTop.y - cy;
+    EXPECT_NEAR(turned[0]->vertices[0].x, cx + dx * std::cos(a) - dy * std::sin(a), 0.01);
+    EXPECT_NEAR(turned[0]->vertices[0].y, cy + dx * std::sin(a) + dy * std::cos(a), 0.01);
 }
 
 } // namespace
