@@ -22,6 +22,9 @@ public:
     void Reset();
     // Starts receiving a stream of that length under the key; bytes received so far go.
     void Begin(const Key& key, int length);
+    // All four bytes are compared: the key is binary, and a comparison that stopped at a 0
+    // byte would take any key beginning with 0 for any other such key and mix the chunks
+    // of two pictures.
     bool HasKey(const Key& key) const { return m_keySet && m_key == key; }
     // Appends a chunk. A chunk larger than kChunkSize or running past the stated length
     // breaks the transfer: its bytes are dropped and nothing more is taken until the next

@@ -354,7 +354,7 @@ bool UIRectInfo::IsValid() const
         return Fits(*this) && UnsignedAtMost(extras[1], 3) && UnsignedAtMost(extras[2], 3) &&
                UnsignedAtMost(extras[3], 3) && UnsignedAtMost(extras[4], 4);
     case LAYOUT_QUEST:
-        return Fits(*this) && UnsignedAtMost(extras[1], 2) && (extras[3] == 5 || extras[3] == 9);
+        return Fits(*this) && UnsignedAtMost(extras[2], 2) && (extras[3] == 5 || extras[3] == 9);
     case LAYOUT_QUEST_DISPLAY:
         return true;
     case LAYOUT_STATUS:

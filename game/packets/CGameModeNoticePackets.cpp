@@ -131,7 +131,9 @@ std::vector<ExpandedBarterMarketItem> ReadBarterItems(const PacketReader& p, con
         // Stock (-1: no limit), weight in tenths, the shop index and the vodo price; the
         // long form adds the view number and the equip location.
         item.count = p.I32(at + 6);
-        item.weight = static_cast<float>(p.I32(at + 10) / 10);
+        // The tenths are kept: the cart's weight check adds them up, and a piece of 1.5
+        // counted as 1 would let the cart take more than the player can carry.
+        item.weight = static_cast<float>(p.I32(at + 10)) / 10.0f;
         item.index = p.I32(at + 14);
         item.price = p.I32(at + 18);
         if (form.hasEF)

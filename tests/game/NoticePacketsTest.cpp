@@ -254,7 +254,8 @@ TEST_F(NoticePackets, CountdownMarkersAndActorTexts)
 
 TEST_F(NoticePackets, BarterListsWalkTheirItemsWithinThePacketAndRefreshTheirWindows)
 {
-    // Two items: value B 25 is kept as 2; the second asks for two items.
+    // Two items: value B (the weight in tenths) 25 is kept as 2.5; the second asks for two
+    // items.
     PacketWriter two(0x0B56);
     two.LengthField().U32(2);
     BarterItem(two, 501, 25, 1, 1);
@@ -262,8 +263,8 @@ TEST_F(NoticePackets, BarterListsWalkTheirItemsWithinThePacketAndRefreshTheirWin
     Run(two.Done());
     ASSERT_EQ(barter.size(), 2u);
     EXPECT_EQ(barter[0].itemIdText, "501");
-    EXPECT_FLOAT_EQ(barter[0].weight, 2.0f);
-    EXPECT_FLOAT_EQ(barter[1].weight, -2.0f);
+    EXPECT_FLOAT_EQ(barter[0].weight, 2.5f);
+    EXPECT_FLOAT_EQ(barter[1].weight, -2.5f);
     ASSERT_EQ(barter[1].required.size(), 2u);
     EXPECT_EQ(barter[1].required[1].itemId, 601);
     EXPECT_NE(g_windowMgr.GetWindow(341), nullptr);

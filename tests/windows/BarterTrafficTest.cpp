@@ -123,3 +123,25 @@ TEST_F(BarterTraffic, ClosingACartEndsTheBarterOnlyWhenTheCartWasOpen)
         CloseAll();
     }
 }
+
+// The expanded list's weight comes in tenths and keeps them: with 10 free, four pieces of
+// 1.5 weigh 6, so five more are refused as too heavy (MsgStr 56). Counted as 1 each the
+// cart would take all nine, 13.5, more than the player can carry.
+TEST_F(BarterTraffic, AnExpandedCartWeighsEachPieceWithItsTenths)
+{
+    g_sessionMgr.m_weight = 990;
+    PacketWriter list(0x0B56);
+    list.LengthField().U32(1);
+    list.U32(901).U16(3).U32(0xFFFFFFFF).U32(15).U32(44).U32(0).U32(0);
+    Arrive(list.Done());
+    auto* market = Window<UIExpandedBartermarketWnd>(WID_EXPANDED_BARTERMARKET);
+    auto* cart = Window<UIExpandedBarterItemPurchaseWnd>(WID_EXPANDED_BARTER_ITEM_PURCHASE);
+    ASSERT_NE(market, nullptr);
+    ASSERT_NE(cart, nullptr);
+    Move(market, 0, 64, cart, "4");
+    ASSERT_EQ(g_expandedBarterMarketItemMgr.GetCartCount(44), 4);
+    NumberedMsgStrings::TakeLines();
+    Move(market, 0, 64, cart, "5");
+    EXPECT_EQ(g_expandedBarterMarketItemMgr.GetCartCount(44), 4);
+    EXPECT_EQ(NumberedMsgStrings::TakeLines(), std::vector<std::string>{"m56"});
+}

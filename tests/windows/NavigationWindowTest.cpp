@@ -1,5 +1,6 @@
 #include "windows/navigation/UINavigationV4Wnd.h"
 
+#include "3dlib/CTexMgr.h"
 #include "actor/ActorHooks.h"
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
@@ -22,6 +23,7 @@
 #include "resource/CMotion.h"
 #include "resource/CResMgr.h"
 #include "resource/CSprRes.h"
+#include "tests/3dlib/RenderTestRig.h"
 #include "tests/controls/SurfacePixel.h"
 #include "tests/data/navigation/NavigationWorldFixture.h"
 #include "tests/support/ManualClock.h"
@@ -631,6 +633,39 @@ TEST_F(NavigationWindow, TheShareHintLiesOnItsPlateForFiveSeconds)
     EXPECT_NEAR(blueOverRed(), 0x66, 2);
     clock.Advance(1);
     EXPECT_EQ(blueOverRed(), 0) << "the hint is gone";
+    CResMgr::GetInstance()->UnloadAll();
+}
+
+// The target's picture is scaled by the square's width over its own, in both directions:
+// a picture twice as wide as high fills the upper half of the preview square and leaves
+// the black fill below it, rather than being stretched over the whole square.
+TEST_F(NavigationWindow, AWidePreviewPictureKeepsItsShapeInTheSquare)
+{
+    RenderRig rig(0, 800, 600);
+    ASSERT_EQ(rig.result, 0);
+    const std::vector<uint32_t> texels(40 * 20, 0xFFFF0000u);
+    g_texMgr.SetImageSource([&](const char*, const std::function<void(const TexImage&)>& use) {
+        use(TexImage{40, 20, texels.data(), false});
+        return true;
+    });
+    ScopedDataFolder data;
+    CResMgr::GetInstance()->UnloadAll();
+    for (const char* name : {"map/beta.bmp", "navigation_interface/Interior.bmp"})
+        ASSERT_TRUE(data.WriteUIPicture(name, 40, 20, 0xFFFF0000));
+    UINavigationV4Wnd* window = Open();
+    SearchFor(window, "beta");
+    Pick(window, window->SearchList(), 0);
+    ASSERT_EQ(g_navigationMgr.GetCurrentTarget().type, 1);
+    ASSERT_EQ(g_navigationMgr.viewState, 0);
+    window->OnDraw();
+    // The square of a map target is (155, 60) and 100 on a side.
+    EXPECT_EQ(SurfacePixel(*window, 155 + 50, 60 + 10) & 0xFFFFFF, 0xFF0000u) << "the picture";
+    EXPECT_EQ(SurfacePixel(*window, 155 + 50, 60 + 48) & 0xFFFFFF, 0xFF0000u) << "its last rows";
+    EXPECT_EQ(SurfacePixel(*window, 155 + 50, 60 + 52) & 0xFFFFFF, 0x000000u) << "the fill under it";
+    EXPECT_EQ(SurfacePixel(*window, 155 + 50, 60 + 98) & 0xFFFFFF, 0x000000u);
+    g_navigationMgr.Reset(true);
+    g_texMgr.DeleteAll();
+    g_texMgr.SetImageSource({});
     CResMgr::GetInstance()->UnloadAll();
 }
 

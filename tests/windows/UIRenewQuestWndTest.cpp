@@ -264,6 +264,40 @@ TEST_F(QuestWindow, TheSmallLayoutScrollsTheSelectionToTheTop)
     EXPECT_EQ(again->m_x, 40);
 }
 
+// The saved record is checked on its seventh value (at most 2) and its rows: the sixth
+// value does not matter; a seventh past 2 puts the window back at its defaults.
+TEST_F(QuestWindow, TheSavedRecordIsCheckedOnItsSeventhValueAndItsRows)
+{
+    struct Case
+    {
+        int sixth, seventh, rows;
+        int expectRows, expectX;
+    };
+    const Case cases[] = {
+        {3, 0, 5, 5, 40},   // a sixth value past 2 keeps the saved place and layout
+        {0, 2, 5, 5, 40},   // the seventh at its bound
+        {0, 3, 5, 9, 200},  // the seventh past it: defaults
+        {0, 0, 7, 9, 200},  // rows neither 5 nor 9: defaults
+    };
+    for (const Case& c : cases)
+    {
+        UIRectInfo& record = g_windowMgr.Layout(LAYOUT_QUEST);
+        record.SetDefault();
+        record.x = 40;
+        record.y = 50;
+        record.extras[1] = c.sixth;
+        record.extras[2] = c.seventh;
+        record.extras[3] = c.rows;
+        UIRenewQuestWnd* w = OpenQuests();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->Rows(), c.expectRows) << c.sixth << " " << c.seventh << " " << c.rows;
+        EXPECT_EQ(w->m_height, c.expectRows == 5 ? 459 : 435);
+        EXPECT_EQ(w->m_x, c.expectX) << c.sixth << " " << c.seventh << " " << c.rows;
+        g_windowMgr.DeleteWindow(WID_RENEW_QUEST);
+        g_windowMgr.OnProcess();
+    }
+}
+
 // Opening on a quest id selects it on the active tab and scrolls it into view; an empty
 // active list shows the error box.
 TEST_F(QuestWindow, AQuestIdSelectsItsEntryOnTheActiveTab)

@@ -117,6 +117,8 @@ std::vector<std::string> UICaptchaRegisterWnd::ListPictures(const char* folder)
 {
     std::vector<std::string> names;
     ListFilesToVector(names, folder, "*.bmp");
+    // A folder's listing comes in no set order: the names are shown sorted without regard
+    // to case, so that the list keeps one order from run to run.
     std::stable_sort(names.begin(), names.end(), UICaptchaRegisterWndLayout::LessIgnoringCase);
     return names;
 }

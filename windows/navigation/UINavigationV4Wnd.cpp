@@ -875,8 +875,16 @@ void UINavigationV4Wnd::DrawMapImage(int x, int y, int size)
     if (!nav.GetPreviewImage() || nav.GetPreviewImageName().empty())
         return;
     FillRect(x, y, size, size, 0x000000);
-    if (const CBitmapRes* picture = GetBitmapByName(nav.GetPreviewImageName()))
-        DrawBitmapScaled(x, y, size, size, picture, 0);
+    const CBitmapRes* picture = GetBitmapByName(nav.GetPreviewImageName());
+    if (!picture || !picture->GetPixels() || !m_surface || picture->GetWidth() <= 0)
+        return;
+    // One scale, the square's width over the picture's, in both directions: a wide picture
+    // leaves the black below it, and a tall one is cut at the square's bottom.
+    const int w = picture->GetWidth();
+    const int rows = std::min(picture->GetHeight(), w);
+    const int height = static_cast<int>(static_cast<int64_t>(rows) * size / w);
+    if (rows > 0 && height > 0)
+        m_surface->DrawPixelsScaled(x, y, w, rows, size, height, picture->GetPixels(), !picture->HasAlpha());
 }
 
 std::vector<UINavigationV4Wnd::LookLayer> UINavigationV4Wnd::NpcLookLayers(const CNavi_Object::Look& look)
