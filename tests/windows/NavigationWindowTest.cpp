@@ -669,6 +669,42 @@ TEST_F(NavigationWindow, AWidePreviewPictureKeepsItsShapeInTheSquare)
     CResMgr::GetInstance()->UnloadAll();
 }
 
+// A place shown from a link is marked on its map's picture in the preview square: cell
+// (10, 30) of the 40 x 40 map lies a quarter in from the left and from the top.
+TEST_F(NavigationWindow, APreviewedPlaceIsMarkedOnItsMapPicture)
+{
+    RenderRig rig(0, 800, 600);
+    ASSERT_EQ(rig.result, 0);
+    const std::vector<uint32_t> texels(40 * 40, 0xFFFF0000u);
+    g_texMgr.SetImageSource([&](const char*, const std::function<void(const TexImage&)>& use) {
+        use(TexImage{40, 40, texels.data(), false});
+        return true;
+    });
+    ScopedDataFolder data;
+    CResMgr::GetInstance()->UnloadAll();
+    ASSERT_TRUE(data.WriteUIPicture("map/beta.bmp", 40, 40, 0xFFFF0000));
+    UINavigationV4Wnd* window = Open();
+    ASSERT_TRUE(g_navigationMgr.ShowLocation("beta", 10, 30));
+    ASSERT_EQ(g_navigationMgr.GetCurrentTarget().type, 0);
+    g_navigationMgr.viewState = 0;
+    window->OnDraw();
+    // The square of a place is (155, 60) and 100 on a side; the cell lands at (179, 84).
+    // The route dots' colour, 0xF0F00A given blue first, as the window's fills take it.
+    EXPECT_EQ(SurfacePixel(*window, 179, 84) & 0xFFFFFF, 0x0AF0F0u) << "the mark";
+    EXPECT_EQ(SurfacePixel(*window, 181, 84) & 0xFFFFFF, 0x000000u) << "its rim";
+    EXPECT_EQ(SurfacePixel(*window, 155 + 70, 60 + 70) & 0xFFFFFF, 0xFF0000u) << "the picture elsewhere";
+
+    // The whole map is no place: nothing is marked.
+    ASSERT_TRUE(g_navigationMgr.ShowLocation("beta", 1000, 0));
+    g_navigationMgr.viewState = 0;
+    window->OnDraw();
+    EXPECT_EQ(SurfacePixel(*window, 179, 84) & 0xFFFFFF, 0xFF0000u);
+    g_navigationMgr.Reset(true);
+    g_texMgr.DeleteAll();
+    g_texMgr.SetImageSource({});
+    CResMgr::GetInstance()->UnloadAll();
+}
+
 // The route-file button lists the "*.txt" files of the route folder under itself; the
 // picked file's places become the search list, one group each, named by their descriptions.
 TEST_F(NavigationWindow, APickedRouteFileListsItsPlaces)

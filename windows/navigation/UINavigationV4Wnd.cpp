@@ -887,6 +887,21 @@ void UINavigationV4Wnd::DrawMapImage(int x, int y, int size)
         m_surface->DrawPixelsScaled(x, y, w, rows, size, height, picture->GetPixels(), !picture->HasAlpha());
 }
 
+void UINavigationV4Wnd::DrawTargetMark(int x, int y, int size)
+{
+    const CNavigationMgr& nav = g_navigationMgr;
+    const auto [px, py] = nav.GetPreviewImagePos();
+    if (px < 0 || py < 0 || !nav.GetPreviewImage() || nav.GetPreviewImageName().empty())
+        return;
+    // The place is kept on a picture of the preview's own size; the square may be smaller.
+    const int mx = x + px * size / CNavigationMgr::kPreviewImageSize;
+    const int my = y + py * size / CNavigationMgr::kPreviewImageSize;
+    if (mx >= x + size || my >= y + size)
+        return;
+    FillRect(mx - 2, my - 2, 5, 5, 0x000000);
+    FillRect(mx - 1, my - 1, 3, 3, kDotColour);
+}
+
 std::vector<UINavigationV4Wnd::LookLayer> UINavigationV4Wnd::NpcLookLayers(const CNavi_Object::Look& look)
 {
     std::vector<LookLayer> layers;
@@ -1139,6 +1154,7 @@ void UINavigationV4Wnd::DrawPreview()
     {
         DrawNpcLook(147, 45, 116, 116, background);
         DrawMapImage(227, 120, 40);
+        DrawTargetMark(227, 120, 40);
     }
     else if (kind == 3)
     {
@@ -1147,7 +1163,10 @@ void UINavigationV4Wnd::DrawPreview()
         DrawMapImage(227, 120, 40);
     }
     else
+    {
         DrawMapImage(155, 60, 100);
+        DrawTargetMark(155, 60, 100);
+    }
     const int page = nav.GetPreviewType();
     for (const CNavigationMgr::PreviewText& label : nav.GetPreviewTexts())
         if (label.page == page)

@@ -115,6 +115,9 @@ public:
     // ---- Drawing -------------------------------------------------------------------
     // The current target's map picture scaled into the square, on black; nothing without one.
     void DrawMapImage(int x, int y, int size);
+    // The target's place on the preview's map picture in that square: a dot in the route's
+    // colour on a black rim; nothing for a target without a place or past the square.
+    void DrawTargetMark(int x, int y, int size);
     void DrawNpcLook(int x, int y, int w, int h, const char* background);
     // The layers of an NPC's composed look in drawing order: the robe (when it has one),
     // the body, the head, then each accessory it has; a palette only where the look gives
