@@ -440,7 +440,6 @@ bool CNavigationMgr::StartNavigation(const Request& request)
     if (recordEvent)
         recordEvent(RequestRecord(request));
     SetTarget(request);
-    m_active = true;
     m_bestDistance = kSearchStartDistance;
 
     const int kind = request.kind;
@@ -488,10 +487,17 @@ bool CNavigationMgr::StartNavigation(const Request& request)
     m_secondLinkOption = (request.flags & 4) != 0;
     currentMap = g_sessionMgr.m_currentMapName;
 
+    // A request counts as started only once its route is set up: one that fails leaves
+    // the guide as it was, so Escape does not offer to stop a guide that never began.
+    const bool wasActive = m_active;
+    m_active = true;
     const int code = ComputeRoute(x, y);
     ShowResultMessage(code, 1);
     if (code < 0)
+    {
+        m_active = wasActive;
         return false;
+    }
     if (hooks.routeChanged)
         hooks.routeChanged();
     viewState = 1;
