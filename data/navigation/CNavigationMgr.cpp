@@ -234,7 +234,7 @@ std::vector<uint8_t> CNavigationMgr::SaveState() const
     AppendTaggedValue(out, STATE_DISTANCE, static_cast<int32_t>(m_routeDistance));
     AppendTaggedValue(out, STATE_ROUTE_ACTIVE, static_cast<uint8_t>(m_routeActive));
     AppendTaggedValue(out, STATE_WAYPOINT_INDEX, static_cast<int32_t>(m_currentWaypoint));
-    AppendTaggedValue(out, STATE_QUIET, static_cast<uint8_t>(m_quiet ? 1 : m_current.value));
+    AppendTaggedValue(out, STATE_QUIET, static_cast<uint8_t>(m_quiet ? 1 : 0));
     AppendTaggedValue(out, STATE_GUIDANCE, static_cast<int32_t>(guidanceState));
     if (!searchText.empty())
         AppendTaggedBlock(out, STATE_SEARCH_TEXT, searchText.data(), searchText.size());
