@@ -487,17 +487,17 @@ bool CNavigationMgr::StartNavigation(const Request& request)
     m_secondLinkOption = (request.flags & 4) != 0;
     currentMap = g_sessionMgr.m_currentMapName;
 
-    // A request counts as started only once its route is set up: one that fails leaves
-    // the guide as it was, so Escape does not offer to stop a guide that never began.
+    // A request counts as started only once its route is set up: one that fails, or
+    // finds the player next to the target before anything is set up, leaves the guide as
+    // it was, so Escape does not offer to stop a guide that never began.
     const bool wasActive = m_active;
     m_active = true;
     const int code = ComputeRoute(x, y);
     ShowResultMessage(code, 1);
-    if (code < 0)
-    {
+    if (SetUpNothing(code))
         m_active = wasActive;
+    if (code < 0)
         return false;
-    }
     if (hooks.routeChanged)
         hooks.routeChanged();
     viewState = 1;

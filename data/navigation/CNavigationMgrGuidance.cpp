@@ -377,7 +377,7 @@ int CNavigationMgr::ComputeGuideRoute()
     const int code = ComputeRoute(target.x, target.y);
     if (code >= 0)
         viewState = 1;
-    else
+    if (SetUpNothing(code))
         m_active = wasActive;
     return code;
 }

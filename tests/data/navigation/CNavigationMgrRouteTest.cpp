@@ -155,6 +155,8 @@ TEST(NavigationRoute, RequestResultsByKindAndOption)
          {15, 22, 11, 21, 31}, true},
         {"off the data", "nowhere", 1, 1, Request("gamma", 1, 0, 0), 0, {Line(2301)}, {}, false},
         {"bad cell", "alpha", 20, 20, Request("gamma", 0, 25, -1), 0, {Line(2297)}, {}, false},
+        // Next to the NPC: the target is here, and nothing is guided.
+        {"next to npc", "gamma", 21, 19, Request("gamma", 2, 20, 20), 0, {Line(2314)}, {}, false},
     };
     for (const Case& c : cases)
     {
@@ -189,6 +191,10 @@ TEST(NavigationRoute, ARequestWithoutARouteLeavesTheGuideAsItWas)
     EXPECT_FALSE(mgr.StartNavigation(Request("gamma", 2, 1, 1)));
     EXPECT_FALSE(mgr.StartNavigation(Request("nowhere", 1, 0, 0)));
     EXPECT_TRUE(mgr.IsActive()) << "the guide followed before is still the one to stop";
+    world.Stand("gamma", 21, 20);
+    EXPECT_TRUE(mgr.StartNavigation(Request("gamma", 2, 20, 20)));
+    EXPECT_EQ(world.TakeLines().back(), Line(2314));
+    EXPECT_TRUE(mgr.IsActive()) << "next to an NPC nothing new is set up";
 }
 
 // A link to a place: x 1000 stands for the map as a whole, any other x for a cell of it.
