@@ -234,7 +234,7 @@ std::vector<uint8_t> CNavigationMgr::SaveState() const
     AppendTaggedValue(out, STATE_DISTANCE, static_cast<int32_t>(m_routeDistance));
     AppendTaggedValue(out, STATE_ROUTE_ACTIVE, static_cast<uint8_t>(m_routeActive));
     AppendTaggedValue(out, STATE_WAYPOINT_INDEX, static_cast<int32_t>(m_currentWaypoint));
-    AppendTaggedValue(out, STATE_QUIET, static_cast<uint8_t>(m_quiet ? 1 : m_current.value));
+    AppendTaggedValue(out, STATE_QUIET, static_cast<uint8_t>(m_quiet ? 1 : 0));
     AppendTaggedValue(out, STATE_GUIDANCE, static_cast<int32_t>(guidanceState));
     if (!searchText.empty())
         AppendTaggedBlock(out, STATE_SEARCH_TEXT, searchText.data(), searchText.size());
@@ -440,7 +440,6 @@ bool CNavigationMgr::StartNavigation(const Request& request)
     if (recordEvent)
         recordEvent(RequestRecord(request));
     SetTarget(request);
-    m_active = true;
     m_bestDistance = kSearchStartDistance;
 
     const int kind = request.kind;
@@ -488,8 +487,15 @@ bool CNavigationMgr::StartNavigation(const Request& request)
     m_secondLinkOption = (request.flags & 4) != 0;
     currentMap = g_sessionMgr.m_currentMapName;
 
+    // A request counts as started only once its route is set up: one that fails, or
+    // finds the player next to the target before anything is set up, leaves the guide as
+    // it was, so Escape does not offer to stop a guide that never began.
+    const bool wasActive = m_active;
+    m_active = true;
     const int code = ComputeRoute(x, y);
     ShowResultMessage(code, 1);
+    if (SetUpNothing(code))
+        m_active = wasActive;
     if (code < 0)
         return false;
     if (hooks.routeChanged)

@@ -397,6 +397,10 @@ private:
 
     // The target becomes the current one; the one before is kept as the previous.
     void SetTarget(const Request& target);
+    // Whether a route computation that answered code left the guide untouched: it failed,
+    // or the player stood next to the target (11 without the end of a guide, which would
+    // have cleared the active flag set before it ran).
+    bool SetUpNothing(int code) const { return code < 0 || (code == 11 && m_active); }
 
     struct SearchNode
     {

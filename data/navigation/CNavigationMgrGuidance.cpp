@@ -368,6 +368,8 @@ int CNavigationMgr::ComputeGuideRoute()
     m_useScrolls = useScroll != 0;
     m_secondLinkOption = usePlane != 0;
     m_quiet = false;
+    // As for a started request: a guide that finds no route leaves the flag as it was.
+    const bool wasActive = m_active;
     m_active = true;
     m_bestDistance = kSearchStartDistance;
     currentMap = g_sessionMgr.m_currentMapName;
@@ -375,6 +377,8 @@ int CNavigationMgr::ComputeGuideRoute()
     const int code = ComputeRoute(target.x, target.y);
     if (code >= 0)
         viewState = 1;
+    if (SetUpNothing(code))
+        m_active = wasActive;
     return code;
 }
 

@@ -116,9 +116,10 @@ int CNavigationMgr::ComputeRoute(int x, int y)
     {
         // A map or monster target on the player's own map: the player is there already.
         // No route is set up; the target is previewed (state 1, 0 when quiet) and the
-        // answer is the code that says so.
+        // answer is the code that says so. As on arriving, no guide is left to stop.
         m_currentTarget = m_requestedTarget;
         PrepareTargetPreview();
+        m_active = false;
         m_routeActive = m_pathShown = m_onTarget = false;
         guidanceState = m_quiet ? 0 : 1;
         return same;

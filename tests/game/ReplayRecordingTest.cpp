@@ -758,8 +758,8 @@ TEST(ReplayRecording, EveryEventKindReachesItsPlaceThroughThePoll)
     ASSERT_NO_FATAL_FAILURE(OpenRecording("kinds"));
     CGameMode mode;
     PlayTo(clock, mode, 1050);
-    EXPECT_TRUE(g_navigationMgr.IsActive());
     EXPECT_EQ(g_navigationMgr.Current().targetName, "brackwood");
+    EXPECT_FALSE(g_navigationMgr.IsActive()) << "no navigation data here: the request starts no guide";
     PlayTo(clock, mode, 1500);
 
     EXPECT_EQ(PressBox::s_messages,
@@ -945,10 +945,9 @@ TEST(ReplayRecording, ARecordedMapPlaysBackFrameByFrameOnItsClock)
         EXPECT_EQ(stream.GetElapsed(), paused);
         map.mode.SendMsg(276);
         playTo(4000);
-        EXPECT_FALSE(g_navigationMgr.IsActive());
+        EXPECT_TRUE(g_navigationMgr.Current().targetName.empty());
         frame(100);
-        ASSERT_TRUE(g_navigationMgr.IsActive());
-        EXPECT_EQ(g_navigationMgr.Current().targetName, "brackwood");
+        ASSERT_EQ(g_navigationMgr.Current().targetName, "brackwood");
         playTo(4500);
         frame(100);
         const auto& got = DropTarget::s_messages;

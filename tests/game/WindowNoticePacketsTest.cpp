@@ -474,7 +474,7 @@ TEST_F(WindowNoticePackets, ServerNavigationTakesItsFlagsFromTheDecimalDigits)
         EXPECT_EQ(navigation.Current().flags, flags) << d;
         EXPECT_EQ(navigation.Current().targetName, "Ravenhall");
         EXPECT_EQ(navigation.Current().coordinates[2], -1);
-        EXPECT_TRUE(navigation.IsActive());
+        EXPECT_FALSE(navigation.IsActive()) << "a map the navigation data does not hold starts no guide";
     }
 }
 

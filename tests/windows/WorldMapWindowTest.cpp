@@ -7,6 +7,7 @@
 #include "data/navigation/CNavi_Object.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "data/worldview/CWorldViewData.h"
+#include "foundation/data/TaggedBlock.h"
 #include "maps/CMapInfoMgr.h"
 #include "session/CMapTextTables.h"
 #include "session/CSessionMgr.h"
@@ -429,7 +430,16 @@ TEST_F(WorldMapWindow, StoppingTheGuidanceTakesItsMarksOffTheWorldView)
 {
     ASSERT_TRUE(g_uiManagerHooks.navigationActive && g_uiManagerHooks.stopNavigation);
     EXPECT_FALSE(g_uiManagerHooks.navigationActive());
+    // A request that finds no route (no player on a map here) gives Escape no guide to
+    // stop; a guide brought back from a replay does.
     g_navigationMgr.StartNavigation(CNavigationMgr::Request{"brook", 0, 0, 0, {}});
+    EXPECT_FALSE(g_uiManagerHooks.navigationActive());
+    std::vector<uint8_t> state;
+    AppendTaggedMarker(state, 8000);
+    AppendTaggedValue(state, 8013, int32_t{1});
+    AppendTaggedMarker(state, 8001);
+    bool showWindow = false;
+    g_navigationMgr.RestoreState(state, &showWindow);
     g_worldViewData.SetTargetMap("brook.rsw");
     g_worldViewData.AddRouteMap("meadow.rsw");
     g_worldViewData.AddRoutePoint("brook.rsw", 3);

@@ -54,6 +54,8 @@ UITextViewer* EntryQueueWindows::AddViewer(UIWindow& parent, int x, int y, int w
 {
     auto* viewer = new UITextViewer;
     viewer->Create(x, y, w, h, 0);
+    // The skin's body colour fills the viewer behind its text, as in every dialog's
+    // viewer; taken as the text colour it would hide the text on the body it matches.
     viewer->m_bgColor = UIFrameWnd::SkinColorChip(2, 2) | 0xFF000000u;
     parent.AddChild(viewer);
     viewer->Invalidate();

@@ -126,33 +126,37 @@ TEST(NavigationRoute, RequestResultsByKindAndOption)
         int permission;
         std::vector<std::string> lines;
         std::vector<int> waypoints;
+        // Whether a guide is being followed (Escape then offers to stop it).
+        bool guiding;
     };
     const std::string skyFerry = FormatMsgText(MsgStr(2316), {"Sky Ferry"});
     const Case cases[] = {
         // A monster's map two warps away: any link into the map will do.
-        {"monster", "alpha", 28, 20, Request("beta", 3, 0, 0, 1042), 0, {Line(2308), MsgStr(2320)}, {11}},
-        {"unknown monster", "alpha", 28, 20, Request("beta", 3, 0, 0, 9), 0, {Line(2300)}, {}},
-        {"unknown npc", "alpha", 28, 20, Request("gamma", 2, 1, 1), 0, {Line(2300)}, {}},
+        {"monster", "alpha", 28, 20, Request("beta", 3, 0, 0, 1042), 0, {Line(2308), MsgStr(2320)}, {11}, true},
+        {"unknown monster", "alpha", 28, 20, Request("beta", 3, 0, 0, 9), 0, {Line(2300)}, {}, false},
+        {"unknown npc", "alpha", 28, 20, Request("gamma", 2, 1, 1), 0, {Line(2300)}, {}, false},
         // The monster's or the target map is where the player stands already.
-        {"monster here", "beta", 5, 5, Request("beta", 3, 0, 0, 1042), 0, {Line(2305)}, {}},
-        {"map here", "beta", 5, 5, Request("beta", 1, 0, 0), 0, {Line(2306)}, {}},
+        {"monster here", "beta", 5, 5, Request("beta", 3, 0, 0, 1042), 0, {Line(2305)}, {}, false},
+        {"map here", "beta", 5, 5, Request("beta", 1, 0, 0), 0, {Line(2306)}, {}, false},
         // The airship link needs the second option: its lines name it.
         {"sky ferry", "gamma", 28, 28, Request("delta", 1, 0, 0, 0, 4), 0,
-         {Line(2308), skyFerry, MsgStr(2319)}, {31}},
-        {"sky ferry refused", "gamma", 28, 28, Request("delta", 1, 0, 0, 0, 0), 0, {Line(2298)}, {}},
+         {Line(2308), skyFerry, MsgStr(2319)}, {31}, true},
+        {"sky ferry refused", "gamma", 28, 28, Request("delta", 1, 0, 0, 0, 0), 0, {Line(2298)}, {}, false},
         // Scrolls come first when they may be used: a first step by scroll is code 4.
-        {"scroll", "alpha", 28, 20, Request("gamma", 1, 0, 0, 0, 2), 0, {Line(2307)}, {1}},
+        {"scroll", "alpha", 28, 20, Request("gamma", 1, 0, 0, 0, 2), 0, {Line(2307)}, {1}, true},
         // Kind 202 needs the first option and permission 2.
-        {"pass refused", "alpha", 20, 20, Request("delta", 1, 0, 0, 0, 1), 0, {Line(2298)}, {}},
+        {"pass refused", "alpha", 20, 20, Request("delta", 1, 0, 0, 0, 1), 0, {Line(2298)}, {}, false},
         {"pass", "alpha", 20, 20, Request("delta", 1, 0, 0, 0, 5), 2,
          {Line(2308), FormatMsgText(MsgStr(2316), {"alpha_gamma"}),
           FormatMsgText(MsgStr(2317), {" Gamma Hollow[ gamma ] "})},
-         {14, 31}},
+         {14, 31}, true},
         // Without the permission the same request goes the long way round, by the ferry.
         {"long way", "alpha", 20, 20, Request("delta", 1, 0, 0, 0, 5), 0, {Line(2308), MsgStr(2320)},
-         {15, 22, 11, 21, 31}},
-        {"off the data", "nowhere", 1, 1, Request("gamma", 1, 0, 0), 0, {Line(2301)}, {}},
-        {"bad cell", "alpha", 20, 20, Request("gamma", 0, 25, -1), 0, {Line(2297)}, {}},
+         {15, 22, 11, 21, 31}, true},
+        {"off the data", "nowhere", 1, 1, Request("gamma", 1, 0, 0), 0, {Line(2301)}, {}, false},
+        {"bad cell", "alpha", 20, 20, Request("gamma", 0, 25, -1), 0, {Line(2297)}, {}, false},
+        // Next to the NPC: the target is here, and nothing is guided.
+        {"next to npc", "gamma", 21, 19, Request("gamma", 2, 20, 20), 0, {Line(2314)}, {}, false},
     };
     for (const Case& c : cases)
     {
@@ -162,7 +166,35 @@ TEST(NavigationRoute, RequestResultsByKindAndOption)
         world.mgr.StartNavigation(c.request);
         EXPECT_EQ(world.TakeLines(), c.lines) << c.name;
         EXPECT_EQ(Serials(world.mgr.GetWaypoints()), c.waypoints) << c.name;
+        EXPECT_EQ(world.mgr.IsActive(), c.guiding) << c.name;
     }
+}
+
+// A request or a guide of the route finder that finds no route leaves the guide as it
+// was: none when none was followed, the one followed before otherwise.
+TEST(NavigationRoute, ARequestWithoutARouteLeavesTheGuideAsItWas)
+{
+    World world;
+    CNavigationMgr& mgr = world.mgr;
+    world.Stand("gamma", 28, 28);
+    EXPECT_FALSE(mgr.StartNavigation(Request("delta", 1, 0, 0, 0, 0)));
+    EXPECT_EQ(world.TakeLines(), (std::vector<std::string>{Line(2298)}));
+    EXPECT_FALSE(mgr.IsActive()) << "no route: nothing to stop";
+    EXPECT_EQ(mgr.SaveTarget(), 0);
+    mgr.usePlane = 0;
+    EXPECT_EQ(mgr.ComputeGuideRoute(), -96) << "the route finder's guide without the airship";
+    EXPECT_FALSE(mgr.IsActive());
+
+    world.Stand("alpha", 28, 20);
+    ASSERT_TRUE(mgr.StartNavigation(Request("beta", 3, 0, 0, 1042)));
+    ASSERT_TRUE(mgr.IsActive());
+    EXPECT_FALSE(mgr.StartNavigation(Request("gamma", 2, 1, 1)));
+    EXPECT_FALSE(mgr.StartNavigation(Request("nowhere", 1, 0, 0)));
+    EXPECT_TRUE(mgr.IsActive()) << "the guide followed before is still the one to stop";
+    world.Stand("gamma", 21, 20);
+    EXPECT_TRUE(mgr.StartNavigation(Request("gamma", 2, 20, 20)));
+    EXPECT_EQ(world.TakeLines().back(), Line(2314));
+    EXPECT_TRUE(mgr.IsActive()) << "next to an NPC nothing new is set up";
 }
 
 // A link to a place: x 1000 stands for the map as a whole, any other x for a cell of it.

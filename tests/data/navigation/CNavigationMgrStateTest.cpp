@@ -55,6 +55,25 @@ TEST(NavigationState, ARouteInProgressRoundTrips)
     EXPECT_EQ(mgr.SaveState(), saved);
 }
 
+// A quiet request made while the navigation window is open is guided aloud; a replay
+// started then shows the window as the player saw it.
+TEST(NavigationState, AQuietRequestTheOpenWindowTookOverComesBackWithTheWindow)
+{
+    World world;
+    CNavigationMgr& mgr = world.mgr;
+    world.Stand("alpha", 28, 20);
+    mgr.hooks.windowOpen = [] { return true; };
+    ASSERT_TRUE(mgr.StartNavigation(Request("gamma", 2, 20, 20)));
+    mgr.hooks.windowOpen = nullptr;
+    const std::vector<uint8_t> saved = mgr.SaveState();
+
+    bool showWindow = false;
+    mgr.Reset(true);
+    mgr.RestoreState(saved, &showWindow);
+    EXPECT_EQ(mgr.GetGuidanceState(), 2);
+    EXPECT_TRUE(showWindow);
+}
+
 TEST(NavigationState, AScrollWaypointIsDroppedAndOptionsComeBack)
 {
     World world;
