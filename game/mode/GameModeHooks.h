@@ -100,8 +100,8 @@ struct GameModeHooks
     // (empty: no party board).
     std::function<void()> stopPartyRecruiting;
     // The party board's web service drops the entry of a party that can no longer be
-    // joined (empty: no party board).
-    std::function<void(uint32_t partyId)> deletePartyBoardEntry;
+    // joined, named by its master's account id (empty: no party board).
+    std::function<void(uint32_t masterAccountId)> deletePartyBoardEntry;
     // The HP/SP gauge over the player (62 x 22, reading the session's HP and SP); the game
     // mode places it and adds it to the window list.
     std::function<UIWindow*()> makeHpSpGauge;
