@@ -163,6 +163,9 @@ void SetWebFeatureAddresses(const std::string& base)
         emblems->SetUrls(base);
     if (CAdventurerAgencyMgr* board = CAdventurerAgencyMgr::GetInstance())
         board->SetBaseAddress(base);
+    // The posting addresses are built at start-up as well; since the client runs on
+    // without a web service address there, one that becomes known by the login window's
+    // return makes posting and its sign-in work (the same address builds the same ones).
     if (CTwitterDataMgr* posting = CTwitterDataMgr::GetInstance())
         posting->SetUrls(base);
 }

@@ -4,18 +4,25 @@
 // name of the screenshot folder (or refused, or failed), and the comment box's first text
 // with the characters left.
 #include "windows/posting/UIConnectTwitterWnd.h"
+#include "contents/CCURLMgr.h"
 #include "contents/twitter/CTwitterDataMgr.h"
 #include "controls/buttons/UICheckBox.h"
 #include "controls/gauges/UITwitterScrollBar.h"
+#include "foundation/language/LanguageGlobals.h"
 #include "foundation/shell/AppGlobals.h"
+#include "foundation/thread/CAsyncWorkMgr.h"
+#include "foundation/thread/NMessageMgr.h"
 #include "session/CSessionMgr.h"
 #include "session/CWebSignIn.h"
 #include "tests/game/NumberedMsgStrings.h"
+#include "tests/support/CAsyncWorkRecycleObjectPoolMgrAccess.h"
+#include "tests/support/FakeWebService.h"
 #include "tests/support/FakeWebPage.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/UIWindowFactoryAccess.h"
 #include "tests/support/UIWindowMgrAccess.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "tests/windows/UIConnectTwitterWndAccess.h"
 #include "ui/UIWebBrowserWindow.h"
@@ -273,6 +280,60 @@ TEST_F(ConnectTwitter, ACaptureIsSavedUnderTheNextFreeNameAndTheWindowComesBackA
     EXPECT_EQ(Chat(), (SnsLines{{saves[1].first + " failed to save", 0x00FF00}}));
     EXPECT_TRUE(w->ImageName().empty());
     EXPECT_EQ(w->m_width, 318);
+}
+
+// The capture lies in the game's folder on the disk, whose name may hold letters beyond
+// ASCII; the post hands the web service that very picture (the service's answer is the
+// chat line of a post that went out).
+TEST_F(ConnectTwitter, APostSendsTheCapturedPictureFromAFolderWithLettersBeyondAscii)
+{
+    using W = UIConnectTwitterWnd;
+    ScopedRestore<int> codePage{g_codePage, 1252};
+    ScopedTempFolder folder;
+    const std::string game = folder / "\xc3\x89lan"; // "Élan"
+    std::filesystem::create_directories(game);
+    ScopedRestore<std::string> current{g_currentDirectory, game};
+    TestAccess<W>::SetSaveRect([](const std::string& file, const W::Rect&) {
+        std::ofstream(file) << "captured-picture";
+        return true;
+    });
+
+    TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
+    CTwitterDataMgr::RegisterWorkClasses();
+    ASSERT_TRUE(NMessageMgr::CreateInstance());
+    ASSERT_TRUE(CCURLMgr::CreateInstance());
+    ASSERT_TRUE(CAsyncWorkMgr::CreateInstance(2));
+    ASSERT_TRUE(CTwitterDataMgr::CreateInstance());
+    std::vector<std::string> posted;
+    CTwitterDataMgr::GetInstance()->SetChatLine(
+        [&posted](const std::string& text, uint32_t) { posted.push_back(text); });
+    FakeWebService service(nlohmann::json::array({FakeWebService::Reply("/twitter/upload", {{"Type", 1}})}));
+    ASSERT_TRUE(service.IsRunning());
+    CTwitterDataMgr::GetInstance()->SetUrls(service.BaseAddress());
+    ASSERT_TRUE(g_asyncWorkMgr->Start());
+
+    auto* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->SetCaptureRect({10, 20, 410, 320});
+    w->CaptureForSns();
+    ASSERT_FALSE(w->ImageName().empty());
+    g_webSignIn.SetSocialSignIn(true);
+    w->SendMsg(nullptr, 6, W::kSendId);
+    const bool answered = service.WaitForRequests(1) && WaitUntil([&] {
+        g_asyncWorkMgr->ProcessResponses(1000);
+        return !posted.empty();
+    });
+    g_asyncWorkMgr->Stop();
+    const auto requests = service.Requests();
+    CAsyncWorkMgr::DestroyInstance();
+    CCURLMgr::DestroyInstance();
+    NMessageMgr::DestroyInstance();
+    TestAccess<CAsyncWorkRecycleObjectPoolMgr>::ClearRegistrations();
+
+    ASSERT_TRUE(answered);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Field("image"), "captured-picture");
+    EXPECT_EQ(posted, std::vector<std::string>{"m3240"});
 }
 
 TEST_F(ConnectTwitter, TheCommentBoxStartsWithTheHashtagsAndCountsTheCharactersLeft)

@@ -108,15 +108,22 @@ TEST_F(EscapeMenu, ButtonsSendTheirRequestsAndClose)
         EXPECT_EQ(g_windowMgr.GetWindow(WID_ESC_OPTION) == nullptr, c.closes);
         TestAccess<UIWindowMgr>::Reset(g_windowMgr);
     }
-    // Character selection stops a recruitment on the party board and asks for the type-1
-    // request.
+    // Character selection asks for the type-1 request, whose handling saves the
+    // character's web-kept settings, and only then withdraws a recruitment on the party
+    // board.
     mode.sent.clear();
     int stopped = 0;
-    g_gameModeHooks.stopPartyRecruiting = [&stopped] { ++stopped; };
+    std::vector<int> sentBeforeStop;
+    g_gameModeHooks.stopPartyRecruiting = [&] {
+        ++stopped;
+        sentBeforeStop = mode.Messages();
+    };
     Open(UIEscOptionWnd::ALIVE)->SendMsg(nullptr, 6, UIEscOptionWnd::kCharSelect);
     ASSERT_EQ(mode.sent.size(), 1u);
     EXPECT_EQ(mode.sent[0].a, 1);
     EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(sentBeforeStop, std::vector<int>{25});
+    g_gameModeHooks.stopPartyRecruiting = nullptr;
 }
 
 // Character selection closes the party-seeking and agency windows with the menu; the

@@ -2,6 +2,7 @@
 
 #include "3dlib/CRenderSystem.h"
 #include "3dlib/renderer/CRenderer.h"
+#include "contents/CCURLMgr.h"
 #include "contents/twitter/CTwitterDataMgr.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/buttons/UICheckBox.h"
@@ -328,7 +329,11 @@ void UIConnectTwitterWnd::Send()
         Chat(refusal, refusal == kNoPictureMsg ? kNoPictureColour : kRefusalColour);
         return;
     }
-    posting->RequestSend(m_comment ? m_comment->GetText() : std::string(), m_imageName);
+    // The picture lies at a path of the disk (UTF-8); the post takes the client's texts in
+    // its code page and turns them into UTF-8 for the service, so the path is handed over
+    // in that page and comes back whole. (A folder name the page cannot write fails the
+    // post, which then says so.)
+    posting->RequestSend(m_comment ? m_comment->GetText() : std::string(), CCURLMgr::FromUtf8(m_imageName));
     SendMsg(this, 6, kCloseButtonId);
 }
 

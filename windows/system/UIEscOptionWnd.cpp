@@ -111,10 +111,12 @@ int64_t UIEscOptionWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t 
     switch (a)
     {
     case kCharSelect:
-        // A recruitment left on the party board would outlive the character.
+        // The return request first saves the character's web-kept settings; then the
+        // recruitment left on the party board, which would outlive the character, is
+        // withdrawn. The mode changes only on the server's answer, a later frame.
+        UIShortcutSlots::ModeMsg(25, 1);
         if (g_gameModeHooks.stopPartyRecruiting)
             g_gameModeHooks.stopPartyRecruiting();
-        UIShortcutSlots::ModeMsg(25, 1);
         for (int id : {static_cast<int>(WID_ESC_OPTION), kWindowSeekParty, kWindowPartyAgency})
             g_windowMgr.DeleteWindow(id);
         break;
