@@ -317,6 +317,11 @@ TEST_F(ConnectTwitter, APostSendsTheCapturedPictureFromAFolderWithLettersBeyondA
     w->SetCaptureRect({10, 20, 410, 320});
     w->CaptureForSns();
     ASSERT_FALSE(w->ImageName().empty());
+    // The chat names the saved file in the client's code page: "\xc9" is "É" in 1252.
+    const SnsLines saved = Chat();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_NE(saved[0].first.find("\xc9lan"), std::string::npos) << saved[0].first;
+    EXPECT_EQ(saved[0].first.find("\xc3\x89"), std::string::npos) << "no UTF-8 bytes";
     g_webSignIn.SetSocialSignIn(true);
     w->SendMsg(nullptr, 6, W::kSendId);
     const bool answered = service.WaitForRequests(1) && WaitUntil([&] {

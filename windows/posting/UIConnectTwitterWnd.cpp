@@ -237,7 +237,9 @@ void UIConnectTwitterWnd::CaptureForSns()
                 return fs::exists(path, exists);
             });
             const bool saved = !file.empty() && SaveScreenRect(SaveRectHook(), file.string(), m_capture);
-            const std::string line = file.string() + (saved ? " is Saved." : " failed to save");
+            // The chat shows text in the client's code page; the path on the disk is UTF-8.
+            const std::string line =
+                CCURLMgr::FromUtf8(file.string()) + (saved ? " is Saved." : " failed to save");
             g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(line.c_str()), kSavedColour, 0, 0);
             if (saved)
             {
