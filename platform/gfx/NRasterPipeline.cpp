@@ -2029,26 +2029,71 @@ bool NRasterPipeline::Setup(const NRasterVertex& a, const NRasterVertex& b, cons
 
 uint64_t NRasterPipeline::Draw(const NRasterTriangle& t, const NRect& tile) const
 {
-    const int32_t yTop = std::max(t.minY, tile.top), yBottom = std::min(t.maxY, tile.bottom - 1);
+    int64_t yTop = std::max(t.minY, tile.top), yBottom = std::min(t.maxY, tile.bottom - 1);
     const int32_t xLeft = std::max(t.minX, tile.left), xRight = std::min(t.maxX, tile.right - 1);
     if (yTop > yBottom || xLeft > xRight)
         return 0;
-    uint64_t written = 0;
-    for (int32_t y = yTop; y <= yBottom; ++y)
+    // The rows where each edge leaves some pixel of the columns inside: an edge's value
+    // is greatest at the left column (step > 0) or the right one, and there it grows by
+    // edgeDx * 256 a row, so its rows are those on one side of a line. A triangle binned
+    // to the tiles of its box misses many of them (a quad's other half) and walks none
+    // of their rows.
+    for (int i = 0; i < 3 && yTop <= yBottom; ++i)
     {
-        // Each edge bounds the row from one side: value(x) = c - step * x >= 0.
+        const int64_t x = t.edgeDy[i] > 0 ? xLeft : xRight;
+        const int64_t a = t.edgeDx[i] * 256;
+        const int64_t b = -t.edgeDx[i] * t.originY[i] - t.edgeDy[i] * (x * 256 - t.originX[i]) + t.bias[i];
+        // a * y + b >= 0
+        if (a > 0)
+            yTop = std::max(yTop, -FloorDiv(b, a));
+        else if (a < 0)
+            yBottom = std::min(yBottom, FloorDiv(b, -a));
+        else if (b < 0)
+            return 0;
+    }
+    if (yTop > yBottom)
+        return 0;
+    uint64_t written = 0;
+    // Each edge bounds a row from one side: value(x) = c - step * x >= 0, so x is at most
+    // floor(c / step) (step > 0) or at least -floor(c / -step) (step < 0). Down a row c
+    // grows by edgeDx * 256: the quotient and its remainder are stepped, exactly, rather
+    // than divided again on every row.
+    struct EdgeWalk
+    {
+        int64_t q = 0, r = 0, dq = 0, dr = 0, div = 0, c = 0, dc = 0;
+        int side = 0; // 1: bounds the right end, -1: the left end, 0: the whole row or none
+    } walk[3];
+    for (int i = 0; i < 3; ++i)
+    {
+        EdgeWalk& e = walk[i];
+        const int64_t step = t.edgeDy[i] * 256;
+        e.c = t.edgeDx[i] * (yTop * 256 - t.originY[i]) + t.edgeDy[i] * t.originX[i] + t.bias[i];
+        e.dc = t.edgeDx[i] * 256;
+        if (step == 0)
+            continue;
+        e.side = step > 0 ? 1 : -1;
+        e.div = step > 0 ? step : -step;
+        e.q = FloorDiv(e.c, e.div);
+        e.r = e.c - e.q * e.div;
+        e.dq = FloorDiv(e.dc, e.div);
+        e.dr = e.dc - e.dq * e.div;
+    }
+    for (int32_t y = static_cast<int32_t>(yTop); y <= yBottom; ++y)
+    {
         int64_t lo = xLeft, hi = xRight;
-        for (int i = 0; i < 3 && lo <= hi; ++i)
+        for (EdgeWalk& e : walk)
         {
-            const int64_t c =
-                t.edgeDx[i] * (int64_t{y} * 256 - t.originY[i]) + t.edgeDy[i] * t.originX[i] + t.bias[i];
-            const int64_t step = t.edgeDy[i] * 256;
-            if (step > 0)
-                hi = std::min(hi, FloorDiv(c, step));
-            else if (step < 0)
-                lo = std::max(lo, -FloorDiv(c, -step));
-            else if (c < 0)
+            if (e.side > 0)
+                hi = std::min(hi, e.q);
+            else if (e.side < 0)
+                lo = std::max(lo, -e.q);
+            else if (e.c < 0)
                 hi = lo - 1;
+            e.q += e.dq;
+            e.r += e.dr;
+            if (e.r >= e.div)
+                e.r -= e.div, ++e.q;
+            e.c += e.dc;
         }
         if (lo > hi)
             continue;
