@@ -240,16 +240,20 @@ bool EightWide()
 // Indices' loop eight at a time, with the same operations in the same order; answers
 // where it stopped, or -1 when a coordinate is far or not finite. The last group runs
 // past n (the run's arrays hold n rounded up to eight): the lanes past n are written
-// and their coordinates not checked.
+// and their coordinates not checked. inside: whether every index of the n lies from 0 to
+// lastU (lastV), so that the taps need no addressing.
 [[gnu::target("avx2")]] int Indices8(float w, float h, const float (&us)[3], const float (&vs)[3], int n,
-                                     const float* p0s, const float* p1s, const float* p2s, int32_t* fu, int32_t* fv)
+                                     const float* p0s, const float* p1s, const float* p2s, int32_t* fu, int32_t* fv,
+                                     int32_t lastU, int32_t lastV, bool& inside)
 {
+    const __m256i vLastU = _mm256_set1_epi32(lastU), vLastV = _mm256_set1_epi32(lastV);
+    __m256i outside = _mm256_setzero_si256();
     const __m256 vu0 = _mm256_set1_ps(us[0]), vu1 = _mm256_set1_ps(us[1]), vu2 = _mm256_set1_ps(us[2]);
     const __m256 vv0 = _mm256_set1_ps(vs[0]), vv1 = _mm256_set1_ps(vs[1]), vv2 = _mm256_set1_ps(vs[2]);
     const __m256 vw = _mm256_set1_ps(w), vh = _mm256_set1_ps(h), half = _mm256_set1_ps(0.5f);
     const __m256 scale = _mm256_set1_ps(256.0f), limit = _mm256_set1_ps(8192.0f), sign = _mm256_set1_ps(-0.0f);
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    __m256 inside = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
+    __m256 finite = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
     int i = 0;
     for (; i < n; i += 8)
     {
@@ -263,19 +267,24 @@ bool EightWide()
             _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(a, vv0), _mm256_mul_ps(b, vv1)), _mm256_mul_ps(c, vv2)),
                           vh),
             half);
-        inside = _mm256_and_ps(
-            inside, _mm256_or_ps(past, _mm256_and_ps(_mm256_cmp_ps(_mm256_andnot_ps(sign, tu), limit, _CMP_LT_OQ),
+        finite = _mm256_and_ps(
+            finite, _mm256_or_ps(past, _mm256_and_ps(_mm256_cmp_ps(_mm256_andnot_ps(sign, tu), limit, _CMP_LT_OQ),
                                                      _mm256_cmp_ps(_mm256_andnot_ps(sign, tv), limit, _CMP_LT_OQ))));
         const __m256 fa = _mm256_add_ps(_mm256_mul_ps(tu, scale), half);
         const __m256 fb = _mm256_add_ps(_mm256_mul_ps(tv, scale), half);
         const __m256i ia = _mm256_cvttps_epi32(fa), ib = _mm256_cvttps_epi32(fb);
         // Truncation rounds up below zero: one less there makes it the floor.
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(fu + i),
-                            _mm256_add_epi32(ia, _mm256_castps_si256(_mm256_cmp_ps(fa, _mm256_cvtepi32_ps(ia), _CMP_LT_OQ))));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(fv + i),
-                            _mm256_add_epi32(ib, _mm256_castps_si256(_mm256_cmp_ps(fb, _mm256_cvtepi32_ps(ib), _CMP_LT_OQ))));
+        const __m256i u = _mm256_add_epi32(ia, _mm256_castps_si256(_mm256_cmp_ps(fa, _mm256_cvtepi32_ps(ia), _CMP_LT_OQ)));
+        const __m256i v = _mm256_add_epi32(ib, _mm256_castps_si256(_mm256_cmp_ps(fb, _mm256_cvtepi32_ps(ib), _CMP_LT_OQ)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(fu + i), u);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(fv + i), v);
+        // Below 0 where the sign is set, past the last index where greater than it.
+        const __m256i out = _mm256_or_si256(_mm256_or_si256(u, v), _mm256_or_si256(_mm256_cmpgt_epi32(u, vLastU),
+                                                                                     _mm256_cmpgt_epi32(v, vLastV)));
+        outside = _mm256_or_si256(outside, _mm256_andnot_si256(_mm256_castps_si256(past), out));
     }
-    return _mm256_movemask_ps(inside) == 0xFF ? i : -1;
+    inside = _mm256_movemask_ps(_mm256_castsi256_ps(outside)) == 0;
+    return _mm256_movemask_ps(finite) == 0xFF ? i : -1;
 }
 // The span's depth and perspective weights eight at a time, with the same operations in
 // the same order as its groups of four; answers where it stopped. The last group runs
@@ -334,10 +343,12 @@ struct WeightInputs
 
 // The bilinear indices of a run of pixels for a tap of one level, four at once where
 // the processor has SSE2; false (and nothing to use) when the tap is not of that kind
-// or a coordinate of the run is far or not finite.
+// or a coordinate of the run is far or not finite. inside: 1 when every index lies
+// inside the level, 0 when one does not, -1 when that was not worked out.
 bool Indices(const NRasterSampler& s, const NRasterTap& tap, const NRasterTriangle& t, int set, int n,
-             const float* p0s, const float* p1s, const float* p2s, int32_t* fu, int32_t* fv)
+             const float* p0s, const float* p1s, const float* p2s, int32_t* fu, int32_t* fv, int& inside)
 {
+    inside = -1;
     if (!tap.linear || tap.blend >= 0)
         return false;
     const NRasterSampler::Level& l = s.levels[tap.level0];
@@ -349,9 +360,11 @@ bool Indices(const NRasterSampler& s, const NRasterTap& tap, const NRasterTriang
     if (EightWide())
     {
         const float us[3] = {u0, u1, u2}, vs[3] = {v0, v1, v2};
-        i = Indices8(w, h, us, vs, n, p0s, p1s, p2s, fu, fv);
+        bool all = false;
+        i = Indices8(w, h, us, vs, n, p0s, p1s, p2s, fu, fv, (l.width - 1) * 256, (l.height - 1) * 256, all);
         if (i < 0)
             return false;
+        inside = all ? 1 : 0;
     }
 #endif
 #if defined(__SSE2__)
@@ -360,7 +373,7 @@ bool Indices(const NRasterSampler& s, const NRasterTap& tap, const NRasterTriang
     const __m128 vv0 = _mm_set1_ps(v0), vv1 = _mm_set1_ps(v1), vv2 = _mm_set1_ps(v2);
     const __m128 vw = _mm_set1_ps(w), vh = _mm_set1_ps(h), half = _mm_set1_ps(0.5f), scale = _mm_set1_ps(256.0f);
     const __m128 limit = _mm_set1_ps(8192.0f), sign = _mm_set1_ps(-0.0f);
-    __m128 inside = _mm_castsi128_ps(_mm_set1_epi32(-1));
+    __m128 finite = _mm_castsi128_ps(_mm_set1_epi32(-1));
     for (; i + 4 <= n; i += 4)
     {
         const __m128 a = _mm_load_ps(p0s + i), b = _mm_load_ps(p1s + i), c = _mm_load_ps(p2s + i);
@@ -368,7 +381,7 @@ bool Indices(const NRasterSampler& s, const NRasterTap& tap, const NRasterTriang
             _mm_mul_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(a, vu0), _mm_mul_ps(b, vu1)), _mm_mul_ps(c, vu2)), vw), half);
         const __m128 tv = _mm_sub_ps(
             _mm_mul_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(a, vv0), _mm_mul_ps(b, vv1)), _mm_mul_ps(c, vv2)), vh), half);
-        inside = _mm_and_ps(inside, _mm_and_ps(_mm_cmplt_ps(_mm_andnot_ps(sign, tu), limit),
+        finite = _mm_and_ps(finite, _mm_and_ps(_mm_cmplt_ps(_mm_andnot_ps(sign, tu), limit),
                                                _mm_cmplt_ps(_mm_andnot_ps(sign, tv), limit)));
         const __m128 fa = _mm_add_ps(_mm_mul_ps(tu, scale), half), fb = _mm_add_ps(_mm_mul_ps(tv, scale), half);
         const __m128i ia = _mm_cvttps_epi32(fa), ib = _mm_cvttps_epi32(fb);
@@ -378,7 +391,7 @@ bool Indices(const NRasterSampler& s, const NRasterTap& tap, const NRasterTriang
         _mm_store_si128(reinterpret_cast<__m128i*>(fv + i),
                         _mm_add_epi32(ib, _mm_castps_si128(_mm_cmplt_ps(fb, _mm_cvtepi32_ps(ib)))));
     }
-    if (_mm_movemask_ps(inside) != 0xF)
+    if (_mm_movemask_ps(finite) != 0xF)
         return false;
 #endif
     for (; i < n; ++i)
@@ -924,10 +937,10 @@ template <int kAddressing>
 // The texels of a run sampled bilinearly at indices in 1/256 of a texel; the indices
 // are read and the texels written up to n rounded up to four (the indices past n are 0).
 void BilinearRun(const NRasterSampler& s, const NRasterTap& tap, const int32_t* fu, const int32_t* fv, int n,
-                 uint32_t* out)
+                 int known, uint32_t* out)
 {
     const NRasterSampler::Level& l = s.levels[tap.level0];
-    const bool inside = tap.inside || TapsInside(l, fu, fv, n);
+    const bool inside = tap.inside || (known >= 0 ? known == 1 : TapsInside(l, fu, fv, n));
     const bool wrap = l.maskU >= 0 && l.maskV >= 0;
 #if defined(VK_AVX2_GROUPS)
     if (EightWide())
@@ -1027,6 +1040,7 @@ struct Run
     int n;
     const float *zs, *p0s, *p1s, *p2s, *sums;
     const int32_t *fu[2], *fv[2];
+    int inside[2]; // as Indices found it
 };
 
 // The live flags (one byte each) of four pixels from the four bits of a mask.
@@ -1099,7 +1113,7 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
         }
         if (r.fu[s])
         {
-            BilinearRun(p.samplers[s], t.taps[s], r.fu[s], r.fv[s], n, tex[s]);
+            BilinearRun(p.samplers[s], t.taps[s], r.fu[s], r.fv[s], n, r.inside[s], tex[s]);
             continue;
         }
         const int set = p.texSet[s];
@@ -1417,17 +1431,18 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, int32_t y, int
         else
             for (int i = 0; i < n; ++i)
                 weights(i, static_cast<float>(r0 - step0 * i) * ia, static_cast<float>(r1 - step1 * i) * ia);
+        int inside0 = -1, inside1 = -1;
         const bool fixed0 = kCombine != kCombineGeneric && p.needTexture[0] &&
-                            Indices(p.samplers[0], t.taps[0], t, set0, n, p0s, p1s, p2s, fu0, fv0);
+                            Indices(p.samplers[0], t.taps[0], t, set0, n, p0s, p1s, p2s, fu0, fv0, inside0);
         const bool fixed1 = kCombine == kCombineLightmap &&
-                            Indices(p.samplers[1], t.taps[1], t, set1, n, p0s, p1s, p2s, fu1, fv1);
+                            Indices(p.samplers[1], t.taps[1], t, set1, n, p0s, p1s, p2s, fu1, fv1, inside1);
 #if defined(__SSE2__)
         if constexpr (kCombine != kCombineGeneric)
         {
             for (int32_t* f : {fu0, fv0, fu1, fv1})
                 wide::ClearTail(f, n);
             const Run r{row, depthRow, run, n, zs, p0s, p1s, p2s, sums, {fixed0 ? fu0 : nullptr, fixed1 ? fu1 : nullptr},
-                        {fv0, fv1}};
+                        {fv0, fv1}, {inside0, inside1}};
             written += ShadeRun<kCombine, kBlend>(p, t, r);
             continue;
         }
