@@ -793,6 +793,141 @@ VK_AVX2 void Store(uint32_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cas
 
 } // namespace wide8
 
+// The end of a run eight pixels at a time on a 32-bit target: the same tests, blends and
+// stores as the groups of four, lane for lane. A last group of fewer than eight is read
+// and written through masks, never past the run (the row may end there, or another
+// tile's pixels begin); the live flags past the run are not read.
+namespace tail8
+{
+
+#define VK_AVX2 [[gnu::target("avx2"), gnu::always_inline]] inline
+
+// Lanes 0..m-1 of eight (all of them for m >= 8).
+VK_AVX2 __m256i FirstLanes(int m)
+{
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(m), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+// The live flags of eight pixels as lanes of all ones.
+VK_AVX2 __m256i LiveLanes(const uint8_t* live)
+{
+    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(live));
+    return _mm256_cmpgt_epi32(_mm256_cvtepu8_epi32(bytes), _mm256_setzero_si256());
+}
+
+// Writes eight live flags (bytes of 0 or 1) from lanes of all ones; answers how many.
+VK_AVX2 int StoreLive(uint8_t* live, __m256i lanes)
+{
+    const __m256i ones = _mm256_and_si256(lanes, _mm256_set1_epi32(1));
+    const __m256i words = _mm256_packs_epi32(ones, ones); // 0-3 0-3 | 4-7 4-7
+    const __m128i eight = _mm_unpacklo_epi64(_mm256_castsi256_si128(words), _mm256_extracti128_si256(words, 1));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(live), _mm_packus_epi16(eight, eight));
+    return __builtin_popcount(static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(lanes))));
+}
+
+VK_AVX2 __m256i Load(const void* p) { return _mm256_loadu_si256(static_cast<const __m256i*>(p)); }
+VK_AVX2 __m256i LoadSome(const void* p, int m, __m256i lanes)
+{
+    return m >= 8 ? Load(p) : _mm256_maskload_epi32(static_cast<const int*>(p), lanes);
+}
+
+#undef VK_AVX2
+
+} // namespace tail8
+
+// The depth test LESSEQUAL of a run's n pixels eight at a time: their live flags, and how
+// many are live.
+[[gnu::target("avx2")]] int DepthLessEqual8(const float* zs, const float* depth, int n, uint8_t* live)
+{
+    int alive = 0;
+    for (int i = 0; i < n; i += 8)
+    {
+        const int m = n - i;
+        const __m256i lanes = tail8::FirstLanes(m);
+        const __m256 d = _mm256_castsi256_ps(tail8::LoadSome(depth + i, m, lanes));
+        const __m256i pass = _mm256_castps_si256(_mm256_cmp_ps(_mm256_loadu_ps(zs + i), d, _CMP_LE_OQ));
+        alive += tail8::StoreLive(live + i, _mm256_and_si256(pass, lanes));
+    }
+    return alive;
+}
+
+// The alpha test of alphas from alphaFrom on, eight at a time: keeps the live flags of
+// the n pixels whose colour passes; answers how many stay live.
+[[gnu::target("avx2")]] int AlphaFrom8(const uint32_t* color, int alphaFrom, int n, uint8_t* live)
+{
+    const __m256i below = _mm256_set1_epi32(alphaFrom - 1);
+    int alive = 0;
+    for (int i = 0; i < n; i += 8)
+    {
+        const __m256i lanes = _mm256_and_si256(tail8::FirstLanes(n - i), tail8::LiveLanes(live + i));
+        const __m256i a = _mm256_srli_epi32(tail8::Load(color + i), 24);
+        alive += tail8::StoreLive(live + i, _mm256_and_si256(lanes, _mm256_cmpgt_epi32(a, below)));
+    }
+    return alive;
+}
+
+// The blend (kBlend, not the generic one) of the live pixels of a run over a 32-bit target
+// and their store, eight at a time: the same sums as the groups of four.
+template <int kBlend>
+[[gnu::target("avx2")]] void Store8(const uint32_t* color, const uint8_t* live, int n, uint32_t destAlpha,
+                                    uint32_t* out)
+{
+    const __m256i alphaOr = _mm256_set1_epi32(static_cast<int>(destAlpha));
+    for (int i = 0; i < n; i += 8)
+    {
+        const int m = n - i;
+        const __m256i lanes = _mm256_and_si256(tail8::FirstLanes(m), tail8::LiveLanes(live + i));
+        const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(lanes));
+        if (mask == 0)
+            continue;
+        __m256i c = tail8::Load(color + i);
+        if constexpr (kBlend != kBlendOff)
+        {
+            const __m256i d = _mm256_or_si256(mask == 0xFF ? tail8::Load(out + i)
+                                                           : _mm256_maskload_epi32(reinterpret_cast<const int*>(out + i), lanes),
+                                              alphaOr);
+            if constexpr (kBlend == kBlendSrcAlpha)
+            {
+                const __m256i k255 = _mm256_set1_epi16(255);
+                const __m256i al = wide8::SpreadAlpha(wide8::Low(c)), ah = wide8::SpreadAlpha(wide8::High(c));
+                const __m256i lo = _mm256_add_epi16(wide8::Mul16(wide8::Low(c), al),
+                                                    wide8::Mul16(wide8::Low(d), _mm256_sub_epi16(k255, al)));
+                const __m256i hi = _mm256_add_epi16(wide8::Mul16(wide8::High(c), ah),
+                                                    wide8::Mul16(wide8::High(d), _mm256_sub_epi16(k255, ah)));
+                c = _mm256_packus_epi16(lo, hi);
+            }
+            else if constexpr (kBlend == kBlendAdd) // Mul(x, 255) is x
+                c = _mm256_adds_epu8(c, d);
+            else if constexpr (kBlend == kBlendDestColor)
+                c = wide8::Mul(c, d);
+            else // kBlendGlow: the colour times its alpha added, Mul(x, 255) being x
+            {
+                const __m256i a = _mm256_srli_epi32(c, 24);
+                const __m256i a2 = _mm256_or_si256(a, _mm256_slli_epi32(a, 8));
+                c = _mm256_adds_epu8(wide8::Mul(c, _mm256_or_si256(a2, _mm256_slli_epi32(a2, 16))), d);
+            }
+        }
+        if (mask == 0xFF)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), c);
+        else
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(out + i), lanes, c);
+    }
+}
+
+// The depth of the live pixels of a run written, eight at a time.
+[[gnu::target("avx2")]] void DepthWrite8(const float* zs, const uint8_t* live, int n, float* depth)
+{
+    for (int i = 0; i < n; i += 8)
+    {
+        const __m256i lanes = _mm256_and_si256(tail8::FirstLanes(n - i), tail8::LiveLanes(live + i));
+        const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(lanes));
+        if (mask == 0xFF)
+            _mm256_storeu_ps(depth + i, _mm256_loadu_ps(zs + i));
+        else if (mask != 0)
+            _mm256_maskstore_ps(depth + i, lanes, _mm256_loadu_ps(zs + i));
+    }
+}
+
 // Texture times diffuse (then the light map added, kLightmap) for the whole groups of
 // eight of n pixels; answers where it stopped.
 template <bool kLightmap>
@@ -1077,6 +1212,11 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
     if (p.depthTest)
     {
         const float* depth = r.depthRow + r.x;
+#if defined(VK_AVX2_GROUPS)
+        if (p.zFunc == D3DCMP_LESSEQUAL && EightWide())
+            alive = DepthLessEqual8(r.zs, depth, n, live);
+        else
+#endif
         if (p.zFunc == D3DCMP_LESSEQUAL)
         {
             // Whole groups of four, never past the run (the row may end there).
@@ -1186,7 +1326,14 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
     {
         alive = 0;
         int i = 0;
-        if (p.alphaFrom >= 0)
+#if defined(VK_AVX2_GROUPS)
+        if (p.alphaFrom >= 0 && EightWide())
+        {
+            alive = AlphaFrom8(color, p.alphaFrom, n, live);
+            i = n;
+        }
+#endif
+        if (p.alphaFrom >= 0 && i < n)
         {
             // The alphas that pass are those from alphaFrom on.
             const __m128i below = _mm_set1_epi32(p.alphaFrom - 1);
@@ -1259,7 +1406,15 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
     {
         const __m128i destAlpha = _mm_set1_epi32(static_cast<int>(p.targetAlpha));
         uint32_t* out = reinterpret_cast<uint32_t*>(r.row) + r.x;
-        for (int i = 0; i < n; i += 4)
+        int from = 0;
+#if defined(VK_AVX2_GROUPS)
+        if (kBlend != kBlendGeneric && EightWide())
+        {
+            Store8<kBlend>(color, live, n, p.targetAlpha, out);
+            from = n;
+        }
+#endif
+        for (int i = from; i < n; i += 4)
         {
             const int m = std::min(4, n - i);
             const int mask = live[i] | (m > 1 ? live[i + 1] << 1 : 0) | (m > 2 ? live[i + 2] << 2 : 0) |
@@ -1317,6 +1472,13 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
         // past the run (the row may end there, or another tile's pixels begin).
         float* depth = r.depthRow + r.x;
         int i = 0;
+#if defined(VK_AVX2_GROUPS)
+        if (EightWide())
+        {
+            DepthWrite8(r.zs, live, n, depth);
+            i = n;
+        }
+#endif
         for (; i + 4 <= n; i += 4)
         {
             uint32_t bytes;
