@@ -866,8 +866,35 @@ VK_AVX2 __m256i LoadSome(const void* p, int m, __m256i lanes)
     return alive;
 }
 
+// The blend kBlend (not the generic one) of eight colours over eight target pixels: the
+// same sums as the groups of four.
+template <int kBlend>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Blend8(__m256i c, __m256i d)
+{
+    if constexpr (kBlend == kBlendSrcAlpha)
+    {
+        const __m256i k255 = _mm256_set1_epi16(255);
+        const __m256i al = wide8::SpreadAlpha(wide8::Low(c)), ah = wide8::SpreadAlpha(wide8::High(c));
+        const __m256i lo = _mm256_add_epi16(wide8::Mul16(wide8::Low(c), al),
+                                            wide8::Mul16(wide8::Low(d), _mm256_sub_epi16(k255, al)));
+        const __m256i hi = _mm256_add_epi16(wide8::Mul16(wide8::High(c), ah),
+                                            wide8::Mul16(wide8::High(d), _mm256_sub_epi16(k255, ah)));
+        return _mm256_packus_epi16(lo, hi);
+    }
+    else if constexpr (kBlend == kBlendAdd) // Mul(x, 255) is x
+        return _mm256_adds_epu8(c, d);
+    else if constexpr (kBlend == kBlendDestColor)
+        return wide8::Mul(c, d);
+    else // kBlendGlow: the colour times its alpha added, Mul(x, 255) being x
+    {
+        const __m256i a = _mm256_srli_epi32(c, 24);
+        const __m256i a2 = _mm256_or_si256(a, _mm256_slli_epi32(a, 8));
+        return _mm256_adds_epu8(wide8::Mul(c, _mm256_or_si256(a2, _mm256_slli_epi32(a2, 16))), d);
+    }
+}
+
 // The blend (kBlend, not the generic one) of the live pixels of a run over a 32-bit target
-// and their store, eight at a time: the same sums as the groups of four.
+// and their store, eight at a time.
 template <int kBlend>
 [[gnu::target("avx2")]] void Store8(const uint32_t* color, const uint8_t* live, int n, uint32_t destAlpha,
                                     uint32_t* out)
@@ -886,32 +913,68 @@ template <int kBlend>
             const __m256i d = _mm256_or_si256(mask == 0xFF ? tail8::Load(out + i)
                                                            : _mm256_maskload_epi32(reinterpret_cast<const int*>(out + i), lanes),
                                               alphaOr);
-            if constexpr (kBlend == kBlendSrcAlpha)
-            {
-                const __m256i k255 = _mm256_set1_epi16(255);
-                const __m256i al = wide8::SpreadAlpha(wide8::Low(c)), ah = wide8::SpreadAlpha(wide8::High(c));
-                const __m256i lo = _mm256_add_epi16(wide8::Mul16(wide8::Low(c), al),
-                                                    wide8::Mul16(wide8::Low(d), _mm256_sub_epi16(k255, al)));
-                const __m256i hi = _mm256_add_epi16(wide8::Mul16(wide8::High(c), ah),
-                                                    wide8::Mul16(wide8::High(d), _mm256_sub_epi16(k255, ah)));
-                c = _mm256_packus_epi16(lo, hi);
-            }
-            else if constexpr (kBlend == kBlendAdd) // Mul(x, 255) is x
-                c = _mm256_adds_epu8(c, d);
-            else if constexpr (kBlend == kBlendDestColor)
-                c = wide8::Mul(c, d);
-            else // kBlendGlow: the colour times its alpha added, Mul(x, 255) being x
-            {
-                const __m256i a = _mm256_srli_epi32(c, 24);
-                const __m256i a2 = _mm256_or_si256(a, _mm256_slli_epi32(a, 8));
-                c = _mm256_adds_epu8(wide8::Mul(c, _mm256_or_si256(a2, _mm256_slli_epi32(a2, 16))), d);
-            }
+            c = Blend8<kBlend>(c, d);
         }
         if (mask == 0xFF)
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), c);
         else
             _mm256_maskstore_epi32(reinterpret_cast<int*>(out + i), lanes, c);
     }
+}
+
+// A run of a texture alone, texture times diffuse or that plus a light map (kCombine)
+// finished in one pass eight pixels at a time, with what the groups of four do one
+// after the other: the stage's sums, the alpha test of the alphas from alphaFrom on
+// (alphaFrom -1: none), the blend, the store and the depth write. diffuse: the run's
+// diffuse colours, or null for flatDiffuse throughout. Answers the pixels written.
+template <int kCombine, int kBlend>
+[[gnu::target("avx2")]] int Finish8(const uint32_t* tex0, const uint32_t* tex1, const uint32_t* diffuse,
+                                    uint32_t flatDiffuse, int alphaFrom, const uint8_t* live, int n, uint32_t destAlpha,
+                                    uint32_t* out, const float* zs, float* depth)
+{
+    const __m256i alphaOr = _mm256_set1_epi32(static_cast<int>(destAlpha));
+    const __m256i flat = _mm256_set1_epi32(static_cast<int>(flatDiffuse));
+    const __m256i below = _mm256_set1_epi32(alphaFrom - 1);
+    int written = 0;
+    for (int i = 0; i < n; i += 8)
+    {
+        const int m = n - i;
+        __m256i lanes = _mm256_and_si256(tail8::FirstLanes(m), tail8::LiveLanes(live + i));
+        if (_mm256_testz_si256(lanes, lanes))
+            continue;
+        __m256i c = tail8::Load(tex0 + i);
+        if constexpr (kCombine != kCombineSelect)
+        {
+            c = wide8::Mul(c, diffuse ? tail8::Load(diffuse + i) : flat);
+            if constexpr (kCombine == kCombineLightmap)
+                c = wide8::Lightmap(c, tail8::Load(tex1 + i));
+        }
+        if (alphaFrom >= 0)
+            lanes = _mm256_and_si256(lanes, _mm256_cmpgt_epi32(_mm256_srli_epi32(c, 24), below));
+        const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(lanes));
+        if (mask == 0)
+            continue;
+        written += __builtin_popcount(static_cast<unsigned>(mask));
+        if constexpr (kBlend != kBlendOff)
+        {
+            const __m256i d = _mm256_or_si256(mask == 0xFF ? tail8::Load(out + i)
+                                                           : _mm256_maskload_epi32(reinterpret_cast<const int*>(out + i), lanes),
+                                              alphaOr);
+            c = Blend8<kBlend>(c, d);
+        }
+        if (mask == 0xFF)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), c);
+        else
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(out + i), lanes, c);
+        if (depth)
+        {
+            if (mask == 0xFF)
+                _mm256_storeu_ps(depth + i, _mm256_loadu_ps(zs + i));
+            else
+                _mm256_maskstore_ps(depth + i, lanes, _mm256_loadu_ps(zs + i));
+        }
+    }
+    return written;
 }
 
 // The depth of the live pixels of a run written, eight at a time.
@@ -1265,6 +1328,29 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
         }
         wide::ClearTail(tex[s], n);
     }
+
+#if defined(VK_AVX2_GROUPS)
+    if constexpr ((kCombine == kCombineModulate || kCombine == kCombineSelect || kCombine == kCombineLightmap) &&
+                  kBlend != kBlendGeneric)
+        if (EightWide() && p.target32 && !p.fog && (!p.alphaTest || p.alphaFrom >= 0))
+        {
+            const uint32_t flat = Pack(Color{t.diffuse[0][0], t.diffuse[0][1], t.diffuse[0][2], t.diffuse[0][3]});
+            alignas(16) uint32_t diffuse[kRun];
+            if (kCombine != kCombineSelect && !t.flatDiffuse)
+                for (int i = 0; i < n; ++i)
+                {
+                    const Weights w{r.p0s[i], r.p1s[i], r.p2s[i], r.sums[i]};
+                    diffuse[i] = Pack(Color{Lerp8(w, t.diffuse[0][0], t.diffuse[1][0], t.diffuse[2][0]),
+                                            Lerp8(w, t.diffuse[0][1], t.diffuse[1][1], t.diffuse[2][1]),
+                                            Lerp8(w, t.diffuse[0][2], t.diffuse[1][2], t.diffuse[2][2]),
+                                            Lerp8(w, t.diffuse[0][3], t.diffuse[1][3], t.diffuse[2][3])});
+                }
+            return static_cast<uint64_t>(Finish8<kCombine, kBlend>(
+                tex[0], tex[1], t.flatDiffuse ? nullptr : diffuse, flat, p.alphaTest ? p.alphaFrom : -1, live, n,
+                p.targetAlpha, reinterpret_cast<uint32_t*>(r.row) + r.x, r.zs,
+                p.depthWrite ? r.depthRow + r.x : nullptr));
+        }
+#endif
 
     // The stages.
     alignas(16) uint32_t color[kRun];
