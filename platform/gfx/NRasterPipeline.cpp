@@ -1029,9 +1029,11 @@ enum GroupAddressing
 
 // The texels at eight indices and those right after them: one 64-bit load a pair, the
 // left texels into left and the right ones into right, lane for lane.
-[[gnu::target("avx2"), gnu::always_inline]] inline void TexelPairs8(const uint32_t* texels, const int32_t (&at)[8],
+[[gnu::target("avx2"), gnu::always_inline]] inline void TexelPairs8(const uint32_t* texels, __m256i indices,
                                                                    __m256i& left, __m256i& right)
 {
+    alignas(32) int32_t at[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), indices);
     long long pair[8];
     for (int i = 0; i < 8; ++i)
         std::memcpy(&pair[i], texels + at[i], sizeof pair[i]);
@@ -1069,11 +1071,9 @@ template <int kAddressing>
         if (_mm256_testz_si256(_mm256_or_si256(_mm256_cmpeq_epi32(o00, last), _mm256_cmpeq_epi32(o01, last)),
                                _mm256_set1_epi32(-1)))
         {
-            _mm256_store_si256(reinterpret_cast<__m256i*>(o[0]), o00);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(o[2]), o01);
             __m256i p00, p10, p01, p11;
-            TexelPairs8(l.texels, o[0], p00, p10);
-            TexelPairs8(l.texels, o[2], p01, p11);
+            TexelPairs8(l.texels, o00, p00, p10);
+            TexelPairs8(l.texels, o01, p01, p11);
             return wide8::Bilerp(p00, p10, p01, p11, fx, fy);
         }
         _mm256_store_si256(reinterpret_cast<__m256i*>(o[0]), o00);
@@ -1097,6 +1097,17 @@ template <int kAddressing>
             y1 = _mm256_min_epi32(_mm256_max_epi32(y1, zero), lastV);
         }
         const __m256i r0 = _mm256_mullo_epi32(y0, width), r1 = _mm256_mullo_epi32(y1, width);
+        // Where every tap's second column is the one right after its first (no wrap or
+        // clamp between them), each row's two texels are side by side: one 64-bit load
+        // takes both.
+        const __m256i o00 = _mm256_add_epi32(r0, x0), o01 = _mm256_add_epi32(r1, x0);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(x1, _mm256_add_epi32(x0, one))) == -1)
+        {
+            __m256i p00, p10, p01, p11;
+            TexelPairs8(l.texels, o00, p00, p10);
+            TexelPairs8(l.texels, o01, p01, p11);
+            return wide8::Bilerp(p00, p10, p01, p11, fx, fy);
+        }
         _mm256_store_si256(reinterpret_cast<__m256i*>(o[0]), _mm256_add_epi32(r0, x0));
         _mm256_store_si256(reinterpret_cast<__m256i*>(o[1]), _mm256_add_epi32(r0, x1));
         _mm256_store_si256(reinterpret_cast<__m256i*>(o[2]), _mm256_add_epi32(r1, x0));
