@@ -237,6 +237,65 @@ bool EightWide()
     return has && NRasterPipeline::EightWideAllowed();
 }
 
+// What a group of eight bilinear indices needs of one tap: the level's sides, the
+// corners' coordinates and the last index inside on each axis, in every lane.
+struct IndexLanes
+{
+    __m256 u0, u1, u2, v0, v1, v2, w, h;
+    __m256i lastU, lastV;
+};
+
+[[gnu::target("avx2"), gnu::always_inline]] inline IndexLanes MakeIndexLanes(float w, float h, const float (&us)[3],
+                                                                          const float (&vs)[3], int32_t lastU,
+                                                                          int32_t lastV)
+{
+    return IndexLanes{_mm256_set1_ps(us[0]), _mm256_set1_ps(us[1]),   _mm256_set1_ps(us[2]),
+                      _mm256_set1_ps(vs[0]), _mm256_set1_ps(vs[1]),   _mm256_set1_ps(vs[2]),
+                      _mm256_set1_ps(w),     _mm256_set1_ps(h),       _mm256_set1_epi32(lastU),
+                      _mm256_set1_epi32(lastV)};
+}
+
+// The indices of eight pixels from their weights a, b and c, as Indices works them out,
+// stored at fu and fv; the lanes of past (pixels past the run) are left out of finite
+// (all coordinates near enough) and outside (some index not inside the level).
+[[gnu::target("avx2"), gnu::always_inline]] inline void IndexGroup8(const IndexLanes& k, __m256 a, __m256 b, __m256 c,
+                                                                   __m256 past, int32_t* fu, int32_t* fv,
+                                                                   __m256& finite, __m256i& outside)
+{
+    const __m256 half = _mm256_set1_ps(0.5f), scale = _mm256_set1_ps(256.0f), limit = _mm256_set1_ps(8192.0f);
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+    const __m256 tu = _mm256_sub_ps(
+        _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(a, k.u0), _mm256_mul_ps(b, k.u1)), _mm256_mul_ps(c, k.u2)),
+                      k.w),
+        half);
+    const __m256 tv = _mm256_sub_ps(
+        _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(a, k.v0), _mm256_mul_ps(b, k.v1)), _mm256_mul_ps(c, k.v2)),
+                      k.h),
+        half);
+    finite = _mm256_and_ps(
+        finite, _mm256_or_ps(past, _mm256_and_ps(_mm256_cmp_ps(_mm256_andnot_ps(sign, tu), limit, _CMP_LT_OQ),
+                                                 _mm256_cmp_ps(_mm256_andnot_ps(sign, tv), limit, _CMP_LT_OQ))));
+    const __m256 fa = _mm256_add_ps(_mm256_mul_ps(tu, scale), half);
+    const __m256 fb = _mm256_add_ps(_mm256_mul_ps(tv, scale), half);
+    const __m256i ia = _mm256_cvttps_epi32(fa), ib = _mm256_cvttps_epi32(fb);
+    // Truncation rounds up below zero: one less there makes it the floor.
+    const __m256i u = _mm256_add_epi32(ia, _mm256_castps_si256(_mm256_cmp_ps(fa, _mm256_cvtepi32_ps(ia), _CMP_LT_OQ)));
+    const __m256i v = _mm256_add_epi32(ib, _mm256_castps_si256(_mm256_cmp_ps(fb, _mm256_cvtepi32_ps(ib), _CMP_LT_OQ)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(fu), u);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(fv), v);
+    // Below 0 where the sign is set, past the last index where greater than it.
+    const __m256i out =
+        _mm256_or_si256(_mm256_or_si256(u, v), _mm256_or_si256(_mm256_cmpgt_epi32(u, k.lastU), _mm256_cmpgt_epi32(v, k.lastV)));
+    outside = _mm256_or_si256(outside, _mm256_andnot_si256(_mm256_castps_si256(past), out));
+}
+
+// The lanes of the group at i that lie past the run's n pixels.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256 PastLanes(int i, int n)
+{
+    return _mm256_castsi256_ps(
+        _mm256_cmpgt_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(n - i - 1)));
+}
+
 // Indices' loop eight at a time, with the same operations in the same order; answers
 // where it stopped, or -1 when a coordinate is far or not finite. The last group runs
 // past n (the run's arrays hold n rounded up to eight): the lanes past n are written
@@ -246,43 +305,13 @@ bool EightWide()
                                      const float* p0s, const float* p1s, const float* p2s, int32_t* fu, int32_t* fv,
                                      int32_t lastU, int32_t lastV, bool& inside)
 {
-    const __m256i vLastU = _mm256_set1_epi32(lastU), vLastV = _mm256_set1_epi32(lastV);
+    const IndexLanes k = MakeIndexLanes(w, h, us, vs, lastU, lastV);
     __m256i outside = _mm256_setzero_si256();
-    const __m256 vu0 = _mm256_set1_ps(us[0]), vu1 = _mm256_set1_ps(us[1]), vu2 = _mm256_set1_ps(us[2]);
-    const __m256 vv0 = _mm256_set1_ps(vs[0]), vv1 = _mm256_set1_ps(vs[1]), vv2 = _mm256_set1_ps(vs[2]);
-    const __m256 vw = _mm256_set1_ps(w), vh = _mm256_set1_ps(h), half = _mm256_set1_ps(0.5f);
-    const __m256 scale = _mm256_set1_ps(256.0f), limit = _mm256_set1_ps(8192.0f), sign = _mm256_set1_ps(-0.0f);
-    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256 finite = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
     int i = 0;
     for (; i < n; i += 8)
-    {
-        const __m256 past = _mm256_castsi256_ps(_mm256_cmpgt_epi32(lane, _mm256_set1_epi32(n - i - 1)));
-        const __m256 a = _mm256_loadu_ps(p0s + i), b = _mm256_loadu_ps(p1s + i), c = _mm256_loadu_ps(p2s + i);
-        const __m256 tu = _mm256_sub_ps(
-            _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(a, vu0), _mm256_mul_ps(b, vu1)), _mm256_mul_ps(c, vu2)),
-                          vw),
-            half);
-        const __m256 tv = _mm256_sub_ps(
-            _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(a, vv0), _mm256_mul_ps(b, vv1)), _mm256_mul_ps(c, vv2)),
-                          vh),
-            half);
-        finite = _mm256_and_ps(
-            finite, _mm256_or_ps(past, _mm256_and_ps(_mm256_cmp_ps(_mm256_andnot_ps(sign, tu), limit, _CMP_LT_OQ),
-                                                     _mm256_cmp_ps(_mm256_andnot_ps(sign, tv), limit, _CMP_LT_OQ))));
-        const __m256 fa = _mm256_add_ps(_mm256_mul_ps(tu, scale), half);
-        const __m256 fb = _mm256_add_ps(_mm256_mul_ps(tv, scale), half);
-        const __m256i ia = _mm256_cvttps_epi32(fa), ib = _mm256_cvttps_epi32(fb);
-        // Truncation rounds up below zero: one less there makes it the floor.
-        const __m256i u = _mm256_add_epi32(ia, _mm256_castps_si256(_mm256_cmp_ps(fa, _mm256_cvtepi32_ps(ia), _CMP_LT_OQ)));
-        const __m256i v = _mm256_add_epi32(ib, _mm256_castps_si256(_mm256_cmp_ps(fb, _mm256_cvtepi32_ps(ib), _CMP_LT_OQ)));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(fu + i), u);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(fv + i), v);
-        // Below 0 where the sign is set, past the last index where greater than it.
-        const __m256i out = _mm256_or_si256(_mm256_or_si256(u, v), _mm256_or_si256(_mm256_cmpgt_epi32(u, vLastU),
-                                                                                     _mm256_cmpgt_epi32(v, vLastV)));
-        outside = _mm256_or_si256(outside, _mm256_andnot_si256(_mm256_castps_si256(past), out));
-    }
+        IndexGroup8(k, _mm256_loadu_ps(p0s + i), _mm256_loadu_ps(p1s + i), _mm256_loadu_ps(p2s + i), PastLanes(i, n),
+                    fu + i, fv + i, finite, outside);
     inside = _mm256_movemask_ps(_mm256_castsi256_ps(outside)) == 0;
     return _mm256_movemask_ps(finite) == 0xFF ? i : -1;
 }
@@ -296,9 +325,32 @@ struct WeightInputs
     float ia, z0, z1, z2, q0, q1, q2;
 };
 
-[[gnu::target("avx2")]] int Weights8(const WeightInputs& in, int n, float* zs, float* p0s, float* p1s, float* p2s,
-                                     float* sums)
+// The bilinear indices of one tap worked out with the weights (Indices for a tap of one
+// level): the level's sides, the corners' coordinates and the last indices inside, and
+// what came of them.
+struct IndexJob
 {
+    float w, h, us[3], vs[3];
+    int32_t lastU, lastV;
+    int32_t *fu, *fv;
+    bool finite = false, inside = false;
+};
+
+// Weights8, and for kJobs taps their indices from the same weights as Indices8 works
+// them out, in one pass.
+template <int kJobs>
+[[gnu::target("avx2")]] int Weights8(const WeightInputs& in, int n, float* zs, float* p0s, float* p1s, float* p2s,
+                                     float* sums, IndexJob* jobs)
+{
+    IndexLanes lanes[kJobs > 0 ? kJobs : 1];
+    __m256i outside[kJobs > 0 ? kJobs : 1];
+    __m256 finite[kJobs > 0 ? kJobs : 1];
+    for (int j = 0; j < kJobs; ++j)
+    {
+        lanes[j] = MakeIndexLanes(jobs[j].w, jobs[j].h, jobs[j].us, jobs[j].vs, jobs[j].lastU, jobs[j].lastV);
+        outside[j] = _mm256_setzero_si256();
+        finite[j] = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
+    }
     const __m256 via = _mm256_set1_ps(in.ia), one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
     const __m256 vz0 = _mm256_set1_ps(in.z0), vz1 = _mm256_set1_ps(in.z1), vz2 = _mm256_set1_ps(in.z2);
     const __m256 vq0 = _mm256_set1_ps(in.q0), vq1 = _mm256_set1_ps(in.q1), vq2 = _mm256_set1_ps(in.q2);
@@ -332,10 +384,18 @@ struct WeightInputs
         const __m256 nonzero = _mm256_cmp_ps(sum, zero, _CMP_NEQ_UQ);
         const __m256 inv =
             _mm256_or_ps(_mm256_and_ps(nonzero, _mm256_div_ps(one, sum)), _mm256_andnot_ps(nonzero, one));
-        _mm256_storeu_ps(p0s + i, _mm256_mul_ps(w0, inv));
-        _mm256_storeu_ps(p1s + i, _mm256_mul_ps(w1, inv));
-        _mm256_storeu_ps(p2s + i, _mm256_mul_ps(w2, inv));
+        const __m256 a = _mm256_mul_ps(w0, inv), b = _mm256_mul_ps(w1, inv), c = _mm256_mul_ps(w2, inv);
+        _mm256_storeu_ps(p0s + i, a);
+        _mm256_storeu_ps(p1s + i, b);
+        _mm256_storeu_ps(p2s + i, c);
         _mm256_storeu_ps(sums + i, sum);
+        for (int j = 0; j < kJobs; ++j)
+            IndexGroup8(lanes[j], a, b, c, PastLanes(i, n), jobs[j].fu + i, jobs[j].fv + i, finite[j], outside[j]);
+    }
+    for (int j = 0; j < kJobs; ++j)
+    {
+        jobs[j].inside = _mm256_movemask_ps(_mm256_castsi256_ps(outside[j])) == 0;
+        jobs[j].finite = _mm256_movemask_ps(finite[j]) == 0xFF;
     }
     return i;
 }
@@ -1626,6 +1686,31 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, int32_t y, int
     const bool exact =
         std::max({std::llabs(e0), std::llabs(e1), std::llabs(far0), std::llabs(far1)}) < kExact;
     const float ia = t.invArea, z0 = t.z[0], z1 = t.z[1], z2 = t.z[2], q0 = t.q[0], q1 = t.q[1], q2 = t.q[2];
+#if defined(VK_AVX2_GROUPS)
+    // The stages whose bilinear indices are worked out with the weights (those Indices
+    // works out), and which of the jobs each is.
+    IndexJob jobs[2];
+    int jobCount = 0, jobOf[2] = {-1, -1};
+    for (int st = 0; st < 2; ++st)
+    {
+        const bool wanted = st == 0 ? kCombine != kCombineGeneric && p.needTexture[0] : kCombine == kCombineLightmap;
+        const NRasterTap& tap = t.taps[st];
+        if (!wanted || !tap.linear || tap.blend >= 0)
+            continue;
+        const NRasterSampler::Level& l = p.samplers[st].levels[tap.level0];
+        const int set = p.texSet[st];
+        IndexJob& j = jobs[jobCount];
+        j.w = static_cast<float>(l.width);
+        j.h = static_cast<float>(l.height);
+        for (int c = 0; c < 3; ++c)
+            j.us[c] = t.u[set][c], j.vs[c] = t.v[set][c];
+        j.lastU = (l.width - 1) * 256;
+        j.lastV = (l.height - 1) * 256;
+        j.fu = st == 0 ? fu0 : fu1;
+        j.fv = st == 0 ? fv0 : fv1;
+        jobOf[st] = jobCount++;
+    }
+#endif
     for (int32_t run = x0; run < x1; run += kRun)
     {
         const int n = std::min(kRun, x1 - run);
@@ -1644,13 +1729,20 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, int32_t y, int
         };
         const int64_t r0 = e0 - step0 * (run - x0) - t.bias[0], r1 = e1 - step1 * (run - x0) - t.bias[1];
         int done = 0;
+        bool indexed = false; // the jobs' indices worked out with the weights
         if (exact)
         {
             const double d0 = static_cast<double>(r0), d1 = static_cast<double>(r1);
             const double s0d = static_cast<double>(step0), s1d = static_cast<double>(step1);
 #if defined(VK_AVX2_GROUPS)
             if (EightWide())
-                done = Weights8(WeightInputs{d0, d1, s0d, s1d, ia, z0, z1, z2, q0, q1, q2}, n, zs, p0s, p1s, p2s, sums);
+            {
+                const WeightInputs in{d0, d1, s0d, s1d, ia, z0, z1, z2, q0, q1, q2};
+                done = jobCount == 0   ? Weights8<0>(in, n, zs, p0s, p1s, p2s, sums, jobs)
+                       : jobCount == 1 ? Weights8<1>(in, n, zs, p0s, p1s, p2s, sums, jobs)
+                                       : Weights8<2>(in, n, zs, p0s, p1s, p2s, sums, jobs);
+                indexed = true;
+            }
 #endif
 #if defined(__SSE2__)
             // Four pixels at a time with the same operations in the same order.
@@ -1691,10 +1783,28 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, int32_t y, int
             for (int i = 0; i < n; ++i)
                 weights(i, static_cast<float>(r0 - step0 * i) * ia, static_cast<float>(r1 - step1 * i) * ia);
         int inside0 = -1, inside1 = -1;
-        const bool fixed0 = kCombine != kCombineGeneric && p.needTexture[0] &&
-                            Indices(p.samplers[0], t.taps[0], t, set0, n, p0s, p1s, p2s, fu0, fv0, inside0);
-        const bool fixed1 = kCombine == kCombineLightmap &&
-                            Indices(p.samplers[1], t.taps[1], t, set1, n, p0s, p1s, p2s, fu1, fv1, inside1);
+        bool fixed0 = false, fixed1 = false;
+#if defined(VK_AVX2_GROUPS)
+        if (indexed)
+        {
+            auto take = [&](int st, int& inside)
+            {
+                if (jobOf[st] < 0 || !jobs[jobOf[st]].finite)
+                    return false;
+                inside = jobs[jobOf[st]].inside ? 1 : 0;
+                return true;
+            };
+            fixed0 = take(0, inside0);
+            fixed1 = take(1, inside1);
+        }
+        else
+#endif
+        {
+            fixed0 = kCombine != kCombineGeneric && p.needTexture[0] &&
+                     Indices(p.samplers[0], t.taps[0], t, set0, n, p0s, p1s, p2s, fu0, fv0, inside0);
+            fixed1 = kCombine == kCombineLightmap &&
+                     Indices(p.samplers[1], t.taps[1], t, set1, n, p0s, p1s, p2s, fu1, fv1, inside1);
+        }
 #if defined(__SSE2__)
         if constexpr (kCombine != kCombineGeneric)
         {
