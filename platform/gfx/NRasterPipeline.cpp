@@ -237,45 +237,83 @@ bool EightWide()
     return has && NRasterPipeline::EightWideAllowed();
 }
 
+// What a group of eight bilinear indices needs of one tap: the level's sides, the
+// corners' coordinates and the last index inside on each axis, in every lane.
+struct IndexLanes
+{
+    __m256 u0, u1, u2, v0, v1, v2, w, h;
+    __m256i lastU, lastV;
+};
+
+[[gnu::target("avx2"), gnu::always_inline]] inline IndexLanes MakeIndexLanes(float w, float h, const float (&us)[3],
+                                                                          const float (&vs)[3], int32_t lastU,
+                                                                          int32_t lastV)
+{
+    return IndexLanes{_mm256_set1_ps(us[0]), _mm256_set1_ps(us[1]),   _mm256_set1_ps(us[2]),
+                      _mm256_set1_ps(vs[0]), _mm256_set1_ps(vs[1]),   _mm256_set1_ps(vs[2]),
+                      _mm256_set1_ps(w),     _mm256_set1_ps(h),       _mm256_set1_epi32(lastU),
+                      _mm256_set1_epi32(lastV)};
+}
+
+// The indices of eight pixels from their weights a, b and c, as Indices works them out,
+// stored at fu and fv; the lanes of past (pixels past the run) are left out of finite
+// (all coordinates near enough) and outside (some index not inside the level).
+[[gnu::target("avx2"), gnu::always_inline]] inline void IndexGroup8(const IndexLanes& k, __m256 a, __m256 b, __m256 c,
+                                                                   __m256 past, int32_t* fu, int32_t* fv,
+                                                                   __m256& finite, __m256i& outside)
+{
+    const __m256 half = _mm256_set1_ps(0.5f), scale = _mm256_set1_ps(256.0f), limit = _mm256_set1_ps(8192.0f);
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+    const __m256 tu = _mm256_sub_ps(
+        _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(a, k.u0), _mm256_mul_ps(b, k.u1)), _mm256_mul_ps(c, k.u2)),
+                      k.w),
+        half);
+    const __m256 tv = _mm256_sub_ps(
+        _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(a, k.v0), _mm256_mul_ps(b, k.v1)), _mm256_mul_ps(c, k.v2)),
+                      k.h),
+        half);
+    finite = _mm256_and_ps(
+        finite, _mm256_or_ps(past, _mm256_and_ps(_mm256_cmp_ps(_mm256_andnot_ps(sign, tu), limit, _CMP_LT_OQ),
+                                                 _mm256_cmp_ps(_mm256_andnot_ps(sign, tv), limit, _CMP_LT_OQ))));
+    const __m256 fa = _mm256_add_ps(_mm256_mul_ps(tu, scale), half);
+    const __m256 fb = _mm256_add_ps(_mm256_mul_ps(tv, scale), half);
+    const __m256i ia = _mm256_cvttps_epi32(fa), ib = _mm256_cvttps_epi32(fb);
+    // Truncation rounds up below zero: one less there makes it the floor.
+    const __m256i u = _mm256_add_epi32(ia, _mm256_castps_si256(_mm256_cmp_ps(fa, _mm256_cvtepi32_ps(ia), _CMP_LT_OQ)));
+    const __m256i v = _mm256_add_epi32(ib, _mm256_castps_si256(_mm256_cmp_ps(fb, _mm256_cvtepi32_ps(ib), _CMP_LT_OQ)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(fu), u);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(fv), v);
+    // Below 0 where the sign is set, past the last index where greater than it.
+    const __m256i out =
+        _mm256_or_si256(_mm256_or_si256(u, v), _mm256_or_si256(_mm256_cmpgt_epi32(u, k.lastU), _mm256_cmpgt_epi32(v, k.lastV)));
+    outside = _mm256_or_si256(outside, _mm256_andnot_si256(_mm256_castps_si256(past), out));
+}
+
+// The lanes of the group at i that lie past the run's n pixels.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256 PastLanes(int i, int n)
+{
+    return _mm256_castsi256_ps(
+        _mm256_cmpgt_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(n - i - 1)));
+}
+
 // Indices' loop eight at a time, with the same operations in the same order; answers
 // where it stopped, or -1 when a coordinate is far or not finite. The last group runs
 // past n (the run's arrays hold n rounded up to eight): the lanes past n are written
-// and their coordinates not checked.
+// and their coordinates not checked. inside: whether every index of the n lies from 0 to
+// lastU (lastV), so that the taps need no addressing.
 [[gnu::target("avx2")]] int Indices8(float w, float h, const float (&us)[3], const float (&vs)[3], int n,
-                                     const float* p0s, const float* p1s, const float* p2s, int32_t* fu, int32_t* fv)
+                                     const float* p0s, const float* p1s, const float* p2s, int32_t* fu, int32_t* fv,
+                                     int32_t lastU, int32_t lastV, bool& inside)
 {
-    const __m256 vu0 = _mm256_set1_ps(us[0]), vu1 = _mm256_set1_ps(us[1]), vu2 = _mm256_set1_ps(us[2]);
-    const __m256 vv0 = _mm256_set1_ps(vs[0]), vv1 = _mm256_set1_ps(vs[1]), vv2 = _mm256_set1_ps(vs[2]);
-    const __m256 vw = _mm256_set1_ps(w), vh = _mm256_set1_ps(h), half = _mm256_set1_ps(0.5f);
-    const __m256 scale = _mm256_set1_ps(256.0f), limit = _mm256_set1_ps(8192.0f), sign = _mm256_set1_ps(-0.0f);
-    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    __m256 inside = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
+    const IndexLanes k = MakeIndexLanes(w, h, us, vs, lastU, lastV);
+    __m256i outside = _mm256_setzero_si256();
+    __m256 finite = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
     int i = 0;
     for (; i < n; i += 8)
-    {
-        const __m256 past = _mm256_castsi256_ps(_mm256_cmpgt_epi32(lane, _mm256_set1_epi32(n - i - 1)));
-        const __m256 a = _mm256_loadu_ps(p0s + i), b = _mm256_loadu_ps(p1s + i), c = _mm256_loadu_ps(p2s + i);
-        const __m256 tu = _mm256_sub_ps(
-            _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(a, vu0), _mm256_mul_ps(b, vu1)), _mm256_mul_ps(c, vu2)),
-                          vw),
-            half);
-        const __m256 tv = _mm256_sub_ps(
-            _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(a, vv0), _mm256_mul_ps(b, vv1)), _mm256_mul_ps(c, vv2)),
-                          vh),
-            half);
-        inside = _mm256_and_ps(
-            inside, _mm256_or_ps(past, _mm256_and_ps(_mm256_cmp_ps(_mm256_andnot_ps(sign, tu), limit, _CMP_LT_OQ),
-                                                     _mm256_cmp_ps(_mm256_andnot_ps(sign, tv), limit, _CMP_LT_OQ))));
-        const __m256 fa = _mm256_add_ps(_mm256_mul_ps(tu, scale), half);
-        const __m256 fb = _mm256_add_ps(_mm256_mul_ps(tv, scale), half);
-        const __m256i ia = _mm256_cvttps_epi32(fa), ib = _mm256_cvttps_epi32(fb);
-        // Truncation rounds up below zero: one less there makes it the floor.
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(fu + i),
-                            _mm256_add_epi32(ia, _mm256_castps_si256(_mm256_cmp_ps(fa, _mm256_cvtepi32_ps(ia), _CMP_LT_OQ))));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(fv + i),
-                            _mm256_add_epi32(ib, _mm256_castps_si256(_mm256_cmp_ps(fb, _mm256_cvtepi32_ps(ib), _CMP_LT_OQ))));
-    }
-    return _mm256_movemask_ps(inside) == 0xFF ? i : -1;
+        IndexGroup8(k, _mm256_loadu_ps(p0s + i), _mm256_loadu_ps(p1s + i), _mm256_loadu_ps(p2s + i), PastLanes(i, n),
+                    fu + i, fv + i, finite, outside);
+    inside = _mm256_movemask_ps(_mm256_castsi256_ps(outside)) == 0;
+    return _mm256_movemask_ps(finite) == 0xFF ? i : -1;
 }
 // The span's depth and perspective weights eight at a time, with the same operations in
 // the same order as its groups of four; answers where it stopped. The last group runs
@@ -287,9 +325,32 @@ struct WeightInputs
     float ia, z0, z1, z2, q0, q1, q2;
 };
 
-[[gnu::target("avx2")]] int Weights8(const WeightInputs& in, int n, float* zs, float* p0s, float* p1s, float* p2s,
-                                     float* sums)
+// The bilinear indices of one tap worked out with the weights (Indices for a tap of one
+// level): the level's sides, the corners' coordinates and the last indices inside, and
+// what came of them.
+struct IndexJob
 {
+    float w, h, us[3], vs[3];
+    int32_t lastU, lastV;
+    int32_t *fu, *fv;
+    bool finite = false, inside = false;
+};
+
+// Weights8, and for kJobs taps their indices from the same weights as Indices8 works
+// them out, in one pass.
+template <int kJobs>
+[[gnu::target("avx2")]] int Weights8(const WeightInputs& in, int n, float* zs, float* p0s, float* p1s, float* p2s,
+                                     float* sums, IndexJob* jobs)
+{
+    IndexLanes lanes[kJobs > 0 ? kJobs : 1];
+    __m256i outside[kJobs > 0 ? kJobs : 1];
+    __m256 finite[kJobs > 0 ? kJobs : 1];
+    for (int j = 0; j < kJobs; ++j)
+    {
+        lanes[j] = MakeIndexLanes(jobs[j].w, jobs[j].h, jobs[j].us, jobs[j].vs, jobs[j].lastU, jobs[j].lastV);
+        outside[j] = _mm256_setzero_si256();
+        finite[j] = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
+    }
     const __m256 via = _mm256_set1_ps(in.ia), one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
     const __m256 vz0 = _mm256_set1_ps(in.z0), vz1 = _mm256_set1_ps(in.z1), vz2 = _mm256_set1_ps(in.z2);
     const __m256 vq0 = _mm256_set1_ps(in.q0), vq1 = _mm256_set1_ps(in.q1), vq2 = _mm256_set1_ps(in.q2);
@@ -323,10 +384,18 @@ struct WeightInputs
         const __m256 nonzero = _mm256_cmp_ps(sum, zero, _CMP_NEQ_UQ);
         const __m256 inv =
             _mm256_or_ps(_mm256_and_ps(nonzero, _mm256_div_ps(one, sum)), _mm256_andnot_ps(nonzero, one));
-        _mm256_storeu_ps(p0s + i, _mm256_mul_ps(w0, inv));
-        _mm256_storeu_ps(p1s + i, _mm256_mul_ps(w1, inv));
-        _mm256_storeu_ps(p2s + i, _mm256_mul_ps(w2, inv));
+        const __m256 a = _mm256_mul_ps(w0, inv), b = _mm256_mul_ps(w1, inv), c = _mm256_mul_ps(w2, inv);
+        _mm256_storeu_ps(p0s + i, a);
+        _mm256_storeu_ps(p1s + i, b);
+        _mm256_storeu_ps(p2s + i, c);
         _mm256_storeu_ps(sums + i, sum);
+        for (int j = 0; j < kJobs; ++j)
+            IndexGroup8(lanes[j], a, b, c, PastLanes(i, n), jobs[j].fu + i, jobs[j].fv + i, finite[j], outside[j]);
+    }
+    for (int j = 0; j < kJobs; ++j)
+    {
+        jobs[j].inside = _mm256_movemask_ps(_mm256_castsi256_ps(outside[j])) == 0;
+        jobs[j].finite = _mm256_movemask_ps(finite[j]) == 0xFF;
     }
     return i;
 }
@@ -334,10 +403,12 @@ struct WeightInputs
 
 // The bilinear indices of a run of pixels for a tap of one level, four at once where
 // the processor has SSE2; false (and nothing to use) when the tap is not of that kind
-// or a coordinate of the run is far or not finite.
+// or a coordinate of the run is far or not finite. inside: 1 when every index lies
+// inside the level, 0 when one does not, -1 when that was not worked out.
 bool Indices(const NRasterSampler& s, const NRasterTap& tap, const NRasterTriangle& t, int set, int n,
-             const float* p0s, const float* p1s, const float* p2s, int32_t* fu, int32_t* fv)
+             const float* p0s, const float* p1s, const float* p2s, int32_t* fu, int32_t* fv, int& inside)
 {
+    inside = -1;
     if (!tap.linear || tap.blend >= 0)
         return false;
     const NRasterSampler::Level& l = s.levels[tap.level0];
@@ -349,9 +420,11 @@ bool Indices(const NRasterSampler& s, const NRasterTap& tap, const NRasterTriang
     if (EightWide())
     {
         const float us[3] = {u0, u1, u2}, vs[3] = {v0, v1, v2};
-        i = Indices8(w, h, us, vs, n, p0s, p1s, p2s, fu, fv);
+        bool all = false;
+        i = Indices8(w, h, us, vs, n, p0s, p1s, p2s, fu, fv, (l.width - 1) * 256, (l.height - 1) * 256, all);
         if (i < 0)
             return false;
+        inside = all ? 1 : 0;
     }
 #endif
 #if defined(__SSE2__)
@@ -360,7 +433,7 @@ bool Indices(const NRasterSampler& s, const NRasterTap& tap, const NRasterTriang
     const __m128 vv0 = _mm_set1_ps(v0), vv1 = _mm_set1_ps(v1), vv2 = _mm_set1_ps(v2);
     const __m128 vw = _mm_set1_ps(w), vh = _mm_set1_ps(h), half = _mm_set1_ps(0.5f), scale = _mm_set1_ps(256.0f);
     const __m128 limit = _mm_set1_ps(8192.0f), sign = _mm_set1_ps(-0.0f);
-    __m128 inside = _mm_castsi128_ps(_mm_set1_epi32(-1));
+    __m128 finite = _mm_castsi128_ps(_mm_set1_epi32(-1));
     for (; i + 4 <= n; i += 4)
     {
         const __m128 a = _mm_load_ps(p0s + i), b = _mm_load_ps(p1s + i), c = _mm_load_ps(p2s + i);
@@ -368,7 +441,7 @@ bool Indices(const NRasterSampler& s, const NRasterTap& tap, const NRasterTriang
             _mm_mul_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(a, vu0), _mm_mul_ps(b, vu1)), _mm_mul_ps(c, vu2)), vw), half);
         const __m128 tv = _mm_sub_ps(
             _mm_mul_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(a, vv0), _mm_mul_ps(b, vv1)), _mm_mul_ps(c, vv2)), vh), half);
-        inside = _mm_and_ps(inside, _mm_and_ps(_mm_cmplt_ps(_mm_andnot_ps(sign, tu), limit),
+        finite = _mm_and_ps(finite, _mm_and_ps(_mm_cmplt_ps(_mm_andnot_ps(sign, tu), limit),
                                                _mm_cmplt_ps(_mm_andnot_ps(sign, tv), limit)));
         const __m128 fa = _mm_add_ps(_mm_mul_ps(tu, scale), half), fb = _mm_add_ps(_mm_mul_ps(tv, scale), half);
         const __m128i ia = _mm_cvttps_epi32(fa), ib = _mm_cvttps_epi32(fb);
@@ -378,7 +451,7 @@ bool Indices(const NRasterSampler& s, const NRasterTap& tap, const NRasterTriang
         _mm_store_si128(reinterpret_cast<__m128i*>(fv + i),
                         _mm_add_epi32(ib, _mm_castps_si128(_mm_cmplt_ps(fb, _mm_cvtepi32_ps(ib)))));
     }
-    if (_mm_movemask_ps(inside) != 0xF)
+    if (_mm_movemask_ps(finite) != 0xF)
         return false;
 #endif
     for (; i < n; ++i)
@@ -780,6 +853,204 @@ VK_AVX2 void Store(uint32_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cas
 
 } // namespace wide8
 
+// The end of a run eight pixels at a time on a 32-bit target: the same tests, blends and
+// stores as the groups of four, lane for lane. A last group of fewer than eight is read
+// and written through masks, never past the run (the row may end there, or another
+// tile's pixels begin); the live flags past the run are not read.
+namespace tail8
+{
+
+#define VK_AVX2 [[gnu::target("avx2"), gnu::always_inline]] inline
+
+// Lanes 0..m-1 of eight (all of them for m >= 8).
+VK_AVX2 __m256i FirstLanes(int m)
+{
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(m), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+// The live flags of eight pixels as lanes of all ones.
+VK_AVX2 __m256i LiveLanes(const uint8_t* live)
+{
+    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(live));
+    return _mm256_cmpgt_epi32(_mm256_cvtepu8_epi32(bytes), _mm256_setzero_si256());
+}
+
+// Writes eight live flags (bytes of 0 or 1) from lanes of all ones; answers how many.
+VK_AVX2 int StoreLive(uint8_t* live, __m256i lanes)
+{
+    const __m256i ones = _mm256_and_si256(lanes, _mm256_set1_epi32(1));
+    const __m256i words = _mm256_packs_epi32(ones, ones); // 0-3 0-3 | 4-7 4-7
+    const __m128i eight = _mm_unpacklo_epi64(_mm256_castsi256_si128(words), _mm256_extracti128_si256(words, 1));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(live), _mm_packus_epi16(eight, eight));
+    return __builtin_popcount(static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(lanes))));
+}
+
+VK_AVX2 __m256i Load(const void* p) { return _mm256_loadu_si256(static_cast<const __m256i*>(p)); }
+VK_AVX2 __m256i LoadSome(const void* p, int m, __m256i lanes)
+{
+    return m >= 8 ? Load(p) : _mm256_maskload_epi32(static_cast<const int*>(p), lanes);
+}
+
+#undef VK_AVX2
+
+} // namespace tail8
+
+// The depth test LESSEQUAL of a run's n pixels eight at a time: their live flags, and how
+// many are live.
+[[gnu::target("avx2")]] int DepthLessEqual8(const float* zs, const float* depth, int n, uint8_t* live)
+{
+    int alive = 0;
+    for (int i = 0; i < n; i += 8)
+    {
+        const int m = n - i;
+        const __m256i lanes = tail8::FirstLanes(m);
+        const __m256 d = _mm256_castsi256_ps(tail8::LoadSome(depth + i, m, lanes));
+        const __m256i pass = _mm256_castps_si256(_mm256_cmp_ps(_mm256_loadu_ps(zs + i), d, _CMP_LE_OQ));
+        alive += tail8::StoreLive(live + i, _mm256_and_si256(pass, lanes));
+    }
+    return alive;
+}
+
+// The alpha test of alphas from alphaFrom on, eight at a time: keeps the live flags of
+// the n pixels whose colour passes; answers how many stay live.
+[[gnu::target("avx2")]] int AlphaFrom8(const uint32_t* color, int alphaFrom, int n, uint8_t* live)
+{
+    const __m256i below = _mm256_set1_epi32(alphaFrom - 1);
+    int alive = 0;
+    for (int i = 0; i < n; i += 8)
+    {
+        const __m256i lanes = _mm256_and_si256(tail8::FirstLanes(n - i), tail8::LiveLanes(live + i));
+        const __m256i a = _mm256_srli_epi32(tail8::Load(color + i), 24);
+        alive += tail8::StoreLive(live + i, _mm256_and_si256(lanes, _mm256_cmpgt_epi32(a, below)));
+    }
+    return alive;
+}
+
+// The blend kBlend (not the generic one) of eight colours over eight target pixels: the
+// same sums as the groups of four.
+template <int kBlend>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Blend8(__m256i c, __m256i d)
+{
+    if constexpr (kBlend == kBlendSrcAlpha)
+    {
+        const __m256i k255 = _mm256_set1_epi16(255);
+        const __m256i al = wide8::SpreadAlpha(wide8::Low(c)), ah = wide8::SpreadAlpha(wide8::High(c));
+        const __m256i lo = _mm256_add_epi16(wide8::Mul16(wide8::Low(c), al),
+                                            wide8::Mul16(wide8::Low(d), _mm256_sub_epi16(k255, al)));
+        const __m256i hi = _mm256_add_epi16(wide8::Mul16(wide8::High(c), ah),
+                                            wide8::Mul16(wide8::High(d), _mm256_sub_epi16(k255, ah)));
+        return _mm256_packus_epi16(lo, hi);
+    }
+    else if constexpr (kBlend == kBlendAdd) // Mul(x, 255) is x
+        return _mm256_adds_epu8(c, d);
+    else if constexpr (kBlend == kBlendDestColor)
+        return wide8::Mul(c, d);
+    else // kBlendGlow: the colour times its alpha added, Mul(x, 255) being x
+    {
+        const __m256i a = _mm256_srli_epi32(c, 24);
+        const __m256i a2 = _mm256_or_si256(a, _mm256_slli_epi32(a, 8));
+        return _mm256_adds_epu8(wide8::Mul(c, _mm256_or_si256(a2, _mm256_slli_epi32(a2, 16))), d);
+    }
+}
+
+// The blend (kBlend, not the generic one) of the live pixels of a run over a 32-bit target
+// and their store, eight at a time.
+template <int kBlend>
+[[gnu::target("avx2")]] void Store8(const uint32_t* color, const uint8_t* live, int n, uint32_t destAlpha,
+                                    uint32_t* out)
+{
+    const __m256i alphaOr = _mm256_set1_epi32(static_cast<int>(destAlpha));
+    for (int i = 0; i < n; i += 8)
+    {
+        const int m = n - i;
+        const __m256i lanes = _mm256_and_si256(tail8::FirstLanes(m), tail8::LiveLanes(live + i));
+        const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(lanes));
+        if (mask == 0)
+            continue;
+        __m256i c = tail8::Load(color + i);
+        if constexpr (kBlend != kBlendOff)
+        {
+            const __m256i d = _mm256_or_si256(mask == 0xFF ? tail8::Load(out + i)
+                                                           : _mm256_maskload_epi32(reinterpret_cast<const int*>(out + i), lanes),
+                                              alphaOr);
+            c = Blend8<kBlend>(c, d);
+        }
+        if (mask == 0xFF)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), c);
+        else
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(out + i), lanes, c);
+    }
+}
+
+// A run of a texture alone, texture times diffuse or that plus a light map (kCombine)
+// finished in one pass eight pixels at a time, with what the groups of four do one
+// after the other: the stage's sums, the alpha test of the alphas from alphaFrom on
+// (alphaFrom -1: none), the blend, the store and the depth write. diffuse: the run's
+// diffuse colours, or null for flatDiffuse throughout. Answers the pixels written.
+template <int kCombine, int kBlend>
+[[gnu::target("avx2")]] int Finish8(const uint32_t* tex0, const uint32_t* tex1, const uint32_t* diffuse,
+                                    uint32_t flatDiffuse, int alphaFrom, const uint8_t* live, int n, uint32_t destAlpha,
+                                    uint32_t* out, const float* zs, float* depth)
+{
+    const __m256i alphaOr = _mm256_set1_epi32(static_cast<int>(destAlpha));
+    const __m256i flat = _mm256_set1_epi32(static_cast<int>(flatDiffuse));
+    const __m256i below = _mm256_set1_epi32(alphaFrom - 1);
+    int written = 0;
+    for (int i = 0; i < n; i += 8)
+    {
+        const int m = n - i;
+        __m256i lanes = _mm256_and_si256(tail8::FirstLanes(m), tail8::LiveLanes(live + i));
+        if (_mm256_testz_si256(lanes, lanes))
+            continue;
+        __m256i c = tail8::Load(tex0 + i);
+        if constexpr (kCombine != kCombineSelect)
+        {
+            c = wide8::Mul(c, diffuse ? tail8::Load(diffuse + i) : flat);
+            if constexpr (kCombine == kCombineLightmap)
+                c = wide8::Lightmap(c, tail8::Load(tex1 + i));
+        }
+        if (alphaFrom >= 0)
+            lanes = _mm256_and_si256(lanes, _mm256_cmpgt_epi32(_mm256_srli_epi32(c, 24), below));
+        const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(lanes));
+        if (mask == 0)
+            continue;
+        written += __builtin_popcount(static_cast<unsigned>(mask));
+        if constexpr (kBlend != kBlendOff)
+        {
+            const __m256i d = _mm256_or_si256(mask == 0xFF ? tail8::Load(out + i)
+                                                           : _mm256_maskload_epi32(reinterpret_cast<const int*>(out + i), lanes),
+                                              alphaOr);
+            c = Blend8<kBlend>(c, d);
+        }
+        if (mask == 0xFF)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), c);
+        else
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(out + i), lanes, c);
+        if (depth)
+        {
+            if (mask == 0xFF)
+                _mm256_storeu_ps(depth + i, _mm256_loadu_ps(zs + i));
+            else
+                _mm256_maskstore_ps(depth + i, lanes, _mm256_loadu_ps(zs + i));
+        }
+    }
+    return written;
+}
+
+// The depth of the live pixels of a run written, eight at a time.
+[[gnu::target("avx2")]] void DepthWrite8(const float* zs, const uint8_t* live, int n, float* depth)
+{
+    for (int i = 0; i < n; i += 8)
+    {
+        const __m256i lanes = _mm256_and_si256(tail8::FirstLanes(n - i), tail8::LiveLanes(live + i));
+        const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(lanes));
+        if (mask == 0xFF)
+            _mm256_storeu_ps(depth + i, _mm256_loadu_ps(zs + i));
+        else if (mask != 0)
+            _mm256_maskstore_ps(depth + i, lanes, _mm256_loadu_ps(zs + i));
+    }
+}
+
 // Texture times diffuse (then the light map added, kLightmap) for the whole groups of
 // eight of n pixels; answers where it stopped.
 template <bool kLightmap>
@@ -818,9 +1089,11 @@ enum GroupAddressing
 
 // The texels at eight indices and those right after them: one 64-bit load a pair, the
 // left texels into left and the right ones into right, lane for lane.
-[[gnu::target("avx2"), gnu::always_inline]] inline void TexelPairs8(const uint32_t* texels, const int32_t (&at)[8],
+[[gnu::target("avx2"), gnu::always_inline]] inline void TexelPairs8(const uint32_t* texels, __m256i indices,
                                                                    __m256i& left, __m256i& right)
 {
+    alignas(32) int32_t at[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), indices);
     long long pair[8];
     for (int i = 0; i < 8; ++i)
         std::memcpy(&pair[i], texels + at[i], sizeof pair[i]);
@@ -858,11 +1131,9 @@ template <int kAddressing>
         if (_mm256_testz_si256(_mm256_or_si256(_mm256_cmpeq_epi32(o00, last), _mm256_cmpeq_epi32(o01, last)),
                                _mm256_set1_epi32(-1)))
         {
-            _mm256_store_si256(reinterpret_cast<__m256i*>(o[0]), o00);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(o[2]), o01);
             __m256i p00, p10, p01, p11;
-            TexelPairs8(l.texels, o[0], p00, p10);
-            TexelPairs8(l.texels, o[2], p01, p11);
+            TexelPairs8(l.texels, o00, p00, p10);
+            TexelPairs8(l.texels, o01, p01, p11);
             return wide8::Bilerp(p00, p10, p01, p11, fx, fy);
         }
         _mm256_store_si256(reinterpret_cast<__m256i*>(o[0]), o00);
@@ -886,6 +1157,17 @@ template <int kAddressing>
             y1 = _mm256_min_epi32(_mm256_max_epi32(y1, zero), lastV);
         }
         const __m256i r0 = _mm256_mullo_epi32(y0, width), r1 = _mm256_mullo_epi32(y1, width);
+        // Where every tap's second column is the one right after its first (no wrap or
+        // clamp between them), each row's two texels are side by side: one 64-bit load
+        // takes both.
+        const __m256i o00 = _mm256_add_epi32(r0, x0), o01 = _mm256_add_epi32(r1, x0);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(x1, _mm256_add_epi32(x0, one))) == -1)
+        {
+            __m256i p00, p10, p01, p11;
+            TexelPairs8(l.texels, o00, p00, p10);
+            TexelPairs8(l.texels, o01, p01, p11);
+            return wide8::Bilerp(p00, p10, p01, p11, fx, fy);
+        }
         _mm256_store_si256(reinterpret_cast<__m256i*>(o[0]), _mm256_add_epi32(r0, x0));
         _mm256_store_si256(reinterpret_cast<__m256i*>(o[1]), _mm256_add_epi32(r0, x1));
         _mm256_store_si256(reinterpret_cast<__m256i*>(o[2]), _mm256_add_epi32(r1, x0));
@@ -924,10 +1206,10 @@ template <int kAddressing>
 // The texels of a run sampled bilinearly at indices in 1/256 of a texel; the indices
 // are read and the texels written up to n rounded up to four (the indices past n are 0).
 void BilinearRun(const NRasterSampler& s, const NRasterTap& tap, const int32_t* fu, const int32_t* fv, int n,
-                 uint32_t* out)
+                 int known, uint32_t* out)
 {
     const NRasterSampler::Level& l = s.levels[tap.level0];
-    const bool inside = tap.inside || TapsInside(l, fu, fv, n);
+    const bool inside = tap.inside || (known >= 0 ? known == 1 : TapsInside(l, fu, fv, n));
     const bool wrap = l.maskU >= 0 && l.maskV >= 0;
 #if defined(VK_AVX2_GROUPS)
     if (EightWide())
@@ -1027,6 +1309,7 @@ struct Run
     int n;
     const float *zs, *p0s, *p1s, *p2s, *sums;
     const int32_t *fu[2], *fv[2];
+    int inside[2]; // as Indices found it
 };
 
 // The live flags (one byte each) of four pixels from the four bits of a mask.
@@ -1063,6 +1346,11 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
     if (p.depthTest)
     {
         const float* depth = r.depthRow + r.x;
+#if defined(VK_AVX2_GROUPS)
+        if (p.zFunc == D3DCMP_LESSEQUAL && EightWide())
+            alive = DepthLessEqual8(r.zs, depth, n, live);
+        else
+#endif
         if (p.zFunc == D3DCMP_LESSEQUAL)
         {
             // Whole groups of four, never past the run (the row may end there).
@@ -1099,7 +1387,7 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
         }
         if (r.fu[s])
         {
-            BilinearRun(p.samplers[s], t.taps[s], r.fu[s], r.fv[s], n, tex[s]);
+            BilinearRun(p.samplers[s], t.taps[s], r.fu[s], r.fv[s], n, r.inside[s], tex[s]);
             continue;
         }
         const int set = p.texSet[s];
@@ -1111,6 +1399,29 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
         }
         wide::ClearTail(tex[s], n);
     }
+
+#if defined(VK_AVX2_GROUPS)
+    if constexpr ((kCombine == kCombineModulate || kCombine == kCombineSelect || kCombine == kCombineLightmap) &&
+                  kBlend != kBlendGeneric)
+        if (EightWide() && p.target32 && !p.fog && (!p.alphaTest || p.alphaFrom >= 0))
+        {
+            const uint32_t flat = Pack(Color{t.diffuse[0][0], t.diffuse[0][1], t.diffuse[0][2], t.diffuse[0][3]});
+            alignas(16) uint32_t diffuse[kRun];
+            if (kCombine != kCombineSelect && !t.flatDiffuse)
+                for (int i = 0; i < n; ++i)
+                {
+                    const Weights w{r.p0s[i], r.p1s[i], r.p2s[i], r.sums[i]};
+                    diffuse[i] = Pack(Color{Lerp8(w, t.diffuse[0][0], t.diffuse[1][0], t.diffuse[2][0]),
+                                            Lerp8(w, t.diffuse[0][1], t.diffuse[1][1], t.diffuse[2][1]),
+                                            Lerp8(w, t.diffuse[0][2], t.diffuse[1][2], t.diffuse[2][2]),
+                                            Lerp8(w, t.diffuse[0][3], t.diffuse[1][3], t.diffuse[2][3])});
+                }
+            return static_cast<uint64_t>(Finish8<kCombine, kBlend>(
+                tex[0], tex[1], t.flatDiffuse ? nullptr : diffuse, flat, p.alphaTest ? p.alphaFrom : -1, live, n,
+                p.targetAlpha, reinterpret_cast<uint32_t*>(r.row) + r.x, r.zs,
+                p.depthWrite ? r.depthRow + r.x : nullptr));
+        }
+#endif
 
     // The stages.
     alignas(16) uint32_t color[kRun];
@@ -1172,7 +1483,14 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
     {
         alive = 0;
         int i = 0;
-        if (p.alphaFrom >= 0)
+#if defined(VK_AVX2_GROUPS)
+        if (p.alphaFrom >= 0 && EightWide())
+        {
+            alive = AlphaFrom8(color, p.alphaFrom, n, live);
+            i = n;
+        }
+#endif
+        if (p.alphaFrom >= 0 && i < n)
         {
             // The alphas that pass are those from alphaFrom on.
             const __m128i below = _mm_set1_epi32(p.alphaFrom - 1);
@@ -1245,7 +1563,15 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
     {
         const __m128i destAlpha = _mm_set1_epi32(static_cast<int>(p.targetAlpha));
         uint32_t* out = reinterpret_cast<uint32_t*>(r.row) + r.x;
-        for (int i = 0; i < n; i += 4)
+        int from = 0;
+#if defined(VK_AVX2_GROUPS)
+        if (kBlend != kBlendGeneric && EightWide())
+        {
+            Store8<kBlend>(color, live, n, p.targetAlpha, out);
+            from = n;
+        }
+#endif
+        for (int i = from; i < n; i += 4)
         {
             const int m = std::min(4, n - i);
             const int mask = live[i] | (m > 1 ? live[i + 1] << 1 : 0) | (m > 2 ? live[i + 2] << 2 : 0) |
@@ -1303,6 +1629,13 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
         // past the run (the row may end there, or another tile's pixels begin).
         float* depth = r.depthRow + r.x;
         int i = 0;
+#if defined(VK_AVX2_GROUPS)
+        if (EightWide())
+        {
+            DepthWrite8(r.zs, live, n, depth);
+            i = n;
+        }
+#endif
         for (; i + 4 <= n; i += 4)
         {
             uint32_t bytes;
@@ -1353,6 +1686,31 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, int32_t y, int
     const bool exact =
         std::max({std::llabs(e0), std::llabs(e1), std::llabs(far0), std::llabs(far1)}) < kExact;
     const float ia = t.invArea, z0 = t.z[0], z1 = t.z[1], z2 = t.z[2], q0 = t.q[0], q1 = t.q[1], q2 = t.q[2];
+#if defined(VK_AVX2_GROUPS)
+    // The stages whose bilinear indices are worked out with the weights (those Indices
+    // works out), and which of the jobs each is.
+    IndexJob jobs[2];
+    int jobCount = 0, jobOf[2] = {-1, -1};
+    for (int st = 0; st < 2; ++st)
+    {
+        const bool wanted = st == 0 ? kCombine != kCombineGeneric && p.needTexture[0] : kCombine == kCombineLightmap;
+        const NRasterTap& tap = t.taps[st];
+        if (!wanted || !tap.linear || tap.blend >= 0)
+            continue;
+        const NRasterSampler::Level& l = p.samplers[st].levels[tap.level0];
+        const int set = p.texSet[st];
+        IndexJob& j = jobs[jobCount];
+        j.w = static_cast<float>(l.width);
+        j.h = static_cast<float>(l.height);
+        for (int c = 0; c < 3; ++c)
+            j.us[c] = t.u[set][c], j.vs[c] = t.v[set][c];
+        j.lastU = (l.width - 1) * 256;
+        j.lastV = (l.height - 1) * 256;
+        j.fu = st == 0 ? fu0 : fu1;
+        j.fv = st == 0 ? fv0 : fv1;
+        jobOf[st] = jobCount++;
+    }
+#endif
     for (int32_t run = x0; run < x1; run += kRun)
     {
         const int n = std::min(kRun, x1 - run);
@@ -1371,13 +1729,20 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, int32_t y, int
         };
         const int64_t r0 = e0 - step0 * (run - x0) - t.bias[0], r1 = e1 - step1 * (run - x0) - t.bias[1];
         int done = 0;
+        bool indexed = false; // the jobs' indices worked out with the weights
         if (exact)
         {
             const double d0 = static_cast<double>(r0), d1 = static_cast<double>(r1);
             const double s0d = static_cast<double>(step0), s1d = static_cast<double>(step1);
 #if defined(VK_AVX2_GROUPS)
             if (EightWide())
-                done = Weights8(WeightInputs{d0, d1, s0d, s1d, ia, z0, z1, z2, q0, q1, q2}, n, zs, p0s, p1s, p2s, sums);
+            {
+                const WeightInputs in{d0, d1, s0d, s1d, ia, z0, z1, z2, q0, q1, q2};
+                done = jobCount == 0   ? Weights8<0>(in, n, zs, p0s, p1s, p2s, sums, jobs)
+                       : jobCount == 1 ? Weights8<1>(in, n, zs, p0s, p1s, p2s, sums, jobs)
+                                       : Weights8<2>(in, n, zs, p0s, p1s, p2s, sums, jobs);
+                indexed = true;
+            }
 #endif
 #if defined(__SSE2__)
             // Four pixels at a time with the same operations in the same order.
@@ -1417,17 +1782,36 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, int32_t y, int
         else
             for (int i = 0; i < n; ++i)
                 weights(i, static_cast<float>(r0 - step0 * i) * ia, static_cast<float>(r1 - step1 * i) * ia);
-        const bool fixed0 = kCombine != kCombineGeneric && p.needTexture[0] &&
-                            Indices(p.samplers[0], t.taps[0], t, set0, n, p0s, p1s, p2s, fu0, fv0);
-        const bool fixed1 = kCombine == kCombineLightmap &&
-                            Indices(p.samplers[1], t.taps[1], t, set1, n, p0s, p1s, p2s, fu1, fv1);
+        int inside0 = -1, inside1 = -1;
+        bool fixed0 = false, fixed1 = false;
+#if defined(VK_AVX2_GROUPS)
+        if (indexed)
+        {
+            auto take = [&](int st, int& inside)
+            {
+                if (jobOf[st] < 0 || !jobs[jobOf[st]].finite)
+                    return false;
+                inside = jobs[jobOf[st]].inside ? 1 : 0;
+                return true;
+            };
+            fixed0 = take(0, inside0);
+            fixed1 = take(1, inside1);
+        }
+        else
+#endif
+        {
+            fixed0 = kCombine != kCombineGeneric && p.needTexture[0] &&
+                     Indices(p.samplers[0], t.taps[0], t, set0, n, p0s, p1s, p2s, fu0, fv0, inside0);
+            fixed1 = kCombine == kCombineLightmap &&
+                     Indices(p.samplers[1], t.taps[1], t, set1, n, p0s, p1s, p2s, fu1, fv1, inside1);
+        }
 #if defined(__SSE2__)
         if constexpr (kCombine != kCombineGeneric)
         {
             for (int32_t* f : {fu0, fv0, fu1, fv1})
                 wide::ClearTail(f, n);
             const Run r{row, depthRow, run, n, zs, p0s, p1s, p2s, sums, {fixed0 ? fu0 : nullptr, fixed1 ? fu1 : nullptr},
-                        {fv0, fv1}};
+                        {fv0, fv1}, {inside0, inside1}};
             written += ShadeRun<kCombine, kBlend>(p, t, r);
             continue;
         }
@@ -2029,26 +2413,71 @@ bool NRasterPipeline::Setup(const NRasterVertex& a, const NRasterVertex& b, cons
 
 uint64_t NRasterPipeline::Draw(const NRasterTriangle& t, const NRect& tile) const
 {
-    const int32_t yTop = std::max(t.minY, tile.top), yBottom = std::min(t.maxY, tile.bottom - 1);
+    int64_t yTop = std::max(t.minY, tile.top), yBottom = std::min(t.maxY, tile.bottom - 1);
     const int32_t xLeft = std::max(t.minX, tile.left), xRight = std::min(t.maxX, tile.right - 1);
     if (yTop > yBottom || xLeft > xRight)
         return 0;
-    uint64_t written = 0;
-    for (int32_t y = yTop; y <= yBottom; ++y)
+    // The rows where each edge leaves some pixel of the columns inside: an edge's value
+    // is greatest at the left column (step > 0) or the right one, and there it grows by
+    // edgeDx * 256 a row, so its rows are those on one side of a line. A triangle binned
+    // to the tiles of its box misses many of them (a quad's other half) and walks none
+    // of their rows.
+    for (int i = 0; i < 3 && yTop <= yBottom; ++i)
     {
-        // Each edge bounds the row from one side: value(x) = c - step * x >= 0.
+        const int64_t x = t.edgeDy[i] > 0 ? xLeft : xRight;
+        const int64_t a = t.edgeDx[i] * 256;
+        const int64_t b = -t.edgeDx[i] * t.originY[i] - t.edgeDy[i] * (x * 256 - t.originX[i]) + t.bias[i];
+        // a * y + b >= 0
+        if (a > 0)
+            yTop = std::max(yTop, -FloorDiv(b, a));
+        else if (a < 0)
+            yBottom = std::min(yBottom, FloorDiv(b, -a));
+        else if (b < 0)
+            return 0;
+    }
+    if (yTop > yBottom)
+        return 0;
+    uint64_t written = 0;
+    // Each edge bounds a row from one side: value(x) = c - step * x >= 0, so x is at most
+    // floor(c / step) (step > 0) or at least -floor(c / -step) (step < 0). Down a row c
+    // grows by edgeDx * 256: the quotient and its remainder are stepped, exactly, rather
+    // than divided again on every row.
+    struct EdgeWalk
+    {
+        int64_t q = 0, r = 0, dq = 0, dr = 0, div = 0, c = 0, dc = 0;
+        int side = 0; // 1: bounds the right end, -1: the left end, 0: the whole row or none
+    } walk[3];
+    for (int i = 0; i < 3; ++i)
+    {
+        EdgeWalk& e = walk[i];
+        const int64_t step = t.edgeDy[i] * 256;
+        e.c = t.edgeDx[i] * (yTop * 256 - t.originY[i]) + t.edgeDy[i] * t.originX[i] + t.bias[i];
+        e.dc = t.edgeDx[i] * 256;
+        if (step == 0)
+            continue;
+        e.side = step > 0 ? 1 : -1;
+        e.div = step > 0 ? step : -step;
+        e.q = FloorDiv(e.c, e.div);
+        e.r = e.c - e.q * e.div;
+        e.dq = FloorDiv(e.dc, e.div);
+        e.dr = e.dc - e.dq * e.div;
+    }
+    for (int32_t y = static_cast<int32_t>(yTop); y <= yBottom; ++y)
+    {
         int64_t lo = xLeft, hi = xRight;
-        for (int i = 0; i < 3 && lo <= hi; ++i)
+        for (EdgeWalk& e : walk)
         {
-            const int64_t c =
-                t.edgeDx[i] * (int64_t{y} * 256 - t.originY[i]) + t.edgeDy[i] * t.originX[i] + t.bias[i];
-            const int64_t step = t.edgeDy[i] * 256;
-            if (step > 0)
-                hi = std::min(hi, FloorDiv(c, step));
-            else if (step < 0)
-                lo = std::max(lo, -FloorDiv(c, -step));
-            else if (c < 0)
+            if (e.side > 0)
+                hi = std::min(hi, e.q);
+            else if (e.side < 0)
+                lo = std::max(lo, -e.q);
+            else if (e.c < 0)
                 hi = lo - 1;
+            e.q += e.dq;
+            e.r += e.dr;
+            if (e.r >= e.div)
+                e.r -= e.div, ++e.q;
+            e.c += e.dc;
         }
         if (lo > hi)
             continue;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -654,6 +655,68 @@ TEST(NRasterPipelineThreads, WrappedClampedAndInsideTapsDrawTheBitsOfTheGenericP
         }
         TestAccess<platform::NRasterPipeline>::AllowEightWide(was);
     }
+}
+
+// Triangles over a target of many tiles: large ones reaching far past the screen, long
+// slivers of every slope, small ones astride tile corners. Each tile walks only the rows
+// a triangle covers there, its rows' ends stepped from one to the next, and every pixel
+// and depth comes out as the generic path draws it.
+TEST(NRasterPipelineThreads, TrianglesAcrossManyTilesDrawTheBitsOfTheGenericPath)
+{
+    std::mt19937 random(9157);
+    platform::NRasterSurface texture;
+    ASSERT_TRUE(texture.Create(16, 16, platform::NPixelFormat::A8R8G8B8));
+    FillRandom(texture, random);
+    TwinDevices twins(platform::NPixelFormat::X8R8G8B8, 301, 219);
+    twins.Both(
+        [&](platform::NRasterDevice& d)
+        {
+            LinearTexturedState(d, &texture, platform::D3DTADDRESS_WRAP, platform::D3DTADDRESS_WRAP);
+            d.SetRenderState(platform::D3DRS_ZENABLE, 1);
+            d.SetRenderState(platform::D3DRS_ZWRITEENABLE, 1);
+            d.SetRenderState(platform::D3DRS_ALPHABLENDENABLE, 1);
+            d.SetRenderState(platform::D3DRS_SRCBLEND, platform::D3DBLEND_SRCALPHA);
+            d.SetRenderState(platform::D3DRS_DESTBLEND, platform::D3DBLEND_INVSRCALPHA);
+        });
+    for (int round = 0; round < 240; ++round)
+    {
+        const int kind = round % 3;
+        PipelineLmTL v[3];
+        const float cx = Uniform(random, 0, 301), cy = Uniform(random, 0, 219);
+        for (PipelineLmTL& p : v)
+        {
+            if (kind == 0) // large, far past the edges
+                p.x = Uniform(random, -3000, 3300), p.y = Uniform(random, -3000, 3200);
+            else if (kind == 1) // small, around a tile corner
+                p.x = 64.0f * static_cast<float>(random() % 5) + Uniform(random, -9, 9),
+                p.y = 64.0f * static_cast<float>(random() % 4) + Uniform(random, -9, 9);
+            else
+                p.x = cx, p.y = cy;
+            p.z = Uniform(random, 0.0f, 1.0f);
+            p.rhw = Uniform(random, 0.2f, 2.0f);
+            p.diffuse = static_cast<uint32_t>(random());
+            p.specular = 0;
+            p.u0 = Uniform(random, -2, 3);
+            p.v0 = Uniform(random, -2, 3);
+            p.u1 = p.v1 = 0;
+        }
+        if (kind == 2)
+        {
+            // A sliver: two corners far apart along some slope, the third beside one of them.
+            const float angle = Uniform(random, 0, 6.2832f), length = Uniform(random, 100, 900);
+            v[1].x = cx + length * std::cos(angle), v[1].y = cy + length * std::sin(angle);
+            v[2].x = v[1].x + Uniform(random, -3, 3), v[2].y = v[1].y + Uniform(random, -3, 3);
+        }
+        twins.Both([&](platform::NRasterDevice& d)
+                   { d.Draw(platform::D3DPT_TRIANGLELIST, platform::kFvfLmTLVertex, v, 3, nullptr, 0); });
+        if (round % 40 == 39)
+        {
+            ASSERT_EQ(PipelineBytes(twins.target[0]), PipelineBytes(twins.target[1])) << "round " << round;
+            ASSERT_EQ(PipelineBytes(twins.depth[0]), PipelineBytes(twins.depth[1])) << "round " << round;
+        }
+    }
+    EXPECT_EQ(twins.dev[0].PixelsWritten(), twins.dev[1].PixelsWritten());
+    EXPECT_GT(twins.dev[0].PixelsWritten(), 200000u);
 }
 
 namespace
