@@ -405,20 +405,20 @@ void CDCBitmap::Upload()
     else
     {
         if (tiles.empty())
-            for (uint32_t oy = 0; oy < height; oy += 256)
-                for (uint32_t ox = 0; ox < width; ox += 256)
-                    if (CTexture* t = CreateRawTexture(std::min(256u, width - ox), std::min(256u, height - oy),
-                                                       PF_A1R5G5B5, false, false))
+            for (uint32_t oy = 0; oy < height; oy += kPieceSize)
+                for (uint32_t ox = 0; ox < width; ox += kPieceSize)
+                    if (CTexture* t = CreateRawTexture(std::min(kPieceSize, width - ox),
+                                                       std::min(kPieceSize, height - oy), PF_A1R5G5B5, false, false))
                         tiles.push_back(t);
         for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i)
             bits[i] |= 0xFF000000;
         size_t tile = 0;
-        for (uint32_t oy = 0; oy < height; oy += 256)
-            for (uint32_t ox = 0; ox < width; ox += 256)
+        for (uint32_t oy = 0; oy < height; oy += kPieceSize)
+            for (uint32_t ox = 0; ox < width; ox += kPieceSize)
             {
                 if (tile >= tiles.size())
                     break;
-                tiles[tile++]->Update(0, 0, std::min(256u, width - ox), std::min(256u, height - oy),
+                tiles[tile++]->Update(0, 0, std::min(kPieceSize, width - ox), std::min(kPieceSize, height - oy),
                                       bits + static_cast<size_t>(oy) * width + ox, false, width);
             }
     }
@@ -435,12 +435,13 @@ void CDCBitmap::BltToBackBuffer(int32_t x, int32_t y, int32_t, int32_t, uint32_t
         return;
     }
     size_t tile = 0;
-    for (uint32_t oy = 0; oy < height; oy += 256)
-        for (uint32_t ox = 0; ox < width; ox += 256)
+    for (uint32_t oy = 0; oy < height; oy += kPieceSize)
+        for (uint32_t ox = 0; ox < width; ox += kPieceSize)
         {
             if (tile >= tiles.size())
                 return;
-            tiles[tile++]->BltToBackBuffer(x + ox, y + oy, std::min(256u, width - ox), std::min(256u, height - oy), argb);
+            tiles[tile++]->BltToBackBuffer(x + static_cast<int32_t>(ox), y + static_cast<int32_t>(oy),
+                                           std::min(kPieceSize, width - ox), std::min(kPieceSize, height - oy), argb);
         }
 }
 

@@ -12,11 +12,16 @@ class NDibSection;
 }
 
 // The canvas of a window: 32-bit pixels (row 0 at the top) that the program writes
-// directly and text is drawn into, uploaded on demand into 256 x 256 tiles, or into one
-// A8R8G8B8 texture when the canvas keeps its alpha.
+// directly and text is drawn into, uploaded on demand into kPieceSize x kPieceSize tiles,
+// or into one A8R8G8B8 texture when the canvas keeps its alpha.
 class CDCBitmap : public CDC
 {
 public:
+    // The side of the tiles: the device's screen tiles, so that a change in one part of
+    // the canvas (a marker moving over a picture) changes only the tiles it lies in, and
+    // the screen under the rest of the window is left as it was.
+    static constexpr uint32_t kPieceSize = 64;
+
     CDCBitmap(uint32_t width, uint32_t height);
     ~CDCBitmap() override;
     CDCBitmap(const CDCBitmap&) = delete;

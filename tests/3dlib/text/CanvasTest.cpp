@@ -1,5 +1,11 @@
 #include "3dlib/CDCBitmap.h"
+#include "3dlib/CRenderSystem.h"
 #include "3dlib/CTexture.h"
+#include "3dlib/ScreenQuad.h"
+#include "3dlib/renderer/CDisplayDeviceDX7.h"
+#include "3dlib/renderer/CRenderSystemDX7.h"
+#include "3dlib/rendererdx9/CDisplayDeviceDX9.h"
+#include "3dlib/rendererdx9/CRenderSystemDX9.h"
 #include "tests/3dlib/RenderTestRig.h"
 
 #include <gtest/gtest.h>
@@ -155,24 +161,24 @@ TEST(CanvasTest, EnlargedPictureGivesEachSourceColumnAndRowItsShareOfTheWidth)
     }
 }
 
-TEST(CanvasTest, CanvasOf600By300UploadsIntoSixTiles)
+TEST(CanvasTest, CanvasOf600By300UploadsIntoTilesOfTheScreensSize)
 {
     RenderRig rig(2, 64, 48);
     ASSERT_EQ(rig.result, 0);
     auto c = Canvas(600, 300);
     c->Upload();
-    ASSERT_EQ(c->tiles.size(), 6u);
-    const int32_t sizes[6][2] = {{256, 256}, {256, 256}, {88, 256}, {256, 44}, {256, 44}, {88, 44}};
-    for (int i = 0; i < 6; ++i)
+    // Ten columns (the last 24 wide) of five rows (the last 44 high).
+    ASSERT_EQ(c->tiles.size(), 50u);
+    for (size_t i = 0; i < c->tiles.size(); ++i)
     {
-        EXPECT_EQ(c->tiles[i]->imageWidth, sizes[i][0]) << i;
-        EXPECT_EQ(c->tiles[i]->imageHeight, sizes[i][1]) << i;
+        EXPECT_EQ(c->tiles[i]->imageWidth, i % 10 == 9 ? 24 : 64) << i;
+        EXPECT_EQ(c->tiles[i]->imageHeight, i / 10 == 4 ? 44 : 64) << i;
     }
     EXPECT_EQ(c->dirty, 0);
     // A later upload reuses them.
     c->Fill(nullptr, 0xFF0000FF);
     c->Upload();
-    EXPECT_EQ(c->tiles.size(), 6u);
+    EXPECT_EQ(c->tiles.size(), 50u);
 
     auto alpha = Canvas(40, 30);
     alpha->usesAlpha = 1;
@@ -204,4 +210,89 @@ TEST(CanvasTest, DrawTextureTintsA4R4G4B4Texels)
     // A viewport outside the canvas draws nothing.
     c->DrawTexture(4, 4, 8, 8, t.get(), 4, 4, 1.0f, 1.0f, 0xFFFFFFFF, false, 0, 0, 0, 0);
     EXPECT_EQ(CanvasPx(*c, 5, 5), 0xFF000000u);
+}
+
+namespace
+{
+
+platform::NRasterDevice* DrawingDevice()
+{
+    CRenderSystemBase* backEnd = CRenderSystem::GetInstance().GetBackEnd();
+    if (auto* dx9 = dynamic_cast<CRenderSystemDX9*>(backEnd); dx9 && dx9->Device())
+        return &dx9->Device()->Device();
+    if (auto* dx7 = dynamic_cast<CRenderSystemDX7*>(backEnd); dx7 && dx7->Device())
+        return &dx7->Device()->Device();
+    return nullptr;
+}
+
+// A window's canvas as its drawing leaves it: a picture over the whole canvas and a
+// marker of 8 x 8 at (markerX, 70), drawn anew every time as a window's OnDraw does.
+void PaintBox(CDCBitmap& box, int32_t markerX)
+{
+    for (uint32_t y = 0; y < box.height; ++y)
+        for (uint32_t x = 0; x < box.width; ++x)
+            box.bits[y * box.width + x] = 0xFF000000u | (x * 8 & 0xF8) << 16 | (y * 8 & 0xF8) << 8 | 0x40;
+    for (int32_t y = 70; y < 78; ++y)
+        for (int32_t x = markerX; x < markerX + 8; ++x)
+            box.bits[static_cast<size_t>(y) * box.width + static_cast<size_t>(x)] = 0xFFF8F800u;
+    box.dirty = 1;
+}
+
+// One frame of the map under the window: the cleared screen, a half-transparent layer
+// over all of it, and the window at (32, 32).
+void ShowFrame(RenderRig& rig, CDCBitmap& box)
+{
+    rig.renderer->SetBackgroundColor(0xFF204060);
+    rig.renderer->ClearBackground();
+    DrawColorRect(0, 0, 320, 192, 0x80C08040);
+    box.BltToBackBuffer(32, 32, static_cast<int32_t>(box.width), static_cast<int32_t>(box.height), 0xFFFFFFFF);
+    ASSERT_TRUE(rig.renderer->DrawScene());
+    rig.renderer->Flip(false);
+}
+
+std::vector<uint32_t> ShownFrame(const RenderRig& rig)
+{
+    return rig.window.Frame();
+}
+
+} // namespace
+
+// A marker moving over a window's picture changes the screen only where it lies: the
+// tiles of the screen outside its part of the window are left as they were, and the
+// picture shown is, bit for bit, what a screen drawn from nothing shows.
+TEST(CanvasTest, AMarkerMovingOverAWindowRedrawsOnlyTheScreenTilesItLiesIn)
+{
+    for (int kind : {1, 2})
+    {
+        SCOPED_TRACE(kind);
+        std::vector<uint32_t> moved;
+        uint64_t reused = 0;
+        {
+            RenderRig rig(kind, 320, 192);
+            ASSERT_EQ(rig.result, 0);
+            platform::NRasterDevice* device = DrawingDevice();
+            ASSERT_NE(device, nullptr);
+            auto box = Canvas(256, 128);
+            PaintBox(*box, 70);
+            ShowFrame(rig, *box);
+            PaintBox(*box, 70);
+            ShowFrame(rig, *box);
+            const uint64_t before = device->TilesReused();
+            PaintBox(*box, 74);
+            ShowFrame(rig, *box);
+            reused = device->TilesReused() - before;
+            moved = ShownFrame(rig);
+            EXPECT_EQ(moved[static_cast<size_t>(rig.window.FrameWidth()) * 105 + 32 + 74] & 0xFFFFFF, 0xFFFF00u);
+            EXPECT_NE(moved[static_cast<size_t>(rig.window.FrameWidth()) * 105 + 32 + 70] & 0xFFFFFF, 0xFFFF00u);
+        }
+        // The marker lies in the window's tile from (64, 64) to (128, 128), on the screen
+        // (96, 96) to (160, 160): four of the fifteen screen tiles.
+        EXPECT_EQ(reused, 11u);
+        RenderRig fresh(kind, 320, 192);
+        ASSERT_EQ(fresh.result, 0);
+        auto box = Canvas(256, 128);
+        PaintBox(*box, 74);
+        ShowFrame(fresh, *box);
+        EXPECT_TRUE(ShownFrame(fresh) == moved);
+    }
 }
