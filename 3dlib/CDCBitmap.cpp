@@ -62,6 +62,11 @@ bool CDCBitmap::GetDC(HDC* out)
 uint32_t CDCBitmap::Blend(uint32_t s, uint32_t d)
 {
     const uint32_t a = s >> 24;
+    // The ends of the scale give one of the two as it is (the sums below come out so).
+    if (a == 255)
+        return s;
+    if (a == 0)
+        return d;
     uint32_t out = std::max(a, d >> 24) << 24;
     for (int shift : {16, 8, 0})
     {
@@ -179,20 +184,25 @@ void CDCBitmap::DrawPixelsRect(int32_t x, int32_t y, int32_t srcLeft, int32_t sr
     if (!bits || !pixels || pixelsWidth <= 0 || pixelsHeight <= 0)
         return;
     dirty = 1;
-    for (int32_t sy = srcTop; sy < srcBottom; ++sy)
-        for (int32_t sx = srcLeft; sx < srcRight; ++sx)
+    // The source rectangle cut to the pixels given and to what lands on the canvas, in
+    // 64 bits: the offsets come from callers and may lie far outside either.
+    const int64_t shiftX = static_cast<int64_t>(x) - srcLeft, shiftY = static_cast<int64_t>(y) - srcTop;
+    const int64_t left = std::max<int64_t>({srcLeft, 0, -shiftX});
+    const int64_t top = std::max<int64_t>({srcTop, 0, -shiftY});
+    const int64_t right = std::min<int64_t>({srcRight, pixelsWidth, static_cast<int64_t>(width) - shiftX});
+    const int64_t bottom = std::min<int64_t>({srcBottom, pixelsHeight, static_cast<int64_t>(height) - shiftY});
+    for (int64_t sy = top; sy < bottom; ++sy)
+    {
+        const uint32_t* from = pixels + static_cast<size_t>(sy) * static_cast<size_t>(pixelsWidth) + left;
+        uint32_t* to = bits + static_cast<size_t>(sy + shiftY) * width + static_cast<size_t>(left + shiftX);
+        for (int64_t i = 0; i < right - left; ++i)
         {
-            if (sx < 0 || sy < 0 || sx >= pixelsWidth || sy >= pixelsHeight)
-                continue;
-            const int32_t dx = x + sx - srcLeft;
-            const int32_t dy = y + sy - srcTop;
-            if (!Inside(dx, dy))
-                continue;
-            const uint32_t p = pixels[static_cast<size_t>(sy) * pixelsWidth + sx];
+            const uint32_t p = from[i];
             if (keyMagenta && p == kKey)
                 continue;
-            At(dx, dy) = blend ? Blend(p, At(dx, dy)) : p;
+            to[i] = blend ? Blend(p, to[i]) : p;
         }
+    }
 }
 
 void CDCBitmap::CopyRect(int32_t dstX, int32_t dstY, int32_t srcX, int32_t srcY, int32_t w, int32_t h,
@@ -218,18 +228,23 @@ void CDCBitmap::DrawCanvas(int32_t x, int32_t y, int32_t, int32_t h, const CDCBi
     if (!bits || !source || !source->bits)
         return;
     dirty = 1;
-    const int32_t rows = std::min(h, static_cast<int32_t>(source->height));
-    for (int32_t j = 0; j < rows; ++j)
-        for (int32_t i = 0; i < static_cast<int32_t>(source->width); ++i)
+    // The source's rows and columns that land on the canvas.
+    const int64_t rows = std::min<int64_t>({h, source->height, static_cast<int64_t>(height) - y});
+    const int64_t first = std::max<int64_t>(0, -static_cast<int64_t>(x));
+    const int64_t last = std::min<int64_t>(source->width, static_cast<int64_t>(width) - x);
+    for (int64_t j = std::max<int64_t>(0, -static_cast<int64_t>(y)); j < rows; ++j)
+    {
+        const uint32_t* from = source->bits + static_cast<size_t>(j) * source->width + first;
+        uint32_t* to = bits + static_cast<size_t>(j + y) * width + static_cast<size_t>(first + x);
+        for (int64_t i = 0; i < last - first; ++i)
         {
-            if (!Inside(x + i, y + j))
-                continue;
-            const uint32_t p = source->bits[static_cast<size_t>(j) * source->width + i];
+            const uint32_t p = from[i];
             if (source->usesAlpha)
-                At(x + i, y + j) = Blend(p, At(x + i, y + j));
+                to[i] = Blend(p, to[i]);
             else if (p != kKey)
-                At(x + i, y + j) = p | 0xFF000000;
+                to[i] = p | 0xFF000000;
         }
+    }
 }
 
 void CDCBitmap::DrawTextureMagnified(int32_t x, int32_t y, CTexture* texture, int32_t srcX, int32_t srcY,

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -295,4 +296,96 @@ TEST(CanvasTest, AMarkerMovingOverAWindowRedrawsOnlyTheScreenTilesItLiesIn)
         ShowFrame(fresh, *box);
         EXPECT_TRUE(ShownFrame(fresh) == moved);
     }
+}
+
+namespace
+{
+
+// Every canvas pixel of a picture's rectangle laid at (x, y), one at a time: what the
+// drawing must leave, whatever the rectangle's part inside the picture and the canvas.
+void LayPixelByPixel(std::vector<uint32_t>& canvas, int32_t cw, int32_t ch, int32_t x, int32_t y, int32_t left,
+                     int32_t top, int32_t right, int32_t bottom, const std::vector<uint32_t>& picture, int32_t pw,
+                     int32_t ph, bool key, bool blend)
+{
+    for (int32_t sy = top; sy < bottom; ++sy)
+        for (int32_t sx = left; sx < right; ++sx)
+        {
+            const int32_t dx = x + sx - left, dy = y + sy - top;
+            if (sx < 0 || sy < 0 || sx >= pw || sy >= ph || dx < 0 || dy < 0 || dx >= cw || dy >= ch)
+                continue;
+            const uint32_t p = picture[static_cast<size_t>(sy * pw + sx)];
+            if (key && p == CDC::kKey)
+                continue;
+            uint32_t& d = canvas[static_cast<size_t>(dy * cw + dx)];
+            if (!blend)
+            {
+                d = p;
+                continue;
+            }
+            const uint32_t a = p >> 24;
+            uint32_t out = std::max(a, d >> 24) << 24;
+            for (int shift : {16, 8, 0})
+                out |= (((p >> shift) & 0xFF) * a / 255 + ((d >> shift) & 0xFF) * (255 - a) / 255) << shift;
+            d = out;
+        }
+}
+
+} // namespace
+
+// A picture's rectangle laid on a canvas, keyed or blended, cut at every edge of the
+// picture and of the canvas, and a child canvas laid on its parent past each edge: each
+// pixel comes out as laid one at a time.
+TEST(CanvasTest, PicturesAndChildCanvasesLaidPastEveryEdgeGiveEachPixelAsLaidAlone)
+{
+    constexpr int32_t cw = 23, ch = 17, pw = 9, ph = 7;
+    std::vector<uint32_t> picture(static_cast<size_t>(pw * ph));
+    for (size_t i = 0; i < picture.size(); ++i)
+    {
+        // Opaque, clear and part-transparent pixels among the key.
+        const uint32_t alpha = i % 3 == 0 ? 0xFFu : i % 3 == 1 ? 0u : static_cast<uint32_t>(i * 37 % 254 + 1);
+        picture[i] = i % 5 == 0 ? CDC::kKey : (static_cast<uint32_t>(i * 0x2B3C4D1u) & 0xFFFFFFu) | alpha << 24;
+    }
+    struct Case
+    {
+        int32_t x, y, left, top, right, bottom;
+    };
+    const Case cases[] = {{2, 3, 0, 0, pw, ph},   {-4, -2, 0, 0, pw, ph}, {18, 13, 0, 0, pw, ph},
+                          {5, 5, 2, 1, 7, 6},     {-1, 4, 3, 2, 12, 11},  {3, -3, -2, -4, 5, 5},
+                          {21, 0, 0, 0, pw, ph},  {0, 16, 1, 1, 3, 3},    {30, 2, 0, 0, pw, ph},
+                          {-20, 2, 0, 0, pw, ph}, {4, 4, 5, 5, 2, 2}};
+    for (const Case& c : cases)
+        for (int mode = 0; mode < 4; ++mode)
+        {
+            SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " mode " << mode);
+            const bool key = (mode & 1) != 0, blend = (mode & 2) != 0;
+            auto canvas = Canvas(cw, ch, false);
+            for (uint32_t i = 0; i < cw * ch; ++i)
+                canvas->bits[i] = 0x80000000u | i * 0x10203u;
+            std::vector<uint32_t> expected(canvas->bits, canvas->bits + cw * ch);
+            canvas->DrawPixelsRect(c.x, c.y, c.left, c.top, c.right, c.bottom, picture.data(), pw, ph, key, blend);
+            LayPixelByPixel(expected, cw, ch, c.x, c.y, c.left, c.top, c.right, c.bottom, picture, pw, ph, key, blend);
+            EXPECT_TRUE(std::equal(expected.begin(), expected.end(), canvas->bits));
+        }
+    for (const Case& c : cases)
+        for (const bool alpha : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << "child at " << c.x << "," << c.y << (alpha ? " alpha" : ""));
+            auto child = Canvas(pw, ph, false);
+            std::copy(picture.begin(), picture.end(), child->bits);
+            child->usesAlpha = alpha ? 1 : 0;
+            auto parent = Canvas(cw, ch, false);
+            for (uint32_t i = 0; i < cw * ch; ++i)
+                parent->bits[i] = 0x80000000u | i * 0x10203u;
+            std::vector<uint32_t> expected(parent->bits, parent->bits + cw * ch);
+            // A keyed child is laid opaque; one with alpha is blended.
+            std::vector<uint32_t> laid = picture;
+            if (!alpha)
+                for (uint32_t& p : laid)
+                    if (p != CDC::kKey)
+                        p |= 0xFF000000u;
+            parent->DrawCanvas(c.x, c.y, pw, c.bottom - c.top, child.get());
+            LayPixelByPixel(expected, cw, ch, c.x, c.y, 0, 0, pw, std::min(c.bottom - c.top, ph), laid, pw, ph,
+                            !alpha, alpha);
+            EXPECT_TRUE(std::equal(expected.begin(), expected.end(), parent->bits));
+        }
 }
