@@ -684,7 +684,7 @@ bool SameState(const NRasterState& a, const NRasterState& b)
 
 } // namespace
 
-bool NRasterDevice::PreparePipeline(const NRasterState& st, NRasterPipeline& out)
+const NRasterPipeline* NRasterDevice::PreparePipeline(const NRasterState& st)
 {
     // What of the surfaces a pipeline holds on to: where the target's and depth's pixels
     // lie, and which texels of each texture it read (a texture's version moves on with
@@ -727,27 +727,26 @@ bool NRasterDevice::PreparePipeline(const NRasterState& st, NRasterPipeline& out
     const auto found = m_prepared.find(k.key);
     if (found != m_prepared.end() && SameState(found->second.state, st) &&
         std::equal(std::begin(marks), std::end(marks), std::begin(found->second.surfaces)))
-    {
-        out = found->second.pipeline;
-        return true;
-    }
-    if (!out.Prepare(st))
-        return false;
+        return &found->second.pipeline;
+    NRasterPipeline prepared;
+    if (!prepared.Prepare(st))
+        return nullptr;
     // Preparing settles queued drawing into a texture, which moves its version on: the
     // pipeline holds the texels of the version after.
-    PreparedState kept{st, {marks[0], marks[1], mark(texture(0), true), mark(texture(1), true)}, out};
+    PreparedState kept{st, {marks[0], marks[1], mark(texture(0), true), mark(texture(1), true)}, prepared};
     if (m_prepared.size() >= kPreparedStates)
         m_prepared.clear();
-    m_prepared.insert_or_assign(k.key, kept);
-    return true;
+    return &m_prepared.insert_or_assign(k.key, kept).first->second.pipeline;
 }
 
 template <typename VertexAt>
 bool NRasterDevice::Queue(const NRasterState& st, uint32_t type, uint32_t count, VertexAt vertexAt, uint64_t key)
 {
-    NRasterPipeline pipeline;
-    if (!PreparePipeline(st, pipeline))
+    // The pipeline as kept for the state; the queue takes its own copy of it below.
+    const NRasterPipeline* prepared = PreparePipeline(st);
+    if (!prepared)
         return true;
+    const NRasterPipeline& pipeline = *prepared;
     UseSurfaces(st.target, pipeline.depthBits ? st.depth : nullptr);
     Mark(st.target, true);
     if (pipeline.depthBits)
