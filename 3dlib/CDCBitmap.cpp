@@ -191,17 +191,26 @@ void CDCBitmap::DrawPixelsRect(int32_t x, int32_t y, int32_t srcLeft, int32_t sr
     const int64_t top = std::max<int64_t>({srcTop, 0, -shiftY});
     const int64_t right = std::min<int64_t>({srcRight, pixelsWidth, static_cast<int64_t>(width) - shiftX});
     const int64_t bottom = std::min<int64_t>({srcBottom, pixelsHeight, static_cast<int64_t>(height) - shiftY});
+    if (left >= right)
+        return;
     for (int64_t sy = top; sy < bottom; ++sy)
     {
         const uint32_t* from = pixels + static_cast<size_t>(sy) * static_cast<size_t>(pixelsWidth) + left;
         uint32_t* to = bits + static_cast<size_t>(sy + shiftY) * width + static_cast<size_t>(left + shiftX);
-        for (int64_t i = 0; i < right - left; ++i)
-        {
-            const uint32_t p = from[i];
-            if (keyMagenta && p == kKey)
-                continue;
-            to[i] = blend ? Blend(p, to[i]) : p;
-        }
+        const int64_t count = right - left;
+        // One loop per kind, each plain enough to run several pixels at a time.
+        if (blend)
+            for (int64_t i = 0; i < count; ++i)
+            {
+                const uint32_t p = from[i];
+                if (!(keyMagenta && p == kKey))
+                    to[i] = Blend(p, to[i]);
+            }
+        else if (keyMagenta)
+            for (int64_t i = 0; i < count; ++i)
+                to[i] = from[i] == kKey ? to[i] : from[i];
+        else
+            std::copy(from, from + count, to);
     }
 }
 
@@ -236,14 +245,13 @@ void CDCBitmap::DrawCanvas(int32_t x, int32_t y, int32_t, int32_t h, const CDCBi
     {
         const uint32_t* from = source->bits + static_cast<size_t>(j) * source->width + first;
         uint32_t* to = bits + static_cast<size_t>(j + y) * width + static_cast<size_t>(first + x);
-        for (int64_t i = 0; i < last - first; ++i)
-        {
-            const uint32_t p = from[i];
-            if (source->usesAlpha)
-                to[i] = Blend(p, to[i]);
-            else if (p != kKey)
-                to[i] = p | 0xFF000000;
-        }
+        const int64_t count = last - first;
+        if (source->usesAlpha)
+            for (int64_t i = 0; i < count; ++i)
+                to[i] = Blend(from[i], to[i]);
+        else
+            for (int64_t i = 0; i < count; ++i)
+                to[i] = from[i] == kKey ? to[i] : from[i] | 0xFF000000;
     }
 }
 
@@ -400,9 +408,12 @@ void CDCBitmap::Fill(const RECT* rect, uint32_t colour)
     const int32_t top = rect ? std::max(0, rect->top) : 0;
     const int32_t right = rect ? std::min<int32_t>(static_cast<int32_t>(width), rect->right) : width;
     const int32_t bottom = rect ? std::min<int32_t>(static_cast<int32_t>(height), rect->bottom) : height;
-    for (int32_t y = top; y < bottom; ++y)
-        for (int32_t x = left; x < right; ++x)
-            At(x, y) = argb;
+    // Through locals: a store through bits could otherwise change the canvas's own size.
+    uint32_t* const pixels = bits;
+    const size_t stride = width;
+    for (int32_t y = top; left < right && y < bottom; ++y)
+        std::fill(pixels + static_cast<size_t>(y) * stride + left, pixels + static_cast<size_t>(y) * stride + right,
+                  argb);
 }
 
 void CDCBitmap::Upload()
@@ -425,8 +436,10 @@ void CDCBitmap::Upload()
                     if (CTexture* t = CreateRawTexture(std::min(kPieceSize, width - ox),
                                                        std::min(kPieceSize, height - oy), PF_A1R5G5B5, false, false))
                         tiles.push_back(t);
-        for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i)
-            bits[i] |= 0xFF000000;
+        uint32_t* const pixels = bits;
+        const size_t count = static_cast<size_t>(width) * height;
+        for (size_t i = 0; i < count; ++i)
+            pixels[i] |= 0xFF000000;
         size_t tile = 0;
         for (uint32_t oy = 0; oy < height; oy += kPieceSize)
             for (uint32_t ox = 0; ox < width; ox += kPieceSize)

@@ -132,6 +132,7 @@ void CTextureDX7::Update(int32_t x, int32_t y, int32_t width, int32_t height, co
     bool changed = false;
     // Window pictures, the common kind, are converted without asking the format per texel.
     const bool windowKind = pixelFormat == PF_A1R5G5B5 && bytes == 2;
+    std::vector<uint16_t> row(windowKind ? static_cast<size_t>(outW) : 0);
     for (int32_t j = 0; j < outH; ++j)
     {
         const uint32_t* src = pixels + static_cast<ptrdiff_t>(j) * stepY * stride;
@@ -141,11 +142,10 @@ void CTextureDX7::Update(int32_t x, int32_t y, int32_t width, int32_t height, co
         {
             for (int32_t i = 0; i < outW; ++i)
             {
-                uint16_t t = PackA1R5G5B5(src[static_cast<ptrdiff_t>(i) * stepX]);
-                if (t == 0xFC1F || (transparentBlack && (t & 0x7FFF) == 0))
-                    t = 0;
-                std::memcpy(dst + static_cast<ptrdiff_t>(i) * 2, &t, 2);
+                const uint16_t t = PackA1R5G5B5(src[static_cast<ptrdiff_t>(i) * stepX]);
+                row[static_cast<size_t>(i)] = t == 0xFC1F || (transparentBlack && (t & 0x7FFF) == 0) ? 0 : t;
             }
+            std::memcpy(dst, row.data(), rowBytes);
             changed = changed || std::memcmp(dst, was, rowBytes) != 0;
             continue;
         }
