@@ -430,31 +430,43 @@ void CDCBitmap::Upload()
     }
     else
     {
-        if (tiles.empty())
-            for (uint32_t oy = 0; oy < height; oy += kPieceSize)
-                for (uint32_t ox = 0; ox < width; ox += kPieceSize)
-                    if (CTexture* t = CreateRawTexture(std::min(kPieceSize, width - ox),
-                                                       std::min(kPieceSize, height - oy), PF_A1R5G5B5, false, false))
-                        tiles.push_back(t);
         uint32_t* const pixels = bits;
         const size_t count = static_cast<size_t>(width) * height;
         for (size_t i = 0; i < count; ++i)
             pixels[i] |= 0xFF000000;
-        size_t tile = 0;
-        for (uint32_t oy = 0; oy < height; oy += kPieceSize)
-            for (uint32_t ox = 0; ox < width; ox += kPieceSize)
-            {
-                if (tile >= tiles.size())
-                    break;
-                tiles[tile++]->Update(0, 0, std::min(kPieceSize, width - ox), std::min(kPieceSize, height - oy),
-                                      bits + static_cast<size_t>(oy) * width + ox, false, width);
-            }
+        // Every tile is made at the full size, so that a new split of the canvas (the
+        // window moved) reuses them.
+        ForEachPiece([this](size_t tile, uint32_t ox, uint32_t oy, uint32_t w, uint32_t h) {
+            if (tile == tiles.size())
+                if (CTexture* t = CreateRawTexture(kPieceSize, kPieceSize, PF_A1R5G5B5, false, false))
+                    tiles.push_back(t);
+            if (tile < tiles.size())
+                tiles[tile]->Update(0, 0, static_cast<int32_t>(w), static_cast<int32_t>(h),
+                                    bits + static_cast<size_t>(oy) * width + ox, false, static_cast<int32_t>(width));
+        });
     }
     dirty = 0;
 }
 
 void CDCBitmap::BltToBackBuffer(int32_t x, int32_t y, int32_t, int32_t, uint32_t argb)
 {
+    if (!usesAlpha)
+    {
+        // The split follows the screen's tiles wherever the window stands: a change in
+        // one tile of the canvas changes one tile of the screen.
+        const auto first = [](int32_t at) {
+            int32_t past = at % static_cast<int32_t>(kPieceSize);
+            if (past < 0)
+                past += static_cast<int32_t>(kPieceSize);
+            return kPieceSize - static_cast<uint32_t>(past);
+        };
+        if (first(x) != m_firstWidth || first(y) != m_firstHeight)
+        {
+            m_firstWidth = first(x);
+            m_firstHeight = first(y);
+            dirty = 1;
+        }
+    }
     Upload();
     if (usesAlpha)
     {
@@ -462,15 +474,11 @@ void CDCBitmap::BltToBackBuffer(int32_t x, int32_t y, int32_t, int32_t, uint32_t
             tiles.front()->BltToBackBuffer(x, y, width, height, argb);
         return;
     }
-    size_t tile = 0;
-    for (uint32_t oy = 0; oy < height; oy += kPieceSize)
-        for (uint32_t ox = 0; ox < width; ox += kPieceSize)
-        {
-            if (tile >= tiles.size())
-                return;
-            tiles[tile++]->BltToBackBuffer(x + static_cast<int32_t>(ox), y + static_cast<int32_t>(oy),
-                                           std::min(kPieceSize, width - ox), std::min(kPieceSize, height - oy), argb);
-        }
+    ForEachPiece([&](size_t tile, uint32_t ox, uint32_t oy, uint32_t w, uint32_t h) {
+        if (tile < tiles.size())
+            tiles[tile]->BltToBackBuffer(x + static_cast<int32_t>(ox), y + static_cast<int32_t>(oy),
+                                         static_cast<int32_t>(w), static_cast<int32_t>(h), argb);
+    });
 }
 
 void CDCBitmap::UploadToTexture(CTexture*& texture)

@@ -765,8 +765,26 @@ bool NRasterDevice::Queue(const NRasterState& st, uint32_t type, uint32_t count,
         if (!m_pipelines[index].Setup(a, b, c, t))
             return;
         t.draw = index;
+        // Pixels are sampled at whole coordinates, and one on a right or bottom edge is
+        // left to the triangle beyond: only those from the first whole one at or past the
+        // leftmost (topmost) corner to the last before the rightmost (bottommost) can be
+        // covered. So a quad whose edge lies on a tile's edge is no work of the tile
+        // beyond, whose key it would change.
+        auto whole = [](int64_t fixed, bool up) {
+            return up ? -((-fixed) >> 8) : fixed >> 8;
+        };
+        const int64_t left = std::min({t.originX[0], t.originX[1], t.originX[2]});
+        const int64_t right = std::max({t.originX[0], t.originX[1], t.originX[2]});
+        const int64_t top = std::min({t.originY[0], t.originY[1], t.originY[2]});
+        const int64_t bottom = std::max({t.originY[0], t.originY[1], t.originY[2]});
+        const auto x0 = static_cast<int32_t>(std::max<int64_t>(t.minX, whole(left, true)));
+        const auto x1 = static_cast<int32_t>(std::min<int64_t>(t.maxX, whole(right - 1, false)));
+        const auto y0 = static_cast<int32_t>(std::max<int64_t>(t.minY, whole(top, true)));
+        const auto y1 = static_cast<int32_t>(std::min<int64_t>(t.maxY, whole(bottom - 1, false)));
+        if (x0 > x1 || y0 > y1)
+            return;
         m_triangles.push_back(t);
-        Bin(kTriangle | static_cast<uint32_t>(m_triangles.size() - 1), t.minX, t.minY, t.maxX, t.maxY);
+        Bin(kTriangle | static_cast<uint32_t>(m_triangles.size() - 1), x0, y0, x1, y1);
     };
     // Points and lines are few: they keep the generic path, clipped to each tile.
     auto generic = [&](int n, const NRasterVertex* v) {

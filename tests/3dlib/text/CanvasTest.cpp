@@ -240,13 +240,13 @@ void PaintBox(CDCBitmap& box, int32_t markerX)
 }
 
 // One frame of the map under the window: the cleared screen, a half-transparent layer
-// over all of it, and the window at (32, 32).
-void ShowFrame(RenderRig& rig, CDCBitmap& box)
+// over all of it, and the window at (x, y).
+void ShowFrame(RenderRig& rig, CDCBitmap& box, int32_t x = 32, int32_t y = 32)
 {
     rig.renderer->SetBackgroundColor(0xFF204060);
     rig.renderer->ClearBackground();
     DrawColorRect(0, 0, 320, 192, 0x80C08040);
-    box.BltToBackBuffer(32, 32, static_cast<int32_t>(box.width), static_cast<int32_t>(box.height), 0xFFFFFFFF);
+    box.BltToBackBuffer(x, y, static_cast<int32_t>(box.width), static_cast<int32_t>(box.height), 0xFFFFFFFF);
     ASSERT_TRUE(rig.renderer->DrawScene());
     rig.renderer->Flip(false);
 }
@@ -259,14 +259,21 @@ std::vector<uint32_t> ShownFrame(const RenderRig& rig)
 } // namespace
 
 // A marker moving over a window's picture changes the screen only where it lies: the
-// tiles of the screen outside its part of the window are left as they were, and the
-// picture shown is, bit for bit, what a screen drawn from nothing shows.
-TEST(CanvasTest, AMarkerMovingOverAWindowRedrawsOnlyTheScreenTilesItLiesIn)
+// tiles of the screen outside the one it lies in are left as they were, and the picture
+// shown is, bit for bit, what a screen drawn from nothing shows; so is the window moved
+// to other places, also partly off the screen.
+TEST(CanvasTest, AMarkerMovingOverAWindowRedrawsOnlyTheScreenTileItLiesIn)
 {
+    struct Place
+    {
+        int32_t x, y;
+    };
+    const Place moves[] = {{45, 21}, {-37, 70}, {100, -20}, {64, 0}};
     for (int kind : {1, 2})
     {
         SCOPED_TRACE(kind);
         std::vector<uint32_t> moved;
+        std::vector<std::vector<uint32_t>> shown;
         uint64_t reused = 0;
         {
             RenderRig rig(kind, 320, 192);
@@ -285,16 +292,30 @@ TEST(CanvasTest, AMarkerMovingOverAWindowRedrawsOnlyTheScreenTilesItLiesIn)
             moved = ShownFrame(rig);
             EXPECT_EQ(moved[static_cast<size_t>(rig.window.FrameWidth()) * 105 + 32 + 74] & 0xFFFFFF, 0xFFFF00u);
             EXPECT_NE(moved[static_cast<size_t>(rig.window.FrameWidth()) * 105 + 32 + 70] & 0xFFFFFF, 0xFFFF00u);
+            for (const Place& p : moves)
+            {
+                PaintBox(*box, 74);
+                ShowFrame(rig, *box, p.x, p.y);
+                shown.push_back(ShownFrame(rig));
+            }
         }
-        // The marker lies in the window's tile from (64, 64) to (128, 128), on the screen
-        // (96, 96) to (160, 160): four of the fifteen screen tiles.
-        EXPECT_EQ(reused, 11u);
-        RenderRig fresh(kind, 320, 192);
-        ASSERT_EQ(fresh.result, 0);
-        auto box = Canvas(256, 128);
-        PaintBox(*box, 74);
-        ShowFrame(fresh, *box);
-        EXPECT_TRUE(ShownFrame(fresh) == moved);
+        // The marker, from (102, 102) to (113, 109) on the screen, lies in the screen's
+        // tile from (64, 64) to (128, 128): one of the fifteen.
+        EXPECT_EQ(reused, 14u);
+        std::vector<std::vector<uint32_t>> fresh = {{}};
+        for (size_t i = 0; i <= std::size(moves); ++i)
+        {
+            SCOPED_TRACE(i);
+            RenderRig rig(kind, 320, 192);
+            ASSERT_EQ(rig.result, 0);
+            auto box = Canvas(256, 128);
+            PaintBox(*box, 74);
+            if (i == 0)
+                ShowFrame(rig, *box);
+            else
+                ShowFrame(rig, *box, moves[i - 1].x, moves[i - 1].y);
+            EXPECT_TRUE(ShownFrame(rig) == (i == 0 ? moved : shown[i - 1]));
+        }
     }
 }
 

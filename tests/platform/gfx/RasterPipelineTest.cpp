@@ -897,3 +897,57 @@ TEST(NRasterPipelineThreads, AStateDrawnAgainShowsWhatItsSurfacesHoldNow)
         ++frame;
     }
 }
+
+// Triangles and quads whose corners lie on the edges between tiles, on whole pixels
+// beside them and a little off them, in both windings: the tiles draw every pixel the
+// generic path draws, none more and none less, whichever tile a pixel on the shared
+// edge falls to.
+TEST(NRasterPipelineThreads, TrianglesEndingOnTheEdgesOfTilesDrawTheBitsOfTheGenericPath)
+{
+    constexpr int kSide = 3 * platform::NRasterDevice::kTileSize;
+    TwinDevices twins(platform::NPixelFormat::X8R8G8B8, kSide, kSide);
+    twins.Both([](platform::NRasterDevice& d) {
+        d.SetRenderState(platform::D3DRS_CULLMODE, platform::D3DCULL_NONE);
+        d.SetRenderState(platform::D3DRS_ZENABLE, 0);
+        d.SetRenderState(platform::D3DRS_ALPHABLENDENABLE, 1);
+        d.SetRenderState(platform::D3DRS_SRCBLEND, platform::D3DBLEND_ONE);
+        d.SetRenderState(platform::D3DRS_DESTBLEND, platform::D3DBLEND_ONE);
+    });
+    const float edges[] = {0.0f, 63.0f, 63.5f, 63.99f, 64.0f, 64.01f, 64.5f, 65.0f, 127.0f, 128.0f, 128.25f, 191.0f, 192.0f};
+    uint32_t colour = 0x00010101;
+    for (const float x0 : edges)
+        for (const float x1 : edges)
+        {
+            if (!(x1 > x0))
+                continue;
+            twins.Both([](platform::NRasterDevice& d) {
+                d.Clear(nullptr, platform::D3DCLEAR_TARGET | platform::D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f);
+            });
+            for (const float y0 : {0.0f, 63.0f, 64.0f, 63.5f, 100.25f, 127.0f})
+            {
+                const float y1 = y0 + (x1 - x0) / 2 + 64.0f;
+                // Each shape adds a colour of its own: a pixel drawn twice or missed shows.
+                colour = colour * 3 % 0x00FFFFFF + 0x00010203;
+                PipelineLmTL quad[4] = {};
+                const float xs[4] = {x0, x1, x0, x1}, ys[4] = {y0, y0, y1, y1};
+                for (int i = 0; i < 4; ++i)
+                {
+                    quad[i].x = xs[i];
+                    quad[i].y = ys[i];
+                    quad[i].rhw = 1.0f;
+                    quad[i].diffuse = 0xFF000000u | (colour & 0x0F0F0F);
+                }
+                PipelineLmTL triangle[3] = {quad[0], quad[3], quad[1]};
+                triangle[1].x = x1;
+                triangle[1].y = y1;
+                PipelineLmTL reversed[3] = {quad[3], quad[0], quad[2]};
+                twins.Both([&](platform::NRasterDevice& d) {
+                    d.Draw(platform::D3DPT_TRIANGLESTRIP, platform::kFvfLmTLVertex, quad, 4, nullptr, 0);
+                    d.Draw(platform::D3DPT_TRIANGLELIST, platform::kFvfLmTLVertex, triangle, 3, nullptr, 0);
+                    d.Draw(platform::D3DPT_TRIANGLELIST, platform::kFvfLmTLVertex, reversed, 3, nullptr, 0);
+                });
+            }
+            ASSERT_EQ(PipelineBytes(twins.target[0]), PipelineBytes(twins.target[1])) << x0 << " to " << x1;
+        }
+    EXPECT_EQ(twins.dev[0].PixelsWritten(), twins.dev[1].PixelsWritten());
+}
