@@ -710,12 +710,12 @@ const NRasterPipeline* NRasterDevice::PreparePipeline(const NRasterState& st)
     auto texture = [&st](int i) { return i < st.stageCount ? st.stages[i].texture : nullptr; };
     const SurfaceMark marks[4] = {mark(st.target, false), mark(st.depth, false), mark(texture(0), true),
                                   mark(texture(1), true)};
+    // Keyed without the textures' versions: a texture that changes every frame (a window
+    // drawn again) takes the place its state had, so the states kept do not fill up with
+    // its old versions and push out the rest.
     KeyMixer k{3};
     for (const SurfaceMark& m : marks)
-    {
         k.Add(m.serial);
-        k.Add(m.version);
-    }
     for (const uint32_t v : {st.zFunc, st.alphaFunc, st.alphaRef, st.srcBlend, st.destBlend, st.blendOp,
                              st.cullMode, st.fogColor, st.textureFactor, static_cast<uint32_t>(st.stageCount)})
         k.Add(v);
