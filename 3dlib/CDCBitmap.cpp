@@ -62,6 +62,11 @@ bool CDCBitmap::GetDC(HDC* out)
 uint32_t CDCBitmap::Blend(uint32_t s, uint32_t d)
 {
     const uint32_t a = s >> 24;
+    // The ends of the scale give one of the two as it is (the sums below come out so).
+    if (a == 255)
+        return s;
+    if (a == 0)
+        return d;
     uint32_t out = std::max(a, d >> 24) << 24;
     for (int shift : {16, 8, 0})
     {
@@ -179,20 +184,34 @@ void CDCBitmap::DrawPixelsRect(int32_t x, int32_t y, int32_t srcLeft, int32_t sr
     if (!bits || !pixels || pixelsWidth <= 0 || pixelsHeight <= 0)
         return;
     dirty = 1;
-    for (int32_t sy = srcTop; sy < srcBottom; ++sy)
-        for (int32_t sx = srcLeft; sx < srcRight; ++sx)
-        {
-            if (sx < 0 || sy < 0 || sx >= pixelsWidth || sy >= pixelsHeight)
-                continue;
-            const int32_t dx = x + sx - srcLeft;
-            const int32_t dy = y + sy - srcTop;
-            if (!Inside(dx, dy))
-                continue;
-            const uint32_t p = pixels[static_cast<size_t>(sy) * pixelsWidth + sx];
-            if (keyMagenta && p == kKey)
-                continue;
-            At(dx, dy) = blend ? Blend(p, At(dx, dy)) : p;
-        }
+    // The source rectangle cut to the pixels given and to what lands on the canvas, in
+    // 64 bits: the offsets come from callers and may lie far outside either.
+    const int64_t shiftX = static_cast<int64_t>(x) - srcLeft, shiftY = static_cast<int64_t>(y) - srcTop;
+    const int64_t left = std::max<int64_t>({srcLeft, 0, -shiftX});
+    const int64_t top = std::max<int64_t>({srcTop, 0, -shiftY});
+    const int64_t right = std::min<int64_t>({srcRight, pixelsWidth, static_cast<int64_t>(width) - shiftX});
+    const int64_t bottom = std::min<int64_t>({srcBottom, pixelsHeight, static_cast<int64_t>(height) - shiftY});
+    if (left >= right)
+        return;
+    for (int64_t sy = top; sy < bottom; ++sy)
+    {
+        const uint32_t* from = pixels + static_cast<size_t>(sy) * static_cast<size_t>(pixelsWidth) + left;
+        uint32_t* to = bits + static_cast<size_t>(sy + shiftY) * width + static_cast<size_t>(left + shiftX);
+        const int64_t count = right - left;
+        // One loop per kind, each plain enough to run several pixels at a time.
+        if (blend)
+            for (int64_t i = 0; i < count; ++i)
+            {
+                const uint32_t p = from[i];
+                if (!(keyMagenta && p == kKey))
+                    to[i] = Blend(p, to[i]);
+            }
+        else if (keyMagenta)
+            for (int64_t i = 0; i < count; ++i)
+                to[i] = from[i] == kKey ? to[i] : from[i];
+        else
+            std::copy(from, from + count, to);
+    }
 }
 
 void CDCBitmap::CopyRect(int32_t dstX, int32_t dstY, int32_t srcX, int32_t srcY, int32_t w, int32_t h,
@@ -218,18 +237,22 @@ void CDCBitmap::DrawCanvas(int32_t x, int32_t y, int32_t, int32_t h, const CDCBi
     if (!bits || !source || !source->bits)
         return;
     dirty = 1;
-    const int32_t rows = std::min(h, static_cast<int32_t>(source->height));
-    for (int32_t j = 0; j < rows; ++j)
-        for (int32_t i = 0; i < static_cast<int32_t>(source->width); ++i)
-        {
-            if (!Inside(x + i, y + j))
-                continue;
-            const uint32_t p = source->bits[static_cast<size_t>(j) * source->width + i];
-            if (source->usesAlpha)
-                At(x + i, y + j) = Blend(p, At(x + i, y + j));
-            else if (p != kKey)
-                At(x + i, y + j) = p | 0xFF000000;
-        }
+    // The source's rows and columns that land on the canvas.
+    const int64_t rows = std::min<int64_t>({h, source->height, static_cast<int64_t>(height) - y});
+    const int64_t first = std::max<int64_t>(0, -static_cast<int64_t>(x));
+    const int64_t last = std::min<int64_t>(source->width, static_cast<int64_t>(width) - x);
+    for (int64_t j = std::max<int64_t>(0, -static_cast<int64_t>(y)); j < rows; ++j)
+    {
+        const uint32_t* from = source->bits + static_cast<size_t>(j) * source->width + first;
+        uint32_t* to = bits + static_cast<size_t>(j + y) * width + static_cast<size_t>(first + x);
+        const int64_t count = last - first;
+        if (source->usesAlpha)
+            for (int64_t i = 0; i < count; ++i)
+                to[i] = Blend(from[i], to[i]);
+        else
+            for (int64_t i = 0; i < count; ++i)
+                to[i] = from[i] == kKey ? to[i] : from[i] | 0xFF000000;
+    }
 }
 
 void CDCBitmap::DrawTextureMagnified(int32_t x, int32_t y, CTexture* texture, int32_t srcX, int32_t srcY,
@@ -385,9 +408,12 @@ void CDCBitmap::Fill(const RECT* rect, uint32_t colour)
     const int32_t top = rect ? std::max(0, rect->top) : 0;
     const int32_t right = rect ? std::min<int32_t>(static_cast<int32_t>(width), rect->right) : width;
     const int32_t bottom = rect ? std::min<int32_t>(static_cast<int32_t>(height), rect->bottom) : height;
-    for (int32_t y = top; y < bottom; ++y)
-        for (int32_t x = left; x < right; ++x)
-            At(x, y) = argb;
+    // Through locals: a store through bits could otherwise change the canvas's own size.
+    uint32_t* const pixels = bits;
+    const size_t stride = width;
+    for (int32_t y = top; left < right && y < bottom; ++y)
+        std::fill(pixels + static_cast<size_t>(y) * stride + left, pixels + static_cast<size_t>(y) * stride + right,
+                  argb);
 }
 
 void CDCBitmap::Upload()
@@ -404,29 +430,43 @@ void CDCBitmap::Upload()
     }
     else
     {
-        if (tiles.empty())
-            for (uint32_t oy = 0; oy < height; oy += 256)
-                for (uint32_t ox = 0; ox < width; ox += 256)
-                    if (CTexture* t = CreateRawTexture(std::min(256u, width - ox), std::min(256u, height - oy),
-                                                       PF_A1R5G5B5, false, false))
-                        tiles.push_back(t);
-        for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i)
-            bits[i] |= 0xFF000000;
-        size_t tile = 0;
-        for (uint32_t oy = 0; oy < height; oy += 256)
-            for (uint32_t ox = 0; ox < width; ox += 256)
-            {
-                if (tile >= tiles.size())
-                    break;
-                tiles[tile++]->Update(0, 0, std::min(256u, width - ox), std::min(256u, height - oy),
-                                      bits + static_cast<size_t>(oy) * width + ox, false, width);
-            }
+        uint32_t* const pixels = bits;
+        const size_t count = static_cast<size_t>(width) * height;
+        for (size_t i = 0; i < count; ++i)
+            pixels[i] |= 0xFF000000;
+        // Every tile is made at the full size, so that a new split of the canvas (the
+        // window moved) reuses them.
+        ForEachPiece([this](size_t tile, uint32_t ox, uint32_t oy, uint32_t w, uint32_t h) {
+            if (tile == tiles.size())
+                if (CTexture* t = CreateRawTexture(kPieceSize, kPieceSize, PF_A1R5G5B5, false, false))
+                    tiles.push_back(t);
+            if (tile < tiles.size())
+                tiles[tile]->Update(0, 0, static_cast<int32_t>(w), static_cast<int32_t>(h),
+                                    bits + static_cast<size_t>(oy) * width + ox, false, static_cast<int32_t>(width));
+        });
     }
     dirty = 0;
 }
 
 void CDCBitmap::BltToBackBuffer(int32_t x, int32_t y, int32_t, int32_t, uint32_t argb)
 {
+    if (!usesAlpha)
+    {
+        // The split follows the screen's tiles wherever the window stands: a change in
+        // one tile of the canvas changes one tile of the screen.
+        const auto first = [](int32_t at) {
+            int32_t past = at % static_cast<int32_t>(kPieceSize);
+            if (past < 0)
+                past += static_cast<int32_t>(kPieceSize);
+            return kPieceSize - static_cast<uint32_t>(past);
+        };
+        if (first(x) != m_firstWidth || first(y) != m_firstHeight)
+        {
+            m_firstWidth = first(x);
+            m_firstHeight = first(y);
+            dirty = 1;
+        }
+    }
     Upload();
     if (usesAlpha)
     {
@@ -434,14 +474,11 @@ void CDCBitmap::BltToBackBuffer(int32_t x, int32_t y, int32_t, int32_t, uint32_t
             tiles.front()->BltToBackBuffer(x, y, width, height, argb);
         return;
     }
-    size_t tile = 0;
-    for (uint32_t oy = 0; oy < height; oy += 256)
-        for (uint32_t ox = 0; ox < width; ox += 256)
-        {
-            if (tile >= tiles.size())
-                return;
-            tiles[tile++]->BltToBackBuffer(x + ox, y + oy, std::min(256u, width - ox), std::min(256u, height - oy), argb);
-        }
+    ForEachPiece([&](size_t tile, uint32_t ox, uint32_t oy, uint32_t w, uint32_t h) {
+        if (tile < tiles.size())
+            tiles[tile]->BltToBackBuffer(x + static_cast<int32_t>(ox), y + static_cast<int32_t>(oy),
+                                         static_cast<int32_t>(w), static_cast<int32_t>(h), argb);
+    });
 }
 
 void CDCBitmap::UploadToTexture(CTexture*& texture)

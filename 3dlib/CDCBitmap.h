@@ -2,6 +2,7 @@
 
 #include "3dlib/CDC.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -12,11 +13,17 @@ class NDibSection;
 }
 
 // The canvas of a window: 32-bit pixels (row 0 at the top) that the program writes
-// directly and text is drawn into, uploaded on demand into 256 x 256 tiles, or into one
-// A8R8G8B8 texture when the canvas keeps its alpha.
+// directly and text is drawn into, uploaded on demand into kPieceSize x kPieceSize tiles,
+// or into one A8R8G8B8 texture when the canvas keeps its alpha.
 class CDCBitmap : public CDC
 {
 public:
+    // The side of the tiles: the device's screen tiles, so that a change in one part of
+    // the canvas (a marker moving over a picture) changes only the screen tiles it lies
+    // in, and the screen under the rest of the window is left as it was. Drawn to the
+    // back buffer, the canvas is split along the screen's tiles.
+    static constexpr uint32_t kPieceSize = 64;
+
     CDCBitmap(uint32_t width, uint32_t height);
     ~CDCBitmap() override;
     CDCBitmap(const CDCBitmap&) = delete;
@@ -77,7 +84,19 @@ private:
     }
     uint32_t& At(int32_t x, int32_t y) { return bits[static_cast<size_t>(y) * width + x]; }
     void DeleteTiles();
+    // Calls fn(index, x, y, width, height) for each tile of the canvas in rows from the
+    // top: the first column m_firstWidth wide and the first row m_firstHeight high, the
+    // others kPieceSize, cut at the canvas's edges.
+    template <typename Fn> void ForEachPiece(Fn fn) const
+    {
+        size_t index = 0;
+        for (uint32_t oy = 0; oy < height; oy += oy == 0 ? m_firstHeight : kPieceSize)
+            for (uint32_t ox = 0; ox < width; ox += ox == 0 ? m_firstWidth : kPieceSize)
+                fn(index++, ox, oy, std::min(ox == 0 ? m_firstWidth : kPieceSize, width - ox),
+                   std::min(oy == 0 ? m_firstHeight : kPieceSize, height - oy));
+    }
 
+    uint32_t m_firstWidth = kPieceSize, m_firstHeight = kPieceSize;
     std::unique_ptr<platform::NDibSection> m_dib;
     SurfaceDC m_dc;
 };

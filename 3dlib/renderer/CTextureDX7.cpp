@@ -130,11 +130,25 @@ void CTextureDX7::Update(int32_t x, int32_t y, int32_t width, int32_t height, co
     std::vector<uint8_t> texels(rowBytes * static_cast<size_t>(outH));
     const int32_t stride = pitch != 0 ? pitch : width;
     bool changed = false;
+    // Window pictures, the common kind, are converted without asking the format per texel.
+    const bool windowKind = pixelFormat == PF_A1R5G5B5 && bytes == 2;
+    std::vector<uint16_t> row(windowKind ? static_cast<size_t>(outW) : 0);
     for (int32_t j = 0; j < outH; ++j)
     {
         const uint32_t* src = pixels + static_cast<ptrdiff_t>(j) * stepY * stride;
         const uint8_t* was = old + static_cast<size_t>(j) * static_cast<size_t>(current.Pitch());
         uint8_t* dst = texels.data() + static_cast<size_t>(j) * rowBytes;
+        if (windowKind)
+        {
+            for (int32_t i = 0; i < outW; ++i)
+            {
+                const uint16_t t = PackA1R5G5B5(src[static_cast<ptrdiff_t>(i) * stepX]);
+                row[static_cast<size_t>(i)] = t == 0xFC1F || (transparentBlack && (t & 0x7FFF) == 0) ? 0 : t;
+            }
+            std::memcpy(dst, row.data(), rowBytes);
+            changed = changed || std::memcmp(dst, was, rowBytes) != 0;
+            continue;
+        }
         for (int32_t i = 0; i < outW; ++i)
         {
             const uint32_t v = src[static_cast<ptrdiff_t>(i) * stepX];

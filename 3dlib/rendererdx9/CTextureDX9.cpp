@@ -121,6 +121,28 @@ void CTextureDX9::Update(int32_t x, int32_t y, int32_t width, int32_t height, co
         return;
     platform::NRect r{x / stepX, y / stepY, x / stepX + outW, y / stepY + outH};
 
+    const int32_t stride = pitch != 0 ? pitch : width;
+    // A picture that comes again unchanged (a window drawn anew with the same contents)
+    // leaves the texture as it is, so that the frames drawing it stay the same.
+    if (!staged && r.left >= 0 && r.top >= 0 && r.right <= m_surface->Width() && r.bottom <= m_surface->Height())
+    {
+        const int bytes = platform::NPixel::BytesPerPixel(m_surface->Format());
+        bool same = bytes > 0;
+        for (int32_t j = 0; same && j < outH; ++j)
+        {
+            const uint32_t* src = pixels + static_cast<ptrdiff_t>(j) * stepY * stride;
+            const uint8_t* was = m_surface->Bits() + static_cast<size_t>(r.top + j) * static_cast<size_t>(m_surface->Pitch()) +
+                                 static_cast<size_t>(r.left) * static_cast<size_t>(bytes);
+            for (int32_t i = 0; same && i < outW; ++i)
+            {
+                uint32_t texel;
+                if (ConvertTexel(pixelFormat, src[static_cast<ptrdiff_t>(i) * stepX], transparentBlack, texel))
+                    same = platform::NPixel::Load(was + static_cast<ptrdiff_t>(i) * bytes, bytes) == texel;
+            }
+        }
+        if (same)
+            return;
+    }
     platform::NRasterSurface temporary;
     platform::NRasterSurface* target = m_surface.get();
     if (staged)
@@ -132,7 +154,6 @@ void CTextureDX9::Update(int32_t x, int32_t y, int32_t width, int32_t height, co
     platform::NRasterSurface::LockInfo l;
     if (!target->Lock(&r, l))
         return;
-    const int32_t stride = pitch != 0 ? pitch : width;
     const int bytes = l.bitsPerPixel / 8;
     for (int32_t j = 0; j < outH; ++j)
     {

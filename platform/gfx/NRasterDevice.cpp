@@ -684,7 +684,7 @@ bool SameState(const NRasterState& a, const NRasterState& b)
 
 } // namespace
 
-bool NRasterDevice::PreparePipeline(const NRasterState& st, NRasterPipeline& out)
+const NRasterPipeline* NRasterDevice::PreparePipeline(const NRasterState& st)
 {
     // What of the surfaces a pipeline holds on to: where the target's and depth's pixels
     // lie, and which texels of each texture it read (a texture's version moves on with
@@ -710,12 +710,12 @@ bool NRasterDevice::PreparePipeline(const NRasterState& st, NRasterPipeline& out
     auto texture = [&st](int i) { return i < st.stageCount ? st.stages[i].texture : nullptr; };
     const SurfaceMark marks[4] = {mark(st.target, false), mark(st.depth, false), mark(texture(0), true),
                                   mark(texture(1), true)};
+    // Keyed without the textures' versions: a texture that changes every frame (a window
+    // drawn again) takes the place its state had, so the states kept do not fill up with
+    // its old versions and push out the rest.
     KeyMixer k{3};
     for (const SurfaceMark& m : marks)
-    {
         k.Add(m.serial);
-        k.Add(m.version);
-    }
     for (const uint32_t v : {st.zFunc, st.alphaFunc, st.alphaRef, st.srcBlend, st.destBlend, st.blendOp,
                              st.cullMode, st.fogColor, st.textureFactor, static_cast<uint32_t>(st.stageCount)})
         k.Add(v);
@@ -727,27 +727,26 @@ bool NRasterDevice::PreparePipeline(const NRasterState& st, NRasterPipeline& out
     const auto found = m_prepared.find(k.key);
     if (found != m_prepared.end() && SameState(found->second.state, st) &&
         std::equal(std::begin(marks), std::end(marks), std::begin(found->second.surfaces)))
-    {
-        out = found->second.pipeline;
-        return true;
-    }
-    if (!out.Prepare(st))
-        return false;
+        return &found->second.pipeline;
+    NRasterPipeline prepared;
+    if (!prepared.Prepare(st))
+        return nullptr;
     // Preparing settles queued drawing into a texture, which moves its version on: the
     // pipeline holds the texels of the version after.
-    PreparedState kept{st, {marks[0], marks[1], mark(texture(0), true), mark(texture(1), true)}, out};
+    PreparedState kept{st, {marks[0], marks[1], mark(texture(0), true), mark(texture(1), true)}, prepared};
     if (m_prepared.size() >= kPreparedStates)
         m_prepared.clear();
-    m_prepared.insert_or_assign(k.key, kept);
-    return true;
+    return &m_prepared.insert_or_assign(k.key, kept).first->second.pipeline;
 }
 
 template <typename VertexAt>
 bool NRasterDevice::Queue(const NRasterState& st, uint32_t type, uint32_t count, VertexAt vertexAt, uint64_t key)
 {
-    NRasterPipeline pipeline;
-    if (!PreparePipeline(st, pipeline))
+    // The pipeline as kept for the state; the queue takes its own copy of it below.
+    const NRasterPipeline* prepared = PreparePipeline(st);
+    if (!prepared)
         return true;
+    const NRasterPipeline& pipeline = *prepared;
     UseSurfaces(st.target, pipeline.depthBits ? st.depth : nullptr);
     Mark(st.target, true);
     if (pipeline.depthBits)
@@ -766,8 +765,26 @@ bool NRasterDevice::Queue(const NRasterState& st, uint32_t type, uint32_t count,
         if (!m_pipelines[index].Setup(a, b, c, t))
             return;
         t.draw = index;
+        // Pixels are sampled at whole coordinates, and one on a right or bottom edge is
+        // left to the triangle beyond: only those from the first whole one at or past the
+        // leftmost (topmost) corner to the last before the rightmost (bottommost) can be
+        // covered. So a quad whose edge lies on a tile's edge is no work of the tile
+        // beyond, whose key it would change.
+        auto whole = [](int64_t fixed, bool up) {
+            return up ? -((-fixed) >> 8) : fixed >> 8;
+        };
+        const int64_t left = std::min({t.originX[0], t.originX[1], t.originX[2]});
+        const int64_t right = std::max({t.originX[0], t.originX[1], t.originX[2]});
+        const int64_t top = std::min({t.originY[0], t.originY[1], t.originY[2]});
+        const int64_t bottom = std::max({t.originY[0], t.originY[1], t.originY[2]});
+        const auto x0 = static_cast<int32_t>(std::max<int64_t>(t.minX, whole(left, true)));
+        const auto x1 = static_cast<int32_t>(std::min<int64_t>(t.maxX, whole(right - 1, false)));
+        const auto y0 = static_cast<int32_t>(std::max<int64_t>(t.minY, whole(top, true)));
+        const auto y1 = static_cast<int32_t>(std::min<int64_t>(t.maxY, whole(bottom - 1, false)));
+        if (x0 > x1 || y0 > y1)
+            return;
         m_triangles.push_back(t);
-        Bin(kTriangle | static_cast<uint32_t>(m_triangles.size() - 1), t.minX, t.minY, t.maxX, t.maxY);
+        Bin(kTriangle | static_cast<uint32_t>(m_triangles.size() - 1), x0, y0, x1, y1);
     };
     // Points and lines are few: they keep the generic path, clipped to each tile.
     auto generic = [&](int n, const NRasterVertex* v) {

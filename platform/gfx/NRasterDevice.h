@@ -212,7 +212,9 @@ private:
     };
     static constexpr size_t kPreparedStates = 256;
     std::unordered_map<uint64_t, PreparedState> m_prepared;
-    bool PreparePipeline(const NRasterState& st, NRasterPipeline& out);
+    // The pipeline kept for the state (prepared now when none is), valid until the next
+    // call; null when the state cannot be drawn.
+    const NRasterPipeline* PreparePipeline(const NRasterState& st);
     std::vector<NRasterState> m_states;
     std::vector<NRasterTriangle> m_triangles;
     std::vector<GenericPrimitive> m_generic;

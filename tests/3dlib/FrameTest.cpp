@@ -390,3 +390,30 @@ TEST(CTextureDX7, AnUnchangedPictureLeavesTheTextureAsItWas)
     EXPECT_EQ(surface->GetArgb(7, 7) & 0xFFFFFF, 0u);
     EXPECT_EQ(surface->GetArgb(6, 7) & 0xFFFFFF, surface->GetArgb(0, 0) & 0xFFFFFF);
 }
+
+// A window picture's texels in A1R5G5B5: the magenta key and, when asked, black become
+// clear; every other pixel keeps its top colour bits and its alpha's top bit.
+TEST(CTextureDX7, AWindowPictureTakesTheKeyAndBlackAsClearTexels)
+{
+    RenderRig rig(1, 16, 16);
+    std::unique_ptr<CTexture> t(rig.system().CreateTexture(4, 2, PF_A1R5G5B5, 0, 0));
+    ASSERT_NE(t, nullptr);
+    const std::vector<uint32_t> pixels = {0xFFFF00FF, 0xFF000000, 0x00FF00FF, 0xFFF8FC00,
+                                          0x80123456, 0x7F0C0804, 0xFF070707, 0xFFFFFFFF};
+    const uint16_t keepBlack[8] = {0x0000, 0x8000, 0x7C1F, 0xFFE0, 0x88CA, 0x0420, 0x8000, 0xFFFF};
+    const uint16_t clearBlack[8] = {0x0000, 0x0000, 0x7C1F, 0xFFE0, 0x88CA, 0x0420, 0x0000, 0xFFFF};
+    for (const bool transparentBlack : {false, true})
+    {
+        SCOPED_TRACE(transparentBlack);
+        t->Update(0, 0, 4, 2, pixels.data(), transparentBlack, 0);
+        const SSurfaceLockInfo lock = t->Lock();
+        ASSERT_TRUE(lock.locked);
+        for (int i = 0; i < 8; ++i)
+        {
+            uint16_t texel = 0;
+            std::memcpy(&texel, lock.bits + (i / 4) * lock.pitch + (i % 4) * 2, 2);
+            EXPECT_EQ(texel, transparentBlack ? clearBlack[i] : keepBlack[i]) << i;
+        }
+        t->Unlock();
+    }
+}

@@ -24,6 +24,12 @@ struct TestAccess<platform::NRasterDevice>
         device.Flush();
         device.m_path = path;
     }
+    // States whose prepared pipelines the device keeps.
+    static size_t PreparedStates(NRasterDevice& device)
+    {
+        std::lock_guard<std::recursive_mutex> lock(device.m_mutex);
+        return device.m_prepared.size();
+    }
     // What new devices take.
     static void SetDefaultThreads(int threads)
     {

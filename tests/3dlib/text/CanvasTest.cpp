@@ -1,9 +1,16 @@
 #include "3dlib/CDCBitmap.h"
+#include "3dlib/CRenderSystem.h"
 #include "3dlib/CTexture.h"
+#include "3dlib/ScreenQuad.h"
+#include "3dlib/renderer/CDisplayDeviceDX7.h"
+#include "3dlib/renderer/CRenderSystemDX7.h"
+#include "3dlib/rendererdx9/CDisplayDeviceDX9.h"
+#include "3dlib/rendererdx9/CRenderSystemDX9.h"
 #include "tests/3dlib/RenderTestRig.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -155,24 +162,24 @@ TEST(CanvasTest, EnlargedPictureGivesEachSourceColumnAndRowItsShareOfTheWidth)
     }
 }
 
-TEST(CanvasTest, CanvasOf600By300UploadsIntoSixTiles)
+TEST(CanvasTest, CanvasOf600By300UploadsIntoTilesOfTheScreensSize)
 {
     RenderRig rig(2, 64, 48);
     ASSERT_EQ(rig.result, 0);
     auto c = Canvas(600, 300);
     c->Upload();
-    ASSERT_EQ(c->tiles.size(), 6u);
-    const int32_t sizes[6][2] = {{256, 256}, {256, 256}, {88, 256}, {256, 44}, {256, 44}, {88, 44}};
-    for (int i = 0; i < 6; ++i)
+    // Ten columns (the last 24 wide) of five rows (the last 44 high).
+    ASSERT_EQ(c->tiles.size(), 50u);
+    for (size_t i = 0; i < c->tiles.size(); ++i)
     {
-        EXPECT_EQ(c->tiles[i]->imageWidth, sizes[i][0]) << i;
-        EXPECT_EQ(c->tiles[i]->imageHeight, sizes[i][1]) << i;
+        EXPECT_EQ(c->tiles[i]->imageWidth, i % 10 == 9 ? 24 : 64) << i;
+        EXPECT_EQ(c->tiles[i]->imageHeight, i / 10 == 4 ? 44 : 64) << i;
     }
     EXPECT_EQ(c->dirty, 0);
     // A later upload reuses them.
     c->Fill(nullptr, 0xFF0000FF);
     c->Upload();
-    EXPECT_EQ(c->tiles.size(), 6u);
+    EXPECT_EQ(c->tiles.size(), 50u);
 
     auto alpha = Canvas(40, 30);
     alpha->usesAlpha = 1;
@@ -204,4 +211,202 @@ TEST(CanvasTest, DrawTextureTintsA4R4G4B4Texels)
     // A viewport outside the canvas draws nothing.
     c->DrawTexture(4, 4, 8, 8, t.get(), 4, 4, 1.0f, 1.0f, 0xFFFFFFFF, false, 0, 0, 0, 0);
     EXPECT_EQ(CanvasPx(*c, 5, 5), 0xFF000000u);
+}
+
+namespace
+{
+
+platform::NRasterDevice* DrawingDevice()
+{
+    CRenderSystemBase* backEnd = CRenderSystem::GetInstance().GetBackEnd();
+    if (auto* dx9 = dynamic_cast<CRenderSystemDX9*>(backEnd); dx9 && dx9->Device())
+        return &dx9->Device()->Device();
+    if (auto* dx7 = dynamic_cast<CRenderSystemDX7*>(backEnd); dx7 && dx7->Device())
+        return &dx7->Device()->Device();
+    return nullptr;
+}
+
+// A window's canvas as its drawing leaves it: a picture over the whole canvas and a
+// marker of 8 x 8 at (markerX, 70), drawn anew every time as a window's OnDraw does.
+void PaintBox(CDCBitmap& box, int32_t markerX)
+{
+    for (uint32_t y = 0; y < box.height; ++y)
+        for (uint32_t x = 0; x < box.width; ++x)
+            box.bits[y * box.width + x] = 0xFF000000u | (x * 8 & 0xF8) << 16 | (y * 8 & 0xF8) << 8 | 0x40;
+    for (int32_t y = 70; y < 78; ++y)
+        for (int32_t x = markerX; x < markerX + 8; ++x)
+            box.bits[static_cast<size_t>(y) * box.width + static_cast<size_t>(x)] = 0xFFF8F800u;
+    box.dirty = 1;
+}
+
+// One frame of the map under the window: the cleared screen, a half-transparent layer
+// over all of it, and the window at (x, y).
+void ShowFrame(RenderRig& rig, CDCBitmap& box, int32_t x = 32, int32_t y = 32)
+{
+    rig.renderer->SetBackgroundColor(0xFF204060);
+    rig.renderer->ClearBackground();
+    DrawColorRect(0, 0, 320, 192, 0x80C08040);
+    box.BltToBackBuffer(x, y, static_cast<int32_t>(box.width), static_cast<int32_t>(box.height), 0xFFFFFFFF);
+    ASSERT_TRUE(rig.renderer->DrawScene());
+    rig.renderer->Flip(false);
+}
+
+std::vector<uint32_t> ShownFrame(const RenderRig& rig)
+{
+    return rig.window.Frame();
+}
+
+} // namespace
+
+// A marker moving over a window's picture changes the screen only where it lies: the
+// tiles of the screen outside the one it lies in are left as they were, and the picture
+// shown is, bit for bit, what a screen drawn from nothing shows; so is the window moved
+// to other places, also partly off the screen.
+TEST(CanvasTest, AMarkerMovingOverAWindowRedrawsOnlyTheScreenTileItLiesIn)
+{
+    struct Place
+    {
+        int32_t x, y;
+    };
+    const Place moves[] = {{45, 21}, {-37, 70}, {100, -20}, {64, 0}};
+    for (int kind : {1, 2})
+    {
+        SCOPED_TRACE(kind);
+        std::vector<uint32_t> moved;
+        std::vector<std::vector<uint32_t>> shown;
+        uint64_t reused = 0;
+        {
+            RenderRig rig(kind, 320, 192);
+            ASSERT_EQ(rig.result, 0);
+            platform::NRasterDevice* device = DrawingDevice();
+            ASSERT_NE(device, nullptr);
+            auto box = Canvas(256, 128);
+            PaintBox(*box, 70);
+            ShowFrame(rig, *box);
+            PaintBox(*box, 70);
+            ShowFrame(rig, *box);
+            const uint64_t before = device->TilesReused();
+            PaintBox(*box, 74);
+            ShowFrame(rig, *box);
+            reused = device->TilesReused() - before;
+            moved = ShownFrame(rig);
+            EXPECT_EQ(moved[static_cast<size_t>(rig.window.FrameWidth()) * 105 + 32 + 74] & 0xFFFFFF, 0xFFFF00u);
+            EXPECT_NE(moved[static_cast<size_t>(rig.window.FrameWidth()) * 105 + 32 + 70] & 0xFFFFFF, 0xFFFF00u);
+            for (const Place& p : moves)
+            {
+                PaintBox(*box, 74);
+                ShowFrame(rig, *box, p.x, p.y);
+                shown.push_back(ShownFrame(rig));
+            }
+        }
+        // The marker, from (102, 102) to (113, 109) on the screen, lies in the screen's
+        // tile from (64, 64) to (128, 128): one of the fifteen.
+        EXPECT_EQ(reused, 14u);
+        std::vector<std::vector<uint32_t>> fresh = {{}};
+        for (size_t i = 0; i <= std::size(moves); ++i)
+        {
+            SCOPED_TRACE(i);
+            RenderRig rig(kind, 320, 192);
+            ASSERT_EQ(rig.result, 0);
+            auto box = Canvas(256, 128);
+            PaintBox(*box, 74);
+            if (i == 0)
+                ShowFrame(rig, *box);
+            else
+                ShowFrame(rig, *box, moves[i - 1].x, moves[i - 1].y);
+            EXPECT_TRUE(ShownFrame(rig) == (i == 0 ? moved : shown[i - 1]));
+        }
+    }
+}
+
+namespace
+{
+
+// Every canvas pixel of a picture's rectangle laid at (x, y), one at a time: what the
+// drawing must leave, whatever the rectangle's part inside the picture and the canvas.
+void LayPixelByPixel(std::vector<uint32_t>& canvas, int32_t cw, int32_t ch, int32_t x, int32_t y, int32_t left,
+                     int32_t top, int32_t right, int32_t bottom, const std::vector<uint32_t>& picture, int32_t pw,
+                     int32_t ph, bool key, bool blend)
+{
+    for (int32_t sy = top; sy < bottom; ++sy)
+        for (int32_t sx = left; sx < right; ++sx)
+        {
+            const int32_t dx = x + sx - left, dy = y + sy - top;
+            if (sx < 0 || sy < 0 || sx >= pw || sy >= ph || dx < 0 || dy < 0 || dx >= cw || dy >= ch)
+                continue;
+            const uint32_t p = picture[static_cast<size_t>(sy * pw + sx)];
+            if (key && p == CDC::kKey)
+                continue;
+            uint32_t& d = canvas[static_cast<size_t>(dy * cw + dx)];
+            if (!blend)
+            {
+                d = p;
+                continue;
+            }
+            const uint32_t a = p >> 24;
+            uint32_t out = std::max(a, d >> 24) << 24;
+            for (int shift : {16, 8, 0})
+                out |= (((p >> shift) & 0xFF) * a / 255 + ((d >> shift) & 0xFF) * (255 - a) / 255) << shift;
+            d = out;
+        }
+}
+
+} // namespace
+
+// A picture's rectangle laid on a canvas, keyed or blended, cut at every edge of the
+// picture and of the canvas, and a child canvas laid on its parent past each edge: each
+// pixel comes out as laid one at a time.
+TEST(CanvasTest, PicturesAndChildCanvasesLaidPastEveryEdgeGiveEachPixelAsLaidAlone)
+{
+    constexpr int32_t cw = 23, ch = 17, pw = 9, ph = 7;
+    std::vector<uint32_t> picture(static_cast<size_t>(pw * ph));
+    for (size_t i = 0; i < picture.size(); ++i)
+    {
+        // Opaque, clear and part-transparent pixels among the key.
+        const uint32_t alpha = i % 3 == 0 ? 0xFFu : i % 3 == 1 ? 0u : static_cast<uint32_t>(i * 37 % 254 + 1);
+        picture[i] = i % 5 == 0 ? CDC::kKey : (static_cast<uint32_t>(i * 0x2B3C4D1u) & 0xFFFFFFu) | alpha << 24;
+    }
+    struct Case
+    {
+        int32_t x, y, left, top, right, bottom;
+    };
+    const Case cases[] = {{2, 3, 0, 0, pw, ph},   {-4, -2, 0, 0, pw, ph}, {18, 13, 0, 0, pw, ph},
+                          {5, 5, 2, 1, 7, 6},     {-1, 4, 3, 2, 12, 11},  {3, -3, -2, -4, 5, 5},
+                          {21, 0, 0, 0, pw, ph},  {0, 16, 1, 1, 3, 3},    {30, 2, 0, 0, pw, ph},
+                          {-20, 2, 0, 0, pw, ph}, {4, 4, 5, 5, 2, 2}};
+    for (const Case& c : cases)
+        for (int mode = 0; mode < 4; ++mode)
+        {
+            SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " mode " << mode);
+            const bool key = (mode & 1) != 0, blend = (mode & 2) != 0;
+            auto canvas = Canvas(cw, ch, false);
+            for (uint32_t i = 0; i < cw * ch; ++i)
+                canvas->bits[i] = 0x80000000u | i * 0x10203u;
+            std::vector<uint32_t> expected(canvas->bits, canvas->bits + cw * ch);
+            canvas->DrawPixelsRect(c.x, c.y, c.left, c.top, c.right, c.bottom, picture.data(), pw, ph, key, blend);
+            LayPixelByPixel(expected, cw, ch, c.x, c.y, c.left, c.top, c.right, c.bottom, picture, pw, ph, key, blend);
+            EXPECT_TRUE(std::equal(expected.begin(), expected.end(), canvas->bits));
+        }
+    for (const Case& c : cases)
+        for (const bool alpha : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << "child at " << c.x << "," << c.y << (alpha ? " alpha" : ""));
+            auto child = Canvas(pw, ph, false);
+            std::copy(picture.begin(), picture.end(), child->bits);
+            child->usesAlpha = alpha ? 1 : 0;
+            auto parent = Canvas(cw, ch, false);
+            for (uint32_t i = 0; i < cw * ch; ++i)
+                parent->bits[i] = 0x80000000u | i * 0x10203u;
+            std::vector<uint32_t> expected(parent->bits, parent->bits + cw * ch);
+            // A keyed child is laid opaque; one with alpha is blended.
+            std::vector<uint32_t> laid = picture;
+            if (!alpha)
+                for (uint32_t& p : laid)
+                    if (p != CDC::kKey)
+                        p |= 0xFF000000u;
+            parent->DrawCanvas(c.x, c.y, pw, c.bottom - c.top, child.get());
+            LayPixelByPixel(expected, cw, ch, c.x, c.y, 0, 0, pw, std::min(c.bottom - c.top, ph), laid, pw, ph,
+                            !alpha, alpha);
+            EXPECT_TRUE(std::equal(expected.begin(), expected.end(), parent->bits));
+        }
 }

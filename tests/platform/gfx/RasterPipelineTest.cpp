@@ -960,3 +960,112 @@ TEST(NRasterPipelineThreads, AStateDrawnAgainShowsWhatItsSurfacesHoldNow)
         ++frame;
     }
 }
+
+// Triangles and quads whose corners lie on the edges between tiles, on whole pixels
+// beside them and a little off them, in both windings: the tiles draw every pixel the
+// generic path draws, none more and none less, whichever tile a pixel on the shared
+// edge falls to.
+TEST(NRasterPipelineThreads, TrianglesEndingOnTheEdgesOfTilesDrawTheBitsOfTheGenericPath)
+{
+    constexpr int kSide = 3 * platform::NRasterDevice::kTileSize;
+    TwinDevices twins(platform::NPixelFormat::X8R8G8B8, kSide, kSide);
+    twins.Both([](platform::NRasterDevice& d) {
+        d.SetRenderState(platform::D3DRS_CULLMODE, platform::D3DCULL_NONE);
+        d.SetRenderState(platform::D3DRS_ZENABLE, 0);
+        d.SetRenderState(platform::D3DRS_ALPHABLENDENABLE, 1);
+        d.SetRenderState(platform::D3DRS_SRCBLEND, platform::D3DBLEND_ONE);
+        d.SetRenderState(platform::D3DRS_DESTBLEND, platform::D3DBLEND_ONE);
+    });
+    const float edges[] = {0.0f, 63.0f, 63.5f, 63.99f, 64.0f, 64.01f, 64.5f, 65.0f, 127.0f, 128.0f, 128.25f, 191.0f, 192.0f};
+    uint32_t colour = 0x00010101;
+    for (const float x0 : edges)
+        for (const float x1 : edges)
+        {
+            if (!(x1 > x0))
+                continue;
+            twins.Both([](platform::NRasterDevice& d) {
+                d.Clear(nullptr, platform::D3DCLEAR_TARGET | platform::D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f);
+            });
+            for (const float y0 : {0.0f, 63.0f, 64.0f, 63.5f, 100.25f, 127.0f})
+            {
+                const float y1 = y0 + (x1 - x0) / 2 + 64.0f;
+                // Each shape adds a colour of its own: a pixel drawn twice or missed shows.
+                colour = colour * 3 % 0x00FFFFFF + 0x00010203;
+                PipelineLmTL quad[4] = {};
+                const float xs[4] = {x0, x1, x0, x1}, ys[4] = {y0, y0, y1, y1};
+                for (int i = 0; i < 4; ++i)
+                {
+                    quad[i].x = xs[i];
+                    quad[i].y = ys[i];
+                    quad[i].rhw = 1.0f;
+                    quad[i].diffuse = 0xFF000000u | (colour & 0x0F0F0F);
+                }
+                PipelineLmTL triangle[3] = {quad[0], quad[3], quad[1]};
+                triangle[1].x = x1;
+                triangle[1].y = y1;
+                PipelineLmTL reversed[3] = {quad[3], quad[0], quad[2]};
+                twins.Both([&](platform::NRasterDevice& d) {
+                    d.Draw(platform::D3DPT_TRIANGLESTRIP, platform::kFvfLmTLVertex, quad, 4, nullptr, 0);
+                    d.Draw(platform::D3DPT_TRIANGLELIST, platform::kFvfLmTLVertex, triangle, 3, nullptr, 0);
+                    d.Draw(platform::D3DPT_TRIANGLELIST, platform::kFvfLmTLVertex, reversed, 3, nullptr, 0);
+                });
+            }
+            ASSERT_EQ(PipelineBytes(twins.target[0]), PipelineBytes(twins.target[1])) << x0 << " to " << x1;
+        }
+    EXPECT_EQ(twins.dev[0].PixelsWritten(), twins.dev[1].PixelsWritten());
+}
+
+// A texture drawn anew every frame beside textures that stay as they are: every frame
+// shows its new picture, and its state keeps one prepared pipeline, not one for each of
+// its pictures, so the pipelines of the textures that stay are kept.
+TEST(NRasterPipelineThreads, ATextureChangingEveryFrameKeepsOnePreparedStateAndShowsEachPicture)
+{
+    constexpr int kSide = 64, kStill = 6;
+    platform::NRasterSurface target, depth, changing;
+    target.Create(kSide, kSide, platform::NPixelFormat::X8R8G8B8);
+    depth.Create(kSide, kSide, platform::NPixelFormat::D32F);
+    changing.Create(4, 4, platform::NPixelFormat::A8R8G8B8);
+    std::vector<platform::NRasterSurface> still(kStill);
+    for (int i = 0; i < kStill; ++i)
+    {
+        still[static_cast<size_t>(i)].Create(4, 4, platform::NPixelFormat::A8R8G8B8);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                still[static_cast<size_t>(i)].SetArgb(x, y, 0xFF102030u + static_cast<uint32_t>(i) * 0x00201000u);
+    }
+    platform::NRasterDevice dev;
+    dev.SetRenderTarget(&target);
+    dev.SetDepthBuffer(&depth);
+    const auto quad = [&dev](const platform::NRasterSurface* texture, float x) {
+        PipelineLmTL v[4] = {};
+        const float xs[4] = {x, x + 8, x, x + 8}, ys[4] = {0, 0, 8, 8};
+        for (int i = 0; i < 4; ++i)
+        {
+            v[i].x = xs[i];
+            v[i].y = ys[i];
+            v[i].rhw = 1.0f;
+            v[i].diffuse = 0xFFFFFFFF;
+            v[i].u0 = i % 2 ? 1.0f : 0.0f;
+            v[i].v0 = i / 2 ? 1.0f : 0.0f;
+        }
+        dev.SetTexture(0, texture);
+        dev.Draw(platform::D3DPT_TRIANGLESTRIP, platform::kFvfLmTLVertex, v, 4, nullptr, 0);
+    };
+    dev.SetRenderState(platform::D3DRS_CULLMODE, platform::D3DCULL_NONE);
+    dev.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_SELECTARG1);
+    for (uint32_t frame = 0; frame < 300; ++frame)
+    {
+        SCOPED_TRACE(frame);
+        const uint32_t colour = 0xFF000000u | (frame * 0x00030507u & 0x00FFFFFFu);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                changing.SetArgb(x, y, colour);
+        dev.Clear(nullptr, platform::D3DCLEAR_TARGET | platform::D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f);
+        for (int i = 0; i < kStill; ++i)
+            quad(&still[static_cast<size_t>(i)], 8.0f * static_cast<float>(i));
+        quad(&changing, 56.0f);
+        dev.Flush();
+        ASSERT_EQ(target.GetArgb(60, 4) & 0xFFFFFF, colour & 0xFFFFFF);
+        ASSERT_LE(TestAccess<platform::NRasterDevice>::PreparedStates(dev), static_cast<size_t>(kStill + 1));
+    }
+}
