@@ -1180,19 +1180,35 @@ template <int kAddressing>
 
 template <int kAddressing>
 [[gnu::target("avx2")]] void BilinearGroups8(const NRasterSampler::Level& l, const int32_t* fu, const int32_t* fv,
-                                             int n, uint32_t* out)
+                                             int n, const uint8_t* live, uint32_t* out)
 {
     // The indices are there up to n rounded up to four: whole groups of eight, then at
-    // most one of four.
+    // most one of four. A group none of whose pixels is live (live, where given, holds a
+    // flag for each of them) is not sampled: its texels are written 0.
     const int n4 = (n + 3) & ~3;
     int i = 0;
     for (; i + 8 <= n4; i += 8)
+    {
+        uint64_t flags = 1;
+        if (live)
+            std::memcpy(&flags, live + i, 8);
         // The runs' arrays are aligned for SSE2 only.
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
-                            BilinearGroup8<kAddressing>(l, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(fu + i)),
-                                                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(fv + i))));
+                            flags == 0 ? _mm256_setzero_si256()
+                                       : BilinearGroup8<kAddressing>(
+                                             l, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(fu + i)),
+                                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(fv + i))));
+    }
     if (i < n4)
     {
+        uint32_t flags = 1;
+        if (live)
+            std::memcpy(&flags, live + i, 4);
+        if (flags == 0)
+        {
+            _mm_store_si128(reinterpret_cast<__m128i*>(out + i), _mm_setzero_si128());
+            return;
+        }
         // The last group of four in the low half; the high half samples texel (0, 0) and
         // is dropped.
         const __m256i u = _mm256_zextsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(fu + i)));
@@ -1205,8 +1221,10 @@ template <int kAddressing>
 
 // The texels of a run sampled bilinearly at indices in 1/256 of a texel; the indices
 // are read and the texels written up to n rounded up to four (the indices past n are 0).
+// live: null, or the pixels' live flags (those past n 0 or not), so that groups of
+// eight with none live are skipped where they go eight at a time.
 void BilinearRun(const NRasterSampler& s, const NRasterTap& tap, const int32_t* fu, const int32_t* fv, int n,
-                 int known, uint32_t* out)
+                 int known, const uint8_t* live, uint32_t* out)
 {
     const NRasterSampler::Level& l = s.levels[tap.level0];
     const bool inside = tap.inside || (known >= 0 ? known == 1 : TapsInside(l, fu, fv, n));
@@ -1215,11 +1233,11 @@ void BilinearRun(const NRasterSampler& s, const NRasterTap& tap, const int32_t* 
     if (EightWide())
     {
         if (inside)
-            return BilinearGroups8<kGroupsInside>(l, fu, fv, n, out);
+            return BilinearGroups8<kGroupsInside>(l, fu, fv, n, live, out);
         if (wrap)
-            return BilinearGroups8<kGroupsWrap>(l, fu, fv, n, out);
+            return BilinearGroups8<kGroupsWrap>(l, fu, fv, n, live, out);
         if ((l.maskU >= 0 || s.addressU == D3DTADDRESS_CLAMP) && (l.maskV >= 0 || s.addressV == D3DTADDRESS_CLAMP))
-            return BilinearGroups8<kGroupsClamp>(l, fu, fv, n, out);
+            return BilinearGroups8<kGroupsClamp>(l, fu, fv, n, live, out);
     }
 #endif
     if (inside || wrap)
@@ -1387,7 +1405,7 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
         }
         if (r.fu[s])
         {
-            BilinearRun(p.samplers[s], t.taps[s], r.fu[s], r.fv[s], n, r.inside[s], tex[s]);
+            BilinearRun(p.samplers[s], t.taps[s], r.fu[s], r.fv[s], n, r.inside[s], p.depthTest ? live : nullptr, tex[s]);
             continue;
         }
         const int set = p.texSet[s];
