@@ -338,9 +338,11 @@ struct IndexJob
 
 // Weights8, and for kJobs taps their indices from the same weights as Indices8 works
 // them out, in one pass.
+// depth: null, or the run's depth for the test LESSEQUAL: a group none of whose n
+// pixels passes it gets its depth alone, its weights and indices written 0.
 template <int kJobs>
-[[gnu::target("avx2")]] int Weights8(const WeightInputs& in, int n, float* zs, float* p0s, float* p1s, float* p2s,
-                                     float* sums, IndexJob* jobs)
+[[gnu::target("avx2")]] int Weights8(const WeightInputs& in, int n, float* zs, float* p0s, float* p1s,
+                                     float* p2s, float* sums, IndexJob* jobs, const float* depth)
 {
     IndexLanes lanes[kJobs > 0 ? kJobs : 1];
     __m256i outside[kJobs > 0 ? kJobs : 1];
@@ -378,7 +380,29 @@ template <int kJobs>
         // zv < 0 ? 0 : (1 < zv ? 1 : zv)
         const __m256 below = _mm256_cmp_ps(zv, zero, _CMP_LT_OQ), above = _mm256_cmp_ps(one, zv, _CMP_LT_OQ);
         const __m256 clamped = _mm256_or_ps(_mm256_and_ps(above, one), _mm256_andnot_ps(above, zv));
-        _mm256_storeu_ps(zs + i, _mm256_andnot_ps(below, clamped));
+        const __m256 z = _mm256_andnot_ps(below, clamped);
+        _mm256_storeu_ps(zs + i, z);
+        if (depth)
+        {
+            // The depth of the pixels of the run alone (the row may end there).
+            const __m256i lanes =
+                _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+            const __m256 d = _mm256_castsi256_ps(
+                n - i >= 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(depth + i))
+                           : _mm256_maskload_epi32(reinterpret_cast<const int*>(depth + i), lanes));
+            if (_mm256_movemask_ps(
+                    _mm256_and_ps(_mm256_cmp_ps(z, d, _CMP_LE_OQ), _mm256_castsi256_ps(lanes))) == 0)
+            {
+                for (float* out : {p0s, p1s, p2s, sums})
+                    _mm256_storeu_ps(out + i, zero);
+                for (int j = 0; j < kJobs; ++j)
+                {
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(jobs[j].fu + i), _mm256_setzero_si256());
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(jobs[j].fv + i), _mm256_setzero_si256());
+                }
+                continue;
+            }
+        }
         const __m256 w0 = _mm256_mul_ps(b0, vq0), w1 = _mm256_mul_ps(b1, vq1), w2 = _mm256_mul_ps(b2, vq2);
         const __m256 sum = _mm256_add_ps(_mm256_add_ps(w0, w1), w2);
         const __m256 nonzero = _mm256_cmp_ps(sum, zero, _CMP_NEQ_UQ);
@@ -1763,9 +1787,12 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, const NRasterR
                 if (EightWide())
                 {
                     const WeightInputs in{d0, d1, s0d, s1d, ia, z0, z1, z2, q0, q1, q2};
-                    done = jobCount == 0   ? Weights8<0>(in, n, zs, p0s, p1s, p2s, sums, jobs)
-                           : jobCount == 1 ? Weights8<1>(in, n, zs, p0s, p1s, p2s, sums, jobs)
-                                           : Weights8<2>(in, n, zs, p0s, p1s, p2s, sums, jobs);
+                    // Groups behind the depth are left for the depth test to drop.
+                    const float* skipDepth =
+                        p.depthTest && p.zFunc == D3DCMP_LESSEQUAL ? depthRow + run : nullptr;
+                    done = jobCount == 0   ? Weights8<0>(in, n, zs, p0s, p1s, p2s, sums, jobs, skipDepth)
+                           : jobCount == 1 ? Weights8<1>(in, n, zs, p0s, p1s, p2s, sums, jobs, skipDepth)
+                                           : Weights8<2>(in, n, zs, p0s, p1s, p2s, sums, jobs, skipDepth);
                     indexed = true;
                 }
 #endif
