@@ -338,9 +338,11 @@ struct IndexJob
 
 // Weights8, and for kJobs taps their indices from the same weights as Indices8 works
 // them out, in one pass.
+// depth: null, or the run's depth for the test LESSEQUAL: a group none of whose n
+// pixels passes it gets its depth alone, its weights and indices written 0.
 template <int kJobs>
-[[gnu::target("avx2")]] int Weights8(const WeightInputs& in, int n, float* zs, float* p0s, float* p1s, float* p2s,
-                                     float* sums, IndexJob* jobs)
+[[gnu::target("avx2")]] int Weights8(const WeightInputs& in, int n, float* zs, float* p0s, float* p1s,
+                                     float* p2s, float* sums, IndexJob* jobs, const float* depth)
 {
     IndexLanes lanes[kJobs > 0 ? kJobs : 1];
     __m256i outside[kJobs > 0 ? kJobs : 1];
@@ -378,7 +380,29 @@ template <int kJobs>
         // zv < 0 ? 0 : (1 < zv ? 1 : zv)
         const __m256 below = _mm256_cmp_ps(zv, zero, _CMP_LT_OQ), above = _mm256_cmp_ps(one, zv, _CMP_LT_OQ);
         const __m256 clamped = _mm256_or_ps(_mm256_and_ps(above, one), _mm256_andnot_ps(above, zv));
-        _mm256_storeu_ps(zs + i, _mm256_andnot_ps(below, clamped));
+        const __m256 z = _mm256_andnot_ps(below, clamped);
+        _mm256_storeu_ps(zs + i, z);
+        if (depth)
+        {
+            // The depth of the pixels of the run alone (the row may end there).
+            const __m256i lanes =
+                _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+            const __m256 d = _mm256_castsi256_ps(
+                n - i >= 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(depth + i))
+                           : _mm256_maskload_epi32(reinterpret_cast<const int*>(depth + i), lanes));
+            if (_mm256_movemask_ps(
+                    _mm256_and_ps(_mm256_cmp_ps(z, d, _CMP_LE_OQ), _mm256_castsi256_ps(lanes))) == 0)
+            {
+                for (float* out : {p0s, p1s, p2s, sums})
+                    _mm256_storeu_ps(out + i, zero);
+                for (int j = 0; j < kJobs; ++j)
+                {
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(jobs[j].fu + i), _mm256_setzero_si256());
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(jobs[j].fv + i), _mm256_setzero_si256());
+                }
+                continue;
+            }
+        }
         const __m256 w0 = _mm256_mul_ps(b0, vq0), w1 = _mm256_mul_ps(b1, vq1), w2 = _mm256_mul_ps(b2, vq2);
         const __m256 sum = _mm256_add_ps(_mm256_add_ps(w0, w1), w2);
         const __m256 nonzero = _mm256_cmp_ps(sum, zero, _CMP_NEQ_UQ);
@@ -498,6 +522,8 @@ template <int kBlend>
 
 // Pixels are shaded in runs of this many at a time.
 constexpr int kRun = 64;
+// Rows of a triangle handed to its span routine at once.
+constexpr int kRowBatch = 16;
 static_assert(kRun % 8 == 0, "runs are worked on in whole groups of eight");
 
 #if defined(__SSE2__)
@@ -1180,19 +1206,35 @@ template <int kAddressing>
 
 template <int kAddressing>
 [[gnu::target("avx2")]] void BilinearGroups8(const NRasterSampler::Level& l, const int32_t* fu, const int32_t* fv,
-                                             int n, uint32_t* out)
+                                             int n, const uint8_t* live, uint32_t* out)
 {
     // The indices are there up to n rounded up to four: whole groups of eight, then at
-    // most one of four.
+    // most one of four. A group none of whose pixels is live (live, where given, holds a
+    // flag for each of them) is not sampled: its texels are written 0.
     const int n4 = (n + 3) & ~3;
     int i = 0;
     for (; i + 8 <= n4; i += 8)
+    {
+        uint64_t flags = 1;
+        if (live)
+            std::memcpy(&flags, live + i, 8);
         // The runs' arrays are aligned for SSE2 only.
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
-                            BilinearGroup8<kAddressing>(l, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(fu + i)),
-                                                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(fv + i))));
+                            flags == 0 ? _mm256_setzero_si256()
+                                       : BilinearGroup8<kAddressing>(
+                                             l, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(fu + i)),
+                                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(fv + i))));
+    }
     if (i < n4)
     {
+        uint32_t flags = 1;
+        if (live)
+            std::memcpy(&flags, live + i, 4);
+        if (flags == 0)
+        {
+            _mm_store_si128(reinterpret_cast<__m128i*>(out + i), _mm_setzero_si128());
+            return;
+        }
         // The last group of four in the low half; the high half samples texel (0, 0) and
         // is dropped.
         const __m256i u = _mm256_zextsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(fu + i)));
@@ -1205,8 +1247,10 @@ template <int kAddressing>
 
 // The texels of a run sampled bilinearly at indices in 1/256 of a texel; the indices
 // are read and the texels written up to n rounded up to four (the indices past n are 0).
+// live: null, or the pixels' live flags (those past n 0 or not), so that groups of
+// eight with none live are skipped where they go eight at a time.
 void BilinearRun(const NRasterSampler& s, const NRasterTap& tap, const int32_t* fu, const int32_t* fv, int n,
-                 int known, uint32_t* out)
+                 int known, const uint8_t* live, uint32_t* out)
 {
     const NRasterSampler::Level& l = s.levels[tap.level0];
     const bool inside = tap.inside || (known >= 0 ? known == 1 : TapsInside(l, fu, fv, n));
@@ -1215,11 +1259,11 @@ void BilinearRun(const NRasterSampler& s, const NRasterTap& tap, const int32_t* 
     if (EightWide())
     {
         if (inside)
-            return BilinearGroups8<kGroupsInside>(l, fu, fv, n, out);
+            return BilinearGroups8<kGroupsInside>(l, fu, fv, n, live, out);
         if (wrap)
-            return BilinearGroups8<kGroupsWrap>(l, fu, fv, n, out);
+            return BilinearGroups8<kGroupsWrap>(l, fu, fv, n, live, out);
         if ((l.maskU >= 0 || s.addressU == D3DTADDRESS_CLAMP) && (l.maskV >= 0 || s.addressV == D3DTADDRESS_CLAMP))
-            return BilinearGroups8<kGroupsClamp>(l, fu, fv, n, out);
+            return BilinearGroups8<kGroupsClamp>(l, fu, fv, n, live, out);
     }
 #endif
     if (inside || wrap)
@@ -1387,7 +1431,7 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
         }
         if (r.fu[s])
         {
-            BilinearRun(p.samplers[s], t.taps[s], r.fu[s], r.fv[s], n, r.inside[s], tex[s]);
+            BilinearRun(p.samplers[s], t.taps[s], r.fu[s], r.fv[s], n, r.inside[s], p.depthTest ? live : nullptr, tex[s]);
             continue;
         }
         const int set = p.texSet[s];
@@ -1658,19 +1702,11 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
 }
 #endif
 
+// Shades the rows' spans of one triangle; what is the same on every row is set up once.
 template <int kCombine, int kBlend>
-uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, int32_t y, int32_t x0, int32_t x1)
+uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, const NRasterRow* rows, int rowCount)
 {
-    int64_t e0 = t.edgeDx[0] * (int64_t{y} * 256 - t.originY[0]) -
-                 t.edgeDy[0] * (int64_t{x0} * 256 - t.originX[0]) + t.bias[0];
-    int64_t e1 = t.edgeDx[1] * (int64_t{y} * 256 - t.originY[1]) -
-                 t.edgeDy[1] * (int64_t{x0} * 256 - t.originX[1]) + t.bias[1];
     const int64_t step0 = t.edgeDy[0] * 256, step1 = t.edgeDy[1] * 256;
-    uint8_t* row = p.targetBits + static_cast<size_t>(y) * static_cast<size_t>(p.targetPitch);
-    float* depthRow = p.depthBits
-                          ? reinterpret_cast<float*>(p.depthBits + static_cast<size_t>(y) *
-                                                                       static_cast<size_t>(p.depthPitch))
-                          : nullptr;
     const Color flatDiffuse{t.diffuse[0][0], t.diffuse[0][1], t.diffuse[0][2], t.diffuse[0][3]};
     const NRasterSampler& s0 = p.samplers[0];
     const NRasterSampler& s1 = p.samplers[1];
@@ -1682,9 +1718,6 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, int32_t y, int
     alignas(16) float zs[kRun], p0s[kRun], p1s[kRun], p2s[kRun], sums[kRun];
     alignas(16) int32_t fu0[kRun], fv0[kRun], fu1[kRun], fv1[kRun];
     constexpr int64_t kExact = int64_t{1} << 52;
-    const int64_t far0 = e0 - step0 * (x1 - x0), far1 = e1 - step1 * (x1 - x0);
-    const bool exact =
-        std::max({std::llabs(e0), std::llabs(e1), std::llabs(far0), std::llabs(far1)}) < kExact;
     const float ia = t.invArea, z0 = t.z[0], z1 = t.z[1], z2 = t.z[2], q0 = t.q[0], q1 = t.q[1], q2 = t.q[2];
 #if defined(VK_AVX2_GROUPS)
     // The stages whose bilinear indices are worked out with the weights (those Indices
@@ -1693,7 +1726,8 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, int32_t y, int
     int jobCount = 0, jobOf[2] = {-1, -1};
     for (int st = 0; st < 2; ++st)
     {
-        const bool wanted = st == 0 ? kCombine != kCombineGeneric && p.needTexture[0] : kCombine == kCombineLightmap;
+        const bool wanted =
+            st == 0 ? kCombine != kCombineGeneric && p.needTexture[0] : kCombine == kCombineLightmap;
         const NRasterTap& tap = t.taps[st];
         if (!wanted || !tap.linear || tap.blend >= 0)
             continue;
@@ -1711,230 +1745,260 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, int32_t y, int
         jobOf[st] = jobCount++;
     }
 #endif
-    for (int32_t run = x0; run < x1; run += kRun)
+    for (int k = 0; k < rowCount; ++k)
     {
-        const int n = std::min(kRun, x1 - run);
-        auto weights = [&](int i, float b0, float b1)
+        const int32_t y = rows[k].y, x0 = rows[k].x0, x1 = rows[k].x1;
+        const int64_t e0 = t.edgeDx[0] * (int64_t{y} * 256 - t.originY[0]) -
+                           t.edgeDy[0] * (int64_t{x0} * 256 - t.originX[0]) + t.bias[0];
+        const int64_t e1 = t.edgeDx[1] * (int64_t{y} * 256 - t.originY[1]) -
+                           t.edgeDy[1] * (int64_t{x0} * 256 - t.originX[1]) + t.bias[1];
+        uint8_t* row = p.targetBits + static_cast<size_t>(y) * static_cast<size_t>(p.targetPitch);
+        float* depthRow = p.depthBits
+                              ? reinterpret_cast<float*>(p.depthBits + static_cast<size_t>(y) *
+                                                                           static_cast<size_t>(p.depthPitch))
+                              : nullptr;
+        const int64_t far0 = e0 - step0 * (x1 - x0), far1 = e1 - step1 * (x1 - x0);
+        const bool exact =
+            std::max({std::llabs(e0), std::llabs(e1), std::llabs(far0), std::llabs(far1)}) < kExact;
+        for (int32_t run = x0; run < x1; run += kRun)
         {
-            const float b2 = 1.0f - b0 - b1;
-            const float zv = b0 * z0 + b1 * z1 + b2 * z2;
-            zs[i] = zv < 0.0f ? 0.0f : (1.0f < zv ? 1.0f : zv);
-            const float w0 = b0 * q0, w1 = b1 * q1, w2 = b2 * q2;
-            const float sum = w0 + w1 + w2;
-            const float inv = sum != 0.0f ? 1.0f / sum : 1.0f;
-            p0s[i] = w0 * inv;
-            p1s[i] = w1 * inv;
-            p2s[i] = w2 * inv;
-            sums[i] = sum;
-        };
-        const int64_t r0 = e0 - step0 * (run - x0) - t.bias[0], r1 = e1 - step1 * (run - x0) - t.bias[1];
-        int done = 0;
-        bool indexed = false; // the jobs' indices worked out with the weights
-        if (exact)
-        {
-            const double d0 = static_cast<double>(r0), d1 = static_cast<double>(r1);
-            const double s0d = static_cast<double>(step0), s1d = static_cast<double>(step1);
+            const int n = std::min(kRun, x1 - run);
+            auto weights = [&](int i, float b0, float b1)
+            {
+                const float b2 = 1.0f - b0 - b1;
+                const float zv = b0 * z0 + b1 * z1 + b2 * z2;
+                zs[i] = zv < 0.0f ? 0.0f : (1.0f < zv ? 1.0f : zv);
+                const float w0 = b0 * q0, w1 = b1 * q1, w2 = b2 * q2;
+                const float sum = w0 + w1 + w2;
+                const float inv = sum != 0.0f ? 1.0f / sum : 1.0f;
+                p0s[i] = w0 * inv;
+                p1s[i] = w1 * inv;
+                p2s[i] = w2 * inv;
+                sums[i] = sum;
+            };
+            const int64_t r0 = e0 - step0 * (run - x0) - t.bias[0], r1 = e1 - step1 * (run - x0) - t.bias[1];
+            int done = 0;
+            bool indexed = false; // the jobs' indices worked out with the weights
+            if (exact)
+            {
+                const double d0 = static_cast<double>(r0), d1 = static_cast<double>(r1);
+                const double s0d = static_cast<double>(step0), s1d = static_cast<double>(step1);
 #if defined(VK_AVX2_GROUPS)
-            if (EightWide())
-            {
-                const WeightInputs in{d0, d1, s0d, s1d, ia, z0, z1, z2, q0, q1, q2};
-                done = jobCount == 0   ? Weights8<0>(in, n, zs, p0s, p1s, p2s, sums, jobs)
-                       : jobCount == 1 ? Weights8<1>(in, n, zs, p0s, p1s, p2s, sums, jobs)
-                                       : Weights8<2>(in, n, zs, p0s, p1s, p2s, sums, jobs);
-                indexed = true;
-            }
-#endif
-#if defined(__SSE2__)
-            // Four pixels at a time with the same operations in the same order.
-            const __m128 via = _mm_set1_ps(ia), one = _mm_set1_ps(1.0f), zero = _mm_setzero_ps();
-            const __m128 vz0 = _mm_set1_ps(z0), vz1 = _mm_set1_ps(z1), vz2 = _mm_set1_ps(z2);
-            const __m128 vq0 = _mm_set1_ps(q0), vq1 = _mm_set1_ps(q1), vq2 = _mm_set1_ps(q2);
-            const __m128d vd0 = _mm_set1_pd(d0), vd1 = _mm_set1_pd(d1), vs0 = _mm_set1_pd(s0d), vs1 = _mm_set1_pd(s1d);
-            for (; done + 4 <= n; done += 4)
-            {
-                const __m128d k01 = _mm_set_pd(done + 1, done), k23 = _mm_set_pd(done + 3, done + 2);
-                const __m128 b0 = _mm_mul_ps(_mm_movelh_ps(_mm_cvtpd_ps(_mm_sub_pd(vd0, _mm_mul_pd(vs0, k01))),
-                                                           _mm_cvtpd_ps(_mm_sub_pd(vd0, _mm_mul_pd(vs0, k23)))),
-                                             via);
-                const __m128 b1 = _mm_mul_ps(_mm_movelh_ps(_mm_cvtpd_ps(_mm_sub_pd(vd1, _mm_mul_pd(vs1, k01))),
-                                                           _mm_cvtpd_ps(_mm_sub_pd(vd1, _mm_mul_pd(vs1, k23)))),
-                                             via);
-                const __m128 b2 = _mm_sub_ps(_mm_sub_ps(one, b0), b1);
-                const __m128 zv =
-                    _mm_add_ps(_mm_add_ps(_mm_mul_ps(b0, vz0), _mm_mul_ps(b1, vz1)), _mm_mul_ps(b2, vz2));
-                // zv < 0 ? 0 : (1 < zv ? 1 : zv)
-                const __m128 below = _mm_cmplt_ps(zv, zero), above = _mm_cmplt_ps(one, zv);
-                const __m128 clamped = _mm_or_ps(_mm_and_ps(above, one), _mm_andnot_ps(above, zv));
-                _mm_store_ps(zs + done, _mm_andnot_ps(below, clamped));
-                const __m128 w0 = _mm_mul_ps(b0, vq0), w1 = _mm_mul_ps(b1, vq1), w2 = _mm_mul_ps(b2, vq2);
-                const __m128 sum = _mm_add_ps(_mm_add_ps(w0, w1), w2);
-                const __m128 nonzero = _mm_cmpneq_ps(sum, zero);
-                const __m128 inv = _mm_or_ps(_mm_and_ps(nonzero, _mm_div_ps(one, sum)), _mm_andnot_ps(nonzero, one));
-                _mm_store_ps(p0s + done, _mm_mul_ps(w0, inv));
-                _mm_store_ps(p1s + done, _mm_mul_ps(w1, inv));
-                _mm_store_ps(p2s + done, _mm_mul_ps(w2, inv));
-                _mm_store_ps(sums + done, sum);
-            }
-#endif
-            for (int i = done; i < n; ++i)
-                weights(i, static_cast<float>(d0 - s0d * i) * ia, static_cast<float>(d1 - s1d * i) * ia);
-        }
-        else
-            for (int i = 0; i < n; ++i)
-                weights(i, static_cast<float>(r0 - step0 * i) * ia, static_cast<float>(r1 - step1 * i) * ia);
-        int inside0 = -1, inside1 = -1;
-        bool fixed0 = false, fixed1 = false;
-#if defined(VK_AVX2_GROUPS)
-        if (indexed)
-        {
-            auto take = [&](int st, int& inside)
-            {
-                if (jobOf[st] < 0 || !jobs[jobOf[st]].finite)
-                    return false;
-                inside = jobs[jobOf[st]].inside ? 1 : 0;
-                return true;
-            };
-            fixed0 = take(0, inside0);
-            fixed1 = take(1, inside1);
-        }
-        else
-#endif
-        {
-            fixed0 = kCombine != kCombineGeneric && p.needTexture[0] &&
-                     Indices(p.samplers[0], t.taps[0], t, set0, n, p0s, p1s, p2s, fu0, fv0, inside0);
-            fixed1 = kCombine == kCombineLightmap &&
-                     Indices(p.samplers[1], t.taps[1], t, set1, n, p0s, p1s, p2s, fu1, fv1, inside1);
-        }
-#if defined(__SSE2__)
-        if constexpr (kCombine != kCombineGeneric)
-        {
-            for (int32_t* f : {fu0, fv0, fu1, fv1})
-                wide::ClearTail(f, n);
-            const Run r{row, depthRow, run, n, zs, p0s, p1s, p2s, sums, {fixed0 ? fu0 : nullptr, fixed1 ? fu1 : nullptr},
-                        {fv0, fv1}, {inside0, inside1}};
-            written += ShadeRun<kCombine, kBlend>(p, t, r);
-            continue;
-        }
-#endif
-
-        for (int i = 0; i < n; ++i)
-        {
-            const int32_t x = run + i;
-            const float z = zs[i];
-            if (p.depthTest)
-            {
-                const float d = depthRow[x];
-                if (p.zFunc == D3DCMP_LESSEQUAL ? !(z <= d) : !Compare(p.zFunc, z, d))
-                    continue;
-            }
-            const Weights w{p0s[i], p1s[i], p2s[i], sums[i]};
-            auto diffuse = [&]
-            {
-                if (t.flatDiffuse)
-                    return flatDiffuse;
-                return Color{Lerp8(w, t.diffuse[0][0], t.diffuse[1][0], t.diffuse[2][0]),
-                             Lerp8(w, t.diffuse[0][1], t.diffuse[1][1], t.diffuse[2][1]),
-                             Lerp8(w, t.diffuse[0][2], t.diffuse[1][2], t.diffuse[2][2]),
-                             Lerp8(w, t.diffuse[0][3], t.diffuse[1][3], t.diffuse[2][3])};
-            };
-            auto fogValue = [&] { return t.flatFog ? t.fog[0] : Lerp8(w, t.fog[0], t.fog[1], t.fog[2]); };
-            auto uv = [&](int set, float& u, float& v)
-            {
-                u = w.p0 * t.u[set][0] + w.p1 * t.u[set][1] + w.p2 * t.u[set][2];
-                v = w.p0 * t.v[set][0] + w.p1 * t.v[set][1] + w.p2 * t.v[set][2];
-            };
-
-            Color c;
-            if constexpr (kCombine == kCombineModulate || kCombine == kCombineLightmap)
-            {
-                float u, v;
-                uv(set0, u, v);
-                const Color tex = Unpack(fixed0 ? SampleFixed(s0, s0.levels[t.taps[0].level0], fu0[i], fv0[i])
-                                                : SampleTap(s0, t.taps[0], u, v));
-                const Color d = diffuse();
-                c.a = Mul(tex.a, d.a);
-                if (p.alphaTest && !p.alphaPass[c.a])
-                    continue;
-                c.r = Mul(tex.r, d.r);
-                c.g = Mul(tex.g, d.g);
-                c.b = Mul(tex.b, d.b);
-                if constexpr (kCombine == kCombineLightmap)
+                if (EightWide())
                 {
-                    uv(set1, u, v);
-                    const Color lm = Unpack(fixed1 ? SampleFixed(s1, s1.levels[t.taps[1].level0], fu1[i], fv1[i])
-                                                   : SampleTap(s1, t.taps[1], u, v));
-                    c.r = std::min(255, lm.r + Mul(lm.a, c.r));
-                    c.g = std::min(255, lm.g + Mul(lm.a, c.g));
-                    c.b = std::min(255, lm.b + Mul(lm.a, c.b));
+                    const WeightInputs in{d0, d1, s0d, s1d, ia, z0, z1, z2, q0, q1, q2};
+                    // Groups behind the depth are left for the depth test to drop.
+                    const float* skipDepth =
+                        p.depthTest && p.zFunc == D3DCMP_LESSEQUAL ? depthRow + run : nullptr;
+                    done = jobCount == 0   ? Weights8<0>(in, n, zs, p0s, p1s, p2s, sums, jobs, skipDepth)
+                           : jobCount == 1 ? Weights8<1>(in, n, zs, p0s, p1s, p2s, sums, jobs, skipDepth)
+                                           : Weights8<2>(in, n, zs, p0s, p1s, p2s, sums, jobs, skipDepth);
+                    indexed = true;
                 }
-            }
-            else if constexpr (kCombine == kCombineSelect)
-            {
-                float u, v;
-                uv(set0, u, v);
-                c = Unpack(fixed0 ? SampleFixed(s0, s0.levels[t.taps[0].level0], fu0[i], fv0[i])
-                                  : SampleTap(s0, t.taps[0], u, v));
-                if (p.alphaTest && !p.alphaPass[c.a])
-                    continue;
+#endif
+#if defined(__SSE2__)
+                // Four pixels at a time with the same operations in the same order.
+                const __m128 via = _mm_set1_ps(ia), one = _mm_set1_ps(1.0f), zero = _mm_setzero_ps();
+                const __m128 vz0 = _mm_set1_ps(z0), vz1 = _mm_set1_ps(z1), vz2 = _mm_set1_ps(z2);
+                const __m128 vq0 = _mm_set1_ps(q0), vq1 = _mm_set1_ps(q1), vq2 = _mm_set1_ps(q2);
+                const __m128d vd0 = _mm_set1_pd(d0), vd1 = _mm_set1_pd(d1), vs0 = _mm_set1_pd(s0d),
+                              vs1 = _mm_set1_pd(s1d);
+                for (; done + 4 <= n; done += 4)
+                {
+                    const __m128d k01 = _mm_set_pd(done + 1, done), k23 = _mm_set_pd(done + 3, done + 2);
+                    const __m128 b0 =
+                        _mm_mul_ps(_mm_movelh_ps(_mm_cvtpd_ps(_mm_sub_pd(vd0, _mm_mul_pd(vs0, k01))),
+                                                 _mm_cvtpd_ps(_mm_sub_pd(vd0, _mm_mul_pd(vs0, k23)))),
+                                   via);
+                    const __m128 b1 =
+                        _mm_mul_ps(_mm_movelh_ps(_mm_cvtpd_ps(_mm_sub_pd(vd1, _mm_mul_pd(vs1, k01))),
+                                                 _mm_cvtpd_ps(_mm_sub_pd(vd1, _mm_mul_pd(vs1, k23)))),
+                                   via);
+                    const __m128 b2 = _mm_sub_ps(_mm_sub_ps(one, b0), b1);
+                    const __m128 zv =
+                        _mm_add_ps(_mm_add_ps(_mm_mul_ps(b0, vz0), _mm_mul_ps(b1, vz1)), _mm_mul_ps(b2, vz2));
+                    // zv < 0 ? 0 : (1 < zv ? 1 : zv)
+                    const __m128 below = _mm_cmplt_ps(zv, zero), above = _mm_cmplt_ps(one, zv);
+                    const __m128 clamped = _mm_or_ps(_mm_and_ps(above, one), _mm_andnot_ps(above, zv));
+                    _mm_store_ps(zs + done, _mm_andnot_ps(below, clamped));
+                    const __m128 w0 = _mm_mul_ps(b0, vq0), w1 = _mm_mul_ps(b1, vq1), w2 = _mm_mul_ps(b2, vq2);
+                    const __m128 sum = _mm_add_ps(_mm_add_ps(w0, w1), w2);
+                    const __m128 nonzero = _mm_cmpneq_ps(sum, zero);
+                    const __m128 inv =
+                        _mm_or_ps(_mm_and_ps(nonzero, _mm_div_ps(one, sum)), _mm_andnot_ps(nonzero, one));
+                    _mm_store_ps(p0s + done, _mm_mul_ps(w0, inv));
+                    _mm_store_ps(p1s + done, _mm_mul_ps(w1, inv));
+                    _mm_store_ps(p2s + done, _mm_mul_ps(w2, inv));
+                    _mm_store_ps(sums + done, sum);
+                }
+#endif
+                for (int i = done; i < n; ++i)
+                    weights(i, static_cast<float>(d0 - s0d * i) * ia, static_cast<float>(d1 - s1d * i) * ia);
             }
             else
+                for (int i = 0; i < n; ++i)
+                    weights(i, static_cast<float>(r0 - step0 * i) * ia,
+                            static_cast<float>(r1 - step1 * i) * ia);
+            int inside0 = -1, inside1 = -1;
+            bool fixed0 = false, fixed1 = false;
+#if defined(VK_AVX2_GROUPS)
+            if (indexed)
             {
-                const Color d = diffuse();
-                const Color specular{fogValue(), 0, 0, 0};
-                c = d;
-                for (int i = 0; i < p.stageCount; ++i)
+                auto take = [&](int st, int& inside)
                 {
-                    const NRasterState::Stage& s = p.stages[i];
-                    Color texel{255, 255, 255, 255};
-                    if (p.needTexture[i])
-                    {
-                        float u, v;
-                        uv(p.texSet[i], u, v);
-                        texel = Unpack(SampleTap(p.samplers[i], t.taps[i], u, v));
-                    }
-                    const Color c1 = Arg(s.colorArg1, c, d, texel, specular, p.factor);
-                    const Color c2 = Arg(s.colorArg2, c, d, texel, specular, p.factor);
-                    Color out;
-                    out.r = Op(s.colorOp, c1.r, c2.r, c1.a, d.a, texel.a, p.factor.a, c.a);
-                    out.g = Op(s.colorOp, c1.g, c2.g, c1.a, d.a, texel.a, p.factor.a, c.a);
-                    out.b = Op(s.colorOp, c1.b, c2.b, c1.a, d.a, texel.a, p.factor.a, c.a);
-                    if (s.alphaOp == D3DTOP_DISABLE)
-                        out.a = c.a;
-                    else
-                    {
-                        const Color a1 = Arg(s.alphaArg1, c, d, texel, specular, p.factor);
-                        const Color a2 = Arg(s.alphaArg2, c, d, texel, specular, p.factor);
-                        const uint32_t aop =
-                            s.alphaOp == D3DTOP_MODULATEALPHA_ADDCOLOR ? D3DTOP_SELECTARG1 : s.alphaOp;
-                        out.a = Op(aop, a1.a, a2.a, a1.a, d.a, texel.a, p.factor.a, c.a);
-                    }
-                    c = out;
-                }
-                if (p.alphaTest && !p.alphaPass[c.a])
-                    continue;
+                    if (jobOf[st] < 0 || !jobs[jobOf[st]].finite)
+                        return false;
+                    inside = jobs[jobOf[st]].inside ? 1 : 0;
+                    return true;
+                };
+                fixed0 = take(0, inside0);
+                fixed1 = take(1, inside1);
             }
-
-            if (p.fog)
+            else
+#endif
             {
-                int f;
-                if (p.tableFog)
+                fixed0 = kCombine != kCombineGeneric && p.needTexture[0] &&
+                         Indices(p.samplers[0], t.taps[0], t, set0, n, p0s, p1s, p2s, fu0, fv0, inside0);
+                fixed1 = kCombine == kCombineLightmap &&
+                         Indices(p.samplers[1], t.taps[1], t, set1, n, p0s, p1s, p2s, fu1, fv1, inside1);
+            }
+#if defined(__SSE2__)
+            if constexpr (kCombine != kCombineGeneric)
+            {
+                for (int32_t* f : {fu0, fv0, fu1, fv1})
+                    wide::ClearTail(f, n);
+                const Run r{row,        depthRow,
+                            run,        n,
+                            zs,         p0s,
+                            p1s,        p2s,
+                            sums,       {fixed0 ? fu0 : nullptr, fixed1 ? fu1 : nullptr},
+                            {fv0, fv1}, {inside0, inside1}};
+                written += ShadeRun<kCombine, kBlend>(p, t, r);
+                continue;
+            }
+#endif
+
+            for (int i = 0; i < n; ++i)
+            {
+                const int32_t x = run + i;
+                const float z = zs[i];
+                if (p.depthTest)
                 {
-                    const float wv = t.perspective && w.sum > 0.0f ? 1.0f / w.sum : 1.0f;
-                    const float range = p.fogEnd - p.fogStart;
-                    const float ft = range != 0.0f ? (p.fogEnd - wv) / range : 1.0f;
-                    f = static_cast<int>(std::clamp(ft, 0.0f, 1.0f) * 255.0f + 0.5f);
+                    const float d = depthRow[x];
+                    if (p.zFunc == D3DCMP_LESSEQUAL ? !(z <= d) : !Compare(p.zFunc, z, d))
+                        continue;
+                }
+                const Weights w{p0s[i], p1s[i], p2s[i], sums[i]};
+                auto diffuse = [&]
+                {
+                    if (t.flatDiffuse)
+                        return flatDiffuse;
+                    return Color{Lerp8(w, t.diffuse[0][0], t.diffuse[1][0], t.diffuse[2][0]),
+                                 Lerp8(w, t.diffuse[0][1], t.diffuse[1][1], t.diffuse[2][1]),
+                                 Lerp8(w, t.diffuse[0][2], t.diffuse[1][2], t.diffuse[2][2]),
+                                 Lerp8(w, t.diffuse[0][3], t.diffuse[1][3], t.diffuse[2][3])};
+                };
+                auto fogValue = [&] { return t.flatFog ? t.fog[0] : Lerp8(w, t.fog[0], t.fog[1], t.fog[2]); };
+                auto uv = [&](int set, float& u, float& v)
+                {
+                    u = w.p0 * t.u[set][0] + w.p1 * t.u[set][1] + w.p2 * t.u[set][2];
+                    v = w.p0 * t.v[set][0] + w.p1 * t.v[set][1] + w.p2 * t.v[set][2];
+                };
+
+                Color c;
+                if constexpr (kCombine == kCombineModulate || kCombine == kCombineLightmap)
+                {
+                    float u, v;
+                    uv(set0, u, v);
+                    const Color tex =
+                        Unpack(fixed0 ? SampleFixed(s0, s0.levels[t.taps[0].level0], fu0[i], fv0[i])
+                                      : SampleTap(s0, t.taps[0], u, v));
+                    const Color d = diffuse();
+                    c.a = Mul(tex.a, d.a);
+                    if (p.alphaTest && !p.alphaPass[c.a])
+                        continue;
+                    c.r = Mul(tex.r, d.r);
+                    c.g = Mul(tex.g, d.g);
+                    c.b = Mul(tex.b, d.b);
+                    if constexpr (kCombine == kCombineLightmap)
+                    {
+                        uv(set1, u, v);
+                        const Color lm =
+                            Unpack(fixed1 ? SampleFixed(s1, s1.levels[t.taps[1].level0], fu1[i], fv1[i])
+                                          : SampleTap(s1, t.taps[1], u, v));
+                        c.r = std::min(255, lm.r + Mul(lm.a, c.r));
+                        c.g = std::min(255, lm.g + Mul(lm.a, c.g));
+                        c.b = std::min(255, lm.b + Mul(lm.a, c.b));
+                    }
+                }
+                else if constexpr (kCombine == kCombineSelect)
+                {
+                    float u, v;
+                    uv(set0, u, v);
+                    c = Unpack(fixed0 ? SampleFixed(s0, s0.levels[t.taps[0].level0], fu0[i], fv0[i])
+                                      : SampleTap(s0, t.taps[0], u, v));
+                    if (p.alphaTest && !p.alphaPass[c.a])
+                        continue;
                 }
                 else
-                    f = fogValue();
-                c.r = Lerp(c.r, p.fogColor.r, f);
-                c.g = Lerp(c.g, p.fogColor.g, f);
-                c.b = Lerp(c.b, p.fogColor.b, f);
-            }
+                {
+                    const Color d = diffuse();
+                    const Color specular{fogValue(), 0, 0, 0};
+                    c = d;
+                    for (int i = 0; i < p.stageCount; ++i)
+                    {
+                        const NRasterState::Stage& s = p.stages[i];
+                        Color texel{255, 255, 255, 255};
+                        if (p.needTexture[i])
+                        {
+                            float u, v;
+                            uv(p.texSet[i], u, v);
+                            texel = Unpack(SampleTap(p.samplers[i], t.taps[i], u, v));
+                        }
+                        const Color c1 = Arg(s.colorArg1, c, d, texel, specular, p.factor);
+                        const Color c2 = Arg(s.colorArg2, c, d, texel, specular, p.factor);
+                        Color out;
+                        out.r = Op(s.colorOp, c1.r, c2.r, c1.a, d.a, texel.a, p.factor.a, c.a);
+                        out.g = Op(s.colorOp, c1.g, c2.g, c1.a, d.a, texel.a, p.factor.a, c.a);
+                        out.b = Op(s.colorOp, c1.b, c2.b, c1.a, d.a, texel.a, p.factor.a, c.a);
+                        if (s.alphaOp == D3DTOP_DISABLE)
+                            out.a = c.a;
+                        else
+                        {
+                            const Color a1 = Arg(s.alphaArg1, c, d, texel, specular, p.factor);
+                            const Color a2 = Arg(s.alphaArg2, c, d, texel, specular, p.factor);
+                            const uint32_t aop =
+                                s.alphaOp == D3DTOP_MODULATEALPHA_ADDCOLOR ? D3DTOP_SELECTARG1 : s.alphaOp;
+                            out.a = Op(aop, a1.a, a2.a, a1.a, d.a, texel.a, p.factor.a, c.a);
+                        }
+                        c = out;
+                    }
+                    if (p.alphaTest && !p.alphaPass[c.a])
+                        continue;
+                }
 
-            WritePixel<kBlend>(p, row + static_cast<size_t>(x) * static_cast<size_t>(p.targetBytes), c);
-            if (p.depthWrite)
-                depthRow[x] = z;
-            ++written;
+                if (p.fog)
+                {
+                    int f;
+                    if (p.tableFog)
+                    {
+                        const float wv = t.perspective && w.sum > 0.0f ? 1.0f / w.sum : 1.0f;
+                        const float range = p.fogEnd - p.fogStart;
+                        const float ft = range != 0.0f ? (p.fogEnd - wv) / range : 1.0f;
+                        f = static_cast<int>(std::clamp(ft, 0.0f, 1.0f) * 255.0f + 0.5f);
+                    }
+                    else
+                        f = fogValue();
+                    c.r = Lerp(c.r, p.fogColor.r, f);
+                    c.g = Lerp(c.g, p.fogColor.g, f);
+                    c.b = Lerp(c.b, p.fogColor.b, f);
+                }
+
+                WritePixel<kBlend>(p, row + static_cast<size_t>(x) * static_cast<size_t>(p.targetBytes), c);
+                if (p.depthWrite)
+                    depthRow[x] = z;
+                ++written;
+            }
         }
     }
     return written;
@@ -2462,6 +2526,15 @@ uint64_t NRasterPipeline::Draw(const NRasterTriangle& t, const NRect& tile) cons
         e.dq = FloorDiv(e.dc, e.div);
         e.dr = e.dc - e.dq * e.div;
     }
+    // The rows' spans are shaded a batch at a time, the triangle's setup once a batch.
+    NRasterRow rows[kRowBatch];
+    int rowCount = 0;
+    auto add = [&](int32_t y, int64_t x0, int64_t x1)
+    {
+        if (rowCount == kRowBatch)
+            written += span(*this, t, rows, rowCount), rowCount = 0;
+        rows[rowCount++] = NRasterRow{y, static_cast<int32_t>(x0), static_cast<int32_t>(x1)};
+    };
     for (int32_t y = static_cast<int32_t>(yTop); y <= yBottom; ++y)
     {
         int64_t lo = xLeft, hi = xRight;
@@ -2483,7 +2556,7 @@ uint64_t NRasterPipeline::Draw(const NRasterTriangle& t, const NRect& tile) cons
             continue;
         if (t.cutCount == 0 && !t.hidden)
         {
-            written += span(*this, t, y, static_cast<int32_t>(lo), static_cast<int32_t>(hi) + 1);
+            add(y, lo, hi + 1);
             continue;
         }
         // The part of the row whose taps can reach a texel that shows, a pixel wider on
@@ -2520,8 +2593,10 @@ uint64_t NRasterPipeline::Draw(const NRasterTriangle& t, const NRect& tile) cons
             FillPad(t, y, static_cast<int32_t>(to) + 1, static_cast<int32_t>(hi) + 1);
         }
         if (from <= to)
-            written += span(*this, t, y, static_cast<int32_t>(from), static_cast<int32_t>(to) + 1);
+            add(y, from, to + 1);
     }
+    if (rowCount > 0)
+        written += span(*this, t, rows, rowCount);
     return written;
 }
 

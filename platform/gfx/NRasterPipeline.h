@@ -69,9 +69,16 @@ struct NRasterTriangle
     Cut cuts[4];
 };
 
+// The pixels x0..x1-1 of row y.
+struct NRasterRow
+{
+    int32_t y, x0, x1;
+};
+
 class NRasterPipeline;
-using NRasterSpanFn = uint64_t (*)(const NRasterPipeline&, const NRasterTriangle&, int32_t y, int32_t x0,
-                                   int32_t x1);
+// Shades the spans of rowCount rows of one triangle; returns the pixels written.
+using NRasterSpanFn = uint64_t (*)(const NRasterPipeline&, const NRasterTriangle&, const NRasterRow* rows,
+                                   int rowCount);
 
 // What the pixels of one draw need from its state, worked out once when the draw is
 // queued: the span routine made at compile time for its stage operations and blend

@@ -719,6 +719,72 @@ TEST(NRasterPipelineThreads, TrianglesAcrossManyTilesDrawTheBitsOfTheGenericPath
     EXPECT_GT(twins.dev[0].PixelsWritten(), 200000u);
 }
 
+// Quads drawn behind and in front of columns of depth of every width, so that the runs'
+// groups of eight have all, some or none of their pixels in front: the groups with none
+// are not sampled, and every pixel and depth comes out as the generic path draws it,
+// with taps inside the texture, wrapped and clamped, blended and not.
+TEST(NRasterPipelineThreads, PixelsBehindTheDepthDrawTheBitsOfTheGenericPath)
+{
+    std::mt19937 random(6151);
+    platform::NRasterSurface texture;
+    ASSERT_TRUE(texture.Create(16, 16, platform::NPixelFormat::A8R8G8B8));
+    FillRandom(texture, random);
+    struct Case
+    {
+        uint32_t address;
+        float lo, hi; // the quads' texture coordinates on both axes
+        bool blend;
+    };
+    const Case cases[] = {{platform::D3DTADDRESS_CLAMP, 0.1f, 0.9f, false},
+                          {platform::D3DTADDRESS_CLAMP, 0.1f, 0.9f, true},
+                          {platform::D3DTADDRESS_WRAP, -1.3f, 2.2f, true},
+                          {platform::D3DTADDRESS_CLAMP, -0.6f, 1.7f, false}};
+    for (const Case& c : cases)
+    {
+        TwinDevices twins(platform::NPixelFormat::X8R8G8B8, 150, 70);
+        twins.Both(
+            [&](platform::NRasterDevice& d)
+            {
+                LinearTexturedState(d, &texture, c.address, c.address);
+                d.SetRenderState(platform::D3DRS_ZENABLE, 1);
+                d.SetRenderState(platform::D3DRS_ZWRITEENABLE, 1);
+                d.SetRenderState(platform::D3DRS_ZFUNC, platform::D3DCMP_LESSEQUAL);
+                d.SetRenderState(platform::D3DRS_ALPHABLENDENABLE, c.blend ? 1 : 0);
+                d.SetRenderState(platform::D3DRS_SRCBLEND, platform::D3DBLEND_SRCALPHA);
+                d.SetRenderState(platform::D3DRS_DESTBLEND, platform::D3DBLEND_INVSRCALPHA);
+            });
+        // Columns 1 to 13 pixels wide, near (the quads fail there) or far.
+        for (int x = 0; x < 150;)
+        {
+            const int width = 1 + static_cast<int>(random() % 13);
+            const platform::NRect column{x, 0, std::min(150, x + width), 70};
+            const float z = random() % 2 ? 0.1f : 0.9f;
+            twins.Both([&](platform::NRasterDevice& d)
+                       { d.Clear(&column, platform::D3DCLEAR_ZBUFFER, 0, z); });
+            x = column.right;
+        }
+        // Quads at depths between, over rows of a few widths that start anywhere.
+        for (int round = 0; round < 12; ++round)
+        {
+            const float x0 = Uniform(random, -4, 60), x1 = x0 + Uniform(random, 5, 100);
+            const float y0 = Uniform(random, -2, 50), y1 = y0 + Uniform(random, 4, 30);
+            const float z = Uniform(random, 0.3f, 0.7f);
+            const uint32_t diffuse = static_cast<uint32_t>(random()) | 0x40000000u;
+            PipelineLmTL v[4] = {{x0, y0, z, 1, diffuse, 0, c.lo, c.lo, 0, 0},
+                                 {x1, y0, z, 1, diffuse, 0, c.hi, c.lo, 0, 0},
+                                 {x0, y1, z, 1, diffuse, 0, c.lo, c.hi, 0, 0},
+                                 {x1, y1, z, 1, diffuse, 0, c.hi, c.hi, 0, 0}};
+            twins.Both([&](platform::NRasterDevice& d)
+                       { d.Draw(platform::D3DPT_TRIANGLESTRIP, platform::kFvfLmTLVertex, v, 4, nullptr, 0); });
+        }
+        EXPECT_EQ(PipelineBytes(twins.target[0]), PipelineBytes(twins.target[1]))
+            << "address " << c.address << ", coordinates " << c.lo << " to " << c.hi << (c.blend ? ", blended" : "");
+        EXPECT_EQ(PipelineBytes(twins.depth[0]), PipelineBytes(twins.depth[1])) << "address " << c.address;
+        EXPECT_EQ(twins.dev[0].PixelsWritten(), twins.dev[1].PixelsWritten());
+        EXPECT_GT(twins.dev[0].PixelsWritten(), 1500u);
+    }
+}
+
 namespace
 {
 
