@@ -979,6 +979,24 @@ template <int kBlend>
     }
 }
 
+// The blend and store of eight pixels over out: lanes (and its bits, mask) the pixels
+// written; the target read only where they are, its alpha or'ed with alphaOr.
+template <int kBlend>
+[[gnu::target("avx2"), gnu::always_inline]] inline void BlendStore8(__m256i c, __m256i lanes, int mask, __m256i alphaOr,
+                                                                   uint32_t* out)
+{
+    if constexpr (kBlend != kBlendOff)
+    {
+        const __m256i d = _mm256_or_si256(
+            mask == 0xFF ? tail8::Load(out) : _mm256_maskload_epi32(reinterpret_cast<const int*>(out), lanes), alphaOr);
+        c = Blend8<kBlend>(c, d);
+    }
+    if (mask == 0xFF)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), c);
+    else
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(out), lanes, c);
+}
+
 // The blend (kBlend, not the generic one) of the live pixels of a run over a 32-bit target
 // and their store, eight at a time.
 template <int kBlend>
@@ -994,17 +1012,7 @@ template <int kBlend>
         if (mask == 0)
             continue;
         __m256i c = tail8::Load(color + i);
-        if constexpr (kBlend != kBlendOff)
-        {
-            const __m256i d = _mm256_or_si256(mask == 0xFF ? tail8::Load(out + i)
-                                                           : _mm256_maskload_epi32(reinterpret_cast<const int*>(out + i), lanes),
-                                              alphaOr);
-            c = Blend8<kBlend>(c, d);
-        }
-        if (mask == 0xFF)
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), c);
-        else
-            _mm256_maskstore_epi32(reinterpret_cast<int*>(out + i), lanes, c);
+        BlendStore8<kBlend>(c, lanes, mask, alphaOr, out + i);
     }
 }
 
@@ -1041,17 +1049,7 @@ template <int kCombine, int kBlend>
         if (mask == 0)
             continue;
         written += __builtin_popcount(static_cast<unsigned>(mask));
-        if constexpr (kBlend != kBlendOff)
-        {
-            const __m256i d = _mm256_or_si256(mask == 0xFF ? tail8::Load(out + i)
-                                                           : _mm256_maskload_epi32(reinterpret_cast<const int*>(out + i), lanes),
-                                              alphaOr);
-            c = Blend8<kBlend>(c, d);
-        }
-        if (mask == 0xFF)
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), c);
-        else
-            _mm256_maskstore_epi32(reinterpret_cast<int*>(out + i), lanes, c);
+        BlendStore8<kBlend>(c, lanes, mask, alphaOr, out + i);
         if (depth)
         {
             if (mask == 0xFF)
