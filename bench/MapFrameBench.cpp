@@ -545,6 +545,22 @@ constexpr std::chrono::seconds kPageSeconds{6};
 constexpr std::chrono::seconds kPageMaxSeconds{40};
 constexpr std::chrono::seconds kClosedSeconds{6};
 
+// Runs the client on the sample's client information; one still at the login past the
+// deadline is told to quit, so a run that never reaches the map ends.
+void RunClientUntil(std::chrono::steady_clock::time_point deadline)
+{
+    auto innerLogin = g_loginServices.processAsyncWork;
+    g_loginServices.processAsyncWork = [innerLogin, deadline] {
+        if (innerLogin)
+            innerLogin();
+        if (std::chrono::steady_clock::now() > deadline)
+            g_modeMgr.Quit();
+    };
+    std::string name = "velkaris", token = "1vel1", account = "/account:sclientinfo.xml";
+    char* clientArgv[] = {name.data(), token.data(), account.data(), nullptr};
+    ClientMain(3, clientArgv);
+}
+
 // The child mode: the client windowed on the display it was given, logged in at the
 // keyboard; once it stood on the map past its warm-up, the processor time of the whole
 // process over the measured seconds of wall time is its share of a core. Then, with a web
@@ -644,16 +660,7 @@ int WindowedChildMain(const std::string& result)
             return;
         }
     };
-    auto innerLogin = g_loginServices.processAsyncWork;
-    g_loginServices.processAsyncWork = [innerLogin] {
-        if (innerLogin)
-            innerLogin();
-        if (std::chrono::steady_clock::now() > deadline)
-            g_modeMgr.Quit();
-    };
-    std::string name = "velkaris", token = "1vel1", account = "/account:sclientinfo.xml";
-    char* clientArgv[] = {name.data(), token.data(), account.data(), nullptr};
-    ClientMain(3, clientArgv);
+    RunClientUntil(deadline);
     if (phase != Phase::kDone)
     {
         std::ifstream steps(std::string(folder) + "/steps-windowed.txt");
@@ -742,16 +749,7 @@ int main(int argc, char** argv)
         }
     };
     // A client that has not reached the map in its time ends the run with an error.
-    auto innerLogin = g_loginServices.processAsyncWork;
-    g_loginServices.processAsyncWork = [innerLogin] {
-        if (innerLogin)
-            innerLogin();
-        if (std::chrono::steady_clock::now() > deadline)
-            g_modeMgr.Quit();
-    };
-    std::string name = "velkaris", token = "1vel1", account = "/account:sclientinfo.xml";
-    char* clientArgv[] = {name.data(), token.data(), account.data(), nullptr};
-    ClientMain(3, clientArgv);
+    RunClientUntil(deadline);
     benchmark::Shutdown();
     if (!ran)
     {

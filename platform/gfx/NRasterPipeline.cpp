@@ -1379,6 +1379,19 @@ inline int KeepLive(uint8_t* live, int i, int mask)
 }
 
 // Shades a run of a specialised draw four pixels at a time; returns the pixels written.
+// The diffuse colour of each of a run's n pixels, from the triangle's three corners.
+inline void LerpDiffuse(const NRasterTriangle& t, const Run& r, int n, uint32_t* diffuse)
+{
+    for (int i = 0; i < n; ++i)
+    {
+        const Weights w{r.p0s[i], r.p1s[i], r.p2s[i], r.sums[i]};
+        diffuse[i] = Pack(Color{Lerp8(w, t.diffuse[0][0], t.diffuse[1][0], t.diffuse[2][0]),
+                                Lerp8(w, t.diffuse[0][1], t.diffuse[1][1], t.diffuse[2][1]),
+                                Lerp8(w, t.diffuse[0][2], t.diffuse[1][2], t.diffuse[2][2]),
+                                Lerp8(w, t.diffuse[0][3], t.diffuse[1][3], t.diffuse[2][3])});
+    }
+}
+
 template <int kCombine, int kBlend>
 uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run& r)
 {
@@ -1450,14 +1463,7 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
             const uint32_t flat = Pack(Color{t.diffuse[0][0], t.diffuse[0][1], t.diffuse[0][2], t.diffuse[0][3]});
             alignas(16) uint32_t diffuse[kRun];
             if (kCombine != kCombineSelect && !t.flatDiffuse)
-                for (int i = 0; i < n; ++i)
-                {
-                    const Weights w{r.p0s[i], r.p1s[i], r.p2s[i], r.sums[i]};
-                    diffuse[i] = Pack(Color{Lerp8(w, t.diffuse[0][0], t.diffuse[1][0], t.diffuse[2][0]),
-                                            Lerp8(w, t.diffuse[0][1], t.diffuse[1][1], t.diffuse[2][1]),
-                                            Lerp8(w, t.diffuse[0][2], t.diffuse[1][2], t.diffuse[2][2]),
-                                            Lerp8(w, t.diffuse[0][3], t.diffuse[1][3], t.diffuse[2][3])});
-                }
+                LerpDiffuse(t, r, n, diffuse);
             return static_cast<uint64_t>(Finish8<kCombine, kBlend>(
                 tex[0], tex[1], t.flatDiffuse ? nullptr : diffuse, flat, p.alphaTest ? p.alphaFrom : -1, live, n,
                 p.targetAlpha, reinterpret_cast<uint32_t*>(r.row) + r.x, r.zs,
@@ -1480,14 +1486,7 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
         }
         else
         {
-            for (int i = 0; i < n; ++i)
-            {
-                const Weights w{r.p0s[i], r.p1s[i], r.p2s[i], r.sums[i]};
-                diffuse[i] = Pack(Color{Lerp8(w, t.diffuse[0][0], t.diffuse[1][0], t.diffuse[2][0]),
-                                        Lerp8(w, t.diffuse[0][1], t.diffuse[1][1], t.diffuse[2][1]),
-                                        Lerp8(w, t.diffuse[0][2], t.diffuse[1][2], t.diffuse[2][2]),
-                                        Lerp8(w, t.diffuse[0][3], t.diffuse[1][3], t.diffuse[2][3])});
-            }
+            LerpDiffuse(t, r, n, diffuse);
             wide::ClearTail(diffuse, n);
         }
         if constexpr (kCombine == kCombineStage)
