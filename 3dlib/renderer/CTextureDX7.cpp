@@ -51,6 +51,14 @@ platform::NPixelFormat DeviceTextureFormat(CDisplayDeviceDX7& device, int32_t co
     return entry;
 }
 
+// A pixel as a 1-5-5-5 texel, clear (0) where it is the key colour, or black when black
+// is clear too.
+uint16_t KeyedA1R5G5B5(uint32_t v, bool transparentBlack)
+{
+    const uint16_t t = PackA1R5G5B5(v);
+    return t == 0xFC1F || (transparentBlack && (t & 0x7FFF) == 0) ? 0 : t;
+}
+
 } // namespace
 
 CTextureDX7::CTextureDX7(CDisplayDeviceDX7* device) : m_device(device)
@@ -142,8 +150,7 @@ void CTextureDX7::Update(int32_t x, int32_t y, int32_t width, int32_t height, co
         {
             for (int32_t i = 0; i < outW; ++i)
             {
-                const uint16_t t = PackA1R5G5B5(src[static_cast<ptrdiff_t>(i) * stepX]);
-                row[static_cast<size_t>(i)] = t == 0xFC1F || (transparentBlack && (t & 0x7FFF) == 0) ? 0 : t;
+                row[static_cast<size_t>(i)] = KeyedA1R5G5B5(src[static_cast<ptrdiff_t>(i) * stepX], transparentBlack);
             }
             std::memcpy(dst, row.data(), rowBytes);
             changed = changed || std::memcmp(dst, was, rowBytes) != 0;
@@ -156,9 +163,7 @@ void CTextureDX7::Update(int32_t x, int32_t y, int32_t width, int32_t height, co
             switch (pixelFormat)
             {
             case PF_A1R5G5B5:
-                t = PackA1R5G5B5(v);
-                if (t == 0xFC1F || (transparentBlack && (t & 0x7FFF) == 0))
-                    t = 0;
+                t = KeyedA1R5G5B5(v, transparentBlack);
                 break;
             case PF_A4R4G4B4:
                 t = PackA4R4G4B4(v);
