@@ -1,6 +1,7 @@
 #include "platform/gfx/NRasterDevice.h"
 
 #include "platform/gfx/ND3DTypes.h"
+#include "platform/gfx/NRasterOps.h"
 
 #include <algorithm>
 #include <atomic>
@@ -73,6 +74,56 @@ int DefaultThreads(int set)
                            ? CPU_COUNT(&allowed)
                            : static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(usable, 1, 8);
+}
+
+// Whether the alpha test drops every pixel of a draw: it drops alpha 0, and the stages
+// give alpha 0 everywhere because it comes from the vertices' diffuse colours (diffuseClear:
+// all of alpha 0, which interpolate to 0) or from a texture factor of alpha 0, through
+// operations that keep a 0. Such a draw writes no colour and no depth: the target is left
+// as it is. Anything else (a texel, the specular colour, a complement) might not be 0.
+bool AlphaTestDropsEveryPixel(const NRasterState& st, bool diffuseClear)
+{
+    if (!st.alphaTest || raster::Compare(st.alphaFunc, 0, static_cast<int>(st.alphaRef & 0xFF)))
+        return false;
+    bool currentClear = diffuseClear; // the first stage's current colour is the diffuse one
+    for (int i = 0; i < st.stageCount; ++i)
+    {
+        const NRasterState::Stage& s = st.stages[i];
+        auto clear = [&](uint32_t arg)
+        {
+            if (arg & D3DTA_COMPLEMENT)
+                return false;
+            switch (arg & D3DTA_SELECTMASK)
+            {
+            case D3DTA_DIFFUSE: return diffuseClear;
+            case D3DTA_TFACTOR: return (st.textureFactor >> 24) == 0;
+            case D3DTA_TEXTURE:
+            case D3DTA_SPECULAR: return false;
+            default: return currentClear;
+            }
+        };
+        switch (s.alphaOp)
+        {
+        case D3DTOP_DISABLE: break;
+        case D3DTOP_SELECTARG1:
+        case D3DTOP_MODULATEALPHA_ADDCOLOR: currentClear = clear(s.alphaArg1); break;
+        case D3DTOP_SELECTARG2: currentClear = clear(s.alphaArg2); break;
+        case D3DTOP_MODULATE:
+        case D3DTOP_MODULATE2X:
+        case D3DTOP_MODULATE4X: currentClear = clear(s.alphaArg1) || clear(s.alphaArg2); break;
+        default: return false;
+        }
+    }
+    return currentClear;
+}
+
+// Whether every vertex of the buffer has a diffuse colour of alpha 0.
+bool DiffuseAlphaClear(const uint8_t* vertices, uint32_t count, size_t stride)
+{
+    for (uint32_t i = 0; i < count; ++i)
+        if (vertices[static_cast<size_t>(i) * stride + 19] != 0) // the diffuse colour's alpha byte
+            return false;
+    return true;
 }
 
 } // namespace
@@ -401,6 +452,11 @@ bool NRasterDevice::Draw(uint32_t type, uint32_t fvf, const void* vertices, uint
             copy.push_back(vertexAt(i));
         capture->AddDraw(st, type, std::move(copy));
     }
+    // A fading effect's quads at alpha 0 that the alpha test drops change nothing: they
+    // are neither set up nor binned (the generic path still draws them, for comparison).
+    if (m_path == Path::Binned && st.alphaTest &&
+        AlphaTestDropsEveryPixel(st, DiffuseAlphaClear(base, vertexCount, stride)))
+        return true;
     if (m_path == Path::Binned)
         return Queue(st, type, count, vertexAt, KeyDraw(st, type, fvf, vertices, vertexCount, indices, indexCount));
     Flush();

@@ -1135,3 +1135,123 @@ TEST(NRasterPipelineThreads, ATextureChangingEveryFrameKeepsOnePreparedStateAndS
         ASSERT_LE(TestAccess<platform::NRasterDevice>::PreparedStates(dev), static_cast<size_t>(kStill + 1));
     }
 }
+
+// Quads whose every vertex has a diffuse alpha of 0 (or all but one), drawn through one or
+// two stages whose alpha comes from the vertices, the texture factor, the texture or the
+// specular colour, plain or complemented, under alpha tests that drop alpha 0 or keep it,
+// blended or not, writing depth or not: the target and the depth buffer come out as the
+// generic path draws every quad, many of which leave the target as it is.
+TEST(NRasterPipelineThreads, QuadsOfAlphaZeroDrawTheBitsOfTheGenericPath)
+{
+    using D = uint32_t;
+    std::mt19937 random(2024);
+    platform::NRasterSurface texture;
+    ASSERT_TRUE(texture.Create(8, 8, platform::NPixelFormat::A8R8G8B8));
+    FillWithClearBorder(texture, random, platform::NRect{2, 2, 6, 6}, {0x00FFFFFFu});
+    int unchanged = 0;
+    for (platform::NPixelFormat format : {platform::NPixelFormat::X8R8G8B8, platform::NPixelFormat::A8R8G8B8})
+    {
+        TwinDevices twins(format);
+        for (int round = 0; round < 600; ++round)
+        {
+            if (round % 25 == 0)
+            {
+                FillRandomTarget(twins, random);
+                const float z = Uniform(random, 0.3f, 1.0f);
+                twins.Both([&](platform::NRasterDevice& d) { d.Clear(nullptr, platform::D3DCLEAR_ZBUFFER, 0, z); });
+            }
+            const D args[] = {platform::D3DTA_DIFFUSE, platform::D3DTA_CURRENT, platform::D3DTA_TFACTOR,
+                              platform::D3DTA_TEXTURE, platform::D3DTA_SPECULAR};
+            auto arg = [&]
+            {
+                D a = args[random() % 5];
+                if (random() % 6 == 0)
+                    a |= platform::D3DTA_COMPLEMENT;
+                if (random() % 6 == 0)
+                    a |= platform::D3DTA_ALPHAREPLICATE;
+                return a;
+            };
+            const D ops[] = {platform::D3DTOP_DISABLE,   platform::D3DTOP_SELECTARG1, platform::D3DTOP_SELECTARG2,
+                             platform::D3DTOP_MODULATE,  platform::D3DTOP_MODULATE2X, platform::D3DTOP_MODULATE4X,
+                             platform::D3DTOP_MODULATEALPHA_ADDCOLOR, platform::D3DTOP_ADD,
+                             platform::D3DTOP_BLENDDIFFUSEALPHA};
+            // Mostly the effects' stage: texture times diffuse.
+            const bool plain = random() % 3 == 0;
+            const D alphaOp0 = plain ? platform::D3DTOP_MODULATE : ops[random() % 9];
+            const D alphaArg0[2] = {plain ? platform::D3DTA_TEXTURE : arg(), plain ? platform::D3DTA_DIFFUSE : arg()};
+            const bool second = random() % 3 == 0;
+            const D alphaOp1 = ops[random() % 9];
+            const D alphaArg1[2] = {arg(), arg()};
+            const D alphaTest = random() % 5 == 0 ? 0u : 1u;
+            const D alphaFunc = Pick(random, {platform::D3DCMP_GREATEREQUAL, platform::D3DCMP_GREATER,
+                                              platform::D3DCMP_NOTEQUAL, platform::D3DCMP_LESSEQUAL,
+                                              platform::D3DCMP_EQUAL, platform::D3DCMP_ALWAYS});
+            const D alphaRef = Pick(random, {1u, 1u, 0u, 0x80u, 0x100u});
+            const D blend = random() % 3;
+            const D zWrite = Bit(random);
+            // The diffuse colours: every alpha 0, or one vertex's alpha (or only its colour
+            // bytes) not 0.
+            const int odd = random() % 2 == 0 ? -1 : static_cast<int>(random() % 4);
+            const D colours = Pick(random, {0x00FFFFFFu, 0x00FFFF00u, 0u});
+            PipelineLmTL v[4];
+            const float corners[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+            const float x0 = Uniform(random, -8, 30), y0 = Uniform(random, -8, 26);
+            const float sx = Uniform(random, 6, 30), sy = Uniform(random, 6, 30);
+            for (int i = 0; i < 4; ++i)
+            {
+                D diffuse = static_cast<D>(random()) & colours;
+                if (i == odd)
+                    diffuse |= random() % 2 == 0 ? Pick(random, {0x01000000u, 0x40000000u, 0xFF000000u}) : 0x000000FFu;
+                v[i] = PipelineLmTL{x0 + corners[i][0] * sx, y0 + corners[i][1] * sy, Uniform(random, 0.1f, 0.9f),
+                                    Uniform(random, 0.5f, 1.5f), diffuse, static_cast<D>(random()),
+                                    corners[i][0], corners[i][1], 0, 0};
+            }
+            const auto before = PipelineBytes(twins.target[1]);
+            const auto depthBefore = PipelineBytes(twins.depth[1]);
+            twins.Both(
+                [&](platform::NRasterDevice& d)
+                {
+                    d.SetRenderState(platform::D3DRS_CULLMODE, platform::D3DCULL_NONE);
+                    d.SetRenderState(platform::D3DRS_ZENABLE, 1);
+                    d.SetRenderState(platform::D3DRS_ZWRITEENABLE, zWrite);
+                    d.SetRenderState(platform::D3DRS_ALPHATESTENABLE, alphaTest);
+                    d.SetRenderState(platform::D3DRS_ALPHAFUNC, alphaFunc);
+                    d.SetRenderState(platform::D3DRS_ALPHAREF, alphaRef);
+                    d.SetRenderState(platform::D3DRS_ALPHABLENDENABLE, blend == 0 ? 0u : 1u);
+                    d.SetRenderState(platform::D3DRS_SRCBLEND, platform::D3DBLEND_SRCALPHA);
+                    d.SetRenderState(platform::D3DRS_DESTBLEND,
+                                     blend == 1 ? platform::D3DBLEND_INVSRCALPHA : platform::D3DBLEND_ONE);
+                    d.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_MODULATE);
+                    d.SetTextureStageState(0, platform::D3DTSS_COLORARG1, platform::D3DTA_TEXTURE);
+                    d.SetTextureStageState(0, platform::D3DTSS_COLORARG2, platform::D3DTA_DIFFUSE);
+                    d.SetTextureStageState(0, platform::D3DTSS_ALPHAOP, alphaOp0);
+                    d.SetTextureStageState(0, platform::D3DTSS_ALPHAARG1, alphaArg0[0]);
+                    d.SetTextureStageState(0, platform::D3DTSS_ALPHAARG2, alphaArg0[1]);
+                    d.SetTextureStageState(1, platform::D3DTSS_COLOROP,
+                                           second ? platform::D3DTOP_MODULATE : platform::D3DTOP_DISABLE);
+                    d.SetTextureStageState(1, platform::D3DTSS_COLORARG1, platform::D3DTA_CURRENT);
+                    d.SetTextureStageState(1, platform::D3DTSS_COLORARG2, platform::D3DTA_DIFFUSE);
+                    d.SetTextureStageState(1, platform::D3DTSS_ALPHAOP, alphaOp1);
+                    d.SetTextureStageState(1, platform::D3DTSS_ALPHAARG1, alphaArg1[0]);
+                    d.SetTextureStageState(1, platform::D3DTSS_ALPHAARG2, alphaArg1[1]);
+                    d.SetSamplerState(0, platform::D3DSAMP_MAGFILTER, platform::D3DTEXF_LINEAR);
+                    d.SetSamplerState(0, platform::D3DSAMP_MINFILTER, platform::D3DTEXF_LINEAR);
+                    d.SetTexture(0, &texture);
+                    d.SetTexture(1, nullptr);
+                    d.Draw(platform::D3DPT_TRIANGLESTRIP, platform::kFvfLmTLVertex, v, 4, nullptr, 0);
+                    d.SetTexture(0, nullptr);
+                });
+            const auto after = PipelineBytes(twins.target[1]);
+            ASSERT_EQ(PipelineBytes(twins.target[0]), after)
+                << "round " << round << ", format " << static_cast<int>(format) << ", ops " << alphaOp0 << " "
+                << alphaArg0[0] << " " << alphaArg0[1] << (second ? " then " : " alone ") << alphaOp1 << " "
+                << alphaArg1[0] << " " << alphaArg1[1] << ", alpha test " << alphaTest << " "
+                << alphaFunc << " " << alphaRef << ", blend " << blend << ", z write " << zWrite << ", odd vertex " << odd;
+            ASSERT_EQ(PipelineBytes(twins.depth[0]), PipelineBytes(twins.depth[1])) << "round " << round;
+            if (after == before && PipelineBytes(twins.depth[1]) == depthBefore && alphaTest && odd < 0)
+                ++unchanged;
+        }
+    }
+    // Quads that changed nothing were drawn in many of the rounds.
+    EXPECT_GT(unchanged, 100);
+}
