@@ -117,6 +117,27 @@ bool AlphaTestDropsEveryPixel(const NRasterState& st, bool diffuseClear)
     return currentClear;
 }
 
+// Whether every vertex of the buffer lies more than a pixel past one side of the area, so
+// that no pixel of the area can be covered by a triangle, line or point between them
+// (a vertex that is not a number lies past no side).
+bool OutsideArea(const NRect& area, const uint8_t* vertices, uint32_t count, size_t stride)
+{
+    const float left = static_cast<float>(area.left) - 2.0f, right = static_cast<float>(area.right) + 1.0f;
+    const float top = static_cast<float>(area.top) - 2.0f, bottom = static_cast<float>(area.bottom) + 1.0f;
+    bool pastLeft = true, pastRight = true, pastTop = true, pastBottom = true;
+    for (uint32_t i = 0; i < count && (pastLeft || pastRight || pastTop || pastBottom); ++i)
+    {
+        float x, y;
+        std::memcpy(&x, vertices + static_cast<size_t>(i) * stride, 4);
+        std::memcpy(&y, vertices + static_cast<size_t>(i) * stride + 4, 4);
+        pastLeft = pastLeft && x < left;
+        pastRight = pastRight && x > right;
+        pastTop = pastTop && y < top;
+        pastBottom = pastBottom && y > bottom;
+    }
+    return pastLeft || pastRight || pastTop || pastBottom;
+}
+
 // Whether every vertex of the buffer has a diffuse colour of alpha 0.
 bool DiffuseAlphaClear(const uint8_t* vertices, uint32_t count, size_t stride)
 {
@@ -457,6 +478,10 @@ bool NRasterDevice::Draw(uint32_t type, uint32_t fvf, const void* vertices, uint
     if (m_path == Path::Binned && st.alphaTest &&
         AlphaTestDropsEveryPixel(st, DiffuseAlphaClear(base, vertexCount, stride)))
         return true;
+    // So are the map's ground squares past the screen's edges.
+    if (m_path == Path::Binned && st.target && st.target->IsValid() &&
+        OutsideArea(NRasterizer::DrawArea(st, nullptr), base, vertexCount, stride))
+        return true;
     if (m_path == Path::Binned)
         return Queue(st, type, count, vertexAt, KeyDraw(st, type, fvf, vertices, vertexCount, indices, indexCount));
     Flush();
@@ -596,7 +621,7 @@ uint64_t NRasterDevice::TileKey(int tile, const NRect& rect) const
         }
         case kGeneric:
         {
-            const DrawKey& d = m_drawKeys[m_generic[index].pipeline];
+            const DrawKey& d = m_drawKeys[m_generic[index].draw];
             k.Add(~d.key);
             k.Add(index - d.firstGeneric);
             break;
@@ -792,6 +817,7 @@ const NRasterPipeline* NRasterDevice::PreparePipeline(const NRasterState& st)
     PreparedState kept{st, {marks[0], marks[1], mark(texture(0), true), mark(texture(1), true)}, prepared};
     if (m_prepared.size() >= kPreparedStates)
         m_prepared.clear();
+    ++m_preparedChanges;
     return &m_prepared.insert_or_assign(k.key, kept).first->second.pipeline;
 }
 
@@ -810,15 +836,23 @@ bool NRasterDevice::Queue(const NRasterState& st, uint32_t type, uint32_t count,
     for (int i = 0; i < st.stageCount; ++i)
         if (pipeline.needTexture[i])
             Mark(st.stages[i].texture, false);
-    const uint32_t index = static_cast<uint32_t>(m_pipelines.size());
-    m_pipelines.push_back(pipeline);
+    // Draws in a row of one state (an effect's quads, one triangle a draw) share one copy
+    // of its pipeline, while the kept one is the same as when it was copied.
+    if (!(prepared == m_lastPrepared && m_preparedChanges == m_lastPreparedChanges && !m_pipelines.empty()))
+    {
+        m_pipelines.push_back(pipeline);
+        m_states.push_back(st);
+        m_lastPrepared = prepared;
+        m_lastPreparedChanges = m_preparedChanges;
+    }
+    const auto pipelineIndex = static_cast<uint32_t>(m_pipelines.size() - 1);
+    const uint32_t index = static_cast<uint32_t>(m_drawKeys.size());
     m_drawKeys.push_back(
-        {key, static_cast<uint32_t>(m_triangles.size()), static_cast<uint32_t>(m_generic.size())});
-    m_states.push_back(st);
+        {key, static_cast<uint32_t>(m_triangles.size()), static_cast<uint32_t>(m_generic.size()), pipelineIndex});
 
     auto triangle = [&](const NRasterVertex& a, const NRasterVertex& b, const NRasterVertex& c) {
         NRasterTriangle t;
-        if (!m_pipelines[index].Setup(a, b, c, t))
+        if (!m_pipelines[pipelineIndex].Setup(a, b, c, t))
             return;
         t.draw = index;
         // Pixels are sampled at whole coordinates, and one on a right or bottom edge is
@@ -853,7 +887,7 @@ bool NRasterDevice::Queue(const NRasterState& st, uint32_t type, uint32_t count,
             top = std::min(top, v[i].y), bottom = std::max(bottom, v[i].y);
         }
         // Every pixel of a point or line lies within a pixel of its ends.
-        const NRect& a = m_pipelines[index].area;
+        const NRect& a = m_pipelines[pipelineIndex].area;
         const NRect box{std::max(a.left, static_cast<int32_t>(std::floor(left)) - 1),
                         std::max(a.top, static_cast<int32_t>(std::floor(top)) - 1),
                         std::min(a.right, static_cast<int32_t>(std::floor(right)) + 2),
@@ -921,13 +955,13 @@ void NRasterDevice::DrawTile(int tile, const NRect& rect)
         case kTriangle:
         {
             const NRasterTriangle& t = m_triangles[index];
-            written += m_pipelines[t.draw].Draw(t, rect);
+            written += m_pipelines[m_drawKeys[t.draw].pipeline].Draw(t, rect);
             break;
         }
         case kGeneric:
         {
             const GenericPrimitive& g = m_generic[index];
-            const NRasterState& st = m_states[g.pipeline];
+            const NRasterState& st = m_states[m_drawKeys[g.draw].pipeline];
             if (g.count == 1)
                 written += NRasterizer::Point(st, g.v[0], &rect);
             else if (g.count == 2)
@@ -1020,6 +1054,7 @@ void NRasterDevice::EmptyQueue()
     m_marked.clear();
     m_pipelines.clear();
     m_states.clear();
+    m_lastPrepared = nullptr;
     m_triangles.clear();
     m_generic.clear();
     m_clears.clear();

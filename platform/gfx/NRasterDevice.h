@@ -142,7 +142,7 @@ private:
     };
     struct GenericPrimitive
     {
-        uint32_t pipeline; // the state is in m_states
+        uint32_t draw; // its key and state by m_drawKeys
         int count;         // 1 point, 2 line, 3 triangle
         NRasterVertex v[3];
     };
@@ -215,16 +215,23 @@ private:
     // The pipeline kept for the state (prepared now when none is), valid until the next
     // call; null when the state cannot be drawn.
     const NRasterPipeline* PreparePipeline(const NRasterState& st);
+    // Counts the changes to m_prepared; with the pipeline the last queued draw copied, it
+    // tells whether the next draw's pipeline is that copy.
+    uint64_t m_preparedChanges = 0;
+    const NRasterPipeline* m_lastPrepared = nullptr;
+    uint64_t m_lastPreparedChanges = 0;
     std::vector<NRasterState> m_states;
     std::vector<NRasterTriangle> m_triangles;
     std::vector<GenericPrimitive> m_generic;
     std::vector<ClearRect> m_clears;
     std::vector<NRasterSurface*> m_marked;
-    // The keys of the queued draws (by pipeline, with where their primitives start) and clears.
+    // The keys of the queued draws (by draw, with where their primitives start and their
+    // pipeline and state in m_pipelines and m_states) and clears.
     struct DrawKey
     {
         uint64_t key;
         uint32_t firstTriangle, firstGeneric;
+        uint32_t pipeline;
     };
     std::vector<DrawKey> m_drawKeys;
     std::vector<uint64_t> m_clearKeys;

@@ -1255,3 +1255,101 @@ TEST(NRasterPipelineThreads, QuadsOfAlphaZeroDrawTheBitsOfTheGenericPath)
     // Quads that changed nothing were drawn in many of the rounds.
     EXPECT_GT(unchanged, 100);
 }
+
+// Frames of quads, strips, points and lines in a few states, drawn in runs of one state
+// and back and forth between states drawn before, some just inside and some just past the
+// edges of the target or of a smaller viewport: every frame's target and depth buffer
+// come out as the generic path draws them.
+TEST(NRasterPipelineThreads, DrawsInRowsOfOneStateAndPastTheEdgesDrawTheBitsOfTheGenericPath)
+{
+    using D = uint32_t;
+    std::mt19937 random(515);
+    platform::NRasterSurface textures[3];
+    for (platform::NRasterSurface& t : textures)
+    {
+        ASSERT_TRUE(t.Create(8, 8, platform::NPixelFormat::A8R8G8B8));
+        FillRandom(t, random);
+    }
+    struct StateCase
+    {
+        int texture;
+        D src, dest, zWrite, alphaRef;
+    };
+    const StateCase states[] = {
+        {0, platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_INVSRCALPHA, 0, 1},
+        {1, platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_ONE, 0, 1},
+        {2, platform::D3DBLEND_ONE, platform::D3DBLEND_ZERO, 1, 0x40},
+        {0, platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_ONE, 1, 0},
+        {-1, platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_INVSRCALPHA, 1, 0},
+    };
+    constexpr int kW = 70, kH = 50;
+    TwinDevices twins(platform::NPixelFormat::X8R8G8B8, kW, kH);
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        FillRandomTarget(twins, random);
+        const platform::NRect viewport = frame % 3 == 0 ? platform::NRect{0, 0, kW, kH}
+                                                        : platform::NRect{static_cast<int>(random() % 20),
+                                                                          static_cast<int>(random() % 15),
+                                                                          kW - static_cast<int>(random() % 20),
+                                                                          kH - static_cast<int>(random() % 15)};
+        twins.Both(
+            [&](platform::NRasterDevice& d)
+            {
+                d.SetViewport(platform::NRect{0, 0, kW, kH});
+                d.Clear(nullptr, platform::D3DCLEAR_ZBUFFER, 0, 1.0f);
+                d.SetViewport(viewport);
+            });
+        int state = 0;
+        for (int draw = 0; draw < 60; ++draw)
+        {
+            // Runs of one state, then another (often one drawn before).
+            if (random() % 4 == 0)
+                state = static_cast<int>(random() % std::size(states));
+            const StateCase& s = states[state];
+            // Near a side of the viewport, within a few pixels inside or outside it.
+            const int side = static_cast<int>(random() % 5);
+            const float size = Uniform(random, 1, 14);
+            float x = Uniform(random, static_cast<float>(viewport.left), static_cast<float>(viewport.right));
+            float y = Uniform(random, static_cast<float>(viewport.top), static_cast<float>(viewport.bottom));
+            const float off = Uniform(random, 0, 3.5f);
+            if (side == 0)
+                x = static_cast<float>(viewport.left) - size - off + 1.5f;
+            else if (side == 1)
+                x = static_cast<float>(viewport.right) + off - 2.0f;
+            else if (side == 2)
+                y = static_cast<float>(viewport.top) - size - off + 1.5f;
+            else if (side == 3)
+                y = static_cast<float>(viewport.bottom) + off - 2.0f;
+            const D type = Pick(random, {platform::D3DPT_TRIANGLESTRIP, platform::D3DPT_TRIANGLESTRIP,
+                                         platform::D3DPT_TRIANGLELIST, platform::D3DPT_POINTLIST,
+                                         platform::D3DPT_LINELIST});
+            PipelineLmTL v[4];
+            const float corners[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+            for (int i = 0; i < 4; ++i)
+                v[i] = PipelineLmTL{x + corners[i][0] * size, y + corners[i][1] * size, Uniform(random, 0.1f, 0.9f),
+                                    1, static_cast<D>(random()) | 0x80000000u, 0,
+                                    corners[i][0], corners[i][1], 0, 0};
+            const D count = type == platform::D3DPT_TRIANGLELIST ? 3 : 4;
+            twins.Both(
+                [&](platform::NRasterDevice& d)
+                {
+                    d.SetRenderState(platform::D3DRS_CULLMODE, platform::D3DCULL_NONE);
+                    d.SetRenderState(platform::D3DRS_ZWRITEENABLE, s.zWrite);
+                    d.SetRenderState(platform::D3DRS_ALPHATESTENABLE, 1);
+                    d.SetRenderState(platform::D3DRS_ALPHAFUNC, platform::D3DCMP_GREATEREQUAL);
+                    d.SetRenderState(platform::D3DRS_ALPHAREF, s.alphaRef);
+                    d.SetRenderState(platform::D3DRS_ALPHABLENDENABLE, 1);
+                    d.SetRenderState(platform::D3DRS_SRCBLEND, s.src);
+                    d.SetRenderState(platform::D3DRS_DESTBLEND, s.dest);
+                    d.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_MODULATE);
+                    d.SetTextureStageState(0, platform::D3DTSS_ALPHAOP, platform::D3DTOP_MODULATE);
+                    d.SetSamplerState(0, platform::D3DSAMP_MAGFILTER, platform::D3DTEXF_LINEAR);
+                    d.SetSamplerState(0, platform::D3DSAMP_MINFILTER, platform::D3DTEXF_LINEAR);
+                    d.SetTexture(0, s.texture < 0 ? nullptr : &textures[s.texture]);
+                    d.Draw(type, platform::kFvfLmTLVertex, v, count, nullptr, 0);
+                });
+        }
+        ASSERT_EQ(PipelineBytes(twins.target[0]), PipelineBytes(twins.target[1])) << "frame " << frame;
+        ASSERT_EQ(PipelineBytes(twins.depth[0]), PipelineBytes(twins.depth[1])) << "frame " << frame;
+    }
+}
