@@ -138,13 +138,128 @@ bool OutsideArea(const NRect& area, const uint8_t* vertices, uint32_t count, siz
     return pastLeft || pastRight || pastTop || pastBottom;
 }
 
-// Whether every vertex of the buffer has a diffuse colour of alpha 0.
-bool DiffuseAlphaClear(const uint8_t* vertices, uint32_t count, size_t stride)
+// Whether every vertex of the buffer has a diffuse colour of the alpha.
+bool DiffuseAlphaIs(const uint8_t* vertices, uint32_t count, size_t stride, uint8_t alpha)
 {
     for (uint32_t i = 0; i < count; ++i)
-        if (vertices[static_cast<size_t>(i) * stride + 19] != 0) // the diffuse colour's alpha byte
+        if (vertices[static_cast<size_t>(i) * stride + 19] != alpha) // the diffuse colour's alpha byte
             return false;
     return true;
+}
+
+// Whether every tap of a stage's texture reads a texel of alpha 255: every texel of every
+// level is opaque (with the draw's colour key), and taps past the edges read texels or an
+// opaque border. A stage without a texture reads opaque white.
+bool TextureOpaque(const NRasterPipeline& p, const NRasterState& st, int stage)
+{
+    if (!p.needTexture[stage])
+        return true;
+    const NRasterState::Stage& s = st.stages[stage];
+    for (const uint32_t mode : {s.addressU, s.addressV})
+        if (mode != D3DTADDRESS_WRAP && mode != D3DTADDRESS_MIRROR && mode != D3DTADDRESS_CLAMP &&
+            !(mode == D3DTADDRESS_BORDER && (s.borderColor >> 24) == 0xFF))
+            return false;
+    for (int level = 0; level < p.samplers[stage].count; ++level)
+        if (!s.texture->Bounds(level, st.colorKey).opaque)
+            return false;
+    return true;
+}
+
+// Whether the stages give alpha 255 everywhere: it comes from vertices of diffuse alpha
+// 255 (diffuseFull), the texture factor or opaque textures, through operations that keep
+// a 255.
+bool StagesGiveFullAlpha(const NRasterPipeline& p, const NRasterState& st, bool diffuseFull)
+{
+    bool currentFull = diffuseFull; // the first stage's current colour is the diffuse one
+    for (int i = 0; i < st.stageCount; ++i)
+    {
+        const NRasterState::Stage& s = st.stages[i];
+        auto full = [&](uint32_t arg)
+        {
+            if (arg & D3DTA_COMPLEMENT)
+                return false;
+            switch (arg & D3DTA_SELECTMASK)
+            {
+            case D3DTA_DIFFUSE: return diffuseFull;
+            case D3DTA_TFACTOR: return (st.textureFactor >> 24) == 0xFF;
+            case D3DTA_TEXTURE: return TextureOpaque(p, st, i);
+            case D3DTA_SPECULAR: return false;
+            default: return currentFull;
+            }
+        };
+        switch (s.alphaOp)
+        {
+        case D3DTOP_DISABLE: break;
+        case D3DTOP_SELECTARG1:
+        case D3DTOP_MODULATEALPHA_ADDCOLOR: currentFull = full(s.alphaArg1); break;
+        case D3DTOP_SELECTARG2: currentFull = full(s.alphaArg2); break;
+        case D3DTOP_MODULATE: currentFull = full(s.alphaArg1) && full(s.alphaArg2); break;
+        default: return false;
+        }
+    }
+    return currentFull;
+}
+
+// Whether a draw writes every pixel it covers, with a colour that does not depend on what
+// the target held there: no depth test stops it, the alpha test passes it and the blend
+// (if any) takes the source alone, so that what was drawn there before no longer shows.
+bool WritesOver(const NRasterPipeline& p, const NRasterState& st, bool diffuseFull)
+{
+    if (p.depthTest && p.zFunc != D3DCMP_ALWAYS)
+        return false;
+    bool needFull = false;
+    if (st.blend)
+    {
+        if (st.blendOp != D3DBLENDOP_ADD)
+            return false;
+        const bool replace = st.srcBlend == D3DBLEND_ONE && st.destBlend == D3DBLEND_ZERO;
+        const bool byAlpha = (st.srcBlend == D3DBLEND_SRCALPHA && st.destBlend == D3DBLEND_INVSRCALPHA) ||
+                             st.srcBlend == D3DBLEND_BOTHSRCALPHA;
+        if (!replace && !byAlpha)
+            return false;
+        needFull = byAlpha;
+    }
+    if (st.alphaTest && st.alphaFunc != D3DCMP_ALWAYS)
+    {
+        if (!raster::Compare(st.alphaFunc, 255, static_cast<int>(st.alphaRef & 0xFF)))
+            return false;
+        needFull = true;
+    }
+    return !needFull || StagesGiveFullAlpha(p, st, diffuseFull);
+}
+
+// The value of a triangle's edge at the pixel (x, y): the pixel is inside the edge when
+// it is not negative.
+int64_t EdgeAt(const NRasterTriangle& t, int i, int64_t x, int64_t y)
+{
+    return t.edgeDx[i] * (y * 256 - t.originY[i]) - t.edgeDy[i] * (x * 256 - t.originX[i]) + t.bias[i];
+}
+
+// Whether the four corner pixels of the rectangle are inside the edges the mask names;
+// the edges are straight, so then every pixel of it is.
+bool CornersInside(const NRasterTriangle& t, unsigned edges, const NRect& r)
+{
+    for (int i = 0; i < 3; ++i)
+        if (edges & (1u << i))
+            for (const int64_t y : {int64_t{r.top}, int64_t{r.bottom} - 1})
+                for (const int64_t x : {int64_t{r.left}, int64_t{r.right} - 1})
+                    if (EdgeAt(t, i, x, y) < 0)
+                        return false;
+    return true;
+}
+
+// Whether the two triangles draw every pixel of the rectangle between them: they share an
+// edge, run along it the opposite ways (so that they lie on its two sides, and a pixel on
+// it is drawn by the one whose edge the fill rule gives it to), and the rectangle lies
+// inside the other four edges.
+bool PairCovers(const NRasterTriangle& a, const NRasterTriangle& b, const NRect& r)
+{
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (a.originX[i] == b.originX[j] + b.edgeDx[j] && a.originY[i] == b.originY[j] + b.edgeDy[j] &&
+                b.originX[j] == a.originX[i] + a.edgeDx[i] && b.originY[j] == a.originY[i] + a.edgeDy[i])
+                return CornersInside(a, 7u & ~(1u << i), r) && CornersInside(b, 7u & ~(1u << j), r);
+    return false;
 }
 
 } // namespace
@@ -476,14 +591,15 @@ bool NRasterDevice::Draw(uint32_t type, uint32_t fvf, const void* vertices, uint
     // A fading effect's quads at alpha 0 that the alpha test drops change nothing: they
     // are neither set up nor binned (the generic path still draws them, for comparison).
     if (m_path == Path::Binned && st.alphaTest &&
-        AlphaTestDropsEveryPixel(st, DiffuseAlphaClear(base, vertexCount, stride)))
+        AlphaTestDropsEveryPixel(st, DiffuseAlphaIs(base, vertexCount, stride, 0)))
         return true;
     // So are the map's ground squares past the screen's edges.
     if (m_path == Path::Binned && st.target && st.target->IsValid() &&
         OutsideArea(NRasterizer::DrawArea(st, nullptr), base, vertexCount, stride))
         return true;
     if (m_path == Path::Binned)
-        return Queue(st, type, count, vertexAt, KeyDraw(st, type, fvf, vertices, vertexCount, indices, indexCount));
+        return Queue(st, type, count, vertexAt, KeyDraw(st, type, fvf, vertices, vertexCount, indices, indexCount),
+                     DiffuseAlphaIs(base, vertexCount, stride, 0xFF));
     Flush();
     m_frameKeyed = false;
     m_tileRecord.targetSerial = 0;
@@ -822,7 +938,8 @@ const NRasterPipeline* NRasterDevice::PreparePipeline(const NRasterState& st)
 }
 
 template <typename VertexAt>
-bool NRasterDevice::Queue(const NRasterState& st, uint32_t type, uint32_t count, VertexAt vertexAt, uint64_t key)
+bool NRasterDevice::Queue(const NRasterState& st, uint32_t type, uint32_t count, VertexAt vertexAt, uint64_t key,
+                          bool diffuseFull)
 {
     // The pipeline as kept for the state; the queue takes its own copy of it below.
     const NRasterPipeline* prepared = PreparePipeline(st);
@@ -847,8 +964,8 @@ bool NRasterDevice::Queue(const NRasterState& st, uint32_t type, uint32_t count,
     }
     const auto pipelineIndex = static_cast<uint32_t>(m_pipelines.size() - 1);
     const uint32_t index = static_cast<uint32_t>(m_drawKeys.size());
-    m_drawKeys.push_back(
-        {key, static_cast<uint32_t>(m_triangles.size()), static_cast<uint32_t>(m_generic.size()), pipelineIndex});
+    m_drawKeys.push_back({key, static_cast<uint32_t>(m_triangles.size()), static_cast<uint32_t>(m_generic.size()),
+                          pipelineIndex, WritesOver(pipeline, st, diffuseFull)});
 
     auto triangle = [&](const NRasterVertex& a, const NRasterVertex& b, const NRasterVertex& c) {
         NRasterTriangle t;
@@ -944,24 +1061,72 @@ bool NRasterDevice::Queue(const NRasterState& st, uint32_t type, uint32_t count,
     return true;
 }
 
+size_t NRasterDevice::FirstShown(int tile, const NRect& rect) const
+{
+    const std::vector<uint32_t>& bin = m_bins[static_cast<size_t>(tile)];
+    auto holds = [&rect](const NRect& r)
+    { return r.left <= rect.left && r.top <= rect.top && r.right >= rect.right && r.bottom >= rect.bottom; };
+    for (size_t i = bin.size(); i-- > 0;)
+    {
+        const uint32_t index = bin[i] & ~kKindMask;
+        switch (bin[i] & kKindMask)
+        {
+        case kClear:
+            if (m_clears[index].target && holds(m_clears[index].rect))
+                return i;
+            break;
+        case kTriangle:
+        {
+            const NRasterTriangle& t = m_triangles[index];
+            const DrawKey& d = m_drawKeys[t.draw];
+            if (!d.writesOver || !holds(m_pipelines[d.pipeline].area))
+                break;
+            if (CornersInside(t, 7u, rect))
+                return i;
+            // A quad: the triangle before of the same draw.
+            if (i > 0 && (bin[i - 1] & kKindMask) == kTriangle)
+            {
+                const NRasterTriangle& before = m_triangles[bin[i - 1] & ~kKindMask];
+                if (before.draw == t.draw && PairCovers(before, t, rect))
+                    return i - 1;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return 0;
+}
+
 void NRasterDevice::DrawTile(int tile, const NRect& rect)
 {
     uint64_t written = 0;
-    for (uint32_t command : m_bins[static_cast<size_t>(tile)])
+    const std::vector<uint32_t>& bin = m_bins[static_cast<size_t>(tile)];
+    // What lies under the last work that covers the whole tile with colours of its own
+    // (a window's opaque piece) does not show: of it only depth is drawn.
+    const size_t shown = FirstShown(tile, rect);
+    for (size_t at = 0; at < bin.size(); ++at)
     {
+        const uint32_t command = bin[at];
         const uint32_t index = command & ~kKindMask;
+        const bool hidden = at < shown;
         switch (command & kKindMask)
         {
         case kTriangle:
         {
             const NRasterTriangle& t = m_triangles[index];
-            written += m_pipelines[m_drawKeys[t.draw].pipeline].Draw(t, rect);
+            const NRasterPipeline& pipeline = m_pipelines[m_drawKeys[t.draw].pipeline];
+            if (!hidden || pipeline.depthWrite)
+                written += pipeline.Draw(t, rect);
             break;
         }
         case kGeneric:
         {
             const GenericPrimitive& g = m_generic[index];
             const NRasterState& st = m_states[m_drawKeys[g.draw].pipeline];
+            if (hidden && !(st.zEnable && st.zWrite))
+                break;
             if (g.count == 1)
                 written += NRasterizer::Point(st, g.v[0], &rect);
             else if (g.count == 2)
@@ -986,7 +1151,7 @@ void NRasterDevice::DrawTile(int tile, const NRect& rect)
                         std::fill_n(reinterpret_cast<uint16_t*>(row) + r.left, r.Width(), static_cast<uint16_t>(raw));
                 }
             };
-            if (c.target)
+            if (c.target && !hidden)
                 fill(c.target, c.raw);
             if (c.depth)
                 fill(c.depth, c.depthRaw);

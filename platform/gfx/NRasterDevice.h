@@ -173,10 +173,15 @@ private:
     void Mark(const NRasterSurface* surface, bool written);
     void Bin(uint32_t command, int32_t left, int32_t top, int32_t right, int32_t bottom);
     void DrawTile(int tile, const NRect& rect);
+    // The position in the tile's work of the last that covers the whole tile with colours
+    // of its own (a clear, or a triangle or quad of a draw that writes over), or 0.
+    size_t FirstShown(int tile, const NRect& rect) const;
     // Forgets the queued work without drawing it.
     void EmptyQueue();
     template <typename VertexAt>
-    bool Queue(const NRasterState& st, uint32_t type, uint32_t count, VertexAt vertexAt, uint64_t key);
+    // diffuseFull: every vertex has a diffuse alpha of 255.
+    bool Queue(const NRasterState& st, uint32_t type, uint32_t count, VertexAt vertexAt, uint64_t key,
+               bool diffuseFull);
 
     // What the tests and benchmarks choose: the threads (0: the processors) and the path
     // of new devices, and a capture every device also hands its clears and draws to while
@@ -232,6 +237,7 @@ private:
         uint64_t key;
         uint32_t firstTriangle, firstGeneric;
         uint32_t pipeline;
+        bool writesOver; // writes every pixel it covers with colours that do not depend on the target's
     };
     std::vector<DrawKey> m_drawKeys;
     std::vector<uint64_t> m_clearKeys;

@@ -215,6 +215,7 @@ const NRasterSurface::TexelBounds& NRasterSurface::Bounds(int32_t level, bool ke
             const uint32_t* texels = i == 0 ? first : Texels(static_cast<int32_t>(i), keyed);
             const int32_t w = m_levels[i].width, h = m_levels[i].height;
             NRect alpha{w, h, 0, 0}, colour{w, h, 0, 0};
+            uint32_t allAlpha = 0xFF000000u;
             auto take = [](NRect& r, int32_t x, int32_t y) {
                 r.left = std::min(r.left, x);
                 r.right = std::max(r.right, x + 1);
@@ -230,9 +231,11 @@ const NRasterSurface::TexelBounds& NRasterSurface::Bounds(int32_t level, bool ke
                         take(alpha, x, y);
                     if ((row[x] & 0x00FFFFFFu) != 0)
                         take(colour, x, y);
+                    allAlpha &= row[x];
                 }
             }
-            m_bounds[k][i] = TexelBounds{alpha.IsEmpty() ? NRect{} : alpha, colour.IsEmpty() ? NRect{} : colour};
+            m_bounds[k][i] = TexelBounds{alpha.IsEmpty() ? NRect{} : alpha, colour.IsEmpty() ? NRect{} : colour,
+                                         w > 0 && h > 0 && allAlpha == 0xFF000000u};
         }
         m_boundsVersion[k] = m_version;
     }

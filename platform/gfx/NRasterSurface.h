@@ -145,10 +145,12 @@ public:
     const uint32_t* Texels(int32_t level, bool keyed) const;
     // Where a level's texels (as Texels gives them) can show: the smallest rectangles
     // holding every texel whose alpha is not 0 and every texel whose colour is not black,
-    // empty when there is none. Worked out once after every change, with the texels.
+    // empty when there is none, and whether every texel's alpha is 255. Worked out once
+    // after every change, with the texels.
     struct TexelBounds
     {
         NRect alpha, colour;
+        bool opaque = false;
     };
     const TexelBounds& Bounds(int32_t level, bool keyed) const;
 

@@ -1353,3 +1353,187 @@ TEST(NRasterPipelineThreads, DrawsInRowsOfOneStateAndPastTheEdgesDrawTheBitsOfTh
         ASSERT_EQ(PipelineBytes(twins.depth[0]), PipelineBytes(twins.depth[1])) << "frame " << frame;
     }
 }
+
+// Frames of a map: ground that writes depth under an alpha test, effects blended over it,
+// clears of the depth or of a part of the target, then window pieces of many kinds (opaque or with a clear texel, keyed, bordered,
+// replacing the target, blended by an alpha of 255 or less, alpha- or depth-tested,
+// aligned to the tiles or not, as quads or single triangles, in the whole target or a
+// smaller viewport) and more effects and points
+// over and under them that test the depth: every frame's target and depth buffer come
+// out as the generic path draws them.
+TEST(NRasterPipelineThreads, ScenesUnderOpaqueWindowPiecesDrawTheBitsOfTheGenericPath)
+{
+    using D = uint32_t;
+    std::mt19937 random(640);
+    platform::NRasterSurface ground, glow, opaque, holed, mipped;
+    ASSERT_TRUE(ground.Create(16, 16, platform::NPixelFormat::A8R8G8B8));
+    ASSERT_TRUE(glow.Create(8, 8, platform::NPixelFormat::A8R8G8B8));
+    ASSERT_TRUE(opaque.Create(16, 16, platform::NPixelFormat::A8R8G8B8));
+    ASSERT_TRUE(holed.Create(16, 16, platform::NPixelFormat::A8R8G8B8));
+    ASSERT_TRUE(mipped.Create(16, 16, platform::NPixelFormat::A8R8G8B8, 3));
+    FillRandom(ground, random);
+    FillRandom(glow, random);
+    for (platform::NRasterSurface* t : {&opaque, &holed, &mipped})
+        for (int level = 0; level < t->LevelCount(); ++level)
+            for (int y = 0; y < t->Height(level); ++y)
+                for (int x = 0; x < t->Width(level); ++x)
+                    t->SetRaw(x, y, static_cast<D>(random()) | 0xFF000000u, level);
+    // One texel not quite opaque; and a smaller level of the mipped one with a clear texel.
+    holed.SetRaw(9, 4, holed.GetRaw(9, 4) & 0xFEFFFFFFu);
+    mipped.SetRaw(1, 1, 0, 2);
+    constexpr int kW = 192, kH = 128;
+    for (platform::NPixelFormat format : {platform::NPixelFormat::X8R8G8B8, platform::NPixelFormat::A8R8G8B8})
+    {
+        TwinDevices twins(format, kW, kH);
+        for (int frame = 0; frame < 80; ++frame)
+        {
+            // Now and then a window texture keyed on a colour it has.
+            const bool keyed = frame % 5 == 4;
+            opaque.SetColorKey(keyed, opaque.GetRaw(3, 3));
+            twins.Both(
+                [&](platform::NRasterDevice& d)
+                {
+                    d.Clear(nullptr, platform::D3DCLEAR_TARGET | platform::D3DCLEAR_ZBUFFER, 0xFF102030u, 1.0f);
+                    d.SetRenderState(platform::D3DRS_CULLMODE, platform::D3DCULL_NONE);
+                    d.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_MODULATE);
+                    d.SetTextureStageState(0, platform::D3DTSS_ALPHAOP, platform::D3DTOP_MODULATE);
+                    d.SetTextureStageState(1, platform::D3DTSS_COLOROP, platform::D3DTOP_DISABLE);
+                    d.SetSamplerState(0, platform::D3DSAMP_MAGFILTER, platform::D3DTEXF_LINEAR);
+                    d.SetSamplerState(0, platform::D3DSAMP_MINFILTER, platform::D3DTEXF_LINEAR);
+                });
+            auto quad = [&](float x0, float y0, float x1, float y1, float z, D diffuse, D type, float uv0, float uv1)
+            {
+                PipelineLmTL v[4] = {{x0, y0, z, 1, diffuse, 0, uv0, uv0, 0, 0},
+                                     {x1, y0, z, 1, diffuse, 0, uv1, uv0, 0, 0},
+                                     {x0, y1, z, 1, diffuse, 0, uv0, uv1, 0, 0},
+                                     {x1, y1, z, 1, diffuse, 0, uv1, uv1, 0, 0}};
+                const D count = type == platform::D3DPT_TRIANGLELIST ? 3 : 4;
+                twins.Both([&](platform::NRasterDevice& d) { d.Draw(type, platform::kFvfLmTLVertex, v, count, nullptr, 0); });
+            };
+            auto effects = [&](int n)
+            {
+                twins.Both(
+                    [&](platform::NRasterDevice& d)
+                    {
+                        d.SetRenderState(platform::D3DRS_ZENABLE, 1);
+                        d.SetRenderState(platform::D3DRS_ZFUNC, platform::D3DCMP_LESSEQUAL);
+                        d.SetRenderState(platform::D3DRS_ZWRITEENABLE, 0);
+                        d.SetRenderState(platform::D3DRS_ALPHATESTENABLE, 1);
+                        d.SetRenderState(platform::D3DRS_ALPHAFUNC, platform::D3DCMP_GREATEREQUAL);
+                        d.SetRenderState(platform::D3DRS_ALPHAREF, 1);
+                        d.SetRenderState(platform::D3DRS_ALPHABLENDENABLE, 1);
+                        d.SetRenderState(platform::D3DRS_SRCBLEND, platform::D3DBLEND_SRCALPHA);
+                        d.SetRenderState(platform::D3DRS_DESTBLEND, platform::D3DBLEND_ONE);
+                        d.SetSamplerState(0, platform::D3DSAMP_ADDRESSU, platform::D3DTADDRESS_WRAP);
+                        d.SetSamplerState(0, platform::D3DSAMP_ADDRESSV, platform::D3DTADDRESS_WRAP);
+                        d.SetTexture(0, &glow);
+                    });
+                for (int i = 0; i < n; ++i)
+                {
+                    const float x = Uniform(random, -10, kW), y = Uniform(random, -10, kH), s = Uniform(random, 5, 90);
+                    quad(x, y, x + s, y + s, Uniform(random, 0.2f, 0.8f), static_cast<D>(random()), platform::D3DPT_TRIANGLESTRIP,
+                         0, 1);
+                }
+                // A point and a line that test the depth too.
+                PipelineLmTL p[2] = {{Uniform(random, 0, kW), Uniform(random, 0, kH), 0.3f, 1, 0xFFFFFFFFu, 0, 0.5f, 0.5f, 0, 0},
+                                     {Uniform(random, 0, kW), Uniform(random, 0, kH), 0.6f, 1, 0xFF80FF80u, 0, 0.5f, 0.5f, 0, 0}};
+                twins.Both(
+                    [&](platform::NRasterDevice& d)
+                    {
+                        d.Draw(platform::D3DPT_POINTLIST, platform::kFvfLmTLVertex, p, 1, nullptr, 0);
+                        d.Draw(platform::D3DPT_LINELIST, platform::kFvfLmTLVertex, p, 2, nullptr, 0);
+                    });
+            };
+            // The ground: squares of 32 pixels that write depth where their texels pass.
+            twins.Both(
+                [&](platform::NRasterDevice& d)
+                {
+                    d.SetRenderState(platform::D3DRS_ZENABLE, 1);
+                    d.SetRenderState(platform::D3DRS_ZWRITEENABLE, 1);
+                    d.SetRenderState(platform::D3DRS_ALPHATESTENABLE, 1);
+                    d.SetRenderState(platform::D3DRS_ALPHAFUNC, platform::D3DCMP_GREATEREQUAL);
+                    d.SetRenderState(platform::D3DRS_ALPHAREF, 0x60);
+                    d.SetRenderState(platform::D3DRS_ALPHABLENDENABLE, 0);
+                    d.SetTexture(0, &ground);
+                });
+            for (int y = 0; y < kH; y += 32)
+                for (int x = 0; x < kW; x += 32)
+                    quad(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + 32), static_cast<float>(y + 32),
+                         Uniform(random, 0.3f, 0.9f), 0xFFFFFFFFu, platform::D3DPT_TRIANGLESTRIP, 0, 1);
+            effects(6);
+            // Now and then the depth cleared for the windows, or a part of the target cleared.
+            if (frame % 3 == 1)
+                twins.Both([&](platform::NRasterDevice& d) { d.Clear(nullptr, platform::D3DCLEAR_ZBUFFER, 0, 0.5f); });
+            if (frame % 4 == 2)
+            {
+                const platform::NRect part{static_cast<int>(random() % 100), static_cast<int>(random() % 60),
+                                           100 + static_cast<int>(random() % 92), 60 + static_cast<int>(random() % 68)};
+                twins.Both([&](platform::NRasterDevice& d) { d.Clear(&part, platform::D3DCLEAR_TARGET, 0xFF405060u, 0); });
+            }
+            // The window pieces, now and then within a viewport a little smaller than the target.
+            if (frame % 6 == 5)
+                twins.Both([&](platform::NRasterDevice& d) { d.SetViewport(platform::NRect{8, 4, kW - 8, kH - 4}); });
+            for (int piece = 0; piece < 8; ++piece)
+            {
+                platform::NRasterSurface* textures[] = {&opaque, &opaque, &holed, &mipped, nullptr};
+                platform::NRasterSurface* texture = textures[random() % 5];
+                const int blend = static_cast<int>(random() % 5); // none, over by alpha, both, one-zero, one-one
+                const D address = Pick(random, {platform::D3DTADDRESS_WRAP, platform::D3DTADDRESS_CLAMP,
+                                                platform::D3DTADDRESS_MIRROR, platform::D3DTADDRESS_BORDER});
+                const D border = Pick(random, {0xFF000000u, 0x80FFFFFFu});
+                const D alphaTest = Bit(random);
+                const D alphaFunc = Pick(random, {platform::D3DCMP_GREATEREQUAL, platform::D3DCMP_EQUAL,
+                                                  platform::D3DCMP_ALWAYS});
+                const D zEnable = Bit(random);
+                const D zFunc = Pick(random, {platform::D3DCMP_ALWAYS, platform::D3DCMP_LESSEQUAL});
+                const D diffuse = Pick(random, {0xFFFFFFFFu, 0xFFFFFFFFu, 0x80FFFFFFu, 0xFE8090A0u, 0xFF8090A0u});
+                twins.Both(
+                    [&](platform::NRasterDevice& d)
+                    {
+                        d.SetRenderState(platform::D3DRS_ZENABLE, zEnable);
+                        d.SetRenderState(platform::D3DRS_ZFUNC, zFunc);
+                        d.SetRenderState(platform::D3DRS_ZWRITEENABLE, 0);
+                        d.SetRenderState(platform::D3DRS_ALPHATESTENABLE, alphaTest);
+                        d.SetRenderState(platform::D3DRS_ALPHAFUNC, alphaFunc);
+                        d.SetRenderState(platform::D3DRS_ALPHAREF, 1);
+                        d.SetRenderState(platform::D3DRS_ALPHABLENDENABLE, blend == 0 ? 0u : 1u);
+                        d.SetRenderState(platform::D3DRS_SRCBLEND,
+                                         blend == 2   ? platform::D3DBLEND_BOTHSRCALPHA
+                                         : blend >= 3 ? platform::D3DBLEND_ONE
+                                                      : platform::D3DBLEND_SRCALPHA);
+                        d.SetRenderState(platform::D3DRS_DESTBLEND,
+                                         blend == 3 ? platform::D3DBLEND_ZERO
+                                         : blend == 4 ? platform::D3DBLEND_ONE
+                                                      : platform::D3DBLEND_INVSRCALPHA);
+                        d.SetRenderState(platform::D3DRS_COLORKEYENABLE, keyed ? 1u : 0u);
+                        d.SetSamplerState(0, platform::D3DSAMP_ADDRESSU, address);
+                        d.SetSamplerState(0, platform::D3DSAMP_ADDRESSV, address);
+                        d.SetSamplerState(0, platform::D3DSAMP_BORDERCOLOR, border);
+                        d.SetSamplerState(0, platform::D3DSAMP_MIPFILTER, platform::D3DTEXF_POINT);
+                        d.SetTexture(0, texture);
+                    });
+                // On the tiles or a little off them, a whole tile or more, or less.
+                const bool aligned = random() % 2 == 0;
+                const float x0 = aligned ? static_cast<float>(64 * (random() % 3)) : Uniform(random, -20, kW - 40);
+                const float y0 = aligned ? static_cast<float>(64 * (random() % 2)) : Uniform(random, -20, kH - 40);
+                const float size = aligned ? Pick(random, {64u, 128u}) - (random() % 4 == 0 ? 1.0f : 0.0f)
+                                           : Uniform(random, 40, 150);
+                // Now and then minified to the smaller levels.
+                const float uv0 = Uniform(random, -0.5f, 0.2f);
+                const float uv1 = random() % 3 == 0 ? Uniform(random, 10.0f, 40.0f) : Uniform(random, 0.8f, 3.0f);
+                quad(x0, y0, x0 + size, y0 + size, Uniform(random, 0.0f, 1.0f), diffuse,
+                     random() % 4 == 0 ? platform::D3DPT_TRIANGLELIST : platform::D3DPT_TRIANGLESTRIP, uv0, uv1);
+            }
+            twins.Both(
+                [&](platform::NRasterDevice& d)
+                {
+                    d.SetRenderState(platform::D3DRS_COLORKEYENABLE, 0);
+                    d.SetViewport(platform::NRect{0, 0, kW, kH});
+                });
+            effects(4);
+            ASSERT_EQ(PipelineBytes(twins.target[0]), PipelineBytes(twins.target[1]))
+                << "frame " << frame << ", format " << static_cast<int>(format);
+            ASSERT_EQ(PipelineBytes(twins.depth[0]), PipelineBytes(twins.depth[1])) << "frame " << frame;
+        }
+    }
+}
