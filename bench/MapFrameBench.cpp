@@ -12,6 +12,10 @@
 // each one that ends is asked for again, so that all of them run through the measurement;
 // the "effects" counter is the average number running. The CPU time is the whole
 // process's (drawing threads included; the local servers' threads wait on their sockets).
+// A pass whose wall-clock time brings no tick of the game draws the same frame again, and
+// the renderer drops such a frame for next to nothing: "drawn" is the share of passes that
+// drew a new frame, and "drawn_ms" the processor time over those frames, the cost of a new
+// frame (the same as the time a pass while every pass takes longer than a tick).
 // A last benchmark keeps the map at rest one tick a pass, for the share of a core a
 // resting client takes; beside it stand the same client's figures windowed, measured
 // before the headless client starts: this program again, in its child mode, on a virtual
@@ -37,6 +41,7 @@
 #include "3dlib/CRenderSystem.h"
 #include "3dlib/renderer/CDisplayDeviceDX7.h"
 #include "3dlib/renderer/CRenderSystemDX7.h"
+#include "3dlib/renderer/CRenderer.h"
 #include "3dlib/rendererdx9/CDisplayDeviceDX9.h"
 #include "3dlib/rendererdx9/CRenderSystemDX9.h"
 #include "actor/CAbleToMakeEffect.h"
@@ -255,14 +260,25 @@ void BM_MapFrame(benchmark::State& state)
             g_benchMode->OnUpdate();
     }
     double effects = 0;
+    const int32_t framesBefore = g_renderer ? g_renderer->frameCount : 0;
+    const uint64_t repeatsBefore = g_renderer ? g_renderer->RepeatsSkipped() : 0;
+    const double cpuBefore = ProcessCpuMs();
     for (auto _ : state)
     {
         if (busy)
             effects += keeper.Keep();
         g_benchMode->OnUpdate();
     }
+    // A pass that brings no tick shows the frame before again, which costs next to nothing:
+    // the processor time over the frames drawn anew is what a new frame costs.
+    const double cpuMs = ProcessCpuMs() - cpuBefore;
+    const double drawn = g_renderer ? static_cast<double>(g_renderer->frameCount - framesBefore) -
+                                          static_cast<double>(g_renderer->RepeatsSkipped() - repeatsBefore)
+                                    : 0.0;
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["effects"] = state.iterations() ? effects / static_cast<double>(state.iterations()) : 0.0;
+    state.counters["drawn"] = state.iterations() ? drawn / static_cast<double>(state.iterations()) : 0.0;
+    state.counters["drawn_ms"] = drawn > 0 ? cpuMs / drawn : 0.0;
     state.counters["rss_mb"] = ResidentMegabytes();
     TestAccess<platform::NRasterDevice>::SetThreads(*device, 0);
 }
