@@ -711,43 +711,53 @@ void NRasterDevice::FrameCommand(uint64_t key, bool clearsAll)
     m_frameKey = k.key;
 }
 
-uint64_t NRasterDevice::TileKey(int tile, const NRect& rect) const
+bool NRasterDevice::StartsFromClear(int tile, const NRect& rect) const
 {
     const std::vector<uint32_t>& bin = m_bins[static_cast<size_t>(tile)];
+    if (bin.empty() || (bin.front() & kKindMask) != kClear)
+        return false;
+    const ClearRect& c = m_clears[bin.front() & ~kKindMask];
+    return c.target == m_queueTarget && c.depth == m_queueDepth && c.rect.left <= rect.left &&
+           c.rect.top <= rect.top && c.rect.right >= rect.right && c.rect.bottom >= rect.bottom;
+}
+
+void NRasterDevice::AddCommandKey(uint64_t& key, uint32_t command) const
+{
+    KeyMixer k{key};
+    const uint32_t index = command & ~kKindMask;
+    switch (command & kKindMask)
+    {
+    case kTriangle:
+    {
+        const DrawKey& d = m_drawKeys[m_triangles[index].draw];
+        k.Add(d.key);
+        k.Add(index - d.firstTriangle);
+        break;
+    }
+    case kGeneric:
+    {
+        const DrawKey& d = m_drawKeys[m_generic[index].draw];
+        k.Add(~d.key);
+        k.Add(index - d.firstGeneric);
+        break;
+    }
+    default:
+        k.Add(m_clearKeys[index]);
+        break;
+    }
+    key = k.key;
+}
+
+uint64_t NRasterDevice::TileKey(int tile, const NRect& rect) const
+{
     // Only a tile that starts from a clear of all it holds gives the same pixels for the
     // same work whatever was there before.
-    if (bin.empty() || (bin.front() & kKindMask) != kClear)
+    if (!StartsFromClear(tile, rect))
         return 0;
-    const ClearRect& c = m_clears[bin.front() & ~kKindMask];
-    if (c.target != m_queueTarget || c.depth != m_queueDepth || c.rect.left > rect.left || c.rect.top > rect.top ||
-        c.rect.right < rect.right || c.rect.bottom < rect.bottom)
-        return 0;
-    KeyMixer k{3};
-    for (const uint32_t command : bin)
-    {
-        const uint32_t index = command & ~kKindMask;
-        switch (command & kKindMask)
-        {
-        case kTriangle:
-        {
-            const DrawKey& d = m_drawKeys[m_triangles[index].draw];
-            k.Add(d.key);
-            k.Add(index - d.firstTriangle);
-            break;
-        }
-        case kGeneric:
-        {
-            const DrawKey& d = m_drawKeys[m_generic[index].draw];
-            k.Add(~d.key);
-            k.Add(index - d.firstGeneric);
-            break;
-        }
-        default:
-            k.Add(m_clearKeys[index]);
-            break;
-        }
-    }
-    return k.key | 1;
+    uint64_t key = 3;
+    for (const uint32_t command : m_bins[static_cast<size_t>(tile)])
+        AddCommandKey(key, command);
+    return key | 1;
 }
 
 bool NRasterDevice::TilesReusable(size_t tiles) const
@@ -1099,6 +1109,29 @@ size_t NRasterDevice::FirstShown(int tile, const NRect& rect) const
     return 0;
 }
 
+void NRasterDevice::TileLayer::Copy(NRasterSurface* target, NRasterSurface* depth, const NRect& rect, bool save)
+{
+    auto rows = [&](NRasterSurface* s, std::vector<uint8_t>& kept)
+    {
+        if (!s)
+            return;
+        const size_t bytes = static_cast<size_t>(NPixel::BytesPerPixel(s->Format())) * static_cast<size_t>(rect.Width());
+        kept.resize(bytes * static_cast<size_t>(rect.Height()));
+        for (int32_t y = rect.top; y < rect.bottom; ++y)
+        {
+            uint8_t* row = s->DeviceBits() + static_cast<size_t>(y) * static_cast<size_t>(s->Pitch()) +
+                           static_cast<size_t>(rect.left) * static_cast<size_t>(NPixel::BytesPerPixel(s->Format()));
+            uint8_t* copy = kept.data() + static_cast<size_t>(y - rect.top) * bytes;
+            if (save)
+                std::memcpy(copy, row, bytes);
+            else
+                std::memcpy(row, copy, bytes);
+        }
+    };
+    rows(target, colour);
+    rows(depth, depthBytes);
+}
+
 void NRasterDevice::DrawTile(int tile, const NRect& rect)
 {
     uint64_t written = 0;
@@ -1106,8 +1139,53 @@ void NRasterDevice::DrawTile(int tile, const NRect& rect)
     // What lies under the last work that covers the whole tile with colours of its own
     // (a window's opaque piece) does not show: of it only depth is drawn.
     const size_t shown = FirstShown(tile, rect);
-    for (size_t at = 0; at < bin.size(); ++at)
+    // The map's ground under moving effects is the same work frame after frame: the tile
+    // as the work it shares with the last flush left it is kept, and taken again while
+    // that work stays the same (the tile starts from a clear, so it is the same pixels).
+    TileLayer& layer = m_layers[static_cast<size_t>(tile)];
+    const bool layered = StartsFromClear(tile, rect);
+    size_t start = 0, same = 0;
+    std::vector<uint64_t>& keys = layer.next;
+    keys.clear();
+    if (layered)
     {
+        uint64_t key = 5;
+        for (const uint32_t command : bin)
+        {
+            AddCommandKey(key, command);
+            keys.push_back(key);
+        }
+        while (same < keys.size() && same < layer.keys.size() && keys[same] == layer.keys[same])
+            ++same;
+        const bool sameSurfaces = layer.targetSerial == m_queueTarget->Serial() &&
+                                  layer.depthSerial == (m_queueDepth ? m_queueDepth->Serial() : 0) &&
+                                  layer.rect.left == rect.left && layer.rect.top == rect.top &&
+                                  layer.rect.right == rect.right && layer.rect.bottom == rect.bottom;
+        if (layer.length > 0 && layer.length <= same && sameSurfaces)
+        {
+            layer.Copy(m_queueTarget, m_queueDepth, rect, false);
+            start = layer.length;
+        }
+        else
+            layer.length = 0;
+    }
+    else
+        layer.length = 0;
+    // Work left undrawn under a window's piece keeps the tile from being kept past it.
+    size_t firstSkipped = bin.size();
+    auto keep = [&](size_t at)
+    {
+        if (!layered || at != same || at <= start || at > firstSkipped)
+            return;
+        layer.Copy(m_queueTarget, m_queueDepth, rect, true);
+        layer.length = at;
+        layer.targetSerial = m_queueTarget->Serial();
+        layer.depthSerial = m_queueDepth ? m_queueDepth->Serial() : 0;
+        layer.rect = rect;
+    };
+    for (size_t at = start; at < bin.size(); ++at)
+    {
+        keep(at);
         const uint32_t command = bin[at];
         const uint32_t index = command & ~kKindMask;
         const bool hidden = at < shown;
@@ -1119,6 +1197,8 @@ void NRasterDevice::DrawTile(int tile, const NRect& rect)
             const NRasterPipeline& pipeline = m_pipelines[m_drawKeys[t.draw].pipeline];
             if (!hidden || pipeline.depthWrite)
                 written += pipeline.Draw(t, rect);
+            else
+                firstSkipped = std::min(firstSkipped, at);
             break;
         }
         case kGeneric:
@@ -1126,7 +1206,10 @@ void NRasterDevice::DrawTile(int tile, const NRect& rect)
             const GenericPrimitive& g = m_generic[index];
             const NRasterState& st = m_states[m_drawKeys[g.draw].pipeline];
             if (hidden && !(st.zEnable && st.zWrite))
+            {
+                firstSkipped = std::min(firstSkipped, at);
                 break;
+            }
             if (g.count == 1)
                 written += NRasterizer::Point(st, g.v[0], &rect);
             else if (g.count == 2)
@@ -1153,12 +1236,16 @@ void NRasterDevice::DrawTile(int tile, const NRect& rect)
             };
             if (c.target && !hidden)
                 fill(c.target, c.raw);
+            else if (c.target)
+                firstSkipped = std::min(firstSkipped, at);
             if (c.depth)
                 fill(c.depth, c.depthRaw);
             break;
         }
         }
     }
+    keep(bin.size());
+    layer.keys.swap(keys);
     m_tileWritten[static_cast<size_t>(tile)] = written;
 }
 
@@ -1173,6 +1260,8 @@ void NRasterDevice::Flush()
     const bool reusable = TilesReusable(static_cast<size_t>(tiles));
     m_newTileKeys.assign(static_cast<size_t>(tiles), 0);
     m_tileReused.assign(static_cast<size_t>(tiles), 0);
+    if (m_layers.size() != static_cast<size_t>(tiles))
+        m_layers.assign(static_cast<size_t>(tiles), TileLayer{});
     auto job = [&](int tile) {
         const int32_t tx = tile % m_tilesX, ty = tile / m_tilesX;
         const NRect rect{tx * kTileSize, ty * kTileSize, std::min((tx + 1) * kTileSize, m_queueTarget->Width()),

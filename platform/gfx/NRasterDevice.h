@@ -163,6 +163,10 @@ private:
     void FrameCommand(uint64_t key, bool clearsAll);
     // The key of a tile's queued work; 0 when it does not start with a clear of the tile.
     uint64_t TileKey(int tile, const NRect& rect) const;
+    // Whether the tile's queued work starts with a clear of the whole tile, colour and depth.
+    bool StartsFromClear(int tile, const NRect& rect) const;
+    // Folds the key of one queued command into a key.
+    void AddCommandKey(uint64_t& key, uint32_t command) const;
     bool TilesReusable(size_t tiles) const;
     // The target's and depth buffer's versions as the recorded tiles left them.
     void RecordVersions();
@@ -250,6 +254,20 @@ private:
         std::vector<uint64_t> keys;
     };
     TileRecord m_tileRecord;
+    // For each tile: the keys of its work at the last flush, each of the work up to that
+    // command, and the tile's pixels and depth as the first `length` commands of that
+    // work left them (0: none kept), in the surfaces of those serials.
+    struct TileLayer
+    {
+        std::vector<uint64_t> keys, next;
+        size_t length = 0;
+        uint64_t targetSerial = 0, depthSerial = 0;
+        NRect rect;
+        std::vector<uint8_t> colour, depthBytes;
+        // Keeps the rectangle of the surfaces (save) or puts it back.
+        void Copy(NRasterSurface* target, NRasterSurface* depth, const NRect& rect, bool save);
+    };
+    std::vector<TileLayer> m_layers;
     std::vector<uint64_t> m_newTileKeys;
     std::vector<uint8_t> m_tileReused;
     uint64_t m_tilesReused = 0;

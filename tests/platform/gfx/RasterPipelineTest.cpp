@@ -1537,3 +1537,120 @@ TEST(NRasterPipelineThreads, ScenesUnderOpaqueWindowPiecesDrawTheBitsOfTheGeneri
         }
     }
 }
+
+// Frame after frame of one map: the same ground, now and then scrolled by a pixel, or with
+// its texture or one square changed, then effects that move every frame or stay a few
+// frames as they were, now and then a window piece over them, a target of another size,
+// or the target written between frames: every frame's target and depth buffer come out as
+// the generic path draws them.
+TEST(NRasterPipelineThreads, TheSameGroundUnderMovingEffectsDrawsTheBitsOfTheGenericPathFrameAfterFrame)
+{
+    using D = uint32_t;
+    std::mt19937 random(808);
+    platform::NRasterSurface ground, glow, window;
+    ASSERT_TRUE(ground.Create(16, 16, platform::NPixelFormat::A8R8G8B8));
+    ASSERT_TRUE(glow.Create(8, 8, platform::NPixelFormat::A8R8G8B8));
+    ASSERT_TRUE(window.Create(8, 8, platform::NPixelFormat::A8R8G8B8));
+    FillRandom(ground, random);
+    FillRandom(glow, random);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            window.SetRaw(x, y, static_cast<D>(random()) | 0xFF000000u);
+    int w = 160, h = 128;
+    auto twins = std::make_unique<TwinDevices>(platform::NPixelFormat::X8R8G8B8, w, h);
+    float scroll = 0;
+    std::vector<float> effects(12);
+    for (float& e : effects)
+        e = Uniform(random, 0, 1);
+    for (int frame = 0; frame < 90; ++frame)
+    {
+        if (frame == 60)
+        {
+            w = 130, h = 100;
+            twins = std::make_unique<TwinDevices>(platform::NPixelFormat::A8R8G8B8, w, h);
+        }
+        const int change = static_cast<int>(random() % 12);
+        if (change == 0)
+            scroll += 1;
+        else if (change == 1)
+            ground.SetRaw(static_cast<int>(random() % 16), static_cast<int>(random() % 16), static_cast<D>(random()));
+        else if (change == 2)
+            FillRandomTarget(*twins, random);
+        // Most effects move; now and then they all stay as they were.
+        if (random() % 4 != 0)
+            for (float& e : effects)
+                e += Uniform(random, 0.001f, 0.02f);
+        const int odd = change == 3 ? static_cast<int>(random() % 36) : -1;
+        TwinDevices& t = *twins;
+        auto quad = [&](float x0, float y0, float x1, float y1, float z, D diffuse)
+        {
+            PipelineLmTL v[4] = {{x0, y0, z, 1, diffuse, 0, 0, 0, 0, 0},
+                                 {x1, y0, z, 1, diffuse, 0, 1, 0, 0, 0},
+                                 {x0, y1, z, 1, diffuse, 0, 0, 1, 0, 0},
+                                 {x1, y1, z, 1, diffuse, 0, 1, 1, 0, 0}};
+            t.Both([&](platform::NRasterDevice& d)
+                   { d.Draw(platform::D3DPT_TRIANGLESTRIP, platform::kFvfLmTLVertex, v, 4, nullptr, 0); });
+        };
+        t.Both(
+            [&](platform::NRasterDevice& d)
+            {
+                d.Clear(nullptr, platform::D3DCLEAR_TARGET | platform::D3DCLEAR_ZBUFFER, 0xFF000000u, 1.0f);
+                d.SetRenderState(platform::D3DRS_CULLMODE, platform::D3DCULL_NONE);
+                d.SetRenderState(platform::D3DRS_ZENABLE, 1);
+                d.SetRenderState(platform::D3DRS_ZWRITEENABLE, 1);
+                d.SetRenderState(platform::D3DRS_ALPHATESTENABLE, 1);
+                d.SetRenderState(platform::D3DRS_ALPHAFUNC, platform::D3DCMP_GREATEREQUAL);
+                d.SetRenderState(platform::D3DRS_ALPHAREF, 0x50);
+                d.SetRenderState(platform::D3DRS_ALPHABLENDENABLE, 0);
+                d.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_MODULATE);
+                d.SetTextureStageState(0, platform::D3DTSS_ALPHAOP, platform::D3DTOP_MODULATE);
+                d.SetSamplerState(0, platform::D3DSAMP_MAGFILTER, platform::D3DTEXF_LINEAR);
+                d.SetSamplerState(0, platform::D3DSAMP_MINFILTER, platform::D3DTEXF_LINEAR);
+                d.SetTexture(0, &ground);
+            });
+        int square = 0;
+        for (int y = -32; y < h; y += 32)
+            for (int x = -32; x < w; x += 32, ++square)
+                quad(static_cast<float>(x) + scroll, static_cast<float>(y), static_cast<float>(x + 32) + scroll,
+                     static_cast<float>(y + 32), 0.5f + 0.01f * static_cast<float>(square % 7),
+                     square == odd ? 0xFF808080u : 0xFFFFFFFFu);
+        t.Both(
+            [&](platform::NRasterDevice& d)
+            {
+                d.SetRenderState(platform::D3DRS_ZWRITEENABLE, 0);
+                d.SetRenderState(platform::D3DRS_ALPHAREF, 1);
+                d.SetRenderState(platform::D3DRS_ALPHABLENDENABLE, 1);
+                d.SetRenderState(platform::D3DRS_SRCBLEND, platform::D3DBLEND_SRCALPHA);
+                d.SetRenderState(platform::D3DRS_DESTBLEND, platform::D3DBLEND_ONE);
+                d.SetTexture(0, &glow);
+            });
+        for (size_t i = 0; i < effects.size(); ++i)
+        {
+            const float x = std::fmod(effects[i] * 977.0f, static_cast<float>(w)) - 10;
+            const float y = std::fmod(effects[i] * 613.0f + static_cast<float>(i) * 37.0f, static_cast<float>(h)) - 10;
+            quad(x, y, x + 24, y + 20, 0.4f + 0.02f * static_cast<float>(i), 0xC0FFFFFFu);
+        }
+        if (frame % 7 == 3)
+        {
+            // A window piece over a tile, with more effects over it.
+            t.Both(
+                [&](platform::NRasterDevice& d)
+                {
+                    d.SetRenderState(platform::D3DRS_ZENABLE, 0);
+                    d.SetRenderState(platform::D3DRS_DESTBLEND, platform::D3DBLEND_INVSRCALPHA);
+                    d.SetTexture(0, &window);
+                });
+            quad(64, 64, 128, 128, 0, 0xFFFFFFFFu);
+            t.Both(
+                [&](platform::NRasterDevice& d)
+                {
+                    d.SetRenderState(platform::D3DRS_ZENABLE, 1);
+                    d.SetRenderState(platform::D3DRS_DESTBLEND, platform::D3DBLEND_ONE);
+                    d.SetTexture(0, &glow);
+                });
+            quad(70, 70, 100, 100, 0.3f, 0xC0FFFFFFu);
+        }
+        ASSERT_EQ(PipelineBytes(t.target[0]), PipelineBytes(t.target[1])) << "frame " << frame << ", change " << change;
+        ASSERT_EQ(PipelineBytes(t.depth[0]), PipelineBytes(t.depth[1])) << "frame " << frame;
+    }
+}
