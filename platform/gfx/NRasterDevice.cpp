@@ -1171,11 +1171,15 @@ void NRasterDevice::DrawTile(int tile, const NRect& rect)
     }
     else
         layer.length = 0;
-    // Work left undrawn under a window's piece keeps the tile from being kept past it.
+    // Kept where the work has stayed the same for two flushes, so that effects that rest
+    // for a frame do not move the kept pixels past work that changes in the next. Work
+    // left undrawn under a window's piece keeps the tile from being kept past it.
+    const size_t stable = std::min(same, layer.lastSame);
+    layer.lastSame = same;
     size_t firstSkipped = bin.size();
     auto keep = [&](size_t at)
     {
-        if (!layered || at != same || at <= start || at > firstSkipped)
+        if (!layered || at != stable || at <= start || at > firstSkipped)
             return;
         layer.Copy(m_queueTarget, m_queueDepth, rect, true);
         layer.length = at;

@@ -261,6 +261,7 @@ private:
     {
         std::vector<uint64_t> keys, next;
         size_t length = 0;
+        size_t lastSame = 0; // how much of the work at the last flush was the same as before
         uint64_t targetSerial = 0, depthSerial = 0;
         NRect rect;
         std::vector<uint8_t> colour, depthBytes;
