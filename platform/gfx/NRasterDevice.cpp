@@ -1289,6 +1289,11 @@ void NRasterDevice::Flush()
         m_pixels += m_tileWritten[i];
         m_tileWritten[i] = 0;
         m_tilesReused += m_tileReused[i];
+        // A tile left as it was for a long while (a map at rest) gives back its kept pixels.
+        TileLayer& layer = m_layers[i];
+        layer.idle = m_tileReused[i] || m_bins[i].empty() ? layer.idle + 1 : 0;
+        if (layer.idle == kIdleFlushes)
+            layer = TileLayer{};
         // The target knows which of its tiles were drawn: the rest are shown as they were.
         if (m_queueTarget && !m_tileReused[i] && !m_bins[i].empty())
         {

@@ -262,6 +262,7 @@ private:
         std::vector<uint64_t> keys, next;
         size_t length = 0;
         size_t lastSame = 0; // how much of the work at the last flush was the same as before
+        uint32_t idle = 0;   // flushes in a row that left the tile as it was
         uint64_t targetSerial = 0, depthSerial = 0;
         NRect rect;
         std::vector<uint8_t> colour, depthBytes;
@@ -269,6 +270,7 @@ private:
         void Copy(NRasterSurface* target, NRasterSurface* depth, const NRect& rect, bool save);
     };
     std::vector<TileLayer> m_layers;
+    static constexpr uint32_t kIdleFlushes = 120;
     std::vector<uint64_t> m_newTileKeys;
     std::vector<uint8_t> m_tileReused;
     uint64_t m_tilesReused = 0;

@@ -1540,9 +1540,9 @@ TEST(NRasterPipelineThreads, ScenesUnderOpaqueWindowPiecesDrawTheBitsOfTheGeneri
 
 // Frame after frame of one map: the same ground, now and then scrolled by a pixel, or with
 // its texture or one square changed, then effects that move every frame or stay a few
-// frames as they were, now and then a window piece over them, a target of another size,
-// or the target written between frames: every frame's target and depth buffer come out as
-// the generic path draws them.
+// frames as they were (once for over two seconds of frames), now and then a window piece
+// over them, a target of another size, or the target written between frames: every
+// frame's target and depth buffer come out as the generic path draws them.
 TEST(NRasterPipelineThreads, TheSameGroundUnderMovingEffectsDrawsTheBitsOfTheGenericPathFrameAfterFrame)
 {
     using D = uint32_t;
@@ -1562,14 +1562,15 @@ TEST(NRasterPipelineThreads, TheSameGroundUnderMovingEffectsDrawsTheBitsOfTheGen
     std::vector<float> effects(12);
     for (float& e : effects)
         e = Uniform(random, 0, 1);
-    for (int frame = 0; frame < 90; ++frame)
+    for (int frame = 0; frame < 220; ++frame)
     {
-        if (frame == 60)
+        if (frame == 190)
         {
             w = 130, h = 100;
             twins = std::make_unique<TwinDevices>(platform::NPixelFormat::A8R8G8B8, w, h);
         }
-        const int change = static_cast<int>(random() % 12);
+        const bool resting = frame >= 40 && frame < 170;
+        const int change = resting ? 11 : static_cast<int>(random() % 12);
         if (change == 0)
             scroll += 1;
         else if (change == 1)
@@ -1577,7 +1578,7 @@ TEST(NRasterPipelineThreads, TheSameGroundUnderMovingEffectsDrawsTheBitsOfTheGen
         else if (change == 2)
             FillRandomTarget(*twins, random);
         // Most effects move; now and then they all stay as they were.
-        if (random() % 4 != 0)
+        if (random() % 4 != 0 && !resting)
             for (float& e : effects)
                 e += Uniform(random, 0.001f, 0.02f);
         const int odd = change == 3 ? static_cast<int>(random() % 36) : -1;
