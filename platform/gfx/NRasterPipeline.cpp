@@ -321,9 +321,24 @@ struct IndexLanes
 // weights of pixels past the run, which nothing reads.
 struct WeightInputs
 {
-    double d0, d1, s0, s1;
+    // The first two edges' values less their bias, a pixel each (and eight past the run).
+    const double *e0, *e1;
     float ia, z0, z1, z2, q0, q1, q2;
 };
+
+// The edge values (less the bias) of n pixels of a row, from the first one's d and the
+// step s from one to the next: whole numbers below 2^52, so that each is the exact
+// d - s * i. The eight lanes after them, which Weights8 works on and nothing reads (or
+// the next row's pixels fill), are set to 0 so that they stay ordinary numbers.
+[[gnu::target("avx2"), gnu::always_inline]] inline void EdgeLanes(double d, double s, int n, double* out)
+{
+    const __m256d vd = _mm256_set1_pd(d), vs = _mm256_set1_pd(s), four = _mm256_set1_pd(4);
+    __m256d k = _mm256_set_pd(3, 2, 1, 0);
+    for (int i = 0; i < n; i += 4, k = _mm256_add_pd(k, four))
+        _mm256_storeu_pd(out + i, _mm256_sub_pd(vd, _mm256_mul_pd(vs, k)));
+    _mm256_storeu_pd(out + n, _mm256_setzero_pd());
+    _mm256_storeu_pd(out + n + 4, _mm256_setzero_pd());
+}
 
 // The bilinear indices of one tap worked out with the weights (Indices for a tap of one
 // level): the level's sides, the corners' coordinates and the last indices inside, and
@@ -356,24 +371,16 @@ template <int kJobs>
     const __m256 via = _mm256_set1_ps(in.ia), one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
     const __m256 vz0 = _mm256_set1_ps(in.z0), vz1 = _mm256_set1_ps(in.z1), vz2 = _mm256_set1_ps(in.z2);
     const __m256 vq0 = _mm256_set1_ps(in.q0), vq1 = _mm256_set1_ps(in.q1), vq2 = _mm256_set1_ps(in.q2);
-    const __m256d vd0 = _mm256_set1_pd(in.d0), vd1 = _mm256_set1_pd(in.d1);
-    const __m256d vs0 = _mm256_set1_pd(in.s0), vs1 = _mm256_set1_pd(in.s1);
-    // The edge values of the first eight pixels, stepped by eight pixels a group: whole
-    // numbers below 2^52, so every step is exact and each value the one d - s * i gives.
-    const __m256d k0 = _mm256_set_pd(3, 2, 1, 0), k1 = _mm256_set_pd(7, 6, 5, 4), eight = _mm256_set1_pd(8);
-    __m256d e0lo = _mm256_sub_pd(vd0, _mm256_mul_pd(vs0, k0)), e0hi = _mm256_sub_pd(vd0, _mm256_mul_pd(vs0, k1));
-    __m256d e1lo = _mm256_sub_pd(vd1, _mm256_mul_pd(vs1, k0)), e1hi = _mm256_sub_pd(vd1, _mm256_mul_pd(vs1, k1));
-    const __m256d step0 = _mm256_mul_pd(vs0, eight), step1 = _mm256_mul_pd(vs1, eight);
     // The runs' arrays are aligned for SSE2 only.
     int i = 0;
     for (; i < n; i += 8)
     {
-        const __m256 b0 = _mm256_mul_ps(_mm256_set_m128(_mm256_cvtpd_ps(e0hi), _mm256_cvtpd_ps(e0lo)), via);
-        const __m256 b1 = _mm256_mul_ps(_mm256_set_m128(_mm256_cvtpd_ps(e1hi), _mm256_cvtpd_ps(e1lo)), via);
-        e0lo = _mm256_sub_pd(e0lo, step0);
-        e0hi = _mm256_sub_pd(e0hi, step0);
-        e1lo = _mm256_sub_pd(e1lo, step1);
-        e1hi = _mm256_sub_pd(e1hi, step1);
+        const __m256 b0 = _mm256_mul_ps(_mm256_set_m128(_mm256_cvtpd_ps(_mm256_loadu_pd(in.e0 + i + 4)),
+                                                        _mm256_cvtpd_ps(_mm256_loadu_pd(in.e0 + i))),
+                                        via);
+        const __m256 b1 = _mm256_mul_ps(_mm256_set_m128(_mm256_cvtpd_ps(_mm256_loadu_pd(in.e1 + i + 4)),
+                                                        _mm256_cvtpd_ps(_mm256_loadu_pd(in.e1 + i))),
+                                        via);
         const __m256 b2 = _mm256_sub_ps(_mm256_sub_ps(one, b0), b1);
         const __m256 zv =
             _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(b0, vz0), _mm256_mul_ps(b1, vz1)), _mm256_mul_ps(b2, vz2));
@@ -920,6 +927,74 @@ VK_AVX2 __m256i LoadSome(const void* p, int m, __m256i lanes)
 #undef VK_AVX2
 
 } // namespace tail8
+
+// Copies n 32-bit pixels of a row into a run's array (which has room for eight more),
+// never reading past them.
+[[gnu::target("avx2"), gnu::always_inline]] inline void CopyIn(const void* from, void* to, int n)
+{
+    const int* f = static_cast<const int*>(from);
+    int* t = static_cast<int*>(to);
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(t + i), tail8::Load(f + i));
+    if (i < n)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(t + i),
+                            _mm256_maskload_epi32(f + i, tail8::FirstLanes(n - i)));
+}
+
+// Copies n 32-bit pixels of a run's array back into a row, never writing past them.
+[[gnu::target("avx2"), gnu::always_inline]] inline void CopyOut(const void* from, void* to, int n)
+{
+    const int* f = static_cast<const int*>(from);
+    int* t = static_cast<int*>(to);
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(t + i), tail8::Load(f + i));
+    if (i < n)
+        _mm256_maskstore_epi32(t + i, tail8::FirstLanes(n - i), tail8::Load(f + i));
+}
+
+// Where the pixels of one row lie in a run that several rows share: n pixels from at.
+struct RunPiece
+{
+    uint32_t* target;
+    float* depth; // null without a depth test
+    int at, n;
+};
+
+// The arrays of a run of pixels from one or more rows: the first two edges' values (less
+// the bias) and, for pieces of rows packed together, the target and depth pixels.
+struct RunEdges
+{
+    alignas(32) double e0[kRun + 8], e1[kRun + 8];
+    alignas(32) uint32_t target[kRun + 8];
+    alignas(32) float depth[kRun + 8];
+};
+
+// Adds a row's piece to a run: its edge values from the first pixel's d0 and d1 and the
+// steps s0 and s1, and (where its target is given) its target and depth pixels.
+[[gnu::target("avx2")]] void AddPiece(double d0, double d1, double s0, double s1, const RunPiece& piece,
+                                      RunEdges& run)
+{
+    EdgeLanes(d0, s0, piece.n, run.e0 + piece.at);
+    EdgeLanes(d1, s1, piece.n, run.e1 + piece.at);
+    if (!piece.target)
+        return;
+    CopyIn(piece.target, run.target + piece.at, piece.n);
+    if (piece.depth)
+        CopyIn(piece.depth, run.depth + piece.at, piece.n);
+}
+
+// Copies a packed run's target (and depth, depthToo) pixels back into their rows.
+[[gnu::target("avx2")]] void PutPieces(const RunEdges& run, const RunPiece* pieces, int count, bool depthToo)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        CopyOut(run.target + pieces[i].at, pieces[i].target, pieces[i].n);
+        if (depthToo)
+            CopyOut(run.depth + pieces[i].at, pieces[i].depth, pieces[i].n);
+    }
+}
 
 // The depth test LESSEQUAL of a run's n pixels eight at a time: their live flags, and how
 // many are live.
@@ -1742,6 +1817,59 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, const NRasterR
         jobOf[st] = jobCount++;
     }
 #endif
+#if defined(VK_AVX2_GROUPS)
+    // The rows of a specialised draw on a 32-bit target are packed one after another into
+    // runs of up to kRun pixels, so that short spans fill the groups of eight: their
+    // target and depth pixels are copied in, shaded as one run and copied back.
+    const bool pack = kCombine != kCombineGeneric && p.target32 && EightWide();
+    RunEdges edges;
+    RunPiece pieces[kRun];
+    int packed = 0, pieceCount = 0;
+    auto flush = [&]
+    {
+        if constexpr (kCombine != kCombineGeneric)
+        {
+            if (packed == 0)
+                return;
+            const int n = packed;
+            const WeightInputs in{edges.e0, edges.e1, ia, z0, z1, z2, q0, q1, q2};
+            const float* skipDepth = p.depthTest && p.zFunc == D3DCMP_LESSEQUAL ? edges.depth : nullptr;
+            if (jobCount == 0)
+                Weights8<0>(in, n, zs, p0s, p1s, p2s, sums, jobs, skipDepth);
+            else if (jobCount == 1)
+                Weights8<1>(in, n, zs, p0s, p1s, p2s, sums, jobs, skipDepth);
+            else
+                Weights8<2>(in, n, zs, p0s, p1s, p2s, sums, jobs, skipDepth);
+            int inside[2] = {-1, -1};
+            bool fixed[2] = {false, false};
+            for (int st = 0; st < 2; ++st)
+                if (jobOf[st] >= 0 && jobs[jobOf[st]].finite)
+                {
+                    fixed[st] = true;
+                    inside[st] = jobs[jobOf[st]].inside ? 1 : 0;
+                }
+            for (int32_t* f : {fu0, fv0, fu1, fv1})
+                wide::ClearTail(f, n);
+            const Run r{reinterpret_cast<uint8_t*>(edges.target),
+                        edges.depth,
+                        0,
+                        n,
+                        zs,
+                        p0s,
+                        p1s,
+                        p2s,
+                        sums,
+                        {fixed[0] ? fu0 : nullptr, fixed[1] ? fu1 : nullptr},
+                        {fv0, fv1},
+                        {inside[0], inside[1]}};
+            const uint64_t shaded = ShadeRun<kCombine, kBlend>(p, t, r);
+            if (shaded != 0)
+                PutPieces(edges, pieces, pieceCount, p.depthWrite);
+            written += shaded;
+            packed = pieceCount = 0;
+        }
+    };
+#endif
     for (int k = 0; k < rowCount; ++k)
     {
         const int32_t y = rows[k].y, x0 = rows[k].x0, x1 = rows[k].x1;
@@ -1757,6 +1885,26 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, const NRasterR
         const int64_t far0 = e0 - step0 * (x1 - x0), far1 = e1 - step1 * (x1 - x0);
         const bool exact =
             std::max({std::llabs(e0), std::llabs(e1), std::llabs(far0), std::llabs(far1)}) < kExact;
+#if defined(VK_AVX2_GROUPS)
+        if (pack && exact)
+        {
+            uint32_t* target = reinterpret_cast<uint32_t*>(row);
+            for (int32_t at = x0; at < x1;)
+            {
+                const int m = std::min(kRun - packed, x1 - at);
+                pieces[pieceCount] = RunPiece{target + at, p.depthTest ? depthRow + at : nullptr, packed, m};
+                AddPiece(static_cast<double>(e0 - step0 * (at - x0) - t.bias[0]),
+                         static_cast<double>(e1 - step1 * (at - x0) - t.bias[1]), static_cast<double>(step0),
+                         static_cast<double>(step1), pieces[pieceCount++], edges);
+                packed += m;
+                at += m;
+                if (packed == kRun)
+                    flush();
+            }
+            continue;
+        }
+        flush();
+#endif
         for (int32_t run = x0; run < x1; run += kRun)
         {
             const int n = std::min(kRun, x1 - run);
@@ -1783,7 +1931,8 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, const NRasterR
 #if defined(VK_AVX2_GROUPS)
                 if (EightWide())
                 {
-                    const WeightInputs in{d0, d1, s0d, s1d, ia, z0, z1, z2, q0, q1, q2};
+                    AddPiece(d0, d1, s0d, s1d, RunPiece{nullptr, nullptr, 0, n}, edges);
+                    const WeightInputs in{edges.e0, edges.e1, ia, z0, z1, z2, q0, q1, q2};
                     // Groups behind the depth are left for the depth test to drop.
                     const float* skipDepth =
                         p.depthTest && p.zFunc == D3DCMP_LESSEQUAL ? depthRow + run : nullptr;
@@ -1998,6 +2147,9 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, const NRasterR
             }
         }
     }
+#if defined(VK_AVX2_GROUPS)
+    flush();
+#endif
     return written;
 }
 
