@@ -928,32 +928,6 @@ VK_AVX2 __m256i LoadSome(const void* p, int m, __m256i lanes)
 
 } // namespace tail8
 
-// Copies n 32-bit pixels of a row into a run's array (which has room for eight more),
-// never reading past them.
-[[gnu::target("avx2"), gnu::always_inline]] inline void CopyIn(const void* from, void* to, int n)
-{
-    const int* f = static_cast<const int*>(from);
-    int* t = static_cast<int*>(to);
-    int i = 0;
-    for (; i + 8 <= n; i += 8)
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(t + i), tail8::Load(f + i));
-    if (i < n)
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(t + i),
-                            _mm256_maskload_epi32(f + i, tail8::FirstLanes(n - i)));
-}
-
-// Copies n 32-bit pixels of a run's array back into a row, never writing past them.
-[[gnu::target("avx2"), gnu::always_inline]] inline void CopyOut(const void* from, void* to, int n)
-{
-    const int* f = static_cast<const int*>(from);
-    int* t = static_cast<int*>(to);
-    int i = 0;
-    for (; i + 8 <= n; i += 8)
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(t + i), tail8::Load(f + i));
-    if (i < n)
-        _mm256_maskstore_epi32(t + i, tail8::FirstLanes(n - i), tail8::Load(f + i));
-}
-
 // Where the pixels of one row lie in a run that several rows share: n pixels from at.
 struct RunPiece
 {
@@ -962,38 +936,18 @@ struct RunPiece
     int at, n;
 };
 
-// The arrays of a run of pixels from one or more rows: the first two edges' values (less
-// the bias) and, for pieces of rows packed together, the target and depth pixels.
+// The first two edges' values (less the bias) of the pixels of a run.
 struct RunEdges
 {
     alignas(32) double e0[kRun + 8], e1[kRun + 8];
-    alignas(32) uint32_t target[kRun + 8];
-    alignas(32) float depth[kRun + 8];
 };
 
-// Adds a row's piece to a run: its edge values from the first pixel's d0 and d1 and the
-// steps s0 and s1, and (where its target is given) its target and depth pixels.
-[[gnu::target("avx2")]] void AddPiece(double d0, double d1, double s0, double s1, const RunPiece& piece,
-                                      RunEdges& run)
+// The edge values of a row's n pixels from at in a run, from the first pixel's d0 and d1
+// and the steps s0 and s1.
+[[gnu::target("avx2")]] void AddEdges(double d0, double d1, double s0, double s1, int at, int n, RunEdges& run)
 {
-    EdgeLanes(d0, s0, piece.n, run.e0 + piece.at);
-    EdgeLanes(d1, s1, piece.n, run.e1 + piece.at);
-    if (!piece.target)
-        return;
-    CopyIn(piece.target, run.target + piece.at, piece.n);
-    if (piece.depth)
-        CopyIn(piece.depth, run.depth + piece.at, piece.n);
-}
-
-// Copies a packed run's target (and depth, depthToo) pixels back into their rows.
-[[gnu::target("avx2")]] void PutPieces(const RunEdges& run, const RunPiece* pieces, int count, bool depthToo)
-{
-    for (int i = 0; i < count; ++i)
-    {
-        CopyOut(run.target + pieces[i].at, pieces[i].target, pieces[i].n);
-        if (depthToo)
-            CopyOut(run.depth + pieces[i].at, pieces[i].depth, pieces[i].n);
-    }
+    EdgeLanes(d0, s0, n, run.e0 + at);
+    EdgeLanes(d1, s1, n, run.e1 + at);
 }
 
 // The depth test LESSEQUAL of a run's n pixels eight at a time: their live flags, and how
@@ -1427,6 +1381,11 @@ struct Run
     const float *zs, *p0s, *p1s, *p2s, *sums;
     const int32_t *fu[2], *fv[2];
     int inside[2]; // as Indices found it
+    // Where the run's pixels lie when it holds pieces of several rows (null: all in row
+    // from x). Only runs shaded eight at a time on a 32-bit target with a blend of their
+    // own hold pieces.
+    const RunPiece* pieces = nullptr;
+    int pieceCount = 0;
 };
 
 // The live flags (one byte each) of four pixels from the four bits of a mask.
@@ -1471,14 +1430,24 @@ template <int kCombine, int kBlend>
 uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run& r)
 {
     const int n = r.n, n4 = (n + 3) & ~3;
-    alignas(16) uint8_t live[kRun];
+    // The last piece's flags are written in a whole group of eight.
+    alignas(16) uint8_t live[kRun + 8];
     int alive = 0;
+    // The run's pixels piece by piece, in the rows.
+    const RunPiece whole{p.target32 ? reinterpret_cast<uint32_t*>(r.row) + r.x : nullptr, r.depthRow ? r.depthRow + r.x : nullptr, 0, n};
+    const RunPiece* const pieces = r.pieces ? r.pieces : &whole;
+    const int pieceCount = r.pieces ? r.pieceCount : 1;
     if (p.depthTest)
     {
         const float* depth = r.depthRow + r.x;
 #if defined(VK_AVX2_GROUPS)
         if (p.zFunc == D3DCMP_LESSEQUAL && EightWide())
-            alive = DepthLessEqual8(r.zs, depth, n, live);
+            for (int k = 0; k < pieceCount; ++k)
+                alive += DepthLessEqual8(r.zs + pieces[k].at, pieces[k].depth, pieces[k].n, live + pieces[k].at);
+        else if (r.pieces)
+            for (int k = 0; k < pieceCount; ++k)
+                for (int i = 0; i < pieces[k].n; ++i)
+                    alive += live[pieces[k].at + i] = Compare(p.zFunc, r.zs[pieces[k].at + i], pieces[k].depth[i]);
         else
 #endif
         if (p.zFunc == D3DCMP_LESSEQUAL)
@@ -1506,7 +1475,8 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
             wide::Store(live + i, _mm_set1_epi8(1));
 
     // The texels of each stage.
-    alignas(16) uint32_t tex[2][kRun];
+    // Each array has room for the whole group of eight the last piece of a run reads.
+    alignas(16) uint32_t tex[2][kRun + 8];
     constexpr int kTextures = kCombine == kCombineLightmap ? 2 : 1;
     for (int s = 0; s < kTextures; ++s)
     {
@@ -1536,18 +1506,24 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
         if (EightWide() && p.target32 && !p.fog && (!p.alphaTest || p.alphaFrom >= 0))
         {
             const uint32_t flat = Pack(Color{t.diffuse[0][0], t.diffuse[0][1], t.diffuse[0][2], t.diffuse[0][3]});
-            alignas(16) uint32_t diffuse[kRun];
+            alignas(16) uint32_t diffuse[kRun + 8];
             if (kCombine != kCombineSelect && !t.flatDiffuse)
                 LerpDiffuse(t, r, n, diffuse);
-            return static_cast<uint64_t>(Finish8<kCombine, kBlend>(
-                tex[0], tex[1], t.flatDiffuse ? nullptr : diffuse, flat, p.alphaTest ? p.alphaFrom : -1, live, n,
-                p.targetAlpha, reinterpret_cast<uint32_t*>(r.row) + r.x, r.zs,
-                p.depthWrite ? r.depthRow + r.x : nullptr));
+            uint64_t written = 0;
+            for (int k = 0; k < pieceCount; ++k)
+            {
+                const int at = pieces[k].at;
+                written += static_cast<uint64_t>(Finish8<kCombine, kBlend>(
+                    tex[0] + at, tex[1] + at, t.flatDiffuse ? nullptr : diffuse + at, flat,
+                    p.alphaTest ? p.alphaFrom : -1, live + at, pieces[k].n, p.targetAlpha, pieces[k].target,
+                    r.zs + at, p.depthWrite ? pieces[k].depth : nullptr));
+            }
+            return written;
         }
 #endif
 
     // The stages.
-    alignas(16) uint32_t color[kRun];
+    alignas(16) uint32_t color[kRun + 8];
     if constexpr (kCombine == kCombineSelect)
         std::memcpy(color, tex[0], sizeof(uint32_t) * static_cast<size_t>(n4));
     else
@@ -1683,7 +1659,9 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
 #if defined(VK_AVX2_GROUPS)
         if (kBlend != kBlendGeneric && EightWide())
         {
-            Store8<kBlend>(color, live, n, p.targetAlpha, out);
+            for (int k = 0; k < pieceCount; ++k)
+                Store8<kBlend>(color + pieces[k].at, live + pieces[k].at, pieces[k].n, p.targetAlpha,
+                               pieces[k].target);
             from = n;
         }
 #endif
@@ -1748,7 +1726,8 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
 #if defined(VK_AVX2_GROUPS)
         if (EightWide())
         {
-            DepthWrite8(r.zs, live, n, depth);
+            for (int k = 0; k < pieceCount; ++k)
+                DepthWrite8(r.zs + pieces[k].at, live + pieces[k].at, pieces[k].n, pieces[k].depth);
             i = n;
         }
 #endif
@@ -1787,7 +1766,8 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, const NRasterR
     // Depth and perspective weights for a run of pixels at a time, four at once where
     // the processor has SSE2. The edge values go through double, exact while they stay
     // below 2^52; beyond that each is converted on its own.
-    alignas(16) float zs[kRun], p0s[kRun], p1s[kRun], p2s[kRun], sums[kRun];
+    // zs has room for the whole group of eight the last piece of a run reads.
+    alignas(16) float zs[kRun + 8], p0s[kRun], p1s[kRun], p2s[kRun], sums[kRun];
     alignas(16) int32_t fu0[kRun], fv0[kRun], fu1[kRun], fv1[kRun];
     constexpr int64_t kExact = int64_t{1} << 52;
     const float ia = t.invArea, z0 = t.z[0], z1 = t.z[1], z2 = t.z[2], q0 = t.q[0], q1 = t.q[1], q2 = t.q[2];
@@ -1819,9 +1799,10 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, const NRasterR
 #endif
 #if defined(VK_AVX2_GROUPS)
     // The rows of a specialised draw on a 32-bit target are packed one after another into
-    // runs of up to kRun pixels, so that short spans fill the groups of eight: their
-    // target and depth pixels are copied in, shaded as one run and copied back.
-    const bool pack = kCombine != kCombineGeneric && p.target32 && EightWide();
+    // runs of up to kRun pixels, so that short spans fill the groups of eight: they are
+    // shaded as one run, and each piece tested against, blended into and stored in its
+    // row.
+    const bool pack = kCombine != kCombineGeneric && kBlend != kBlendGeneric && p.target32 && EightWide();
     RunEdges edges;
     RunPiece pieces[kRun];
     int packed = 0, pieceCount = 0;
@@ -1833,7 +1814,8 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, const NRasterR
                 return;
             const int n = packed;
             const WeightInputs in{edges.e0, edges.e1, ia, z0, z1, z2, q0, q1, q2};
-            const float* skipDepth = p.depthTest && p.zFunc == D3DCMP_LESSEQUAL ? edges.depth : nullptr;
+            // The pieces' depth lies in rows of their own: no group is left out for it here.
+            const float* skipDepth = nullptr;
             if (jobCount == 0)
                 Weights8<0>(in, n, zs, p0s, p1s, p2s, sums, jobs, skipDepth);
             else if (jobCount == 1)
@@ -1850,8 +1832,8 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, const NRasterR
                 }
             for (int32_t* f : {fu0, fv0, fu1, fv1})
                 wide::ClearTail(f, n);
-            const Run r{reinterpret_cast<uint8_t*>(edges.target),
-                        edges.depth,
+            const Run r{nullptr,
+                        nullptr,
                         0,
                         n,
                         zs,
@@ -1861,11 +1843,10 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, const NRasterR
                         sums,
                         {fixed[0] ? fu0 : nullptr, fixed[1] ? fu1 : nullptr},
                         {fv0, fv1},
-                        {inside[0], inside[1]}};
-            const uint64_t shaded = ShadeRun<kCombine, kBlend>(p, t, r);
-            if (shaded != 0)
-                PutPieces(edges, pieces, pieceCount, p.depthWrite);
-            written += shaded;
+                        {inside[0], inside[1]},
+                        pieces,
+                        pieceCount};
+            written += ShadeRun<kCombine, kBlend>(p, t, r);
             packed = pieceCount = 0;
         }
     };
@@ -1892,10 +1873,10 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, const NRasterR
             for (int32_t at = x0; at < x1;)
             {
                 const int m = std::min(kRun - packed, x1 - at);
-                pieces[pieceCount] = RunPiece{target + at, p.depthTest ? depthRow + at : nullptr, packed, m};
-                AddPiece(static_cast<double>(e0 - step0 * (at - x0) - t.bias[0]),
+                pieces[pieceCount++] = RunPiece{target + at, p.depthTest ? depthRow + at : nullptr, packed, m};
+                AddEdges(static_cast<double>(e0 - step0 * (at - x0) - t.bias[0]),
                          static_cast<double>(e1 - step1 * (at - x0) - t.bias[1]), static_cast<double>(step0),
-                         static_cast<double>(step1), pieces[pieceCount++], edges);
+                         static_cast<double>(step1), packed, m, edges);
                 packed += m;
                 at += m;
                 if (packed == kRun)
@@ -1931,7 +1912,7 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, const NRasterR
 #if defined(VK_AVX2_GROUPS)
                 if (EightWide())
                 {
-                    AddPiece(d0, d1, s0d, s1d, RunPiece{nullptr, nullptr, 0, n}, edges);
+                    AddEdges(d0, d1, s0d, s1d, 0, n, edges);
                     const WeightInputs in{edges.e0, edges.e1, ia, z0, z1, z2, q0, q1, q2};
                     // Groups behind the depth are left for the depth test to drop.
                     const float* skipDepth =
