@@ -2665,6 +2665,7 @@ uint64_t NRasterPipeline::Draw(const NRasterTriangle& t, const NRect& tile) cons
             written += span(*this, t, rows, rowCount), rowCount = 0;
         rows[rowCount++] = NRasterRow{y, static_cast<int32_t>(x0), static_cast<int32_t>(x1)};
     };
+    const bool whole = t.cutCount == 0 && !t.hidden;
     for (int32_t y = static_cast<int32_t>(yTop); y <= yBottom; ++y)
     {
         int64_t lo = xLeft, hi = xRight;
@@ -2676,15 +2677,17 @@ uint64_t NRasterPipeline::Draw(const NRasterTriangle& t, const NRect& tile) cons
                 lo = std::max(lo, -e.q);
             else if (e.c < 0)
                 hi = lo - 1;
-            e.q += e.dq;
+            // The remainder's carry without a branch: it comes as the slope's fractions
+            // add up, too irregularly to be foreseen.
             e.r += e.dr;
-            if (e.r >= e.div)
-                e.r -= e.div, ++e.q;
+            const int64_t carry = -static_cast<int64_t>(e.r >= e.div);
+            e.r -= e.div & carry;
+            e.q += e.dq - carry;
             e.c += e.dc;
         }
         if (lo > hi)
             continue;
-        if (t.cutCount == 0 && !t.hidden)
+        if (whole)
         {
             add(y, lo, hi + 1);
             continue;
