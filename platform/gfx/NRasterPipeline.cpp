@@ -1,6 +1,7 @@
 #include "platform/gfx/NRasterPipeline.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -41,6 +42,12 @@ enum BlendKind
     kBlendGlow,      // SRCALPHA, ONE: the effects' light added by its alpha
     kBlendCount,
 };
+
+// Pixels are shaded in runs of this many at a time.
+constexpr int kRun = 64;
+// Rows of a triangle handed to its span routine at once.
+constexpr int kRowBatch = 16;
+static_assert(kRun % 8 == 0, "runs are worked on in whole groups of eight");
 
 // floor(f) for |f| <= 1e6, without a library call.
 inline int FloorInt(float f)
@@ -328,14 +335,27 @@ struct WeightInputs
 
 // The edge values (less the bias) of n pixels of a row, from the first one's d and the
 // step s from one to the next: whole numbers below 2^52, so that each is the exact
-// d - s * i. The eight lanes after them, which Weights8 works on and nothing reads (or
-// the next row's pixels fill), are set to 0 so that they stay ordinary numbers.
+// d - s * i; written up to n rounded up to four. EdgeLanesEnd sets the eight lanes past
+// a run, which Weights8 works on and nothing reads, to 0 so that they stay ordinary
+// numbers.
 [[gnu::target("avx2"), gnu::always_inline]] inline void EdgeLanes(double d, double s, int n, double* out)
 {
-    const __m256d vd = _mm256_set1_pd(d), vs = _mm256_set1_pd(s), four = _mm256_set1_pd(4);
-    __m256d k = _mm256_set_pd(3, 2, 1, 0);
-    for (int i = 0; i < n; i += 4, k = _mm256_add_pd(k, four))
-        _mm256_storeu_pd(out + i, _mm256_sub_pd(vd, _mm256_mul_pd(vs, k)));
+    // The pixels' places in the row from a table, so that no group waits for the one
+    // before it.
+    alignas(32) static constexpr auto kPlaces = []
+    {
+        std::array<double, kRun> places{};
+        for (int i = 0; i < kRun; ++i)
+            places[static_cast<size_t>(i)] = i;
+        return places;
+    }();
+    const __m256d vd = _mm256_set1_pd(d), vs = _mm256_set1_pd(s);
+    for (int i = 0; i < n; i += 4)
+        _mm256_storeu_pd(out + i, _mm256_sub_pd(vd, _mm256_mul_pd(vs, _mm256_load_pd(kPlaces.data() + i))));
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline void EdgeLanesEnd(int n, double* out)
+{
     _mm256_storeu_pd(out + n, _mm256_setzero_pd());
     _mm256_storeu_pd(out + n + 4, _mm256_setzero_pd());
 }
@@ -526,12 +546,6 @@ template <int kBlend>
     else
         NPixel::Store(dst, p.targetBytes, NPixel::FromArgb(p.targetFormat, Pack(c)));
 }
-
-// Pixels are shaded in runs of this many at a time.
-constexpr int kRun = 64;
-// Rows of a triangle handed to its span routine at once.
-constexpr int kRowBatch = 16;
-static_assert(kRun % 8 == 0, "runs are worked on in whole groups of eight");
 
 #if defined(__SSE2__)
 // Four packed A8R8G8B8 pixels at a time: the same integer sums as the scalar
@@ -934,6 +948,7 @@ struct RunPiece
     uint32_t* target;
     float* depth; // null without a depth test
     int at, n;
+    double d0 = 0, d1 = 0; // the first two edges' values (less the bias) at its first pixel
 };
 
 // The first two edges' values (less the bias) of the pixels of a run.
@@ -942,26 +957,37 @@ struct RunEdges
     alignas(32) double e0[kRun + 8], e1[kRun + 8];
 };
 
-// The edge values of a row's n pixels from at in a run, from the first pixel's d0 and d1
-// and the steps s0 and s1.
-[[gnu::target("avx2")]] void AddEdges(double d0, double d1, double s0, double s1, int at, int n, RunEdges& run)
+// The edge values of a run's n pixels, piece by piece from their first pixels' d0 and
+// d1 and the steps s0 and s1 from one pixel to the next.
+[[gnu::target("avx2")]] void FillEdges(const RunPiece* pieces, int count, double s0, double s1, int n,
+                                       RunEdges& run)
 {
-    EdgeLanes(d0, s0, n, run.e0 + at);
-    EdgeLanes(d1, s1, n, run.e1 + at);
+    for (int k = 0; k < count; ++k)
+    {
+        EdgeLanes(pieces[k].d0, s0, pieces[k].n, run.e0 + pieces[k].at);
+        EdgeLanes(pieces[k].d1, s1, pieces[k].n, run.e1 + pieces[k].at);
+    }
+    EdgeLanesEnd(n, run.e0);
+    EdgeLanesEnd(n, run.e1);
 }
 
 // The depth test LESSEQUAL of a run's n pixels eight at a time: their live flags, and how
 // many are live.
-[[gnu::target("avx2")]] int DepthLessEqual8(const float* zs, const float* depth, int n, uint8_t* live)
+[[gnu::target("avx2")]] int DepthLessEqual8(const float* zs, const RunPiece* pieces, int count, uint8_t* live)
 {
     int alive = 0;
-    for (int i = 0; i < n; i += 8)
+    for (int k = 0; k < count; ++k)
     {
-        const int m = n - i;
-        const __m256i lanes = tail8::FirstLanes(m);
-        const __m256 d = _mm256_castsi256_ps(tail8::LoadSome(depth + i, m, lanes));
-        const __m256i pass = _mm256_castps_si256(_mm256_cmp_ps(_mm256_loadu_ps(zs + i), d, _CMP_LE_OQ));
-        alive += tail8::StoreLive(live + i, _mm256_and_si256(pass, lanes));
+        const RunPiece& piece = pieces[k];
+        for (int i = 0; i < piece.n; i += 8)
+        {
+            const int m = piece.n - i;
+            const __m256i lanes = tail8::FirstLanes(m);
+            const __m256 d = _mm256_castsi256_ps(tail8::LoadSome(piece.depth + i, m, lanes));
+            const __m256i pass =
+                _mm256_castps_si256(_mm256_cmp_ps(_mm256_loadu_ps(zs + piece.at + i), d, _CMP_LE_OQ));
+            alive += tail8::StoreLive(live + piece.at + i, _mm256_and_si256(pass, lanes));
+        }
     }
     return alive;
 }
@@ -1029,36 +1055,35 @@ template <int kBlend>
 // The blend (kBlend, not the generic one) of the live pixels of a run over a 32-bit target
 // and their store, eight at a time.
 template <int kBlend>
-[[gnu::target("avx2")]] void Store8(const uint32_t* color, const uint8_t* live, int n, uint32_t destAlpha,
-                                    uint32_t* out)
+[[gnu::target("avx2")]] void Store8(const uint32_t* color, const uint8_t* live, const RunPiece* pieces,
+                                    int count, uint32_t destAlpha)
 {
     const __m256i alphaOr = _mm256_set1_epi32(static_cast<int>(destAlpha));
-    for (int i = 0; i < n; i += 8)
+    for (int k = 0; k < count; ++k)
     {
-        const int m = n - i;
-        const __m256i lanes = _mm256_and_si256(tail8::FirstLanes(m), tail8::LiveLanes(live + i));
-        const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(lanes));
-        if (mask == 0)
-            continue;
-        __m256i c = tail8::Load(color + i);
-        BlendStore8<kBlend>(c, lanes, mask, alphaOr, out + i);
+        const RunPiece& piece = pieces[k];
+        for (int i = 0; i < piece.n; i += 8)
+        {
+            const int m = piece.n - i;
+            const __m256i lanes =
+                _mm256_and_si256(tail8::FirstLanes(m), tail8::LiveLanes(live + piece.at + i));
+            const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(lanes));
+            if (mask == 0)
+                continue;
+            __m256i c = tail8::Load(color + piece.at + i);
+            BlendStore8<kBlend>(c, lanes, mask, alphaOr, piece.target + i);
+        }
     }
 }
 
-// A run of a texture alone, texture times diffuse or that plus a light map (kCombine)
-// finished in one pass eight pixels at a time, with what the groups of four do one
-// after the other: the stage's sums, the alpha test of the alphas from alphaFrom on
-// (alphaFrom -1: none), the blend, the store and the depth write. diffuse: the run's
-// diffuse colours, or null for flatDiffuse throughout. Answers the pixels written.
+// Finish8 for one row's piece of a run: the arrays from the piece's first pixel, out and
+// depth its row's; adds the pixels written to written.
 template <int kCombine, int kBlend>
-[[gnu::target("avx2")]] int Finish8(const uint32_t* tex0, const uint32_t* tex1, const uint32_t* diffuse,
-                                    uint32_t flatDiffuse, int alphaFrom, const uint8_t* live, int n, uint32_t destAlpha,
-                                    uint32_t* out, const float* zs, float* depth)
+[[gnu::target("avx2"), gnu::always_inline]] inline void
+Finish8Piece(const uint32_t* tex0, const uint32_t* tex1, const uint32_t* diffuse, __m256i flat, int alphaFrom,
+             __m256i below, const uint8_t* live, int n, __m256i alphaOr, uint32_t* out, const float* zs,
+             float* depth, int& written)
 {
-    const __m256i alphaOr = _mm256_set1_epi32(static_cast<int>(destAlpha));
-    const __m256i flat = _mm256_set1_epi32(static_cast<int>(flatDiffuse));
-    const __m256i below = _mm256_set1_epi32(alphaFrom - 1);
-    int written = 0;
     for (int i = 0; i < n; i += 8)
     {
         const int m = n - i;
@@ -1087,20 +1112,52 @@ template <int kCombine, int kBlend>
                 _mm256_maskstore_ps(depth + i, lanes, _mm256_loadu_ps(zs + i));
         }
     }
+}
+
+// A run of a texture alone, texture times diffuse or that plus a light map (kCombine)
+// finished in one pass eight pixels at a time, with what the groups of four do one
+// after the other: the stage's sums, the alpha test of the alphas from alphaFrom on
+// (alphaFrom -1: none), the blend, the store and the depth write. diffuse: the run's
+// diffuse colours, or null for flatDiffuse throughout. Answers the pixels written.
+template <int kCombine, int kBlend>
+[[gnu::target("avx2")]] int Finish8(const uint32_t* tex0, const uint32_t* tex1, const uint32_t* diffuse,
+                                    uint32_t flatDiffuse, int alphaFrom, const uint8_t* live,
+                                    const RunPiece* pieces, int count, uint32_t destAlpha, const float* zs,
+                                    bool depthWrite)
+{
+    const __m256i alphaOr = _mm256_set1_epi32(static_cast<int>(destAlpha));
+    const __m256i flat = _mm256_set1_epi32(static_cast<int>(flatDiffuse));
+    const __m256i below = _mm256_set1_epi32(alphaFrom - 1);
+    int written = 0;
+    for (int k = 0; k < count; ++k)
+    {
+        const RunPiece& piece = pieces[k];
+        Finish8Piece<kCombine, kBlend>(tex0 + piece.at, tex1 + piece.at,
+                                       diffuse ? diffuse + piece.at : nullptr, flat, alphaFrom, below,
+                                       live + piece.at, piece.n, alphaOr, piece.target, zs + piece.at,
+                                       depthWrite ? piece.depth : nullptr, written);
+    }
     return written;
 }
 
 // The depth of the live pixels of a run written, eight at a time.
-[[gnu::target("avx2")]] void DepthWrite8(const float* zs, const uint8_t* live, int n, float* depth)
+[[gnu::target("avx2")]] void DepthWrite8(const float* zs, const uint8_t* live, const RunPiece* pieces,
+                                         int count)
 {
-    for (int i = 0; i < n; i += 8)
+    for (int k = 0; k < count; ++k)
     {
-        const __m256i lanes = _mm256_and_si256(tail8::FirstLanes(n - i), tail8::LiveLanes(live + i));
-        const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(lanes));
-        if (mask == 0xFF)
-            _mm256_storeu_ps(depth + i, _mm256_loadu_ps(zs + i));
-        else if (mask != 0)
-            _mm256_maskstore_ps(depth + i, lanes, _mm256_loadu_ps(zs + i));
+        const RunPiece& piece = pieces[k];
+        for (int i = 0; i < piece.n; i += 8)
+        {
+            const __m256i lanes =
+                _mm256_and_si256(tail8::FirstLanes(piece.n - i), tail8::LiveLanes(live + piece.at + i));
+            const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(lanes));
+            const __m256 z = _mm256_loadu_ps(zs + piece.at + i);
+            if (mask == 0xFF)
+                _mm256_storeu_ps(piece.depth + i, z);
+            else if (mask != 0)
+                _mm256_maskstore_ps(piece.depth + i, lanes, z);
+        }
     }
 }
 
@@ -1442,8 +1499,7 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
         const float* depth = r.depthRow + r.x;
 #if defined(VK_AVX2_GROUPS)
         if (p.zFunc == D3DCMP_LESSEQUAL && EightWide())
-            for (int k = 0; k < pieceCount; ++k)
-                alive += DepthLessEqual8(r.zs + pieces[k].at, pieces[k].depth, pieces[k].n, live + pieces[k].at);
+            alive = DepthLessEqual8(r.zs, pieces, pieceCount, live);
         else if (r.pieces)
             for (int k = 0; k < pieceCount; ++k)
                 for (int i = 0; i < pieces[k].n; ++i)
@@ -1509,16 +1565,9 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
             alignas(16) uint32_t diffuse[kRun + 8];
             if (kCombine != kCombineSelect && !t.flatDiffuse)
                 LerpDiffuse(t, r, n, diffuse);
-            uint64_t written = 0;
-            for (int k = 0; k < pieceCount; ++k)
-            {
-                const int at = pieces[k].at;
-                written += static_cast<uint64_t>(Finish8<kCombine, kBlend>(
-                    tex[0] + at, tex[1] + at, t.flatDiffuse ? nullptr : diffuse + at, flat,
-                    p.alphaTest ? p.alphaFrom : -1, live + at, pieces[k].n, p.targetAlpha, pieces[k].target,
-                    r.zs + at, p.depthWrite ? pieces[k].depth : nullptr));
-            }
-            return written;
+            return static_cast<uint64_t>(Finish8<kCombine, kBlend>(
+                tex[0], tex[1], t.flatDiffuse ? nullptr : diffuse, flat, p.alphaTest ? p.alphaFrom : -1, live,
+                pieces, pieceCount, p.targetAlpha, r.zs, p.depthWrite));
         }
 #endif
 
@@ -1659,9 +1708,7 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
 #if defined(VK_AVX2_GROUPS)
         if (kBlend != kBlendGeneric && EightWide())
         {
-            for (int k = 0; k < pieceCount; ++k)
-                Store8<kBlend>(color + pieces[k].at, live + pieces[k].at, pieces[k].n, p.targetAlpha,
-                               pieces[k].target);
+            Store8<kBlend>(color, live, pieces, pieceCount, p.targetAlpha);
             from = n;
         }
 #endif
@@ -1726,8 +1773,7 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
 #if defined(VK_AVX2_GROUPS)
         if (EightWide())
         {
-            for (int k = 0; k < pieceCount; ++k)
-                DepthWrite8(r.zs + pieces[k].at, live + pieces[k].at, pieces[k].n, pieces[k].depth);
+            DepthWrite8(r.zs, live, pieces, pieceCount);
             i = n;
         }
 #endif
@@ -1813,6 +1859,7 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, const NRasterR
             if (packed == 0)
                 return;
             const int n = packed;
+            FillEdges(pieces, pieceCount, static_cast<double>(step0), static_cast<double>(step1), n, edges);
             const WeightInputs in{edges.e0, edges.e1, ia, z0, z1, z2, q0, q1, q2};
             // The pieces' depth lies in rows of their own: no group is left out for it here.
             const float* skipDepth = nullptr;
@@ -1873,10 +1920,12 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, const NRasterR
             for (int32_t at = x0; at < x1;)
             {
                 const int m = std::min(kRun - packed, x1 - at);
-                pieces[pieceCount++] = RunPiece{target + at, p.depthTest ? depthRow + at : nullptr, packed, m};
-                AddEdges(static_cast<double>(e0 - step0 * (at - x0) - t.bias[0]),
-                         static_cast<double>(e1 - step1 * (at - x0) - t.bias[1]), static_cast<double>(step0),
-                         static_cast<double>(step1), packed, m, edges);
+                pieces[pieceCount++] = RunPiece{target + at,
+                                                p.depthTest ? depthRow + at : nullptr,
+                                                packed,
+                                                m,
+                                                static_cast<double>(e0 - step0 * (at - x0) - t.bias[0]),
+                                                static_cast<double>(e1 - step1 * (at - x0) - t.bias[1])};
                 packed += m;
                 at += m;
                 if (packed == kRun)
@@ -1912,7 +1961,8 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, const NRasterR
 #if defined(VK_AVX2_GROUPS)
                 if (EightWide())
                 {
-                    AddEdges(d0, d1, s0d, s1d, 0, n, edges);
+                    const RunPiece piece{nullptr, nullptr, 0, n, d0, d1};
+                    FillEdges(&piece, 1, s0d, s1d, n, edges);
                     const WeightInputs in{edges.e0, edges.e1, ia, z0, z1, z2, q0, q1, q2};
                     // Groups behind the depth are left for the depth test to drop.
                     const float* skipDepth =
