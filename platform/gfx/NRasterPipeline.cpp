@@ -1491,7 +1491,8 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
     alignas(16) uint8_t live[kRun + 8];
     int alive = 0;
     // The run's pixels piece by piece, in the rows.
-    const RunPiece whole{p.target32 ? reinterpret_cast<uint32_t*>(r.row) + r.x : nullptr, r.depthRow ? r.depthRow + r.x : nullptr, 0, n};
+    const RunPiece whole{p.target32 ? reinterpret_cast<uint32_t*>(r.row) + r.x : nullptr,
+                         r.depthRow ? r.depthRow + r.x : nullptr, 0, n};
     const RunPiece* const pieces = r.pieces ? r.pieces : &whole;
     const int pieceCount = r.pieces ? r.pieceCount : 1;
     if (p.depthTest)
@@ -1503,7 +1504,8 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
         else if (r.pieces)
             for (int k = 0; k < pieceCount; ++k)
                 for (int i = 0; i < pieces[k].n; ++i)
-                    alive += live[pieces[k].at + i] = Compare(p.zFunc, r.zs[pieces[k].at + i], pieces[k].depth[i]);
+                    alive += live[pieces[k].at + i] =
+                        Compare(p.zFunc, r.zs[pieces[k].at + i], pieces[k].depth[i]);
         else
 #endif
         if (p.zFunc == D3DCMP_LESSEQUAL)
@@ -1879,20 +1881,13 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, const NRasterR
                 }
             for (int32_t* f : {fu0, fv0, fu1, fv1})
                 wide::ClearTail(f, n);
-            const Run r{nullptr,
-                        nullptr,
-                        0,
-                        n,
-                        zs,
-                        p0s,
-                        p1s,
-                        p2s,
-                        sums,
-                        {fixed[0] ? fu0 : nullptr, fixed[1] ? fu1 : nullptr},
-                        {fv0, fv1},
-                        {inside[0], inside[1]},
-                        pieces,
-                        pieceCount};
+            const Run r{nullptr,    nullptr,
+                        0,          n,
+                        zs,         p0s,
+                        p1s,        p2s,
+                        sums,       {fixed[0] ? fu0 : nullptr, fixed[1] ? fu1 : nullptr},
+                        {fv0, fv1}, {inside[0], inside[1]},
+                        pieces,     pieceCount};
             written += ShadeRun<kCombine, kBlend>(p, t, r);
             packed = pieceCount = 0;
         }
