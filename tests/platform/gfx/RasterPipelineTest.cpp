@@ -1139,7 +1139,8 @@ TEST(NRasterPipelineThreads, ATextureChangingEveryFrameKeepsOnePreparedStateAndS
 // Many short rows, as the effects' small quads and slivers give, among rows longer than
 // the pixels shaded at once: the rows of a triangle are shaded together, one after
 // another, and every pixel and depth comes out as the generic path draws it, on both
-// 32-bit targets, blended or not, alpha tested or not, with one texture or a light map.
+// 32-bit targets, blended or not, alpha tested or not, with one texture, a light map or
+// a stage of their sum, fogged or not, with either depth test.
 TEST(NRasterPipelineThreads, ShortRowsShadedTogetherDrawTheBitsOfTheGenericPath)
 {
     std::mt19937 random(4421);
@@ -1148,26 +1149,41 @@ TEST(NRasterPipelineThreads, ShortRowsShadedTogetherDrawTheBitsOfTheGenericPath)
     ASSERT_TRUE(textures[1].Create(8, 8, platform::NPixelFormat::A8R8G8B8));
     for (platform::NRasterSurface& t : textures)
         FillRandom(t, random);
+    enum Stages
+    {
+        kTexture,  // texture times diffuse
+        kLightmap, // that plus a light map
+        kSum,      // texture plus diffuse
+    };
     struct Case
     {
         platform::NPixelFormat target;
         uint32_t srcBlend, destBlend; // 0: no blend
-        bool alphaTest, lightmap;
+        bool alphaTest;
+        Stages stages;
+        bool fog;
+        uint32_t zFunc;
     };
     const Case cases[] = {
-        {platform::NPixelFormat::X8R8G8B8, platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_ONE, true, false},
+        {platform::NPixelFormat::X8R8G8B8, platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_ONE, true, kTexture, false,
+         platform::D3DCMP_LESSEQUAL},
         {platform::NPixelFormat::A8R8G8B8, platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_INVSRCALPHA, false,
-         false},
-        {platform::NPixelFormat::X8R8G8B8, 0, 0, false, true},
-        {platform::NPixelFormat::A8R8G8B8, platform::D3DBLEND_ONE, platform::D3DBLEND_ONE, true, true},
+         kTexture, false, platform::D3DCMP_LESSEQUAL},
+        {platform::NPixelFormat::X8R8G8B8, 0, 0, false, kLightmap, false, platform::D3DCMP_LESSEQUAL},
+        {platform::NPixelFormat::A8R8G8B8, platform::D3DBLEND_ONE, platform::D3DBLEND_ONE, true, kLightmap, false,
+         platform::D3DCMP_LESSEQUAL},
+        {platform::NPixelFormat::X8R8G8B8, platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_ONE, false, kSum, false,
+         platform::D3DCMP_LESSEQUAL},
+        {platform::NPixelFormat::A8R8G8B8, platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_INVSRCALPHA, true,
+         kTexture, true, platform::D3DCMP_LESS},
     };
     const bool was = TestAccess<platform::NRasterPipeline>::AllowEightWide(true);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(::testing::Message()
-                     << "target " << static_cast<int>(c.target) << ", blend " << c.srcBlend << "/"
-                     << c.destBlend << (c.alphaTest ? ", alpha tested" : "")
-                     << (c.lightmap ? ", light map" : ""));
+                     << "target " << static_cast<int>(c.target) << ", blend " << c.srcBlend << "/" << c.destBlend
+                     << (c.alphaTest ? ", alpha tested" : "") << ", stages " << c.stages << (c.fog ? ", fog" : "")
+                     << ", depth test " << c.zFunc);
         TwinDevices twins(c.target, 200, 130);
         FillRandomTarget(twins, random);
         twins.Both(
@@ -1176,14 +1192,18 @@ TEST(NRasterPipelineThreads, ShortRowsShadedTogetherDrawTheBitsOfTheGenericPath)
                 LinearTexturedState(d, &textures[0], platform::D3DTADDRESS_WRAP, platform::D3DTADDRESS_CLAMP);
                 d.SetRenderState(platform::D3DRS_ZENABLE, 1);
                 d.SetRenderState(platform::D3DRS_ZWRITEENABLE, 1);
-                d.SetRenderState(platform::D3DRS_ZFUNC, platform::D3DCMP_LESSEQUAL);
+                d.SetRenderState(platform::D3DRS_ZFUNC, c.zFunc);
+                d.SetRenderState(platform::D3DRS_FOGENABLE, c.fog ? 1 : 0);
+                d.SetRenderState(platform::D3DRS_FOGCOLOR, 0xFF406080);
                 d.SetRenderState(platform::D3DRS_ALPHABLENDENABLE, c.srcBlend ? 1 : 0);
                 d.SetRenderState(platform::D3DRS_SRCBLEND, c.srcBlend);
                 d.SetRenderState(platform::D3DRS_DESTBLEND, c.destBlend);
                 d.SetRenderState(platform::D3DRS_ALPHATESTENABLE, c.alphaTest ? 1 : 0);
                 d.SetRenderState(platform::D3DRS_ALPHAFUNC, platform::D3DCMP_GREATEREQUAL);
                 d.SetRenderState(platform::D3DRS_ALPHAREF, 96);
-                if (c.lightmap)
+                if (c.stages == kSum)
+                    d.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_ADD);
+                if (c.stages == kLightmap)
                 {
                     d.SetTextureStageState(1, platform::D3DTSS_COLOROP,
                                            platform::D3DTOP_MODULATEALPHA_ADDCOLOR);
@@ -1226,7 +1246,7 @@ TEST(NRasterPipelineThreads, ShortRowsShadedTogetherDrawTheBitsOfTheGenericPath)
                 p.z = Uniform(random, 0.0f, 1.0f);
                 p.rhw = Uniform(random, 0.3f, 2.0f);
                 p.diffuse = static_cast<uint32_t>(random()) | 0x30000000u;
-                p.specular = 0;
+                p.specular = static_cast<uint32_t>(random());
                 p.u0 = Uniform(random, -1, 2);
                 p.v0 = Uniform(random, -0.5f, 1.5f);
                 p.u1 = Uniform(random, 0, 1);
