@@ -1165,15 +1165,15 @@ TEST(NRasterPipelineThreads, ShortRowsShadedTogetherDrawTheBitsOfTheGenericPath)
         uint32_t zFunc;
     };
     const Case cases[] = {
-        {platform::NPixelFormat::X8R8G8B8, platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_ONE, true, kTexture, false,
-         platform::D3DCMP_LESSEQUAL},
+        {platform::NPixelFormat::X8R8G8B8, platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_ONE, true,
+         kTexture, false, platform::D3DCMP_LESSEQUAL},
         {platform::NPixelFormat::A8R8G8B8, platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_INVSRCALPHA, false,
          kTexture, false, platform::D3DCMP_LESSEQUAL},
         {platform::NPixelFormat::X8R8G8B8, 0, 0, false, kLightmap, false, platform::D3DCMP_LESSEQUAL},
-        {platform::NPixelFormat::A8R8G8B8, platform::D3DBLEND_ONE, platform::D3DBLEND_ONE, true, kLightmap, false,
-         platform::D3DCMP_LESSEQUAL},
-        {platform::NPixelFormat::X8R8G8B8, platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_ONE, false, kSum, false,
-         platform::D3DCMP_LESSEQUAL},
+        {platform::NPixelFormat::A8R8G8B8, platform::D3DBLEND_ONE, platform::D3DBLEND_ONE, true, kLightmap,
+         false, platform::D3DCMP_LESSEQUAL},
+        {platform::NPixelFormat::X8R8G8B8, platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_ONE, false, kSum,
+         false, platform::D3DCMP_LESSEQUAL},
         {platform::NPixelFormat::A8R8G8B8, platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_INVSRCALPHA, true,
          kTexture, true, platform::D3DCMP_LESS},
     };
@@ -1181,9 +1181,9 @@ TEST(NRasterPipelineThreads, ShortRowsShadedTogetherDrawTheBitsOfTheGenericPath)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(::testing::Message()
-                     << "target " << static_cast<int>(c.target) << ", blend " << c.srcBlend << "/" << c.destBlend
-                     << (c.alphaTest ? ", alpha tested" : "") << ", stages " << c.stages << (c.fog ? ", fog" : "")
-                     << ", depth test " << c.zFunc);
+                     << "target " << static_cast<int>(c.target) << ", blend " << c.srcBlend << "/"
+                     << c.destBlend << (c.alphaTest ? ", alpha tested" : "") << ", stages " << c.stages
+                     << (c.fog ? ", fog" : "") << ", depth test " << c.zFunc);
         TwinDevices twins(c.target, 200, 130);
         FillRandomTarget(twins, random);
         twins.Both(
