@@ -8,10 +8,13 @@ namespace platform
 {
 
 // A present target without a display: it keeps the last presented frame, which tests
-// read back.
+// read back. A frame presented again after a few draws costs only the blocks they wrote.
 class NMemoryPresentTarget : public NPresentTarget
 {
 public:
+    // Square blocks compared and copied, in pixels: the drawing's own tiles.
+    static constexpr int32_t kBlock = 64;
+
     NMemoryPresentTarget(int32_t width, int32_t height) : m_width(width), m_height(height) {}
 
     int32_t ClientWidth() const override { return m_width; }
@@ -34,6 +37,8 @@ public:
     int32_t FrameWidth() const { return m_frameWidth; }
     int32_t FrameHeight() const { return m_frameHeight; }
     uint32_t PresentCount() const { return m_presents; }
+    // The blocks the last Show changed in the kept frame, relative to it.
+    const std::vector<NRect>& LastChanged() const { return m_changed; }
 
 private:
     int32_t m_width;
@@ -42,6 +47,12 @@ private:
     int32_t m_frameWidth = 0;
     int32_t m_frameHeight = 0;
     uint32_t m_presents = 0;
+    // The frame surface the kept frame holds (by serial), the part of it shown and its
+    // write count when it was shown.
+    uint64_t m_frameSerial = 0;
+    uint64_t m_frameWrites = 0;
+    NRect m_source;
+    std::vector<NRect> m_changed;
     bool m_occluded = false;
     bool m_cursorConfined = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/gfx/NRasterPipeline.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -41,6 +42,12 @@ enum BlendKind
     kBlendGlow,      // SRCALPHA, ONE: the effects' light added by its alpha
     kBlendCount,
 };
+
+// Pixels are shaded in runs of this many at a time.
+constexpr int kRun = 64;
+// Rows of a triangle handed to its span routine at once.
+constexpr int kRowBatch = 16;
+static_assert(kRun % 8 == 0, "runs are worked on in whole groups of eight");
 
 // floor(f) for |f| <= 1e6, without a library call.
 inline int FloorInt(float f)
@@ -321,9 +328,37 @@ struct IndexLanes
 // weights of pixels past the run, which nothing reads.
 struct WeightInputs
 {
-    double d0, d1, s0, s1;
+    // The first two edges' values less their bias, a pixel each (and eight past the run).
+    const double *e0, *e1;
     float ia, z0, z1, z2, q0, q1, q2;
 };
+
+// The edge values (less the bias) of n pixels of a row, from the first one's d and the
+// step s from one to the next: whole numbers below 2^52, so that each is the exact
+// d - s * i; written up to n rounded up to four. EdgeLanesEnd sets the eight lanes past
+// a run, which Weights8 works on and nothing reads, to 0 so that they stay ordinary
+// numbers.
+[[gnu::target("avx2"), gnu::always_inline]] inline void EdgeLanes(double d, double s, int n, double* out)
+{
+    // The pixels' places in the row from a table, so that no group waits for the one
+    // before it.
+    alignas(32) static constexpr auto kPlaces = []
+    {
+        std::array<double, kRun> places{};
+        for (int i = 0; i < kRun; ++i)
+            places[static_cast<size_t>(i)] = i;
+        return places;
+    }();
+    const __m256d vd = _mm256_set1_pd(d), vs = _mm256_set1_pd(s);
+    for (int i = 0; i < n; i += 4)
+        _mm256_storeu_pd(out + i, _mm256_sub_pd(vd, _mm256_mul_pd(vs, _mm256_load_pd(kPlaces.data() + i))));
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline void EdgeLanesEnd(int n, double* out)
+{
+    _mm256_storeu_pd(out + n, _mm256_setzero_pd());
+    _mm256_storeu_pd(out + n + 4, _mm256_setzero_pd());
+}
 
 // The bilinear indices of one tap worked out with the weights (Indices for a tap of one
 // level): the level's sides, the corners' coordinates and the last indices inside, and
@@ -356,24 +391,16 @@ template <int kJobs>
     const __m256 via = _mm256_set1_ps(in.ia), one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
     const __m256 vz0 = _mm256_set1_ps(in.z0), vz1 = _mm256_set1_ps(in.z1), vz2 = _mm256_set1_ps(in.z2);
     const __m256 vq0 = _mm256_set1_ps(in.q0), vq1 = _mm256_set1_ps(in.q1), vq2 = _mm256_set1_ps(in.q2);
-    const __m256d vd0 = _mm256_set1_pd(in.d0), vd1 = _mm256_set1_pd(in.d1);
-    const __m256d vs0 = _mm256_set1_pd(in.s0), vs1 = _mm256_set1_pd(in.s1);
-    // The edge values of the first eight pixels, stepped by eight pixels a group: whole
-    // numbers below 2^52, so every step is exact and each value the one d - s * i gives.
-    const __m256d k0 = _mm256_set_pd(3, 2, 1, 0), k1 = _mm256_set_pd(7, 6, 5, 4), eight = _mm256_set1_pd(8);
-    __m256d e0lo = _mm256_sub_pd(vd0, _mm256_mul_pd(vs0, k0)), e0hi = _mm256_sub_pd(vd0, _mm256_mul_pd(vs0, k1));
-    __m256d e1lo = _mm256_sub_pd(vd1, _mm256_mul_pd(vs1, k0)), e1hi = _mm256_sub_pd(vd1, _mm256_mul_pd(vs1, k1));
-    const __m256d step0 = _mm256_mul_pd(vs0, eight), step1 = _mm256_mul_pd(vs1, eight);
     // The runs' arrays are aligned for SSE2 only.
     int i = 0;
     for (; i < n; i += 8)
     {
-        const __m256 b0 = _mm256_mul_ps(_mm256_set_m128(_mm256_cvtpd_ps(e0hi), _mm256_cvtpd_ps(e0lo)), via);
-        const __m256 b1 = _mm256_mul_ps(_mm256_set_m128(_mm256_cvtpd_ps(e1hi), _mm256_cvtpd_ps(e1lo)), via);
-        e0lo = _mm256_sub_pd(e0lo, step0);
-        e0hi = _mm256_sub_pd(e0hi, step0);
-        e1lo = _mm256_sub_pd(e1lo, step1);
-        e1hi = _mm256_sub_pd(e1hi, step1);
+        const __m256 b0 = _mm256_mul_ps(_mm256_set_m128(_mm256_cvtpd_ps(_mm256_loadu_pd(in.e0 + i + 4)),
+                                                        _mm256_cvtpd_ps(_mm256_loadu_pd(in.e0 + i))),
+                                        via);
+        const __m256 b1 = _mm256_mul_ps(_mm256_set_m128(_mm256_cvtpd_ps(_mm256_loadu_pd(in.e1 + i + 4)),
+                                                        _mm256_cvtpd_ps(_mm256_loadu_pd(in.e1 + i))),
+                                        via);
         const __m256 b2 = _mm256_sub_ps(_mm256_sub_ps(one, b0), b1);
         const __m256 zv =
             _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(b0, vz0), _mm256_mul_ps(b1, vz1)), _mm256_mul_ps(b2, vz2));
@@ -519,12 +546,6 @@ template <int kBlend>
     else
         NPixel::Store(dst, p.targetBytes, NPixel::FromArgb(p.targetFormat, Pack(c)));
 }
-
-// Pixels are shaded in runs of this many at a time.
-constexpr int kRun = 64;
-// Rows of a triangle handed to its span routine at once.
-constexpr int kRowBatch = 16;
-static_assert(kRun % 8 == 0, "runs are worked on in whole groups of eight");
 
 #if defined(__SSE2__)
 // Four packed A8R8G8B8 pixels at a time: the same integer sums as the scalar
@@ -921,18 +942,52 @@ VK_AVX2 __m256i LoadSome(const void* p, int m, __m256i lanes)
 
 } // namespace tail8
 
+// Where the pixels of one row lie in a run that several rows share: n pixels from at.
+struct RunPiece
+{
+    uint32_t* target;
+    float* depth; // null without a depth test
+    int at, n;
+    double d0 = 0, d1 = 0; // the first two edges' values (less the bias) at its first pixel
+};
+
+// The first two edges' values (less the bias) of the pixels of a run.
+struct RunEdges
+{
+    alignas(32) double e0[kRun + 8], e1[kRun + 8];
+};
+
+// The edge values of a run's n pixels, piece by piece from their first pixels' d0 and
+// d1 and the steps s0 and s1 from one pixel to the next.
+[[gnu::target("avx2")]] void FillEdges(const RunPiece* pieces, int count, double s0, double s1, int n,
+                                       RunEdges& run)
+{
+    for (int k = 0; k < count; ++k)
+    {
+        EdgeLanes(pieces[k].d0, s0, pieces[k].n, run.e0 + pieces[k].at);
+        EdgeLanes(pieces[k].d1, s1, pieces[k].n, run.e1 + pieces[k].at);
+    }
+    EdgeLanesEnd(n, run.e0);
+    EdgeLanesEnd(n, run.e1);
+}
+
 // The depth test LESSEQUAL of a run's n pixels eight at a time: their live flags, and how
 // many are live.
-[[gnu::target("avx2")]] int DepthLessEqual8(const float* zs, const float* depth, int n, uint8_t* live)
+[[gnu::target("avx2")]] int DepthLessEqual8(const float* zs, const RunPiece* pieces, int count, uint8_t* live)
 {
     int alive = 0;
-    for (int i = 0; i < n; i += 8)
+    for (int k = 0; k < count; ++k)
     {
-        const int m = n - i;
-        const __m256i lanes = tail8::FirstLanes(m);
-        const __m256 d = _mm256_castsi256_ps(tail8::LoadSome(depth + i, m, lanes));
-        const __m256i pass = _mm256_castps_si256(_mm256_cmp_ps(_mm256_loadu_ps(zs + i), d, _CMP_LE_OQ));
-        alive += tail8::StoreLive(live + i, _mm256_and_si256(pass, lanes));
+        const RunPiece& piece = pieces[k];
+        for (int i = 0; i < piece.n; i += 8)
+        {
+            const int m = piece.n - i;
+            const __m256i lanes = tail8::FirstLanes(m);
+            const __m256 d = _mm256_castsi256_ps(tail8::LoadSome(piece.depth + i, m, lanes));
+            const __m256i pass =
+                _mm256_castps_si256(_mm256_cmp_ps(_mm256_loadu_ps(zs + piece.at + i), d, _CMP_LE_OQ));
+            alive += tail8::StoreLive(live + piece.at + i, _mm256_and_si256(pass, lanes));
+        }
     }
     return alive;
 }
@@ -1000,36 +1055,35 @@ template <int kBlend>
 // The blend (kBlend, not the generic one) of the live pixels of a run over a 32-bit target
 // and their store, eight at a time.
 template <int kBlend>
-[[gnu::target("avx2")]] void Store8(const uint32_t* color, const uint8_t* live, int n, uint32_t destAlpha,
-                                    uint32_t* out)
+[[gnu::target("avx2")]] void Store8(const uint32_t* color, const uint8_t* live, const RunPiece* pieces,
+                                    int count, uint32_t destAlpha)
 {
     const __m256i alphaOr = _mm256_set1_epi32(static_cast<int>(destAlpha));
-    for (int i = 0; i < n; i += 8)
+    for (int k = 0; k < count; ++k)
     {
-        const int m = n - i;
-        const __m256i lanes = _mm256_and_si256(tail8::FirstLanes(m), tail8::LiveLanes(live + i));
-        const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(lanes));
-        if (mask == 0)
-            continue;
-        __m256i c = tail8::Load(color + i);
-        BlendStore8<kBlend>(c, lanes, mask, alphaOr, out + i);
+        const RunPiece& piece = pieces[k];
+        for (int i = 0; i < piece.n; i += 8)
+        {
+            const int m = piece.n - i;
+            const __m256i lanes =
+                _mm256_and_si256(tail8::FirstLanes(m), tail8::LiveLanes(live + piece.at + i));
+            const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(lanes));
+            if (mask == 0)
+                continue;
+            __m256i c = tail8::Load(color + piece.at + i);
+            BlendStore8<kBlend>(c, lanes, mask, alphaOr, piece.target + i);
+        }
     }
 }
 
-// A run of a texture alone, texture times diffuse or that plus a light map (kCombine)
-// finished in one pass eight pixels at a time, with what the groups of four do one
-// after the other: the stage's sums, the alpha test of the alphas from alphaFrom on
-// (alphaFrom -1: none), the blend, the store and the depth write. diffuse: the run's
-// diffuse colours, or null for flatDiffuse throughout. Answers the pixels written.
+// Finish8 for one row's piece of a run: the arrays from the piece's first pixel, out and
+// depth its row's; adds the pixels written to written.
 template <int kCombine, int kBlend>
-[[gnu::target("avx2")]] int Finish8(const uint32_t* tex0, const uint32_t* tex1, const uint32_t* diffuse,
-                                    uint32_t flatDiffuse, int alphaFrom, const uint8_t* live, int n, uint32_t destAlpha,
-                                    uint32_t* out, const float* zs, float* depth)
+[[gnu::target("avx2"), gnu::always_inline]] inline void
+Finish8Piece(const uint32_t* tex0, const uint32_t* tex1, const uint32_t* diffuse, __m256i flat, int alphaFrom,
+             __m256i below, const uint8_t* live, int n, __m256i alphaOr, uint32_t* out, const float* zs,
+             float* depth, int& written)
 {
-    const __m256i alphaOr = _mm256_set1_epi32(static_cast<int>(destAlpha));
-    const __m256i flat = _mm256_set1_epi32(static_cast<int>(flatDiffuse));
-    const __m256i below = _mm256_set1_epi32(alphaFrom - 1);
-    int written = 0;
     for (int i = 0; i < n; i += 8)
     {
         const int m = n - i;
@@ -1058,20 +1112,52 @@ template <int kCombine, int kBlend>
                 _mm256_maskstore_ps(depth + i, lanes, _mm256_loadu_ps(zs + i));
         }
     }
+}
+
+// A run of a texture alone, texture times diffuse or that plus a light map (kCombine)
+// finished in one pass eight pixels at a time, with what the groups of four do one
+// after the other: the stage's sums, the alpha test of the alphas from alphaFrom on
+// (alphaFrom -1: none), the blend, the store and the depth write. diffuse: the run's
+// diffuse colours, or null for flatDiffuse throughout. Answers the pixels written.
+template <int kCombine, int kBlend>
+[[gnu::target("avx2")]] int Finish8(const uint32_t* tex0, const uint32_t* tex1, const uint32_t* diffuse,
+                                    uint32_t flatDiffuse, int alphaFrom, const uint8_t* live,
+                                    const RunPiece* pieces, int count, uint32_t destAlpha, const float* zs,
+                                    bool depthWrite)
+{
+    const __m256i alphaOr = _mm256_set1_epi32(static_cast<int>(destAlpha));
+    const __m256i flat = _mm256_set1_epi32(static_cast<int>(flatDiffuse));
+    const __m256i below = _mm256_set1_epi32(alphaFrom - 1);
+    int written = 0;
+    for (int k = 0; k < count; ++k)
+    {
+        const RunPiece& piece = pieces[k];
+        Finish8Piece<kCombine, kBlend>(tex0 + piece.at, tex1 + piece.at,
+                                       diffuse ? diffuse + piece.at : nullptr, flat, alphaFrom, below,
+                                       live + piece.at, piece.n, alphaOr, piece.target, zs + piece.at,
+                                       depthWrite ? piece.depth : nullptr, written);
+    }
     return written;
 }
 
 // The depth of the live pixels of a run written, eight at a time.
-[[gnu::target("avx2")]] void DepthWrite8(const float* zs, const uint8_t* live, int n, float* depth)
+[[gnu::target("avx2")]] void DepthWrite8(const float* zs, const uint8_t* live, const RunPiece* pieces,
+                                         int count)
 {
-    for (int i = 0; i < n; i += 8)
+    for (int k = 0; k < count; ++k)
     {
-        const __m256i lanes = _mm256_and_si256(tail8::FirstLanes(n - i), tail8::LiveLanes(live + i));
-        const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(lanes));
-        if (mask == 0xFF)
-            _mm256_storeu_ps(depth + i, _mm256_loadu_ps(zs + i));
-        else if (mask != 0)
-            _mm256_maskstore_ps(depth + i, lanes, _mm256_loadu_ps(zs + i));
+        const RunPiece& piece = pieces[k];
+        for (int i = 0; i < piece.n; i += 8)
+        {
+            const __m256i lanes =
+                _mm256_and_si256(tail8::FirstLanes(piece.n - i), tail8::LiveLanes(live + piece.at + i));
+            const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(lanes));
+            const __m256 z = _mm256_loadu_ps(zs + piece.at + i);
+            if (mask == 0xFF)
+                _mm256_storeu_ps(piece.depth + i, z);
+            else if (mask != 0)
+                _mm256_maskstore_ps(piece.depth + i, lanes, z);
+        }
     }
 }
 
@@ -1352,6 +1438,11 @@ struct Run
     const float *zs, *p0s, *p1s, *p2s, *sums;
     const int32_t *fu[2], *fv[2];
     int inside[2]; // as Indices found it
+    // Where the run's pixels lie when it holds pieces of several rows (null: all in row
+    // from x). Only runs shaded eight at a time on a 32-bit target with a blend of their
+    // own hold pieces.
+    const RunPiece* pieces = nullptr;
+    int pieceCount = 0;
 };
 
 // The live flags (one byte each) of four pixels from the four bits of a mask.
@@ -1396,14 +1487,25 @@ template <int kCombine, int kBlend>
 uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run& r)
 {
     const int n = r.n, n4 = (n + 3) & ~3;
-    alignas(16) uint8_t live[kRun];
+    // The last piece's flags are written in a whole group of eight.
+    alignas(16) uint8_t live[kRun + 8];
     int alive = 0;
+    // The run's pixels piece by piece, in the rows.
+    const RunPiece whole{p.target32 ? reinterpret_cast<uint32_t*>(r.row) + r.x : nullptr,
+                         r.depthRow ? r.depthRow + r.x : nullptr, 0, n};
+    const RunPiece* const pieces = r.pieces ? r.pieces : &whole;
+    const int pieceCount = r.pieces ? r.pieceCount : 1;
     if (p.depthTest)
     {
         const float* depth = r.depthRow + r.x;
 #if defined(VK_AVX2_GROUPS)
         if (p.zFunc == D3DCMP_LESSEQUAL && EightWide())
-            alive = DepthLessEqual8(r.zs, depth, n, live);
+            alive = DepthLessEqual8(r.zs, pieces, pieceCount, live);
+        else if (r.pieces)
+            for (int k = 0; k < pieceCount; ++k)
+                for (int i = 0; i < pieces[k].n; ++i)
+                    alive += live[pieces[k].at + i] =
+                        Compare(p.zFunc, r.zs[pieces[k].at + i], pieces[k].depth[i]);
         else
 #endif
         if (p.zFunc == D3DCMP_LESSEQUAL)
@@ -1431,7 +1533,8 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
             wide::Store(live + i, _mm_set1_epi8(1));
 
     // The texels of each stage.
-    alignas(16) uint32_t tex[2][kRun];
+    // Each array has room for the whole group of eight the last piece of a run reads.
+    alignas(16) uint32_t tex[2][kRun + 8];
     constexpr int kTextures = kCombine == kCombineLightmap ? 2 : 1;
     for (int s = 0; s < kTextures; ++s)
     {
@@ -1461,18 +1564,17 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
         if (EightWide() && p.target32 && !p.fog && (!p.alphaTest || p.alphaFrom >= 0))
         {
             const uint32_t flat = Pack(Color{t.diffuse[0][0], t.diffuse[0][1], t.diffuse[0][2], t.diffuse[0][3]});
-            alignas(16) uint32_t diffuse[kRun];
+            alignas(16) uint32_t diffuse[kRun + 8];
             if (kCombine != kCombineSelect && !t.flatDiffuse)
                 LerpDiffuse(t, r, n, diffuse);
             return static_cast<uint64_t>(Finish8<kCombine, kBlend>(
-                tex[0], tex[1], t.flatDiffuse ? nullptr : diffuse, flat, p.alphaTest ? p.alphaFrom : -1, live, n,
-                p.targetAlpha, reinterpret_cast<uint32_t*>(r.row) + r.x, r.zs,
-                p.depthWrite ? r.depthRow + r.x : nullptr));
+                tex[0], tex[1], t.flatDiffuse ? nullptr : diffuse, flat, p.alphaTest ? p.alphaFrom : -1, live,
+                pieces, pieceCount, p.targetAlpha, r.zs, p.depthWrite));
         }
 #endif
 
     // The stages.
-    alignas(16) uint32_t color[kRun];
+    alignas(16) uint32_t color[kRun + 8];
     if constexpr (kCombine == kCombineSelect)
         std::memcpy(color, tex[0], sizeof(uint32_t) * static_cast<size_t>(n4));
     else
@@ -1608,7 +1710,7 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
 #if defined(VK_AVX2_GROUPS)
         if (kBlend != kBlendGeneric && EightWide())
         {
-            Store8<kBlend>(color, live, n, p.targetAlpha, out);
+            Store8<kBlend>(color, live, pieces, pieceCount, p.targetAlpha);
             from = n;
         }
 #endif
@@ -1673,7 +1775,7 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
 #if defined(VK_AVX2_GROUPS)
         if (EightWide())
         {
-            DepthWrite8(r.zs, live, n, depth);
+            DepthWrite8(r.zs, live, pieces, pieceCount);
             i = n;
         }
 #endif
@@ -1712,7 +1814,8 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, const NRasterR
     // Depth and perspective weights for a run of pixels at a time, four at once where
     // the processor has SSE2. The edge values go through double, exact while they stay
     // below 2^52; beyond that each is converted on its own.
-    alignas(16) float zs[kRun], p0s[kRun], p1s[kRun], p2s[kRun], sums[kRun];
+    // zs has room for the whole group of eight the last piece of a run reads.
+    alignas(16) float zs[kRun + 8], p0s[kRun], p1s[kRun], p2s[kRun], sums[kRun];
     alignas(16) int32_t fu0[kRun], fv0[kRun], fu1[kRun], fv1[kRun];
     constexpr int64_t kExact = int64_t{1} << 52;
     const float ia = t.invArea, z0 = t.z[0], z1 = t.z[1], z2 = t.z[2], q0 = t.q[0], q1 = t.q[1], q2 = t.q[2];
@@ -1742,6 +1845,54 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, const NRasterR
         jobOf[st] = jobCount++;
     }
 #endif
+#if defined(VK_AVX2_GROUPS)
+    // The rows of a specialised draw on a 32-bit target are packed one after another into
+    // runs of up to kRun pixels, so that short spans fill the groups of eight: they are
+    // shaded as one run, and each piece tested against, blended into and stored in its
+    // row.
+    const bool pack = kCombine != kCombineGeneric && kBlend != kBlendGeneric && p.target32 && EightWide();
+    RunEdges edges;
+    RunPiece pieces[kRun];
+    int packed = 0, pieceCount = 0;
+    auto flush = [&]
+    {
+        if constexpr (kCombine != kCombineGeneric)
+        {
+            if (packed == 0)
+                return;
+            const int n = packed;
+            FillEdges(pieces, pieceCount, static_cast<double>(step0), static_cast<double>(step1), n, edges);
+            const WeightInputs in{edges.e0, edges.e1, ia, z0, z1, z2, q0, q1, q2};
+            // The pieces' depth lies in rows of their own: no group is left out for it here.
+            const float* skipDepth = nullptr;
+            if (jobCount == 0)
+                Weights8<0>(in, n, zs, p0s, p1s, p2s, sums, jobs, skipDepth);
+            else if (jobCount == 1)
+                Weights8<1>(in, n, zs, p0s, p1s, p2s, sums, jobs, skipDepth);
+            else
+                Weights8<2>(in, n, zs, p0s, p1s, p2s, sums, jobs, skipDepth);
+            int inside[2] = {-1, -1};
+            bool fixed[2] = {false, false};
+            for (int st = 0; st < 2; ++st)
+                if (jobOf[st] >= 0 && jobs[jobOf[st]].finite)
+                {
+                    fixed[st] = true;
+                    inside[st] = jobs[jobOf[st]].inside ? 1 : 0;
+                }
+            for (int32_t* f : {fu0, fv0, fu1, fv1})
+                wide::ClearTail(f, n);
+            const Run r{nullptr,    nullptr,
+                        0,          n,
+                        zs,         p0s,
+                        p1s,        p2s,
+                        sums,       {fixed[0] ? fu0 : nullptr, fixed[1] ? fu1 : nullptr},
+                        {fv0, fv1}, {inside[0], inside[1]},
+                        pieces,     pieceCount};
+            written += ShadeRun<kCombine, kBlend>(p, t, r);
+            packed = pieceCount = 0;
+        }
+    };
+#endif
     for (int k = 0; k < rowCount; ++k)
     {
         const int32_t y = rows[k].y, x0 = rows[k].x0, x1 = rows[k].x1;
@@ -1757,6 +1908,28 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, const NRasterR
         const int64_t far0 = e0 - step0 * (x1 - x0), far1 = e1 - step1 * (x1 - x0);
         const bool exact =
             std::max({std::llabs(e0), std::llabs(e1), std::llabs(far0), std::llabs(far1)}) < kExact;
+#if defined(VK_AVX2_GROUPS)
+        if (pack && exact)
+        {
+            uint32_t* target = reinterpret_cast<uint32_t*>(row);
+            for (int32_t at = x0; at < x1;)
+            {
+                const int m = std::min(kRun - packed, x1 - at);
+                pieces[pieceCount++] = RunPiece{target + at,
+                                                p.depthTest ? depthRow + at : nullptr,
+                                                packed,
+                                                m,
+                                                static_cast<double>(e0 - step0 * (at - x0) - t.bias[0]),
+                                                static_cast<double>(e1 - step1 * (at - x0) - t.bias[1])};
+                packed += m;
+                at += m;
+                if (packed == kRun)
+                    flush();
+            }
+            continue;
+        }
+        flush();
+#endif
         for (int32_t run = x0; run < x1; run += kRun)
         {
             const int n = std::min(kRun, x1 - run);
@@ -1783,7 +1956,9 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, const NRasterR
 #if defined(VK_AVX2_GROUPS)
                 if (EightWide())
                 {
-                    const WeightInputs in{d0, d1, s0d, s1d, ia, z0, z1, z2, q0, q1, q2};
+                    const RunPiece piece{nullptr, nullptr, 0, n, d0, d1};
+                    FillEdges(&piece, 1, s0d, s1d, n, edges);
+                    const WeightInputs in{edges.e0, edges.e1, ia, z0, z1, z2, q0, q1, q2};
                     // Groups behind the depth are left for the depth test to drop.
                     const float* skipDepth =
                         p.depthTest && p.zFunc == D3DCMP_LESSEQUAL ? depthRow + run : nullptr;
@@ -1998,6 +2173,9 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, const NRasterR
             }
         }
     }
+#if defined(VK_AVX2_GROUPS)
+    flush();
+#endif
     return written;
 }
 
@@ -2532,6 +2710,7 @@ uint64_t NRasterPipeline::Draw(const NRasterTriangle& t, const NRect& tile) cons
             written += span(*this, t, rows, rowCount), rowCount = 0;
         rows[rowCount++] = NRasterRow{y, static_cast<int32_t>(x0), static_cast<int32_t>(x1)};
     };
+    const bool whole = t.cutCount == 0 && !t.hidden;
     for (int32_t y = static_cast<int32_t>(yTop); y <= yBottom; ++y)
     {
         int64_t lo = xLeft, hi = xRight;
@@ -2543,15 +2722,17 @@ uint64_t NRasterPipeline::Draw(const NRasterTriangle& t, const NRect& tile) cons
                 lo = std::max(lo, -e.q);
             else if (e.c < 0)
                 hi = lo - 1;
-            e.q += e.dq;
+            // The remainder's carry without a branch: it comes as the slope's fractions
+            // add up, too irregularly to be foreseen.
             e.r += e.dr;
-            if (e.r >= e.div)
-                e.r -= e.div, ++e.q;
+            const int64_t carry = -static_cast<int64_t>(e.r >= e.div);
+            e.r -= e.div & carry;
+            e.q += e.dq - carry;
             e.c += e.dc;
         }
         if (lo > hi)
             continue;
-        if (t.cutCount == 0 && !t.hidden)
+        if (whole)
         {
             add(y, lo, hi + 1);
             continue;

@@ -1655,3 +1655,130 @@ TEST(NRasterPipelineThreads, TheSameGroundUnderMovingEffectsDrawsTheBitsOfTheGen
         ASSERT_EQ(PipelineBytes(t.depth[0]), PipelineBytes(t.depth[1])) << "frame " << frame;
     }
 }
+
+// Many short rows, as the effects' small quads and slivers give, among rows longer than
+// the pixels shaded at once: the rows of a triangle are shaded together, one after
+// another, and every pixel and depth comes out as the generic path draws it, on both
+// 32-bit targets, blended or not, alpha tested or not, with one texture, a light map or
+// a stage of their sum, fogged or not, with either depth test.
+TEST(NRasterPipelineThreads, ShortRowsShadedTogetherDrawTheBitsOfTheGenericPath)
+{
+    std::mt19937 random(4421);
+    platform::NRasterSurface textures[2];
+    ASSERT_TRUE(textures[0].Create(16, 16, platform::NPixelFormat::A8R8G8B8));
+    ASSERT_TRUE(textures[1].Create(8, 8, platform::NPixelFormat::A8R8G8B8));
+    for (platform::NRasterSurface& t : textures)
+        FillRandom(t, random);
+    enum Stages
+    {
+        kTexture,  // texture times diffuse
+        kLightmap, // that plus a light map
+        kSum,      // texture plus diffuse
+    };
+    struct Case
+    {
+        platform::NPixelFormat target;
+        uint32_t srcBlend, destBlend; // 0: no blend
+        bool alphaTest;
+        Stages stages;
+        bool fog;
+        uint32_t zFunc;
+    };
+    const Case cases[] = {
+        {platform::NPixelFormat::X8R8G8B8, platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_ONE, true,
+         kTexture, false, platform::D3DCMP_LESSEQUAL},
+        {platform::NPixelFormat::A8R8G8B8, platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_INVSRCALPHA, false,
+         kTexture, false, platform::D3DCMP_LESSEQUAL},
+        {platform::NPixelFormat::X8R8G8B8, 0, 0, false, kLightmap, false, platform::D3DCMP_LESSEQUAL},
+        {platform::NPixelFormat::A8R8G8B8, platform::D3DBLEND_ONE, platform::D3DBLEND_ONE, true, kLightmap,
+         false, platform::D3DCMP_LESSEQUAL},
+        {platform::NPixelFormat::X8R8G8B8, platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_ONE, false, kSum,
+         false, platform::D3DCMP_LESSEQUAL},
+        {platform::NPixelFormat::A8R8G8B8, platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_INVSRCALPHA, true,
+         kTexture, true, platform::D3DCMP_LESS},
+    };
+    const bool was = TestAccess<platform::NRasterPipeline>::AllowEightWide(true);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message()
+                     << "target " << static_cast<int>(c.target) << ", blend " << c.srcBlend << "/"
+                     << c.destBlend << (c.alphaTest ? ", alpha tested" : "") << ", stages " << c.stages
+                     << (c.fog ? ", fog" : "") << ", depth test " << c.zFunc);
+        TwinDevices twins(c.target, 200, 130);
+        FillRandomTarget(twins, random);
+        twins.Both(
+            [&](platform::NRasterDevice& d)
+            {
+                LinearTexturedState(d, &textures[0], platform::D3DTADDRESS_WRAP, platform::D3DTADDRESS_CLAMP);
+                d.SetRenderState(platform::D3DRS_ZENABLE, 1);
+                d.SetRenderState(platform::D3DRS_ZWRITEENABLE, 1);
+                d.SetRenderState(platform::D3DRS_ZFUNC, c.zFunc);
+                d.SetRenderState(platform::D3DRS_FOGENABLE, c.fog ? 1 : 0);
+                d.SetRenderState(platform::D3DRS_FOGCOLOR, 0xFF406080);
+                d.SetRenderState(platform::D3DRS_ALPHABLENDENABLE, c.srcBlend ? 1 : 0);
+                d.SetRenderState(platform::D3DRS_SRCBLEND, c.srcBlend);
+                d.SetRenderState(platform::D3DRS_DESTBLEND, c.destBlend);
+                d.SetRenderState(platform::D3DRS_ALPHATESTENABLE, c.alphaTest ? 1 : 0);
+                d.SetRenderState(platform::D3DRS_ALPHAFUNC, platform::D3DCMP_GREATEREQUAL);
+                d.SetRenderState(platform::D3DRS_ALPHAREF, 96);
+                if (c.stages == kSum)
+                    d.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_ADD);
+                if (c.stages == kLightmap)
+                {
+                    d.SetTextureStageState(1, platform::D3DTSS_COLOROP,
+                                           platform::D3DTOP_MODULATEALPHA_ADDCOLOR);
+                    d.SetTextureStageState(1, platform::D3DTSS_COLORARG1, platform::D3DTA_TEXTURE);
+                    d.SetTextureStageState(1, platform::D3DTSS_COLORARG2, platform::D3DTA_CURRENT);
+                    d.SetTextureStageState(1, platform::D3DTSS_ALPHAOP, platform::D3DTOP_DISABLE);
+                    d.SetTextureStageState(1, platform::D3DTSS_TEXCOORDINDEX, 1);
+                    d.SetSamplerState(1, platform::D3DSAMP_MAGFILTER, platform::D3DTEXF_LINEAR);
+                    d.SetSamplerState(1, platform::D3DSAMP_MINFILTER, platform::D3DTEXF_LINEAR);
+                    d.SetTexture(1, &textures[1]);
+                }
+            });
+        // Columns of near and far depth, so that some pixels of a row fail and some pass.
+        for (int x = 0; x < 200;)
+        {
+            const platform::NRect column{x, 0, std::min(200, x + 1 + static_cast<int>(random() % 9)), 130};
+            const float z = random() % 3 == 0 ? 0.05f : 0.95f;
+            twins.Both([&](platform::NRasterDevice& d)
+                       { d.Clear(&column, platform::D3DCLEAR_ZBUFFER, 0, z); });
+            x = column.right;
+        }
+        for (int round = 0; round < 300; ++round)
+        {
+            // Small triangles of rows 1 to 20 pixels long, flat slivers a few rows high,
+            // and wide ones whose rows do not fit in one go.
+            const int kind = round % 3;
+            const float cx = Uniform(random, -10, 210), cy = Uniform(random, -10, 140);
+            const float w = kind == 0   ? Uniform(random, 1, 20)
+                            : kind == 1 ? Uniform(random, 20, 90)
+                                        : Uniform(random, 60, 190);
+            const float h = kind == 1 ? Uniform(random, 1, 4) : Uniform(random, 2, 30);
+            PipelineLmTL v[3];
+            const float xs[3] = {cx, cx + w, cx + Uniform(random, -w / 2, w)};
+            const float ys[3] = {cy, cy + Uniform(random, -h / 3, h / 3), cy + h};
+            for (int i = 0; i < 3; ++i)
+            {
+                PipelineLmTL& p = v[i];
+                p.x = xs[i];
+                p.y = ys[i];
+                p.z = Uniform(random, 0.0f, 1.0f);
+                p.rhw = Uniform(random, 0.3f, 2.0f);
+                p.diffuse = static_cast<uint32_t>(random()) | 0x30000000u;
+                p.specular = static_cast<uint32_t>(random());
+                p.u0 = Uniform(random, -1, 2);
+                p.v0 = Uniform(random, -0.5f, 1.5f);
+                p.u1 = Uniform(random, 0, 1);
+                p.v1 = Uniform(random, 0, 1);
+            }
+            twins.Both([&](platform::NRasterDevice& d)
+                       { d.Draw(platform::D3DPT_TRIANGLELIST, platform::kFvfLmTLVertex, v, 3, nullptr, 0); });
+        }
+        EXPECT_EQ(PipelineBytes(twins.target[0]), PipelineBytes(twins.target[1]));
+        EXPECT_EQ(PipelineBytes(twins.depth[0]), PipelineBytes(twins.depth[1]));
+        EXPECT_EQ(twins.dev[0].PixelsWritten(), twins.dev[1].PixelsWritten());
+        EXPECT_GT(twins.dev[0].PixelsWritten(), 8000u);
+    }
+    TestAccess<platform::NRasterPipeline>::AllowEightWide(was);
+}
