@@ -407,6 +407,7 @@ std::string After(const char* line, size_t bytes)
 
 void CChatCommandTable::BuildCommandTables(int serverType, int serviceType)
 {
+    ++m_builds;
     m_chatCommands.clear();
     for (const CommandSource& source : kChatCommands)
     {

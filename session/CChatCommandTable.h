@@ -37,6 +37,8 @@ public:
     int ParseChatCommand(const char* line, int* id, std::string args[3], IChatCommandHost* host = nullptr) const;
 
     const std::vector<Command>& ChatCommands() const { return m_chatCommands; }
+    // How many times the tables were filled: a command found for a word holds until then.
+    uint32_t Builds() const { return m_builds; }
     const std::vector<Command>& CommandListCommands() const { return m_commandListCommands; }
     const std::vector<ShortcutWindow>& ShortcutWindows() const { return m_shortcutWindows; }
     const std::vector<std::string>& ShortcutLabels() const { return m_shortcutLabels; }
@@ -46,4 +48,5 @@ private:
     std::vector<Command> m_commandListCommands;
     std::vector<ShortcutWindow> m_shortcutWindows;
     std::vector<std::string> m_shortcutLabels;
+    uint32_t m_builds = 0;
 };

@@ -956,6 +956,8 @@ public:
     // Parses one typed line into a command id and up to three argument texts (see
     // CChatCommandTable), with the client's volumes, game mode and chat text behind it.
     int ParseChatCommand(const char* line, int* id, std::string args[3]) const;
+    // How many times the chat command tables were filled (see CChatCommandTable::Builds).
+    uint32_t ChatCommandBuilds() const { return m_chatCommands.Builds(); }
     // What the parser reads and writes in the running client; null: nothing.
     IChatCommandHost* m_chatCommandHost = nullptr;
 

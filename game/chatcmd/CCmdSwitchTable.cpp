@@ -177,10 +177,20 @@ std::pair<int, int*> CCmdSwitchTable::GetCmdOnOffValue(const std::string& text)
 {
     if (text.empty())
         return {CChatCommandTable::kUnknown, nullptr};
+    if (m_switchOfWordBuilds != g_sessionMgr.ChatCommandBuilds())
+    {
+        m_switchOfWord.clear();
+        m_switchOfWordBuilds = g_sessionMgr.ChatCommandBuilds();
+    }
+    if (const auto known = m_switchOfWord.find(text); known != m_switchOfWord.end())
+        return {known->second, Ref(known->second)};
     int id = 0;
     std::string args[3];
     g_sessionMgr.ParseChatCommand(text.c_str(), &id, args);
-    return {id, IsSwitch(id) ? Ref(id) : nullptr};
+    if (!IsSwitch(id))
+        return {id, nullptr};
+    m_switchOfWord.emplace(text, id);
+    return {id, Ref(id)};
 }
 
 void CCmdSwitchTable::SetCmdOnOff(const std::string& text, int value)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -65,4 +66,9 @@ private:
 
     std::array<int, kLastCommand + 1> m_values{};
     std::vector<Changed> m_changed;
+    // The switch each word asked for so far names, while the chat command tables stay as
+    // they were built: the scripts and every input pass ask by word, and parsing the word
+    // each time costs far more than the answer.
+    std::unordered_map<std::string, int> m_switchOfWord;
+    uint32_t m_switchOfWordBuilds = 0;
 };

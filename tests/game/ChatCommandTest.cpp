@@ -297,6 +297,27 @@ TEST_F(ChatCommands, SetCommandsRunTheirStepsAndASecondRunUndoesThem)
         EXPECT_EQ(table.Get(step), 0) << step;
 }
 
+TEST_F(ChatCommands, ASwitchWordAnswersAsTheCommandTablesLastFilledSayEveryTimeItIsAsked)
+{
+    // "/noshift" is a switch on most servers and no command on those of type 3; the
+    // answer follows the tables however often the word was asked before.
+    for (const int serverType : {0, 3, 0, 3})
+    {
+        g_sessionMgr.m_chatCommands.BuildCommandTables(serverType, 0);
+        for (int ask = 0; ask < 2; ++ask)
+        {
+            const auto [id, value] = CGameMode::GetCmdOnOffValue("/noshift");
+            EXPECT_EQ(id, serverType == 3 ? 3 : 103) << serverType;
+            EXPECT_EQ(value != nullptr, serverType != 3) << serverType;
+            EXPECT_EQ(CGameMode::GetCmdOnOffValue("/snap").first, 46);
+            EXPECT_EQ(CGameMode::GetCmdOnOffValue("/skillsnap").first, 45);
+        }
+    }
+    CGameMode::SetCmdOnOff("/snap", 1);
+    EXPECT_EQ(*CGameMode::GetCmdOnOffValue("/snap").second, 1);
+    EXPECT_EQ(*CGameMode::GetCmdOnOffValue("/skillsnap").second, 0);
+}
+
 TEST_F(ChatCommands, TheScriptsReadAndSetSwitchesByWord)
 {
     CCmdSwitchTable& table = CCmdSwitchTable::Instance();
