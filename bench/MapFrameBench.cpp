@@ -2,8 +2,11 @@
 // the local servers started in this process, and the client logged in at the keyboard
 // and standing on the map, headless at 1024 x 768 with the guide, the monster and the
 // berry in view. Once the map has settled the benchmarks run inside the client's loop,
-// each iteration one pass of the game mode (messages, network, ticks as the wall clock
-// gives them, the world's processing and the drawn frame), then the client quits.
+// each iteration one pass of the game mode (messages, network, one 16 ms tick of the game,
+// the world's processing and the drawn frame), then the client quits. The game's clock is
+// run by hand, one tick a pass whatever the pass took, so that every pass draws a frame
+// the game moved on for: on the wall clock a pass quicker than a tick brings no tick, and
+// its frame, mostly the one before, would pass for a new one at a fraction of the cost.
 //
 // Arguments: the drawing threads, and 0 for the map at rest or 1 for the map with ten
 // effects of different kinds running on the player (rings, a casting column, a sphere,
@@ -12,10 +15,9 @@
 // each one that ends is asked for again, so that all of them run through the measurement;
 // the "effects" counter is the average number running. The CPU time is the whole
 // process's (drawing threads included; the local servers' threads wait on their sockets).
-// A pass whose wall-clock time brings no tick of the game draws the same frame again, and
-// the renderer drops such a frame for next to nothing: "drawn" is the share of passes that
-// drew a new frame, and "drawn_ms" the processor time over those frames, the cost of a new
-// frame (the same as the time a pass while every pass takes longer than a tick).
+// A frame the same as the one before is dropped by the renderer for next to nothing:
+// "drawn" is the share of passes that drew a new frame, and "drawn_ms" the processor time
+// over those frames, the cost of a new frame.
 // A last benchmark keeps the map at rest one tick a pass, for the share of a core a
 // resting client takes; beside it stand the same client's figures windowed, measured
 // before the headless client starts: this program again, in its child mode, on a virtual
@@ -100,7 +102,7 @@ constexpr int kScreenWidth = 1024, kScreenHeight = 768;
 // Passes on the map before the benchmarks start: the map's pictures are loaded and the
 // actors the map server shows are in view.
 constexpr int kSettleFrames = 60;
-// Ticks the resting map runs before it is measured tick by tick: four seconds of the game.
+// Ticks the map runs before the first benchmark measures it: four seconds of the game.
 constexpr int kRestWarmUpTicks = 250;
 // How long the client may take to reach the map at all (the sanitizer build included).
 constexpr std::chrono::seconds kMaxLoginTime{300};
@@ -241,6 +243,19 @@ double ProcessCpuMs()
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
 }
 
+// The first seconds on a map are no rest: the map's name stands over it and is drawn into
+// the screen each frame. Those seconds pass before the first benchmark, once a run.
+void PassTheMapsFirstSeconds(testsupport::ManualClock& clock, uint32_t tick)
+{
+    static bool passed = false;
+    for (int pass = 0; !passed && pass < kRestWarmUpTicks; ++pass)
+    {
+        clock.Advance(tick);
+        g_benchMode->OnUpdate();
+    }
+    passed = true;
+}
+
 void BM_MapFrame(benchmark::State& state)
 {
     platform::NRasterDevice* device = DrawingDevice();
@@ -251,13 +266,20 @@ void BM_MapFrame(benchmark::State& state)
     }
     TestAccess<platform::NRasterDevice>::SetThreads(*device, static_cast<int>(state.range(0)));
     const bool busy = state.range(1) != 0;
+    const uint32_t tick = g_framePacer.GetTickLength();
+    testsupport::ManualClock clock(platform::Clock::Milliseconds());
+    g_framePacer.ResetFrameClock();
+    PassTheMapsFirstSeconds(clock, tick);
     EffectKeeper keeper;
     if (busy)
     {
         // The effects start before the measurement: the passes that bring the server's
         // answers and the effects' first frames.
         for (int pass = 0; pass < 2 * kAskAgainAfter && keeper.Keep() < kEffectCount; ++pass)
+        {
+            clock.Advance(tick);
             g_benchMode->OnUpdate();
+        }
     }
     double effects = 0;
     const int32_t framesBefore = g_renderer ? g_renderer->frameCount : 0;
@@ -267,10 +289,11 @@ void BM_MapFrame(benchmark::State& state)
     {
         if (busy)
             effects += keeper.Keep();
+        clock.Advance(tick);
         g_benchMode->OnUpdate();
     }
-    // A pass that brings no tick shows the frame before again, which costs next to nothing:
-    // the processor time over the frames drawn anew is what a new frame costs.
+    // A frame the same as the one before costs next to nothing: the processor time over
+    // the frames drawn anew is what a new frame costs.
     const double cpuMs = ProcessCpuMs() - cpuBefore;
     const double drawn = g_renderer ? static_cast<double>(g_renderer->frameCount - framesBefore) -
                                           static_cast<double>(g_renderer->RepeatsSkipped() - repeatsBefore)
@@ -280,6 +303,7 @@ void BM_MapFrame(benchmark::State& state)
     state.counters["drawn"] = state.iterations() ? drawn / static_cast<double>(state.iterations()) : 0.0;
     state.counters["drawn_ms"] = drawn > 0 ? cpuMs / drawn : 0.0;
     state.counters["rss_mb"] = ResidentMegabytes();
+    g_framePacer.ResetFrameClock();
     TestAccess<platform::NRasterDevice>::SetThreads(*device, 0);
 }
 
@@ -315,15 +339,7 @@ void BM_MapAtRestTickByTick(benchmark::State& state)
     {
         testsupport::ManualClock clock(platform::Clock::Milliseconds());
         g_framePacer.ResetFrameClock();
-        // The first seconds on a map are no rest: the map's name stands over it and is
-        // drawn into the screen each frame. Those seconds pass first, once a run.
-        static bool rested = false;
-        for (int pass = 0; !rested && pass < kRestWarmUpTicks; ++pass)
-        {
-            clock.Advance(tick);
-            g_benchMode->OnUpdate();
-        }
-        rested = true;
+        PassTheMapsFirstSeconds(clock, tick);
         const double before = ProcessCpuMs();
         for (auto _ : state)
         {
