@@ -43,6 +43,7 @@ struct KeyMixer
     }
 };
 
+
 // Every live device, for ForgetSurface. Never destroyed: surfaces in static objects go
 // away after the other statics. Lock order: this list, then a device's mutex.
 struct DeviceList
@@ -134,6 +135,11 @@ bool StagesKeepAlpha(const NRasterState& st, bool diffuseIs, TextureIs&& texture
     return current;
 }
 
+// Whether the alpha test drops every pixel of a draw: it drops alpha 0, and the stages
+// give alpha 0 everywhere because it comes from the vertices' diffuse colours (diffuseClear:
+// all of alpha 0, which interpolate to 0) or from a texture factor of alpha 0, through
+// operations that keep a 0. Such a draw writes no colour and no depth: the target is left
+// as it is. Anything else (a texel, the specular colour, a complement) might not be 0.
 // Whether the alpha test drops every pixel of a draw: it drops alpha 0, and the stages
 // give alpha 0 everywhere because it comes from the vertices' diffuse colours (diffuseClear:
 // all of alpha 0, which interpolate to 0) or from a texture factor of alpha 0, through
@@ -562,8 +568,8 @@ bool NRasterDevice::ReadVertex(uint32_t fvf, const uint8_t* p, NRasterVertex& ou
 bool NRasterDevice::Draw(uint32_t type, uint32_t fvf, const void* vertices, uint32_t vertexCount,
                          const uint16_t* indices, uint32_t indexCount)
 {
-    if (!vertices || vertexCount == 0 || (fvf != kFvfTLVertex && fvf != kFvfLmTLVertex) ||
-        type < D3DPT_POINTLIST || type > D3DPT_TRIANGLEFAN)
+    if (!vertices || vertexCount == 0 || (fvf != kFvfTLVertex && fvf != kFvfLmTLVertex) || type < D3DPT_POINTLIST ||
+        type > D3DPT_TRIANGLEFAN)
         return false;
     const size_t stride = fvf == kFvfLmTLVertex ? 40 : 32;
     const uint8_t* base = static_cast<const uint8_t*>(vertices);
@@ -572,8 +578,7 @@ bool NRasterDevice::Draw(uint32_t type, uint32_t fvf, const void* vertices, uint
         for (uint32_t i = 0; i < indexCount; ++i)
             if (indices[i] >= vertexCount)
                 return false;
-    auto vertexAt = [&](uint32_t i)
-    {
+    auto vertexAt = [&](uint32_t i) {
         NRasterVertex v;
         uint32_t at = indices && indexCount ? indices[i] : i;
         ReadVertex(fvf, base + at * stride, v);
@@ -601,8 +606,7 @@ bool NRasterDevice::Draw(uint32_t type, uint32_t fvf, const void* vertices, uint
         OutsideArea(NRasterizer::DrawArea(st, nullptr), base, vertexCount, stride))
         return true;
     if (m_path == Path::Binned)
-        return Queue(st, type, count, vertexAt,
-                     KeyDraw(st, type, fvf, vertices, vertexCount, indices, indexCount),
+        return Queue(st, type, count, vertexAt, KeyDraw(st, type, fvf, vertices, vertexCount, indices, indexCount),
                      DiffuseAlphaIs(base, vertexCount, stride, 0xFF));
     Flush();
     m_frameKeyed = false;
@@ -675,9 +679,9 @@ uint64_t NRasterDevice::KeyDraw(const NRasterState& st, uint32_t type, uint32_t 
     for (int i = 0; i < st.stageCount; ++i)
     {
         const NRasterState::Stage& t = st.stages[i];
-        for (const uint32_t v :
-             {t.colorOp, t.colorArg1, t.colorArg2, t.alphaOp, t.alphaArg1, t.alphaArg2, t.texCoordIndex,
-              t.addressU, t.addressV, t.borderColor, t.magFilter, t.minFilter, t.mipFilter})
+        for (const uint32_t v : {t.colorOp, t.colorArg1, t.colorArg2, t.alphaOp, t.alphaArg1, t.alphaArg2,
+                                 t.texCoordIndex, t.addressU, t.addressV, t.borderColor, t.magFilter, t.minFilter,
+                                 t.mipFilter})
             k.Add(v);
         k.Add(t.texture ? t.texture->Serial() : 0);
         k.Add(t.texture ? t.texture->Version() : 0);
@@ -768,8 +772,7 @@ bool NRasterDevice::TilesReusable(size_t tiles) const
 {
     // The target and depth buffer hold what the recorded tiles drew, touched since only by
     // the work queued now (counted once in their versions).
-    auto unchanged = [](const NRasterSurface* s, uint64_t serial, uint64_t version)
-    {
+    auto unchanged = [](const NRasterSurface* s, uint64_t serial, uint64_t version) {
         if (!s)
             return serial == 0;
         return s->Serial() == serial && s->Version() == version + (s->IsPendingWrite() ? 1 : 0);
@@ -861,8 +864,7 @@ void NRasterDevice::Bin(uint32_t command, int32_t left, int32_t top, int32_t rig
     const int32_t ty0 = top / kTileSize, ty1 = bottom / kTileSize;
     for (int32_t ty = ty0; ty <= ty1; ++ty)
         for (int32_t tx = tx0; tx <= tx1; ++tx)
-            m_bins[static_cast<size_t>(ty) * static_cast<size_t>(m_tilesX) + static_cast<size_t>(tx)]
-                .push_back(command);
+            m_bins[static_cast<size_t>(ty) * static_cast<size_t>(m_tilesX) + static_cast<size_t>(tx)].push_back(command);
     m_queuedArea += static_cast<uint64_t>(right - left + 1) * static_cast<uint64_t>(bottom - top + 1);
 }
 
@@ -886,11 +888,11 @@ bool SameState(const NRasterState& a, const NRasterState& b)
            a.viewport.bottom == b.viewport.bottom && a.zEnable == b.zEnable && a.zWrite == b.zWrite &&
            a.zFunc == b.zFunc && a.alphaTest == b.alphaTest && a.alphaFunc == b.alphaFunc &&
            a.alphaRef == b.alphaRef && a.blend == b.blend && a.srcBlend == b.srcBlend &&
-           a.destBlend == b.destBlend && a.blendOp == b.blendOp && a.cullMode == b.cullMode &&
-           a.fog == b.fog && a.fogColor == b.fogColor && a.fogTableMode == b.fogTableMode &&
+           a.destBlend == b.destBlend && a.blendOp == b.blendOp && a.cullMode == b.cullMode && a.fog == b.fog &&
+           a.fogColor == b.fogColor && a.fogTableMode == b.fogTableMode &&
            std::bit_cast<uint32_t>(a.fogStart) == std::bit_cast<uint32_t>(b.fogStart) &&
-           std::bit_cast<uint32_t>(a.fogEnd) == std::bit_cast<uint32_t>(b.fogEnd) &&
-           a.colorKey == b.colorKey && a.textureFactor == b.textureFactor && a.stageCount == b.stageCount &&
+           std::bit_cast<uint32_t>(a.fogEnd) == std::bit_cast<uint32_t>(b.fogEnd) && a.colorKey == b.colorKey &&
+           a.textureFactor == b.textureFactor && a.stageCount == b.stageCount &&
            (a.stageCount < 1 || SameStage(a.stages[0], b.stages[0])) &&
            (a.stageCount < 2 || SameStage(a.stages[1], b.stages[1]));
 }
@@ -902,8 +904,7 @@ const NRasterPipeline* NRasterDevice::PreparePipeline(const NRasterState& st)
     // What of the surfaces a pipeline holds on to: where the target's and depth's pixels
     // lie, and which texels of each texture it read (a texture's version moves on with
     // every change of its pixels, colour key or levels).
-    auto mark = [](const NRasterSurface* s, bool texture)
-    {
+    auto mark = [](const NRasterSurface* s, bool texture) {
         SurfaceMark m;
         if (!s)
             return m;
@@ -930,9 +931,8 @@ const NRasterPipeline* NRasterDevice::PreparePipeline(const NRasterState& st)
     KeyMixer k{3};
     for (const SurfaceMark& m : marks)
         k.Add(m.serial);
-    for (const uint32_t v :
-         {st.zFunc, st.alphaFunc, st.alphaRef, st.srcBlend, st.destBlend, st.blendOp, st.cullMode,
-          st.fogColor, st.textureFactor, static_cast<uint32_t>(st.stageCount)})
+    for (const uint32_t v : {st.zFunc, st.alphaFunc, st.alphaRef, st.srcBlend, st.destBlend, st.blendOp,
+                             st.cullMode, st.fogColor, st.textureFactor, static_cast<uint32_t>(st.stageCount)})
         k.Add(v);
     for (int i = 0; i < std::min(st.stageCount, 2); ++i)
         for (const uint32_t v : {st.stages[i].colorOp, st.stages[i].alphaOp, st.stages[i].addressU,
@@ -956,8 +956,8 @@ const NRasterPipeline* NRasterDevice::PreparePipeline(const NRasterState& st)
 }
 
 template <typename VertexAt>
-bool NRasterDevice::Queue(const NRasterState& st, uint32_t type, uint32_t count, VertexAt vertexAt,
-                          uint64_t key, bool diffuseFull)
+bool NRasterDevice::Queue(const NRasterState& st, uint32_t type, uint32_t count, VertexAt vertexAt, uint64_t key,
+                          bool diffuseFull)
 {
     // The pipeline as kept for the state; the queue takes its own copy of it below.
     const NRasterPipeline* prepared = PreparePipeline(st);
@@ -982,12 +982,10 @@ bool NRasterDevice::Queue(const NRasterState& st, uint32_t type, uint32_t count,
     }
     const auto pipelineIndex = static_cast<uint32_t>(m_pipelines.size() - 1);
     const uint32_t index = static_cast<uint32_t>(m_drawKeys.size());
-    m_drawKeys.push_back({key, static_cast<uint32_t>(m_triangles.size()),
-                          static_cast<uint32_t>(m_generic.size()), pipelineIndex,
-                          WritesOver(pipeline, st, diffuseFull)});
+    m_drawKeys.push_back({key, static_cast<uint32_t>(m_triangles.size()), static_cast<uint32_t>(m_generic.size()),
+                          pipelineIndex, WritesOver(pipeline, st, diffuseFull)});
 
-    auto triangle = [&](const NRasterVertex& a, const NRasterVertex& b, const NRasterVertex& c)
-    {
+    auto triangle = [&](const NRasterVertex& a, const NRasterVertex& b, const NRasterVertex& c) {
         NRasterTriangle t;
         if (!m_pipelines[pipelineIndex].Setup(a, b, c, t))
             return;
@@ -997,7 +995,9 @@ bool NRasterDevice::Queue(const NRasterState& st, uint32_t type, uint32_t count,
         // leftmost (topmost) corner to the last before the rightmost (bottommost) can be
         // covered. So a quad whose edge lies on a tile's edge is no work of the tile
         // beyond, whose key it would change.
-        auto whole = [](int64_t fixed, bool up) { return up ? -((-fixed) >> 8) : fixed >> 8; };
+        auto whole = [](int64_t fixed, bool up) {
+            return up ? -((-fixed) >> 8) : fixed >> 8;
+        };
         const int64_t left = std::min({t.originX[0], t.originX[1], t.originX[2]});
         const int64_t right = std::max({t.originX[0], t.originX[1], t.originX[2]});
         const int64_t top = std::min({t.originY[0], t.originY[1], t.originY[2]});
@@ -1012,8 +1012,7 @@ bool NRasterDevice::Queue(const NRasterState& st, uint32_t type, uint32_t count,
         Bin(kTriangle | static_cast<uint32_t>(m_triangles.size() - 1), x0, y0, x1, y1);
     };
     // Points and lines are few: they keep the generic path, clipped to each tile.
-    auto generic = [&](int n, const NRasterVertex* v)
-    {
+    auto generic = [&](int n, const NRasterVertex* v) {
         float left = v[0].x, right = v[0].x, top = v[0].y, bottom = v[0].y;
         for (int i = 0; i < n; ++i)
         {
@@ -1034,8 +1033,7 @@ bool NRasterDevice::Queue(const NRasterState& st, uint32_t type, uint32_t count,
         for (int i = 0; i < n; ++i)
             g.v[i] = v[i];
         m_generic.push_back(g);
-        Bin(kGeneric | static_cast<uint32_t>(m_generic.size() - 1), box.left, box.top, box.right - 1,
-            box.bottom - 1);
+        Bin(kGeneric | static_cast<uint32_t>(m_generic.size() - 1), box.left, box.top, box.right - 1, box.bottom - 1);
     };
     switch (type)
     {
@@ -1119,21 +1117,18 @@ size_t NRasterDevice::FirstShown(int tile, const NRect& rect) const
     return 0;
 }
 
-void NRasterDevice::TileLayer::Copy(NRasterSurface* target, NRasterSurface* depth, const NRect& rect,
-                                    bool save)
+void NRasterDevice::TileLayer::Copy(NRasterSurface* target, NRasterSurface* depth, const NRect& rect, bool save)
 {
     auto rows = [&](NRasterSurface* s, std::vector<uint8_t>& kept)
     {
         if (!s)
             return;
-        const size_t bytes =
-            static_cast<size_t>(NPixel::BytesPerPixel(s->Format())) * static_cast<size_t>(rect.Width());
+        const size_t bytes = static_cast<size_t>(NPixel::BytesPerPixel(s->Format())) * static_cast<size_t>(rect.Width());
         kept.resize(bytes * static_cast<size_t>(rect.Height()));
         for (int32_t y = rect.top; y < rect.bottom; ++y)
         {
-            uint8_t* row =
-                s->DeviceBits() + static_cast<size_t>(y) * static_cast<size_t>(s->Pitch()) +
-                static_cast<size_t>(rect.left) * static_cast<size_t>(NPixel::BytesPerPixel(s->Format()));
+            uint8_t* row = s->DeviceBits() + static_cast<size_t>(y) * static_cast<size_t>(s->Pitch()) +
+                           static_cast<size_t>(rect.left) * static_cast<size_t>(NPixel::BytesPerPixel(s->Format()));
             uint8_t* copy = kept.data() + static_cast<size_t>(y - rect.top) * bytes;
             if (save)
                 std::memcpy(copy, row, bytes);
@@ -1240,8 +1235,7 @@ void NRasterDevice::DrawTile(int tile, const NRect& rect)
                           std::min(c.rect.right, rect.right), std::min(c.rect.bottom, rect.bottom)};
             if (r.IsEmpty())
                 break;
-            auto fill = [&](NRasterSurface* s, uint32_t raw)
-            {
+            auto fill = [&](NRasterSurface* s, uint32_t raw) {
                 const int bytes = NPixel::BytesPerPixel(s->Format());
                 for (int32_t y = r.top; y < r.bottom; ++y)
                 {
@@ -1249,8 +1243,7 @@ void NRasterDevice::DrawTile(int tile, const NRect& rect)
                     if (bytes == 4)
                         std::fill_n(reinterpret_cast<uint32_t*>(row) + r.left, r.Width(), raw);
                     else
-                        std::fill_n(reinterpret_cast<uint16_t*>(row) + r.left, r.Width(),
-                                    static_cast<uint16_t>(raw));
+                        std::fill_n(reinterpret_cast<uint16_t*>(row) + r.left, r.Width(), static_cast<uint16_t>(raw));
                 }
             };
             if (c.target && !hidden)
@@ -1281,11 +1274,9 @@ void NRasterDevice::Flush()
     m_tileReused.assign(static_cast<size_t>(tiles), 0);
     if (m_layers.size() != static_cast<size_t>(tiles))
         m_layers.assign(static_cast<size_t>(tiles), TileLayer{});
-    auto job = [&](int tile)
-    {
+    auto job = [&](int tile) {
         const int32_t tx = tile % m_tilesX, ty = tile / m_tilesX;
-        const NRect rect{tx * kTileSize, ty * kTileSize,
-                         std::min((tx + 1) * kTileSize, m_queueTarget->Width()),
+        const NRect rect{tx * kTileSize, ty * kTileSize, std::min((tx + 1) * kTileSize, m_queueTarget->Width()),
                          std::min((ty + 1) * kTileSize, m_queueTarget->Height())};
         const auto at = static_cast<size_t>(tile);
         m_newTileKeys[at] = TileKey(tile, rect);
