@@ -189,6 +189,9 @@ std::pair<int, int*> CCmdSwitchTable::GetCmdOnOffValue(const std::string& text)
     g_sessionMgr.ParseChatCommand(text.c_str(), &id, args);
     if (!IsSwitch(id))
         return {id, nullptr};
+    // Scripts may ask with any text: the answers kept stay few.
+    if (m_switchOfWord.size() >= kSwitchWordsKept)
+        m_switchOfWord.clear();
     m_switchOfWord.emplace(text, id);
     return {id, Ref(id)};
 }

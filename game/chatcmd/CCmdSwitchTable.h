@@ -69,6 +69,7 @@ private:
     // The switch each word asked for so far names, while the chat command tables stay as
     // they were built: the scripts and every input pass ask by word, and parsing the word
     // each time costs far more than the answer.
+    static constexpr size_t kSwitchWordsKept = 256;
     std::unordered_map<std::string, int> m_switchOfWord;
     uint32_t m_switchOfWordBuilds = 0;
 };
